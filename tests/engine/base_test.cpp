@@ -1,0 +1,69 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/handle.h"
+#include "engine/base/preferences.h"
+#include "engine/base/signal.h"
+#include "tests/support/complaints.h"
+#include "tests/support/temp_folder.h"
+
+namespace qelt {
+namespace {
+
+TEST(Signal, SurvivesChangesToItsListWhileEmitting) {
+    Signal<> signal;
+    std::string calls;
+    Subscription first, second, late;
+    first = signal.connect([&] {
+        first.reset();
+        second.reset();
+        late = signal.connect([&] { calls += 'c'; });
+        calls += 'a';
+    });
+    second = signal.connect([&] { calls += 'b'; });
+    signal.emit();
+    EXPECT_EQ(calls, "a");
+    signal.emit();
+    EXPECT_EQ(calls, "ac");
+}
+
+TEST(Handle, ThrowsInPlaceOfDangling) {
+    auto owner = std::make_shared<int>(7);
+    const Handle<int> handle = owner;
+    EXPECT_EQ(*handle, 7);
+    owner.reset();
+    EXPECT_FALSE(handle);
+    EXPECT_THROW(*handle, Error);
+}
+
+TEST(Preferences, PersistPrivatelyAndTellMissingFromZero) {
+    const test::TempFolder home;
+    Preferences(home / "p").setInteger("lang", 0);
+    const Preferences again(home / "p");
+    EXPECT_TRUE(again.has("lang"));
+    EXPECT_FALSE(again.has("uuid"));
+    EXPECT_EQ(again.getInteger("uuid"), 0);
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(home / "p").permissions(), perms::owner_read | perms::owner_write);
+}
+
+TEST(Preferences, ADamagedFileStartsEmpty) {
+    const test::TempFolder home;
+    writeFileAtomically(home / "p", "{\"lang\": ");
+    test::Complaints complaints;
+    EXPECT_FALSE(Preferences(home / "p").has("lang"));
+    EXPECT_EQ(complaints.diagnostics.size(), 1u);
+}
+
+TEST(Files, TheNewestSearchPathWins) {
+    const test::TempFolder home, bundled, package;
+    writeFileAtomically(bundled / "a", "old");
+    writeFileAtomically(package / "a", "new");
+    Files found(home.path(), bundled.path());
+    EXPECT_EQ(found.read("a"), "old");
+    found.addSearchPath(package.path());
+    EXPECT_EQ(found.read("a"), "new");
+    EXPECT_FALSE(found.exists("b"));
+}
+
+}  // namespace
+}  // namespace qelt

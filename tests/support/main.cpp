@@ -1,0 +1,14 @@
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/base/diagnostics.h"
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    testing::InitGoogleMock(&argc, argv);
+    const auto errors = qelt::handleErrors([](const std::exception& e) { ADD_FAILURE() << "error: " << e.what(); });
+    const auto diagnostics = qelt::handleDiagnostics([](const auto& text) { ADD_FAILURE() << "diagnostic: " << text; });
+    return RUN_ALL_TESTS();
+}
