@@ -1,0 +1,54 @@
+// The texture and frame caches: pictures by name, from sprite sheets or from files.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "engine/gfx/texture.h"
+
+namespace qelt {
+
+// A name is looked up as a frame of a loaded sheet, then as a file, then under "images/" and "images/ui/".
+class Pictures {
+public:
+    enum class Loading { Inline, Threaded };
+
+    Pictures();
+    ~Pictures();
+
+    // Empty when there is none; `get` also gives a diagnostic. A malformed file throws.
+    Frame find(std::string_view name);
+    Frame get(std::string_view name);
+    Frame findInSheets(std::string_view name) const;
+    // Files only; null when there is none.
+    Ref<Texture> findTexture(std::string_view name);
+
+    // A sheet is JSON, whatever its ending: {"image": "file.png", "frames": {"name": [x, y, width, height]}}, y from
+    // the top, the image beside it. A missing sheet gives a diagnostic and false; a malformed one throws.
+    bool addSheet(std::string_view name);
+    void removeSheet(std::string_view name);
+    bool hasSheet(std::string_view name) const;
+
+    // Decodes a picture file ahead of its use. `done` runs on a later frame, with null when the file is no good.
+    void loadInBackground(std::string_view name, std::function<void(Ref<Texture>)> done = {});
+    std::size_t pendingLoads() const;
+    // Inline, the default, finishes every load on the next frame.
+    void setLoading(Loading loading);
+    // The director calls this once a frame.
+    void finishLoads();
+
+    // Forgets the textures that no node and no loaded sheet uses.
+    void purgeUnused();
+    // Forgets one file, so that the next look-up reads it again.
+    void forget(std::string_view name);
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+// The director's.
+Pictures& pictures();
+
+}  // namespace qelt

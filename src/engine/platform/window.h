@@ -1,0 +1,35 @@
+// The window the game is shown in and gets its input from: a real one, or none at all.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/input.h"
+
+namespace qelt {
+
+class DrawList;
+
+// `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    virtual Size frameSize() const = 0;  // in pixels
+    virtual std::vector<InputEvent> poll(Size screen) = 0;
+    virtual void present(const DrawList& list) = 0;
+
+    // `field` is where the text is, so that an input method can stand beside it.
+    virtual void startTextInput(const Rect& field, Size screen) = 0;
+    virtual void stopTextInput() = 0;
+    virtual std::string clipboard() const = 0;
+    virtual void setClipboard(const std::string& text) = 0;
+};
+
+// Throws when there is no display.
+std::unique_ptr<Window> openWindow(const std::string& title, int width, int height);
+// Shows nothing, gives no input, and keeps a clipboard of its own.
+std::unique_ptr<Window> headlessWindow(int width = 720, int height = 1280);
+
+}  // namespace qelt
