@@ -1,0 +1,76 @@
+// The keys of the alliance screens, and what the pushes ask of them.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "framework/screens/key.h"
+
+namespace qelt {
+
+class NetTable;
+
+enum class UnionTab { Home = 1, Shop = 2, Diplomacy = 3 };
+enum class NoUnionPage { Start = 1, Join = 2 };
+
+struct TransportReceiver {
+    std::int64_t touid = 0;
+    int totem = 0;
+    int level = 0;
+    std::string name = {};
+    int cid = 0;
+};
+
+// One of the player's own transports, or the goods of someone else's as the watchtower sees them.
+struct TransportInfoArgs {
+    std::int64_t troop = 0;
+    std::shared_ptr<const NetTable> viewOnly = nullptr;
+};
+
+class UnionView {
+public:
+    virtual void onClose() = 0;       // closes its inner panels
+    virtual void selectPoints() = 0;  // opens "unionHelp" as its own page
+    virtual void forgetMessages() = 0;
+
+protected:
+    ~UnionView() = default;
+};
+
+class NoUnionView {
+public:
+    virtual void returnBack() = 0;  // closes its child popups and itself
+
+protected:
+    ~NoUnionView() = default;
+};
+
+class UnionHelpView {
+public:
+    virtual void noticeMyView() = 0;  // redraws the requests
+
+protected:
+    ~UnionHelpView() = default;
+};
+
+namespace screen {
+inline constexpr ScreenKey<UnionTab> union_{"union"};
+inline constexpr ScreenKey<> unionHistory{"unionHistory"};
+inline constexpr ScreenKey<> unionInnerRank{"unionInnerRank"};
+inline constexpr ScreenKey<> unionMember{"unionMember"};
+inline constexpr ScreenKey<std::int64_t> unionMessage{"unionMessage"};  // by alliance id; 0 for the player's own
+inline constexpr ScreenKey<> unionOption{"unionOption"};
+inline constexpr ScreenKey<> ChristmasTree{"ChristmasTree"};
+inline constexpr ScreenKey<NoUnionPage> noUnion{"noUnion"};
+inline constexpr ScreenKey<TransportReceiver> transport{"transport"};
+inline constexpr ScreenKey<TransportInfoArgs> transportInfo{"transportInfo"};
+inline constexpr ScreenKey<> unionDiplomacy{"unionDiplomacy"};
+inline constexpr ScreenKey<> unionGift{"unionGift"};
+inline constexpr ScreenKey<> unionHelp{"unionHelp"};
+inline constexpr ScreenKey<std::string> unionInfo{"unionInfo"};  // by alliance tag
+inline constexpr ScreenKey<> unionRank{"unionRank"};
+inline constexpr ScreenKey<> unionShop{"unionShop"};
+inline constexpr ScreenKey<> unionTec{"unionTec"};
+}  // namespace screen
+
+}  // namespace qelt

@@ -1,0 +1,32 @@
+// The keys of the profile, ranking and settings screens, and what the life cycle asks of the settings.
+#pragma once
+
+#include <string>
+
+#include "framework/screens/key.h"
+
+namespace qelt {
+
+struct ScrollChoices;
+
+enum class SettingsPage { Main = 0, Feedback = 7 };
+enum class RankingScope { Home = 0, CrossServer = 2 };
+
+class SettingsView {
+public:
+    virtual void get_google_login_callback(const std::string& account) = 0;
+
+protected:
+    ~SettingsView() = default;
+};
+
+namespace screen {
+inline constexpr ScreenKey<SettingsPage> gameSet{"gameSet"};
+inline constexpr ScreenKey<> Invitation{"Invitation"};
+inline constexpr ScreenKey<RankingScope> personRank{"personRank"};
+inline constexpr ScreenKey<std::int64_t> power2{"power2"};  // another player's profile, by uid
+inline constexpr ScreenKey<> powerInfo{"powerInfo"};  // the player's own
+inline constexpr ScreenKey<ScrollChoices> selectScroll{"selectScroll"};
+}  // namespace screen
+
+}  // namespace qelt

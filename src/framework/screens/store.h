@@ -1,0 +1,32 @@
+// The keys of the top-up store, the offers and VIP.
+#pragma once
+
+#include <functional>
+
+#include "framework/screens/key.h"
+
+namespace qelt {
+
+struct GiftPreview;
+
+enum class OfferKind { Surprise = 0, SurpriseEx = 1, Active = 2, Merchant = 3, Bonus = 4, Once = 5, CrossServer = 6 };
+enum class TopUpEvent { Continuous = 1, Cumulative = 2 };
+
+struct OfferArgs {
+    OfferKind kind = OfferKind::Surprise;
+    int id = 0;
+    std::function<void()> callback = nullptr;
+};
+
+namespace screen {
+inline constexpr ScreenKey<> card{"card"};  // the month cards
+inline constexpr ScreenKey<> charge{"charge"};  // the top-up store
+inline constexpr ScreenKey<> gameStar{"gameStar"};  // the rating prompt
+inline constexpr ScreenKey<GiftPreview> gifts{"gifts"};
+inline constexpr ScreenKey<> RestrictedGift{"RestrictedGift"};
+inline constexpr ScreenKey<TopUpEvent> sdchong{"sdchong"};
+inline constexpr ScreenKey<OfferArgs> SurpriseRecharge{"SurpriseRecharge"};
+inline constexpr ScreenKey<int> vip{"vip"};  // by page; 0 for the default
+}  // namespace screen
+
+}  // namespace qelt

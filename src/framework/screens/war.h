@@ -1,0 +1,51 @@
+// The keys of the report, stronghold and zombie-fight screens.
+#pragma once
+
+#include "framework/screens/key.h"
+
+namespace qelt {
+
+struct FightComparison;
+struct FightReport;
+struct FightReportArgs;
+struct PveEnemy;
+struct RallyArgs;
+struct ScoutReportArgs;
+
+enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
+
+struct DistrictCoreArgs {
+    int core = 0;
+    int cid = 0;
+};
+
+struct SentryTowerArgs {
+    int cid = 0;
+    int district = 0;
+};
+
+class PveView {
+public:
+    virtual void onFreshCityZombie(int code) = 0;
+
+protected:
+    ~PveView() = default;
+};
+
+namespace screen {
+inline constexpr ScreenKey<FightComparison> fightCompare{"fightCompare"};
+inline constexpr ScreenKey<FightReportArgs> fightRep{"fightRep"};
+inline constexpr ScreenKey<FightReport> fightShowOthers{"fightShowOthers"};
+inline constexpr ScreenKey<int> repView{"repView"};  // by report kind
+inline constexpr ScreenKey<> result{"result"};
+inline constexpr ScreenKey<ScoutReportArgs> scoutRep{"scoutRep"};
+inline constexpr ScreenKey<int> StrongholdInfo{"StrongholdInfo"};  // by stronghold id
+inline constexpr ScreenKey<DistrictCoreArgs> StrongholdInfoEEX{"StrongholdInfoEEX"};
+inline constexpr ScreenKey<int> StrongholdInfoEx{"StrongholdInfoEx"};  // by stronghold id
+inline constexpr ScreenKey<RulesPage> StrongholdInfoShow{"StrongholdInfoShow"};
+inline constexpr ScreenKey<SentryTowerArgs> StrongTower{"StrongTower"};
+inline constexpr ScreenKey<RallyArgs> warhouseinfo{"warhouseinfo"};
+inline constexpr ScreenKey<PveEnemy> pve{"pve"};
+}  // namespace screen
+
+}  // namespace qelt

@@ -1,0 +1,24 @@
+// What lower layers and the building screens may ask of the city's building menu, which hosts the level-1 screens.
+#pragma once
+
+namespace qelt {
+
+class Node;
+
+class BuildingMenu {
+public:
+    virtual Node& node() = 0;  // the parent of the hosted screens
+
+    virtual bool isSlidingIn() = 0;  // its mask is up
+    virtual bool isUpgradeShowing() = 0;
+    // Runs its `onEnd`: closes the hosted screen and gives up the back key.
+    virtual void endHosting() = 0;
+
+protected:
+    ~BuildingMenu() = default;
+};
+
+// The current scene's, or null.
+BuildingMenu* buildingMenu();
+
+}  // namespace qelt

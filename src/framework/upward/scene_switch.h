@@ -1,0 +1,27 @@
+// How lower layers have the HUD and the scenes built. The application puts its own into `dd.scenes`.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace qelt {
+
+struct FightReport;
+
+// A scene whose builder is empty is not part of the game yet: the cloud transition refuses to go there.
+class SceneSwitch {
+public:
+    std::function<void()> showProgressScene;  // the loading layer, after an in-game restart
+    std::function<void()> addCityUI;          // makes `dd.mainUI` unless it exists
+    std::function<void()> aycnImageLoading;   // iOS: loads the HUD's textures, then starts the city
+    std::function<void(bool first)> runCityScene;
+    std::function<void(std::optional<int> cell)> runWorldScene;
+    std::function<void()> runPveScene;
+    std::function<void(std::shared_ptr<const FightReport> report)> runBattleScene;
+};
+
+// `dd.scenes`; made empty on first use.
+SceneSwitch& scenes();
+
+}  // namespace qelt
