@@ -15,16 +15,17 @@ struct PlotArgs {
 
 namespace screen {
 inline constexpr ScreenKey<PlotArgs> bank{"bank"};
-inline constexpr ScreenKey<PlotArgs> baoKu{"baoKu"};  // the treasury
+inline constexpr ScreenKey<PlotArgs> baoKu{"baoKu"};      // the treasury
 inline constexpr ScreenKey<PlotArgs> barrack{"barrack"};  // barracks, hospital and wall
 inline constexpr ScreenKey<PlotArgs> embassy{"embassy"};
 inline constexpr ScreenKey<PlotArgs> equipbuild{"equipbuild"};  // the blacksmith
-inline constexpr ScreenKey<PlotArgs> gcs{"gcs"};  // the siege workshop
-inline constexpr ScreenKey<PlotArgs> home{"home"};  // a residence
-inline constexpr ScreenKey<PlotArgs> mainbase{"mainbase"};  // the headquarters
-inline constexpr ScreenKey<PlotArgs> market{"market"};  // has no screen PlotArgs #  the trading post opens "ExchangeItem"
-inline constexpr ScreenKey<PlotArgs> res{"res"};  // a resource field
-inline constexpr ScreenKey<PlotArgs> tec{"tec"};  // research
+inline constexpr ScreenKey<PlotArgs> gcs{"gcs"};                // the siege workshop
+inline constexpr ScreenKey<PlotArgs> home{"home"};              // a residence
+inline constexpr ScreenKey<PlotArgs> mainbase{"mainbase"};      // the headquarters
+inline constexpr ScreenKey<PlotArgs> market{
+    "market"};                                        // has no screen PlotArgs #  the trading post opens "ExchangeItem"
+inline constexpr ScreenKey<PlotArgs> res{"res"};      // a resource field
+inline constexpr ScreenKey<PlotArgs> tec{"tec"};      // research
 inline constexpr ScreenKey<PlotArgs> tower{"tower"};  // the watchtower
 inline constexpr ScreenKey<PlotArgs> warcollege{"warcollege"};
 inline constexpr ScreenKey<PlotArgs> warHouse{"warHouse"};  // the joint-operations centre

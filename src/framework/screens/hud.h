@@ -26,7 +26,7 @@ protected:
 
 namespace screen {
 inline constexpr ScreenKey<> Attendance{"Attendance"};  // the thirty-day sign-in
-inline constexpr ScreenKey<> joinMsg{"joinMsg"};  // the prompt to join an alliance
+inline constexpr ScreenKey<> joinMsg{"joinMsg"};        // the prompt to join an alliance
 inline constexpr ScreenKey<RewardArgs> reward{"reward"};
 }  // namespace screen
 

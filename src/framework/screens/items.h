@@ -15,7 +15,7 @@ inline constexpr ScreenKey<> propShop{"propShop"};
 inline constexpr ScreenKey<std::int64_t> crystalUp{"crystalUp"};  // by crystal
 inline constexpr ScreenKey<> equipcompose{"equipcompose"};
 inline constexpr ScreenKey<> equipforge{"equipforge"};
-inline constexpr ScreenKey<int> equipgem{"equipgem"};  // by row of `myArms`; 0 for none
+inline constexpr ScreenKey<int> equipgem{"equipgem"};    // by row of `myArms`; 0 for none
 inline constexpr ScreenKey<int> equipmake{"equipmake"};  // by equipment id
 inline constexpr ScreenKey<> warehouse{"warehouse"};
 }  // namespace screen

@@ -45,7 +45,7 @@ protected:
 
 namespace screen {
 inline constexpr ScreenKey<ChatArgs> chat{"chat"};
-inline constexpr ScreenKey<FriendArgs> Friend{"Friend"};  // the friend picker
+inline constexpr ScreenKey<FriendArgs> Friend{"Friend"};      // the friend picker
 inline constexpr ScreenKey<> gameIntroduce{"gameIntroduce"};  // the announcements
 inline constexpr ScreenKey<MailTab> mail{"mail"};
 inline constexpr ScreenKey<MailPlace> mailReceive{"mailReceive"};

@@ -19,8 +19,8 @@ struct OfferArgs {
 };
 
 namespace screen {
-inline constexpr ScreenKey<> card{"card"};  // the month cards
-inline constexpr ScreenKey<> charge{"charge"};  // the top-up store
+inline constexpr ScreenKey<> card{"card"};          // the month cards
+inline constexpr ScreenKey<> charge{"charge"};      // the top-up store
 inline constexpr ScreenKey<> gameStar{"gameStar"};  // the rating prompt
 inline constexpr ScreenKey<GiftPreview> gifts{"gifts"};
 inline constexpr ScreenKey<> RestrictedGift{"RestrictedGift"};

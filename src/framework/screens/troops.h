@@ -46,8 +46,8 @@ struct MarchTarget {
 namespace screen {
 inline constexpr ScreenKey<std::int64_t> armyInfo{"armyInfo"};  // by troop id
 inline constexpr ScreenKey<> barrackHelp{"barrackHelp"};
-inline constexpr ScreenKey<MarchTarget> chuzhen{"chuzhen"};  // the march dispatch
-inline constexpr ScreenKey<> gatherd{"gatherd"};  // the assembly ground
+inline constexpr ScreenKey<MarchTarget> chuzhen{"chuzhen"};       // the march dispatch
+inline constexpr ScreenKey<> gatherd{"gatherd"};                  // the assembly ground
 inline constexpr ScreenKey<std::int64_t> towerinfo{"towerinfo"};  // by the id of the incoming march
 }  // namespace screen
 
