@@ -1,0 +1,36 @@
+// The whole numbers that travel between client and server, named for what they mean.
+#pragma once
+
+#include <fmt/format.h>
+
+#include <cstdint>
+
+namespace qelt {
+
+using Long = std::int64_t;
+using Count = Long;  // an amount of something
+using Id = Long;     // of a player, march, mail, cell, config row...
+using Cmd = std::uint32_t;
+
+// The id that answers a request.
+constexpr Cmd replyTo(Cmd request) {
+    return request + 0x1000;
+}
+
+// The server's verdict on a request. It compares and converts like its number; `errorCode` gives its text.
+struct Code {
+    static constexpr Long kOk = 0;
+    static constexpr Long kNotEnoughGold = 10;
+
+    Long value = kOk;
+
+    constexpr Code(Long number = kOk) : value(number) {}
+    constexpr bool ok() const { return value == kOk; }
+    constexpr operator Long() const { return value; }
+    explicit operator bool() const = delete;  // true would mean failure: say `ok()`
+};
+
+}  // namespace qelt
+
+template <>
+struct fmt::formatter<qelt::Code> : fmt::formatter<qelt::Long> {};

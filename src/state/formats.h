@@ -1,0 +1,27 @@
+// How times, dates and amounts are written. Dates are in the time zone of `gameClock()`.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/clock.h"
+#include "native/numbers.h"
+
+namespace qelt {
+
+std::string showData(Seconds time);                 // 06/01/26
+std::string showTimes(Seconds time);                // 14:05:09
+std::string getFormatTime(Seconds time);            // 06/01 14:05
+std::string showTimesWithOutSeconds(Seconds time);  // 14:05
+int localHour(Seconds time);
+
+// A negative span counts as 0.
+std::string getLeftTime(Seconds span, std::string_view separator = ":");  // 1d 01:02:05
+std::string getDateByTimes(Seconds span);                                 // 25:02:05
+std::string getTimeStr2(Seconds span);                                    // 1d:1:2:5
+std::string getTimeTips(Seconds ago);                                     // 3 hours ago
+
+std::string getFormatMoney(Count amount);  // 1,234,567
+std::string showKM(Count amount);          // 1.2M
+
+}  // namespace qelt

@@ -1,0 +1,50 @@
+// The text lookup: every text that the player sees goes through `langString`.
+//
+//     langString("等级{0}", level)    langString(building.name)
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "native/numbers.h"
+
+namespace qelt {
+
+// What takes the place of "{0}", "{1}"...: a text, a whole number, or a fraction in its shortest form.
+struct TextParam {
+    std::string text;
+
+    TextParam(const char* value) : text(value) {}
+    TextParam(std::string value) : text(std::move(value)) {}
+    TextParam(std::string_view value) : text(value) {}
+    TextParam(double value);
+    TextParam(float value);
+    TextParam(Code code) : TextParam(code.value) {}
+    template <class Number>
+    requires std::is_integral_v<Number> TextParam(Number value) : text(std::to_string(value)) {}
+};
+using TextParams = std::vector<TextParam>;
+
+// By source text. One that the text table doesn't know is shown as it is.
+std::string langString(std::string_view source, const TextParams& params = {});
+// By text id, as config rows hold them.
+std::string langString(Id id, const TextParams& params = {});
+
+template <class Key, class... Params>
+requires(sizeof...(Params) > 0 && (std::is_convertible_v<Params, TextParam> && ...)) std::string
+    langString(const Key& key, const Params&... params) {
+    return langString(key, TextParams{TextParam(params)...});
+}
+
+// For a text from outside, which may or may not be a source text: the same, but an unknown one is no mistake.
+std::string findLangString(std::string_view source, const TextParams& params = {});
+
+// Fills in the parameters and turns each backslash-n into a line break.
+std::string fillText(std::string text, const TextParams& params);
+
+// The text of a result code; empty when it has none.
+std::string errorCode(Code code);
+
+}  // namespace qelt
