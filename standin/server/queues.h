@@ -1,0 +1,22 @@
+// A player's timed jobs, the rows of `mylists`. features/queues.cpp ends them when their time is up.
+#pragma once
+
+#include <array>
+
+#include "standin/server/player.h"
+
+namespace qelt::server {
+
+// Refuses the request when a job of that type is running. Nothing is pushed: the replies carry the new row.
+TableRow startQueue(Player& player, Long type, Seconds duration, std::array<Long, 4> params = {});
+
+// Tells the client of a row that is new or has changed.
+void pushQueue(Player& player, ConstTableRow job);
+
+// Whether a push tells of a job's end, or the caller's reply does.
+enum class Announce { ByPush, ByReply };
+
+// Removes the job, if there is one, and does what `Server::onQueueDone` has for its type.
+void finishQueue(Player& player, Long type, Announce announce);
+
+}  // namespace qelt::server
