@@ -1,0 +1,58 @@
+// Shaped text: measuring it, and making pictures of it. Any script, either direction, and colour emoji.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/gfx/texture.h"
+
+namespace qelt {
+
+enum class TextAlign { Left, Centre, Right };
+
+// Always plain text, never markup.
+struct TextRun {
+    std::string text;
+    std::optional<Color> color;  // the style's when absent
+    bool bold = false;
+
+    friend bool operator==(const TextRun&, const TextRun&) = default;
+};
+
+struct TextStyle {
+    float size = 22;
+    bool bold = false;
+    Color color;
+    float outline = 0;
+    Color outlineColor = Color::hex(0x000000);
+    TextAlign align = TextAlign::Left;
+    float lineHeight = 1.36F;  // times the size, whatever the script
+
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct TextBlock {
+    std::vector<TextRun> runs;
+    TextStyle style;
+    float wrapWidth = 0;  // 0: lines end only at line breaks
+    int maxLines = 0;     // with a wrap width, what does not fit is cut with an ellipsis; 0: no limit
+};
+
+// Cached, and needs no window. An empty text is one line high.
+Size measureText(const TextBlock& block);
+
+// Glyphs may reach outside their lines, so a text's picture is larger than its measure by this on every side.
+float textMargin(const TextStyle& style);
+// At `density` pixels per unit, painted when first shown. A cache of bounded size owns it: keep only a Handle.
+Ref<Texture> textTexture(const TextBlock& block, float density);
+
+// One emoji, or any other glyph, that fills a square.
+Frame emojiFrame(std::string_view emoji, float side, float density);
+
+// For editing. Places are measured from the top left of the measured box, y downwards; offsets are in bytes.
+Rect caretAt(const TextBlock& block, std::size_t offset);
+std::size_t offsetAt(const TextBlock& block, Vec2 place);
+
+}  // namespace qelt

@@ -1,0 +1,57 @@
+// The rules by which a widget gets its size and place from its parent, and gives its children theirs.
+#pragma once
+
+#include <optional>
+
+#include "engine/gfx/draw_list.h"
+
+namespace qelt {
+
+// A share of the parent's room plus design units: "50%-20" is {-20, 0.5}.
+struct Length {
+    float units = 0;
+    float share = 0;
+
+    float of(float room) const { return units + share * room; }
+};
+
+// One direction of a placement. `start` is the distance from the parent's left or top edge, `end` from its right or
+// bottom edge, and `centre` is that of the widget's middle from the left or top.
+struct Extent {
+    std::optional<Length> size;
+    std::optional<Length> start;
+    std::optional<Length> end;
+    std::optional<Length> centre;
+    float min = 0;
+    std::optional<float> max;
+
+    bool isAnchored() const { return start || end || centre; }
+};
+
+struct Placement {
+    Extent across;
+    Extent down;
+    float grow = 0;          // its share of the room left over in a row or column
+    bool keepsRoom = false;  // holds its place in a row or column while hidden
+};
+
+enum class Direction {
+    Free,  // children lie by their anchors, centred without any
+    Row,
+    Column,
+    Grid,
+    Manual,  // children get their sizes, and someone else places them
+};
+
+enum class Align { Start, Centre, End, Stretch, Spread };
+
+struct Flow {
+    Direction direction = Direction::Free;
+    float gap = 0;
+    Insets padding;
+    Align align = Align::Centre;   // across the direction
+    Align justify = Align::Start;  // along it
+    int columns = 1;               // of a grid
+};
+
+}  // namespace qelt
