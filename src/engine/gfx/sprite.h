@@ -34,7 +34,7 @@ private:
     Blend _blend = Blend::Alpha;
 };
 
-// Fills its size with the node's colour and opacity.
+// Fills its size with the node's colour and opacity, which it does not pass on.
 class ColorNode : public Node {
 public:
     explicit ColorNode(Color color = {}, Size size = {});

@@ -1,0 +1,178 @@
+#include "engine/gfx/pictures.h"
+
+#include <deque>
+#include <future>
+#include <map>
+#include <nlohmann/json.hpp>
+
+namespace qelt {
+namespace {
+
+constexpr std::string_view kPictureFolders[] = {"", "images/", "images/ui/"};
+constexpr std::size_t kDecodingThreads = 3;
+
+template <class Value>
+using ByName = std::map<std::string, Value, std::less<>>;
+
+std::optional<Path> findPictureFile(std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    for (const std::string_view folder : kPictureFolders) {
+        auto file = files().find(fmt::format("{}{}", folder, name));
+        std::error_code ignored;
+        if (file && is_regular_file(*file, ignored)) return file;
+    }
+    return std::nullopt;
+}
+
+Rect readFrameRect(const nlohmann::json& value, const Texture& texture) {
+    const auto [x, y, width, height] = value.get<std::array<float, 4>>();
+    const Rect rect{x, y, width, height};
+    if (std::min({x, y, width, height}) < 0 || rect.right() > float(texture.width()) ||
+        rect.top() > float(texture.height())) {
+        throw Error("it does not lie within the image");
+    }
+    return rect;
+}
+
+struct Load {
+    std::string name;
+    std::function<void(Ref<Texture>)> done;
+    Ref<Texture> texture;
+    std::future<Bitmap> pixels;
+    bool started = false;
+
+    bool ready() const {
+        return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    }
+};
+
+}  // namespace
+
+struct Pictures::State {
+    ByName<Ref<Texture>> textures;   // by file
+    ByName<std::string> fileOfName;  // spares the search on disk
+    ByName<ByName<Frame>> sheets;
+    ByName<Frame> frames;
+    std::deque<Load> loads;
+    Loading loading = Loading::Inline;
+
+    Ref<Texture> textureOf(const Path& file) {
+        const std::string key = file.lexically_normal();
+        if (const auto known = textures.find(key); known != textures.end()) return known->second;
+        return textures[key] = Texture::fromFile(file);
+    }
+};
+
+Pictures::Pictures() : _state(std::make_unique<State>()) {}
+Pictures::~Pictures() = default;
+
+Frame Pictures::findInSheets(std::string_view name) const {
+    const auto found = _state->frames.find(name);
+    return found == _state->frames.end() ? Frame() : found->second;
+}
+
+Ref<Texture> Pictures::findTexture(std::string_view name) {
+    if (const auto known = _state->fileOfName.find(name); known != _state->fileOfName.end()) {
+        if (const auto held = _state->textures.find(known->second); held != _state->textures.end()) return held->second;
+    }
+    const auto file = findPictureFile(name);
+    if (!file) return nullptr;
+    _state->fileOfName[std::string(name)] = file->lexically_normal();
+    return _state->textureOf(*file);
+}
+
+Frame Pictures::find(std::string_view name) {
+    if (Frame frame = findInSheets(name)) return frame;
+    return findTexture(name);
+}
+
+Frame Pictures::get(std::string_view name) {
+    Frame frame = find(name);
+    if (!frame) diagnose("no picture \"{}\"", name);
+    return frame;
+}
+
+bool Pictures::addSheet(std::string_view name) {
+    if (hasSheet(name)) return true;
+    const auto file = findPictureFile(name);
+    if (!file) {
+        diagnose("no sprite sheet \"{}\"", name);
+        return false;
+    }
+    ByName<Frame> frames;
+    std::string place;
+    try {
+        const auto json = nlohmann::json::parse(readFile(*file).value_or(""));
+        const auto texture = _state->textureOf(file->parent_path() / json.at("image").get<std::string>());
+        for (const auto& [frame, rect] : json.at("frames").items()) {
+            place = fmt::format("frame \"{}\": ", frame);
+            frames[frame] = Frame(texture, readFrameRect(rect, *texture));
+        }
+    } catch (const std::exception& error) {
+        throw Error("{}: {}{}", file->string(), place, error.what());
+    }
+    for (const auto& [frameName, frame] : frames) _state->frames[frameName] = frame;
+    _state->sheets.emplace(name, std::move(frames));
+    return true;
+}
+
+void Pictures::removeSheet(std::string_view name) {
+    const auto sheet = _state->sheets.find(name);
+    if (sheet == _state->sheets.end()) return;
+    for (const auto& [frameName, frame] : sheet->second) {
+        if (findInSheets(frameName).texture() == frame.texture()) _state->frames.erase(frameName);
+    }
+    _state->sheets.erase(sheet);
+    // Frames of the same name that the sheet had covered come back.
+    for (const auto& [other, frames] : _state->sheets) _state->frames.insert(frames.begin(), frames.end());
+}
+
+bool Pictures::hasSheet(std::string_view name) const {
+    return _state->sheets.contains(name);
+}
+
+void Pictures::loadInBackground(std::string_view name, std::function<void(Ref<Texture>)> done) {
+    _state->loads.push_back({std::string(name), std::move(done)});
+}
+
+std::size_t Pictures::pendingLoads() const {
+    return _state->loads.size();
+}
+
+void Pictures::setLoading(Loading loading) {
+    _state->loading = loading;
+}
+
+void Pictures::finishLoads() {
+    auto& loads = _state->loads;
+    const bool threaded = _state->loading == Loading::Threaded;
+    std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();
+    for (std::size_t i = 0; i < open; ++i) {
+        Load& load = loads[i];
+        if (std::exchange(load.started, true)) continue;
+        guarded([&] { load.texture = findTexture(load.name); });
+        // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
+        if (load.texture && threaded) {
+            load.pixels = std::async(std::launch::async, loadBitmap, Path(_state->fileOfName.at(load.name)));
+        }
+    }
+    for (; open > 0 && loads.front().ready(); --open) {
+        Load load = std::move(loads.front());
+        loads.pop_front();
+        if (load.pixels.valid() && !guarded([&] { load.texture->prime(load.pixels.get()); })) load.texture.reset();
+        if (load.done) guarded([&] { load.done(load.texture); });
+    }
+}
+
+void Pictures::purgeUnused() {
+    std::erase_if(_state->textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Pictures::forget(std::string_view name) {
+    const auto known = _state->fileOfName.find(name);
+    if (known == _state->fileOfName.end()) return;
+    _state->textures.erase(known->second);
+    _state->fileOfName.erase(known);
+}
+
+}  // namespace qelt

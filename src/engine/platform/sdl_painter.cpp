@@ -1,0 +1,92 @@
+#include "engine/platform/sdl_painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/gfx/rasterizer.h"
+
+namespace qelt {
+
+static_assert(sizeof(Vertex) == sizeof(SDL_Vertex) && offsetof(Vertex, color) == offsetof(SDL_Vertex, color) &&
+              offsetof(Vertex, uv) == offsetof(SDL_Vertex, tex_coord));
+
+Letterbox::Letterbox(Size window, Size screen)
+    : screenHeight(screen.height),
+      scale(std::min(window.width / screen.width, window.height / screen.height)),
+      corner{std::round((window.width - screen.width * scale) / 2),
+             std::round((window.height - screen.height * scale) / 2)} {}
+
+const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look look) {
+    const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
+    Upload& upload = entry->second;
+    if (!fresh) return upload;
+
+    upload.source = texture;
+    const Bitmap bitmap = pixelsToShow(*texture, look);
+    SDL_Texture* made =
+        SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
+    if (!made) {
+        diagnose("no texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+        return upload;
+    }
+    upload.texture.reset(made, SDL_DestroyTexture);
+    upload.opaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
+    SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Color)));
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    return upload;
+}
+
+void SdlPainter::paint(const DrawList& list, const Letterbox& box) {
+    std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    SDL_RenderSetClipRect(&_renderer, nullptr);
+    SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(&_renderer);
+    for (const Batch& batch : list.batches()) {
+        const auto [left, top, right, bottom] = toPixels(batch.clip, list.screen(), box.scale);
+        const SDL_Rect clip{left + int(box.corner.x), top + int(box.corner.y), right - left, bottom - top};
+        if (SDL_RectEmpty(&clip)) continue;
+        SDL_RenderSetClipRect(&_renderer, &clip);
+        paintBatch(batch, list.quads(batch), box);
+    }
+}
+
+void SdlPainter::paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box) {
+    const Upload* uploaded = batch.texture ? &upload(batch.texture, batch.look) : nullptr;
+    if (uploaded && !uploaded->texture) return;
+    SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
+
+    // Blending is much of what a pixel costs without a graphics card, and a map's tiles need none.
+    bool opaque = !uploaded || uploaded->opaque;
+    _vertices.clear();
+    for (const Quad& quad : quads) {
+        for (const Vertex& corner : quad) {
+            // SDL refuses a whole batch for one texture coordinate that rounding has pushed out of range.
+            const Vec2 uv{std::clamp(corner.uv.x, 0.0F, 1.0F), std::clamp(corner.uv.y, 0.0F, 1.0F)};
+            _vertices.push_back({box.toWindow(corner.position), corner.color, uv});
+            opaque = opaque && corner.color.a == 255;
+        }
+    }
+    const SDL_BlendMode covering = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    submit(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : covering);
+
+    if (batch.look != Look::Highlight) return;
+    for (Vertex& vertex : _vertices) vertex.color.a = std::uint8_t(vertex.color.a * kHighlightGain);
+    submit(texture, SDL_BLENDMODE_ADD);
+}
+
+void SdlPainter::submit(SDL_Texture* texture, int blendMode) {
+    const std::size_t indexCount = _vertices.size() / 4 * 6;
+    for (int first = int(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4) {
+        _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SDL_BlendMode(blendMode));
+    } else {
+        SDL_SetRenderDrawBlendMode(&_renderer, SDL_BlendMode(blendMode));
+    }
+    SDL_RenderGeometry(&_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
+                       int(_vertices.size()), _indices.data(), int(indexCount));
+}
+
+}  // namespace qelt

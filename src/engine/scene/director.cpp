@@ -1,0 +1,181 @@
+#include "engine/scene/director.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/rasterizer.h"
+#include "engine/scene/node.h"
+
+namespace qelt {
+namespace {
+
+// After a stall the game goes on from where it was instead of leaping.
+constexpr float kLongestFrame = 0.25F;
+
+Director* current = nullptr;
+
+}  // namespace
+
+Director* findDirector() {
+    return current;
+}
+
+Director& director() {
+    if (!current) throw Error("there is no director");
+    return *current;
+}
+
+Pictures& pictures() {
+    return director().pictures();
+}
+
+void destroyLater(Node* node) {
+    if (current) {
+        current->_dead.push_back(node);
+    } else {
+        delete node;
+    }
+}
+
+Director::Director(std::unique_ptr<Window> window)
+    : _window(std::move(window)), _pictures(std::make_unique<Pictures>()), _drawList(std::make_unique<DrawList>()) {
+    if (current) throw Error("there is a director already");
+    fitDesignWidth();
+    current = this;
+    switchScene(makeNode());
+}
+
+Director::~Director() {
+    _nextScene.reset();
+    switchScene(makeNode());
+    destroyDeadNodes();
+    _scene->exit();
+    current = nullptr;
+}
+
+void Director::fitDesignWidth(float width) {
+    const Size frame = _window->frameSize();
+    if (frame.width <= 0 || frame.height <= 0) return;
+    _screen = {width, float(std::ceil(double(frame.height) * width / frame.width))};
+    if (_scene) _scene->setSize(_screen);
+}
+
+float Director::pixelsPerUnit() const {
+    const Size frame = _window->frameSize();
+    return std::min(frame.width / _screen.width, frame.height / _screen.height);
+}
+
+void Director::replaceScene(Ref<Node> scene) {
+    if (!scene || scene->parent()) throw Error("a scene must be a node without a parent");
+    _nextScene = std::move(scene);
+}
+
+void Director::switchScene(Ref<Node> next) {
+    if (next == _scene) return;
+    _touches.cancel();
+    if (_scene) {
+        _scene->startExiting();
+        _scene->exit();
+        _scene->cleanUp();
+    }
+    _scene = std::move(next);
+    if (_scene->size() == Size{}) _scene->setSize(_screen);
+    _scene->enter();
+    _scene->finishEntering();
+}
+
+void Director::step(float seconds) {
+    ++_frame;
+    if (_nextScene) switchScene(std::exchange(_nextScene, nullptr));
+    _pictures->finishLoads();
+    _scheduler.step(seconds);
+    advanceNodes(seconds);
+    destroyDeadNodes();
+}
+
+void Director::destroyDeadNodes() {
+    // A node that goes lets go of its children, which join the list.
+    while (!_dead.empty()) {
+        for (const Node* node : std::exchange(_dead, {})) delete node;
+    }
+}
+
+const DrawList& Director::buildDrawList() {
+    _drawList->reset(_screen);
+    guarded([&] { _scene->render(*_drawList); });
+    return *_drawList;
+}
+
+Bitmap Director::screenshot() {
+    return rasterize(buildDrawList(), pixelsPerUnit());
+}
+
+void Director::run() {
+    using RealTime = std::chrono::steady_clock;
+    auto last = RealTime::now();
+    auto due = last;
+    while (!_quitting) {
+        for (const InputEvent& event : _window->poll(_screen)) handle(event);
+        const auto now = RealTime::now();
+        step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+        if (!_inBackground) _window->present(buildDrawList());
+        due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+Subscription Director::focusText(TextSink& sink, const Rect& field) {
+    auto focus = std::make_shared<TextSink*>(&sink);
+    const auto before = std::exchange(_textFocus, focus).lock();
+    if (before && *before != &sink) guarded([&] { (*before)->focusLost(); });
+    _window->startTextInput(field, _screen);
+    return Subscription([focus = std::move(focus)] {
+        if (!current || current->_textFocus.lock() != focus) return;
+        current->_textFocus.reset();
+        current->_window->stopTextInput();
+    });
+}
+
+struct Director::InputRouter {
+    Director& to;
+    TextSink* sink;
+
+    void operator()(const input::FingerDown& event) const { to._touches.begin(event.point); }
+    void operator()(const input::FingerMove& event) const { to._touches.move(event.point); }
+    void operator()(const input::FingerUp& event) const { to._touches.end(event.point); }
+    void operator()(const input::Wheel& event) const { to._touches.wheel(event.point, event.notches); }
+    void operator()(const input::Resized&) const { to.resized.emit(); }
+    void operator()(const input::Close&) const { to.quit(); }
+
+    void operator()(const input::KeyPress& event) const {
+        if (sink) {
+            sink->keyPressed(event.key);
+        } else if (event.key == Key::Escape) {
+            to.backKey.emit();
+        }
+    }
+    void operator()(const input::Text& event) const {
+        if (sink) sink->textTyped(event.text);
+    }
+    void operator()(const input::Composition& event) const {
+        if (sink) sink->textComposed(event.text);
+    }
+    void operator()(const input::Minimised&) const {
+        if (std::exchange(to._inBackground, true)) return;
+        to._touches.cancel();
+        to.enteredBackground.emit();
+    }
+    void operator()(const input::Restored&) const {
+        if (std::exchange(to._inBackground, false)) to.enteredForeground.emit();
+    }
+};
+
+void Director::handle(const InputEvent& event) {
+    const auto focus = _textFocus.lock();
+    guarded([&] { std::visit(InputRouter{*this, focus ? *focus : nullptr}, event); });
+}
+
+}  // namespace qelt

@@ -1,0 +1,323 @@
+#include "engine/scene/node.h"
+
+#include <algorithm>
+#include <typeinfo>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/scene/node_state.h"
+
+namespace qelt {
+
+Node::Node() = default;
+
+Node::Node(const Node& other) : enable_shared_from_this(), _props(other._props), _tag(other._tag), _name(other._name) {}
+
+Node::~Node() {
+    for (const auto& child : _children) child->_parent = nullptr;
+}
+
+std::string Node::path() const {
+    const std::string above = _parent ? _parent->path() : "";
+    return above.empty() || _name.empty() ? above + _name : above + "/" + _name;
+}
+
+// Place
+
+void Node::setSize(Size size) {
+    if (size == _props.size) return;
+    _props.size = size;
+    updateShape();
+    sizeChanged();
+    if (_parent) _parent->tellChildrenChanged();
+}
+
+void Node::setAnchor(Vec2 fractions) {
+    _props.anchor = fractions;
+    updateShape();
+}
+
+void Node::setScale(float x, float y) {
+    _props.scale = {x, y};
+    updateShape();
+}
+
+void Node::setRotation(float degreesClockwise) {
+    _props.rotation = degreesClockwise;
+    updateShape();
+}
+
+void Node::updateShape() {
+    Transform& shape = _props.shape = Transform::of({}, _props.scale, _props.rotation);
+    shape.origin = -shape.direction({_props.anchor.x * _props.size.width, _props.anchor.y * _props.size.height});
+}
+
+Transform Node::toParentTransform() const {
+    return {_props.shape.xAxis, _props.shape.yAxis, _props.shape.origin + _props.position};
+}
+
+Transform Node::toScreenTransform() const {
+    return _parent ? _parent->toScreenTransform() * toParentTransform() : toParentTransform();
+}
+
+bool Node::isShown() const {
+    return _running && _props.visible && (!_parent || _parent->isShown());
+}
+
+// The tree
+
+bool Node::isInside(const Node& ancestor) const {
+    return _parent && (_parent == &ancestor || _parent->isInside(ancestor));
+}
+
+void Node::addChild(Ref<Node> child) {
+    content().attach(std::move(child));
+}
+
+void Node::addChild(Ref<Node> child, int z) {
+    if (child && !child->_parent) child->_props.z = z;
+    addChild(std::move(child));
+}
+
+void Node::addChild(Ref<Node> child, int z, Tag tag) {
+    if (child && !child->_parent) child->_tag = tag;
+    addChild(std::move(child), z);
+}
+
+void Node::setContent(Ref<Node> inner) {
+    _content = inner.get();
+    attach(std::move(inner));
+}
+
+void Node::attach(Ref<Node> child) {
+    if (!child) throw Error("no node to add to \"{}\"", path());
+    if (child->_parent) throw Error("\"{}\" already has a parent", child->path());
+    if (child.get() == this || isInside(*child)) throw Error("\"{}\" cannot be put inside itself", child->path());
+
+    static std::uint64_t arrivals = 0;
+    child->_parent = this;
+    child->_arrival = ++arrivals;
+    insertInOrder(child);
+    tellChildrenChanged();
+    if (_running) child->enter();
+    if (_entered) child->finishEntering();
+}
+
+void Node::insertInOrder(Ref<Node> child) {
+    const auto drawnBefore = [](const Ref<Node>& a, const Ref<Node>& b) {
+        return std::pair(a->_props.z, a->_arrival) < std::pair(b->_props.z, b->_arrival);
+    };
+    const auto place = std::upper_bound(_children.begin(), _children.end(), child, drawnBefore);
+    _children.insert(place, std::move(child));
+}
+
+void Node::setZOrder(int z) {
+    if (z == _props.z) return;
+    _props.z = z;
+    if (!_parent) return;
+    const Ref<Node> self = shared_from_this();
+    std::erase(_parent->_children, self);
+    _parent->insertInOrder(self);
+}
+
+void Node::tellChildrenChanged() {
+    if (!_content) childrenChanged();
+    if (_parent && _parent->_content == this) _parent->childrenChanged();
+}
+
+Ref<Node> Node::detach() {
+    Ref<Node> self = weak_from_this().lock();
+    Node* const from = _parent;
+    if (!from) return self;
+    startExiting();
+    exit();
+    // A listener may have removed or moved it meanwhile.
+    if (_parent != from || _running) return self;
+    _parent = nullptr;
+    std::erase(from->_children, self);
+    if (from->_content == this) from->_content = nullptr;
+    from->tellChildrenChanged();
+    return self;
+}
+
+void Node::removeFromParent() {
+    if (!_parent) return;
+    const Ref<Node> self = detach();
+    if (!_parent) cleanUp();
+}
+
+void Node::removeAllChildren() {
+    Node& holder = content();
+    for (const auto& child : std::vector(holder._children)) {
+        if (child->_parent == &holder) child->removeFromParent();
+    }
+}
+
+void Node::removeChildByTag(Tag tag) {
+    if (Node* found = lookUp(tag)) found->removeFromParent();
+}
+
+Node* Node::lookUp(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (const auto& child : content()._children) {
+        if (child->_name != first) continue;
+        return slash == path.npos ? child.get() : child->lookUp(path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+Node* Node::lookUp(Tag tag) const {
+    for (const auto& child : content()._children) {
+        if (child->_tag == tag) return child.get();
+    }
+    return nullptr;
+}
+
+void Node::throwNoChild(std::string_view childPath) const {
+    if (lookUp(childPath)) throw Error("child \"{}\" of \"{}\" is of another type", childPath, path());
+    throw Error("no child \"{}\" in \"{}\"", childPath, path());
+}
+
+void Node::throwNoChild(Tag tag) const {
+    if (lookUp(tag)) throw Error("child with tag {} of \"{}\" is of another type", tag, path());
+    throw Error("no child with tag {} in \"{}\"", tag, path());
+}
+
+// Cloning
+
+Ref<Node> Node::copy() const {
+    return typeid(*this) == typeid(Node) ? makeNode<Node>(*this) : nullptr;
+}
+
+Ref<Node> Node::cloneOrNull() const {
+    Ref<Node> clone = copy();
+    if (!clone) return nullptr;
+    for (const auto& child : content()._children) {
+        if (Ref<Node> childClone = child->cloneOrNull()) clone->addChild(std::move(childClone));
+    }
+    clone->cloned(*this);
+    return clone;
+}
+
+Ref<Node> Node::cloneTree() const {
+    if (Ref<Node> clone = cloneOrNull()) return clone;
+    throw Error("\"{}\" is of a type that cannot be cloned", path());
+}
+
+// Events. Any listener may change the tree, so each walk goes over a copy and each step happens only once.
+
+Node::Listeners& Node::listeners() {
+    if (!_listeners) _listeners = std::make_unique<Listeners>();
+    return *_listeners;
+}
+
+Subscription Node::listen(std::function<void(NodeEvent)> listener) {
+    return listeners().events.connect([call = std::move(listener)](NodeEvent event) { guarded([&] { call(event); }); });
+}
+
+void Node::raise(NodeEvent event) {
+    guarded([&] { handleEvent(event); });
+    if (_listeners) _listeners->events.emit(event);
+}
+
+void Node::enter() {
+    if (_running) return;
+    _running = true;
+    wake();
+    raise(NodeEvent::Enter);
+    for (const auto& child : std::vector(_children)) {
+        if (_running && child->_parent == this) child->enter();
+    }
+}
+
+void Node::finishEntering() {
+    if (!_running || _entered) return;
+    _entered = true;
+    raise(NodeEvent::EnterFinished);
+    for (const auto& child : std::vector(_children)) {
+        if (_entered && child->_parent == this) child->finishEntering();
+    }
+}
+
+void Node::startExiting() {
+    if (!std::exchange(_entered, false)) return;
+    for (const auto& child : std::vector(_children)) {
+        if (child->_parent == this) child->startExiting();
+    }
+    raise(NodeEvent::ExitStarted);
+}
+
+void Node::exit() {
+    if (!std::exchange(_running, false)) return;
+    _entered = false;
+    sleep();
+    for (const auto& child : std::vector(_children)) {
+        if (child->_parent == this) child->exit();
+    }
+    raise(NodeEvent::Exit);
+}
+
+void Node::cleanUp() {
+    stopAllActions();
+    unscheduleUpdate();
+    for (const auto& child : std::vector(_children)) {
+        if (child->_parent == this) child->cleanUp();
+    }
+    raise(NodeEvent::Cleanup);
+}
+
+void Node::setTouchListener(TouchListener listener) {
+    listeners().touch = std::make_shared<TouchListener>(std::move(listener));
+}
+
+void Node::removeTouchListener() {
+    if (_listeners) _listeners->touch.reset();
+}
+
+std::shared_ptr<TouchListener> Node::touchListener() const {
+    return _listeners ? _listeners->touch : nullptr;
+}
+
+// Drawing
+
+inline void Node::drawSelf(DrawList& list, const Transform& toScreen, Color tint) {
+    list.pen = {toScreen, tint, _props.look};
+    Transform& space = list.pen.transform;
+    if (_props.flippedX) space = {-space.xAxis, space.yAxis, space.apply({_props.size.width, 0})};
+    if (_props.flippedY) space = {space.xAxis, -space.yAxis, space.apply({0, _props.size.height})};
+    guarded([&] { draw(list); });
+}
+
+void Node::drawTree(DrawList& list, const Pen& inherited) {
+    const Transform toScreen = inherited.transform * toParentTransform();
+    const Color tint = inherited.tint == Color{} ? _props.color : modulate(inherited.tint, _props.color);
+    if (!_children.empty()) {
+        drawFamily(list, toScreen, tint);
+    } else if (tint.a > 0) {
+        drawSelf(list, toScreen, tint);
+    }
+}
+
+void Node::drawFamily(DrawList& list, const Transform& toScreen, Color tint) {
+    Pen passedOn{toScreen, _props.cascadeColor ? tint : Color{}};
+    passedOn.tint.a = _props.cascadeOpacity ? tint.a : 255;
+    if (passedOn.tint.a == 0) return;
+
+    const Rect outer = list.clip();
+    const Rect inner = _props.clips ? overlap(outer, toScreen.bounds(localBounds())) : outer;
+    // By index: a node that lays itself out when it is drawn may add children.
+    std::size_t next = 0;
+    const auto drawChildren = [&](bool behindOnly) {
+        if (inner.width <= 0 || inner.height <= 0) return;
+        list.setClip(inner);
+        while (next < _children.size() && (!behindOnly || _children[next]->_props.z < 0)) {
+            _children[next++]->render(list, passedOn);
+        }
+        list.setClip(outer);
+    };
+    if (_children.front()->_props.z < 0) drawChildren(true);
+    if (tint.a > 0) drawSelf(list, toScreen, tint);
+    drawChildren(false);
+}
+
+}  // namespace qelt
