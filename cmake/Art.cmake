@@ -4,8 +4,7 @@ find_package(PNG REQUIRED)
 file(GLOB art_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/standin/art/*.cpp)
 add_executable(qelt-art ${art_sources})
 target_include_directories(qelt-art PRIVATE ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
-target_link_libraries(qelt-art PRIVATE PkgConfig::PANGO PNG::PNG SQLiteCpp SQLite::SQLite3 fmt::fmt
-    nlohmann_json::nlohmann_json)
+target_link_libraries(qelt-art PRIVATE PkgConfig::PANGO PNG::PNG fmt::fmt nlohmann_json::nlohmann_json)
 # Every build waits for this tool, so it is fast in every preset; and each file reads the JSON library, so they are
 # compiled as one.
 target_compile_options(qelt-art PRIVATE -O1 -g0 -fno-sanitize=all)
@@ -20,7 +19,7 @@ foreach(recipe IN LISTS art_recipes)
     set(source ${CMAKE_SOURCE_DIR}/assets/art/${recipe})
     set(receipt ${CMAKE_BINARY_DIR}/art-receipts/${recipe}.txt)
     add_custom_command(OUTPUT ${receipt}
-        COMMAND qelt-art make ${source} ${QELT_DATA_DIR} ${QELT_DATA_DIR}/data.db ${receipt}
+        COMMAND qelt-art make ${source} ${QELT_DATA_DIR} ${QELT_DATA_DIR}/config.json ${receipt}
         DEPENDS qelt-art ${source}
         DEPFILE ${receipt}.d
         COMMENT "Making art from ${recipe}"
@@ -29,4 +28,7 @@ foreach(recipe IN LISTS art_recipes)
 endforeach()
 
 add_custom_target(art DEPENDS ${art_receipts})
+if(TARGET config_data)
+    add_dependencies(art config_data)
+endif()
 add_dependencies(data art)

@@ -20,7 +20,7 @@ std::vector<Path> picturesIn(const std::vector<Path>& filesAndFolders) {
             continue;
         }
         std::set<Path> found;
-        for (const Path entry : std::filesystem::recursive_directory_iterator(path)) {
+        for (const Path& entry : std::filesystem::recursive_directory_iterator(path)) {
             if (entry.extension() == ".png" || entry.extension() == ".jpg") found.insert(entry);
         }
         pictures.insert(pictures.end(), found.begin(), found.end());
@@ -30,7 +30,9 @@ std::vector<Path> picturesIn(const std::vector<Path>& filesAndFolders) {
 
 void drawCell(cairo_t* context, const Path& path, int cell) {
     const Json caption = {{"text", (path.parent_path().filename() / path.stem()).string()},
-                          {"size", 12}, {"fit", cell - 4}, {"at", {0, -(cell + kCaptionHeight) / 2}}};
+                          {"size", 12},
+                          {"fit", cell - 4},
+                          {"at", {0, -(cell + kCaptionHeight) / 2}}};
     Painter(Json::object()).draw(caption, Variables(), context);
     const Image image = Image::load(path);
     const double scale = std::min(1.0, (cell - 4.0) / std::max(image.width(), image.height()));
@@ -50,7 +52,8 @@ Image contactSheet(const std::vector<Path>& filesAndFolders, int cell) {
     cairo_paint(sheet.context());
     for (int i = 0; i < count; ++i) {
         const SavedState saved(sheet.context());
-        cairo_translate(sheet.context(), i % columns * cell + cell / 2, i / columns * (cell + kCaptionHeight) + cell / 2);
+        cairo_translate(sheet.context(), i % columns * cell + cell / 2,
+                        i / columns * (cell + kCaptionHeight) + cell / 2);
         drawCell(sheet.context(), pictures[i], cell);
     }
     return sheet;

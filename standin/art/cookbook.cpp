@@ -1,6 +1,5 @@
 #include "standin/art/cookbook.h"
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <glib.h>
 
 #include <fstream>
@@ -21,17 +20,11 @@ std::string contentOf(const Path& path) {
     return content.str();
 }
 
-void forEachRow(const Path& database, const std::string& query, const Variables& outer,
-                const std::function<void(const Variables&)>& body) {
-    const SQLite::Database config(database.string());
-    SQLite::Statement rows(config, query);
-    while (rows.executeStep()) {
-        Variables row(&outer);
-        for (int i = 0; i < rows.getColumnCount(); ++i) {
-            const SQLite::Column cell = rows.getColumn(i);
-            row.set(cell.getName(), cell.isInteger() || cell.isFloat() ? Json(cell.getDouble()) : Json(cell.getString()));
-        }
-        body(row);
+Json parseFile(const Path& file) {
+    try {
+        return Json::parse(contentOf(file), nullptr, true, /*ignore_comments=*/true);
+    } catch (const Json::exception& error) {
+        throw Error("{}: {}", file.filename().string(), error.what());
     }
 }
 
@@ -46,19 +39,15 @@ void makeSound(const std::string& id, const Json& recipe, const Variables& varia
 
 }  // namespace
 
-Cookbook::Cookbook(const Path& file, Path database) : _file(file), _database(std::move(database)) {
+Cookbook::Cookbook(const Path& file, Path config) : _file(file), _configFile(std::move(config)) {
     _recipes = load(file).value("make", Json::array());
 }
 
 Json Cookbook::load(const Path& file) {
     if (!_sources.insert(std::filesystem::weakly_canonical(file)).second) return Json::object();
-    Json book;
-    try {
-        book = Json::parse(contentOf(file), nullptr, true, /*ignore_comments=*/true);
-    } catch (const Json::exception& error) {
-        throw Error("{}: {}", file.filename().string(), error.what());
-    }
-    for (const Json& included : book.value("include", Json::array())) load(file.parent_path() / included.get<std::string>());
+    const Json book = parseFile(file);
+    for (const Json& included : book.value("include", Json::array()))
+        load(file.parent_path() / included.get<std::string>());
     _parts.update(book.value("parts", Json::object()));
     const Json constants = book.value("let", Json::object());
     for (const auto& [name, field] : constants.items()) _constants.set(name, _constants.value(field));
@@ -66,7 +55,8 @@ Json Cookbook::load(const Path& file) {
 }
 
 void Cookbook::make(Output& output) {
-    forEachRecipe(_recipes, _constants, [&](const Json& recipe, const Variables& variables) { makeOne(recipe, variables, output); });
+    forEachRecipe(_recipes, _constants,
+                  [&](const Json& recipe, const Variables& variables) { makeOne(recipe, variables, output); });
 }
 
 void Cookbook::forEachRecipe(const Json& recipes, const Variables& outer,
@@ -80,15 +70,21 @@ void Cookbook::forEachRecipe(const Json& recipes, const Variables& outer,
             });
         };
         try {
-            if (recipe.contains("rows")) {
-                _sources.insert(_database);
-                forEachRow(_database, outer.text(recipe["rows"]), outer, family);
-            } else {
-                family(outer);
-            }
+            recipe.contains("rows") ? forEachRow(outer.text(recipe["rows"]), outer, family) : family(outer);
         } catch (const std::exception& error) {
             throw Error("{}: {}", isGroup ? "group" : recipe.front().dump(), error.what());
         }
+    }
+}
+
+void Cookbook::forEachRow(const std::string& table, const Variables& outer,
+                          const std::function<void(const Variables&)>& body) {
+    if (_sources.insert(_configFile).second) _config = parseFile(_configFile);
+    if (!_config.contains(table)) throw Error("there is no config table {}", table);
+    for (const Json& cells : _config[table]) {
+        Variables row(&outer);
+        for (const auto& [column, cell] : cells.items()) row.set(column, cell);
+        body(row);
     }
 }
 
@@ -144,7 +140,8 @@ void Cookbook::makeFont(const std::string& name, const Json& recipe, const Varia
         glyph.set("char", character);
         const Image image = Painter(_parts).picture(recipe, glyph);
         const Area ink = image.ink();
-        frames.push_back({character, image.cut({ink.x, 0, ink.width > 0 ? ink.width : image.width() / 4, image.height()})});
+        frames.push_back(
+            {character, image.cut({ink.x, 0, ink.width > 0 ? ink.width : image.width() / 4, image.height()})});
     }
     output.writeSheet(name, frames);
 }

@@ -7,8 +7,8 @@ namespace qelt::art {
 
 class Cookbook {
 public:
-    // `database` is the config database, opened only by recipes that ask for its rows.
-    Cookbook(const Path& file, Path database);
+    // `config` holds the config tables as JSON; it is read only when a recipe asks for rows.
+    Cookbook(const Path& file, Path config);
 
     void make(Output& output);
     // Every file that was read, for the build to watch.
@@ -16,7 +16,10 @@ public:
 
 private:
     Json load(const Path& file);
-    void forEachRecipe(const Json& recipes, const Variables& outer, const std::function<void(const Json&, const Variables&)>& body);
+    void forEachRecipe(const Json& recipes, const Variables& outer,
+                       const std::function<void(const Json&, const Variables&)>& body);
+    void forEachRow(const std::string& table, const Variables& outer,
+                    const std::function<void(const Variables&)>& body);
     void makeOne(const Json& recipe, const Variables& variables, Output& output);
     void makePicture(const std::string& name, const Json& recipe, const Variables& variables, Output& output);
     void makeTiles(const Json& recipe, const Variables& variables, Output& output);
@@ -25,7 +28,8 @@ private:
     void copyFile(const std::string& name, const Path& source, Output& output);
 
     Path _file;
-    Path _database;
+    Path _configFile;
+    Json _config;
     std::set<Path> _sources;
     Json _parts = Json::object();
     Variables _constants;

@@ -85,18 +85,25 @@ private:
 
     Json sum() {
         for (Json left = product();;) {
-            if (accept("+")) left = numeric(left) + numeric(product());
-            else if (accept("-")) left = numeric(left) - numeric(product());
-            else return left;
+            if (accept("+"))
+                left = numeric(left) + numeric(product());
+            else if (accept("-"))
+                left = numeric(left) - numeric(product());
+            else
+                return left;
         }
     }
 
     Json product() {
         for (Json left = unary();;) {
-            if (accept("*")) left = numeric(left) * numeric(unary());
-            else if (accept("/")) left = numeric(left) / numeric(unary());
-            else if (accept("%")) left = wrapped(numeric(left), numeric(unary()));
-            else return left;
+            if (accept("*"))
+                left = numeric(left) * numeric(unary());
+            else if (accept("/"))
+                left = numeric(left) / numeric(unary());
+            else if (accept("%"))
+                left = wrapped(numeric(left), numeric(unary()));
+            else
+                return left;
         }
     }
 

@@ -83,7 +83,8 @@ void traceText(const Shape& shape) {
     const Layout layout = layOut(scratch.context(), text, shape.text("font", "Noto Sans Bold"), kLayoutSize);
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout.get(), &width, &height);
-    const double scale = std::min(shape.number("size", 24) / kLayoutSize, shape.number("fit", 1e9) / std::max(width, 1));
+    const double scale =
+        std::min(shape.number("size", 24) / kLayoutSize, shape.number("fit", 1e9) / std::max(width, 1));
 
     cairo_move_to(scratch.context(), -width / 2.0, -height / 2.0);
     pango_cairo_layout_path(scratch.context(), layout.get());
@@ -95,8 +96,8 @@ void traceText(const Shape& shape) {
     cairo_path_destroy(path);
 }
 
-const ShapeTable kOutlines = {{"rect", traceRect},   {"circle", traceCircle}, {"polygon", tracePolygon},
-                              {"line", traceLine},   {"curve", traceCurve},   {"star", traceStar},
+const ShapeTable kOutlines = {{"rect", traceRect}, {"circle", traceCircle}, {"polygon", tracePolygon},
+                              {"line", traceLine}, {"curve", traceCurve},   {"star", traceStar},
                               {"text", traceText}};
 
 void strokeOutline(const Shape& shape) {

@@ -24,7 +24,8 @@ void bleedEdges(std::vector<std::uint32_t>& pixels, std::size_t width) {
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         if (pixels[i] & kAlphaBits) continue;
         for (const std::size_t neighbour : {i - 1, i + 1, i - width, i + width}) {
-            if (neighbour < pixels.size() && (pixels[neighbour] & kAlphaBits)) pixels[i] = pixels[neighbour] & ~kAlphaBits;
+            if (neighbour < pixels.size() && (pixels[neighbour] & kAlphaBits))
+                pixels[i] = pixels[neighbour] & ~kAlphaBits;
         }
     }
 }

@@ -7,7 +7,7 @@
 namespace qelt::art {
 namespace {
 
-constexpr std::string_view kUsage = R"(usage: qelt-art make RECIPES.json FOLDER [DATABASE [RECEIPT]]
+constexpr std::string_view kUsage = R"(usage: qelt-art make RECIPES.json FOLDER [CONFIG.json [RECEIPT]]
        qelt-art contact OUT.png CELL_SIZE PICTURE_OR_FOLDER...
 )";
 

@@ -21,7 +21,9 @@ std::vector<Rgba> parseColors(const Json& list, const Variables& variables) {
 
 Rgba Rgba::shaded(double light) const {
     if (light <= 1) return {r * light, g * (light * 0.97 + 0.03), b * (light * 0.86 + 0.14), a};
-    const auto lift = [&](double channel) { return std::min(channel * light * 0.6 + 0.4 * (channel + light - 1), 1.0); };
+    const auto lift = [&](double channel) {
+        return std::min(channel * light * 0.6 + 0.4 * (channel + light - 1), 1.0);
+    };
     return {lift(r), lift(g), lift(b), a};
 }
 

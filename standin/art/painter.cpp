@@ -69,8 +69,10 @@ void Painter::draw(const Json& shapes, const Variables& variables, cairo_t* cont
         const Shape shape{shapes, member, *this, context};
         const SavedState saved(context);
         placeShape(shape);
-        if (_lifter && (shapes.contains("move") || shapes.contains("moves"))) _lifter(shape);
-        else if (shape.number("still", 1) != 0) drawInPlace(shape);
+        if (_lifter && (shapes.contains("move") || shapes.contains("moves")))
+            _lifter(shape);
+        else if (shape.number("still", 1) != 0)
+            drawInPlace(shape);
     });
 }
 

@@ -28,8 +28,10 @@ Json keysOf(const Json& field, const Variables& variables, double unit) {
         return keys;
     }
     for (const Json& key : field) {
-        if (key.is_array()) add(variables.number(key.at(0)), variables.number(key.at(1)));
-        else add(double(keys.size()) / std::max(double(field.size()) - 1, 1.0), variables.number(key));
+        if (key.is_array())
+            add(variables.number(key.at(0)), variables.number(key.at(1)));
+        else
+            add(double(keys.size()) / std::max(double(field.size()) - 1, 1.0), variables.number(key));
     }
     return keys;
 }
@@ -51,7 +53,7 @@ public:
 
     void write(const std::string& base, Output& output) {
         for (std::size_t bone = 0; bone < _bones.size(); ++bone) {
-            if (_pictures[bone]) _bones[bone]["frame"] = frameName(base, *_pictures[bone]);
+            if (_pictures[bone]) _bones[bone]["frame"] = frameName(*_pictures[bone]);
         }
         output.writeSheet(base + ".atlas", _frames);
         output.write(base + ".json", Json{{"size", _size}, {"bones", _bones}, {"animations", _animations}}.dump());
@@ -71,7 +73,8 @@ private:
         const auto size = shape.variables.numbers(shape.node.value("canvas", Json(kDefaultCanvas)), 2);
         const Image canvas{int(size[0]), int(size[1])};
         const Joint joint{int(_bones.size()), size[0] / 2, size[1] / 2};
-        _bones.push_back({{"parent", _parent.bone}, {"at", {rounded(matrix.x0 - _parent.x), rounded(_parent.y - matrix.y0)}}});
+        _bones.push_back(
+            {{"parent", _parent.bone}, {"at", {rounded(matrix.x0 - _parent.x), rounded(_parent.y - matrix.y0)}}});
         _pictures.emplace_back();
         addMoves(joint.bone, shape, std::hypot(matrix.xx, matrix.yx));
 
@@ -83,8 +86,10 @@ private:
         _parent = parent;
 
         const Area ink = canvas.ink();
-        if (ink.width > 0 && (ink.x == 0 || ink.y == 0 || ink.x + ink.width == canvas.width() || ink.y + ink.height == canvas.height())) {
-            throw Error("a moving shape reaches the edge of its \"canvas\" of {} by {}", canvas.width(), canvas.height());
+        if (ink.width > 0 && (ink.x == 0 || ink.y == 0 || ink.x + ink.width == canvas.width() ||
+                              ink.y + ink.height == canvas.height())) {
+            throw Error("a moving shape reaches the edge of its \"canvas\" of {} by {}", canvas.width(),
+                        canvas.height());
         }
         attach(joint, canvas);
     }
@@ -128,12 +133,12 @@ private:
         }
     }
 
-    // Frames of all sheets share one set of names, so each carries its skeleton's path.
-    std::string frameName(const std::string& base, const Image& picture) {
+    // Bones that look alike share a frame.
+    std::string frameName(const Image& picture) {
         for (const NamedImage& frame : _frames) {
             if (frame.image.samePixels(picture)) return frame.name;
         }
-        _frames.push_back({fmt::format("{}#{}", base, _frames.size()), picture});
+        _frames.push_back({std::to_string(_frames.size()), picture});
         return _frames.back().name;
     }
 

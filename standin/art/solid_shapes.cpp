@@ -62,8 +62,10 @@ void drawFace(cairo_t* context, const Face& face, Rgba color, double edge = 1.1)
     cairo_close_path(context);
     double left, top, right, bottom;
     cairo_path_extents(context, &left, &top, &right, &bottom);
-    if (edge == 1) setColor(context, lit);
-    else setGradient(context, cairo_pattern_create_linear(0, top, 0, bottom), {lit.shaded(1.03), lit.shaded(0.92)});
+    if (edge == 1)
+        setColor(context, lit);
+    else
+        setGradient(context, cairo_pattern_create_linear(0, top, 0, bottom), {lit.shaded(1.03), lit.shaded(0.92)});
     cairo_fill_preserve(context);
     setColor(context, lit.shaded(edge));
     cairo_set_line_width(context, hairline(context));
@@ -113,8 +115,10 @@ void drawWindows(const Shape& shape, double width, double height, double light) 
             const double x = (column + 0.5 - columns / 2.0) * bay - paneWidth / 2;
             const double y = (floor + 0.5 - floors / 2.0) * storey - paneHeight / 2;
             const double chance = scatter(column, floor, width + light);
-            const Rgba pane = !band && chance < 0.36 ? parseColor("#ffe29a") : glass.shaded(light * (0.9 + chance * 0.3));
-            setGradient(shape.context, cairo_pattern_create_linear(0, y, 0, y + paneHeight), {pane.shaded(0.8), pane, pane.shaded(1.1)});
+            const Rgba pane =
+                !band && chance < 0.36 ? parseColor("#ffe29a") : glass.shaded(light * (0.9 + chance * 0.3));
+            setGradient(shape.context, cairo_pattern_create_linear(0, y, 0, y + paneHeight),
+                        {pane.shaded(0.8), pane, pane.shaded(1.1)});
             cairo_rectangle(shape.context, x, y, paneWidth, paneHeight);
             cairo_fill(shape.context);
             setColor(shape.context, {1, 1, 1, 0.35 * light});
@@ -168,7 +172,8 @@ void drawBox(const Shape& shape) {
     for (const int side : {3, 0, 1, 2}) {
         const int next = (side + 1) % 4;
         const bool gable = side % 2 == 1 ? taper[1] == 0 && taper[0] == width : taper[0] == 0 && taper[1] == depth;
-        drawFace(shape.context, {foot[side], foot[next], head[next], head[side]}, colorOf(shape, gable ? "ends" : "color"));
+        drawFace(shape.context, {foot[side], foot[next], head[next], head[side]},
+                 colorOf(shape, gable ? "ends" : "color"));
     }
     drawFace(shape.context, {head.begin(), head.end()}, colorOf(shape));
     drawSunkenRoof(shape, {x, y, z + height}, taper[0], taper[1]);
@@ -189,7 +194,8 @@ void drawVault(const Shape& shape) {
     castBoxShadow(shape, box);
     Face end{rim(front, kStrips)};
     for (int step = 0; step < kStrips; ++step) {
-        drawFace(shape.context, {rim(back, step), rim(front, step), rim(front, step + 1), rim(back, step + 1)}, colorOf(shape), 1);
+        drawFace(shape.context, {rim(back, step), rim(front, step), rim(front, step + 1), rim(back, step + 1)},
+                 colorOf(shape), 1);
         end.push_back(rim(front, kStrips - 1 - step));
     }
     const int ribs = int(box[3] / 7) + 1;
@@ -257,7 +263,8 @@ void drawDome(const Shape& shape) {
     standRound(shape, solid);
     traceArc(shape.context, 0, half, half / 2, 0, kHalfTurn);
     traceArc(shape.context, 0, half, rise, kHalfTurn, 2 * kHalfTurn);
-    setGradient(shape.context, cairo_pattern_create_radial(-half * 0.35, -rise * 0.55, 0, 0, -rise * 0.2, std::max(half, rise) * 1.1),
+    setGradient(shape.context,
+                cairo_pattern_create_radial(-half * 0.35, -rise * 0.55, 0, 0, -rise * 0.2, std::max(half, rise) * 1.1),
                 {color.shaded(1.35), color, color.shaded(0.82), color.shaded(0.6)});
     cairo_fill(shape.context);
 }
@@ -265,7 +272,8 @@ void drawDome(const Shape& shape) {
 Face pointsOf(const Shape& shape) {
     const auto numbers = shape.dimensions(6);
     Face points;
-    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3) points.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
+    for (std::size_t i = 0; i + 2 < numbers.size(); i += 3)
+        points.push_back({numbers[i], numbers[i + 1], numbers[i + 2]});
     return points;
 }
 
@@ -291,8 +299,9 @@ void drawGround(const Shape& shape) {
 }  // namespace
 
 const ShapeTable& solidShapes() {
-    static const ShapeTable table = {{"box", drawBox},   {"vault", drawVault}, {"cylinder", drawCylinder}, {"dome", drawDome},
-                                     {"beam", drawBeam}, {"panel", drawPanel}, {"ground", drawGround}};
+    static const ShapeTable table = {{"box", drawBox},      {"vault", drawVault}, {"cylinder", drawCylinder},
+                                     {"dome", drawDome},    {"beam", drawBeam},   {"panel", drawPanel},
+                                     {"ground", drawGround}};
     return table;
 }
 

@@ -57,7 +57,8 @@ std::vector<float> waveformOf(const Instrument& instrument) {
     return wave;
 }
 
-void sound(std::vector<float>& samples, const Instrument& instrument, const std::vector<float>& wave, const Note& note) {
+void sound(std::vector<float>& samples, const Instrument& instrument, const std::vector<float>& wave,
+           const Note& note) {
     const auto first = std::size_t(note.start * kSampleRate);
     const auto count = std::size_t((note.seconds + instrument.release) * kSampleRate);
     samples.resize(std::max(samples.size(), first + count));
@@ -65,7 +66,8 @@ void sound(std::vector<float>& samples, const Instrument& instrument, const std:
     double level = note.volume, step = note.frequency / kSampleRate, phase = 0, noise = 0;
     for (std::size_t i = 0; i < count; ++i, level *= fade, step *= glide) {
         const double time = double(i) / kSampleRate;
-        const double envelope = std::min(time / instrument.attack, 1.0) * std::min(1 - (time - note.seconds) / instrument.release, 1.0);
+        const double envelope =
+            std::min(time / instrument.attack, 1.0) * std::min(1 - (time - note.seconds) / instrument.release, 1.0);
         phase += step - std::floor(phase + step);
         double value = wave[std::size_t(phase * double(wave.size())) % wave.size()];
         if (instrument.harmonics.empty()) {
@@ -123,9 +125,9 @@ std::string encodeWav(const std::vector<float>& samples, double peak) {
     bytes += "RIFF";
     put(36 + 2 * samples.size(), 4);
     bytes += "WAVEfmt ";
-    put(16, 4);               // length of this block
-    put(1, 2);                // PCM
-    put(1, 2);                // channels
+    put(16, 4);  // length of this block
+    put(1, 2);   // PCM
+    put(1, 2);   // channels
     put(kSampleRate, 4);
     put(2 * kSampleRate, 4);  // bytes a second
     put(2, 2);                // bytes a sample
