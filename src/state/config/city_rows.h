@@ -31,6 +31,8 @@ struct BuildingLevelRow {
     std::int64_t value1 = 0, value2 = 0, value3 = 0;
     std::string rews;  // a gift list
 
+    bool isSkeletal() const { return image > 10; }
+    int picture() const { return isSkeletal() ? image - 10 : image; }  // the number of its skeleton and its still
     std::array<Bonus, 3> bonuses() const { return {{{param1, value1}, {param2, value2}, {param3, value3}}}; }
 };
 

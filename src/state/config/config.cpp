@@ -8,11 +8,11 @@
 
 namespace qelt {
 
-void diagnoseMissingRow(const char* table, int key) {
+void diagnoseMissingRow(const char* table, std::int64_t key) {
     diagnose("{} has no row {}", table, key);
 }
 
-void diagnoseMissingRow(const char* table, int key, int level) {
+void diagnoseMissingRow(const char* table, std::int64_t key, std::int64_t level) {
     diagnose("{} has no row {} at level {}", table, key, level);
 }
 

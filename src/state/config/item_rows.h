@@ -5,6 +5,8 @@
 
 namespace qelt {
 
+inline constexpr int kGemItemType = 8;
+
 // An item.
 struct PropRow {
     int id = 0;

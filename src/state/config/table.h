@@ -7,8 +7,8 @@
 
 namespace qelt {
 
-void diagnoseMissingRow(const char* table, int key);
-void diagnoseMissingRow(const char* table, int key, int level);
+void diagnoseMissingRow(const char* table, std::int64_t key);
+void diagnoseMissingRow(const char* table, std::int64_t key, std::int64_t level);
 
 // Rows by key; iterating gives them by ascending key. Adding a row moves the others.
 template <class Row>
@@ -19,14 +19,14 @@ public:
 
     const char* source() const { return _source; }
 
-    const Row* find(int key) const {
+    const Row* find(std::int64_t key) const {
         const std::size_t at = placeOf(key);
         return at < _keys.size() && _keys[at] == key ? &_rows[at] : nullptr;
     }
-    bool contains(int key) const { return std::binary_search(_keys.begin(), _keys.end(), key); }
+    bool contains(std::int64_t key) const { return std::binary_search(_keys.begin(), _keys.end(), key); }
 
     // A missing row gives an empty one and a diagnostic.
-    const Row& operator[](int key) const {
+    const Row& operator[](std::int64_t key) const {
         if (const Row* row = find(key)) return *row;
         diagnoseMissingRow(_source, key);
         static const Row empty{};
@@ -55,7 +55,7 @@ public:
     auto end() const { return _rows.end(); }
 
 private:
-    std::size_t placeOf(int key) const { return std::lower_bound(_keys.begin(), _keys.end(), key) - _keys.begin(); }
+    std::size_t placeOf(std::int64_t key) const { return std::lower_bound(_keys.begin(), _keys.end(), key) - _keys.begin(); }
 
     const char* _source;
     std::vector<int> _keys;
@@ -68,10 +68,10 @@ class LevelTable {
 public:
     struct Levels {
         const LevelTable& table;
-        int key;
+        std::int64_t key;
 
         // A missing row gives an empty one and a diagnostic.
-        const Row& operator[](int level) const {
+        const Row& operator[](std::int64_t level) const {
             if (const Row* row = table.find(key, level)) return *row;
             diagnoseMissingRow(table.source(), key, level);
             static const Row empty{};
@@ -88,8 +88,8 @@ public:
         return key >= 0 && key < kKeyLimit && level >= 0 && level < kLevelLimit;
     }
 
-    const Row* find(int key, int level) const { return fits(key, level) ? _rows.find(packed(key, level)) : nullptr; }
-    Levels operator[](int key) const { return {*this, key}; }
+    const Row* find(std::int64_t key, std::int64_t level) const { return fits(key, level) ? _rows.find(packed(key, level)) : nullptr; }
+    Levels operator[](std::int64_t key) const { return {*this, key}; }
     Row& edit(int key, int level) { return _rows.edit(packed(key, level)); }
     void clear() { _rows.clear(); }
 
@@ -102,7 +102,7 @@ public:
 private:
     static constexpr int kKeyLimit = 200'000;
     static constexpr int kLevelLimit = 10'000;
-    static constexpr int packed(int key, int level) { return key * kLevelLimit + level; }
+    static constexpr int packed(std::int64_t key, std::int64_t level) { return int(key * kLevelLimit + level); }
 
     ConfigTable<Row> _rows;
 };
