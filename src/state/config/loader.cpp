@@ -153,36 +153,36 @@ void loadSoldiers(Config& config, Database& database) {
 }
 
 constexpr ConfigLoader kLoaders[] = {
-    [](Config& config, Database& db) { loadRows(db, config.cfgUnionTec, "techid"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgUnionGift, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgOffice, "type"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgArms, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgGems, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgPropsynthersis, "id", "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgAppearance, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgEquip, "id", "level"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgCrystal, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgStrongHold, "showorder"); },
-    [](Config& config, Database& db) { loadLevels(db, config.cfgCrystalLevelUp, "color"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgHero, "heroid"); },
-    [](Config& config, Database& db) { loadLevels(db, config.cfgHeroUp, "star"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgHeroSkill, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgWorldRes, "id"); },
-    loadCharges,
-    [](Config& config, Database& db) { loadRows(db, config.cfgEffect, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgBuffShow, "id"); },
-    loadBuildings,
-    loadPlots,
-    loadProps,
-    [](Config& config, Database& db) { loadRows(db, config.cfgTec, "tec_id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgTecShow, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgTecLv, "id"); },
-    [](Config& config, Database& db) { loadLevels(db, config.cfgBuildingUp, "bid"); },
-    loadSoldiers,
-    [](Config& config, Database& db) { loadRows(db, config.Cfg_Activity_type, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.cfgNpc, "troopsid"); },
-    [](Config& config, Database& db) { loadRows(db, config.Cfg_Alchemist_Skill, "id"); },
-    [](Config& config, Database& db) { loadRows(db, config.Cfg_Alchemist_Lv, "lv"); },
+    {[](Config& c, Database& db) { loadRows(db, c.cfgUnionTec, "techid"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgUnionGift, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgOffice, "type"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgArms, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgGems, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgPropsynthersis, "id", "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgAppearance, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgEquip, "id", "level"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgCrystal, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgStrongHold, "showorder"); }},
+    {[](Config& c, Database& db) { loadLevels(db, c.cfgCrystalLevelUp, "color"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgHero, "heroid"); }},
+    {[](Config& c, Database& db) { loadLevels(db, c.cfgHeroUp, "star"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgHeroSkill, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgWorldRes, "id"); }},
+    {loadCharges},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgEffect, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgBuffShow, "id"); }},
+    {loadBuildings},
+    {loadPlots},
+    {loadProps},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgTec, "tec_id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgTecShow, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgTecLv, "id"); }},
+    {[](Config& c, Database& db) { loadLevels(db, c.cfgBuildingUp, "bid"); }},
+    {loadSoldiers, "initSoldiers"},
+    {[](Config& c, Database& db) { loadRows(db, c.Cfg_Activity_type, "id"); }, "initActivityType"},
+    {[](Config& c, Database& db) { loadRows(db, c.cfgNpc, "troopsid"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.Cfg_Alchemist_Skill, "id"); }},
+    {[](Config& c, Database& db) { loadRows(db, c.Cfg_Alchemist_Lv, "lv"); }},
 };
 
 }  // namespace
@@ -192,7 +192,7 @@ std::span<const ConfigLoader> configLoaders() {
 }
 
 void loadConfig(Config& config, Database& database) {
-    for (const ConfigLoader load : kLoaders) load(config, database);
+    for (const ConfigLoader& loader : kLoaders) loader.load(config, database);
 }
 
 }  // namespace qelt

@@ -9,7 +9,10 @@ struct Config;
 class Database;
 
 // Replaces one table, and what is derived from it.
-using ConfigLoader = void (*)(Config& config, Database& database);
+struct ConfigLoader {
+    void (*load)(Config& config, Database& database);
+    const char* logLine = nullptr;  // for the client's debug log
+};
 
 // In load order, for a caller that spreads the load over several frames.
 std::span<const ConfigLoader> configLoaders();

@@ -55,7 +55,9 @@ public:
     auto end() const { return _rows.end(); }
 
 private:
-    std::size_t placeOf(std::int64_t key) const { return std::lower_bound(_keys.begin(), _keys.end(), key) - _keys.begin(); }
+    std::size_t placeOf(std::int64_t key) const {
+        return std::lower_bound(_keys.begin(), _keys.end(), key) - _keys.begin();
+    }
 
     const char* _source;
     std::vector<int> _keys;
@@ -88,7 +90,9 @@ public:
         return key >= 0 && key < kKeyLimit && level >= 0 && level < kLevelLimit;
     }
 
-    const Row* find(std::int64_t key, std::int64_t level) const { return fits(key, level) ? _rows.find(packed(key, level)) : nullptr; }
+    const Row* find(std::int64_t key, std::int64_t level) const {
+        return fits(key, level) ? _rows.find(packed(key, level)) : nullptr;
+    }
     Levels operator[](std::int64_t key) const { return {*this, key}; }
     Row& edit(int key, int level) { return _rows.edit(packed(key, level)); }
     void clear() { _rows.clear(); }
