@@ -1,0 +1,66 @@
+#include "framework/screen.h"
+
+#include "framework/back_key.h"
+#include "framework/popups.h"
+
+namespace qelt {
+
+void Screen::close() {
+    if (_key.name.empty()) {
+        pop.onCloseEffect(Effect::None, *this);
+    } else {
+        pop.onClosePopDialog(_key);
+    }
+}
+
+void Screen::goBack() {
+    if (!onReturn()) close();
+}
+
+void Screen::whileOpen(Subscription subscription) {
+    (_starting ? _started : _opening).add(std::move(subscription));
+}
+
+void Screen::every(float seconds, std::function<void()> callback) {
+    const ActionId timer = schedule(*this, std::move(callback), seconds);
+    whileOpen(Subscription([self = Handle<Node>(*this), timer] {
+        if (self) self->stopAction(timer);
+    }));
+}
+
+void Screen::catchBackKey() {
+    whileOpen(regeditBackEvent([this] { goBack(); }));
+}
+
+void Screen::beginOpening() {
+    ++_openings;
+    _open = true;
+}
+
+void Screen::endOpening() {
+    _open = false;
+    _started.clear();
+    _opening.clear();
+}
+
+// False when the screen has no `onStart` of its own.
+bool Screen::runOnStart() {
+    _started.clear();
+    const bool wasStarting = std::exchange(_starting, true);
+    guarded([this] { onStart(); });
+    _starting = wasStarting;
+    // It may have closed itself and gone on to register.
+    if (!_open) endOpening();
+    return _hasOnStart;
+}
+
+void Screen::runOnEnd(bool replaced) {
+    if (!_open) return;
+    const unsigned opening = _openings;
+    _open = false;
+    _replaced = replaced;
+    guarded([this] { onEnd(); });
+    if (_openings == opening) endOpening();
+}
+
+}  // namespace qelt

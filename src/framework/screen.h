@@ -1,0 +1,70 @@
+// The base of every screen, and of the inner panels that want hooks around their effects. See docs/screens.md.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/base/subscription.h"
+#include "engine/ui/panel.h"
+#include "framework/screens/key.h"
+
+namespace qelt {
+
+class Screen : public Panel {
+public:
+    // Empty for an inner panel.
+    ScreenName key() const { return _key; }
+    // What the tutorial knows the panel by: its key, unless it has been given another name.
+    const std::string& panelName() const { return _panelName; }
+    void setPanelName(std::string name) { _panelName = std::move(name); }
+
+    // From the show function, or an inner panel's show effect, until `onEnd`.
+    bool isOpen() const { return _open; }
+    // By key, with its row's effect. An inner panel closes at once.
+    void close();
+    // What the back key and a "return" button do: `onReturn`, and unless that used the press, `close`.
+    void goBack();
+    // True when the screen has used the press to close something of its own.
+    virtual bool onReturn() { return false; }
+
+    // Keeps a registration until this opening ends. What `onStart` adds also ends when it runs again.
+    void whileOpen(Subscription subscription);
+    // A timer that runs until this opening ends.
+    void every(float seconds, std::function<void()> callback);
+    // Gives the back key to `goBack` until this opening ends. Screens of levels 3 and 4 have it without asking.
+    void catchBackKey();
+
+protected:
+    // Once in the widget's life, when its layout has been loaded and before its first show function.
+    virtual void onCreate() {}
+    // Before the show effect. False leaves the screen open but as hidden as it was.
+    virtual bool onBefore() { return true; }
+    // When the screen closes, before it is hidden: once for each opening.
+    virtual void onEnd() {}
+    // For `onEnd`: another screen of its level is taking its place.
+    bool isBeingReplaced() const { return _replaced; }
+    // Ends the opening without `onEnd`.
+    void endOpening();
+
+private:
+    friend class PopupManager;
+
+    // When the show effect has ended. It can run twice in one opening.
+    virtual void onStart() { _hasOnStart = false; }
+
+    void beginOpening();
+    bool runOnStart();
+    void runOnEnd(bool replaced);
+
+    ScreenName _key;
+    std::string _panelName;
+    Scope _opening;
+    Scope _started;
+    unsigned _openings = 0;
+    bool _open = false;
+    bool _starting = false;
+    bool _replaced = false;
+    bool _hasOnStart = true;
+};
+
+}  // namespace qelt
