@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/gfx/pictures.h"
-#include "engine/scene/director.h"
+#include "engine/ui/layout.h"
 #include "framework/layouts.h"
 #include "framework/not_yet_available.h"
 #include "framework/platform.h"
@@ -47,6 +47,12 @@ Node* containerOf(Level level) {
 int zOrderOf(const ScreenRow& row) {
     if (row.level == Level::Building) return kHostedZ;
     return row.level == Level::Child ? row.tag - kTagToZ : row.tag;
+}
+
+void wireBackButtons(Screen& screen) {
+    for (const char* name : {"close", "return"}) {
+        if (auto* button = screen.findChild<Widget>(name)) button->onTap([&screen] { screen.goBack(); });
+    }
 }
 
 }  // namespace
@@ -139,12 +145,13 @@ void PopupManager::loadImages(const Row& row) {
 void PopupManager::build(Row& row, Node& parent) {
     const Ref<Screen> screen = row.make();
     screen->_key = row.key;
+    screen->setName(std::string(row.key.name));
     if (screen->panelName().empty()) screen->setPanelName(std::string(row.key.name));
     parent.addChild(screen, zOrderOf(row));
     try {
-        loadUiInto(*screen, row.layout);
-        screen->setName(std::string(row.key.name));
+        loadLayoutInto(*screen, row.layout);
         screen->setVisible(false);
+        wireBackButtons(*screen);
         screen->onCreate();
     } catch (const std::exception&) {
         cclog("未初始化的面板:{}", row.key.name);
@@ -156,7 +163,7 @@ void PopupManager::build(Row& row, Node& parent) {
 }
 
 void PopupManager::initJsonText(Row& row) {
-    if (std::exchange(row.lang, qz.lang) != qz.lang) updateText(*row.widget);
+    if (std::exchange(row.lang, qz.lang) != qz.lang) row.widget->retranslate();
 }
 
 // A screen that refuses, throws or closes itself is left closed, with nothing registered.

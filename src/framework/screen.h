@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/base/subscription.h"
-#include "engine/ui/panel.h"
+#include "engine/ui/widget.h"
 #include "framework/screens/key.h"
 
 namespace qelt {
 
-class Screen : public Panel {
+class Screen : public Widget {
 public:
     // Empty for an inner panel.
     ScreenName key() const { return _key; }
@@ -22,7 +22,7 @@ public:
     bool isOpen() const { return _open; }
     // By key, with its row's effect. An inner panel closes at once.
     void close();
-    // What the back key and a "return" button do: `onReturn`, and unless that used the press, `close`.
+    // What the back key and a child named "close" or "return" do: `onReturn`, and unless that used the press, `close`.
     void goBack();
     // True when the screen has used the press to close something of its own.
     virtual bool onReturn() { return false; }

@@ -17,8 +17,11 @@ enum QueueType : int {
     Training = 3,
     Wall = 4,
     GemTrade = 5,
+    HeroTask = 6,
+    UnionTask = 7,
     Forge = 8,
     Heal = 9,
+    Drill = 10,
     Siege = 11,
     Vip = 12,  // the VIP period itself
     SecondBuild = 13,

@@ -30,6 +30,7 @@ struct Framework {
 
     // Put in place by the app.
     Phone phone;
+    std::string locale;  // the device's, as "zh_CN", where no Android side tells it
     Http* http = nullptr;
     std::string service;                                      // base URL of the HTTP services
     std::function<std::unique_ptr<Connection>()> qmbNetbase;  // TCP when empty

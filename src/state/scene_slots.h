@@ -20,6 +20,8 @@ class CityScene;     // framework/upward/scene_layer.h
 class GuideControl;  // framework/upward/guide_control.h
 class Hud;           // framework/upward/hud.h
 class LoadingLayer;  // framework/upward/loading_layer.h
+class EditBox;
+class GridNode;
 class Node;
 class SceneLayer;   // framework/upward/scene_layer.h
 class SceneSwitch;  // framework/upward/scene_switch.h
@@ -54,12 +56,12 @@ struct SceneSlots {
 
     bool _canMove = false;  // the city has finished entering, so its camera may move
     bool openGrid = false;  // the world map's 3D look is on
-    Handle<Node> worldGrid3D;
+    Handle<GridNode> worldGrid3D;
     Handle<Node> childScroll;
 
     std::vector<std::shared_ptr<std::function<void()>>> onCallBack;           // back handlers, oldest first
     std::map<SceneKind, std::map<int, std::function<void()>>> mCallBackList;  // calls waiting for a scene, by id
-    std::map<int, Handle<Node>> input;                                        // the input chain's edit boxes, by tag
+    std::map<int, Handle<EditBox>> input;                                     // the input chain's edit boxes, by tag
 
     Scope nativeEvents;  // the listeners that `initGame` registers once
     std::shared_ptr<SceneSwitch> scenes;

@@ -52,17 +52,17 @@ public:
     void checkDelay();
     void goNextGuide();
 
-    // The cover that blocks touches between steps. The first does nothing once the tutorial is over.
+    // Whether the tutorial holds the screen between two steps. The first does nothing once it is over.
     void ShowMaskLayer(bool shown);
     void ShowMaskLayerEx(bool shown);
-    bool isMaskShowing() const;
+    bool isMaskShowing() const { return _masked; }
 
-    // An announcement by the guide; `onTouch` runs when the player has read it, and calls `stopGuideEx`.
+    // An announcement by the guide, in the HUD's confirm box. `onTouch` runs when the player has read it.
     void ShowBeautyOnce(const std::string& text, std::function<void()> onTouch);
-    void stopGuideEx();
+    void stopGuideEx() { ShowMaskLayerEx(false); }
 
 private:
-    Handle<Node> _curGuideLayerEx;
+    bool _masked = false;
 };
 
 // The running client's; `dd` owns it.

@@ -7,8 +7,9 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "native/numbers.h"
 #include "state/gift_list.h"
-#include "state/queue_type.h"
+#include "state/enums.h"
 
 namespace qelt {
 
@@ -91,7 +92,7 @@ public:
 
     // Toasts and notices. A new toast replaces the one on show.
     virtual void onShowTips(const std::string& text, TipStyle style = TipStyle::Warning, float seconds = 2) = 0;
-    virtual void onShowCodeTips(int code) = 0;  // "not enough gold" offers the store, other codes give a toast
+    virtual void onShowCodeTips(Code code) = 0;  // "not enough gold" offers the store, other codes give a toast
     virtual void showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign = GiftSign::Gain) = 0;
     virtual void showGetItem(int item) = 0;
     virtual void closeWarnings() = 0;  // the toast and the build-complete notice

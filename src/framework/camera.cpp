@@ -1,0 +1,76 @@
+#include "framework/camera.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Size kMap = CityScene::kMapSize;
+constexpr int kWallPlot = 301;
+constexpr Vec2 kWallCentre{2000, 900};
+constexpr float kSecondsWhenThere = 0.05F;
+constexpr int kFirstStepAfterIntro = 100;
+
+Vec2 plotCentre(int pos) {
+    if (pos == kWallPlot) return kWallCentre;
+    const PlotRow& plot = dd.cfgPos[pos];
+    const float halfWidth = plot.mod == 2 ? 127 : plot.mod == 1 ? 324 : 225;
+    return Vec2{float(plot.x), kMap.height - float(plot.y)} + Vec2{halfWidth, halfWidth / 2};
+}
+
+float chooseScale(float given, bool followTutorial) {
+    if (given > 0) return given;
+    if (followTutorial && guide()._scale > 0) return guide()._scale;
+    return dd.cityLayer ? dd.cityLayer->mapScale() : 1;
+}
+
+// As near as the map's edges allow.
+Vec2 offsetThatCentres(Vec2 point, float scale) {
+    const auto along = [scale](float target, float view, float map) {
+        return std::max(std::min(view / 2 - target * scale, 0.0F), view - map * scale);
+    };
+    return {along(point.x, float(qz.width), kMap.width), along(point.y, hud().mapArea().height, kMap.height)};
+}
+
+bool isMapAt(Vec2 offset) {
+    if (!dd.cityLayer) return false;
+    const Vec2 now = dd.cityLayer->mapOffset();
+    return std::floor(now.x) == std::floor(offset.x) && std::floor(now.y) == std::floor(offset.y);
+}
+
+void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checkedPlot) {
+    hud().showMask(true);
+    if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
+    const auto arrive = [checkedPlot] {
+        // During the intro the tutorial takes the mask down itself.
+        const int step = guide().curId;
+        if (dd.mainUI && (step >= kFirstStepAfterIntro || step < 0)) hud().showMask(false);
+        if (checkedPlot) guide().GuideCheck(checkedPlot);
+    };
+    performWithDelay(dd.currentLayer->node(), arrive, seconds);
+}
+
+}  // namespace
+
+void MoveMapPointToScreenCenter(int pos, float seconds, float scale) {
+    if (!dd._canMove) return;
+    scale = chooseScale(scale, true);
+    const Vec2 offset = offsetThatCentres(plotCentre(pos), scale);
+    moveMap(offset, isMapAt(offset) ? kSecondsWhenThere : seconds, scale, pos);
+}
+
+void MoveMapTo(Vec2 point, float seconds, float scale) {
+    scale = chooseScale(scale, guide().isStepShowing());
+    moveMap(offsetThatCentres(point, scale), seconds, scale, std::nullopt);
+}
+
+}  // namespace qelt

@@ -1,0 +1,159 @@
+#include "framework/cloud.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/scene/director.h"
+#include "framework/not_yet_available.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "framework/upward/scene_switch.h"
+#include "state/config/ids.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kCloudTag = 9988;  // and its z-order
+constexpr int kWorldLevel = 3;
+constexpr int kPveCollegeLevel = 2;
+
+// It swallows every touch while it shows.
+class Cloud : public Widget {
+public:
+    Cloud() : _animation(add<Skeleton>("images/city/yun.json", "images/city/yun.atlas")) {
+        setName("cloud");
+        setSize({float(qz.width), float(qz.height)});
+        setTouchable(true);
+        _animation.setPosition(size().centre());
+    }
+
+    void close(std::function<void()> covered) {
+        stopAllActions();
+        setVisible(true);
+        _animation.setAnimation(0, "Close_animation", false);
+        CLOUD_HANDLER
+    }
+
+    void open() {
+        _closing.reset();
+        _animation.setAnimation(0, "Open_animation", false);
+        run(act::sequence(act::delay(0.5F), act::hide()));
+    }
+
+private:
+    Skeleton& _animation;
+    Subscription _closing;
+};
+
+Cloud* findCloud() {
+    return director().scene().findChild<Cloud>(kCloudTag);
+}
+
+Vec2 mapCentre() {
+    return {float(qz.width) / 2, (float(qz.height) - Hud::kBottomBarHeight - Hud::kTopBarHeight) / 2};
+}
+
+// Why the player may not go there yet; "" when they may.
+std::string refusalOf(SceneKind target) {
+    if (target == SceneKind::World && dd.myinfo["level"] < kWorldLevel) {
+        return langString("司令部等级{0}级才能前往世界地图", kWorldLevel);
+    }
+    if (target == SceneKind::Pve) {
+        const ConstTableRow college = dd.mybuilds.findRow("bid", building::WarCollege);
+        if (college && college["level"] < kPveCollegeLevel) return langString("军事学院等级不足");
+    }
+    return {};
+}
+
+// Empty when the game has no such scene.
+std::function<void()> builderOf(SceneKind target, const SceneChange& change) {
+    const SceneSwitch& all = scenes();
+    if (target == SceneKind::City && all.runCityScene) return [] { scenes().runCityScene(false); };
+    if (target == SceneKind::World && all.runWorldScene) return [cell = change.cell] { scenes().runWorldScene(cell); };
+    if (target == SceneKind::Pve) return all.runPveScene;
+    if (target == SceneKind::Battle && all.runBattleScene) {
+        return [report = change.report] {
+            hud().closeBuildsNow();
+            scenes().runBattleScene(report);
+        };
+    }
+    return nullptr;
+}
+
+void leaveScreens(SceneKind target, bool keepScreens) {
+    if (keepScreens) {
+        dd.hudState.gobattle.reset();
+    } else if (target == SceneKind::Battle) {
+        dd.hudState.gobattle = dd.currentLayer->kind();
+    } else {
+        hud().closeBuildsNow();
+        pop.CloseAll();
+    }
+}
+
+void zoomAway(SceneKind target) {
+    if ((target == SceneKind::World || target == SceneKind::Pve) && dd.cityLayer) {
+        dd.cityLayer->setZoomScale(mapCentre(), 0.5F, 0.5F);
+    }
+    if (target == SceneKind::City && dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.5F, 0.65F);
+}
+
+void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
+    if (!dd.mainUI) return yunOpen();  // the game has restarted meanwhile
+    hud().closePublic(true);
+    const bool staysInCity = target == SceneKind::City && isCurrentScene(SceneKind::City);
+    if (guarded(build) && !staysInCity) return;
+    // No new scene will open the cloud.
+    hud().showMask(false);
+    yunOpen();
+    if (staysInCity) dealCallBack(target);
+}
+
+}  // namespace
+
+void yunClose(SceneKind target, SceneChange change) {
+    if (const std::string refusal = change.keepScreens ? "" : refusalOf(target); !refusal.empty()) {
+        hud().onShowTips("\t" + refusal);
+        return hud().showMask(false);
+    }
+    std::function<void()> build = builderOf(target, change);
+    if (!build) {
+        notYetAvailable(fmt::format("scene {}", int(target)));
+        return hud().showMask(false);
+    }
+    leaveScreens(target, change.keepScreens);
+    closeCloud([target, build = std::move(build)] { switchBehindCloud(target, build); });
+    zoomAway(target);
+}
+
+void closeCloud(std::function<void()> covered) {
+    if (!findCloud()) director().scene().addChild(makeNode<Cloud>(), kCloudTag, kCloudTag);
+    findCloud()->close(std::move(covered));
+}
+
+void yunOpen() {
+    Cloud* cloud = findCloud();
+    if (!cloud) return;
+    cloud->open();
+    if (dd.cityLayer) dd.cityLayer->setZoomScale(mapCentre(), 0.3F, 0.8F);
+    if (dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.3F, 1);
+}
+
+void clearScene() {
+    dd.cityLayer.reset();
+    dd.worldLayer.reset();
+    dd.pveLayer.reset();
+    dd.battleLayer.reset();
+}
+
+void regCallBack(SceneKind scene, int id, std::function<void()> call) {
+    dd.mCallBackList[scene][id] = std::move(call);
+}
+
+void dealCallBack(SceneKind scene) {
+    for (const auto& [id, call] : std::exchange(dd.mCallBackList[scene], {})) guarded(call);
+}
+
+}  // namespace qelt

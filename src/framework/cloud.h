@@ -1,0 +1,34 @@
+// Every change of scene: a cloud closes over the screen, the new scene is built behind it and opens it again.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "state/scene_slots.h"
+
+namespace qelt {
+
+struct FightReport;
+
+struct SceneChange {
+    bool keepScreens = false;                           // and skips the level checks
+    std::optional<int> cell = std::nullopt;             // where the world is centred; by default on the player's city
+    std::shared_ptr<const FightReport> report = nullptr;  // what a battle replays
+};
+
+// A refusal tells the player why, and hides the HUD's mask.
+void yunClose(SceneKind target, SceneChange change = {});
+// For the new scene, once it has been entered.
+void yunOpen();
+// Only the cloud, with no change of scene. `covered` runs when it has closed.
+void closeCloud(std::function<void()> covered);
+
+// For a scene's builder, before it sets its own pointer in `dd`.
+void clearScene();
+
+// Stores a call for the scene's next entry, in place of any with the same id.
+void regCallBack(SceneKind scene, int id, std::function<void()> call);
+void dealCallBack(SceneKind scene);
+
+}  // namespace qelt

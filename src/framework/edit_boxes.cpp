@@ -1,0 +1,62 @@
+#include "framework/edit_boxes.h"
+
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kEditBoxZ = 10;
+constexpr int kReturnOffsetUnit = 100;
+
+void setBackground(EditBox& box, const std::string& picture) {
+    constexpr float kBorder = 8;
+    box.setSkin("none");
+    box.setPicture(picture);
+    box.setNineSlice({kBorder, kBorder, kBorder, kBorder});
+}
+
+}  // namespace
+
+EditBox* addEditBox(Node& container, const EditBoxSpec& spec) {
+    if (container.findChild(spec.tag)) return nullptr;
+
+    const Ref<EditBox> box = makeNode<EditBox>();
+    if (!spec.background.empty()) setBackground(*box, spec.background);
+    box->setMultiLine(spec.multiLine);
+    box->setSize(spec.size);
+    box->setAnchor(spec.anchor);
+    container.addChild(box, kEditBoxZ, spec.tag);
+    box->setPosition(spec.position);
+    box->setColor(spec.color);
+    box->setFontSize(float(getFontSize(spec.fontSize)));
+    box->setReturnType(qz.phone.isAndroid() ? spec.returnType : spec.returnType % kReturnOffsetUnit);
+    addInput(*box);
+    box->setMaxLength(spec.maxLength);
+    box->setVisible(spec.visible);
+    box->setEnabled(spec.enabled);
+    box->setTouchable(spec.touchable);
+    return box.get();
+}
+
+int getFontSize(int size) {
+    constexpr int kMostSteps = 100;
+    if (qz.frame_width >= Framework::uiDesignWidth) return size;
+    for (int tried = size; tried <= size + kMostSteps; ++tried) {
+        if (tried * qz.frame_width % Framework::uiDesignWidth == 0) return tried;
+    }
+    return size;
+}
+
+void addInput(EditBox& box) {
+    dd.input[int(box.tag())] = box;
+}
+
+void nextInput(int tag) {
+    const auto next = dd.input.find(tag + 1);
+    if (next == dd.input.end() || !next->second || !next->second->isShown()) return;
+    next->second->setText("");
+    next->second->beginEditing();
+}
+
+}  // namespace qelt

@@ -1,0 +1,42 @@
+#include "framework/restart.h"
+
+#include "framework/back_key.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_switch.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+void removeHud() {
+    qz.restart = true;
+    dd.hudState.worldid = 0;
+    dd.hudState.unionid = 0;
+    dd.hudState.queshow = false;
+    hud().node().removeFromParent();
+    dd.mainUI.reset();
+}
+
+}  // namespace
+
+void GameReStart() {
+    clearNet();
+    dd.inited = false;
+    dd.initImages = false;
+    guide().stopGuide();
+    guide()._isOver = false;
+    dd.EvtSpreeATopup.clear();
+    dd.KFRoomInfo.clear();
+    dd.buildingListWidget.reset();
+
+    pop.forgetScreens();
+    clearBackEvent();
+    if (dd.mainUI) removeHud();
+    scenes().showProgressScene();
+}
+
+}  // namespace qelt

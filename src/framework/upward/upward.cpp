@@ -1,0 +1,38 @@
+// The ways to the higher layers' objects, which `dd` holds.
+#include "framework/upward/building_menu.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/loading_layer.h"
+#include "framework/upward/scene_switch.h"
+#include "state/dd.h"
+
+namespace qelt {
+
+Hud& hud() {
+    if (!dd.mainUI) throw Error("there is no HUD");
+    return *dd.mainUI;
+}
+
+Hud* sceneHud() {
+    return dd.currentLayer && !isCurrentScene(SceneKind::Loading) ? dd.mainUI.get() : nullptr;
+}
+
+bool isCurrentScene(SceneKind kind) {
+    return dd.currentLayer && dd.currentLayer->kind() == kind;
+}
+
+BuildingMenu* buildingMenu() {
+    return dd.currentLayer ? dd.currentLayer->_pop.get() : nullptr;
+}
+
+void setProgress(int percent, const std::string& tips) {
+    if (!dd.loadingLayer) return;
+    dd.loadingLayer->setProgress(percent);
+    dd.loadingLayer->setTips(tips);
+}
+
+SceneSwitch& scenes() {
+    if (!dd.scenes) dd.scenes = std::make_shared<SceneSwitch>();
+    return *dd.scenes;
+}
+
+}  // namespace qelt

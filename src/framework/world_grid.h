@@ -1,0 +1,30 @@
+// The world map's 3D look, in which the map leans away from the player, and the coordinates of its cells.
+#pragma once
+
+#include <optional>
+
+#include "engine/base/geometry.h"
+#include "engine/base/handle.h"
+
+namespace qelt {
+
+class Node;
+
+// Puts `child`, enlarged, under a new grid in `parent`. The grid is on when `dd.openGrid` is.
+void add3DNodeGrid(Node& parent, const Ref<Node>& child);
+// Does nothing while the world map has no grid.
+void setWorldGridEnable(bool enabled);
+// Where on the flat map a touch on the tilted one falls; the touch itself while the look is off.
+Vec2 changeTouchPos(Vec2 touch);
+
+struct CellXY {
+    int x = 0;  // both from 1
+    int y = 0;
+
+    friend bool operator==(CellXY, CellXY) = default;
+};
+
+// On the map that the player is on, unless `crossServer` says which.
+CellXY MapidToXY(int cell, std::optional<bool> crossServer = std::nullopt);
+
+}  // namespace qelt
