@@ -22,7 +22,7 @@ constexpr int kPveCollegeLevel = 2;
 // It swallows every touch while it shows.
 class Cloud : public Widget {
 public:
-    Cloud() : _animation(add<Skeleton>("images/city/yun.json", "images/city/yun.atlas")) {
+    Cloud() : _animation(add<Skeleton>("images/city/yun")) {
         setName("cloud");
         setSize({float(qz.width), float(qz.height)});
         setTouchable(true);
@@ -32,19 +32,21 @@ public:
     void close(std::function<void()> covered) {
         stopAllActions();
         setVisible(true);
-        _animation.setAnimation(0, "Close_animation", false);
-        CLOUD_HANDLER
+        _animation.play("Close_animation");
+        _animation.onComplete([this, covered = std::move(covered)](const std::string&) {
+            _animation.onComplete(nullptr);
+            covered();
+        });
     }
 
     void open() {
-        _closing.reset();
-        _animation.setAnimation(0, "Open_animation", false);
+        _animation.onComplete(nullptr);
+        _animation.play("Open_animation");
         run(act::sequence(act::delay(0.5F), act::hide()));
     }
 
 private:
     Skeleton& _animation;
-    Subscription _closing;
 };
 
 Cloud* findCloud() {

@@ -28,12 +28,11 @@ void setLookUnlessSkipped(Node& node, Look look, const std::vector<std::string_v
 void glitter(Node& widget, std::string_view name, std::string_view animation, Vec2 offset) {
     constexpr int kGlitter = 99;  // its tag and z-order
     if (!widget.findChild(kGlitter)) {
-        const std::string path = fmt::format("images/city/effect/{}", name);
-        const auto skeleton = makeNode<Skeleton>(path + ".json", path + ".atlas");
+        const auto skeleton = makeNode<Skeleton>(fmt::format("images/city/effect/{}", name));
         skeleton->setPosition(widget.size().centre() + offset);
         widget.addChild(skeleton, kGlitter, kGlitter);
     }
-    widget.child<Skeleton>(kGlitter).setAnimation(0, animation, true);
+    widget.child<Skeleton>(kGlitter).loop(animation);
 }
 
 }  // namespace

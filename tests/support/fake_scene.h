@@ -1,0 +1,132 @@
+// Recording stand-ins for the HUD, the scenes and the building menu, for tests of the layers below them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/widget.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+
+namespace qelt::test {
+
+// Each call as its name and its arguments, separated by blanks: "onShowCodeTips 10".
+using Calls = std::vector<std::string>;
+
+class FakeHud : public Widget, public Hud {
+public:
+    struct Tip {
+        std::string text;
+        TipStyle style = TipStyle::Warning;
+
+        friend bool operator==(const Tip&, const Tip&) = default;
+    };
+
+    FakeHud();
+
+    Calls calls;  // all but toasts, the mask and the queries
+    std::vector<Tip> tips;
+    Sure sure;                      // the latest confirm box
+    std::function<void()> confirm;  // the callback of the latest dialog of any kind
+    ItemPick pick;
+    bool masked = false;
+    bool hasDialog = false;  // for `closePublic` to close
+
+    Node& node() override { return *this; }
+    Node& layer(Layer which) override { return child(Tag(which)); }
+    Rect mapArea() override;
+    void showMask(bool shown) override { masked = shown; }
+
+    void onShowTips(const std::string& text, TipStyle style, float) override { tips.push_back({text, style}); }
+    void onShowCodeTips(Code code) override { record("onShowCodeTips", {code}); }
+    void showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) override;
+    void showGetItem(int item) override { record("showGetItem", {item}); }
+    void closeWarnings() override { record("closeWarnings"); }
+
+    void onShowSure(Sure box) override;
+    void onShowSureEx(CandyOutcome outcome, Long gold) override { record("onShowSureEx", {Long(outcome), gold}); }
+    void onShowBuyRes(QueueType job, int id, Long amount, std::function<void()> onPaid) override;
+    void onShowMulTools(ItemPick items) override;
+    void closeMulTools() override { record("closeMulTools"); }
+    bool isMulToolsShowing() override { return false; }
+    void onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
+    void onShowTools() override { record("onShowTools"); }
+    void onShowRemove(int pos) override { record("onShowRemove", {pos}); }
+    void showHeChengView(int recipe) override { record("showHeChengView", {recipe}); }
+    void showPeek(const PeekCard& card, std::function<void()> onScout) override;
+    void showSearch() override { record("showSearch"); }
+    void showShare(const SharedCell& cell) override { record("showShare", {cell.cid}); }
+    void showShare(const FightReport&) override { record("showShare"); }
+    bool closePublic(bool force) override;
+
+    void closeBuilds() override { record("closeBuilds"); }
+    void closeBuildsNow() override { record("closeBuildsNow"); }
+
+    void onShow(bool slideIn) override { record("onShow", {slideIn}); }
+    void unSelectBtns() override { record("unSelectBtns"); }
+    void canTouchSelectBtns() override { record("canTouchSelectBtns"); }
+    void pulseGold() override { record("pulseGold"); }
+    void showTaskArrow(bool shown) override { record("showTaskArrow", {shown}); }
+    std::optional<RecommendedTask> getRecommendTaskID() override { return std::nullopt; }
+
+    void checkTags() override { record("checkTags"); }
+    void checkBattles() override { record("checkBattles"); }
+    void checkGuide() override { record("checkGuide"); }
+    void showDangrous(Alarm alarm) override { record("showDangrous", {Long(alarm)}); }
+    void clearDangrous() override { record("clearDangrous"); }
+
+    void onChating(int channel, std::optional<int>) override { record("onChating", {channel}); }
+    void onChatingChannel(int channel) override { record("onChatingChannel", {channel}); }
+
+private:
+    void record(std::string name, const std::vector<Long>& arguments = {});
+};
+
+// Its camera is there at once.
+class FakeCity : public Node, public CityScene {
+public:
+    Calls calls;
+    Vec2 offset;
+    float zoom = 1;
+    float moveSeconds = 0;
+
+    Node& node() override { return *this; }
+    void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
+    Vec2 mapOffset() const override { return offset; }
+    float mapScale() const override { return zoom; }
+    void setZoomMove(Vec2 to, float seconds, float scale) override;
+    void updateCityArmys() override { calls.push_back("updateCityArmys"); }
+    void playArmysEffect(int pos, int figures, int soldierType) override;
+    void closeFlash() override { calls.push_back("closeFlash"); }
+};
+
+class FakeWorld : public Node, public WorldScene {
+public:
+    Calls calls;
+    float zoom = 1;
+
+    Node& node() override { return *this; }
+    void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
+    void joinWorldComplete() override { calls.push_back("joinWorldComplete"); }
+    void setSceneCenterByGid(int cellIndex, bool requestArea) override;
+};
+
+class FakeMenu : public Widget, public BuildingMenu {
+public:
+    Calls calls;
+    bool slidingIn = false;
+
+    Node& node() override { return *this; }
+    bool isSlidingIn() override { return slidingIn; }
+    bool isUpgradeShowing() override { return false; }
+    void endHosting() override { calls.push_back("endHosting"); }
+};
+
+// These put the fake into the running scene and into `dd`, in place of what was there. They need a director.
+FakeHud& showFakeHud();
+FakeCity& enterFakeCity();
+FakeWorld& enterFakeWorld();
+FakeMenu& openFakeMenu();  // on the HUD, as the host of the current scene
+
+}  // namespace qelt::test
