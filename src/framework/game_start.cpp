@@ -12,9 +12,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kEnglish = 0;
-constexpr int kTraditionalChinese = 15;
-
 struct NumberSetting {
     const char* key;
     int Framework::*field;
