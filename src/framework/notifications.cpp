@@ -1,5 +1,6 @@
 #include "framework/notifications.h"
 
+#include <cctype>
 #include <cmath>
 
 #include "framework/platform.h"
@@ -22,6 +23,12 @@ constexpr double kSecondsPerActionPoint = 360;
 void notifyAt(Seconds serverTime, Long type, const std::string& message) {
     if (message.empty()) return;
     platform_addNotification(fmt::format("{}~{}", type, message), int(serverTime - getServerTime()));
+}
+
+// Chinese runs its words together; a language in Latin letters needs a blank.
+std::string joinWords(const std::string& first, const std::string& second) {
+    const bool needsBlank = !first.empty() && std::isalpha(static_cast<unsigned char>(first.back()));
+    return first + (needsBlank ? " " : "") + second;
 }
 
 std::string constructionMessage(ConstTableRow job) {
@@ -49,7 +56,7 @@ std::string trainingMessage(std::string_view source, ConstTableRow job) {
 }
 
 std::string queueMessage(ConstTableRow job) {
-    const auto finished = [](const std::string& what) { return what + langString("已完成"); };
+    const auto finished = [](const std::string& what) { return joinWords(what, langString("已完成")); };
     switch (job["type"]) {
         case queue::Build:
         case queue::SecondBuild: return constructionMessage(job);
@@ -58,7 +65,7 @@ std::string queueMessage(ConstTableRow job) {
         case queue::Wall:
         case queue::Siege: return trainingMessage("{0}城防训练完成", job);
         case queue::Heal: return soldierMessage("{0}治疗已完成", job);
-        case queue::GemTrade: return finished(langString("宝石") + langString("交易"));
+        case queue::GemTrade: return finished(joinWords(langString("宝石"), langString("交易")));
         case queue::HeroTask: return finished(langString("英雄任务"));
         case queue::UnionTask: return finished(langString("联盟任务"));
         case queue::Forge: return finished(langString("装备锻造"));

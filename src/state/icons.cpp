@@ -35,6 +35,10 @@ std::string getHeroImg(int hero) {
     return rowIcon("hero/big", dd.cfgHero.find(hero), &HeroRow::pic, hero);
 }
 
+std::string getHeroBigIcon(int hero) {
+    return rowIcon("hero/big", dd.cfgHero.find(hero), &HeroRow::pic, 1);
+}
+
 std::string getHeroIcon(int hero) {
     return rowIcon("hero", dd.cfgHero.find(hero), &HeroRow::pic, 1);
 }
@@ -61,6 +65,10 @@ std::string getToolsIcon(int item) {
 
 std::string getArmIcon(int equipment) {
     return rowIcon("arms", dd.cfgArms.find(equipment), &ArmRow::image, 1);
+}
+
+std::string getArmIconByType(int type) {
+    return getArmIcon(10 * type + 1);
 }
 
 std::string getEffectIcon(int buff) {

@@ -6,6 +6,7 @@
 namespace qelt {
 
 std::string getHeroImg(int hero);
+std::string getHeroBigIcon(int hero);  // the same, but for its fallback
 std::string getHeroIcon(int hero);
 std::string getHeroLockIcon(int hero);
 std::string getArmyIcon(int soldier);
@@ -14,6 +15,7 @@ std::string getUnionTecIcon(int tec);
 std::string getUnionGiftIcon(int gift);
 std::string getToolsIcon(int item);
 std::string getArmIcon(int equipment);
+std::string getArmIconByType(int type);  // in its first colour
 std::string getEffectIcon(int buff);
 std::string getEffectIcon2(int effect);
 std::string getHuizhangIcon(int crystal);
