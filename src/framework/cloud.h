@@ -12,8 +12,8 @@ namespace qelt {
 struct FightReport;
 
 struct SceneChange {
-    bool keepScreens = false;                           // and skips the level checks
-    std::optional<int> cell = std::nullopt;             // where the world is centred; by default on the player's city
+    bool keepScreens = false;                             // and skips the level checks
+    std::optional<int> cell = std::nullopt;               // where the world is centred; by default on the player's city
     std::shared_ptr<const FightReport> report = nullptr;  // what a battle replays
 };
 

@@ -18,24 +18,24 @@ void setBackground(EditBox& box, const std::string& picture) {
 
 }  // namespace
 
-EditBox* addEditBox(Node& container, const EditBoxSpec& spec) {
-    if (container.findChild(spec.tag)) return nullptr;
+EditBox* addEditBox(Node& container, const EditBoxOptions& options) {
+    if (container.findChild(options.tag)) return nullptr;
 
     const Ref<EditBox> box = makeNode<EditBox>();
-    if (!spec.background.empty()) setBackground(*box, spec.background);
-    box->setMultiLine(spec.multiLine);
-    box->setSize(spec.size);
-    box->setAnchor(spec.anchor);
-    container.addChild(box, kEditBoxZ, spec.tag);
-    box->setPosition(spec.position);
-    box->setColor(spec.color);
-    box->setFontSize(float(getFontSize(spec.fontSize)));
-    box->setReturnType(qz.phone.isAndroid() ? spec.returnType : spec.returnType % kReturnOffsetUnit);
+    if (!options.background.empty()) setBackground(*box, options.background);
+    box->setMultiLine(options.multiLine);
+    box->setSize(options.size);
+    box->setAnchor(options.anchor);
+    container.addChild(box, kEditBoxZ, options.tag);
+    box->setPosition(options.position);
+    box->setColor(options.color);
+    box->setFontSize(float(getFontSize(options.fontSize)));
+    box->setReturnType(qz.phone.isAndroid() ? options.returnType : options.returnType % kReturnOffsetUnit);
     addInput(*box);
-    box->setMaxLength(spec.maxLength);
-    box->setVisible(spec.visible);
-    box->setEnabled(spec.enabled);
-    box->setTouchable(spec.touchable);
+    box->setMaxLength(options.maxLength);
+    box->setVisible(options.visible);
+    box->setEnabled(options.enabled);
+    box->setTouchable(options.touchable);
     return box.get();
 }
 

@@ -7,7 +7,7 @@
 
 namespace qelt {
 
-struct EditBoxSpec {
+struct EditBoxOptions {
     int tag = 0;
     Size size;
     Vec2 position = {};
@@ -24,7 +24,7 @@ struct EditBoxSpec {
 };
 
 // Null when the container has a child with that tag already.
-EditBox* addEditBox(Node& container, const EditBoxSpec& spec);
+EditBox* addEditBox(Node& container, const EditBoxOptions& options);
 
 // On a screen narrower than the design: the first size from `size` up that is a whole number of pixels.
 int getFontSize(int size);

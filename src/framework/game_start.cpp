@@ -17,9 +17,12 @@ struct NumberSetting {
     int Framework::*field;
 };
 constexpr NumberSetting kNumberSettings[] = {
-    {"set_warn_help", &Framework::set_warn_help}, {"set_warn_battle", &Framework::set_warn_battle},
-    {"set_sound", &Framework::set_sound},         {"set_3d", &Framework::set_3d},
-    {"set_lan", &Framework::set_lan},             {"set_trans_lan", &Framework::set_trans_lan},
+    {"set_warn_help", &Framework::set_warn_help},
+    {"set_warn_battle", &Framework::set_warn_battle},
+    {"set_sound", &Framework::set_sound},
+    {"set_3d", &Framework::set_3d},
+    {"set_lan", &Framework::set_lan},
+    {"set_trans_lan", &Framework::set_trans_lan},
 };
 constexpr const char* kMusicKey = "set_music";
 constexpr const char* kMailKey = "bind_email_acount";

@@ -39,8 +39,8 @@ struct ScreenRow {
     std::string layout = {};  // its name; the key when empty
     Level level = Level::Stacked;
     Effect effect = Effect::None;
-    int tag = 0;             // 0: 10001, or at level 2 the next from 20001
-    std::string sheet = {};  // "images/ui/<sheet>.plist"
+    int tag = 0;                                      // 0: 10001, or at level 2 the next from 20001
+    std::string sheet = {};                           // "images/ui/<sheet>.plist"
     std::optional<bool> backKey = std::nullopt;       // unset: at levels 3 and 4
     std::optional<FreeMode> freeMode = std::nullopt;  // unset: `FreeWidget` on iOS, else `Keep`
     bool prebuilt = false;                            // slow to build, so built at city entry when memory allows
@@ -166,7 +166,7 @@ private:
     void releaseImages(const Row& row);
 
     std::map<std::string_view, Row> _rows;
-    Handle<Node> _toper;  // the level-3 screen raised last
+    Handle<Node> _toper;              // the level-3 screen raised last
     std::set<std::string> needclear;  // sheets to drop once no screen is open
     std::vector<std::string> _queuedLayouts;
     Scope _layoutLoads;

@@ -8,8 +8,8 @@
 
 #include "engine/base/geometry.h"
 #include "native/numbers.h"
-#include "state/gift_list.h"
 #include "state/enums.h"
+#include "state/gift_list.h"
 
 namespace qelt {
 
