@@ -18,10 +18,11 @@ struct Download {
     std::string url;
     Path file;
     int connectTimeout = 30;  // seconds
-    // Runs once the file is whole, possibly on another thread. False or an exception is an OtherFailure.
-    std::function<bool()> process;
+    // Runs once the file is whole, possibly on another thread. An exception makes it an OtherFailure.
+    // The file is deleted afterwards, however the download ends.
+    std::function<void()> process;
     std::function<void(int percent)> onProgress;
-    std::function<void(DownloadResult)> onEnd;
+    std::function<void(DownloadResult, const std::string& reason)> onEnd;
 };
 
 class Http {
