@@ -1,0 +1,18 @@
+// Makes the zip archives that the stand-in's download hosts serve, sound ones and hostile ones.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace qelt {
+
+struct ZipEntry {
+    std::string name;
+    std::string content;  // of a link: where it points
+    bool link = false;
+};
+
+// The archive's bytes. Entries are stored uncompressed.
+std::string makeZip(const std::vector<ZipEntry>& entries);
+
+}  // namespace qelt
