@@ -84,9 +84,20 @@ public:
     std::string signedData;
 
 private:
+    int rowCount() const { return int(_lists.size()); }
+    // A post to the account service starts at the current entry and goes round the list once.
+    int rowAfter(int failures) const;
+    std::string getPost(const Form& form) const;
+    void getPost(const Form& form, const std::string& event, int failures);
+    // Nothing when no service was reached.
+    std::optional<AnswerPairs> ask(const Form& form);
+    bool verifyReceipt(const Form& form);
+    Form loginRequest() const;
+
     std::vector<ServiceEntry> _lists;
     int _row = 1;
-    Scope _pending;  // asynchronous posts and delayed receipts
+    Scope _posts;     // asynchronous ones
+    Scope _receipts;  // waiting for their delayed post
 };
 
 // The running client's; `qz` owns it.

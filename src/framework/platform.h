@@ -70,7 +70,8 @@ std::optional<SocialAccount> readSocialAccount(const std::string& answer);
 // The store.
 void platform_initPay(PhoneCallback callback, const std::string& products);
 void platform_pay(const std::string& product, std::int64_t gold);
-void platform_consumItems(const std::string& signature);
+void platform_consumItems(const std::string& signature);  // finishes a purchase on Android
+void platform_finishPay(const std::string& product);  // and on iOS
 std::string platform_getPrice();  // "product,price;product,price…"
 void platform_gameStar(int stars);
 void platform_goMarket();
@@ -85,6 +86,7 @@ std::string platform_getCurrentLanguage();
 void platform_helpShift(HelpDeskPage page, const std::string& text = {});
 std::string platform_doPost(const std::string& address, const std::string& body);
 void platform_setIconTag(int count);
+inline constexpr std::size_t kShortestPushToken = 17;
 void platform_joinPush(PhoneCallback callback);
 void platform_initUser(std::int64_t uid);
 

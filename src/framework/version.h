@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/files.h"
+
 namespace qelt {
 
 struct VersionNote {
@@ -14,6 +16,7 @@ struct VersionNote {
     std::string colour;  // "red~green~blue"
 };
 
+int installedVersion();  // of the game's data: the app's own, or that of the last package
 std::string getVersion2();  // the build number
 std::vector<VersionNote> versionInfos();
 // The notes above the given version; by default those from the installed version on.
@@ -28,5 +31,7 @@ std::string versionLabel();
 // Brings the open config database, and on iOS the search path, in line with the package just installed.
 void updateVersionSQL();
 void updateLang();
+// On iOS a package keeps its pictures in folders of their own, which go in front of the search path.
+void addIosResources(const Path& package);
 
 }  // namespace qelt
