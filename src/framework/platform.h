@@ -50,6 +50,7 @@ void platform_registerCallBack(PhoneCallback callback);
 void platform_registerPrivacyCallBack(PhoneCallback callback);
 
 // Sign-in and social networks.
+inline constexpr int kLastAppWithoutChooser = 1220;
 void platform_showGooglePlayGame(PhoneCallback callback);
 bool platform_googleplay(SocialKind kind, PhoneCallback callback);  // false where there is no sign-in
 bool platform_isConnectGPG();

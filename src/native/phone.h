@@ -34,6 +34,7 @@ public:
     virtual void showFullS() = 0;
     virtual void restartGame() = 0;
     virtual void setLang(int language) = 0;
+    virtual void cclog(Text text) = 0;
     virtual std::optional<std::string> getError() = 0;  // the crash text of the previous run
 
     // Native text input.
