@@ -3,7 +3,7 @@
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
 #include "framework/hif.h"
-#include "framework/log.h"
+#include "state/log.h"
 #include "framework/platform.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/version.h"
@@ -50,7 +50,7 @@ void showStoreUpdate(LoadingLayer& scene) {
 
 void showLoadingFailed() {
     platform_showLoadingBar(LoadingBarState::Failed);
-    platform_setLoadingBarTipColor(Color::hex(0xff0000));
+    platform_setLoadingBarTipColor(kFailureRed);
 }
 
 AnswerPairs getHttpsParams(const std::string& answer) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/files.h"
+#include "engine/base/geometry.h"
 #include "engine/base/subscription.h"
 #include "native/form.h"
 
@@ -21,6 +22,7 @@ AnswerPairs getHttpsParams(const std::string& answer);
 // The config database that this launch uses: "data<version>.db" in the home folder, "data.db" on desktop.
 Path databaseFile();
 
+inline constexpr Color kFailureRed = Color::hex(0xff0000);
 // The native loading bar in its failed state, with a red tip.
 void showLoadingFailed();
 
