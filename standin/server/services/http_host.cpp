@@ -6,7 +6,7 @@
 
 #include "engine/base/diagnostics.h"
 
-namespace qelt {
+namespace qelt::server {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
@@ -57,4 +57,4 @@ std::string HttpHost::address() const {
     return fmt::format("http://{}:{}/{{host}}", kLoopback, _port);
 }
 
-}  // namespace qelt
+}  // namespace qelt::server

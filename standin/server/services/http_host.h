@@ -6,7 +6,7 @@
 
 #include "native/http.h"
 
-namespace qelt {
+namespace qelt::server {
 
 class HttpHost {
 public:
@@ -25,4 +25,4 @@ private:
     int _port = 0;
 };
 
-}  // namespace qelt
+}  // namespace qelt::server

@@ -5,7 +5,7 @@
 
 #include "engine/base/diagnostics.h"
 
-namespace qelt {
+namespace qelt::server {
 namespace {
 
 void addEntry(zip_t* zip, const ZipEntry& entry) {
@@ -42,4 +42,4 @@ std::string makeZip(const std::vector<ZipEntry>& entries) {
     return bytes;
 }
 
-}  // namespace qelt
+}  // namespace qelt::server

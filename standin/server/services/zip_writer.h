@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace qelt {
+namespace qelt::server {
 
 struct ZipEntry {
     std::string name;
@@ -15,4 +15,4 @@ struct ZipEntry {
 // The archive's bytes. Entries are stored uncompressed.
 std::string makeZip(const std::vector<ZipEntry>& entries);
 
-}  // namespace qelt
+}  // namespace qelt::server
