@@ -47,12 +47,6 @@ bool followsPhoneLanguage() {
     return qz.apk_version >= kFirstApp || qz.old_version >= (qz.phone.isIos() ? kFirstIosScript : kFirstScript);
 }
 
-// Only the settings screen writes "lang", so once it is there it is the player's own choice.
-int chooseLanguage() {
-    if (preferences().has("lang") || !followsPhoneLanguage()) return offeredLanguage(preferences().getInteger("lang"));
-    return offeredLanguage(languageOfLocale(qz.phone.isAndroid() ? platform_getCurrentLanguage() : qz.locale));
-}
-
 void makeImageFolders() {
     for (const char* folder : {"images/world", "images/battle", "images/pve", "images/facebook"}) {
         std::filesystem::create_directories(files().home() / folder);
@@ -60,6 +54,12 @@ void makeImageFolders() {
 }
 
 }  // namespace
+
+// Only the settings screen writes "lang", so once it is there it is the player's own choice.
+int chooseLanguage() {
+    if (preferences().has("lang") || !followsPhoneLanguage()) return offeredLanguage(preferences().getInteger("lang"));
+    return offeredLanguage(languageOfLocale(qz.phone.isAndroid() ? platform_getCurrentLanguage() : qz.locale));
+}
 
 void initGame() {
     const bool firstRun = !preferences().getBool("init");

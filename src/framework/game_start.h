@@ -12,6 +12,7 @@ enum class SettingsSync { Store, Restore };
 // Between the settings in `qz` and the preferences. Either way it also decides the memory setting.
 void initSet(SettingsSync direction);
 
+int chooseLanguage();  // the player's choice, or else the phone's language
 void initLang(int language);
 
 // The language id of "de_DE" or "zh_CN.UTF-8", offered or not; English for one that the game doesn't know.

@@ -2,7 +2,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
-#include "framework/frame_stats.h"
+#include "engine/ui/frame_stats.h"
 #include "framework/hif.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
@@ -19,7 +19,7 @@ constexpr int kSubmittedBefore = -2;
 constexpr int kBillProvider = 1;
 constexpr int kTestNumbers = 1'000'000;
 constexpr float kReceiptDelay = 0.1F;
-constexpr int kPushToken = 0x02;
+constexpr Cmd kPushToken = 0x02;
 constexpr int kPushTokenWidth = 255;
 
 // Where a social network's account is kept, and what the service calls it.
@@ -68,12 +68,12 @@ std::string snWithTestNumber() {
     return sn();
 }
 
-Form request(std::string_view code, const std::string& serial) {
+Form accountRequest(std::string_view code, const std::string& serial) {
     return Form(code).add("partner_id", qz.partner).add("sn", serial);
 }
 
 Form receiptRequest(std::string_view code, const std::string& serial) {
-    return request(code, serial).add("account_id", qz.account_id).add("user_id", dd.uid).add("server_id", qz.serverid);
+    return accountRequest(code, serial).add("account_id", qz.account_id).add("user_id", dd.uid).add("server_id", qz.serverid);
 }
 
 void storeMail(const std::string& address) {
@@ -127,7 +127,7 @@ std::optional<AnswerPairs> HttpIf::ask(const Form& form) {
 
 Form HttpIf::loginRequest() const {
     qz.partner = entry(1).pid;
-    Form form = request("loginEx", snWithTestNumber());
+    Form form = accountRequest("loginEx", snWithTestNumber());
     for (const auto& network : kNetworks) {
         const bool keptByOlderVersion = preferences().getInteger("login_type") == int(network.kind);
         form.add(network.idKey, preferences().getString(keptByOlderVersion ? "login_id" : network.idKey));
@@ -156,7 +156,7 @@ bool HttpIf::dealCheckLogin(const std::string& text) {
 
     const ServiceEntry& current = entry(_row);
     if (qz.show_servers || qz.phone.isDesktop()) qz.debug = true;
-    if (current.type == EntryType::InternalTest) setDisplayStats(true);
+    if (current.type == EntryType::InternalTest) _frameStats = showFrameStats();
     if (qz.debug && current.port > 0) {
         qz.addr = current.ip;
         qz.port = current.port;
@@ -165,11 +165,11 @@ bool HttpIf::dealCheckLogin(const std::string& text) {
 }
 
 bool HttpIf::clearAccount() {
-    return resultOf(ask(request("clear", sn()).add("account_id", qz.account_id).add("server_id", qz.serverid))) == 0;
+    return resultOf(ask(accountRequest("clear", sn()).add("account_id", qz.account_id).add("server_id", qz.serverid))) == 0;
 }
 
 int HttpIf::bindEmail(const std::string& address) {
-    const auto answer = ask(request("mail", sn()).add("email", address).add("account_id", qz.account_id));
+    const auto answer = ask(accountRequest("mail", sn()).add("email", address).add("account_id", qz.account_id));
     const int ret = answer ? answer->integer("ret").value_or(kMailFailed) : kMailFailed;
     if (ret == 0) {
         storeMail(address);
@@ -180,7 +180,7 @@ int HttpIf::bindEmail(const std::string& address) {
 
 std::optional<int> HttpIf::unbindGoolePlus(SocialKind kind) {
     const Network& network = boundNetwork(kind);
-    const auto answer = ask(request("unbindEx", sn())
+    const auto answer = ask(accountRequest("unbindEx", sn())
                                 .add("account_id", qz.account_id)
                                 .add("type", int(kind))
                                 .add("id", preferences().getString(network.idKey)));
@@ -205,7 +205,7 @@ int HttpIf::bindGooglePlus(SocialKind kind, const std::string& id, const std::st
 int HttpIf::checkGooglePlus(SocialKind kind, const std::string& id, const std::string& alias) {
     const Network* chosen = findNetwork(kind);
     const char* code = (chosen ? chosen : findNetwork(SocialKind::Google))->checkCode;
-    const int ret = resultOf(ask(request(code, sn()).add("bind_name", id).add("alias_name", alias)));
+    const int ret = resultOf(ask(accountRequest(code, sn()).add("bind_name", id).add("alias_name", alias)));
     if (ret == 0 && chosen) {
         for (const auto& network : kNetworks) &network == chosen ? network.store(id, alias) : network.store("", "");
     }
@@ -213,7 +213,7 @@ int HttpIf::checkGooglePlus(SocialKind kind, const std::string& id, const std::s
 }
 
 std::optional<ServerList> HttpIf::getServerList() {
-    const auto answer = doPost(Service::Account, request("list", snWithTestNumber()));
+    const auto answer = doPost(Service::Account, accountRequest("list", snWithTestNumber()));
     ServerList list{.pairs = AnswerPairs::read(answer), .servers = {}};
     if (list.pairs.number("ret") != 0) return std::nullopt;
     for (const auto& item : splitText(answer, ",")) {
@@ -259,9 +259,7 @@ void HttpIf::onIOSPay(const std::string& product, const std::string& receipt) {
 
 void HttpIf::onPush(const std::string& token) {
     if (token.size() < kShortestPushToken || !qz.net) return;
-    Message message(kPushToken);
-    message.addLong(dd.uid).addLong(0).addLong(0).addLong(0).addLong(0).addString(token, kPushTokenWidth);
-    qz.net->postMessage(message);
+    qz.net->postMessage(request(kPushToken, 0, 0, 0, 0, FixedText{token, kPushTokenWidth}));
 }
 
 }  // namespace qelt

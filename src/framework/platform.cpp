@@ -5,6 +5,7 @@
 
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
+#include "framework/edit_boxes.h"
 #include "framework/error_report.h"
 #include "framework/restart.h"
 #include "framework/upward/hud.h"
@@ -122,7 +123,7 @@ void platform_setMultilinePro(int lines, int lineSpacing) {
 
 void platform_showWaiting(bool show, bool mask) {
     if (android()) android()->showWaiting(show, mask);
-    if (ios() && dd.mainUI) show ? showWating(mask ? Mask::Modal : Mask::None) : hideWating();
+    if (ios() && dd.mainUI) show ? showWating(mask ? Mask::Dark : Mask::Clear) : hideWating();
 }
 
 void platform_showDialog(const std::string& title, const std::string& text, DialogCode code, PhoneCallback callback) {

@@ -87,8 +87,8 @@ std::string versionLabel() {
 }
 
 void updateVersionSQL() {
-    qz.dbmanager.execute("DELETE FROM cfg_ui_lang WHERE key = 'chu_label'");  // whatever the table's own key is
-    qz.dbmanager.execute(
+    qz.dbmanager.sql_query("DELETE FROM cfg_ui_lang WHERE key = 'chu_label'");  // whatever the table's own key is
+    qz.dbmanager.sql_query(
         "INSERT OR REPLACE INTO cfg_ui_lang (key, text, fontsize, json, tips, use, bold, warnning) "
         "VALUES ('chu_label', '分解', '22', 'images/ui/warehouse.ExportJson', '仓库', '502050', '1', '0')");
     updateLang();

@@ -9,6 +9,7 @@
 #include "engine/base/signal.h"
 #include "native/database.h"
 #include "native/running_platform.h"
+#include "native/service_settings.h"
 #include "state/text_table.h"
 
 namespace qelt {
@@ -32,7 +33,7 @@ struct Framework {
     Phone phone;
     std::string locale;  // the device's, as "zh_CN", where no Android side tells it
     Http* http = nullptr;
-    std::string service;                                      // base URL of the HTTP services
+    ServiceSettings service;
     std::function<std::unique_ptr<Connection>()> qmbNetbase;  // TCP when empty
 
     Database dbmanager;
@@ -64,6 +65,7 @@ struct Framework {
     bool show_servers = false;
     bool show_loadplayer = false;  // the app's first run
     bool showbar = false;
+    int memory = 0;  // as the Android side reports it
 
     int frame_width = 540;
     int frame_height = 960;

@@ -28,11 +28,6 @@ StandInPhone::StandInPhone(PhoneOptions options) : _device(std::make_unique<Devi
         _android = makeAndroidSide(*_device);
         if (preferences().getInteger("version") < kDataVersion) preferences().setInteger("version", kDataVersion);
     }
-
-    const auto raise = [](const char* state) { return [state] { director().events().emit("core", state); }; };
-    _window.add(director().enteredBackground.connect(raise("core_enter_background")));
-    _window.add(director().enteredForeground.connect(raise("core_enter_foreground")));
-    _window.add(director().resized.connect(raise("core_frame_change")));
 }
 
 StandInPhone::~StandInPhone() = default;

@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/subscription.h"
 #include "native/running_platform.h"
 
 namespace qelt {
@@ -47,7 +46,6 @@ private:
     std::unique_ptr<Device> _device;
     std::unique_ptr<AndroidSide> _android;
     std::unique_ptr<IosCore> _ios;
-    Scope _window;
 };
 
 }  // namespace qelt::standin

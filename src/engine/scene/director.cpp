@@ -59,7 +59,11 @@ Director::~Director() {
 void Director::fitDesignWidth(float width) {
     const Size frame = _window->frameSize();
     if (frame.width <= 0 || frame.height <= 0) return;
-    _screen = {width, float(std::ceil(double(frame.height) * width / frame.width))};
+    setScreenSize({width, float(std::ceil(double(frame.height) * width / frame.width))});
+}
+
+void Director::setScreenSize(Size size) {
+    _screen = size;
     if (_scene) _scene->setSize(_screen);
 }
 

@@ -32,6 +32,7 @@ public:
     Size screenSize() const { return _screen; }
     // The height becomes ceil(frame height * width / frame width).
     void fitDesignWidth(float width = kDesignWidth);
+    void setScreenSize(Size size);
     float pixelsPerUnit() const;
 
     Node& scene() const { return *_scene; }

@@ -16,6 +16,9 @@ public:
     virtual void setProgress(int percent) = 0;
     virtual void setTips(const std::string& text) = 0;  // "" changes nothing
     virtual void setLabelColor(Color colour) = 0;
+    // Only the update check calls these two.
+    virtual void setVersion(const std::string& /*label*/) {}
+    virtual void showVersionDetail(int /*since*/) {}
 
     // Starts the queued layout loads. `done` may be empty; it runs when the last one has finished.
     virtual void beginJsons(std::function<void()> done = nullptr, const std::string& tips = {}) = 0;

@@ -1,9 +1,11 @@
 #include "game/progress/loading_scene.h"
 
 #include "engine/scene/director.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/widget.h"
 #include "framework/hif.h"
-#include "framework/layouts.h"
 #include "framework/platform.h"
+#include "framework/popups.h"
 #include "framework/version.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -17,7 +19,7 @@ constexpr float kPercentPerFrame = 0.5F;
 
 Node& addLayout(Node& layer) {
     layer.setSize(director().screenSize());
-    const Ref<Node> layout = loadUi("images/loading/loading.json");
+    const auto layout = loadLayout("images/loading/loading.json");
     layout->setSize(layer.size());
     layer.addChild(layout);
     return *layout;
@@ -100,7 +102,7 @@ void LoadingScene::onSuccess() {
 
 void LoadingScene::beginJsons(std::function<void()> done, const std::string& tips) {
     _tips = tips;
-    const int started = addAsyncJsonStart();
+    const int started = pop.addAsyncJsonStart();
     if (started <= 0) {
         if (done) done();
         return;

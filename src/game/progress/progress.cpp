@@ -2,7 +2,10 @@
 
 #include "engine/audio/audio.h"
 #include "engine/scene/director.h"
+#include "framework/cloud.h"
+#include "framework/game_start.h"
 #include "framework/platform.h"
+#include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/progress/progress_layer.h"
 #include "game/progress/progress_layer_ios.h"
@@ -13,13 +16,14 @@
 namespace qelt {
 namespace {
 
-constexpr int kLoadingMusic = 912;
+constexpr int kLoadingMusic = music::City;
 constexpr int kLayerZ = 1;
 
 // The launch has things to say before it has a config database to read its texts from.
 void useBundledTexts() {
     Database bundled;
-    if (bundled.create(files().bundled() / "data.db", Database::Mode::ReadOnly)) qz.texts.setLang(bundled, qz.lang);
+    if (!bundled.create(files().bundled() / "data.db", Database::Mode::ReadOnly)) return;
+    qz.texts.setLang(bundled, chooseLanguage());
 }
 
 Ref<LoadingScene> makeLayer() {

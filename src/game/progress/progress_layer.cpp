@@ -4,10 +4,10 @@
 #include "engine/ui/label.h"
 #include "framework/game_start.h"
 #include "framework/hif.h"
+#include "framework/init_cfg.h"
 #include "framework/platform.h"
 #include "framework/version.h"
 #include "message/login_message.h"
-#include "state/config/init_cfg.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -90,7 +90,7 @@ void ProgressLayer::checkUpdate() {
 }
 
 void ProgressLayer::onDatabaseOpen() {
-    initPlayerData();
+    initGame();
     platform_showLoadingBar(LoadingBarState::SettingUp);
     platform_setLoadingBarTip2(langString("初始化UI..."));
     setProgress(0);
@@ -105,7 +105,7 @@ void ProgressLayer::onLogin() {
 }
 
 void ProgressLayer::setLabelColor(Color colour) {
-    layout().child<Label>("tips").setTextColor(kFailureRed);
+    layout().child<Label>("tips").setColor(kFailureRed);
     platform_setLoadingBarTipColor(colour);
 }
 

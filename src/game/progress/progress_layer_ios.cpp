@@ -3,16 +3,15 @@
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/skeleton/skeleton.h"
+#include "engine/anim/skeleton.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
-#include "engine/ui/loading_bar.h"
+#include "engine/ui/progress.h"
 #include "framework/game_start.h"
 #include "framework/hif.h"
+#include "framework/init_cfg.h"
 #include "framework/platform.h"
 #include "framework/version.h"
 #include "message/login_message.h"
-#include "state/config/init_cfg.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -41,7 +40,7 @@ constexpr float kMarkerFrameSeconds = 0.1F;
 Ref<Sprite> makeMarker() {
     std::vector<Frame> frames;
     for (int i = 0; i < kMarkerFrames; ++i) {
-        frames.push_back(director().pictures().frame(fmt::format("images/loading/bar_loading_{}.png", i)));
+        frames.push_back(pictures().get(fmt::format("images/loading/bar_loading_{}.png", i)));
     }
     auto marker = makeNode<Sprite>(frames.front());
     marker->run(act::forever(act::animate(std::move(frames), kMarkerFrameSeconds)));
@@ -68,14 +67,13 @@ ProgressLayer_ios::ProgressLayer_ios() : LoadingScene("ProgressLayer_ios") {
 void ProgressLayer_ios::initUI() {
     auto& feed = layout().child<Widget>("btn_feed");
     feed.setVisible(false);
-    feed.onClick([this] { onClickFeed(); });
-    layout().child<Widget>("pnl_list_bg/btn_ok").onClick([this] { onClickOk(); });
+    feed.onTap([this] { onClickFeed(); });
+    layout().child<Widget>("pnl_list_bg/btn_ok").onTap([this] { onClickOk(); });
     layout().child("img_pb_bg").setVisible(true);
     layout().child("img_pb_bg/tag").setVisible(false);
 
-    const auto animation = makeNode<Skeleton>("preloader/skeleton/loadingtu1280x720.json",
-                                              "preloader/skeleton/loadingtu1280x720.atlas");
-    animation->setAnimation("SLGloading_animation", true);
+    const auto animation = makeNode<Skeleton>("preloader/skeleton/loadingtu1280x720");
+    animation->loop("SLGloading_animation");
     animation->setPosition(kAnimationPlace);
     layout().child("img_bg").addChild(animation, 1, kAnimationTag);
 
@@ -110,15 +108,13 @@ void ProgressLayer_ios::onStart() {
 }
 
 void ProgressLayer_ios::showServers() {
-    auto& list = layout().child<ListView>("pnl_list_bg/lv_server");
+    auto& list = layout().child<Widget>("pnl_list_bg/lv_server");
     list.removeAllChildren();
     for (const auto& entry : hif().entries()) {
-        const auto row = std::static_pointer_cast<Widget>(layout().child<Widget>("pnl_list_bg/item").cloneTree());
-        row->setVisible(true);
-        row->setTag(entry.id);
-        row->child<Label>("label").setText(entry.tips);
-        row->onClick([this, id = entry.id] { choose(id); });
-        list.addChild(row);
+        Widget& row = list.addClone(layout().child<Widget>("pnl_list_bg/item"));
+        row.setTag(entry.id);
+        row.setText("label", langString(entry.tips));
+        row.onTap([this, id = entry.id] { choose(id); });
     }
     choose(hif().entry(hif().row()).id);
 }
@@ -126,7 +122,7 @@ void ProgressLayer_ios::showServers() {
 void ProgressLayer_ios::choose(int id) {
     _chosen = id;
     for (const auto& row : layout().child("pnl_list_bg/lv_server").content().children()) {
-        row->child<Label>("label").setTextColor(Color::hex(row->tag() == id ? 0x00ff00 : 0xffffff));
+        row->child<Label>("label").setColor(Color::hex(row->tag() == id ? 0x00ff00 : 0xffffff));
     }
 }
 
@@ -173,7 +169,7 @@ void ProgressLayer_ios::onDatabaseOpen() {
 }
 
 void ProgressLayer_ios::nextSuccess() {
-    initPlayerData();
+    initGame();
     poll([this] { return !_params.contains(kLanguageEvent) || !_params[kLanguageEvent].empty(); },
          [this] {
              setTips(loadingText());
@@ -189,7 +185,7 @@ void ProgressLayer_ios::onLogin() {
 }
 
 void ProgressLayer_ios::setLabelColor(Color) {
-    layout().child<Label>("img_pb_bg/tips").setTextColor(kFailureRed);
+    layout().child<Label>("img_pb_bg/tips").setColor(kFailureRed);
 }
 
 void ProgressLayer_ios::setVersion(const std::string& text) {
@@ -209,7 +205,7 @@ void ProgressLayer_ios::showCount(const std::string& prefix, int done, int total
 }
 
 void ProgressLayer_ios::showSmoothedProgress(float percent) {
-    layout().child<LoadingBar>("img_pb_bg/pb_loading").setPercent(percent);
+    layout().child<ProgressBar>("img_pb_bg/pb_loading").setPercent(percent);
     Node& holder = layout().child("img_pb_bg/tag");
     holder.setVisible(true);
     const float x = std::floor(percent * kBarWidth / 100);
