@@ -96,7 +96,7 @@ private:
 
     std::vector<ServiceEntry> _lists;
     int _row = 1;
-    Scope _posts;     // asynchronous ones
+    Scope _posts;  // asynchronous ones
     Subscription _frameStats;
     Scope _receipts;  // waiting for their delayed post
 };

@@ -73,7 +73,10 @@ Form accountRequest(std::string_view code, const std::string& serial) {
 }
 
 Form receiptRequest(std::string_view code, const std::string& serial) {
-    return accountRequest(code, serial).add("account_id", qz.account_id).add("user_id", dd.uid).add("server_id", qz.serverid);
+    return accountRequest(code, serial)
+        .add("account_id", qz.account_id)
+        .add("user_id", dd.uid)
+        .add("server_id", qz.serverid);
 }
 
 void storeMail(const std::string& address) {
@@ -102,7 +105,8 @@ void storeLogin(const AnswerPairs& answer) {
     qz.gameKey = answer.text("gameKey");
     qz.email = qz.set_bind_mail = answer.text("bindemail");
     if (!qz.email.empty()) storeMail(qz.email);
-    for (const auto& network : kNetworks) network.store(answer.text(network.answerId), answer.text(network.answerAlias));
+    for (const auto& network : kNetworks)
+        network.store(answer.text(network.answerId), answer.text(network.answerAlias));
 }
 
 int resultOf(const std::optional<AnswerPairs>& answer) {
@@ -165,7 +169,8 @@ bool HttpIf::dealCheckLogin(const std::string& text) {
 }
 
 bool HttpIf::clearAccount() {
-    return resultOf(ask(accountRequest("clear", sn()).add("account_id", qz.account_id).add("server_id", qz.serverid))) == 0;
+    return resultOf(
+               ask(accountRequest("clear", sn()).add("account_id", qz.account_id).add("server_id", qz.serverid))) == 0;
 }
 
 int HttpIf::bindEmail(const std::string& address) {
@@ -224,7 +229,8 @@ std::optional<ServerList> HttpIf::getServerList() {
 
 bool HttpIf::changeServer(int serverId) {
     const auto serial = snWithTestNumber();
-    return resultOf(ask(Form("server").add("target", serverId).add("account_id", qz.account_id).add("sn", serial))) == 0;
+    return resultOf(ask(Form("server").add("target", serverId).add("account_id", qz.account_id).add("sn", serial))) ==
+           0;
 }
 
 bool HttpIf::verifyReceipt(const Form& form) {

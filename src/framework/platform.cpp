@@ -89,7 +89,8 @@ void platform_restart() {
     if (!dd.mainUI) return GameReStart();
     Node& hud = dd.mainUI->node();
     hud.child("mask").setVisible(true);
-    performWithDelay(hud, [] { GameReStart(); }, kRestartDelay);
+    performWithDelay(
+        hud, [] { GameReStart(); }, kRestartDelay);
 }
 
 void platform_setLang(int language) {
@@ -174,7 +175,7 @@ void platform_setLoadingBarPercent(int tenths) {
 
 void platform_setVersion_Gdx(const std::string& text) {
     if (android()) android()->setVersion(text);
-    if (ios() && qz.loadingLayer) qz.loadingLayer->setVersion(text);
+    if (ios() && dd.loadingLayer) dd.loadingLayer->setVersion(text);
 }
 
 bool platform_showServers() {

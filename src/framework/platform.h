@@ -72,8 +72,8 @@ std::optional<SocialAccount> readSocialAccount(const std::string& answer);
 void platform_initPay(PhoneCallback callback, const std::string& products);
 void platform_pay(const std::string& product, std::int64_t gold);
 void platform_consumItems(const std::string& signature);  // finishes a purchase on Android
-void platform_finishPay(const std::string& product);  // and on iOS
-std::string platform_getPrice();  // "product,price;product,price…"
+void platform_finishPay(const std::string& product);      // and on iOS
+std::string platform_getPrice();                          // "product,price;product,price…"
 void platform_gameStar(int stars);
 void platform_goMarket();
 

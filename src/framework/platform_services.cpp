@@ -94,8 +94,8 @@ void platform_taskFinish(const std::string& event, int level) {
 
 void platform_feedback() {
     if (auto* android = qz.phone.android) {
-        const bool known = dd.myinfo && dd.myinfo->rowCount() == 1;
-        android->showFeedBack(qz.serverid, dd.uid, known ? dd.myinfo->getString(1, "name") : "None");
+        const bool known = dd.myinfo.rowCount() == 1;
+        android->showFeedBack(qz.serverid, dd.uid, known ? dd.myinfo.text("name") : "None");
     }
     if (auto* ios = qz.phone.iosCore) ios->feedback(qz.serverid, dd.uid, installedVersion());
 }

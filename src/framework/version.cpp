@@ -37,7 +37,8 @@ std::string builtInProducts() {
     std::string list;
     for (const auto& run : runs) {
         int number = run.first;
-        for (int price : run.prices) list += fmt::format("{}cv_ql_product{},{}", list.empty() ? "" : ";", number++, price);
+        for (int price : run.prices)
+            list += fmt::format("{}cv_ql_product{},{}", list.empty() ? "" : ";", number++, price);
     }
     return list;
 }

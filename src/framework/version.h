@@ -16,7 +16,7 @@ struct VersionNote {
     std::string colour;  // "red~green~blue"
 };
 
-int installedVersion();  // of the game's data: the app's own, or that of the last package
+int installedVersion();     // of the game's data: the app's own, or that of the last package
 std::string getVersion2();  // the build number
 std::vector<VersionNote> versionInfos();
 // The notes above the given version; by default those from the installed version on.

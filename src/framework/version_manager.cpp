@@ -3,12 +3,12 @@
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
 #include "framework/hif.h"
-#include "state/log.h"
 #include "framework/platform.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/version.h"
 #include "native/http.h"
 #include "native/packages.h"
+#include "state/log.h"
 #include "state/qz.h"
 
 namespace qelt {

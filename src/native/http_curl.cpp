@@ -162,7 +162,8 @@ bool UrlPolicy::allows(const std::string& url) const {
     const auto parts = parseUrl(url);
     if (!parts) return false;
     if (parts->scheme != "http") return parts->scheme == "https";
-    return isLoopback(parts->host) || std::find(_plainHosts.begin(), _plainHosts.end(), parts->host) != _plainHosts.end();
+    return isLoopback(parts->host) ||
+           std::find(_plainHosts.begin(), _plainHosts.end(), parts->host) != _plainHosts.end();
 }
 
 std::unique_ptr<Http> makeCurlHttp(UrlPolicy policy, int postTimeoutMillis) {

@@ -116,7 +116,8 @@ void Device::finishPurchase(const std::function<bool(const Purchase&)>& which) {
 
 std::string Device::priceList() const {
     std::string list;
-    for (const auto& [product, price] : _prices) list += fmt::format("{}{},{}", list.empty() ? "" : ";", product, price);
+    for (const auto& [product, price] : _prices)
+        list += fmt::format("{}{},{}", list.empty() ? "" : ";", product, price);
     return list;
 }
 

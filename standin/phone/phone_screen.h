@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/base/subscription.h"
 #include "native/phone_codes.h"
-#include "engine/base/geometry.h"
 
 namespace qelt {
 class Widget;

@@ -28,7 +28,9 @@ Node& addLayout(Node& layer) {
 }  // namespace
 
 LoadingScene::LoadingScene(std::string name)
-    : _layout(addLayout(*this)), _versions(*this, [this] { onSuccess(); }, [this](UpdateError) { onSuccess(); }) {
+    : _layout(addLayout(*this)),
+      _versions(
+          *this, [this] { onSuccess(); }, [this](UpdateError) { onSuccess(); }) {
     setName(std::move(name));
 }
 
@@ -96,7 +98,6 @@ void LoadingScene::onSuccess() {
     }
     if (qz.needUpdate) updateVersionSQL();
     dd.currentLayer = *this;
-    dd.loadingLayer = *this;
     onDatabaseOpen();
 }
 

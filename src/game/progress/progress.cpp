@@ -33,7 +33,7 @@ Ref<LoadingScene> makeLayer() {
     } else {
         layer = makeNode<ProgressLayer>();
     }
-    qz.loadingLayer = *layer;
+    dd.loadingLayer = *layer;
     return layer;
 }
 

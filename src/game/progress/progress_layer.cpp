@@ -101,7 +101,8 @@ void ProgressLayer::onDatabaseOpen() {
 
 void ProgressLayer::onLogin() {
     if (!qz.restart) initCfg();
-    performWithDelay(*this, [] { login_begin(); }, kLoginDelay);
+    performWithDelay(
+        *this, [] { login_begin(); }, kLoginDelay);
 }
 
 void ProgressLayer::setLabelColor(Color colour) {
@@ -147,7 +148,8 @@ void ProgressLayer::privacy_callback(const std::string& answer) {
 }
 
 void ProgressLayer::soon(void (ProgressLayer::*step)()) {
-    performWithDelay(*this, [this, step] { (this->*step)(); }, kStepDelay);
+    performWithDelay(
+        *this, [this, step] { (this->*step)(); }, kStepDelay);
 }
 
 }  // namespace qelt

@@ -1,9 +1,9 @@
 #include "game/progress/progress_layer_ios.h"
 
+#include "engine/anim/skeleton.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/scene/director.h"
-#include "engine/anim/skeleton.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "framework/game_start.h"
@@ -50,7 +50,8 @@ Ref<Sprite> makeMarker() {
 std::string loadingText() {
     const auto id = qz.texts.lan("初始化UI...");
     const auto column = quoteSqlName(fmt::format("l{}", qz.lang));
-    const auto rows = qz.dbmanager.sql_fetch_rows("select " + column + " as text from cfg_lang where id = ?", {id.value_or(0)});
+    const auto rows =
+        qz.dbmanager.sql_fetch_rows("select " + column + " as text from cfg_lang where id = ?", {id.value_or(0)});
     return rows.rowCount() == 1 ? rows.getString(1, "text") : "Game Loading...";
 }
 
@@ -132,7 +133,8 @@ void ProgressLayer_ios::onClickOk() {
     setTips(langString("开始连接服务器..."));
     if (qz.phone.isIos()) return login();
     if (!hif().checkLogin()) return setTips(langString("服务忙，请稍后再试。"));
-    performWithDelay(*this, [this] { checkUpdate(); }, kDesktopCheckDelay);
+    performWithDelay(
+        *this, [this] { checkUpdate(); }, kDesktopCheckDelay);
 }
 
 void ProgressLayer_ios::onClickFeed() {
@@ -148,7 +150,8 @@ void ProgressLayer_ios::login() {
                  return setTips(langString("服务忙，请稍后再试。"));
              }
              if (qz.addr.empty()) return login();
-             performWithDelay(*this, [this] { checkUpdate(); }, kCheckDelay);
+             performWithDelay(
+                 *this, [this] { checkUpdate(); }, kCheckDelay);
          });
 }
 
@@ -160,12 +163,14 @@ void ProgressLayer_ios::checkUpdate() {
 void ProgressLayer_ios::checkVersionIOS() {
     _params[kVersionEvent] = "";
     VersionManager::requestVersion(kVersionEvent);
-    poll([this] { return !_params[kVersionEvent].empty(); }, [this] { versions().checkVersion(_params[kVersionEvent]); });
+    poll([this] { return !_params[kVersionEvent].empty(); },
+         [this] { versions().checkVersion(_params[kVersionEvent]); });
 }
 
 void ProgressLayer_ios::onDatabaseOpen() {
     layout().child("btn_feed").setVisible(true);
-    performWithDelay(*this, [this] { nextSuccess(); }, kSetUpSeconds);
+    performWithDelay(
+        *this, [this] { nextSuccess(); }, kSetUpSeconds);
 }
 
 void ProgressLayer_ios::nextSuccess() {
@@ -181,7 +186,8 @@ void ProgressLayer_ios::nextSuccess() {
 void ProgressLayer_ios::onLogin() {
     setProgress(100);
     if (!qz.restart) return initCfgInSteps(*this, [] { login_begin(); });
-    performWithDelay(*this, [] { login_begin(); }, kReloginDelay);
+    performWithDelay(
+        *this, [] { login_begin(); }, kReloginDelay);
 }
 
 void ProgressLayer_ios::setLabelColor(Color) {

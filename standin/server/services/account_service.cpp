@@ -58,8 +58,8 @@ public:
         if (_request.text("sn").empty()) return verdict(Ret::Refused);
         signIn();
         std::string answer = verdict(Ret::Ok);
-        answer += fmt::format(",state:1,id:{0},account_id:{0},serverid:{1},partner_id:{2},ip:127.0.0.1,port:{3}", _account,
-                              serverId(), plain(_request.text("partner_id")), gamePort);
+        answer += fmt::format(",state:1,id:{0},account_id:{0},serverid:{1},partner_id:{2},ip:127.0.0.1,port:{3}",
+                              _account, serverId(), plain(_request.text("partner_id")), gamePort);
         answer += fmt::format(",gameKey:{},bindemail:{}", _server.accounts.issueKey(_account), plain(kept("mail")));
         for (const auto& network : kNetworks) {
             answer += fmt::format(",{}:{},{}:{}", network.answerId, plain(kept(network.name)), network.answerAlias,
@@ -100,7 +100,9 @@ public:
     }
 
 private:
-    std::string& kept(std::string_view what) { return _server.world.text(fmt::format("account {} {}", _account, what)); }
+    std::string& kept(std::string_view what) {
+        return _server.world.text(fmt::format("account {} {}", _account, what));
+    }
     Long serverId() { return wholeNumber(kept("server")).value_or(1); }
 
     // A social id that is known decides the account; one that is not is bound to the device's.

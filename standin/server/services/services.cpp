@@ -33,15 +33,13 @@ std::string restOf(Command& command) {
 // Every hostile package begins with the sound one's file, so that a half install would show.
 std::string makePackage(Long version, const std::string& fault) {
     const auto notes = fmt::format(
-        R"({{"build": {0}, "notes": [{{"version": {0}, "text": "Sturdier walls", "colour": "242~169~59"}}]}})", version);
+        R"({{"build": {0}, "notes": [{{"version": {0}, "text": "Sturdier walls", "colour": "242~169~59"}}]}})",
+        version);
     std::vector<ZipEntry> entries{{"version.json", notes}};
     const std::map<std::string, ZipEntry> hostile{
-        {"escape", {"../../escaped.txt", "out"}},
-        {"absolute", {"/tmp/qelt-escaped.txt", "out"}},
-        {"link", {"images", "/etc", true}},
-        {"preferences", {std::string(kPreferencesFile), "{}"}},
-        {"database", {"data1.db", "junk"}},
-        {"checksum", {"picture.png", "unspoilt"}},
+        {"escape", {"../../escaped.txt", "out"}}, {"absolute", {"/tmp/qelt-escaped.txt", "out"}},
+        {"link", {"images", "/etc", true}},       {"preferences", {std::string(kPreferencesFile), "{}"}},
+        {"database", {"data1.db", "junk"}},       {"checksum", {"picture.png", "unspoilt"}},
     };
     if (!fault.empty() && !hostile.contains(fault)) throw Error("no hostile package is called \"{}\"", fault);
     if (!fault.empty()) entries.push_back(hostile.at(fault));
