@@ -56,7 +56,9 @@ Image Painter::picture(const Json& recipe, const Variables& variables) {
     const auto [x, y] = originOf(recipe, variables);
     cairo_translate(image.context(), x, y);
     draw(recipe.value("draw", Json::array()), sized, image.context());
-    return image;
+    if (variables.number(recipe, "trimTop", 0) == 0) return image;
+    const int spare = std::max(image.ink().y - 1, 0);
+    return image.cut({0, spare, image.width(), image.height() - spare});
 }
 
 void Painter::draw(const Json& shapes, const Variables& variables, cairo_t* context) {

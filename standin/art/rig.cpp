@@ -155,7 +155,14 @@ private:
 
 void makeSkeleton(const std::string& base, const Json& recipe, const Variables& variables, const Json& parts,
                   Output& output) {
-    Rig(recipe, variables, parts).write(base, output);
+    // Trimmed to the height of its still picture, moving parts included.
+    Json fitted = recipe;
+    if (fitted.erase("trimTop") > 0) {
+        const Image still = Painter(parts).picture(recipe, variables);
+        fitted["size"] = {still.width(), still.height()};
+        fitted["origin"] = {originOf(recipe, variables).first, variables.numbers(recipe["size"], 2)[1] - originOf(recipe, variables).second};
+    }
+    Rig(fitted, variables, parts).write(base, output);
 }
 
 }  // namespace qelt::art
