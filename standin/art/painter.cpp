@@ -112,7 +112,7 @@ void Painter::drawPart(const Shape& shape) {
     const std::string name = shape.variables.text(shape.head());
     if (!_parts.contains(name)) throw Error("there is no part \"{}\"", name);
     const Json& part = _parts[name];
-    if (part.is_array()) return draw(part, shape.variables, shape.context);
+    if (!part.contains("with")) return draw(part, shape.variables, shape.context);
 
     Variables arguments(&shape.variables);
     for (const auto& [key, fallback] : part.at("with").items()) {

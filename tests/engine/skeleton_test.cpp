@@ -1,0 +1,120 @@
+#include "engine/anim/skeleton.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/anim/snowfall.h"
+#include "engine/gfx/draw_list.h"
+#include "tests/support/complaints.h"
+#include "tests/support/stage.h"
+#include "tests/support/temp_folder.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A square of 10 that "right" slides from x 0 to 100 and "hold" keeps at x 200, each for a second.
+Ref<const SkeletonData> slidingSquare() {
+    auto data = std::make_shared<SkeletonData>();
+    data->size = {40, 40};
+    data->bones.push_back({.frame = Texture::fromBitmap(Bitmap::filled(10, 10, {})), .corner = {-5, -5}});
+    data->animations["right"] = {1, {{.channel = &BonePose::x, .keys = {{0, 0}, {1, 100}}}}};
+    data->animations["hold"] = {1, {{.channel = &BonePose::x, .keys = {{0, 200}}}}};
+    return data;
+}
+
+struct SkeletonTest : testing::Test, test::Stage {
+    SkeletonTest() {
+        square.onComplete([this](const std::string& name) { completed.push_back(name); });
+    }
+    bool isAt(float x) const { return square.hitTest({x, 0}); }
+
+    Skeleton& square = scene().add<Skeleton>(slidingSquare());
+    std::vector<std::string> completed;
+};
+
+TEST_F(SkeletonTest, PlaysOnceWhileHiddenAndHoldsTheLastPose) {
+    square.setVisible(false);
+    square.play("right");
+    wait(0.5F);
+    EXPECT_TRUE(isAt(50));
+    EXPECT_FALSE(isAt(0));
+
+    square.setPaused(true);
+    wait(2);
+    EXPECT_TRUE(isAt(50));
+    square.setPaused(false);
+    wait(2);
+    EXPECT_TRUE(isAt(100));
+    EXPECT_THAT(completed, ElementsAre("right"));
+
+    square.reset();
+    EXPECT_TRUE(isAt(0));
+}
+
+TEST_F(SkeletonTest, MixesIntoWhatIsQueuedAndCompletesEveryLap) {
+    square.setMix("right", "hold", 0.8F);
+    square.play("right");
+    square.queue("hold", Repeat::Loop);
+    wait(1.42F);
+    EXPECT_TRUE(isAt(150));
+    wait(1.8F);
+    EXPECT_TRUE(isAt(200));
+    EXPECT_THAT(completed, ElementsAre("right", "hold", "hold"));
+}
+
+TEST_F(SkeletonTest, AHandlerMayRemoveItselfAndPlayAnother) {
+    square.onComplete([this, next = std::string("hold")](const std::string&) {
+        square.onComplete(nullptr);
+        square.play(next);
+    });
+    square.play("right");
+    wait(1.2F);
+    EXPECT_TRUE(square.isPlaying());
+    EXPECT_EQ(square.animation(), "hold");
+}
+
+TEST_F(SkeletonTest, CompletesEvenWithoutItsAnimationOrItsFiles) {
+    test::Complaints complaints;
+    auto& lost = scene().add<Skeleton>("no/such/skeleton");
+    lost.onComplete([this](const std::string& name) { completed.push_back(name); });
+    lost.play("open");
+    square.loop("dance");
+    EXPECT_TRUE(completed.empty());
+    wait(0.2F);
+    EXPECT_THAT(completed, testing::UnorderedElementsAre("open", "dance"));
+    EXPECT_THAT(complaints.diagnostics, ElementsAre(HasSubstr("no/such/skeleton"), HasSubstr("dance")));
+}
+
+TEST_F(SkeletonTest, IsDrawnAroundItsPositionWhateverItsAnchor) {
+    square.setPosition(300, 400);
+    for (const Vec2 anchor : {Vec2{}, kAnchorCentre}) {
+        square.setAnchor(anchor);
+        DrawList list;
+        list.reset({720, 1280});
+        square.render(list);
+        ASSERT_EQ(list.quads().size(), 1U);
+        EXPECT_EQ(lerp(list.quads()[0][0].position, list.quads()[0][2].position, 0.5F), square.position());
+    }
+}
+
+TEST_F(SkeletonTest, AMalformedFileIsNamed) {
+    const test::TempFolder folder;
+    savePng(Bitmap::filled(1, 1, {}), folder / "bad.png");
+    writeFileAtomically(folder / "bad.atlas", R"({"image": "bad.png", "frames": {}})");
+    writeFileAtomically(folder / "bad.json", R"({"size": [1, 1], "bones": [{"parent": 0}], "animations": {}})");
+    EXPECT_THAT([&] { SkeletonData::load((folder / "bad").string()); },
+                testing::ThrowsMessage<Error>(HasSubstr("bad.json: bone 0")));
+}
+
+TEST(Snowfall, FlakesMeltAsFastAsTheyCome) {
+    test::Stage stage;
+    auto& snow = stage.scene().add<Snowfall>("images/active/snow.png", Snowfall::Weather{.drop = 120, .flakesPerSecond = 20});
+    stage.wait(10);
+    EXPECT_GT(snow.flakeCount(), 15U);
+    EXPECT_LT(snow.flakeCount(), 42U);
+}
+
+}  // namespace
+}  // namespace qelt

@@ -1,0 +1,63 @@
+// The art tool's output, as the engine reads it.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "engine/anim/skeleton.h"
+#include "engine/gfx/pictures.h"
+#include "tests/support/stage.h"
+#include "tests/support/temp_folder.h"
+
+namespace qelt {
+namespace {
+
+struct ArtTool : testing::Test, test::Stage {
+    // What the tool complains of; "" when it succeeds.
+    std::string make(std::string_view recipe) {
+        writeFileAtomically(folder / "recipes.json", fmt::format(R"({{"make": [{}]}})", recipe));
+        const Path tool = bundledDataFolder().parent_path() / "qelt-art";
+        const auto command = fmt::format("cd '{}' && '{}' make recipes.json . 2>log", folder.path().string(), tool.string());
+        return std::system(command.c_str()) == 0 ? "" : "failed: " + readFile(folder / "log").value_or("");
+    }
+
+    test::TempFolder folder;
+};
+
+TEST_F(ArtTool, PacksAFamilyOfFramesWithYPointingUp) {
+    ASSERT_EQ(make(R"({"sheet": "s.plist", "frames": [{"picture": "f{n#2}", "each": {"n": "1..9"}, "if": "n % 4 != 0",
+        "size": ["2 + n * 2", 20], "draw": {"rect": ["width", 10], "at": [0, "n < 5 ? 5 : -5"]}}]})"), "");
+    ASSERT_TRUE(pictures().addSheet((folder / "s.plist").string()));
+    for (int n = 1; n <= 9; ++n) {
+        const Frame frame = pictures().findInSheets(fmt::format("f0{}", n));
+        ASSERT_EQ(bool(frame), n % 4 != 0) << n;
+        if (!frame) continue;
+        EXPECT_EQ(frame.size(), (Size{2.F + n * 2, 20}));
+        EXPECT_EQ(frame.alphaAt({0.5F, 0.75F}), n < 5 ? 255 : 0);
+        EXPECT_EQ(frame.alphaAt({0.5F, 0.25F}), n < 5 ? 0 : 255);
+    }
+}
+
+TEST_F(ArtTool, ShapesThatMoveBecomeBonesWithinBones) {
+    ASSERT_EQ(make(R"({"skeleton": "arm", "size": 200, "animations": {"turn": 1, "other": 1}, "draw":
+        {"group": {"rect": 4, "at": [0, 10], "move": {"y": [0, 10]}},
+         "at": [30, 20], "scale": 2, "moves": {"turn": {"rotate": [0, 90]}}}})"), "");
+    auto& arm = scene().add<Skeleton>((folder / "arm").string());
+    EXPECT_TRUE(arm.hitTest({30, 40}));
+    arm.play("turn");
+    wait(1.1F);
+    EXPECT_TRUE(arm.hitTest({70, 20}));
+    arm.play("other");
+    EXPECT_FALSE(arm.hitTest({30, 40}));
+}
+
+TEST_F(ArtTool, AMistakeNamesItsFileAndRecipe) {
+    for (const auto& [shape, complaint] : {std::pair{R"({"blob": 1})", "blob"},
+                                           {R"({"circle": "2 * radius"})", "unknown variable radius"},
+                                           {R"({"circle": 1, "fill": "bleu"})", "bleu"}}) {
+        EXPECT_THAT(make(fmt::format(R"({{"picture": "p.png", "size": 4, "draw": {}}})", shape)),
+                    testing::ContainsRegex(fmt::format("recipes.json.*p.png.*{}", complaint)));
+    }
+}
+
+}  // namespace
+}  // namespace qelt
