@@ -160,7 +160,8 @@ void makeSkeleton(const std::string& base, const Json& recipe, const Variables& 
     if (fitted.erase("trimTop") > 0) {
         const Image still = Painter(parts).picture(recipe, variables);
         fitted["size"] = {still.width(), still.height()};
-        fitted["origin"] = {originOf(recipe, variables).first, variables.numbers(recipe["size"], 2)[1] - originOf(recipe, variables).second};
+        fitted["origin"] = {originOf(recipe, variables).first,
+                            variables.numbers(recipe["size"], 2)[1] - originOf(recipe, variables).second};
     }
     Rig(fitted, variables, parts).write(base, output);
 }

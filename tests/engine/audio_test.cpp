@@ -37,7 +37,8 @@ TEST_P(AudioTest, PlaysAndStopsByHandle) {
     test::Complaints complaints;
     EXPECT_EQ(sound.playEffect("sounds/none.ogg"), SoundId::None);
     EXPECT_EQ(complaints.diagnostics.size(), 1U);
-    EXPECT_THAT(played, testing::ElementsAre("sounds/204.ogg", "sounds/ios/101.mp3", "sounds/912.ogg", "sounds/ios/911.mp3"));
+    EXPECT_THAT(played,
+                testing::ElementsAre("sounds/204.ogg", "sounds/ios/101.mp3", "sounds/912.ogg", "sounds/ios/911.mp3"));
 }
 
 INSTANTIATE_TEST_SUITE_P(WithDevice, AudioTest, testing::Bool());

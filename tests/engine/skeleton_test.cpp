@@ -110,7 +110,8 @@ TEST_F(SkeletonTest, AMalformedFileIsNamed) {
 
 TEST(Snowfall, FlakesMeltAsFastAsTheyCome) {
     test::Stage stage;
-    auto& snow = stage.scene().add<Snowfall>("images/active/snow.png", Snowfall::Weather{.drop = 120, .flakesPerSecond = 20});
+    auto& snow =
+        stage.scene().add<Snowfall>("images/active/snow.png", Snowfall::Weather{.drop = 120, .flakesPerSecond = 20});
     stage.wait(10);
     EXPECT_GT(snow.flakeCount(), 15U);
     EXPECT_LT(snow.flakeCount(), 42U);

@@ -16,7 +16,8 @@ struct ArtTool : testing::Test, test::Stage {
     std::string make(std::string_view recipe) {
         writeFileAtomically(folder / "recipes.json", fmt::format(R"({{"make": [{}]}})", recipe));
         const Path tool = bundledDataFolder().parent_path() / "qelt-art";
-        const auto command = fmt::format("cd '{}' && '{}' make recipes.json . 2>log", folder.path().string(), tool.string());
+        const auto command =
+            fmt::format("cd '{}' && '{}' make recipes.json . 2>log", folder.path().string(), tool.string());
         return std::system(command.c_str()) == 0 ? "" : "failed: " + readFile(folder / "log").value_or("");
     }
 
@@ -25,7 +26,8 @@ struct ArtTool : testing::Test, test::Stage {
 
 TEST_F(ArtTool, PacksAFamilyOfFramesWithYPointingUp) {
     ASSERT_EQ(make(R"({"sheet": "s.plist", "frames": [{"picture": "f{n#2}", "each": {"n": "1..9"}, "if": "n % 4 != 0",
-        "size": ["2 + n * 2", 20], "draw": {"rect": ["width", 10], "at": [0, "n < 5 ? 5 : -5"]}}]})"), "");
+        "size": ["2 + n * 2", 20], "draw": {"rect": ["width", 10], "at": [0, "n < 5 ? 5 : -5"]}}]})"),
+              "");
     ASSERT_TRUE(pictures().addSheet((folder / "s.plist").string()));
     for (int n = 1; n <= 9; ++n) {
         const Frame frame = pictures().findInSheets(fmt::format("f0{}", n));
@@ -40,7 +42,8 @@ TEST_F(ArtTool, PacksAFamilyOfFramesWithYPointingUp) {
 TEST_F(ArtTool, ShapesThatMoveBecomeBonesWithinBones) {
     ASSERT_EQ(make(R"({"skeleton": "arm", "size": 200, "animations": {"turn": 1, "other": 1}, "draw":
         {"group": {"rect": 4, "at": [0, 10], "move": {"y": [0, 10]}},
-         "at": [30, 20], "scale": 2, "moves": {"turn": {"rotate": [0, 90]}}}})"), "");
+         "at": [30, 20], "scale": 2, "moves": {"turn": {"rotate": [0, 90]}}}})"),
+              "");
     auto& arm = scene().add<Skeleton>((folder / "arm").string());
     EXPECT_TRUE(arm.hitTest({30, 40}));
     arm.play("turn");
