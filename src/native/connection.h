@@ -37,7 +37,8 @@ public:
 
     // Dropped unless the connection stands.
     void postMessage(const Message& message);
-    // The connection is lost unless this id arrives within the reply time-out. Replaces an earlier wait.
+    // Before posting a request: the connection is lost unless this id arrives within the reply time-out.
+    // Replaces an earlier wait.
     void awaitReply(Cmd reply);
     // Blocks for the reply. When there is none, the request's `getErrorCode` tells why.
     std::optional<Message> call(Message& request);
@@ -45,6 +46,7 @@ public:
     // Takes the oldest received message, or the oldest with that id.
     std::optional<Message> getMessage();
     std::optional<Message> getMessage(Cmd cmd);
+    bool hasMessage() const { return !_received.empty(); }
 
     void session(std::uint32_t number) { _session = number; }
     void setKeepAlive(Seconds interval, Id uid);

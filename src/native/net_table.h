@@ -87,6 +87,14 @@ struct CellNumber {
     CellNumber(Code code) : value(code.value) {}
 };
 
+// A text for a cell. Unlike a string view, it is never made from a literal 0.
+struct CellText {
+    std::string_view value;
+
+    template <class Text>
+    requires std::is_convertible_v<const Text&, std::string_view> CellText(const Text& text) : value(text) {}
+};
+
 // Writes to a row that was not found do nothing.
 class TableRow : public ConstTableRow {
 public:
@@ -94,7 +102,7 @@ public:
     TableRow(NetTable& table, int number) : ConstTableRow(table, number), _writable(&table) {}
 
     TableRow set(std::string_view column, CellNumber value) const;
-    TableRow set(std::string_view column, std::string_view text) const;
+    TableRow set(std::string_view column, CellText text) const;
     TableRow add(std::string_view column, Long amount) const;
     // Sets each column of `source` that this table has too, in the source's order.
     TableRow assign(ConstTableRow source) const;
@@ -174,7 +182,7 @@ public:
     Long operator[](std::string_view column) const { return getLong(1, column); }
     std::string text(std::string_view column) const { return getString(1, column); }
     TableRow set(std::string_view column, CellNumber value) { return row(1).set(column, value); }
-    TableRow set(std::string_view column, std::string_view text) { return row(1).set(column, text); }
+    TableRow set(std::string_view column, CellText text) { return row(1).set(column, text); }
     TableRow add(std::string_view column, Long amount) { return row(1).add(column, amount); }
 
     struct End {};

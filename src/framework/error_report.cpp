@@ -1,0 +1,54 @@
+#include "framework/error_report.h"
+
+#include <cstdio>
+
+#include "engine/base/preferences.h"
+#include "engine/base/stack_trace.h"
+#include "framework/net_layer.h"
+#include "framework/version.h"
+#include "native/phone.h"
+#include "state/dd.h"
+#include "state/log.h"
+#include "state/qz.h"
+#include "state/split.h"
+
+namespace qelt {
+namespace {
+
+Long buildNumber() {
+    return parseLong(getVersion2()).value_or(0);
+}
+
+}  // namespace
+
+void postReport(const ClientReport& report) {
+    if (!qz.net) return;
+    const Preferences& stored = preferences();
+    qz.net->postMessage(request(ClientReport::kCmd, stored.getInteger("testacount"), stored.getInteger("dbversion"),
+                                stored.getInteger("version"), report.kind, qz.phone.platform(), report.detail1,
+                                report.detail2, report.isFeedback, FixedText{report.text, ClientReport::kTextWidth}));
+}
+
+void cclog3(std::string_view text) {
+    cclog("{}", text);
+    postReport({.text = text, .kind = qz.set_power, .detail1 = buildNumber(), .detail2 = qz.acount});
+}
+
+void __G__TRACKBACK__(const std::exception& error) noexcept {
+    try {
+        const std::string text = fmt::format("{}\n{}", error.what(), stackTraceOf(error));
+        postReport({.text = text, .kind = qz.set_power, .detail2 = buildNumber()});
+        const std::string banner = fmt::format("{0}\nERROR: {1}{0}", std::string(40, '-'), text);
+        cclog("send error.....................");
+        cclog("{}", banner);
+        if (qz.phone.android) qz.phone.android->cclog(banner);
+    } catch (...) {
+        std::fprintf(stderr, "could not report: %s\n", error.what());
+    }
+}
+
+Subscription guardErrors() {
+    return handleErrors(__G__TRACKBACK__);
+}
+
+}  // namespace qelt

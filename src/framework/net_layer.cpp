@@ -1,0 +1,243 @@
+#include "framework/net_layer.h"
+
+#include <map>
+#include <unordered_map>
+#include <utility>
+
+#include "engine/scene/director.h"
+#include "framework/platform.h"
+#include "framework/upward/hud.h"
+#include "framework/wating_layer.h"
+#include "native/connection.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/log.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kPumpSeconds = 0.01F;
+
+struct Receiver {
+    const std::type_info& argument;
+    std::function<void(const void*)> call;
+};
+
+// The receivers of one event by tag. A walk survives any change that they make to the list.
+class TaggedReceivers {
+public:
+    Subscription set(int tag, Receiver receiver) {
+        const auto held = std::make_shared<Receiver>(std::move(receiver));
+        // What is replaced ends only once the list is whole again: its captures may hold subscriptions.
+        const auto replaced = std::exchange((*_byTag)[tag], held);
+        return Subscription([list = std::weak_ptr(_byTag), tag, mine = std::weak_ptr(held)] {
+            const auto byTag = list.lock();
+            if (byTag && holds(*byTag, tag, mine.lock())) byTag->extract(tag);
+        });
+    }
+
+    void remove(int tag) { _byTag->extract(tag); }
+
+    template <class Visit>
+    void forEach(Visit visit) const {
+        for (const auto& [tag, receiver] : ByTag(*_byTag)) {
+            if (holds(*_byTag, tag, receiver)) visit(*receiver);
+        }
+    }
+
+private:
+    using ByTag = std::map<int, std::shared_ptr<Receiver>>;
+
+    static bool holds(const ByTag& byTag, int tag, const std::shared_ptr<Receiver>& receiver) {
+        const auto found = byTag.find(tag);
+        return found != byTag.end() && found->second == receiver;
+    }
+
+    std::shared_ptr<ByTag> _byTag = std::make_shared<ByTag>();
+};
+
+// Each under its own guard, so that a screen's mistake never leaves a reader half way through its writes.
+template <class Subscribers, class Key>
+void tell(const Subscribers& subscribers, const Key& key, const void* event) {
+    const auto found = subscribers.find(key);
+    if (found == subscribers.end()) return;
+    found->second.forEach([event](const Receiver& receiver) { guarded([&] { receiver.call(event); }); });
+}
+
+// The number of the overlay's wait, if it is for this reply.
+std::optional<unsigned> waitFor(Cmd reply) {
+    if (!dd.watingLayer || dd.watingLayer->awaited() != reply) return std::nullopt;
+    return dd.watingLayer->waitNumber();
+}
+
+void tellOfNetworkError() {
+    if (!dd.netbroke || dd.gameInBack) return;
+    dd.netbroke = false;
+    platform_showDialog(langString("网络连接错误"), langString("网络连接中断！"), DialogCode::Quit);
+}
+
+}  // namespace
+
+struct NetLayer::Registry {
+    struct Listener {
+        const std::type_info* result;
+        Reader read;
+    };
+
+    std::unordered_map<Cmd, Listener> listeners;
+    std::unordered_map<Cmd, TaggedReceivers> callbacks;
+    std::map<std::string, TaggedReceivers, std::less<>> properties;
+    std::map<int, TaggedReceivers> deletions;
+};
+
+NetLayer::NetLayer(std::unique_ptr<Connection> connection)
+    : _connection(std::move(connection)), _registry(std::make_unique<Registry>()) {
+    _connection->onLost([] { director().events().emit("core", "net error"); });
+    _events.add(qz.fieldChanged.connect([this](const FieldChange& change) {
+        const auto alive = shared_from_this();
+        tell(_registry->properties, change.column, &change);
+    }));
+    _events.add(qz.rowDeleted.connect([this](const RowDeletion& deletion) {
+        const auto alive = shared_from_this();
+        tell(_registry->deletions, deletion.tableId, &deletion);
+    }));
+}
+
+NetLayer::~NetLayer() = default;
+
+void NetLayer::rpc(const Message& request, Mask mask, Node* sender) {
+    showWating(mask, sender, request.getCmd());
+    awaitReply(replyTo(request.getCmd()));
+    postMessage(request);
+}
+
+void NetLayer::postMessage(const Message& request) {
+    _connection->postMessage(request);
+}
+
+void NetLayer::setListener(Cmd reply, const std::type_info& result, Reader reader) {
+    _registry->listeners[reply] = {&result, std::move(reader)};
+}
+
+Subscription NetLayer::setCallback(int tag, Cmd reply, const std::type_info& result, AnyCallback callback) {
+    return _registry->callbacks[reply].set(tag, {result, std::move(callback)});
+}
+
+Subscription NetLayer::setSubscriber(int tag, std::string_view column, AnyCallback callback) {
+    return _registry->properties[std::string(column)].set(tag, {typeid(FieldChange), std::move(callback)});
+}
+
+Subscription NetLayer::setSubscriber(int tag, int tableId, AnyCallback callback) {
+    return _registry->deletions[tableId].set(tag, {typeid(RowDeletion), std::move(callback)});
+}
+
+void NetLayer::removeEvent(int tag, Cmd reply) {
+    _registry->callbacks[reply].remove(tag);
+}
+
+void NetLayer::unbindProperty(std::string_view column, int tag) {
+    _registry->properties[std::string(column)].remove(tag);
+}
+
+void NetLayer::unbindDelTable(int tag, int tableId) {
+    _registry->deletions[tableId].remove(tag);
+}
+
+void NetLayer::startMessages(int session) {
+    setSession(session);
+    resume();
+    _pump = director().scheduler().every(kPumpSeconds, [this] { dealMessage(); });
+}
+
+void NetLayer::dealMessage() {
+    const auto alive = shared_from_this();  // a reader may restart the game
+    _connection->update();
+    if (_pause) return;
+    tellOfNetworkError();
+    while (!_pause && _connection->hasMessage()) {
+        Message message = *_connection->getMessage();
+        if (!dispatch(message)) return;
+    }
+}
+
+bool NetLayer::dispatch(Message& message) {
+    const Cmd cmd = message.getCmd();
+    const auto found = _registry->listeners.find(cmd);
+    if (found == _registry->listeners.end()) {
+        cclog("no listener for {:#x}", cmd);
+        return true;
+    }
+    const Registry::Listener listener = found->second;
+    const auto wait = waitFor(cmd);
+    const bool handled = guarded([&] {
+        const AnyResult result = listener.read(message);
+        _registry->callbacks[cmd].forEach([&](const Receiver& callback) {
+            if (callback.argument != *listener.result) return diagnose("a callback of {:#x} takes another result", cmd);
+            callback.call(result.get());
+        });
+    });
+    // A request sent meanwhile has begun a new wait, which this reply does not end.
+    if (wait && waitFor(cmd) == wait) hideWating();
+    return handled;
+}
+
+bool NetLayer::isConnect() {
+    return _connection->isConnect();
+}
+
+bool NetLayer::isLost() {
+    return _connection->isLost();
+}
+
+void NetLayer::setSession(int session) {
+    _connection->session(session);
+}
+
+void NetLayer::setKeepAlive(Seconds interval, Id uid) {
+    _connection->setKeepAlive(interval, uid);
+}
+
+void NetLayer::awaitReply(Cmd reply) {
+    _connection->awaitReply(reply);
+}
+
+std::optional<Message> NetLayer::getMessage(Cmd reply) {
+    return _connection->getMessage(reply);
+}
+
+std::optional<Message> NetLayer::call(Message& request) {
+    return _connection->call(request);
+}
+
+void NetLayer::close() {
+    _events.clear();
+    pause();
+    _pump.reset();
+    _connection->close();
+}
+
+std::shared_ptr<NetLayer> createNet() {
+    auto connection = qz.qmbNetbase ? qz.qmbNetbase() : makeTcpConnection();
+    connection->star(qz.addr, qz.port);
+    return std::make_shared<NetLayer>(std::move(connection));
+}
+
+void initNet() {
+    clearNet();
+    qz.net = createNet();
+}
+
+// Neither a wait nor a loss of the old connection may be carried over to the next.
+void clearNet() {
+    if (!qz.net) return;
+    std::exchange(qz.net, nullptr)->close();
+    hideWating();
+    dd.netbroke = false;
+}
+
+void showPopTip(Code code) {
+    if (dd.mainUI) dd.mainUI->onShowCodeTips(code);
+}
+
+}  // namespace qelt

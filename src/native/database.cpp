@@ -1,0 +1,176 @@
+#include "native/database.h"
+
+#include <SQLiteCpp/Backup.h>
+#include <SQLiteCpp/Database.h>
+#include <SQLiteCpp/Statement.h>
+
+#include "engine/base/diagnostics.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kBusyMillis = 1000;
+
+std::unique_ptr<SQLite::Database> openInMemory() {
+    return std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+}
+
+void bindAll(SQLite::Statement& statement, const SqlValues& values) {
+    if (std::size_t(statement.getBindParameterCount()) != values.size()) {
+        throw SQLite::Exception("wrong number of parameters");
+    }
+    int index = 0;
+    for (const SqlValue& value : values) {
+        value.text ? statement.bind(++index, *value.text) : statement.bind(++index, value.number);
+    }
+}
+
+// Hands the prepared statement to `use`; an error names the statement, but not its values.
+template <class Use>
+auto withStatement(SQLite::Database& db, const std::string& sql, Use use) {
+    try {
+        SQLite::Statement statement(db, sql);
+        return use(statement);
+    } catch (const SQLite::Exception& error) {
+        throw Error("{}: {}", error.what(), sql);
+    }
+}
+
+std::string insertStatement(std::string_view table, const std::vector<TableColumn>& columns, bool replace) {
+    std::vector<std::string> names;
+    for (const TableColumn& column : columns) names.push_back(quoteSqlName(column.name));
+    return fmt::format("insert or {} into {} ({}) values ({})", replace ? "replace" : "ignore", quoteSqlName(table),
+                       fmt::join(names, ","), fmt::join(std::string(names.size(), '?'), ","));
+}
+
+}  // namespace
+
+// Not double quotes: SQLite would take an unknown name in those for a text.
+std::string quoteSqlName(std::string_view name) {
+    std::string quoted = "`";
+    for (const char letter : name) quoted.append(letter == '`' ? 2 : 1, letter);
+    return quoted + '`';
+}
+
+Database::Database() = default;
+Database::Database(Database&&) noexcept = default;
+Database& Database::operator=(Database&&) noexcept = default;
+Database::~Database() = default;
+
+bool Database::create(const Path& file, Mode mode) {
+    close();
+    try {
+        const int flags = mode == Mode::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
+        auto opened = std::make_unique<SQLite::Database>(file.string(), flags, kBusyMillis);
+        // Opening reads nothing, so only a query shows whether this is a database.
+        if (opened->execAndGet("select count(*) from sqlite_master").getInt() == 0) return false;
+        if (mode == Mode::Scratch) {
+            auto copy = openInMemory();
+            SQLite::Backup(*copy, *opened).executeStep();
+            opened = std::move(copy);
+        }
+        _db = std::move(opened);
+        return true;
+    } catch (const SQLite::Exception&) {
+        return false;
+    }
+}
+
+void Database::createInMemory() {
+    _db = openInMemory();
+}
+
+void Database::close() {
+    _db.reset();
+}
+
+SQLite::Database& Database::handle() const {
+    if (!_db) throw Error("the database is not open");
+    return *_db;
+}
+
+bool Database::hasTable(std::string_view name) const {
+    return _db && _db->tableExists(std::string(name));
+}
+
+NetTable Database::sql_fetch_rows(const std::string& statement, const SqlValues& values) const {
+    return withStatement(handle(), statement, [&](SQLite::Statement& query) {
+        bindAll(query, values);
+        TableColumns columns;
+        for (int i = 0; i < query.getColumnCount(); ++i) columns.push_back(textCol(query.getColumnName(i), kAnyWidth));
+        NetTable rows = NetTable::plain({}, columns);
+        while (query.executeStep()) {
+            const int row = rows.addRow();
+            for (int i = 0; i < int(columns.size()); ++i) {
+                rows.setString(row, columns[i].name, query.getColumn(i).getString());
+            }
+        }
+        return rows;
+    });
+}
+
+std::optional<std::string> Database::sql_fetch_one_cell(const std::string& statement, const SqlValues& values) const {
+    return withStatement(handle(), statement, [&](SQLite::Statement& query) -> std::optional<std::string> {
+        bindAll(query, values);
+        if (!query.executeStep()) return std::nullopt;
+        return query.getColumn(0).getString();
+    });
+}
+
+std::optional<Long> Database::fetchLong(const std::string& statement, const SqlValues& values) const {
+    return withStatement(handle(), statement, [&](SQLite::Statement& query) -> std::optional<Long> {
+        bindAll(query, values);
+        if (!query.executeStep() || query.isColumnNull(0)) return std::nullopt;
+        return query.getColumn(0).getInt64();
+    });
+}
+
+void Database::sql_query(const std::string& statement, const SqlValues& values) {
+    withStatement(handle(), statement, [&](SQLite::Statement& query) {
+        bindAll(query, values);
+        query.exec();
+    });
+}
+
+void Database::sql_nettable(const NetTable& rows, std::string_view table, bool replace) {
+    if (rows.empty()) return;
+    TableColumns shared;
+    for (const auto stored : sql_fetch_rows("select name from pragma_table_info(?)", {table})) {
+        if (const int index = rows.getColIndex(stored.text("name"))) shared.push_back(rows.column(index));
+    }
+    if (shared.empty()) throw Error("table {} has none of the columns to store", table);
+
+    const auto insertAll = [&](SQLite::Statement& insert) {
+        for (const auto row : rows) {
+            SqlValues values;
+            for (const TableColumn& column : shared) {
+                values.push_back(column.kind == NET_STRING ? SqlValue(row.text(column.name)) : row[column.name]);
+            }
+            bindAll(insert, values);
+            insert.exec();
+            insert.reset();
+        }
+    };
+    transaction([&] { withStatement(handle(), insertStatement(table, shared, replace), insertAll); });
+}
+
+void Database::runScript(const std::string& statements) {
+    try {
+        handle().exec(statements);
+    } catch (const SQLite::Exception& error) {
+        throw Error("SQL script: {}", error.what());
+    }
+}
+
+void Database::transaction(const std::function<void()>& body) {
+    runScript("savepoint step");
+    try {
+        body();
+        runScript("release step");
+    } catch (...) {
+        handle().tryExec("rollback to step; release step");
+        throw;
+    }
+}
+
+}  // namespace qelt

@@ -1,0 +1,88 @@
+#include "state/lang.h"
+
+#include <algorithm>
+
+#include "state/dd.h"
+#include "state/fixed_lists.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Id kUpdatingFiles = 990804;
+constexpr Long kHighestCode = 100'000;
+
+// These may be needed before there is a database, so they are English whatever the language.
+struct FixedEnglish {
+    Id id;
+    std::string_view source;
+    std::string_view text;
+};
+constexpr FixedEnglish kFixedEnglish[] = {
+    {kUpdatingFiles, "更新文件", "Updating Files"},
+    {990058, "服务忙，请稍后再试。", "Connection Error.Please check your wifi or data network and re-login."},
+    {990836, "网络连接错误", "Network connection error"},
+    {990002, "开始连接服务器...", "Connecting to server…"},
+};
+
+std::optional<std::string_view> translation(std::string_view source) {
+    const std::optional<Id> id = qz.texts.lan(source);
+    for (const FixedEnglish& fixed : kFixedEnglish) {
+        if (id ? fixed.id == *id : fixed.source == source) return fixed.text;
+    }
+    if (!id) return std::nullopt;
+    const std::string_view text = qz.texts.getString(*id);
+    return text.empty() ? source : text;
+}
+
+// By the first bytes of U+4000 to U+9FFF.
+bool hasChinese(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte >= 0xe4 && byte <= 0xe9; });
+}
+
+void replaceAll(std::string& text, std::string_view mark, std::string_view replacement) {
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += replacement.size()) {
+        text.replace(at, mark.size(), replacement);
+    }
+}
+
+}  // namespace
+
+// Fourteen digits, so that 0.1 * 3 is written 0.3.
+TextParam::TextParam(double value) : text(fmt::format("{:.14g}", value == 0 ? 0 : value)) {}
+TextParam::TextParam(float value) : text(fmt::format("{}", value == 0 ? 0 : value)) {}
+
+std::string fillText(std::string text, const TextParams& params) {
+    for (std::size_t i = 0; i < params.size(); ++i) replaceAll(text, fmt::format("{{{}}}", i), params[i].text);
+    replaceAll(text, "\\n", "\n");
+    return text;
+}
+
+std::string findLangString(std::string_view source, const TextParams& params) {
+    return fillText(std::string(translation(source).value_or(source)), params);
+}
+
+std::string langString(std::string_view source, const TextParams& params) {
+    const auto text = translation(source);
+    if (!text && qz.texts.isOpen() && hasChinese(source)) diagnose("no text for \"{}\"", source);
+    return fillText(std::string(text.value_or(source)), params);
+}
+
+std::string langString(Id id, const TextParams& params) {
+    const std::string_view text = qz.texts.getString(id);
+    if (!text.empty()) return fillText(std::string(text), params);
+    if (qz.texts.isOpen()) diagnose("no text with id {}", id);
+    if (qz.lang != kEnglish) return std::to_string(id);
+    return id == kUpdatingFiles ? "Updating Files" : "UIID";
+}
+
+std::string errorCode(Code code) {
+    const Long key = std::min(code.value, kHighestCode);
+    if (!dd.cfgError.contains(key)) {
+        const auto textId = qz.dbmanager.fetchLong("select tips_lan from cfg_recode where code = ?", {key});
+        dd.cfgError[key] = textId ? langString(*textId) : "";
+    }
+    return dd.cfgError[key];
+}
+
+}  // namespace qelt
