@@ -77,7 +77,7 @@ public:
     // Before the data load is written from the player's tables, and after it is sent.
     void onLoad(PlayerHook hook) { _hooks.load.push_back(std::move(hook)); }
     void onLogin(PlayerHook hook) { _hooks.login.push_back(std::move(hook)); }
-    // About once a second for each player online, and before a data load. Go by the clock, not by the calls.
+    // Once a second for each player online, and before each request. Go by the clock, not by the calls.
     void onTick(PlayerHook hook) { _hooks.tick.push_back(std::move(hook)); }
     void onWorldTick(std::function<void(Server&)> hook) { _hooks.worldTick.push_back(std::move(hook)); }
     // Adds to the effects that `Player::refresh` has summed.
@@ -91,7 +91,7 @@ public:
     void watch(Sent sent, std::function<Message(Player&)> describe,
                std::function<void(Player&, const Message&)> send = nullptr);
     // Calls `tell` for each row that was added, changed or removed since the client was last told.
-    void mirror(Sent sent, std::string table, std::string key, std::function<void(Player&, const RowChange&)> tell);
+    void mirror(Sent sent, SavedTable table, std::string key, std::function<void(Player&, const RowChange&)> tell);
 
     // A script command. Its name may be several words; the longest that fits is taken.
     void command(std::string name, std::function<void(Command&)> run);
@@ -130,7 +130,7 @@ private:
     };
     struct Mirror {
         Sent sent;
-        std::string table;
+        SavedTable table;
         std::string key;
         std::function<void(Player&, const RowChange&)> tell;
     };

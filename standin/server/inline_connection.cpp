@@ -1,0 +1,70 @@
+#include "standin/server/inline_connection.h"
+
+#include <limits>
+
+#include "native/wire.h"
+#include "standin/server/server.h"
+#include "standin/server/session.h"
+
+namespace qelt::server {
+namespace {
+
+Message throughTheCodec(const Message& message) {
+    FrameReader reader;
+    reader.feed(encodeFrame(message));
+    return reader.next().value();
+}
+
+}  // namespace
+
+void InlineConnection::open(const std::string&, int) {
+    _session = _server.connect();
+    established();
+}
+
+void InlineConnection::send(const Message& message) {
+    if (onSend) onSend(message);
+    if (!_session) return;
+    _server.receive(_session, throughTheCodec(message));
+    collect();
+}
+
+void InlineConnection::inject(Message message) {
+    collect();
+    _onTheWay.push_back({_server.clock.tick(), std::move(message)});
+}
+
+void InlineConnection::poll() {
+    if (!_session) return;
+    _server.step();
+    collect();
+    deliverUntil(_server.clock.tick());
+    if (_session->isClosed() && _onTheWay.empty()) lose();
+}
+
+bool InlineConnection::waitForInput(Millis) {
+    collect();
+    return deliverUntil(std::numeric_limits<Millis>::max());
+}
+
+void InlineConnection::shut() {
+    _session.reset();
+    _onTheWay.clear();
+}
+
+void InlineConnection::collect() {
+    if (!_session) return;
+    for (const Message& message : _session->takeOutput()) {
+        _onTheWay.push_back({_server.clock.tick() + _latency, throughTheCodec(message)});
+    }
+}
+
+bool InlineConnection::deliverUntil(Millis time) {
+    const std::size_t waiting = _onTheWay.size();
+    for (; !_onTheWay.empty() && _onTheWay.front().due <= time; _onTheWay.pop_front()) {
+        deliver(std::move(_onTheWay.front().message));
+    }
+    return _onTheWay.size() < waiting;
+}
+
+}  // namespace qelt::server

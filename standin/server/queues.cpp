@@ -1,0 +1,38 @@
+#include "standin/server/queues.h"
+
+#include "standin/server/server.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kQueuePush = 0x10000001;
+enum class Reason { Set = 0, Finished = 1 };
+
+void push(Player& player, Reason reason, ConstTableRow job) {
+    player.send(Message(kQueuePush, player.uid(), reason).addRow(job).addZeros(3).add(player.power()));
+}
+
+}  // namespace
+
+TableRow startQueue(Player& player, Long type, Seconds duration, std::array<Long, 4> params) {
+    require(!player.mylists.findRow("type", type), code::kQueueBusy);
+    const Seconds now = player.server.now();
+    const TableRow job = player.mylists.upsert("type", type).set("start", now).set("end", now + duration);
+    return job.set("param1", params[0]).set("param2", params[1]).set("param3", params[2]).set("param4", params[3]);
+}
+
+void pushQueue(Player& player, ConstTableRow job) {
+    push(player, Reason::Set, job);
+}
+
+void finishQueue(Player& player, Long type, Announce announce) {
+    const NetTable before = player.mylists;
+    const ConstTableRow job = before.findRow("type", type);
+    if (!job) return;
+    player.mylists.removeRow("type", type);
+    const auto& appliers = player.server.hooks().queueDone;
+    if (const auto apply = appliers.find(type); apply != appliers.end()) apply->second(player, job);
+    if (announce == Announce::ByPush) push(player, Reason::Finished, job);
+}
+
+}  // namespace qelt::server
