@@ -10,6 +10,7 @@ namespace qelt::server {
 namespace {
 
 constexpr Cmd kDropPush = 0x10000004;
+constexpr Cmd kUserEventPush = 0x10000009;
 constexpr Long kHeroHealth = 100;
 constexpr Long kEffectGiftScale = 10'000;  // an effect gift's id is this times the effect, plus the amount
 
@@ -114,6 +115,8 @@ Count Player::addSoldiers(Id soldier, Count count) {
 TableRow Player::addHero(Id kind, int level) {
     const HeroLevelRow* reached = server.config.cfgHeroUp.find(server.config.cfgHero[kind].star, level);
     const TableRow hero = heros.upsert("hid", server.nextId("heroes"));
+    const auto name = server.db.sql_fetch_one_cell("select l0 from cfg_lang where id = ?", {server.config.cfgHero[kind].name});
+    hero.set("name", name.value_or(""));
     hero.set("id", kind).set("level", level).set("heroexp", reached ? reached->levelupexp : 0);
     return hero.set("PVEHpMax", kHeroHealth).set("PVEHpNow", kHeroHealth).set("PVEHpTime", server.now());
 }
@@ -186,6 +189,10 @@ bool Player::isOnline() const {
 
 void Player::send(Message message) {
     if (const auto session = _session.lock()) session->send(std::move(message));
+}
+
+Message Player::userEvent(UserEvent kind, std::array<Long, 8> params) const {
+    return Message(kUserEventPush, uid(), kind, params);
 }
 
 Seconds Player::stamp(std::string_view name) {

@@ -1,5 +1,5 @@
 // A player as the server knows them. Features just change the tables: after each request and tick the server pushes
-// whatever the client hasn't been told (features/sync.cpp), and works out effects and power anew.
+// whatever the client hasn't been told (features/pushes.cpp), and works out effects and power anew.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,29 @@ struct Cost {
     Count stone = 0, wood = 0, iron = 0, food = 0, silver = 0, gold = 0;
     Id item = 0;
     Count itemCount = 0;
+};
+
+// The kinds of the user-event push.
+enum class UserEvent {
+    Alliance = 1,
+    Boost = 3,
+    HeroExp = 4,
+    Vip = 5,
+    Help = 6,
+    GiftBox = 7,
+    Topup = 8,
+    Gold = 11,
+    State = 12,
+    Applications = 13,
+    Power = 14,
+    CityMoved = 15,
+    Invitations = 20,
+    NpcLevel = 21,
+    HeroPve = 22,
+    ActionPoints = 23,
+    Merchant = 24,
+    Firmness = 25,
+    Prisoners = 26,
 };
 
 class Player : public Store {
@@ -59,7 +82,7 @@ public:
 
     Id uid() const { return myinfo["uid"]; }
     std::string name() const { return myinfo.text("name"); }
-    int level() const { return buildLevel(1); }
+    int level() const { return buildLevel(building::Headquarters); }
     int buildLevel(Id building) const;  // the highest on any plot
     Long effect(Id id) const { return myeffect.findRow("id", id)["param"]; }
     bool isNeighbour() { return number("account") == 0; }  // scripted: nobody logs in as them
@@ -95,6 +118,7 @@ public:
     void push(Cmd cmd, const Fields&... fields) {
         send(Message(cmd, uid(), fields...));
     }
+    Message userEvent(UserEvent kind, std::array<Long, 8> params) const;
     // The time, but later than the last stamp of that name: the client drops a reading that is not newer.
     Seconds stamp(std::string_view name);
 

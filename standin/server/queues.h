@@ -1,4 +1,4 @@
-// A player's timed jobs, the rows of `mylists`. features/queues.cpp ends them when their time is up.
+// A player's timed jobs, the rows of `mylists`. features/jobs.cpp ends them when their time is up.
 #pragma once
 
 #include <array>

@@ -1,0 +1,14 @@
+// Pictures that are prepared in the background while the login waits for the network.
+#pragma once
+
+#include <string>
+
+namespace qelt {
+
+// Makes the picture `source` available as `target` in the home folder, and decodes it. The core event "image_init"
+// tells when all are done. A source that doesn't exist is skipped.
+void addImageAsync(const std::string& source, const std::string& target);
+int startInitImages();  // how many are pending
+bool isImagesInited();
+
+}  // namespace qelt

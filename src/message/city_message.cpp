@@ -1,0 +1,93 @@
+#include "message/city_message.h"
+
+#include "framework/net_layer.h"
+#include "framework/platform.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Cmd kLoginFinish = 0x101;
+constexpr Cmd kCollect = 0x16a;
+
+constexpr Millis kReferencePeriod = 100'000;
+enum class Relogin { Chat = 1, Restart = 2 };
+
+Millis referenceTime() {
+    return gameClock().tick() % kReferencePeriod;
+}
+
+void logIntoChat() {
+    if (qz.chat_login) qz.chat_login();
+}
+
+void city_login_finish(Message& m) {
+    dd.inited = true;
+    if (!m.getCode().ok()) return;
+    Long action, reference, keepAlive;
+    m.read(action, reference, keepAlive);
+    if (action != 0 || keepAlive <= 0) return;
+    Long zone, seconds, dayStart, mustRestart, millis;
+    m.read(zone, seconds, dayStart, mustRestart, millis);
+
+    qz.net->setKeepAlive(keepAlive, dd.uid);
+    dd.serverTime.ping = (referenceTime() - reference % kReferencePeriod + kReferencePeriod) % kReferencePeriod;
+    dd.serverTime.zone = zone;
+    dd.serverTime.zero = dayStart;
+    if (mustRestart == 1) return platform_restart();
+    logIntoChat();
+}
+
+void city_relogin(Message& m) {
+    const Id uid = m.getLong();
+    const auto kind = m.get<Relogin>();
+    if (uid != dd.uid) return;
+    if (kind == Relogin::Restart) platform_restart();
+    if (kind == Relogin::Chat) logIntoChat();
+}
+
+ResourceOutput readOutput(Message& m) {
+    ResourceOutput output;
+    m.read(output.pos, output.type, output.lastUpdate, output.nowNum, output.pro, output.limit);
+    return output;
+}
+
+void onSNResourceOutput(Message& m) {
+    m.skip();
+    for (ResourceOutput output : m.getList(readOutput)) {
+        ResourceOutput& known = dd.myResInfo.try_emplace(output.pos, output).first->second;
+        output.type = known.type;
+        if (output.lastUpdate > known.lastUpdate) known = output;
+    }
+}
+
+ResourceGain onResourceGain(Message& m) {
+    ResourceGain gain{.code = m.getCode(), .pos = m.getLong()};
+    if (!gain.code.ok()) return gain;
+    Count found, held;
+    m.read(gain.bid, gain.amount, gain.item, found, held);
+    gain.item = std::max<Id>(gain.item, 0);
+    setToolCount(gain.item, held);
+    return gain;
+}
+
+}  // namespace
+
+Message collectRequest(Long pos) {
+    return request(kCollect, pos);
+}
+
+void city_onInitGame() {
+    for (const auto addEventListeners : qz.listenerGroups) addEventListeners();
+    qz.net->postMessage(request(kLoginFinish, 0, referenceTime()));
+}
+
+void city_addEventListener() {
+    qz.net->addEventListener(Qmb_Server_Relogin, city_relogin);
+    qz.net->addEventListener(Qmb_Login_Finished, city_login_finish);
+    qz.net->addEventListener(Qmb_SNResourceOutput, onSNResourceOutput);
+    qz.net->addEventListener(Qmb_ResourceGain, onResourceGain);
+}
+
+}  // namespace qelt

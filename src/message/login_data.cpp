@@ -1,0 +1,182 @@
+#include "message/login_data.h"
+
+#include "engine/base/preferences.h"
+#include "framework/net_layer.h"
+#include "framework/upward/loading_layer.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+#include "state/rules/equipment_power.h"
+#include "state/tables/tables.h"
+
+namespace qelt {
+namespace {
+
+constexpr Cmd kLoginData = 0x51;
+constexpr Cmd kBindRewardNotice = 0x13c;
+
+enum class Binding { Mail = 1, Facebook = 2 };
+constexpr std::size_t kFacebookIdLength = 32;
+
+// The whole reply, before any of it is applied.
+struct Load {
+    NetTable myinfo, myUnion, mygifts, mycity, mybuilds, mylists, myTec, myTower, soliders, myTroops, myWall;
+    NetTable mytools, myplus, myeffect, myUnionGifts, myUnionBattle, mallPrices, myArms, myTasks, myGoldTasks;
+    NetTable myCrystals, myUnionTecs, myLocks, myGrowthFund;
+    OwnHelps myHelp;
+    HelpCounters myHelper;
+    std::vector<HelpRequest> unionHelpList;
+};
+
+void readValues(Message& m, NetTable& table, std::initializer_list<const char*> columns) {
+    for (const char* column : columns) table.set(column, m.getLong());
+}
+
+void login_mydataEx(Message& m, Load& load) {
+    load.myinfo = m.getRow(tables::myinfo());
+    load.myUnion = m.getRow(tables::myUnion());
+    load.myinfo.set("vip", m.getLong());
+    load.mygifts = m.getRow(tables::mygifts());
+    readValues(m, load.myinfo, {"nAllyTitle", "lucky", "applys", "newbie"});
+    load.myUnion.set("rank", m.getLong());
+    load.myUnion.set("power", m.getSuperLong());
+    readValues(m, load.myinfo, {"npclevel", "MaxActive", "NowActive", "ActiveTime"});
+}
+
+void login_cityEx(Message& m, Load& load) {
+    load.mycity = m.getRow(tables::mycity());
+    load.mycity.set("localupdate", getServerTime());
+    load.mybuilds = m.getRows(tables::mybuilds());
+    for (const auto row : load.mybuilds) {
+        if (row["bid"] == building::Headquarters) load.myinfo.set("level", row["level"]);
+    }
+}
+
+HelpRequest readHelpRequest(Message& m) {
+    HelpRequest help{.uid = m.getLong(), .name = m.getString(15)};
+    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
+    return help;
+}
+
+void login_unionHelperEx(Message& m, Load& load) {
+    for (const auto type : {queue::Build, queue::SecondBuild, queue::Research}) {
+        OwnHelp help;
+        m.read(help.id, help.level, help.curHelp, help.maxHelp, help.end);
+        if (help.id <= 0) continue;
+        *load.myHelp.ofQueue(type) = help;
+        load.myHelper.set(type, help.curHelp);
+    }
+    load.unionHelpList = m.getList(readHelpRequest);
+}
+
+void login_UnionGiftsEx(Message& m, Load& load) {
+    readValues(m, load.myUnion, {"boxlevel", "boxexp", "boxtotal"});
+    load.myUnionGifts = m.getRows(tables::myUnionGifts());
+}
+
+void login_armsEx(Message& m, Load& load) {
+    load.myArms = m.getRows(tables::myArms());
+    for (const auto arm : load.myArms) arm.set("power", equipmentPower(dd, arm));
+}
+
+void login_Activity(Message& m, Load& load) {
+    for (const char* column : tables::kClosingValues) load.myinfo.set(column, m.getLong());
+}
+
+Load readLoad(Message& m) {
+    Load load;
+    login_mydataEx(m, load);
+    login_cityEx(m, load);
+    load.mylists = m.getRows(tables::mylists());
+    load.myTec = m.getRows(tables::myTec());
+    load.myTower = m.getRows(tables::myTower());
+    load.soliders = m.getRows(tables::soliders());
+    load.myTroops = m.getRows(tables::myTroops());
+    load.myWall = m.getRows(tables::myWall());
+    load.mytools = m.getRows(tables::mytools());
+    load.myplus = m.getRows(tables::myplus());
+    load.myeffect = m.getRows(tables::myeffect());
+    login_unionHelperEx(m, load);
+    login_UnionGiftsEx(m, load);
+    load.myUnionBattle = m.getRows(tables::myUnionBattle());
+    load.mallPrices = m.getRows(tables::mallPrices());
+    login_armsEx(m, load);
+    load.myTasks = m.getRow(tables::myTasks());
+    load.myGoldTasks = m.getRows(tables::myGoldTasks());
+    load.myCrystals = m.getRows(tables::myCrystals());
+    load.myUnionTecs = m.getRows(tables::myUnionTecs());
+    load.myLocks = m.getRows(tables::myLocks());
+    load.myGrowthFund = m.getRows(tables::myGrowthFund());
+    login_Activity(m, load);
+    return load;
+}
+
+void apply(Load load) {
+    dd.myinfo = std::move(load.myinfo);
+    dd.myUnion = std::move(load.myUnion);
+    dd.mygifts = std::move(load.mygifts);
+    dd.mycity = std::move(load.mycity);
+    dd.mybuilds = std::move(load.mybuilds);
+    dd.mylists = std::move(load.mylists);
+    dd.myTec = std::move(load.myTec);
+    dd.myTower = std::move(load.myTower);
+    dd.soliders = std::move(load.soliders);
+    dd.myTroops = std::move(load.myTroops);
+    dd.myWall = std::move(load.myWall);
+    dd.mytools = std::move(load.mytools);
+    dd.myplus = std::move(load.myplus);
+    dd.myeffect = std::move(load.myeffect);
+    dd.myUnionGifts = std::move(load.myUnionGifts);
+    dd.myUnionBattle = std::move(load.myUnionBattle);
+    dd.myArms = std::move(load.myArms);
+    dd.myTasks = std::move(load.myTasks);
+    dd.myGoldTasks = std::move(load.myGoldTasks);
+    dd.myCrystals = std::move(load.myCrystals);
+    dd.myUnionTecs = std::move(load.myUnionTecs);
+    dd.myLocks = std::move(load.myLocks);
+    dd.myGrowthFund = std::move(load.myGrowthFund);
+    dd.myHelp = load.myHelp;
+    dd.myHelper = load.myHelper;
+    dd.unionHelpList = std::move(load.unionHelpList);
+    dd.resetShopPrices();
+    for (const auto offer : load.mallPrices) dd.setShopPrice(offer.as<int>("id"), offer["price"]);
+}
+
+// Nothing that was pushed to an earlier login may outlive it.
+void resetPushedState() {
+    dd.ActiveInfo = tables::ActiveInfo();
+    dd.myResOut = tables::withRow(tables::myResOut());
+    dd.myGem = tables::myGem();
+    dd.myDayTask = tables::withRow(tables::myDayTask());
+    for (TableSlot* slot : {&dd.myAlchemist, &dd.myTowerInfo, &dd.myEvtMall, &dd.myCard}) slot->clear();
+    dd.myResInfo.clear();
+}
+
+void claimBindingRewards() {
+    if (dd.mygifts["nIsEmailBinded"] == 0 && !qz.email.empty()) {
+        qz.net->postMessage(request(kBindRewardNotice, Binding::Mail));
+    }
+    if (dd.mygifts["nIsFacebookBinded"] == 0 && preferences().getString("facebook").size() == kFacebookIdLength) {
+        qz.net->postMessage(request(kBindRewardNotice, Binding::Facebook));
+    }
+}
+
+}  // namespace
+
+void login_login_ex(const LoadingStep& step) {
+    setProgress(step.percent, step.tip);
+    qz.net->postMessage(request(kLoginData));
+    pollLoginReply(replyTo(kLoginData), login_login_ex_result);
+}
+
+void login_login_ex_result(Message& reply) {
+    if (const Code code = reply.getCode(); !code.ok()) return login_error(code, "0x00000051");
+    apply(readLoad(reply));
+    resetPushedState();
+    claimBindingRewards();
+    login_sounds({60, langString("音效初始化")});
+    // A fault in building the city is no fault of the connection.
+    guarded([] { login_ok({80, langString("数据初始化")}); });
+}
+
+}  // namespace qelt

@@ -1,0 +1,40 @@
+#include "standin/server/alliances.h"
+
+#include "standin/server/server.h"
+
+namespace qelt::server {
+
+TableRow foundAlliance(Player& leader, std::string_view name, std::string_view tag) {
+    constexpr Long kMemberLimit = 50;
+    const Id id = leader.server.nextId("alliances");
+    const TableRow alliance = leader.server.world.table(kAlliances).upsert("unionid", id);
+    alliance.set("unionname", name).set("unionflag", tag).set("master", leader.name()).set("totem", 1);
+    alliance.set("memberMax", kMemberLimit).set("rank", id).set("level", 1).set("boxlevel", 1);
+    alliance.set("rule", 1).set("time", 1);
+    joinAlliance(leader, id, AllianceRank::Leader);
+    return alliance;
+}
+
+void joinAlliance(Player& player, Id alliance, AllianceRank rank) {
+    player.myUnion.set("unionid", alliance).set("unionofficial", rank);
+    refreshAlliance(player);
+}
+
+std::vector<Player*> membersOf(Server& server, Id alliance) {
+    std::vector<Player*> members = server.players();
+    std::erase_if(members, [&](Player* player) { return player->myUnion["unionid"] != alliance; });
+    return members;
+}
+
+void refreshAlliance(Player& member) {
+    const TableRow alliance = member.server.world.table(kAlliances).findRow("unionid", member.myUnion["unionid"]);
+    if (!alliance) return;
+    alliance.set("member", 0).set("power", 0);
+    for (Player* each : membersOf(member.server, alliance["unionid"])) {
+        alliance.add("member", 1).add("power", each->myinfo["power"]);
+    }
+    const Long rank = member.myUnion["unionofficial"], contribution = member.myUnion["unionpoint"];
+    member.myUnion.row(1).assign(alliance).set("unionofficial", rank).set("unionpoint", contribution);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,20 @@
+// The world's alliances. A member is a player whose `myUnion` names one.
+#pragma once
+
+#include "standin/server/player.h"
+
+namespace qelt::server {
+
+// In `Server::world`, with the columns of `myUnion`; those that describe a member stay 0.
+inline constexpr SavedTable kAlliances{"alliances", tables::myUnion};
+
+enum class AllianceRank { Recruit = 1, Member, Elite, Captain, Deputy, Leader };
+
+TableRow foundAlliance(Player& leader, std::string_view name, std::string_view tag);
+// Nothing is pushed.
+void joinAlliance(Player& player, Id alliance, AllianceRank rank);
+std::vector<Player*> membersOf(Server& server, Id alliance);
+// Counts the alliance's members and power anew, and copies its row into the player's `myUnion`.
+void refreshAlliance(Player& member);
+
+}  // namespace qelt::server

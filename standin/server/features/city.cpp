@@ -1,0 +1,151 @@
+// What a new city and a grown city start with, and what the shop sells.
+#include "standin/server/server.h"
+#include "state/config/army_rows.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Long kTutorialSkipped = -999;
+constexpr Long kActionPoints = 100;
+constexpr Long kFirmness = 1000;
+constexpr int kPlotNeverOpens = 99;
+
+constexpr int kGrownLevel = 22;
+constexpr int kGrownResearchLevel = 3;
+constexpr int kGrownSoldierStep = 4;
+constexpr int kGrownHeroes = 4;
+constexpr int kGrownHeroLevel = 12;
+constexpr int kGrownArmColour = 3;
+
+// Cities stand in rows, a short march apart.
+Id homeCell(Server& server) {
+    constexpr Long kWorldWidth = 640, kCorner = 200, kPerRow = 4, kGap = 6;
+    const Long place = server.nextId("cities") - 1;
+    const Long x = kCorner + place % kPerRow * kGap + server.random.between(0, 2);
+    const Long y = kCorner + place / kPerRow * kGap + server.random.between(0, 2);
+    return x + y * kWorldWidth + 1;
+}
+
+bool takes(const PlotRow& plot, const BuildingRow& kind) {
+    return plot.bid != 0 ? plot.bid == kind.bid : plot.type == kind.type && plot.mod == kind.mod;
+}
+
+// On the first free plot that takes it, if there is one.
+void place(Player& p, int bid, int level) {
+    const Config& config = p.server.config;
+    const BuildingRow& kind = config.cfgBuilding[bid];
+    std::vector<int> plots = config.plotOrder(bid);
+    plots.insert(plots.end(), config.cfgPos.keys().begin(), config.cfgPos.keys().end());
+    for (const int pos : plots) {
+        const PlotRow& plot = config.cfgPos[pos];
+        const bool open = plot.bid == bid ? plot.lv < kPlotNeverOpens : plot.lv <= p.level();
+        if (!open || !takes(plot, kind) || p.mybuilds.findRow("pos", pos)) continue;
+        p.setBuilding(pos, bid, std::min(level, kind.maxlevel));
+        return;
+    }
+}
+
+void foundCity(Player& p) {
+    const Seconds now = p.server.now();
+    const std::string name = fmt::format("Lord{}", p.uid());
+    p.myinfo.set("name", name).set("face", 1).set("born", now).set("newbie", kTutorialSkipped).set("npclevel", 1);
+    p.myinfo.set("MaxActive", kActionPoints).set("NowActive", kActionPoints).set("ActiveTime", now);
+    p.myinfo.set("MaxCityFirmness", kFirmness).set("CityFirmnessByTime", kFirmness).set("LastCityFirmnessTime", now);
+    p.mycity.set("name", name).set("cid", homeCell(p.server));
+    p.mygifts.set("checkDay", 1);
+
+    p.myinfo.set("gold", 500);
+    p.mycity.set("stone", 5000).set("wood", 10'000).set("iron", 2000).set("food", 10'000).set("silver", 2000);
+    for (const int bid : {building::Headquarters, building::Wall, building::Treasury, building::Farm}) place(p, bid, 1);
+}
+
+// One of every kind, and more of those that a city has several of. A few plots stay free to build on.
+void growBuildings(Player& p) {
+    constexpr int kMostOfAKind = 3;
+    const auto& kinds = p.server.config.cfgBuilding;
+    p.mybuilds.delRows();
+    place(p, building::Headquarters, kGrownLevel);
+    for (int round = 0; round < kMostOfAKind; ++round) {
+        for (const BuildingRow& kind : kinds) {
+            if (kind.bid == building::Headquarters || round >= std::max(kind.maxcount, 1)) continue;
+            place(p, kind.bid, kGrownLevel - p.server.random.between(1, 3) - 4 * round);
+        }
+    }
+}
+
+void growResearch(Player& p) {
+    for (const TecRow& tec : p.server.config.cfgTec) {
+        p.myTec.upsert("tec_id", tec.tec_id).set("lv", std::min(tec.lv_limit, kGrownResearchLevel));
+    }
+}
+
+void growArmy(Player& p) {
+    for (const SoldierRow& soldier : p.server.config.cfgSoldier) {
+        if (!soldier.canBuild || soldier.step > kGrownSoldierStep) continue;
+        const bool marches = p.server.config.cfgSoldierIndex.contains(soldier.soldierid);
+        p.addSoldiers(soldier.soldierid, (marches ? 2400 : 120) / std::max(soldier.step, 1));
+        if (soldier.step <= 2) p.soliders.findRow("soldierid", soldier.soldierid).set("hurtcount", 60);
+    }
+}
+
+// The first hero wears one piece for each slot; the rest lies in the warehouse.
+void growHeroes(Player& p) {
+    const Config& config = p.server.config;
+    for (const HeroRow& kind : config.cfgHero) {
+        if (p.heros.rowCount() < kGrownHeroes) p.addHero(kind.heroid, kGrownHeroLevel - 2 * p.heros.rowCount());
+    }
+    if (p.heros.empty()) return;
+    const TableRow first = p.heros.row(1);
+    for (const ArmRow& kind : config.cfgArms) {
+        if (kind.color != kGrownArmColour || kind.level > kGrownHeroLevel) continue;
+        const TableRow arm = p.addEquipment(kind.id);
+        const std::string slot = fmt::format("arms{}", kind.place);
+        if (!p.heros.getColIndex(slot) || first[slot] != 0) continue;
+        first.set(slot, arm["tid"]);
+        arm.set("heroid", first["hid"]);
+    }
+    for (const CrystalRow& kind : config.cfgCrystal) {
+        if (p.myCrystals.rowCount() < 6) p.addCrystal(kind.id);
+    }
+}
+
+void growCity(Player& p) {
+    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3);
+    p.myinfo.set("vippoint", 2000);
+    p.mycity.set("stone", 4'200'000).set("wood", 8'600'000).set("iron", 1'900'000).set("food", 9'400'000);
+    p.mycity.set("silver", 1'200'000);
+    growBuildings(p);
+    growResearch(p);
+    growArmy(p);
+    growHeroes(p);
+    for (const PropRow& item : p.server.config.cfgProp) {
+        if (item.inbag) p.addItem(item.id, p.server.random.between(2, 12));
+    }
+}
+
+// Each group starts at its first task.
+void assignFirstTasks(Player& p) {
+    const Database& db = p.server.db;
+    if (!db.hasTable("cfg_basetask")) return;
+    int group = 0;
+    for (const char* column : {"builds", "tec", "heros", "others"}) {
+        const auto first = db.fetchLong("select taskid from cfg_basetask where type = ? order by `order`", {++group});
+        p.myTasks.set(column, first.value_or(0));
+    }
+    p.myTasks.set("recommendTask", p.myTasks["builds"]);
+}
+
+}  // namespace
+
+void city(Server& server) {
+    server.onSeed(City::New, foundCity);
+    server.onSeed(City::New, assignFirstTasks);
+    server.onSeed(City::Grown, growCity);
+    for (const PropRow& item : server.config.cfgProp) {
+        if (item.value > 0) server.mallPrices.append().set("id", item.id).set("price", item.value);
+    }
+}
+
+}  // namespace qelt::server
