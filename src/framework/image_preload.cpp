@@ -12,8 +12,12 @@ void addImageAsync(const std::string& source, const std::string& target) {
     // Pictures are decoded by their content, whatever their ending.
     if (files().read(target) != picture) writeFileAtomically(files().home() / target, *picture);
     pictures().loadInBackground(target, [](const Ref<Texture>&) {
-        if (isImagesInited()) director().events().dispatch("core", "image_init");
+        if (isImagesInited()) director().events().emit("core", "image_init");
     });
+}
+
+void preloadSheet(const std::string& name) {
+    if (files().exists(name)) pictures().addSheet(name);
 }
 
 int startInitImages() {

@@ -11,4 +11,7 @@ void addImageAsync(const std::string& source, const std::string& target);
 int startInitImages();  // how many are pending
 bool isImagesInited();
 
+// Loads a sprite sheet ahead of its use. If there is none, that is for whoever uses its frames to tell.
+void preloadSheet(const std::string& name);
+
 }  // namespace qelt

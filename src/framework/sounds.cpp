@@ -20,14 +20,14 @@ struct Click {
     std::vector<std::string_view> buttons;
 };
 
-std::string fileOf(int sound) {
+std::string fileOf(const SoundKey& sound) {
     const auto registered = qz.sounds.find(sound);
     return registered != qz.sounds.end() ? registered->second : getSounds(sound);
 }
 
 }  // namespace
 
-SoundId playSound(int sound, bool loop) {
+SoundId playSound(const SoundKey& sound, bool loop) {
     if (!qz.sounds_open || qz.set_sound != 1) return SoundId::None;
     return audio().playEffect(fileOf(sound), loop);
 }

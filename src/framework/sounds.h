@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/audio/audio.h"
+#include "state/sound_key.h"
 
 namespace qelt {
 
@@ -13,7 +14,7 @@ enum Id : int { Off = 0, World = 911, City = 912, City2 = 913, Battle = 914 };
 }
 
 // Silent until the city has come up, and while the player has sound effects off.
-SoundId playSound(int sound, bool loop = false);
+SoundId playSound(const SoundKey& sound, bool loop = false);
 // `music::Off` stops it. Any other does nothing while the player has music off.
 void playBackMusic(int piece, bool loop);
 

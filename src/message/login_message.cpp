@@ -1,7 +1,6 @@
 #include "message/login_message.h"
 
 #include "engine/base/preferences.h"
-#include "engine/gfx/pictures.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
@@ -87,7 +86,7 @@ void showBusyTip() {
 void startPreloading() {
     addImageAsync("images/pve/back.jpg", "images/pve/back.png");
     if (startInitImages() == 0) dd.initImages = true;
-    if (qz.platform != qz.kPlatformIos) pictures().addSheet("images/ui/ui.plist");
+    if (qz.platform != qz.kPlatformIos) preloadSheet("images/ui/ui.plist");
     pop.initPublicPop();
     pop.initInnerCityPop();
     dd.loadingLayer->beginJsons();
@@ -210,10 +209,10 @@ void login_sounds(const LoadingStep& step) {
     constexpr std::pair<int, int> kNumbered[]{{911, 914}, {101, 111}, {200, 215}, {221, 221}, {230, 231}, {301, 306},
         {401, 404}, {406, 406}, {411, 412}, {501, 501}, {601, 604}, {802, 806}, {915, 923}};
     for (const auto& [first, last] : kNumbered) {
-        for (int id = first; id <= last; ++id) registerSound(id);
+        for (int id = first; id <= last; ++id) qz.sounds[id] = getSounds(id);
     }
     for (const char* name : {"p001", "p002", "p003", "p004", "p005", "b001", "b002", "t001", "t002", "r001", "r002", "zadan2"}) {
-        registerSound(name);
+        qz.sounds[name] = getSounds(name);
     }
     setProgress(step.percent, step.tip);
 }
@@ -237,7 +236,7 @@ void initCity() {
     if (!dd.mainUI && scenes().addCityUI) scenes().addCityUI();
     if (qz.set_power > 1) {
         for (const char* sheet : {"images/builds.plist", "images/mv/citymov.plist", "images/city/city_armys.plist"}) {
-            pictures().addSheet(sheet);
+            preloadSheet(sheet);
         }
     }
     if (scenes().runCityScene) scenes().runCityScene(!qz.restart);

@@ -13,11 +13,11 @@ void Framework::reset() {
     std::exchange(*this, Framework());
 }
 
-std::string getSounds(int soundId) {
-    cclog("sound {}", soundId);
-    if (qz.phone.isIos()) return fmt::format("sounds/ios/{}.mp3", soundId);
-    if (qz.phone.isAndroid()) return fmt::format("sounds/{}.ogg", soundId);
-    const std::string name = fmt::format("sounds/win32/{}.wav", soundId);
+std::string getSounds(const SoundKey& sound) {
+    cclog("sound {}", sound.name);
+    if (qz.phone.isIos()) return fmt::format("sounds/ios/{}.mp3", sound.name);
+    if (qz.phone.isAndroid()) return fmt::format("sounds/{}.ogg", sound.name);
+    const std::string name = fmt::format("sounds/win32/{}.wav", sound.name);
     return files().find(name).value_or(name).string();
 }
 

@@ -5,11 +5,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/signal.h"
 #include "native/database.h"
 #include "native/running_platform.h"
 #include "native/service_settings.h"
+#include "state/sound_key.h"
 #include "state/text_table.h"
 
 namespace qelt {
@@ -35,6 +37,8 @@ struct Framework {
     Http* http = nullptr;
     ServiceSettings service;
     std::function<std::unique_ptr<Connection>()> qmbNetbase;  // TCP when empty
+    std::vector<void (*)()> listenerGroups;  // each binds the readers of one message module
+    std::function<void()> chat_login;  // the chat module's
 
     Database dbmanager;
     TextTable texts;
@@ -92,7 +96,7 @@ struct Framework {
     int set_system = 0;
 
     // By sound id: its file, its playing effect, its music channel.
-    std::map<int, std::string> sounds;
+    std::map<SoundKey, std::string> sounds;
     std::map<int, int> effects;
     std::map<int, int> chanels;
     bool sounds_open = false;
@@ -105,6 +109,6 @@ struct Framework {
 extern Framework qz;
 
 // The file of a sound on the running platform.
-std::string getSounds(int soundId);
+std::string getSounds(const SoundKey& sound);
 
 }  // namespace qelt

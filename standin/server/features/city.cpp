@@ -10,7 +10,6 @@ namespace {
 constexpr Long kTutorialSkipped = -999;
 constexpr Long kActionPoints = 100;
 constexpr Long kFirmness = 1000;
-constexpr int kPlotNeverOpens = 99;
 
 constexpr int kGrownLevel = 22;
 constexpr int kGrownResearchLevel = 3;
@@ -28,22 +27,13 @@ Id homeCell(Server& server) {
     return x + y * kWorldWidth + 1;
 }
 
-bool takes(const PlotRow& plot, const BuildingRow& kind) {
-    return plot.bid != 0 ? plot.bid == kind.bid : plot.type == kind.type && plot.mod == kind.mod;
-}
-
-// On the first free plot that takes it, if there is one.
+// On the first free plot of its kind, if one is open.
 void place(Player& p, int bid, int level) {
     const Config& config = p.server.config;
-    const BuildingRow& kind = config.cfgBuilding[bid];
-    std::vector<int> plots = config.plotOrder(bid);
-    plots.insert(plots.end(), config.cfgPos.keys().begin(), config.cfgPos.keys().end());
-    for (const int pos : plots) {
+    for (const int pos : config.plotOrder(bid)) {
         const PlotRow& plot = config.cfgPos[pos];
-        const bool open = plot.bid == bid ? plot.lv < kPlotNeverOpens : plot.lv <= p.level();
-        if (!open || !takes(plot, kind) || p.mybuilds.findRow("pos", pos)) continue;
-        p.setBuilding(pos, bid, std::min(level, kind.maxlevel));
-        return;
+        if (plot.type != config.cfgBuilding[bid].type || plot.lv > p.level() || p.mybuilds.findRow("pos", pos)) continue;
+        return p.setBuilding(pos, bid, level);
     }
 }
 
@@ -58,19 +48,25 @@ void foundCity(Player& p) {
 
     p.myinfo.set("gold", 500);
     p.mycity.set("stone", 5000).set("wood", 10'000).set("iron", 2000).set("food", 10'000).set("silver", 2000);
-    for (const int bid : {building::Headquarters, building::Wall, building::Treasury, building::Farm}) place(p, bid, 1);
+    // These stand from the start, locked until the headquarters reaches their plot's level.
+    for (const PlotRow& plot : p.server.config.cfgPos) {
+        if (plot.bid != 0) p.setBuilding(plot.pos, plot.bid, 1);
+    }
+    place(p, building::Farm, 1);
 }
 
 // One of every kind, and more of those that a city has several of. A few plots stay free to build on.
 void growBuildings(Player& p) {
     constexpr int kMostOfAKind = 3;
     const auto& kinds = p.server.config.cfgBuilding;
-    p.mybuilds.delRows();
-    place(p, building::Headquarters, kGrownLevel);
+    const auto levelFor = [&](int bid, int lag) {
+        if (bid == building::Headquarters) return kGrownLevel;
+        return std::min(kinds[bid].maxlevel, kGrownLevel - lag - p.server.random.between(1, 3));
+    };
+    for (const auto built : p.mybuilds) built.set("level", levelFor(built["bid"], 0));
     for (int round = 0; round < kMostOfAKind; ++round) {
         for (const BuildingRow& kind : kinds) {
-            if (kind.bid == building::Headquarters || round >= std::max(kind.maxcount, 1)) continue;
-            place(p, kind.bid, kGrownLevel - p.server.random.between(1, 3) - 4 * round);
+            if (kind.removeable && round < kind.maxcount) place(p, kind.bid, levelFor(kind.bid, 4 * round));
         }
     }
 }
@@ -112,17 +108,14 @@ void growHeroes(Player& p) {
 }
 
 void growCity(Player& p) {
-    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3);
-    p.myinfo.set("vippoint", 2000);
+    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 2000);
     p.mycity.set("stone", 4'200'000).set("wood", 8'600'000).set("iron", 1'900'000).set("food", 9'400'000);
     p.mycity.set("silver", 1'200'000);
     growBuildings(p);
     growResearch(p);
     growArmy(p);
     growHeroes(p);
-    for (const PropRow& item : p.server.config.cfgProp) {
-        if (item.inbag) p.addItem(item.id, p.server.random.between(2, 12));
-    }
+    for (const PropRow& item : p.server.config.cfgProp) p.addItem(item.id, p.server.random.between(2, 12));
 }
 
 // Each group starts at its first task.

@@ -13,7 +13,8 @@ bool waitsToBeCollected(Long type) {
 
 void endDueJobs(Player& p) {
     const Seconds now = p.server.now();
-    for (const auto job : p.mylists.copyTo()) {
+    const NetTable running = p.mylists;
+    for (const auto job : running) {
         if (job["end"] > now) continue;
         if (!waitsToBeCollected(job["type"])) {
             finishQueue(p, job["type"], Announce::ByPush);
