@@ -1,6 +1,7 @@
 // The scripted lords who share the map, and the two alliances that some of them belong to.
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
+#include "state/config/city_rows.h"
 
 namespace qelt::server {
 namespace {
