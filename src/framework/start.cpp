@@ -1,5 +1,6 @@
 #include "framework/start.h"
 
+#include "engine/base/clock.h"
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
 #include "framework/platform.h"

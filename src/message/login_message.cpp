@@ -73,8 +73,8 @@ void stopPolls() {
 }
 
 void showConnectionError() {
-    platform_showDialog("Network connection error", "Connection Error.Please check your wifi or data network and re-login.",
-                        DialogCode::Quit);
+    platform_showDialog("Network connection error",
+                        "Connection Error.Please check your wifi or data network and re-login.", DialogCode::Quit);
     dd.loadingLayer->setTips("Connection Error.Please check your wifi or data network");
 }
 
@@ -145,11 +145,14 @@ void login_begin() {
     startPreloading();
     const Millis start = gameClock().tick();
     initNet();
-    schedule(dd.loadingLayer->node(), [start] { pollConnection(start); }, kPollInterval);
+    schedule(
+        dd.loadingLayer->node(), [start] { pollConnection(start); }, kPollInterval);
 }
 
 void login_start() {
-    qz.net->postMessage(accountRequest(kGameLogin).add(qz.apk_version, preferences().getInteger("version"), loginPlatform()).addZeros(7));
+    qz.net->postMessage(accountRequest(kGameLogin)
+                            .add(qz.apk_version, preferences().getInteger("version"), loginPlatform())
+                            .addZeros(7));
     qz.net->setSession(kSession);
     pollLoginReply(replyTo(kGameLogin), login_startResult);
 }
@@ -206,12 +209,14 @@ void login_error(Code code, const std::string& label) {
 }
 
 void login_sounds(const LoadingStep& step) {
-    constexpr std::pair<int, int> kNumbered[]{{911, 914}, {101, 111}, {200, 215}, {221, 221}, {230, 231}, {301, 306},
-        {401, 404}, {406, 406}, {411, 412}, {501, 501}, {601, 604}, {802, 806}, {915, 923}};
+    constexpr std::pair<int, int> kNumbered[]{{911, 914}, {101, 111}, {200, 215}, {221, 221}, {230, 231},
+                                              {301, 306}, {401, 404}, {406, 406}, {411, 412}, {501, 501},
+                                              {601, 604}, {802, 806}, {915, 923}};
     for (const auto& [first, last] : kNumbered) {
         for (int id = first; id <= last; ++id) qz.sounds[id] = getSounds(id);
     }
-    for (const char* name : {"p001", "p002", "p003", "p004", "p005", "b001", "b002", "t001", "t002", "r001", "r002", "zadan2"}) {
+    for (const char* name :
+         {"p001", "p002", "p003", "p004", "p005", "b001", "b002", "t001", "t002", "r001", "r002", "zadan2"}) {
         qz.sounds[name] = getSounds(name);
     }
     setProgress(step.percent, step.tip);
@@ -230,7 +235,8 @@ void login_ok(const LoadingStep& step) {
 void initCity() {
     dd.initImages = isImagesInited();
     if (!dd.initImages) {
-        performWithDelay(dd.currentLayer->node(), [] { initCity(); }, kPollInterval);
+        performWithDelay(
+            dd.currentLayer->node(), [] { initCity(); }, kPollInterval);
         return;
     }
     if (!dd.mainUI && scenes().addCityUI) scenes().addCityUI();

@@ -12,22 +12,10 @@ struct Language {
     bool offered;
 };
 constexpr Language kLanguages[kLanguageCount] = {
-    {"English", "en", true},
-    {"简体中文", "zh-CHS", true},
-    {"Français", "fr", true},
-    {"Italiano", "it", true},
-    {"Deutsch", "de", true},
-    {"Español", "es", true},
-    {"dutch", "nl", false},
-    {"Русский", "ru", true},
-    {"한국어", "ko", true},
-    {"日本语", "ja", false},
-    {"HUNGARIAN", "hu", false},
-    {"Português", "pt", true},
-    {"عربي", "ar", false},
-    {"Norsk", "no", false},
-    {"polskie", "pl", false},
-    {"繁体中文", "zh-CHT", true},
+    {"English", "en", true}, {"简体中文", "zh-CHS", true}, {"Français", "fr", true},   {"Italiano", "it", true},
+    {"Deutsch", "de", true}, {"Español", "es", true},      {"dutch", "nl", false},     {"Русский", "ru", true},
+    {"한국어", "ko", true},  {"日本语", "ja", false},      {"HUNGARIAN", "hu", false}, {"Português", "pt", true},
+    {"عربي", "ar", false},   {"Norsk", "no", false},       {"polskie", "pl", false},   {"繁体中文", "zh-CHT", true},
     {"Türkçe", "tr", true},
 };
 
@@ -182,7 +170,8 @@ std::string_view languageCode(Long language) {
 std::string timeArr(Long zone) {
     constexpr Long kLastEastern = 13;
     if (zone < 1 || zone > kTimeZoneCount) return {};
-    return zone <= kLastEastern ? fmt::format("GMT + {:02}", zone - 1) : fmt::format("GMT - {:02}", zone - kLastEastern);
+    return zone <= kLastEastern ? fmt::format("GMT + {:02}", zone - 1)
+                                : fmt::format("GMT - {:02}", zone - kLastEastern);
 }
 
 std::string_view ruleArr(Long rule) {

@@ -37,8 +37,8 @@ struct Framework {
     Http* http = nullptr;
     ServiceSettings service;
     std::function<std::unique_ptr<Connection>()> qmbNetbase;  // TCP when empty
-    std::vector<void (*)()> listenerGroups;  // each binds the readers of one message module
-    std::function<void()> chat_login;  // the chat module's
+    std::vector<void (*)()> listenerGroups;                   // each binds the readers of one message module
+    std::function<void()> chat_login;                         // the chat module's
 
     Database dbmanager;
     TextTable texts;

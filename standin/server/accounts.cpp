@@ -6,8 +6,9 @@ namespace qelt::server {
 namespace {
 
 constexpr Id kFirstAccount = 500'001;
-constexpr SavedTable kIdentities{"identities",
-                                 [] { return NetTable::plain({textCol("identity", kAnyWidth), "account"}); }};
+constexpr SavedTable kIdentities{"identities", [] {
+                                     return NetTable::plain({textCol("identity", kAnyWidth), "account"});
+                                 }};
 
 TableRow rowOf(NetTable& identities, std::string_view identity) {
     for (const auto row : identities) {

@@ -33,7 +33,8 @@ Count armyPower(Player& player) {
     for (const auto row : player.myWall) power += soldierPower(config, row["wallid"], row["count"]);
     for (const auto march : player.myTroops) {
         for (const auto& [soldier, column] : config.cfgSoldierIndex) {
-            if (soldier > 0 && player.myTroops.getColIndex(column)) power += soldierPower(config, soldier, march[column]);
+            if (soldier > 0 && player.myTroops.getColIndex(column))
+                power += soldierPower(config, soldier, march[column]);
         }
     }
     return power;
@@ -115,7 +116,8 @@ Count Player::addSoldiers(Id soldier, Count count) {
 TableRow Player::addHero(Id kind, int level) {
     const HeroLevelRow* reached = server.config.cfgHeroUp.find(server.config.cfgHero[kind].star, level);
     const TableRow hero = heros.upsert("hid", server.nextId("heroes"));
-    const auto name = server.db.sql_fetch_one_cell("select l0 from cfg_lang where id = ?", {server.config.cfgHero[kind].name});
+    const auto name =
+        server.db.sql_fetch_one_cell("select l0 from cfg_lang where id = ?", {server.config.cfgHero[kind].name});
     hero.set("name", name.value_or(""));
     hero.set("id", kind).set("level", level).set("heroexp", reached ? reached->levelupexp : 0);
     return hero.set("PVEHpMax", kHeroHealth).set("PVEHpNow", kHeroHealth).set("PVEHpTime", server.now());

@@ -111,7 +111,7 @@ public:
     // Gives them and sends the drop push, by whose source a screen knows its rewards.
     void grant(const std::vector<Gift>& gifts, Long source, Long parameter = 0);
 
-    bool isOnline() const;     
+    bool isOnline() const;
     void send(Message message);  // dropped while offline
     // A push: the id, the uid, then the fields.
     template <class... Fields>

@@ -138,14 +138,17 @@ TEST_F(LoginTest, CreatesThePlayerOnceAndFindsItAgain) {
     preferences().setInteger("blue", 1);
     preferences().setInteger("version", 1500);
     const auto chatLines = [] { return qz.dbmanager.fetchLong("select count(*) from client_chat_history"); };
-    const auto addChatLine = [] { qz.dbmanager.sql_query("insert into client_chat_history (id, type, targetid) values (1, 1, 1)"); };
+    const auto addChatLine = [] {
+        qz.dbmanager.sql_query("insert into client_chat_history (id, type, targetid) values (1, 1, 1)");
+    };
     addChatLine();
     logIn();
 
     const Message account(0, 0, 0, 9, FixedText{std::to_string(qz.acount), 64}, 1, FixedText{qz.gameKey, 32});
     const std::string login = describe(Message(0x52, account.fields(), 1220, 1500, 2, Longs(7)));
     EXPECT_THAT(sent(0x52), ElementsAre(login, login));
-    EXPECT_THAT(sent(0x01), ElementsAre(describe(Message(0x01, account.fields(), FixedText{std::to_string(qz.acount), 15}, 1010))));
+    EXPECT_THAT(sent(0x01),
+                ElementsAre(describe(Message(0x01, account.fields(), FixedText{std::to_string(qz.acount), 15}, 1010))));
     EXPECT_THAT(sent(0x14d), SizeIs(1));
     EXPECT_THAT(loading.progress, ElementsAre(30, 30, 40, 60, 80));
     EXPECT_THAT(cityRuns, ElementsAre(true));
@@ -172,7 +175,8 @@ TEST_F(LoginTest, AppliesTheLoginAnswer) {
     EXPECT_EQ(dd.uid, 77);
     EXPECT_EQ((Longs{dd.serverTime.zone, dd.serverTime.time, dd.serverTime.zero}), (Longs{8, 500, 1234}));
     EXPECT_EQ((Longs{qz.set_battle, qz.set_schedule, qz.set_alliance, qz.set_system}), (Longs{0, 1, 0, 1}));
-    EXPECT_EQ((Longs{dd.HolidayAppearance, dd.KSRoom, dd.StrongholdCnt, qz.world_maplayerSize.width}), (Longs{0, 7, 5, 200}));
+    EXPECT_EQ((Longs{dd.HolidayAppearance, dd.KSRoom, dd.StrongholdCnt, qz.world_maplayerSize.width}),
+              (Longs{0, 7, 5, 200}));
     EXPECT_THAT(sent(0x51), ElementsAre("0x51 77"));
 }
 
@@ -195,11 +199,12 @@ TEST_P(LoginFault, IsShownAndEndsTheLogin) {
 }
 
 constexpr Fault kFaults[]{
-    {"refuse 0x52 5", kNetworkDialog, true},     {"refuse 0x01 1", "showLoadingBar 99", true},
-    {"mute 0x01", "showLoadingBar 99", true},    {"mute 0x52", kNetworkDialog, false},
-    {"mute 0x51", kNetworkDialog, false},        {"refuse 0x51 7", "showAndroidDialog 2 Login Error 7", false},
+    {"refuse 0x52 5", kNetworkDialog, true},  {"refuse 0x01 1", "showLoadingBar 99", true},
+    {"mute 0x01", "showLoadingBar 99", true}, {"mute 0x52", kNetworkDialog, false},
+    {"mute 0x51", kNetworkDialog, false},     {"refuse 0x51 7", "showAndroidDialog 2 Login Error 7", false},
 };
-INSTANTIATE_TEST_SUITE_P(Each, LoginFault, testing::ValuesIn(kFaults), [](const auto& each) { return std::to_string(each.index); });
+INSTANTIATE_TEST_SUITE_P(Each, LoginFault, testing::ValuesIn(kFaults),
+                         [](const auto& each) { return std::to_string(each.index); });
 
 TEST_F(LoginTest, GivesUpConnectingAfterAMinute) {
     qz.qmbNetbase = [] { return std::make_unique<DeadConnection>(); };
@@ -228,24 +233,24 @@ Message fullLoad(Id offer = 1003) {
     };
     const Id arm = dd.cfgArms.keys().front(), gem = dd.cfgGems.keys().front();
     return Message(0x1051, 0)
-        .add(7, text("Ada"), run(10, 7))                              // player
-        .add(20, text("Guild"), 21, 22, text("GLD", 3), 23, 4)        // alliance, VIP
-        .add(run(30, 7), 0, 0, run(39, 3))                            // gifts
-        .add(run(50, 4), 60, SuperLong{61}, 62, run(63, 3))           // single values
-        .add(text("Town"), run(70, 7))                                // city
-        .add(2, 401, 26, 9, 0, 101, 1, 6, 0)                          // buildings
-        .add(1, run(80, 7), 1, 90, 91)                                // queues, research
-        .add(1, run(100, 6), text("FOE", 3), 106, text("Foe"))        // watchtower
-        .add(1, run(110, 3), 1, run(200, 39), 1, 120, 121)            // soldiers, marches, defences
-        .add(-3, 1, run(130, 4), 1, 140, 141)                         // items, boosts, effects
-        .add(Longs(5), run(150, 5), run(160, 5))                      // own help
-        .add(1, 170, text("Bo"), run(171, 8))                         // members' help
-        .add(run(180, 3), 1, run(190, 8))                             // gift boxes
+        .add(7, text("Ada"), run(10, 7))                        // player
+        .add(20, text("Guild"), 21, 22, text("GLD", 3), 23, 4)  // alliance, VIP
+        .add(run(30, 7), 0, 0, run(39, 3))                      // gifts
+        .add(run(50, 4), 60, SuperLong{61}, 62, run(63, 3))     // single values
+        .add(text("Town"), run(70, 7))                          // city
+        .add(2, 401, 26, 9, 0, 101, 1, 6, 0)                    // buildings
+        .add(1, run(80, 7), 1, 90, 91)                          // queues, research
+        .add(1, run(100, 6), text("FOE", 3), 106, text("Foe"))  // watchtower
+        .add(1, run(110, 3), 1, run(200, 39), 1, 120, 121)      // soldiers, marches, defences
+        .add(-3, 1, run(130, 4), 1, 140, 141)                   // items, boosts, effects
+        .add(Longs(5), run(150, 5), run(160, 5))                // own help
+        .add(1, 170, text("Bo"), run(171, 8))                   // members' help
+        .add(run(180, 3), 1, run(190, 8))                       // gift boxes
         .add(1, run(300, 8), text("AAA", 3), text("Att"), run(308, 6), text("DDD", 3), text("Def"), run(314, 3))
-        .add(1, offer, 5)                                             // shop
+        .add(1, offer, 5)                                               // shop
         .add(2, 1, arm, 0, 0, gem, 999'999, gem, 2, 999'999, Longs(5))  // equipment
-        .add(run(400, 13), 1, run(420, 12), 1, run(440, 6))           // tasks, gold tasks, crystals
-        .add(1, run(450, 5), 1, 460, 1, 470, 471, run(480, 9));       // technologies, land, funds, closing values
+        .add(run(400, 13), 1, run(420, 12), 1, run(440, 6))             // tasks, gold tasks, crystals
+        .add(1, run(450, 5), 1, 460, 1, 470, 471, run(480, 9));         // technologies, land, funds, closing values
 }
 
 Longs cells(const NetTable& table, std::initializer_list<const char*> columns) {
@@ -266,25 +271,38 @@ protected:
 
 TEST_F(DataLoadTest, PutsEveryBlockInItsPlace) {
     load(fullLoad());
-    EXPECT_EQ(cells(dd.myinfo, {"face", "state", "gold", "power", "vip", "lucky", "newbie", "npclevel", "MaxActive", "ActiveTime", "level", "ActiveType", "LastCityFirmnessTime", "MaxCityFirmness", "GeneralPrisonerCnt"}),
+    EXPECT_EQ(cells(dd.myinfo,
+                    {"face", "state", "gold", "power", "vip", "lucky", "newbie", "npclevel", "MaxActive", "ActiveTime",
+                     "level", "ActiveType", "LastCityFirmnessTime", "MaxCityFirmness", "GeneralPrisonerCnt"}),
               (Longs{10, 12, 13, 15, 4, 51, 53, 62, 63, 65, 6, 480, 484, 486, 488}));
-    EXPECT_EQ(cells(dd.myUnion, {"unionofficial", "totem", "rank", "power", "boxlevel", "boxtotal"}), (Longs{21, 23, 60, 61, 180, 182}));
-    EXPECT_EQ(cells(dd.mygifts, {"onlinepackid", "checkDay", "SurpriseRechargeId", "ZombieCount"}), (Longs{31, 34, 39, 41}));
-    EXPECT_EQ(cells(dd.mycity, {"cid", "stone", "wood", "iron", "food", "silver", "localupdate"}), (Longs{70, 72, 73, 74, 75, 76, getServerTime()}));
+    EXPECT_EQ(cells(dd.myUnion, {"unionofficial", "totem", "rank", "power", "boxlevel", "boxtotal"}),
+              (Longs{21, 23, 60, 61, 180, 182}));
+    EXPECT_EQ(cells(dd.mygifts, {"onlinepackid", "checkDay", "SurpriseRechargeId", "ZombieCount"}),
+              (Longs{31, 34, 39, 41}));
+    EXPECT_EQ(cells(dd.mycity, {"cid", "stone", "wood", "iron", "food", "silver", "localupdate"}),
+              (Longs{70, 72, 73, 74, 75, 76, getServerTime()}));
     EXPECT_EQ(cells(dd.mylists, {"type", "end", "param4", "param5"}), (Longs{80, 82, 86, 0}));
     EXPECT_EQ(cells(dd.myTower, {"from", "arrival", "playerID"}), (Longs{102, 105, 106}));
-    EXPECT_EQ(cells(dd.myTroops, {"hid", "b1", "q1", "g1", "w6", "s1", "param4"}), (Longs{207, 208, 214, 220, 231, 232, 238}));
-    EXPECT_EQ((Longs{dd.myTec["lv"], dd.soliders["hurtcount"], dd.myWall["count"], dd.myplus["end"], dd.myeffect["param"]}), (Longs{91, 112, 121, 133, 141}));
+    EXPECT_EQ(cells(dd.myTroops, {"hid", "b1", "q1", "g1", "w6", "s1", "param4"}),
+              (Longs{207, 208, 214, 220, 231, 232, 238}));
+    EXPECT_EQ(
+        (Longs{dd.myTec["lv"], dd.soliders["hurtcount"], dd.myWall["count"], dd.myplus["end"], dd.myeffect["param"]}),
+        (Longs{91, 112, 121, 133, 141}));
     EXPECT_TRUE(dd.mytools && dd.mytools.empty());
     EXPECT_FALSE(dd.myHelp.buildHelp);
-    EXPECT_EQ((Longs{dd.myHelper[1], dd.myHelper[13], dd.myHelper[2], dd.myHelp.buildHelp1.value().end, dd.myHelp.tecHelp.value().id}), (Longs{-1, 152, 162, 154, 160}));
+    EXPECT_EQ((Longs{dd.myHelper[1], dd.myHelper[13], dd.myHelper[2], dd.myHelp.buildHelp1.value().end,
+                     dd.myHelp.tecHelp.value().id}),
+              (Longs{-1, 152, 162, 154, 160}));
     EXPECT_EQ((Longs{dd.unionHelpList.at(0).hType, dd.unionHelpList.at(0).endTime}), (Longs{172, 177}));
     EXPECT_EQ(cells(dd.myUnionGifts, {"endtime", "gold"}), (Longs{192, 197}));
-    EXPECT_EQ(cells(dd.myUnionBattle, {"site", "targetType", "attackedSite", "maxSoldiers"}), (Longs{306, 309, 312, 316}));
+    EXPECT_EQ(cells(dd.myUnionBattle, {"site", "targetType", "attackedSite", "maxSoldiers"}),
+              (Longs{306, 309, 312, 316}));
     EXPECT_EQ(dd.myArms["power"], dd.cfgArms.begin()->power + 2 * dd.cfgGems.begin()->power);
     EXPECT_EQ(dd.myArms.getLong(2, "power"), 0);
     EXPECT_EQ(cells(dd.myTasks, {"tec", "othersState", "buildsPro", "recommendTask"}), (Longs{402, 407, 408, 412}));
-    EXPECT_EQ((Longs{dd.myGoldTasks["param1"], dd.myCrystals["heroid"], dd.myUnionTecs["startime"], dd.myLocks["pos"], dd.myGrowthFund["state"]}), (Longs{427, 444, 453, 460, 471}));
+    EXPECT_EQ((Longs{dd.myGoldTasks["param1"], dd.myCrystals["heroid"], dd.myUnionTecs["startime"], dd.myLocks["pos"],
+                     dd.myGrowthFund["state"]}),
+              (Longs{427, 444, 453, 460, 471}));
     EXPECT_EQ((Longs{dd.myResOut.rowCount(), dd.myDayTask.rowCount(), dd.myGem.rowCount()}), (Longs{1, 1, 0}));
 }
 
@@ -342,7 +360,8 @@ TEST_F(CityMessageTest, FinishesTheLoginAndCollectsFromTheServer) {
     const ResourceOutput farm = dd.myResInfo.at(401);
 
     ResourceGain gain;
-    const auto listening = qz.net->registerEvent(5, Qmb_ResourceGain, [&](const ResourceGain& result) { gain = result; });
+    const auto listening =
+        qz.net->registerEvent(5, Qmb_ResourceGain, [&](const ResourceGain& result) { gain = result; });
     qz.net->postMessage(collectRequest(401));
     wait(65);
     EXPECT_EQ(gain.bid, building::Farm);
@@ -378,7 +397,8 @@ TEST_F(CityMessageTest, KeepsTheNewestOutputAndTheItemFound) {
     enterCity();
     receive(Message(0x10000036, 0, 3, 9, 24, 100, 1, 2, 3, 9, 26, 101, 4, 5, 6, 9, 26, 101, 7, 8, 9));
     const ResourceOutput& output = dd.myResInfo.at(9);
-    EXPECT_EQ((Longs{output.type, output.lastUpdate, output.nowNum, output.pro, output.limit}), (Longs{24, 101, 4, 5, 6}));
+    EXPECT_EQ((Longs{output.type, output.lastUpdate, output.nowNum, output.pro, output.limit}),
+              (Longs{24, 101, 4, 5, 6}));
 
     std::vector<Longs> gains;
     const auto listening = qz.net->registerEvent(5, Qmb_ResourceGain, [&](const ResourceGain& g) {

@@ -171,7 +171,8 @@ TEST_F(ServerTest, JobsEndOnTimeAndTrainingWaitsToBeCollected) {
     EXPECT_THAT(take(0x10000001), ElementsAre(Longs{uid, 0, 3, began, began + 5, 1, 20, 1, 0, 0, 0, 0, power}));
     pass(1);
     const Count gained = server->config.cfgBuildingUp[building::Headquarters][2].power;
-    EXPECT_THAT(take(0x10000001), ElementsAre(Longs{uid, 1, 1, began, began + 10, 101, 1, 1, 2, 0, 0, 0, power + gained}));
+    EXPECT_THAT(take(0x10000001),
+                ElementsAre(Longs{uid, 1, 1, began, began + 10, 101, 1, 1, 2, 0, 0, 0, power + gained}));
     EXPECT_EQ(player.level(), 2);
     EXPECT_TRUE(player.soliders.empty());
     finishQueue(player, queue::Training, Announce::ByReply);

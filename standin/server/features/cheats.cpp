@@ -41,7 +41,8 @@ void addCommand(Server& server, const char* name, Apply apply) {
 }
 
 void addResourceCommands(Server& server, Resource resource) {
-    server.command(fmt::format("give {}", columnOf(resource)), [=](Command& c) { c.player().add(resource, c.number()); });
+    server.command(fmt::format("give {}", columnOf(resource)),
+                   [=](Command& c) { c.player().add(resource, c.number()); });
     server.command(fmt::format("set {}", columnOf(resource)),
                    [=](Command& c) { c.player().add(resource, c.number() - c.player().held(resource)); });
 }
@@ -54,7 +55,8 @@ void cheats(Server& server) {
     addCommand(server, "give item", [](Player& p, Id id, Count n) { p.addItem(id, n); });
     addCommand(server, "set item", [](Player& p, Id id, Count n) { p.addItem(id, n - p.itemCount(id)); });
     addCommand(server, "give soldiers", [](Player& p, Id id, Count n) { p.addSoldiers(id, n); });
-    addCommand(server, "set wounded", [](Player& p, Id id, Count n) { p.soliders.upsert("soldierid", id).set("hurtcount", n); });
+    addCommand(server, "set wounded",
+               [](Player& p, Id id, Count n) { p.soliders.upsert("soldierid", id).set("hurtcount", n); });
     addCommand(server, "give hero", [](Player& p, Id id, Long level) { p.addHero(id, int(level)); });
     server.command("give boost", [](Command& c) {
         const Long id = c.number(), amount = c.number();

@@ -32,7 +32,8 @@ void place(Player& p, int bid, int level) {
     const Config& config = p.server.config;
     for (const int pos : config.plotOrder(bid)) {
         const PlotRow& plot = config.cfgPos[pos];
-        if (plot.type != config.cfgBuilding[bid].type || plot.lv > p.level() || p.mybuilds.findRow("pos", pos)) continue;
+        if (plot.type != config.cfgBuilding[bid].type || plot.lv > p.level() || p.mybuilds.findRow("pos", pos))
+            continue;
         return p.setBuilding(pos, bid, level);
     }
 }

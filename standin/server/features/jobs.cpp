@@ -48,7 +48,8 @@ void jobs(Server& server) {
     // queue TYPE SECONDS [PARAM...]
     server.command("queue", [](Command& c) {
         const Long type = c.number(), duration = c.number();
-        pushQueue(c.player(), startQueue(c.player(), type, duration, {c.number(0), c.number(0), c.number(0), c.number(0)}));
+        pushQueue(c.player(),
+                  startQueue(c.player(), type, duration, {c.number(0), c.number(0), c.number(0), c.number(0)}));
     });
 }
 

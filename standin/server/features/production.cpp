@@ -24,7 +24,11 @@ Count raised(Count amount, Long thousandths) {
 }
 
 Count stored(ConstTableRow output, Seconds time) {
-    return storedAt({.lastUpdate = output["lastUpdate"], .nowNum = output["nowNum"], .pro = output["pro"], .limit = output["limit"]}, time);
+    return storedAt({.lastUpdate = output["lastUpdate"],
+                     .nowNum = output["nowNum"],
+                     .pro = output["pro"],
+                     .limit = output["limit"]},
+                    time);
 }
 
 void settle(Player& p, TableRow output, Count stock) {
@@ -34,7 +38,8 @@ void settle(Player& p, TableRow output, Count stock) {
 // Brings the outputs in line with the buildings and effects. What was made at the old rate is kept.
 void followBuildings(Player& p) {
     NetTable& outputs = p.table(kOutputs);
-    outputs.removeRowsIf([&](ConstTableRow row) { return p.mybuilds.findRow("pos", row["pos"])["bid"] != row["type"]; });
+    outputs.removeRowsIf(
+        [&](ConstTableRow row) { return p.mybuilds.findRow("pos", row["pos"])["bid"] != row["type"]; });
     for (const auto built : p.mybuilds) {
         if (!resourceMadeBy(built["bid"]) || built["level"] == 0) continue;
         const BuildingLevelRow& level = p.server.config.cfgBuildingUp[built["bid"]][built["level"]];
@@ -61,7 +66,8 @@ void collect(Request& r) {
 
 Count upkeepPerHour(Player& p) {
     Count hundredths = 0;
-    for (const auto row : p.soliders) hundredths += row["count"] * p.server.config.cfgSoldier[row["soldierid"]].keepFood;
+    for (const auto row : p.soliders)
+        hundredths += row["count"] * p.server.config.cfgSoldier[row["soldierid"]].keepFood;
     return std::max<Count>(0, raised(hundredths, -p.effect(kUpkeepReduction)) / 100);
 }
 

@@ -45,7 +45,8 @@ void mirrorCity(Server& server) {
     server.mirror(Sent::WithLoad, {"myeffect", tables::myeffect}, "id",
                   [](Player& p, Change c) { p.push(kEffectsPush, 1, c.key, c.now["param"]); });
     server.mirror(Sent::WithLoad, {"myplus", tables::myplus}, "id", [](Player& p, Change c) {
-        p.send(p.userEvent(UserEvent::Boost, {c.now ? kSet : kGone, c.key, c.now["param"], c.now["start"], c.now["end"]}));
+        p.send(
+            p.userEvent(UserEvent::Boost, {c.now ? kSet : kGone, c.key, c.now["param"], c.now["start"], c.now["end"]}));
     });
 }
 

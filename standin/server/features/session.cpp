@@ -13,7 +13,8 @@ constexpr Long kAllPushSwitches = 15;
 void finishLogin(Request& r) {
     const Long action = r.getLong(), reference = r.getLong();
     const Server& server = r.server;
-    r.ok(action, reference, kKeepAliveInterval, kZone, server.now(), server.dayStart(), 0, server.clock.wallMillis() % 1000);
+    r.ok(action, reference, kKeepAliveInterval, kZone, server.now(), server.dayStart(), 0,
+         server.clock.wallMillis() % 1000);
 }
 
 void announceNewDay(Player& p, const Message&) {
@@ -33,7 +34,8 @@ void session(Server& server) {
     server.ignore(0x169);  // to the background and back
 
     server.onSeed(City::New, [](Player& p) { p.number("pushSwitches") = kAllPushSwitches; });
-    server.watch(Sent::WithLoad, [](Player& p) { return Message(kNewDayPush, p.server.dayStart()); }, announceNewDay);
+    server.watch(
+        Sent::WithLoad, [](Player& p) { return Message(kNewDayPush, p.server.dayStart()); }, announceNewDay);
 
     server.command("relogin", [](Command& c) { c.player().push(kReloginPush, c.number()); });
     server.command("set holiday", [](Command& c) { c.server.world.number("holiday") = c.number(); });
