@@ -1,0 +1,104 @@
+#include "engine/ui/table_view.h"
+
+#include <algorithm>
+
+namespace qelt {
+
+void TableView::setSource(Source source) {
+    _source = std::move(source);
+    _ends.clear();
+    for (const auto& [row, cell] : std::exchange(_shown, {})) cell->removeFromParent();
+    _spare.clear();
+    innerContainer().setFlow({.direction = Direction::Manual, .gap = innerContainer().flow().gap});
+    scrollToPercent(0);
+    reloadData();
+}
+
+void TableView::setSource(const Widget& model, std::function<int()> count, std::function<void(Widget&, int)> fill) {
+    const float length = isVertical() ? model.size().height : model.size().width;
+    setSource({.count = std::move(count),
+               .length = [length](int) { return length; },
+               .makeCell = [kept = model.clone()] { return kept->clone(); },
+               .fill = std::move(fill)});
+}
+
+void TableView::reloadData() {
+    if (!_source.count) return;
+    const float gap = innerContainer().flow().gap;
+    _ends.resize(std::max(_source.count(), 0));
+    for (int row = 0; row < rowCount(); ++row) _ends[row] = startOf(row) + _source.length(row) + gap;
+
+    const auto before = _shown;
+    const float length = _ends.empty() ? 0 : _ends.back() - gap;
+    setInnerSize(isVertical() ? Size{0, length} : Size{length, 0});
+    for (const auto& [row, cell] : before) {
+        if (findCell(row) == cell.get()) guarded([&] { _source.fill(*cell, row); });
+    }
+}
+
+Widget* TableView::findCell(int row) const {
+    const auto found = _shown.find(row);
+    return found == _shown.end() ? nullptr : found->second.get();
+}
+
+void TableView::scrollToRow(int row, float seconds) {
+    const float start = startOf(std::clamp(row, 0, rowCount()));
+    scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
+}
+
+float TableView::distanceAt(Vec2 local) const {
+    const Vec2 inner = local - offset();
+    return isVertical() ? innerSize().height - inner.y : inner.x;
+}
+
+int TableView::rowAt(float distance) const {
+    return int(std::ranges::upper_bound(_ends, distance) - _ends.begin());
+}
+
+void TableView::viewChanged() {
+    if (!_source.count || std::exchange(_updating, true)) return;
+    const int first = rowAt(distanceAt({0, size().height}));
+    const int last = std::min(rowAt(distanceAt({size().width, 0})), rowCount() - 1);
+    for (auto entry = _shown.begin(); entry != _shown.end();) {
+        if (entry->first >= first && entry->first <= last) {
+            ++entry;
+            continue;
+        }
+        _spare.push_back(entry->second);
+        entry = _shown.erase(entry);
+        _spare.back()->detach();
+    }
+    for (int row = first; row <= last; ++row) guarded([&] { showRow(row); });
+    _updating = false;
+}
+
+void TableView::showRow(int row) {
+    if (Widget* cell = findCell(row)) return placeCell(*cell, row);
+    if (_spare.empty()) _spare.push_back(_source.makeCell());
+    const Ref<Widget> cell = std::move(_spare.back());
+    _spare.pop_back();
+    addChild(cell);
+    _shown[row] = cell;
+    cell->setVisible(true);
+    placeCell(*cell, row);
+    _source.fill(*cell, row);
+}
+
+void TableView::placeCell(Widget& cell, int row) {
+    const float start = startOf(row);
+    const float length = _ends[row] - start - innerContainer().flow().gap;
+    const Rect box = isVertical() ? Rect{0, innerSize().height - start - length, size().width, length}
+                                  : Rect{start, 0, length, size().height};
+    cell.setSize(box.size());
+    cell.setPosition(box.origin() + Vec2{cell.anchor().x * box.width, cell.anchor().y * box.height});
+}
+
+void TableView::touched(TouchPhase phase) {
+    ScrollView::touched(phase);
+    if (phase != TouchPhase::Ended || !_rowTapped) return;
+    const float distance = distanceAt(toLocal(touch().point));
+    const int row = rowAt(distance);
+    if (const auto handler = _rowTapped; distance >= 0 && row < rowCount()) guarded([&] { handler(row); });
+}
+
+}  // namespace qelt
