@@ -7,6 +7,14 @@
 #include "engine/scene/node_state.h"
 
 namespace qelt {
+namespace {
+
+std::uint64_t nextArrival() {
+    static std::uint64_t arrivals = 0;
+    return ++arrivals;
+}
+
+}  // namespace
 
 Node::Node() = default;
 
@@ -93,19 +101,19 @@ void Node::attach(Ref<Node> child) {
     if (child->_parent) throw Error("\"{}\" already has a parent", child->path());
     if (child.get() == this || isInside(*child)) throw Error("\"{}\" cannot be put inside itself", child->path());
 
-    static std::uint64_t arrivals = 0;
     child->_parent = this;
-    child->_arrival = ++arrivals;
+    child->_arrival = nextArrival();
     insertInOrder(child);
     tellChildrenChanged();
     if (_running) child->enter();
     if (_entered) child->finishEntering();
 }
 
+bool Node::drawnBefore(const Ref<Node>& a, const Ref<Node>& b) {
+    return std::pair(a->_props.z, a->_arrival) < std::pair(b->_props.z, b->_arrival);
+}
+
 void Node::insertInOrder(Ref<Node> child) {
-    const auto drawnBefore = [](const Ref<Node>& a, const Ref<Node>& b) {
-        return std::pair(a->_props.z, a->_arrival) < std::pair(b->_props.z, b->_arrival);
-    };
     const auto place = std::upper_bound(_children.begin(), _children.end(), child, drawnBefore);
     _children.insert(place, std::move(child));
 }
@@ -117,6 +125,18 @@ void Node::setZOrder(int z) {
     const Ref<Node> self = shared_from_this();
     std::erase(_parent->_children, self);
     _parent->insertInOrder(self);
+}
+
+void Node::setSiblingIndex(std::size_t index) {
+    if (!_parent) return;
+    auto& siblings = _parent->_children;
+    const Ref<Node> self = shared_from_this();
+    std::erase(siblings, self);
+    std::ranges::sort(siblings, {}, &Node::_arrival);
+    siblings.insert(siblings.begin() + std::ptrdiff_t(std::min(index, siblings.size())), self);
+    for (const auto& sibling : siblings) sibling->_arrival = nextArrival();
+    std::ranges::sort(siblings, drawnBefore);
+    _parent->tellChildrenChanged();
 }
 
 void Node::tellChildrenChanged() {

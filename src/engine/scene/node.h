@@ -108,6 +108,8 @@ public:
     const std::vector<Ref<Node>>& children() const { return _children; }
     int zOrder() const { return _props.z; }
     void setZOrder(int z);
+    // As if it had been added as its parent's child number `index`; past the end means last.
+    void setSiblingIndex(std::size_t index);
     bool isRunning() const { return _running; }
     bool isInside(const Node& ancestor) const;
 
@@ -250,6 +252,7 @@ private:
     [[noreturn]] void throwNoChild(Tag tag) const;
     Ref<Node> cloneOrNull() const;
     void attach(Ref<Node> child);
+    static bool drawnBefore(const Ref<Node>& a, const Ref<Node>& b);
     void insertInOrder(Ref<Node> child);
     void tellChildrenChanged();
 

@@ -74,7 +74,8 @@ void ScrollView::ready() {
     Widget::ready();
     // The flow that a layout file gives the view is meant for its content.
     if (Flow wanted = flow(); wanted.direction != Direction::Free) {
-        if (wanted.direction == Direction::Column && axis() == ScrollAxis::Horizontal) wanted.direction = Direction::Row;
+        if (wanted.direction == Direction::Column && axis() == ScrollAxis::Horizontal)
+            wanted.direction = Direction::Row;
         setFlow({});
         _container->setFlow(wanted);
     }
@@ -122,7 +123,8 @@ void ScrollView::fitContainer() {
 // Moving
 
 Rect ScrollView::offsetRange() const {
-    const Vec2 spare{std::max(innerSize().width - size().width, 0.0F), std::max(innerSize().height - size().height, 0.0F)};
+    const Vec2 spare{std::max(innerSize().width - size().width, 0.0F),
+                     std::max(innerSize().height - size().height, 0.0F)};
     return {-spare.x, -spare.y, spare.x, spare.y};
 }
 
