@@ -17,3 +17,6 @@ add_custom_command(
     VERBATIM)
 add_custom_target(config_data DEPENDS ${QELT_DATA_DIR}/data.db)
 add_dependencies(data config_data)
+
+enable_testing()
+add_test(NAME build-config COMMAND Python3::Interpreter ${CMAKE_SOURCE_DIR}/tests/tools/build_config_test.py)

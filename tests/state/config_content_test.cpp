@@ -1,0 +1,215 @@
+// The game's own tables: that they hang together, and that they make a game one can play.
+#include <gmock/gmock.h>
+
+#include "state/config/army_rows.h"
+#include "state/config/city_rows.h"
+#include "state/config/columns.h"
+#include "state/config/ids.h"
+#include "state/config/item_rows.h"
+#include "state/config/world_rows.h"
+#include "state/fixed_lists.h"
+#include "state/gift_list.h"
+#include "state/split.h"
+#include "tests/support/game_config.h"
+
+namespace qelt {
+namespace {
+
+struct ConfigContentTest : testing::Test {
+    Database database = test::gameDatabase();
+    const Config& config = test::gameConfig();
+
+    std::vector<std::string> cells(const std::string& query) const {
+        const NetTable rows = database.sql_fetch_rows(query);
+        std::vector<std::string> found;
+        for (int row = 1; row <= rows.rowCount(); ++row) found.push_back(rows.getString(row, rows.column(1).name));
+        return found;
+    }
+
+    void expectNone(const std::string& query) const { EXPECT_THAT(cells(query), testing::IsEmpty()) << query; }
+
+    template <class Row, template <class> class Table>
+    void expectColumns(const Table<Row>& table) const {
+        EXPECT_FALSE(table.empty()) << table.source();
+        const auto present = cells(fmt::format("select name from pragma_table_info('{}')", table.source()));
+        Row row;
+        for (const RowColumn& column : columnsOf(row)) {
+            EXPECT_THAT(present, testing::Contains(column.name)) << table.source();
+        }
+    }
+};
+
+// The loader reads a column that is not there as 0, so a misspelt one would go unnoticed.
+TEST_F(ConfigContentTest, EveryFieldHasItsColumn) {
+    const auto expectAll = [this](const auto&... tables) { (expectColumns(tables), ...); };
+    const Config& c = config;
+    expectAll(c.cfgBuilding, c.cfgBuildingUp, c.cfgPos, c.cfgTec, c.cfgTecShow, c.cfgTecLv, c.Cfg_Alchemist_Skill,
+              c.Cfg_Alchemist_Lv, c.cfgProp, c.cfgPropsynthersis, c.cfgEffect, c.cfgBuffShow, c.cfgAppearance,
+              c.cfgCharge, c.cfgSoldier, c.cfgHero, c.cfgHeroUp, c.cfgHeroSkill, c.cfgArms, c.cfgEquip, c.cfgGems,
+              c.cfgCrystal, c.cfgCrystalLevelUp, c.cfgOffice, c.cfgWorldRes, c.cfgNpc, c.cfgStrongHold, c.cfgUnionTec,
+              c.cfgUnionGift, c.Cfg_Activity_type);
+}
+
+TEST_F(ConfigContentTest, IdsReferToRows) {
+    const char* effects = "id from cfg_effect";
+    const char* items = "id from cfg_props";
+    const char* levels = "id from cfg_build_upgrade";
+    const char* research = "id from cfg_tec_levelup";
+    const struct {
+        const char *table, *values, *target;  // 0 refers to nothing
+    } references[] = {
+        {"cfg_build", "bid*100+1 bid*100+maxlevel", levels},
+        {"cfg_build_upgrade", "bid1*100+level1 bid2*100+level2", levels},
+        {"cfg_build_upgrade", "param1 param2 param3", effects},
+        {"cfg_build_upgrade", "tid", items},
+        {"cfg_build_upgrade", "tec*100+teclevel", research},
+        {"cfg_build_pos", "bid", "bid from cfg_build"},
+        {"cfg_tec", "tec_id*100+lv_limit", research},
+        {"cfg_tec_show", "id preid1 preid2 preid3", "tec_id from cfg_tec"},
+        {"cfg_tec_levelup", "pre_tec_1 pre_tec_2 pre_tec_3", research},
+        {"cfg_tec_levelup", "pre_build_id*100+pre_build_lv", levels},
+        {"cfg_tec_levelup", "eff_1 eff_2 eff_3", effects},
+        {"cfg_soldier", "conditions", research},
+        {"cfg_props", "effect", effects},
+        {"cfg_props", "\"drop\"", "id from cfg_propsynthesis"},
+        {"cfg_propsynthesis", "target_id Material1 Material2 Material3 Material4", items},
+        {"cfg_buff_show", "effect", effects},
+        {"cfg_buff_show", "showtype", "showtype from cfg_props"},
+        {"cfg_appearance", "itemid", items},
+        {"cfg_charge", "leaguebox", "id from cfg_league_gift"},
+        {"cfg_hero", "star", "star from cfg_hero_levelup"},
+        {"cfg_buffcorpse", "buffid", effects},
+        {"cfg_equipment", "param1 param2 param3 param4", effects},
+        {"cfg_gem", "id", items},
+        {"cfg_gem", "param1 param2", effects},
+        {"cfg_crystal", "param1 param2", effects},
+        {"cfg_crystal", "color*100+maxlv", "color*100+level from cfg_crystal_lvup"},
+        {"cfg_lianjinlv", "propid", items},
+        {"cfg_lianjinlv", "buff1id buff2id buff3id buff4id", effects},
+        {"cfg_vip", "tid", items},
+        {"cfg_vip", "param1 param2 param3 param4 param5 param6 exparam1 exparam2 exparam3", effects},
+    };
+    for (const auto& [table, values, target] : references) {
+        for (const std::string& value : Split(values, " ")) {
+            expectNone(fmt::format("select {0} from {1} where {0} != 0 and {0} not in (select {2})", value, table, target));
+        }
+    }
+}
+
+TEST_F(ConfigContentTest, RewardsParseAndNameItemsThatExist) {
+    const auto lists = cells(
+        "select rews from cfg_build_upgrade union select reward from cfg_props union select otherthing from cfg_charge");
+    for (const std::string& list : lists) {
+        const auto gifts = giftPack(list);
+        EXPECT_EQ(gifts.size(), Split(list, "|").size()) << list;
+        for (const Gift& gift : gifts) {
+            EXPECT_GT(gift.count, 0) << list;
+            EXPECT_TRUE(gift.kind != GiftKind::Item || config.cfgProp.contains(gift.id)) << list;
+        }
+    }
+}
+
+TEST_F(ConfigContentTest, HasWhatTheLogicCountsOn) {
+    EXPECT_EQ(fmt::to_string(fmt::join(
+                  cells("select soldierid from cfg_soldier where type in (1, 2, 3, 21) and step <= 6 order by type, step"),
+                  " ")),
+              "1 2 3 4 5 6 11 12 13 14 15 16 21 22 23 24 25 26 201 202 203 204");
+    EXPECT_EQ(config.cfgSoldierIndex2.size(), 22u);
+    EXPECT_EQ(config.cfgPos[101].bid, building::Headquarters);
+    EXPECT_EQ(config.cfgPos[104].bid, building::Research);
+    EXPECT_EQ(config.cfgPos[301].bid, building::Wall);
+    for (const int plot : {112, 117, 118, 206}) EXPECT_TRUE(config.cfgPos.contains(plot)) << plot;
+
+    for (const char* column : {"buildorder", "wood", "farm", "barracks", "Hospital", "residence"}) {
+        expectNone(fmt::format(
+            "select 1 from cfg_build_pos where {0} > 0 group by 1 having max({0}) != count(*) or count(distinct {0}) != count(*)",
+            column));
+    }
+    expectNone("select id from cfg_equipment where id != 10 * type + color");
+    expectNone("select id from cfg_tec_levelup where id != 100 * tec_id + lv");
+    expectNone("select id from cfg_resource where id != 100 * type + level or carry <= 0");
+    // A soldier stays locked unless its research stands at exactly the level named.
+    expectNone("select soldierid from cfg_soldier join cfg_tec on tec_id = conditions / 100 where lv_limit != conditions % 100");
+    for (const int showtype : {1, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 18, 19, 20, 24, 29, 31, 32, 33, 34, 35}) {
+        EXPECT_FALSE(cells(fmt::format("select id from cfg_props where showtype = {}", showtype)).empty()) << showtype;
+    }
+}
+
+TEST_F(ConfigContentTest, EveryNoticeIsTranslated) {
+    for (Long key = 51; key <= 142; ++key) {
+        if (key == 61) continue;
+        EXPECT_TRUE(database.fetchLong("select id from cfg_lan where source = ?", {notifyText(key)})) << key;
+    }
+}
+
+TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
+    // The ground of a plot is a diamond twice as wide as it is high.
+    const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
+    const auto middle = [&](const PlotRow& plot) { return std::pair(plot.x + halfWidth(plot), plot.y - halfWidth(plot) / 2); };
+    for (const PlotRow& a : config.cfgPos) {
+        if (a.bid == building::Wall) continue;
+        EXPECT_TRUE(a.x >= 0 && a.x + 2 * halfWidth(a) <= 4096 && a.y >= halfWidth(a) && a.y <= 2208) << a.pos;
+        for (const PlotRow& b : config.cfgPos) {
+            if (b.pos <= a.pos || b.bid == building::Wall) continue;
+            const float apart = std::abs(middle(a).first - middle(b).first) + 2 * std::abs(middle(a).second - middle(b).second);
+            EXPECT_GE(apart, halfWidth(a) + halfWidth(b)) << a.pos << " and " << b.pos;
+        }
+    }
+}
+
+// A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
+class Builder {
+public:
+    explicit Builder(const Config& config) : _config(config) {
+        for (const PlotRow& plot : config.cfgPos) _levels[plot.bid] = 1;
+    }
+
+    void raise(int bid, int level) {
+        while (_levels[bid] < level) {
+            ASSERT_TRUE(_waiting.insert(bid).second) << "building " << bid << " waits for itself at " << level;
+            const BuildingLevelRow& next = _config.cfgBuildingUp[bid][_levels[bid] + 1];
+            ASSERT_NO_FATAL_FAILURE(raise(next.bid1, next.level1));
+            ASSERT_NO_FATAL_FAILURE(raise(next.bid2, next.level2));
+            _waiting.erase(bid);
+            build(bid, next);
+        }
+    }
+
+    Long wood = 5000, food = 5000, lowest = 5000, seconds = 0;
+
+private:
+    void build(int bid, const BuildingLevelRow& next) {
+        const int headquarters = _levels[building::Headquarters];
+        const bool hasPlot = std::ranges::any_of(_config.cfgPos, [&](const PlotRow& plot) {
+            const bool fits = plot.bid == 0 ? plot.type == _config.cfgBuilding[bid].type : plot.bid == bid;
+            return fits && plot.lv <= headquarters;
+        });
+        EXPECT_TRUE(hasPlot) << "no open plot for " << bid << " at " << headquarters;
+        EXPECT_TRUE(next.stone == 0 || headquarters >= _config.cfgBuildingUp[building::OilWell][1].level1) << bid;
+        EXPECT_TRUE(next.iron == 0 || headquarters >= _config.cfgBuildingUp[building::SteelMill][1].level1) << bid;
+
+        lowest = std::min({lowest, wood -= next.wood, food -= next.food});
+        seconds += next.time;
+        ++_levels[bid];
+        for (const Gift& gift : giftPack(next.rews)) {
+            if (gift.kind == GiftKind::Wood) wood += gift.count;
+            if (gift.kind == GiftKind::Food) food += gift.count;
+        }
+    }
+
+    const Config& _config;
+    std::map<int, int> _levels;
+    std::set<int> _waiting;
+};
+
+TEST_F(ConfigContentTest, TheFirstFiveLevelsTakeOneSittingAndNoLevelIsADeadEnd) {
+    Builder builder(config);
+    builder.raise(building::Headquarters, 5);
+    EXPECT_GE(builder.lowest, 0);
+    EXPECT_THAT(builder.seconds / 60, testing::AllOf(testing::Ge(15), testing::Le(30))) << "before any free finish";
+
+    for (const BuildingRow& kind : config.cfgBuilding) builder.raise(kind.bid, kind.maxlevel);
+}
+
+}  // namespace
+}  // namespace qelt
