@@ -91,14 +91,16 @@ TEST_F(ConfigContentTest, IdsReferToRows) {
     };
     for (const auto& [table, values, target] : references) {
         for (const std::string& value : Split(values, " ")) {
-            expectNone(fmt::format("select {0} from {1} where {0} != 0 and {0} not in (select {2})", value, table, target));
+            expectNone(
+                fmt::format("select {0} from {1} where {0} != 0 and {0} not in (select {2})", value, table, target));
         }
     }
 }
 
 TEST_F(ConfigContentTest, RewardsParseAndNameItemsThatExist) {
     const auto lists = cells(
-        "select rews from cfg_build_upgrade union select reward from cfg_props union select otherthing from cfg_charge");
+        "select rews from cfg_build_upgrade union select reward from cfg_props union select otherthing from "
+        "cfg_charge");
     for (const std::string& list : lists) {
         const auto gifts = giftPack(list);
         EXPECT_EQ(gifts.size(), Split(list, "|").size()) << list;
@@ -110,10 +112,11 @@ TEST_F(ConfigContentTest, RewardsParseAndNameItemsThatExist) {
 }
 
 TEST_F(ConfigContentTest, HasWhatTheLogicCountsOn) {
-    EXPECT_EQ(fmt::to_string(fmt::join(
-                  cells("select soldierid from cfg_soldier where type in (1, 2, 3, 21) and step <= 6 order by type, step"),
-                  " ")),
-              "1 2 3 4 5 6 11 12 13 14 15 16 21 22 23 24 25 26 201 202 203 204");
+    EXPECT_EQ(
+        fmt::to_string(fmt::join(
+            cells("select soldierid from cfg_soldier where type in (1, 2, 3, 21) and step <= 6 order by type, step"),
+            " ")),
+        "1 2 3 4 5 6 11 12 13 14 15 16 21 22 23 24 25 26 201 202 203 204");
     EXPECT_EQ(config.cfgSoldierIndex2.size(), 22u);
     EXPECT_EQ(config.cfgPos[101].bid, building::Headquarters);
     EXPECT_EQ(config.cfgPos[104].bid, building::Research);
@@ -121,15 +124,18 @@ TEST_F(ConfigContentTest, HasWhatTheLogicCountsOn) {
     for (const int plot : {112, 117, 118, 206}) EXPECT_TRUE(config.cfgPos.contains(plot)) << plot;
 
     for (const char* column : {"buildorder", "wood", "farm", "barracks", "Hospital", "residence"}) {
-        expectNone(fmt::format(
-            "select 1 from cfg_build_pos where {0} > 0 group by 1 having max({0}) != count(*) or count(distinct {0}) != count(*)",
-            column));
+        expectNone(
+            fmt::format("select 1 from cfg_build_pos where {0} > 0 group by 1 having max({0}) != count(*) or "
+                        "count(distinct {0}) != count(*)",
+                        column));
     }
     expectNone("select id from cfg_equipment where id != 10 * type + color");
     expectNone("select id from cfg_tec_levelup where id != 100 * tec_id + lv");
     expectNone("select id from cfg_resource where id != 100 * type + level or carry <= 0");
     // A soldier stays locked unless its research stands at exactly the level named.
-    expectNone("select soldierid from cfg_soldier join cfg_tec on tec_id = conditions / 100 where lv_limit != conditions % 100");
+    expectNone(
+        "select soldierid from cfg_soldier join cfg_tec on tec_id = conditions / 100 where lv_limit != conditions % "
+        "100");
     for (const int showtype : {1, 2, 3, 4, 5, 7, 8, 11, 12, 13, 14, 15, 16, 18, 19, 20, 24, 29, 31, 32, 33, 34, 35}) {
         EXPECT_FALSE(cells(fmt::format("select id from cfg_props where showtype = {}", showtype)).empty()) << showtype;
     }
@@ -145,13 +151,16 @@ TEST_F(ConfigContentTest, EveryNoticeIsTranslated) {
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
-    const auto middle = [&](const PlotRow& plot) { return std::pair(plot.x + halfWidth(plot), plot.y - halfWidth(plot) / 2); };
+    const auto middle = [&](const PlotRow& plot) {
+        return std::pair(plot.x + halfWidth(plot), plot.y - halfWidth(plot) / 2);
+    };
     for (const PlotRow& a : config.cfgPos) {
         if (a.bid == building::Wall) continue;
         EXPECT_TRUE(a.x >= 0 && a.x + 2 * halfWidth(a) <= 4096 && a.y >= halfWidth(a) && a.y <= 2208) << a.pos;
         for (const PlotRow& b : config.cfgPos) {
             if (b.pos <= a.pos || b.bid == building::Wall) continue;
-            const float apart = std::abs(middle(a).first - middle(b).first) + 2 * std::abs(middle(a).second - middle(b).second);
+            const float apart =
+                std::abs(middle(a).first - middle(b).first) + 2 * std::abs(middle(a).second - middle(b).second);
             EXPECT_GE(apart, halfWidth(a) + halfWidth(b)) << a.pos << " and " << b.pos;
         }
     }

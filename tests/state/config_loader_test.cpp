@@ -43,8 +43,8 @@ TEST_F(ConfigLoaderTest, SkipsAMissingTableAndRowsWithoutAKey) {
     database.runScript("drop table cfg_nob");
     loadWith("cfg_build_upgrade", "bid, level, wood", "('x', 1, 5), (1, null, 6), (1, 2, 5000000000), (1, 10003, 7)");
 
-    EXPECT_THAT(complaints.diagnostics, ElementsAre(HasSubstr("cfg_nob"), HasSubstr("bid \"x\""), HasSubstr("level"),
-                                                    HasSubstr("10003")));
+    EXPECT_THAT(complaints.diagnostics,
+                ElementsAre(HasSubstr("cfg_nob"), HasSubstr("bid \"x\""), HasSubstr("level"), HasSubstr("10003")));
     EXPECT_EQ(config.cfgBuildingUp.size(), 1u);
     EXPECT_EQ(config.cfgBuildingUp[1][2].wood, 5'000'000'000);
     EXPECT_FALSE(config.Cfg_Alchemist_Lv.empty());
@@ -63,7 +63,8 @@ TEST_F(ConfigLoaderTest, PlotListsFollowTheirColumnsUpToTheFirstGap) {
 }
 
 TEST_F(ConfigLoaderTest, ItemTipNumbersAreGroupedExceptForGems) {
-    loadWith("cfg_props", "id, showorder, type, tips1_lan", "(1, 1, 1, 1500), (2, 2, 1, ''), (3, 3, 8, 1500), (4, 4, 8, '')");
+    loadWith("cfg_props", "id, showorder, type, tips1_lan",
+             "(1, 1, 1, 1500), (2, 2, 1, ''), (3, 3, 8, 1500), (4, 4, 8, '')");
 
     std::vector<std::string> numbers;
     for (const PropRow& item : config.cfgProp) numbers.push_back(item.tips1_lan);
@@ -109,7 +110,8 @@ TEST(ConfigTableTest, AMissingRowIsEmptyAndLoudUnlessItIsOnlyLookedFor) {
     test::Complaints complaints;
     EXPECT_EQ(config.cfgBuilding[999].maxlevel, 0);
     EXPECT_EQ(config.cfgBuildingUp[1][31].time, 0);
-    EXPECT_THAT(complaints.diagnostics, ElementsAre("cfg_build has no row 999", "cfg_build_upgrade has no row 1 at level 31"));
+    EXPECT_THAT(complaints.diagnostics,
+                ElementsAre("cfg_build has no row 999", "cfg_build_upgrade has no row 1 at level 31"));
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ TEST(ConfigPicturesTest, EveryPictureThatARowOrAFallbackNamesExists) {
     dd.reset();
 
     for (const std::string& path : paths) {
-        EXPECT_TRUE(files().exists(path) || files().exists("images/" + path) || files().exists("images/ui/" + path)) << path;
+        EXPECT_TRUE(files().exists(path) || files().exists("images/" + path) || files().exists("images/ui/" + path))
+            << path;
     }
 }
 

@@ -30,14 +30,22 @@ TEST_F(GiftsTest, IconsFollowTheRowOrFallBack) {
     dd.cfgHero.edit(1).pic = 44;
     dd.cfgUnionGift.edit(2).pic = 0;
     const std::pair<std::string, const char*> cases[] = {
-        {getHeroImg(1), "hero/big/44"},         {getHeroImg(77), "hero/big/77"},
-        {getHeroIcon(77), "hero/1"},            {getHeroLockIcon(1), "hero/lock/44"},
-        {getArmyIcon(12), "armys/1500012"},     {getArmyIcon(77), "armys/1500001"},
-        {getToolsIcon(77), "tools/1301016"},    {getEffectIcon(1), "tools/4001"},
-        {getUnionGiftIcon(2), "uniongift/1"},   {getSkillIcon(2), "skill/1012"},
-        {getPlayerIcon(999), "player/1001"},    {getPlayerIcon(1000), "player/1000"},
-        {getUnionIcon(0), "union_mark/1"},      {getUnionIcon(75), "union_mark/60"},
-        {getZombieImg(5), "zombie/5"},          {getZombieImg(6), "zombie/1"},
+        {getHeroImg(1), "hero/big/44"},
+        {getHeroImg(77), "hero/big/77"},
+        {getHeroIcon(77), "hero/1"},
+        {getHeroLockIcon(1), "hero/lock/44"},
+        {getArmyIcon(12), "armys/1500012"},
+        {getArmyIcon(77), "armys/1500001"},
+        {getToolsIcon(77), "tools/1301016"},
+        {getEffectIcon(1), "tools/4001"},
+        {getUnionGiftIcon(2), "uniongift/1"},
+        {getSkillIcon(2), "skill/1012"},
+        {getPlayerIcon(999), "player/1001"},
+        {getPlayerIcon(1000), "player/1000"},
+        {getUnionIcon(0), "union_mark/1"},
+        {getUnionIcon(75), "union_mark/60"},
+        {getZombieImg(5), "zombie/5"},
+        {getZombieImg(6), "zombie/1"},
         {getHuizhangGreyIcon(0), "huizhang/grey/1"},
     };
     for (const auto& [path, name] : cases) EXPECT_EQ(path, fmt::format("images/icon/{}.png", name));
