@@ -23,15 +23,15 @@ std::array<float, 4> cuts(float start, float length, float near, float far) {
 void DrawList::reset(Size screen) {
     pen = {};
     _screen = screen;
-    _clip = {0, 0, screen.width, screen.height};
-    _clipChanged = true;
     _batches.clear();
     _used = 0;
+    setClip({0, 0, screen.width, screen.height});
 }
 
 void DrawList::setClip(const Rect& clip) {
-    if (clip == _clip) return;
     _clip = clip;
+    _clipCentreTwice = clip.centre() * 2;
+    _stamping = nullptr;
     _clipChanged = _batches.empty() || _batches.back().clip != clip;
 }
 
@@ -39,42 +39,24 @@ Rect DrawList::visibleArea() const {
     return pen.transform.inverse().bounds(_clip);
 }
 
-void DrawList::openBatch(const Ref<Texture>& texture) {
-    _batches.push_back({texture, _clip, pen.look, pen.blend, _used});
-    _clipChanged = false;
-}
-
-inline Quad& DrawList::append(const Ref<Texture>& texture) {
-    if (_clipChanged || _batches.back().texture != texture || _batches.back().look != pen.look ||
-        _batches.back().blend != pen.blend) {
-        openBatch(texture);
+Quad& DrawList::appendTo(const Ref<Texture>& texture, Look look, Blend blend) {
+    if (_clipChanged || _batches.back().texture != texture || _batches.back().look != look ||
+        _batches.back().blend != blend) {
+        _batches.push_back({texture, _clip, look, blend, _used});
+        _clipChanged = false;
     }
-    if (_used == _quads.size()) _quads.resize(std::max(2 * _used, kFirstCapacity));
+    _stamping = look == Look::Normal && blend == Blend::Alpha ? texture.get() : nullptr;
+    if (_used == _capacity) _quads.resize(_capacity = std::max(2 * _used, kFirstCapacity));
     ++_batches.back().count;
     return _quads[_used++];
 }
 
-inline bool DrawList::outsideClip(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const {
-    using std::max, std::min;
-    return max(max(a.x, b.x), max(c.x, d.x)) <= _clip.x || min(min(a.x, b.x), min(c.x, d.x)) >= _clip.right() ||
-           max(max(a.y, b.y), max(c.y, d.y)) <= _clip.y || min(min(a.y, b.y), min(c.y, d.y)) >= _clip.top();
-}
-
 void DrawList::rectangle(const Ref<Texture>& texture, const Rect& uv, const Rect& where, Color color) {
+    const Vec2 corner = pen.transform.apply(where.origin());
     const Vec2 across = pen.transform.xAxis * where.width;
     const Vec2 up = pen.transform.yAxis * where.height;
-    const Vec2 a = pen.transform.apply(where.origin());
-    const Vec2 b = a + across;
-    const Vec2 c = b + up;
-    const Vec2 d = a + up;
-    if (outsideClip(a, b, c, d)) return;
-    const Color ink = inked(pen, color);
-    const Rect cut = uv;
-    Quad& out = append(texture);
-    out[0] = {a, ink, {cut.x, cut.top()}};
-    out[1] = {b, ink, {cut.right(), cut.top()}};
-    out[2] = {c, ink, {cut.right(), cut.y}};
-    out[3] = {d, ink, {cut.x, cut.y}};
+    if (outsideClip(corner, across, up)) return;
+    write(appendTo(texture, pen.look, pen.blend), uv, corner, across, up, inked(pen, color));
 }
 
 void DrawList::picture(const Frame& frame, const Rect& where, Color color) {
@@ -119,8 +101,11 @@ void DrawList::quad(const Ref<Texture>& texture, Quad corners) {
         corner.position = pen.transform.apply(corner.position);
         corner.color = inked(pen, corner.color);
     }
-    if (outsideClip(corners[0].position, corners[1].position, corners[2].position, corners[3].position)) return;
-    append(texture) = corners;
+    const auto& [a, b, c, d] = corners;
+    const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
+    const auto [bottom, top] = std::minmax({a.position.y, b.position.y, c.position.y, d.position.y});
+    if (outsideClip({left, bottom}, {right - left, 0}, {0, top - bottom})) return;
+    appendTo(texture, pen.look, pen.blend) = corners;
 }
 
 void DrawList::triangle(const Ref<Texture>& texture, const Vertex& a, const Vertex& b, const Vertex& c) {

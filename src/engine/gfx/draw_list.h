@@ -54,6 +54,9 @@ public:
     void quad(const Ref<Texture>& texture, Quad corners);
     void triangle(const Ref<Texture>& texture, const Vertex& a, const Vertex& b, const Vertex& c);
 
+    // The short way for the many plain sprites: in screen space, in the normal look, and ignoring the pen.
+    void stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color);
+
     // The box of the pen's space that can be seen: a map need only emit the cells within it.
     Rect visibleArea() const;
 
@@ -67,17 +70,44 @@ public:
     std::span<const Quad> quads(const Batch& batch) const { return quads().subspan(batch.first, batch.count); }
 
 private:
-    Quad& append(const Ref<Texture>& texture);
-    void openBatch(const Ref<Texture>& texture);
-    bool outsideClip(Vec2 a, Vec2 b, Vec2 c, Vec2 d) const;
+    Quad& appendTo(const Ref<Texture>& texture, Look look, Blend blend);
+    bool outsideClip(Vec2 corner, Vec2 across, Vec2 up) const;
+    static void write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across, Vec2 up, Color color);
     void rectangle(const Ref<Texture>& texture, const Rect& uv, const Rect& where, Color color);
 
     Size _screen;
     Rect _clip;
+    Vec2 _clipCentreTwice;
     bool _clipChanged = true;
+    const Texture* _stamping = nullptr;  // the last batch's texture, while a stamp may join that batch
     std::vector<Batch> _batches;
     std::vector<Quad> _quads;  // only grows, so that a frame allocates nothing
     std::size_t _used = 0;
+    std::size_t _capacity = 0;
 };
+
+// Compares the distance between the two centres with the sum of the half sizes, both doubled.
+inline bool DrawList::outsideClip(Vec2 corner, Vec2 across, Vec2 up) const {
+    const Vec2 offCentre = corner * 2 + across + up - _clipCentreTwice;
+    return std::abs(offCentre.x) >= _clip.width + std::abs(across.x) + std::abs(up.x) ||
+           std::abs(offCentre.y) >= _clip.height + std::abs(across.y) + std::abs(up.y);
+}
+
+inline void DrawList::write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across, Vec2 up, Color color) {
+    const auto [left, top, width, height] = Rect(uv);
+    out[0] = {corner, color, {left, top + height}};
+    out[1] = {corner + across, color, {left + width, top + height}};
+    out[2] = {corner + across + up, color, {left + width, top}};
+    out[3] = {corner + up, color, {left, top}};
+}
+
+[[gnu::always_inline]] inline void DrawList::stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color) {
+    if (!frame || outsideClip(corner, across, up)) return;
+    if (frame.texture().get() != _stamping || _used == _capacity) [[unlikely]] {
+        return write(appendTo(frame.texture(), Look::Normal, Blend::Alpha), frame.uv(), corner, across, up, color);
+    }
+    ++_batches.back().count;
+    write(_quads[_used++], frame.uv(), corner, across, up, color);
+}
 
 }  // namespace qelt

@@ -9,6 +9,11 @@ namespace qelt {
 
 Sprite::Sprite() {
     setAnchor(kAnchorCentre);
+    setBlend(Blend::Alpha);
+}
+
+Sprite::Sprite(const Sprite& other) : Node(other), _frame(other._frame) {
+    setBlend(other._blend);
 }
 
 Sprite::Sprite(Frame frame) : Sprite() {
@@ -24,6 +29,11 @@ void Sprite::setFrame(Frame frame) {
 
 void Sprite::setPicture(std::string_view picture) {
     setFrame(pictures().get(picture));
+}
+
+void Sprite::setBlend(Blend blend) {
+    _blend = blend;
+    setPlainPicture(blend == Blend::Alpha ? &_frame : nullptr);
 }
 
 std::uint8_t Sprite::alphaAt(Vec2 screenPoint) const {

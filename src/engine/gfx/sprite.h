@@ -13,6 +13,7 @@ namespace qelt {
 class Sprite : public Node {
 public:
     Sprite();
+    Sprite(const Sprite& other);
     explicit Sprite(Frame frame);
     // A missing picture gives a diagnostic and an empty sprite.
     explicit Sprite(std::string_view picture);
@@ -20,13 +21,15 @@ public:
     const Frame& frame() const { return _frame; }
     void setFrame(Frame frame);
     void setPicture(std::string_view picture);
-    void setBlend(Blend blend) { _blend = blend; }
+    void setBlend(Blend blend);
 
     // The picture's alpha under a screen point, flips included; 0 beside it.
     std::uint8_t alphaAt(Vec2 screenPoint) const;
 
 protected:
-    void draw(DrawList& list) override;
+    // A sprite that needs more drawn gets a child.
+    void draw(DrawList& list) final;
+    void drawTree(DrawList& list, const Pen& inherited) final { Node::drawTree(list, inherited); }
     Ref<Node> copy() const override { return makeNode<Sprite>(*this); }
 
 private:

@@ -325,19 +325,38 @@ void Node::drawFamily(DrawList& list, const Transform& toScreen, Color tint) {
 
     const Rect outer = list.clip();
     const Rect inner = _props.clips ? overlap(outer, toScreen.bounds(localBounds())) : outer;
-    // By index: a node that lays itself out when it is drawn may add children.
-    std::size_t next = 0;
-    const auto drawChildren = [&](bool behindOnly) {
-        if (inner.width <= 0 || inner.height <= 0) return;
+    const auto drawClipped = [&](std::size_t first, std::size_t last) {
+        if (first == last || inner.width <= 0 || inner.height <= 0) return;
         list.setClip(inner);
-        while (next < _children.size() && (!behindOnly || _children[next]->_props.z < 0)) {
-            _children[next++]->render(list, passedOn);
-        }
+        drawChildren(list, passedOn, first, last);
         list.setClip(outer);
     };
-    if (_children.front()->_props.z < 0) drawChildren(true);
+    std::size_t behind = 0;
+    while (behind < _children.size() && _children[behind]->_props.z < 0) ++behind;
+    drawClipped(0, behind);
     if (tint.a > 0) drawSelf(list, toScreen, tint);
-    drawChildren(false);
+    drawClipped(behind, _children.size());
+}
+
+// Every sprite of the game passes through this loop in every frame; bench/ measures it.
+void Node::drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last) {
+    const Transform space = passedOn.transform;
+    const bool tinted = passedOn.tint != Color{};
+    for (std::size_t i = first; i < last; ++i) {
+        Node& child = *_children[i];
+        const Properties& props = child._props;
+        if (!props.visible) continue;
+        if (!child._plainPicture || !child._children.empty() || props.flippedX || props.flippedY ||
+            props.look != Look::Normal) {
+            child.drawTree(list, passedOn);
+            last = std::min(last, _children.size());
+        } else if (props.color.a > 0) {
+            list.stamp(*child._plainPicture, space.apply(props.position + props.shape.origin),
+                       space.direction(props.shape.xAxis * props.size.width),
+                       space.direction(props.shape.yAxis * props.size.height),
+                       tinted ? modulate(passedOn.tint, props.color) : props.color);
+        }
+    }
 }
 
 }  // namespace qelt

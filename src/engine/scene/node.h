@@ -15,6 +15,7 @@
 namespace qelt {
 
 class DrawList;
+class Frame;
 class Node;
 
 using Tag = std::int64_t;
@@ -204,6 +205,9 @@ protected:
     // The node with its children. `inherited` is the parent's space and what it passes on.
     virtual void drawTree(DrawList& list, const Pen& inherited);
 
+    // A promise that `draw` only stretches this frame over the node, which lets the parent do it without a call.
+    void setPlainPicture(const Frame* frame) { _plainPicture = frame; }
+
     // Asked about every touch, wherever it falls. A node that claims it gets moves, then an end or a cancel.
     virtual Claim touchBegan(const Touch&) { return Claim::Decline; }
     virtual void touchMoved(const Touch&) {}
@@ -244,6 +248,7 @@ private:
 
     void updateShape();
     void drawSelf(DrawList& list, const Transform& toScreen, Color tint);
+    void drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last);
     void drawFamily(DrawList& list, const Transform& toScreen, Color tint);
 
     Node* lookUp(std::string_view path) const;
@@ -271,6 +276,7 @@ private:
     void advance(float seconds, std::uint64_t frame);
 
     std::vector<Ref<Node>> _children;
+    const Frame* _plainPicture = nullptr;
     Properties _props;
     bool _running = false;
     bool _entered = false;  // has heard EnterFinished, and not yet ExitStarted

@@ -1,0 +1,135 @@
+#include <thread>
+
+#include "engine/gfx/grid_node.h"
+#include "engine/gfx/hole_node.h"
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
+#include "tests/support/complaints.h"
+#include "tests/support/stage.h"
+#include "tests/support/temp_folder.h"
+
+namespace qelt {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+constexpr Color kBlack = Color::hex(0x000000);
+constexpr Color kRed = Color::hex(0xc80000);
+constexpr Color kBlue = Color::hex(0x0000c8);
+
+// "sheet.png" is 40 by 20: red at the top left, blue at the bottom left, and clear on the right.
+struct Gfx : testing::Test, test::Stage {
+    test::TempFolder home;
+    Files before = std::exchange(files(), Files(home.path()));
+
+    Gfx() : Stage(720, 200) {
+        Bitmap bitmap = Bitmap::filled(40, 20, {0, 0, 0, 0});
+        for (int y = 0; y < 20; ++y) std::fill_n(&bitmap.at(0, y), 20, y < 10 ? kRed : kBlue);
+        create_directories(home / "images");
+        savePng(bitmap, home / "images/sheet.png");
+        writeSheet(R"({"image": "sheet.png", "frames": {"solid": [0, 0, 20, 20], "edge": [10, 0, 20, 10]}})");
+    }
+    ~Gfx() override { files() = before; }
+
+    void writeSheet(std::string_view text) { writeFileAtomically(home / "images/sheet.plist", text); }
+    Sprite& sprite(Vec2 at) {
+        auto& made = scene().add<Sprite>("sheet.png");
+        made.setAnchor({});
+        made.setPosition(at);
+        return made;
+    }
+    static Color seen(int x, int y) { return director().screenshot().at(x, 199 - y); }
+};
+
+TEST_F(Gfx, SheetsGiveFramesAndKeepTheirTextureFromThePurge) {
+    ASSERT_TRUE(pictures().addSheet("images/sheet.plist"));
+    const std::weak_ptr<Texture> texture = pictures().get("sheet.png").texture();
+    EXPECT_EQ(pictures().get("edge").texture(), texture.lock());
+    EXPECT_EQ(pictures().get("edge").size(), (Size{20, 10}));
+    EXPECT_EQ(pictures().get("edge").alphaAt({0.4F, 0}), 255);
+    EXPECT_EQ(pictures().get("edge").alphaAt({0.6F, 1}), 0);
+    EXPECT_EQ(pictures().get("solid").alphaAt({1, 1}), 255);
+    pictures().purgeUnused();
+    EXPECT_FALSE(texture.expired());
+    pictures().removeSheet("images/sheet.plist");
+    pictures().purgeUnused();
+    EXPECT_TRUE(texture.expired());
+    EXPECT_FALSE(pictures().find("edge"));
+}
+
+TEST_F(Gfx, BadFilesAreNamed) {
+    const auto load = [] { pictures().addSheet("images/sheet.plist"); };
+    writeSheet("{\n\"image\" 1}");
+    EXPECT_THAT(load, ThrowsMessage<Error>(AllOf(HasSubstr("sheet.plist"), HasSubstr("line 2"))));
+    writeSheet(R"({"image": "sheet.png", "frames": {"wide": [0, 0, 41, 20]}})");
+    EXPECT_THAT(load, ThrowsMessage<Error>(HasSubstr("\"wide\"")));
+    writeFileAtomically(home / "bad.png", "not a picture");
+    EXPECT_THAT([] { pictures().find("bad.png"); }, ThrowsMessage<Error>(HasSubstr("bad.png")));
+
+    test::Complaints complaints;
+    EXPECT_FALSE(pictures().get("nothing.png"));
+    EXPECT_EQ(complaints.diagnostics.size(), 1U);
+}
+
+TEST_F(Gfx, BackgroundLoadsAlwaysAnswerInOrder) {
+    for (const auto loading : {Pictures::Loading::Inline, Pictures::Loading::Threaded}) {
+        pictures().setLoading(loading);
+        std::vector<bool> found;
+        for (const char* name : {"sheet.png", "nothing.png"}) {
+            pictures().loadInBackground(name, [&](const Ref<Texture>& texture) { found.push_back(bool(texture)); });
+        }
+        EXPECT_TRUE(found.empty());
+        for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+        EXPECT_EQ(found, (std::vector{true, false}));
+    }
+}
+
+TEST_F(Gfx, SpritesOfOneTextureShareADrawCallAndThoseOffScreenCostNone) {
+    for (const float x : {0, 100, -41, 720, 200}) sprite({x, 0});
+    const DrawList& list = director().buildDrawList();
+    EXPECT_EQ(list.batches().size(), 1U);
+    EXPECT_EQ(list.quads().size(), 3U);
+}
+
+TEST_F(Gfx, FlipsLooksAndOpacityReachThePixels) {
+    sprite({0, 0});
+    sprite({100, 0}).setFlippedY(true);
+    sprite({200, 0}).setLook(Look::Grey);
+    sprite({300, 0}).setLook(Look::Highlight);
+    Node& faded = scene().add();
+    faded.setOpacity(128);
+    faded.addChild(sprite({400, 0}).detach());
+    EXPECT_EQ(seen(5, 15), kRed);
+    EXPECT_EQ(seen(105, 15), kBlue);
+    EXPECT_EQ(seen(205, 15), greyed(kRed));
+    EXPECT_EQ(seen(305, 15), Color::hex(0xff0000));
+    EXPECT_EQ(seen(405, 15), Color::hex(0x640000));
+}
+
+TEST_F(Gfx, ChildrenAreCutToTheirParentAndAroundAHole) {
+    auto& mask = scene().add<HoleNode>();
+    mask.setSize({100, 100});
+    mask.setClipsChildren(true);
+    mask.setHole({40, 40, 20, 20});
+    mask.add<ColorNode>(Color::hex(0xc80000, 128), Size{200, 200});
+    const Bitmap shot = director().screenshot();
+    // Each covered pixel is drawn exactly once.
+    EXPECT_EQ(std::ranges::count(shot.pixels, Color::hex(0x640000)), 100 * 100 - 20 * 20);
+    EXPECT_EQ(seen(50, 50), kBlack);
+}
+
+TEST_F(Gfx, AGridBendsAShapeAlongItsRows) {
+    auto& grid = scene().add<GridNode>(1, 2, Size{200, 200});
+    grid.setOrthProjPro(2);
+    grid.setVertex(1, 1, {100, 100});  // a waist on the right
+    grid.add<ColorNode>(kRed, Size{400, 400});
+    EXPECT_EQ(seen(90, 100), kRed);
+    EXPECT_EQ(seen(110, 100), kBlack);
+    EXPECT_EQ(seen(180, 195), kRed);
+    grid.setActive(false);
+    EXPECT_EQ(seen(390, 100), kRed);
+}
+
+}  // namespace
+}  // namespace qelt

@@ -1,0 +1,243 @@
+#include "engine/gfx/hole_node.h"
+#include "engine/gfx/sprite.h"
+#include "tests/support/complaints.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+
+struct Scene : testing::Test, test::Stage {
+    std::vector<std::string> log;
+
+    Node& named(Node& parent, const std::string& name, int z = 0) {
+        const Ref<Node> node = makeNode();
+        node->setName(name);
+        parent.addChild(node, z);
+        return *node;
+    }
+    std::function<void()> note(const std::string& text) {
+        return [this, text] { log.push_back(text); };
+    }
+    Node& listening(Node& parent, const std::string& name, Claim claim, int z = 0) {
+        Node& node = named(parent, name, z);
+        const auto says = [this, name](const char* what) {
+            return [this, text = name + what](const Touch&) { log.push_back(text); };
+        };
+        const auto began = [asked = says("?"), claim](const Touch& touch) { return asked(touch), claim; };
+        node.setTouchListener({began, says(" moved"), says(" ended"), says(" cancelled")});
+        return node;
+    }
+};
+
+TEST_F(Scene, SpacesFollowAnchorScaleAndClockwiseRotation) {
+    Node& node = scene().add();
+    node.setSize({100, 50});
+    node.setAnchor(kAnchorCentre);
+    node.setPosition(300, 200);
+    node.setScale(2);
+    node.setRotation(90);
+    EXPECT_LT((node.toScreen({100, 25}) - Vec2{300, 100}).length(), 0.01);
+    EXPECT_LT((node.toLocal({350, 300}) - Vec2{0, 50}).length(), 0.01);
+    node.setScale(0);
+    EXPECT_FALSE(node.containsScreenPoint({300, 200}));
+}
+
+TEST_F(Scene, LookUpGoesOnlyWhereItIsToldAndIsLoudAboutMistakes) {
+    Node& icon = named(named(scene(), "top"), "icon");
+    icon.setTag(1LL << 40);
+    EXPECT_EQ(scene().findChild("icon"), nullptr);
+    EXPECT_EQ(&scene().child("top/icon"), &icon);
+    EXPECT_EQ(&scene().child("top").child(1LL << 40), &icon);
+    EXPECT_THROW(scene().child<Sprite>("top"), Error);
+    EXPECT_THROW(scene().addChild(icon.shared_from_this()), Error);
+}
+
+TEST_F(Scene, EventsComeOnceEvenWhenListenersChangeTheTree) {
+    using enum NodeEvent;
+    const Ref<Node> layer = makeNode();
+    std::vector<NodeEvent> late;
+    Scope scope;
+    scope.add(layer->listen([&](NodeEvent event) {
+        if (event == Exit) layer->removeFromParent();
+        if (event != Enter) return;
+        const Ref<Node> child = makeNode();
+        scope.add(child->listen([&](NodeEvent heard) { late.push_back(heard); }));
+        layer->addChild(child);
+    }));
+    scene().addChild(layer);
+    layer->detach();
+    EXPECT_THAT(late, ElementsAre(Enter, EnterFinished, ExitStarted, Exit, Cleanup));
+    EXPECT_TRUE(scene().children().empty());
+}
+
+TEST_F(Scene, ASceneIsReplacedOnTheNextFrameAndNodesLastUntilTheFrameEnds) {
+    const Handle<Node> old = named(scene(), "old");
+    const Ref<Node> next = makeNode();
+    director().replaceScene(next);
+    EXPECT_TRUE(old->isRunning());
+    step();
+    EXPECT_EQ(&scene(), next.get());
+    EXPECT_FALSE(old);
+
+    Node& doomed = named(scene(), "a name too long to be stored in place");
+    doomed.removeFromParent();
+    EXPECT_EQ(doomed.name(), "a name too long to be stored in place");
+}
+
+TEST_F(Scene, DetachingPausesActionsAndRemovingEndsThem) {
+    Node& layer = scene().add();
+    performWithDelay(layer.add(), note("fired"), 1);
+    const Ref<Node> held = layer.detach();
+    wait(2);
+    EXPECT_TRUE(log.empty());
+    scene().addChild(held);
+    wait(1);
+    EXPECT_THAT(log, ElementsAre("fired"));
+
+    performWithDelay(*held->children().front(), note("never"), 1);
+    held->removeFromParent();
+    scene().addChild(held);
+    wait(2);
+    EXPECT_THAT(log, ElementsAre("fired"));
+}
+
+TEST_F(Scene, TimersKeepTheirBeatButNeverCatchUp) {
+    int slow = 0, fast = 0, global = 0;
+    scene().setVisible(false);
+    schedule(
+        scene(), [&] { ++slow; }, 0.11F);
+    schedule(
+        scene(), [&] { ++fast; }, 0.01F);
+    const auto timer = director().scheduler().every(0.11F, [&] { ++global; });
+    director().scheduler().after(1, note("once")).release();
+    step(6);
+    EXPECT_EQ(slow + global, 0);
+    step(654);
+    EXPECT_THAT((std::array{slow, global, fast}), ElementsAre(100, 100, 660));
+    director().step(5);
+    step();
+    EXPECT_THAT((std::array{slow, global, fast}), ElementsAre(101, 101, 662));
+    EXPECT_THAT(log, ElementsAre("once"));
+}
+
+TEST_F(Scene, StoppingFromInsideAnActionSparesChildrenAndWhatIsStartedAfter) {
+    Node& node = scene().add();
+    const auto restart = [&] {
+        node.stopAllActions();
+        node.run(act::call(note("new")));
+    };
+    node.run(act::sequence(act::call(restart), act::call(note("rest"))));
+    node.run(act::call(note("sibling")));
+    node.add().run(act::call(note("child")));
+    step();
+    EXPECT_THAT(log, ElementsAre("child"));
+    step();
+    EXPECT_THAT(log, ElementsAre("child", "new"));
+}
+
+TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
+    test::Complaints complaints;
+    schedule(
+        scene(), [] { throw Error("oops"); }, 1);
+    wait(2);
+    EXPECT_EQ(complaints.errors.size(), 2U);
+}
+
+TEST_F(Scene, ActionsPassThroughTheRightPlaces) {
+    using namespace act;
+    const Action out = sequence(moveBy(0.5F, {100, 0}), easeIn(moveBy(0.5F, {0, 100}), 2));
+    const struct {
+        Action action;
+        float seconds;
+        Vec2 expected;
+    } cases[] = {
+        {out, 0.75F, {100, 25}},
+        {reverse(out), 0.25F, {0, -75}},
+        {repeat(out, 3), 5, {300, 300}},
+        {forever(moveBy(0.11F, {11, 0})), 2, {200, 0}},
+        {parallel(moveBy(1, {100, 0}), moveBy(0.25F, {0, 40})), 0.5F, {50, 40}},
+        {backOut(act::moveTo(1, {100, 0})), 0.5F, {108.77F, 0}},
+        {expoOut(backOut(act::moveTo(1, {100, 0}))), 1, {100, 0}},
+        {splineTo(1, {{0, 0}, {30, 70}, {100, 0}}), 0.5F, {30, 70}},
+        {sequence(delay(0.1F), act::moveTo(0, {5, 5}), removeSelf(), act::moveTo(1, {})), 1, {5, 5}},
+    };
+    for (const auto& [action, seconds, expected] : cases) {
+        const Ref<Node> node = makeNode();
+        scene().addChild(node);
+        node->run(action);
+        wait(seconds);
+        EXPECT_LT((node->position() - expected).length(), 0.05) << "case " << scene().children().size();
+    }
+}
+
+TEST_F(Scene, TouchesGoFrontToBackUntilSwallowed) {
+    listening(scene(), "back", Claim::Take);
+    Node& panel = listening(scene(), "panel", Claim::Swallow);
+    listening(panel, "behind", Claim::Take, -1);
+    listening(panel, "raised", Claim::Decline, 1);
+    listening(panel, "front", Claim::Take);
+    listening(panel, "hidden", Claim::Swallow).setVisible(false);
+    tap({1, 1});
+    EXPECT_THAT(log, ElementsAre("raised?", "front?", "panel?", "front ended", "panel ended"));
+}
+
+TEST_F(Scene, MovesCanBeSwitchedOffAndALeaverIsCancelled) {
+    Node& node = listening(scene(), "a", Claim::Take);
+    director().touches().setMovesEnabled(false);
+    drag({0, 0}, {100, 0});
+    director().touches().setMovesEnabled(true);
+    press({0, 0});
+    node.removeFromParent();
+    step();
+    release({50, 0});
+    EXPECT_THAT(log, ElementsAre("a?", "a ended", "a?", "a cancelled"));
+}
+
+TEST_F(Scene, TouchesFallThroughAHole) {
+    listening(scene(), "game", Claim::Swallow);
+    auto& mask = scene().add<HoleNode>();
+    mask.setHole({100, 100, 50, 50});
+    listening(mask, "shade", Claim::Swallow);
+    tap({120, 120});
+    tap({20, 20});
+    EXPECT_THAT(log, ElementsAre("game?", "game ended", "shade?", "shade ended"));
+}
+
+TEST_F(Scene, CustomEventsNestAndOneFailureStopsNobody) {
+    test::Complaints complaints;
+    auto& events = director().events();
+    const auto a = events.listen("outer", [&](const std::string& data) {
+        events.emit("inner", data + "!");
+        throw Error("oops");
+    });
+    const auto b = events.listen("outer", [&](const std::string& data) { log.push_back(data); });
+    const auto c = events.listen("inner", [&](const std::string& data) { log.push_back(data); });
+    events.emit("outer", "x");
+    EXPECT_THAT(log, ElementsAre("x!", "x"));
+    EXPECT_EQ(complaints.errors.size(), 1U);
+}
+
+TEST_F(Scene, EscapeIsTheBackKeyOnlyWhileNobodyTypes) {
+    struct Sink final : TextSink {
+        std::string heard;
+        void textTyped(const std::string& text) override { heard += text; }
+        void textComposed(const std::string&) override {}
+        void keyPressed(Key) override { heard += "<key>"; }
+        void focusLost() override { heard += "<lost>"; }
+    } first, second;
+    const auto back = director().backKey.connect(note("back"));
+    auto firstFocus = director().focusText(first, {});
+    director().handle(input::KeyPress{Key::Escape});
+    auto secondFocus = director().focusText(second, {});
+    firstFocus.reset();
+    director().handle(input::Text{"hi"});
+    secondFocus.reset();
+    director().handle(input::KeyPress{Key::Escape});
+    EXPECT_EQ(first.heard + second.heard, "<key><lost>hi");
+    EXPECT_THAT(log, ElementsAre("back"));
+}
+
+}  // namespace
+}  // namespace qelt
