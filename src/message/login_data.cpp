@@ -83,31 +83,38 @@ void login_Activity(Message& m, Load& load) {
     for (const char* column : tables::kClosingValues) load.myinfo.set(column, m.getLong());
 }
 
+// The blocks that are just a table.
+// clang-format off
+void login_queueInfoEx(Message& m, Load& load) { load.mylists = m.getRows(tables::mylists()); }
+void tec_InfoEx(Message& m, Load& load) { load.myTec = m.getRows(tables::myTec()); }
+void tower_InfoEx(Message& m, Load& load) { load.myTower = m.getRows(tables::myTower()); }
+void solider_InfoEx(Message& m, Load& load) { load.soliders = m.getRows(tables::soliders()); }
+void Troops_InfoEx(Message& m, Load& load) { load.myTroops = m.getRows(tables::myTroops()); }
+void wall_InfoEx(Message& m, Load& load) { load.myWall = m.getRows(tables::myWall()); }
+void login_toolsEx(Message& m, Load& load) { load.mytools = m.getRows(tables::mytools()); }
+void login_plusEx(Message& m, Load& load) { load.myplus = m.getRows(tables::myplus()); }
+void login_effectEx(Message& m, Load& load) { load.myeffect = m.getRows(tables::myeffect()); }
+void login_UnionBattleEx(Message& m, Load& load) { load.myUnionBattle = m.getRows(tables::myUnionBattle()); }
+void login_MallListEx(Message& m, Load& load) { load.mallPrices = m.getRows(tables::mallPrices()); }
+void login_taskEx(Message& m, Load& load) { load.myTasks = m.getRow(tables::myTasks()); }
+void login_goldTaskEx(Message& m, Load& load) { load.myGoldTasks = m.getRows(tables::myGoldTasks()); }
+void login_CrystalsEx(Message& m, Load& load) { load.myCrystals = m.getRows(tables::myCrystals()); }
+void login_UnionTecEx(Message& m, Load& load) { load.myUnionTecs = m.getRows(tables::myUnionTecs()); }
+void login_LockPosEx(Message& m, Load& load) { load.myLocks = m.getRows(tables::myLocks()); }
+void login_GrowthFund(Message& m, Load& load) { load.myGrowthFund = m.getRows(tables::myGrowthFund()); }
+// clang-format on
+
+// In wire order.
+constexpr std::array kBlockReaders{
+    login_mydataEx,     login_cityEx,        login_queueInfoEx, tec_InfoEx,       tower_InfoEx,   solider_InfoEx,
+    Troops_InfoEx,      wall_InfoEx,         login_toolsEx,     login_plusEx,     login_effectEx, login_unionHelperEx,
+    login_UnionGiftsEx, login_UnionBattleEx, login_MallListEx,  login_armsEx,     login_taskEx,   login_goldTaskEx,
+    login_CrystalsEx,   login_UnionTecEx,    login_LockPosEx,   login_GrowthFund, login_Activity,
+};
+
 Load readLoad(Message& m) {
     Load load;
-    login_mydataEx(m, load);
-    login_cityEx(m, load);
-    load.mylists = m.getRows(tables::mylists());
-    load.myTec = m.getRows(tables::myTec());
-    load.myTower = m.getRows(tables::myTower());
-    load.soliders = m.getRows(tables::soliders());
-    load.myTroops = m.getRows(tables::myTroops());
-    load.myWall = m.getRows(tables::myWall());
-    load.mytools = m.getRows(tables::mytools());
-    load.myplus = m.getRows(tables::myplus());
-    load.myeffect = m.getRows(tables::myeffect());
-    login_unionHelperEx(m, load);
-    login_UnionGiftsEx(m, load);
-    load.myUnionBattle = m.getRows(tables::myUnionBattle());
-    load.mallPrices = m.getRows(tables::mallPrices());
-    login_armsEx(m, load);
-    load.myTasks = m.getRow(tables::myTasks());
-    load.myGoldTasks = m.getRows(tables::myGoldTasks());
-    load.myCrystals = m.getRows(tables::myCrystals());
-    load.myUnionTecs = m.getRows(tables::myUnionTecs());
-    load.myLocks = m.getRows(tables::myLocks());
-    load.myGrowthFund = m.getRows(tables::myGrowthFund());
-    login_Activity(m, load);
+    for (const auto readBlocks : kBlockReaders) readBlocks(m, load);
     return load;
 }
 

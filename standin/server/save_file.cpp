@@ -26,15 +26,17 @@ struct StoreCodec {
 
     static NetTable readTable(const Json& json) {
         NetTable table;
+        const auto columns = json.at("columns").get<std::vector<std::string>>();
         for (const Json& cells : json.at("rows")) {
-            const int row = table.addRow();
-            for (std::size_t i = 0; i < cells.size(); ++i) {
-                const std::string name = json.at("columns").at(i);
-                table.addCol(cells[i].is_string() ? textCol(name, kAnyWidth) : TableColumn(name));
+            for (std::size_t i = 0; i < columns.size(); ++i) {
+                table.addCol(cells.at(i).is_string() ? textCol(columns[i], kAnyWidth) : TableColumn(columns[i]));
+            }
+            const TableRow row = table.append();
+            for (std::size_t i = 0; i < columns.size(); ++i) {
                 if (cells[i].is_string()) {
-                    table.setString(row, name, cells[i].get<std::string>());
+                    row.set(columns[i], cells[i].get<std::string>());
                 } else {
-                    table.setLong(row, name, cells[i].get<Long>());
+                    row.set(columns[i], cells[i].get<Long>());
                 }
             }
         }
