@@ -112,7 +112,7 @@ void strokeOutline(const Shape& shape) {
 }
 
 void fillOutline(const Shape& shape) {
-    if (!shape.node.contains("fill") && shape.node.contains("stroke")) return;
+    if (!shape.node.contains("fill") && !shape.node.contains("text") && shape.node.contains("stroke")) return;
     setPaint(shape.context, shape.node.value("fill", Json("white")), shape.variables);
     cairo_fill_preserve(shape.context);
 }

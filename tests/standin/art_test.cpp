@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/pictures.h"
@@ -59,6 +60,27 @@ TEST_F(ArtTool, AMistakeNamesItsFileAndRecipe) {
                                            {R"({"circle": 1, "fill": "bleu"})", "bleu"}}) {
         EXPECT_THAT(make(fmt::format(R"({{"picture": "p.png", "size": 4, "draw": {}}})", shape)),
                     testing::ContainsRegex(fmt::format("recipes.json.*p.png.*{}", complaint)));
+    }
+}
+
+TEST(BuiltArt, EveryBuildingLevelHasBothFormsAsWideAsItsPlot) {
+    const test::Stage stage;
+    const auto config = nlohmann::json::parse(files().read("config.json").value());
+    const std::map<int, float> plotWidths = {{1, 648}, {2, 254}, {3, 450}, {5, 450}};
+    std::map<int, std::set<int>> stages;
+    for (const auto& level : config.at("cfg_build_upgrade"))
+        stages[level.at("bid")].insert(level.at("image").get<int>() % 10);
+
+    for (const auto& building : config.at("cfg_build")) {
+        const int bid = building.at("bid");
+        for (const int n : stages.at(bid)) {
+            SCOPED_TRACE(fmt::format("building {}, stage {}", bid, n));
+            const Frame still = pictures().get(fmt::format("images/builds/{}/{}.png", bid, n));
+            const auto moving = makeNode<Skeleton>(fmt::format("images/builds/{0}/{0}_{1}", bid, n));
+            EXPECT_EQ(still.size().width, plotWidths.at(building.at("mod")));
+            EXPECT_EQ(moving->size(), still.size());
+            EXPECT_TRUE(moving->hasAnimation(fmt::format("{}_{}_animation", bid, n)));
+        }
     }
 }
 
