@@ -45,7 +45,7 @@ Size measureText(const TextBlock& block);
 
 // Glyphs may reach outside their lines, so a text's picture is larger than its measure by this on every side.
 float textMargin(const TextStyle& style);
-// At `density` pixels per unit, painted when first shown. A cache of bounded size owns it: keep only a Handle.
+// At `density` pixels per unit, painted when first shown. A cache of bounded size owns it: hold it weakly.
 Ref<Texture> textTexture(const TextBlock& block, float density);
 
 // One emoji, or any other glyph, that fills a square.

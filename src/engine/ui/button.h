@@ -55,6 +55,7 @@ private:
     Skin _checkedSkin;
     bool _checked = false;
     bool _toggles = true;
+    bool _ticks = true;
 };
 
 }  // namespace qelt

@@ -51,11 +51,12 @@ private:
     struct Fitted {
         TextBlock block;
         Size size;
-        Handle<Texture> texture;
+        std::weak_ptr<Texture> texture;
         float density = 0;
     };
 
     TextBlock blockAt(std::optional<float> width) const;
+    Rect textBox() const;
     Fitted& fitted() const;
     void textChanged();
 

@@ -43,15 +43,21 @@ enum class Direction {
     Manual,  // children get their sizes, and someone else places them
 };
 
-enum class Align { Start, Centre, End, Stretch, Spread };
+// `Auto` centres, but lets the widgets that fill a column do so.
+enum class Align { Start, Centre, End, Stretch, Spread, Auto };
 
 struct Flow {
     Direction direction = Direction::Free;
     float gap = 0;
     Insets padding;
-    Align align = Align::Centre;   // across the direction
+    Align align = Align::Auto;   // across the direction
     Align justify = Align::Start;  // along it
     int columns = 1;               // of a grid
 };
+
+constexpr Rect inside(const Rect& box, const Insets& insets) {
+    return {box.x + insets.left, box.y + insets.bottom, box.width - insets.left - insets.right,
+            box.height - insets.top - insets.bottom};
+}
 
 }  // namespace qelt

@@ -72,7 +72,7 @@ public:
     // A detached deep copy with the handlers. That of a layout's template is visible.
     template <class T = Widget>
     Ref<T> clone() const {
-        if (Ref<T> typed = std::dynamic_pointer_cast<T>(cloneTree())) return typed;
+        if (Ref<T> typed = std::dynamic_pointer_cast<T>(cloneWidget())) return typed;
         throw Error("{} is another kind of widget", path());
     }
     // Adds a clone of `model` as the last child.
@@ -108,7 +108,7 @@ protected:
     virtual bool fillsWidth(Direction parent) const;
     virtual bool fillsHeight(Direction parent) const;
     // Whether an overfull row may make it narrower.
-    virtual bool givesWay() const { return false; }
+    virtual bool givesWay() const { return _flow.direction != Direction::Free; }
     // The natural size may have changed.
     void contentChanged();
 
@@ -160,6 +160,8 @@ private:
         bool busy = false;
     };
 
+    Ref<Widget> cloneWidget() const;
+    void configureAppearance(const LayoutProperties& properties);
     void fixSize(std::optional<float> width, std::optional<float> height);
     void drawPicture(DrawList& list);
 
