@@ -53,7 +53,7 @@ void GlyphLabel::configure(const LayoutProperties& properties) {
     const std::string characters = properties.string("characters").value_or("0123456789");
     if (const auto strip = properties.string("strip")) setStrip(*strip, characters);
     if (const auto size = properties.lengths("glyphSize")) _glyphSize = {size->first.units, size->second.units};
-    const auto glyphs = properties.strings("glyphs");
+    const auto glyphs = properties.strings("symbols");
     const auto colors = properties.colors("colors");
     for (std::size_t i = 0; i < std::min(glyphs.size(), characters.size()); ++i) {
         setGlyph(characters[i], emojiFrame(glyphs[i], _glyphSize.height, kGlyphDensity),

@@ -1,0 +1,70 @@
+#include "game/kit/amount_slider.h"
+
+#include <charconv>
+
+#include "engine/ui/edit_box.h"
+#include "engine/ui/progress.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kHoldSeconds = 0.4F;
+constexpr float kRepeatSeconds = 0.06F;
+constexpr int kRepeatsPerSpeed = 10;  // after so many, the step grows by one
+
+}  // namespace
+
+void AmountSlider::ready() {
+    bindStepper(child<Widget>("minus"), -1);
+    bindStepper(child<Widget>("plus"), 1);
+    child<Slider>("slider").onChange(
+        [this](Slider&, double percent) { choose(_least + std::llround(double(_most - _least) * percent / 100)); });
+    child<EditBox>("edit").onEdit([this](EditBox& box, EditEvent event) {
+        if (event == EditEvent::Changed) typed(box.text());
+        if (event == EditEvent::Ended) setValue(_value);
+    });
+    setValue(_value);
+}
+
+// A tap steps when it ends, so that a drag which begins on the button and scrolls a list changes nothing.
+void AmountSlider::bindStepper(Widget& button, Amount direction) {
+    button.onTouch([this, direction](Widget& sender, TouchPhase phase) {
+        if (phase == TouchPhase::Moved) return;
+        sender.stopAllActions();
+        if (phase == TouchPhase::Ended && _repeats == 0) choose(_value + direction);
+        if (phase != TouchPhase::Began) return;
+        _repeats = 0;
+        const auto repeat = [this, direction, &sender] {
+            if (sender.isPressed()) choose(_value + direction * (1 + _repeats++ / kRepeatsPerSpeed));
+        };
+        performWithDelay(sender, [&sender, repeat] { schedule(sender, repeat, kRepeatSeconds); }, kHoldSeconds);
+    });
+}
+
+void AmountSlider::setRange(Amount least, Amount most) {
+    _least = least;
+    _most = std::max(least, most);
+    setValue(_value);
+}
+
+void AmountSlider::setValue(Amount value) {
+    _value = std::clamp(value, _least, _most);
+    child<Slider>("slider").setRatio(double(_value - _least), double(_most - _least));
+    setText("edit", std::to_string(_value));
+}
+
+void AmountSlider::choose(Amount value) {
+    const Amount before = _value;
+    setValue(value);
+    if (const auto handler = _changed; handler && _value != before) handler(*this, _value);
+}
+
+void AmountSlider::typed(const std::string& digits) {
+    Amount number = 0;
+    std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    choose(number);
+    // Too little may be the start of enough, so it stays until the editing ends.
+    if (digits.empty() || number < _least) setText("edit", digits);
+}
+
+}  // namespace qelt

@@ -1,0 +1,37 @@
+// Chooses a whole number with a slider, an edit box, and minus and plus buttons that repeat while held.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/widget.h"
+
+namespace qelt {
+
+class AmountSlider : public Widget {
+public:
+    using Amount = std::int64_t;
+
+    Amount value() const { return _value; }
+    // Both keep the value within the range, and raise no event.
+    void setRange(Amount least, Amount most);
+    void setValue(Amount value);
+    // The player has changed the value.
+    void onChange(std::function<void(AmountSlider& sender, Amount value)> handler) { _changed = std::move(handler); }
+
+protected:
+    Ref<Node> copy() const override { return makeNode<AmountSlider>(*this); }
+    void ready() override;
+
+private:
+    void bindStepper(Widget& button, Amount direction);
+    void choose(Amount value);
+    void typed(const std::string& digits);
+
+    std::function<void(AmountSlider&, Amount)> _changed;
+    Amount _least = 0;
+    Amount _most = 0;
+    Amount _value = 0;
+    int _repeats = 0;  // of the button being held
+};
+
+}  // namespace qelt

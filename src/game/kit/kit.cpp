@@ -1,0 +1,77 @@
+#include "game/kit/kit.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "game/kit/amount_slider.h"
+
+namespace qelt {
+
+void registerKit() {
+    registerWidgetClass("Tabs", makeNode<Tabs>);
+    registerWidgetClass("ItemSlot", makeNode<ItemSlot>);
+    registerWidgetClass("Badge", makeNode<Badge>);
+    registerWidgetClass("Toast", makeNode<Toast>);
+    registerWidgetClass("AmountSlider", makeNode<AmountSlider>);
+}
+
+void stripe(Widget& row, std::size_t index) {
+    row.setSkin(index % 2 == 0 ? "stripe" : "stripe2");
+}
+
+std::vector<CheckBox*> Tabs::tabs() const {
+    std::vector<CheckBox*> found;
+    for (Node* node : childrenByArrival()) {
+        if (auto* tab = dynamic_cast<CheckBox*>(node)) found.push_back(tab);
+    }
+    return found;
+}
+
+void Tabs::ready() {
+    int index = 0;
+    for (CheckBox* tab : tabs()) {
+        Placement placement = tab->placement();
+        if (!placement.across.size && placement.grow == 0) {
+            placement.grow = 1;
+            tab->setPlacement(placement);
+        }
+        tab->setToggles(false);
+        tab->onTap([this, mine = index++] {
+            if (mine == _selected) return;
+            select(mine);
+            if (const auto handler = _handler) handler(mine);
+        });
+    }
+    select(_selected);
+}
+
+void Tabs::select(int index) {
+    _selected = index;
+    for (CheckBox* tab : tabs()) tab->setChecked(index-- == 0);
+}
+
+void ItemSlot::setItem(std::string_view picture, int quality, std::string_view count) {
+    setPicture("icon", picture);
+    setQuality(quality);
+    setText("count", count);
+}
+
+void ItemSlot::setQuality(int quality) {
+    setSkin(fmt::format("quality{}", std::clamp(quality, 0, kBestQuality)));
+}
+
+void Badge::setCount(std::int64_t count) {
+    constexpr std::int64_t kMostShown = 99;
+    setText(count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
+    setVisible(count > 0);
+}
+
+void Toast::showFor(std::string_view text, float seconds) {
+    // An indent would push the text off centre.
+    text.remove_prefix(std::min(text.find_first_not_of("\t "), text.size()));
+    setText(text);
+    setVisible(true);
+    stopAllActions();
+    run(act::sequence(act::delay(seconds), act::hide()));
+}
+
+}  // namespace qelt

@@ -1,0 +1,67 @@
+// The small classes behind the kit's layout components.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/ui/widget.h"
+
+namespace qelt {
+
+class CheckBox;
+
+// Makes them known to layouts; once, before the first layout is loaded.
+void registerKit();
+
+// Gives a list's row the lighter or the darker stripe.
+void stripe(Widget& row, std::size_t index);
+
+// A row of tabs, counted from 0, of which one is chosen: at first the first.
+class Tabs : public Widget {
+public:
+    int selected() const { return _selected; }
+    void select(int index);  // raises no event
+    // The player has tapped another tab.
+    void onSelect(std::function<void(int index)> handler) { _handler = std::move(handler); }
+
+protected:
+    Ref<Node> copy() const override { return makeNode<Tabs>(*this); }
+    void ready() override;
+
+private:
+    std::vector<CheckBox*> tabs() const;
+
+    std::function<void(int)> _handler;
+    int _selected = 0;
+};
+
+class ItemSlot : public Widget {
+public:
+    static constexpr int kBestQuality = 5;
+
+    // Qualities run from 0, grey, to 5, red.
+    void setItem(std::string_view picture, int quality, std::string_view count = {});
+    void setQuality(int quality);
+
+protected:
+    Ref<Node> copy() const override { return makeNode<ItemSlot>(*this); }
+};
+
+class Badge : public Widget {
+public:
+    // Hidden at 0; "99+" above 99.
+    void setCount(std::int64_t count);
+
+protected:
+    Ref<Node> copy() const override { return makeNode<Badge>(*this); }
+};
+
+class Toast : public Widget {
+public:
+    // Replaces the text on show, and stays for its own full time.
+    void showFor(std::string_view text, float seconds = 2);
+
+protected:
+    Ref<Node> copy() const override { return makeNode<Toast>(*this); }
+};
+
+}  // namespace qelt
