@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/diagnostics.h"
+#include "game/kit/kit.h"
 
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -10,5 +11,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleMock(&argc, argv);
     const auto errors = qelt::handleErrors([](const std::exception& e) { ADD_FAILURE() << "error: " << e.what(); });
     const auto diagnostics = qelt::handleDiagnostics([](const auto& text) { ADD_FAILURE() << "diagnostic: " << text; });
+    qelt::registerKit();
     return RUN_ALL_TESTS();
 }

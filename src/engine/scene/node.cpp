@@ -67,6 +67,10 @@ Transform Node::toScreenTransform() const {
     return _parent ? _parent->toScreenTransform() * toParentTransform() : toParentTransform();
 }
 
+void Node::setVisible(bool visible) {
+    if (std::exchange(_props.visible, visible) != visible && _parent) _parent->tellChildrenChanged();
+}
+
 bool Node::isShown() const {
     return _running && _props.visible && (!_parent || _parent->isShown());
 }
@@ -176,21 +180,34 @@ void Node::removeChildByTag(Tag tag) {
     if (Node* found = lookUp(tag)) found->removeFromParent();
 }
 
-Node* Node::lookUp(std::string_view path) const {
-    const std::size_t slash = path.find('/');
-    const std::string_view first = path.substr(0, slash);
+std::vector<Node*> Node::childrenByArrival() const {
+    std::vector<Node*> ordered;
+    ordered.reserve(_children.size());
+    for (const auto& child : _children) ordered.push_back(child.get());
+    const bool mixedZ = !ordered.empty() && ordered.front()->_props.z != ordered.back()->_props.z;
+    if (mixedZ) std::ranges::sort(ordered, {}, &Node::_arrival);
+    return ordered;
+}
+
+template <class Test>
+Node* Node::firstChild(const Test& test) const {
     for (const auto& child : content()._children) {
-        if (child->_name != first) continue;
-        return slash == path.npos ? child.get() : child->lookUp(path.substr(slash + 1));
+        if (test(*child)) return child.get();
+    }
+    for (const auto& child : content()._children) {
+        if (Node* found = child->_props.grouping ? child->firstChild(test) : nullptr) return found;
     }
     return nullptr;
 }
 
+Node* Node::lookUp(std::string_view path) const {
+    const std::size_t slash = path.find('/');
+    Node* found = firstChild([name = path.substr(0, slash)](const Node& child) { return child._name == name; });
+    return found && slash != path.npos ? found->lookUp(path.substr(slash + 1)) : found;
+}
+
 Node* Node::lookUp(Tag tag) const {
-    for (const auto& child : content()._children) {
-        if (child->_tag == tag) return child.get();
-    }
-    return nullptr;
+    return firstChild([tag](const Node& child) { return child._tag == tag; });
 }
 
 void Node::throwNoChild(std::string_view childPath) const {
@@ -212,7 +229,7 @@ Ref<Node> Node::copy() const {
 Ref<Node> Node::cloneOrNull() const {
     Ref<Node> clone = copy();
     if (!clone) return nullptr;
-    for (const auto& child : content()._children) {
+    for (const Node* child : content().childrenByArrival()) {
         if (Ref<Node> childClone = child->cloneOrNull()) clone->addChild(std::move(childClone));
     }
     clone->cloned(*this);

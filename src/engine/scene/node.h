@@ -82,7 +82,7 @@ public:
     // Appearance. Flips and the look apply to the node's own drawing, not to its children.
 
     bool isVisible() const { return _props.visible; }
-    void setVisible(bool visible) { _props.visible = visible; }
+    void setVisible(bool visible);
     // In the running scene, and visible with all its ancestors.
     bool isShown() const;
     bool isFlippedX() const { return _props.flippedX; }
@@ -107,6 +107,8 @@ public:
     Node* parent() const { return _parent; }
     // In drawing order. Copy the list before a loop that adds or removes.
     const std::vector<Ref<Node>>& children() const { return _children; }
+    // In adding order, whatever their z.
+    std::vector<Node*> childrenByArrival() const;
     int zOrder() const { return _props.z; }
     void setZOrder(int z);
     // As if it had been added as its parent's child number `index`; past the end means last.
@@ -134,6 +136,9 @@ public:
     void removeChildByTag(Tag tag);  // quiet when there is none
     // Without clean-up: actions pause until the node is attached again.
     Ref<Node> detach();
+
+    // The children of a grouping node, such as a layout's unnamed row, are found as if they were its parent's.
+    void setGrouping(bool grouping) { _props.grouping = grouping; }
 
     // A direct child by name or tag, or a path of names such as "top/gold/icon". Null when missing or of another type.
     template <class T = Node>
@@ -191,7 +196,7 @@ protected:
     virtual void cloned(const Node& /*original*/) {}
     virtual void handleEvent(NodeEvent) {}
     virtual void sizeChanged() {}
-    // A child of `content()` was added, removed or resized.
+    // A child of `content()` was added, removed, resized, shown or hidden.
     virtual void childrenChanged() {}
     // Attaches `inner` as a direct child and makes it the `content()`.
     void setContent(Ref<Node> inner);
@@ -240,6 +245,7 @@ private:
         bool clips = false;
         bool cascadeOpacity = true;
         bool cascadeColor = false;
+        bool grouping = false;
         int z = 0;
         Vec2 anchor;
         Vec2 scale{1, 1};
@@ -251,6 +257,8 @@ private:
     void drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last);
     void drawFamily(DrawList& list, const Transform& toScreen, Color tint);
 
+    template <class Test>
+    Node* firstChild(const Test& test) const;
     Node* lookUp(std::string_view path) const;
     Node* lookUp(Tag tag) const;
     [[noreturn]] void throwNoChild(std::string_view path) const;

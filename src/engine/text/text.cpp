@@ -64,7 +64,8 @@ void setRuns(PangoLayout* layout, const TextBlock& block) {
             attribute->end_index = text.size() + run.text.size();
             pango_attr_list_insert(attributes, attribute);
         };
-        if (const auto c = run.color) mark(pango_attr_foreground_new(c->r * kTo16Bits, c->g * kTo16Bits, c->b * kTo16Bits));
+        if (const auto c = run.color)
+            mark(pango_attr_foreground_new(c->r * kTo16Bits, c->g * kTo16Bits, c->b * kTo16Bits));
         if (run.bold) mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         text += wellFormed(run.text);
     }

@@ -45,7 +45,7 @@ constexpr WidgetType kTypes[] = {
     {"edit", make<EditBox>},
     {"scroll", make<ScrollView>, Direction::Column},
     {"list", make<ListView>, Direction::Column},
-    {"pages", make<PageView>},
+    {"pages", make<PageView>, Direction::Row},
     {"table", make<TableView>},
 };
 
@@ -72,6 +72,11 @@ Ref<Widget> makeWidget(const WidgetPlan& plan) {
     const auto found = name->is_string() ? classes().find(name->get<std::string>()) : classes().end();
     if (found == classes().end()) throw Error("{}: no widget class {} is registered", plan.place, name->dump());
     return found->second();
+}
+
+// What code reaches by a tag or a class, or clones, keeps its children to itself.
+bool isMereGroup(const WidgetPlan& plan) {
+    return !plan.keys.contains("tag") && !plan.keys.contains("class") && !plan.keys.contains("template");
 }
 
 Flow readFlow(const LayoutProperties& properties, Flow flow) {
@@ -109,7 +114,7 @@ private:
             for (const WidgetPlan& inner : plan.children) {
                 const Ref<Widget> child = makeWidget(inner);
                 child->setName(inner.name);
-                child->setGrouping(inner.name.empty() && !inner.keys.contains("tag"));
+                child->setGrouping(inner.name.empty() && isMereGroup(inner));
                 fill(*child, inner);
                 widget.addChild(child);
             }

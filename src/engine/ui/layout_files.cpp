@@ -29,7 +29,8 @@ std::optional<Path> findLayout(std::string_view name) {
         if (root.empty()) continue;
         std::error_code missing;
         for (const auto& group : std::filesystem::directory_iterator(root / kFolder, missing)) {
-            if (group.path().filename() != kKitGroup && exists(group.path() / file, missing)) return group.path() / file;
+            if (group.path().filename() != kKitGroup && exists(group.path() / file, missing))
+                return group.path() / file;
         }
     }
     return std::nullopt;
@@ -124,7 +125,8 @@ private:
                 if (value.is_string() && (isWidgetType(key) || key.find('/') != key.npos)) types.push_back(key);
             }
         }
-        if (types.size() != 1) throw Error("{}: a widget needs exactly one \"type\": \"name\", in {:.80}", above, object.dump());
+        if (types.size() != 1)
+            throw Error("{}: a widget needs exactly one \"type\": \"name\", in {:.80}", above, object.dump());
         return types.front();
     }
 

@@ -127,7 +127,8 @@ std::vector<Color> LayoutProperties::colors(std::string_view key) const {
     return read(_source, key, "colours", listOf(toColor)).value_or(std::vector<Color>{});
 }
 
-std::optional<int> LayoutProperties::indexOf(std::string_view key, std::initializer_list<std::string_view> words) const {
+std::optional<int> LayoutProperties::indexOf(std::string_view key,
+                                             std::initializer_list<std::string_view> words) const {
     const auto word = string(key);
     if (!word) return std::nullopt;
     const auto found = std::find(words.begin(), words.end(), *word);

@@ -50,7 +50,7 @@ struct Flow {
     Direction direction = Direction::Free;
     float gap = 0;
     Insets padding;
-    Align align = Align::Auto;   // across the direction
+    Align align = Align::Auto;     // across the direction
     Align justify = Align::Start;  // along it
     int columns = 1;               // of a grid
 };

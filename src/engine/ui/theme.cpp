@@ -84,9 +84,9 @@ constexpr std::pair<std::string_view, Skin> kSkins[] = {
 };
 
 constexpr std::pair<std::string_view, Color> kColors[] = {
-    {"ink", kInk},   {"panel", kPanel},   {"raised", kRaised}, {"line", kLine},    {"text", kText},
-    {"muted", kMuted}, {"gold", kGold},   {"action", kAction}, {"good", kGood},    {"bad", kBad},
-    {"sky", kSky},   {"purple", kPurple}, {"clear", kClear},   {"white", Color{}}, {"black", Color::hex(0)},
+    {"ink", kInk},     {"panel", kPanel},   {"raised", kRaised}, {"line", kLine},    {"text", kText},
+    {"muted", kMuted}, {"gold", kGold},     {"action", kAction}, {"good", kGood},    {"bad", kBad},
+    {"sky", kSky},     {"purple", kPurple}, {"clear", kClear},   {"white", Color{}}, {"black", Color::hex(0)},
 };
 
 void tracePath(cairo_t* cairo, const Rect& box, float radius, bool squareBottom) {
@@ -101,7 +101,8 @@ void tracePath(cairo_t* cairo, const Rect& box, float radius, bool squareBottom)
     cairo_close_path(cairo);
 }
 
-// A skin at one size. The gradient leaves out `margin` at both ends, so that it stays even when the middle is stretched.
+// A skin at one size. The gradient leaves out `margin` at both ends, so that it stays even when the middle is
+// stretched.
 struct Plate {
     Size size;
     float radius = 0;
@@ -197,7 +198,8 @@ void drawSkin(DrawList& list, const Skin& skin, const Rect& where) {
     const Frame& frame = frameOf(skin, {size, radius, tall ? corner : 0, kPadding});
     const float side = corner + kPadding;
     const float end = tall ? side : 0;
-    list.nineSlice(frame, {where.x - kPadding, where.y - kPadding, where.width + 2 * kPadding, where.height + 2 * kPadding},
+    list.nineSlice(frame,
+                   {where.x - kPadding, where.y - kPadding, where.width + 2 * kPadding, where.height + 2 * kPadding},
                    {side, end, side, end});
 }
 

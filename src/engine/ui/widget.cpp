@@ -189,7 +189,8 @@ void Widget::cloned(const Node& original) {
 
 void Widget::sizeChanged() {
     const auto ifMoved = [](float now, float laid) { return now != laid ? std::optional(now) : std::nullopt; };
-    if (size() != _laid.size) fixSize(ifMoved(size().width, _laid.size.width), ifMoved(size().height, _laid.size.height));
+    if (size() != _laid.size)
+        fixSize(ifMoved(size().width, _laid.size.width), ifMoved(size().height, _laid.size.height));
     Arranger::arrange(*this);
 }
 

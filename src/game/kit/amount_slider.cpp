@@ -37,7 +37,8 @@ void AmountSlider::bindStepper(Widget& button, Amount direction) {
         const auto repeat = [this, direction, &sender] {
             if (sender.isPressed()) choose(_value + direction * (1 + _repeats++ / kRepeatsPerSpeed));
         };
-        performWithDelay(sender, [&sender, repeat] { schedule(sender, repeat, kRepeatSeconds); }, kHoldSeconds);
+        performWithDelay(
+            sender, [&sender, repeat] { schedule(sender, repeat, kRepeatSeconds); }, kHoldSeconds);
     });
 }
 

@@ -1,0 +1,140 @@
+#include "game/kit/kit.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/gfx/bitmap.h"
+#include "engine/ui/button.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "game/kit/amount_slider.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+
+void expectNoSpill(const Node& node) {
+    if (const auto* label = dynamic_cast<const Label*>(&node)) {
+        EXPECT_FALSE(label->spills()) << label->path() << ": " << label->text();
+    }
+    for (const auto& child : node.children()) {
+        if (child->isVisible()) expectNoSpill(*child);
+    }
+}
+
+TEST(Layouts, EveryFileLoadsAndHoldsItsTextsAtBothHeights) {
+    for (const int height : {1280, 1600}) {
+        test::Stage stage(720, height);
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
+            const std::string group = entry.path().parent_path().filename();
+            const std::string name = entry.path().stem();
+            if (entry.path().extension() != ".json" || (group == "kit" && name == "styles")) continue;
+            SCOPED_TRACE(entry.path());
+            EXPECT_TRUE(group == "kit" || names.insert(name).second) << "two layouts share this name";
+            guarded([&] { expectNoSpill(*loadLayout(group + "/" + name)); });
+        }
+        EXPECT_FALSE(names.empty());
+    }
+}
+
+class Gallery : public testing::Test, public test::Stage {
+protected:
+    Gallery() : Stage(540, 960) { scene().addChild(root); }
+
+    Ref<Widget> root = loadLayout("kit/gallery");
+};
+
+// Set QELT_GALLERY to a folder to keep the pictures.
+TEST_F(Gallery, DrawsEveryWidget) {
+    const auto shoot = [](const char* file) {
+        Bitmap shot = director().screenshot();
+        if (const char* folder = std::getenv("QELT_GALLERY")) savePng(shot, Path(folder) / file);
+        return shot;
+    };
+    root->child<RichText>("scripts").append({" 你好，世界", palette::kGold});
+    root->child<Badge>("other/badge").setCount(3);
+    root->child<AmountSlider>("amount").setRange(0, 1240);
+    root->child<AmountSlider>("amount").setValue(680);
+    root->setText("progress", "00:04:12");
+    for (std::size_t i = 0; i < 8; ++i) {
+        Widget& row = root->child<Widget>("needs").addClone(root->child<Widget>("item"));
+        stripe(row, i);
+        row.show("met", i != 2);
+        row.show("buy", i == 2);
+        if (i == 2) row.child("have").setColor(palette::kBad);
+        row.setGrey(i == 3);
+    }
+    expectNoSpill(*root);
+
+    const Rect button = root->child("confirm").screenBounds();
+    const auto onButton = [&](const Bitmap& shot) {
+        const float scale = director().pixelsPerUnit();
+        return shot.at(int((button.x + 10) * scale), shot.height - int(button.centre().y * scale));
+    };
+    const Color lit = onButton(shoot("gallery.png"));
+    EXPECT_GT(lit.g, lit.r + 60);
+
+    root->show("dialog");
+    root->child<Toast>("toast").showFor("Not enough oil");
+    EXPECT_LT(onButton(shoot("dialog.png")).g, lit.g / 2);
+}
+
+TEST_F(Gallery, TabsTellOnlyOfThePlayersChanges) {
+    std::vector<int> chosen;
+    auto& tabs = root->child<Tabs>("tabs");
+    tabs.onSelect([&](int index) { chosen.push_back(index); });
+    tap(tabs.child("heal"));
+    tap(tabs.child("heal"));
+    EXPECT_TRUE(tabs.child<CheckBox>("heal").isChecked());
+    EXPECT_FALSE(tabs.child<CheckBox>("train").isChecked());
+    tabs.select(2);
+    EXPECT_THAT(chosen, ElementsAre(1));
+}
+
+TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {
+    auto& original = root->child<AmountSlider>("amount");
+    original.setRange(10, 500);
+    auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(original);
+    amount.setPlacement({});
+    AmountSlider::Amount told = 0;
+    amount.onChange([&](AmountSlider&, AmountSlider::Amount value) { told = value; });
+
+    tap(amount.child("plus"));
+    EXPECT_EQ(told, 11);
+    press(amount.child("plus").screenBounds().centre());
+    wait(1.5F);
+    release(amount.child("plus").screenBounds().centre());
+    const auto held = told;
+    EXPECT_GT(held, 25);
+    wait(1);
+    EXPECT_EQ(told, held);
+
+    tap(amount.child("slider"));
+    EXPECT_EQ(told, 255);
+
+    tap(amount.child("edit"));
+    director().handle(input::Text{"4"});
+    director().handle(input::Text{"2"});
+    EXPECT_EQ(told, 42);
+    director().handle(input::Text{"00"});
+    EXPECT_EQ(amount.child<EditBox>("edit").text(), "500");
+    EXPECT_EQ(original.value(), 10);
+}
+
+TEST_F(Gallery, ASecondToastStaysForItsOwnTime) {
+    auto& toast = root->child<Toast>("toast");
+    toast.showFor("first");
+    wait(1);
+    toast.showFor("\tsecond");
+    wait(1.8F);
+    EXPECT_TRUE(toast.isVisible());
+    EXPECT_EQ(toast.text(), "second");
+    wait(0.4F);
+    EXPECT_FALSE(toast.isVisible());
+}
+
+}  // namespace
+}  // namespace qelt
