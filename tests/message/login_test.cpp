@@ -59,7 +59,7 @@ class LoginTest : public testing::Test {
 protected:
     explicit LoginTest(server::City city = server::City::New) : server({.city = city}, clock) {
         preferences() = {};
-        phone.emplace(standin::PhoneOptions{});
+        phone.emplace(standin::PhoneOptions{.restart = [this] { ++restarts; }});
         qz.phone = phone->phone();
         qz.dbmanager.create(bundledDataFolder() / "data.db", Database::Mode::Scratch);
         qz.texts.setLang(qz.dbmanager, 0);
@@ -127,6 +127,7 @@ protected:
     FakeLoading& loading = stage.scene().add<FakeLoading>();
     server::InlineConnection* connection = nullptr;
     std::vector<bool> cityRuns;
+    int restarts = 0;
 
 private:
     std::vector<Message> _sent;
@@ -178,6 +179,16 @@ TEST_F(LoginTest, AppliesTheLoginAnswer) {
     EXPECT_EQ((Longs{dd.HolidayAppearance, dd.KSRoom, dd.StrongholdCnt, qz.world_maplayerSize.width}),
               (Longs{0, 7, 5, 200}));
     EXPECT_THAT(sent(0x51), ElementsAre("0x51 77"));
+}
+
+TEST_F(LoginTest, OnIosTheCityWaitsForTheHudsPictures) {
+    qz.platform = qz.kPlatformIos;
+    int preloads = 0;
+    scenes().aycnImageLoading = [&] { ++preloads; };
+    logIn();
+    EXPECT_EQ(preloads, 1);
+    EXPECT_THAT(loading.progress, ElementsAre(30, 80, 40, 60, 80));
+    EXPECT_THAT(cityRuns, IsEmpty());
 }
 
 struct Fault {
@@ -348,8 +359,6 @@ protected:
         qz.chat_login = [this] { ++chatLogins; };
     }
 
-    int restarts() const { return int(std::count(phone->calls().begin(), phone->calls().end(), "restartGame")); }
-
     int chatLogins = 0;
 };
 
@@ -379,16 +388,16 @@ TEST_F(CityMessageTest, ActsOnTheLoginFinishAndReloginOnlyAsTold) {
                                  Message(0x10000016, dd.uid + 1, 2), Message(0x10000016, dd.uid, 3)}) {
         receive(inert);
         EXPECT_TRUE(dd.inited);
-        EXPECT_EQ(chatLogins + restarts(), 0) << describe(inert);
+        EXPECT_EQ(chatLogins + restarts, 0) << describe(inert);
     }
     // The reference was taken just before the tick wrapped.
     const Millis sinceWrap = clock.tick();
     receive(Message(0x1101, 0, 0, 99'990, 30, 8, 0, 4321, 2, 0));
     EXPECT_NEAR(dd.serverTime.ping, sinceWrap + 10, 100);
-    EXPECT_EQ((Longs{dd.serverTime.zone, dd.serverTime.zero, chatLogins, restarts()}), (Longs{8, 4321, 1, 0}));
+    EXPECT_EQ((Longs{dd.serverTime.zone, dd.serverTime.zero, chatLogins, restarts}), (Longs{8, 4321, 1, 0}));
     receive(Message(0x1101, 0, 0, 0, 30, 8, 0, 4321, 1, 0));
     receive(Message(0x10000016, dd.uid, 2));
-    EXPECT_EQ((Longs{chatLogins, restarts()}), (Longs{1, 2}));
+    EXPECT_EQ((Longs{chatLogins, restarts}), (Longs{1, 2}));
     receive(Message(0x10000016, dd.uid, 1));
     EXPECT_EQ(chatLogins, 2);
 }
