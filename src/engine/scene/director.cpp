@@ -49,11 +49,15 @@ Director::Director(std::unique_ptr<Window> window)
 }
 
 Director::~Director() {
+    leaveScene();
+    _scene->exit();
+    current = nullptr;
+}
+
+void Director::leaveScene() {
     _nextScene.reset();
     switchScene(makeNode());
     destroyDeadNodes();
-    _scene->exit();
-    current = nullptr;
 }
 
 void Director::fitDesignWidth(float width) {

@@ -38,6 +38,8 @@ public:
     Node& scene() const { return *_scene; }
     // Takes effect at the start of the next frame. A scene without a size gets the screen's.
     void replaceScene(Ref<Node> scene);
+    // Between frames only: an empty scene takes over at once, and every node that nobody holds is destroyed.
+    void leaveScene();
 
     // One frame without drawing: scene change, finished loads, scheduler, actions and updates, then destruction.
     void step(float seconds = kFrameSeconds);

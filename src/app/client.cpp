@@ -1,0 +1,74 @@
+#include "app/client.h"
+
+#include "app/listener_groups.h"
+#include "app/scenes.h"
+#include "app/screens/screens.h"
+#include "engine/audio/audio.h"
+#include "engine/base/preferences.h"
+#include "engine/ui/layout.h"
+#include "framework/error_report.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/start.h"
+#include "game/kit/kit.h"
+#include "game/progress/progress.h"
+#include "native/connection.h"
+#include "native/http.h"
+#include "standin/phone/stand_in_phone.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+
+Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::unique_ptr<Http> http)
+    : _director(std::move(window)), _http(std::move(http)) {
+    files() = Files(setup.home);
+    preferences() = Preferences(setup.home / kPreferencesFile);
+
+    const auto end = [this](bool restart) {
+        _restart = restart;
+        _director.quit();
+    };
+    _phone = std::make_unique<standin::StandInPhone>(standin::PhoneOptions{.platform = setup.platform,
+                                                                           .language = setup.language,
+                                                                           .testBuild = setup.testBuild,
+                                                                           .http = _http.get(),
+                                                                           .restart = [end] { end(true); },
+                                                                           .quit = [end] { end(false); }});
+    qz.phone = _phone->phone();
+    qz.locale = setup.language;
+    qz.http = _http.get();
+    qz.service = setup.service;
+    qz.qmbNetbase = setup.connect;
+
+    _wiring.add(guardErrors());
+    _wiring.add(useTranslator([](const std::string& source) { return langString(source); }));
+    _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
+
+    registerKit();
+    registerScreens();
+    installListenerGroups();
+    installScenes();
+}
+
+Client::~Client() {
+    // The scene leaves first: its exit handlers still use the globals.
+    _director.leaveScene();
+    clearNet();
+    pop = {};
+    dd.reset();
+    _phone.reset();
+    _director.leaveScene();
+    qz.reset();
+    _wiring.clear();
+    audio() = Audio();
+    preferences() = Preferences();
+    files() = Files();
+}
+
+bool Client::start() {
+    return startClient(_director.window().frameSize(), runProgressScene);
+}
+
+}  // namespace qelt

@@ -1,0 +1,70 @@
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "app/options.h"
+#include "engine/audio/audio.h"
+#include "engine/gfx/pictures.h"
+#include "framework/start.h"
+#include "native/http.h"
+#include "standin/server/local_server.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+// Two games in one folder would overwrite each other's progress. The lock lasts as long as the process.
+void claimHome(const Path& home) {
+    std::error_code ignored;
+    std::filesystem::create_directories(home, ignored);
+    const int lock = ::open((home / "lock").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0 || ::access(home.c_str(), W_OK) != 0) throw Error("cannot write to the home folder {}", home.string());
+    if (::flock(lock, LOCK_EX | LOCK_NB) != 0) throw Error("another game is running in {}", home.string());
+}
+
+// The desktop variant has no update check, and downloads its database only when there is none.
+void dropStaleDatabase(const Path& home) {
+    const auto built = readFile(bundledDataFolder() / "data.version");
+    if (!built || built == readFile(home / "data.version")) return;
+    std::filesystem::remove(home / "data.db");
+    writeFileAtomically(home / "data.version", *built);
+}
+
+// True when the app wants to be started again.
+bool runClient(const ClientSetup& setup) {
+    Client client(setup, openWindow(kWindowTitle, qz.frame_width, qz.frame_height),
+                  makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
+    audio().openDevice();
+    pictures().setLoading(Pictures::Loading::Threaded);
+    if (!client.start()) throw Error("the game could not start");
+    director().run();
+    return client.wantsRestart();
+}
+
+void play(Options options) {
+    const Path& home = options.client.home;
+    claimHome(home);
+    dropStaleDatabase(home);
+    std::optional<server::LocalServer> standIn;
+    if (options.ownServer) {
+        standIn.emplace(server::Options{.city = options.grownCity ? server::City::Grown : server::City::New,
+                                        .saveFile = home / "server.json"});
+        const int port = standIn->gamePort();
+        options.client.service = {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
+    }
+    while (runClient(options.client)) continue;
+}
+
+}  // namespace
+}  // namespace qelt
+
+int main(int argc, char** argv) try {
+    std::signal(SIGPIPE, SIG_IGN);
+    qelt::play(qelt::parseOptions(argc, argv));
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "qelt: {}\n", error.what());
+    return 1;
+}

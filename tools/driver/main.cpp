@@ -1,0 +1,48 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+std::string readScript(const std::string& file) {
+    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    if (auto script = readFile(file)) return *script;
+    throw Error("cannot read {}", file);
+}
+
+bool playAll(const std::vector<std::string>& arguments) {
+    JourneyOptions options{.shots = bundledDataFolder().parent_path() / "shots"};
+    std::vector<std::string> journeys;
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (!argument->starts_with("--")) {
+            journeys.push_back(*argument);
+            continue;
+        }
+        const std::string name = argument->substr(2);
+        if (++argument == arguments.end()) throw Error("--{} needs a value", name);
+        if (name == "shots") {
+            options.shots = *argument;
+        } else {
+            options.overrides[name] = *argument;
+        }
+    }
+    if (journeys.empty()) throw Error("usage: tools/drive [--lang L] [--size WxH] [--shots DIR] FILE...");
+
+    std::size_t passed = 0;
+    for (const std::string& file : journeys) passed += Journey(options).play(file, readScript(file));
+    fmt::print("{} of {} journeys passed\n", passed, journeys.size());
+    return passed == journeys.size();
+}
+
+}  // namespace
+}  // namespace qelt::drive
+
+int main(int argc, char** argv) try {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    return qelt::drive::playAll({argv + 1, argv + argc}) ? 0 : 1;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "drive: {}\n", error.what());
+    return 2;
+}

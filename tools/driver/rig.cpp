@@ -1,0 +1,144 @@
+#include "tools/driver/rig.h"
+
+#include <cstdio>
+
+#include "engine/base/stack_trace.h"
+#include "engine/scene/node.h"
+#include "framework/error_report.h"
+#include "native/http.h"
+#include "standin/server/inline_connection.h"
+#include "standin/server/services/services.h"
+#include "state/log.h"
+#include "state/qz.h"
+#include "tools/driver/script.h"
+
+namespace qelt::drive {
+namespace {
+
+constexpr int kFramesPerSecond = 60;
+constexpr int kFramesBetweenLooks = 3;
+
+template <class Value>
+Value choose(const std::string& name, const std::map<std::string, Value>& choices) {
+    if (!choices.contains(name)) throw Error("\"{}\" is not one of the choices", name);
+    return choices.at(name);
+}
+
+}  // namespace
+
+void RigOptions::set(const std::string& name, const std::string& value) {
+    if (name == "city") {
+        city = choose<server::City>(value, {{"new", server::City::New}, {"grown", server::City::Grown}});
+    } else if (name == "platform") {
+        using enum RunningPlatform;
+        platform = choose<RunningPlatform>(value, {{"android", Android}, {"desktop", Desktop}, {"ios", Ios}});
+    } else if (name == "lang") {
+        language = value;
+    } else if (name == "size") {
+        if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2) throw Error("a size is like 720x1600");
+    } else if (name == "latency") {
+        latency = parseDuration(value);
+    } else if (name == "testbuild") {
+        testBuild = value == "1";
+    } else {
+        throw Error("there is no option \"{}\"", name);
+    }
+}
+
+Rig::Rig(const RigOptions& given) : options(given) {
+    _replacements.add(useClock(_clock));
+    _replacements.add(redirectLog([](const std::string&) {}));
+    _replacements.add(
+        handleDiagnostics([this](const std::string& text) { complaints.push_back("diagnostic: " + text); }));
+    _replacements.add(handleErrors([this](const std::exception& error) { complaints.push_back(error.what()); }));
+    _server = std::make_unique<server::Server>(server::Options{.city = options.city}, _clock);
+    _services = std::make_unique<server::Services>(*_server);
+}
+
+Rig::~Rig() {
+    stop();
+    _replacements.clear();
+}
+
+Client& Rig::client() {
+    if (!_client) throw Error("the app is not running");
+    return *_client;
+}
+
+void Rig::launch() {
+    stop();
+    const ClientSetup setup{.home = home(),
+                            .platform = options.platform,
+                            .language = options.language,
+                            .testBuild = options.testBuild,
+                            .connect = [this] { return connect(); }};
+    const auto serve = [this](const std::string& url, const std::string& form) { return _services->answer(url, form); };
+    _client = std::make_unique<Client>(setup, headlessWindow(options.width, options.height), makeInlineHttp(serve));
+    // Heard here as well as reported: before the login there is no server to tell, and a report is cut short.
+    _clientErrors = handleErrors([this](const std::exception& error) {
+        complaints.push_back(fmt::format("error report: {}\n{}", error.what(), stackTraceOf(error)));
+        __G__TRACKBACK__(error);
+    });
+    ++_launches;
+    _client->start();
+}
+
+void Rig::stop() {
+    _client.reset();
+    _clientErrors.reset();
+}
+
+std::unique_ptr<Connection> Rig::connect() {
+    auto connection = std::make_unique<server::InlineConnection>(*_server, options.latency);
+    // The handle lives exactly as long as the connection, which holds this listener.
+    const Ref<server::InlineConnection> alive(connection.get(), [](auto*) {});
+    _connection = alive;
+    connection->onSend = [this, alive](const Message& message) { sent.push_back(message); };
+    return connection;
+}
+
+void Rig::inject(Message message) {
+    if (!_connection) throw Error("the client is not connected");
+    _connection->inject(std::move(message));
+}
+
+void Rig::frame() {
+    // Whole milliseconds that add up to exactly one second in sixty frames.
+    _clock.advance((_frames + 1) * 1000 / kFramesPerSecond - _frames * 1000 / kFramesPerSecond);
+    ++_frames;
+    if (!_client) return;
+    director().step();
+    if (!_client->hasEnded()) return;
+    if (_client->wantsRestart()) return launch();
+    stop();
+}
+
+void Rig::wait(Millis span) {
+    for (const Millis end = _clock.tick() + span; _clock.tick() < end;) frame();
+}
+
+void Rig::skip(Millis span) {
+    _clock.advance(span);
+    frame();
+}
+
+bool Rig::waitUntil(const std::function<bool()>& holds, Millis longest) {
+    const Millis end = _clock.tick() + longest;
+    const std::size_t known = complaints.size();
+    while (!holds()) {
+        if (_clock.tick() >= end || complaints.size() > known) return false;
+        for (int i = 0; i < kFramesBetweenLooks; ++i) frame();
+    }
+    return true;
+}
+
+Sight Rig::look() {
+    client();
+    if (qz.lang != _englishFor) {
+        _englishFor = qz.lang;
+        _english = qz.lang == 0 ? English() : English(_server->db, qz.lang);
+    }
+    return Sight(_english);
+}
+
+}  // namespace qelt::drive

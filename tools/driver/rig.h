@@ -1,0 +1,84 @@
+// Everything a journey plays against: a home folder, a virtual clock, the stand-in server and the whole client,
+// all in this thread.
+#pragma once
+
+#include <deque>
+#include <memory>
+
+#include "app/client.h"
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "standin/server/server.h"
+#include "tests/support/temp_folder.h"
+#include "tools/driver/english.h"
+#include "tools/driver/sight.h"
+
+namespace qelt::server {
+class InlineConnection;
+class Services;
+}  // namespace qelt::server
+
+namespace qelt::drive {
+
+struct RigOptions {
+    server::City city = server::City::New;
+    RunningPlatform platform = RunningPlatform::Android;
+    std::string language = "en";
+    int width = 720;
+    int height = 1280;
+    Millis latency = 0;
+    bool testBuild = false;
+
+    void set(const std::string& name, const std::string& value);  // throws when it knows neither
+};
+
+class Rig {
+public:
+    // How long a step waits for what it expects: long enough for an effect, a reply and the city's next tick.
+    static constexpr Millis kPatience = 3000;
+
+    explicit Rig(const RigOptions& options);
+    ~Rig();
+
+    RigOptions options;                  // changes take effect at the next launch
+    std::deque<Message> sent;            // by the client, and not yet matched by a step
+    std::deque<std::string> complaints;  // error reports and diagnostics, not yet expected by a step
+
+    const Path& home() const { return _home.path(); }
+    server::Server& server() { return *_server; }
+    Client& client();  // throws when the app isn't running
+    bool isRunning() const { return bool(_client); }
+    int launches() const { return _launches; }
+
+    // Ends the app if it runs, and starts it in the same home folder.
+    void launch();
+    void inject(Message message);
+
+    void frame();
+    void wait(Millis span);
+    // Moves the clock with no frames in between.
+    void skip(Millis span);
+    // Runs frames until `holds`; false when the time is up or something complains first.
+    bool waitUntil(const std::function<bool()>& holds, Millis longest = kPatience);
+
+    Sight look();
+
+private:
+    std::unique_ptr<Connection> connect();
+    void stop();
+
+    test::TempFolder _home;
+    VirtualClock _clock;
+    Scope _replacements;
+    std::unique_ptr<server::Server> _server;
+    std::unique_ptr<server::Services> _services;
+    std::unique_ptr<Client> _client;
+    Subscription _clientErrors;
+    Handle<server::InlineConnection> _connection;
+    English _english;
+    int _englishFor = 0;  // the language that `_english` reads
+    int _launches = 0;
+    std::int64_t _frames = 0;
+};
+
+}  // namespace qelt::drive

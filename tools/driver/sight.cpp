@@ -1,0 +1,103 @@
+#include "tools/driver/sight.h"
+
+#include "engine/scene/director.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/label.h"
+#include "state/split.h"
+#include "tools/driver/english.h"
+
+namespace qelt::drive {
+namespace {
+
+bool isSolid(const Node& node) {
+    const auto* widget = dynamic_cast<const Widget*>(&node);
+    if (!widget || widget->skin().top.a < 255 || widget->skin().bottom.a < 255) return false;
+    for (const Node* at = &node; at; at = at->parent()) {
+        if (at->opacity() < 255) return false;
+    }
+    return true;
+}
+
+bool encloses(const Rect& outer, const Rect& inner) {
+    return outer.contains(inner.origin()) && outer.contains({inner.right(), inner.top()});
+}
+
+bool isCalled(const Node& node, std::string_view name) {
+    return name.starts_with('@') ? name.substr(1) == std::to_string(node.tag()) : name == node.name();
+}
+
+bool liesAt(const Node& node, const std::vector<std::string>& path) {
+    auto wanted = path.rbegin();
+    if (wanted == path.rend() || !isCalled(node, *wanted++)) return false;
+    for (const Node* at = node.parent(); at && wanted != path.rend(); at = at->parent()) {
+        if (isCalled(*at, *wanted)) ++wanted;
+    }
+    return wanted == path.rend();
+}
+
+std::vector<Seen> those(const std::vector<Seen>& all, const std::function<bool(const Seen&)>& matches) {
+    std::vector<Seen> found;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(found), matches);
+    return found;
+}
+
+}  // namespace
+
+Sight::Sight(const English& english) {
+    const Size screen = director().screenSize();
+    collect(director().scene(), {0, 0, screen.width, screen.height}, english);
+}
+
+void Sight::collect(Node& node, Rect clip, const English& english) {
+    if (!node.isVisible()) return;
+    const Rect bounds = node.screenBounds();
+    const Rect area = overlap(bounds, clip);
+    if (bounds.intersects(clip)) add(node, area, english);
+    if (node.clipsChildren() && !bounds.intersects(clip)) return;
+    for (const auto& child : node.children()) collect(*child, node.clipsChildren() ? area : clip, english);
+}
+
+void Sight::add(Node& node, Rect area, const English& english) {
+    if (isSolid(node)) {
+        std::erase_if(_seen, [&](const Seen& seen) { return encloses(area, seen.area) && !node.isInside(*seen.node); });
+    }
+    const bool hasText = dynamic_cast<Label*>(&node) || dynamic_cast<EditBox*>(&node);
+    _seen.push_back({&node, area, hasText ? english.of(static_cast<Widget&>(node).text()) : ""});
+}
+
+std::vector<Seen> Sight::withText(std::string_view text) const {
+    auto exact = those(_seen, [&](const Seen& seen) { return seen.text == text; });
+    if (!exact.empty()) return exact;
+    return those(_seen, [&](const Seen& seen) { return seen.text.find(text) != std::string::npos; });
+}
+
+std::vector<Seen> Sight::atPath(std::string_view path) const {
+    const auto names = Split(path, "/");
+    return those(_seen, [&](const Seen& seen) { return liesAt(*seen.node, names); });
+}
+
+std::vector<std::string> Sight::spills() const {
+    std::vector<std::string> lines;
+    for (const Seen& seen : _seen) {
+        const auto* label = dynamic_cast<const Label*>(seen.node);
+        if (label && label->spills())
+            lines.push_back(fmt::format("\"{}\" spills out of {}", label->text(), label->path()));
+    }
+    return lines;
+}
+
+std::string Sight::tree() const {
+    std::string lines;
+    for (const auto& [node, area, text] : _seen) {
+        if (node->name().empty() && text.empty()) continue;
+        int depth = 0;
+        for (const Node* at = node->parent(); at; at = at->parent()) depth += !at->name().empty();
+        lines += fmt::format("{:{}}{}", "", 2 * depth, node->name().empty() ? "-" : node->name());
+        if (node->tag() != kNoTag) lines += fmt::format(" @{}", node->tag());
+        if (!text.empty()) lines += fmt::format(" {:?}", text);
+        lines += fmt::format("  ({:.0f} {:.0f})\n", area.centre().x, area.centre().y);
+    }
+    return lines;
+}
+
+}  // namespace qelt::drive

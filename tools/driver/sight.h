@@ -1,0 +1,45 @@
+// What a player can see at one moment: the nodes that are on the screen and not hidden behind a solid panel.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace qelt {
+class Node;
+}
+
+namespace qelt::drive {
+
+class English;
+
+struct Seen {
+    Node* node;
+    Rect area;         // the part of it that is on the screen and inside its clipping ancestors
+    std::string text;  // of a label or an edit box, in English
+};
+
+// Good until the next frame. Lists are in drawing order, so the last is in front.
+class Sight {
+public:
+    explicit Sight(const English& english);
+
+    // Those with exactly that text or, when there are none, those that contain it.
+    std::vector<Seen> withText(std::string_view text) const;
+    // "box/sure" is a node named "sure" anywhere inside one named "box"; "@101" in place of a name is a tag.
+    std::vector<Seen> atPath(std::string_view path) const;
+
+    // One line for each label whose text sticks out of its box.
+    std::vector<std::string> spills() const;
+    // The named nodes and the texts, indented.
+    std::string tree() const;
+
+private:
+    void collect(Node& node, Rect clip, const English& english);
+    void add(Node& node, Rect area, const English& english);
+
+    std::vector<Seen> _seen;
+};
+
+}  // namespace qelt::drive

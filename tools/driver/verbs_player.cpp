@@ -1,0 +1,192 @@
+// What a player does and sees.
+#include "engine/scene/node.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+constexpr int kDragMoves = 12;
+constexpr Millis kRestBeforeLifting = 250;  // so that a drag is no fling
+constexpr Millis kLongestEffect = 600;
+
+// A quoted text or a widget path, narrowed by `near TARGET` or `nth N`.
+class Target {
+public:
+    explicit Target(Step& step) : _what(step.word()) {
+        if (step.accept("near")) _near = step.word();
+        if (step.accept("nth")) _nth = std::size_t(step.number());
+    }
+
+    // The best match is the last.
+    std::vector<Seen> matches(const Sight& sight) const {
+        std::vector<Seen> found = lookFor(_what, sight);
+        if (_nth > 0) return _nth <= found.size() ? std::vector{found[_nth - 1]} : std::vector<Seen>();
+        if (!_near || found.empty()) return found;
+        const std::vector<Seen> marks = lookFor(*_near, sight);
+        if (marks.empty()) return {};
+        return {*std::min_element(found.begin(), found.end(), [&](const Seen& a, const Seen& b) {
+            return distance(a, marks.back()) < distance(b, marks.back());
+        })};
+    }
+
+private:
+    static std::vector<Seen> lookFor(const Word& word, const Sight& sight) {
+        return word.quoted ? sight.withText(word.text) : sight.atPath(word.text);
+    }
+
+    // Things in one row belong together more than things in one column.
+    static float distance(const Seen& a, const Seen& b) {
+        const Vec2 apart = a.area.centre() - b.area.centre();
+        return Vec2{apart.x / 4, apart.y}.length();
+    }
+
+    Word _what;
+    std::optional<Word> _near;
+    std::size_t _nth = 0;
+};
+
+// What takes the touch in place of `seen`; null when it is reached.
+const Node* coverOf(const Seen& seen) {
+    const Node* front = director().touches().frontAt(seen.area.centre());
+    const bool related = !front || front == seen.node || seen.node->isInside(*front) || front->isInside(*seen.node);
+    return related ? nullptr : front;
+}
+
+// Of several that can be reached, one on a button comes before a title with the same text.
+std::optional<Vec2> reachablePoint(const std::vector<Seen>& found, std::string& why) {
+    why = "it is not on the screen";
+    std::optional<Vec2> best;
+    float smallest = 0;
+    for (const Seen& seen : found) {
+        if (const Node* cover = coverOf(seen)) {
+            why = "it is covered by " + cover->path();
+            continue;
+        }
+        const Node* taker = director().touches().frontAt(seen.area.centre());
+        const Size size = taker ? taker->size() : director().screenSize();
+        if (!best || size.width * size.height <= smallest) {
+            best = seen.area.centre();
+            smallest = size.width * size.height;
+        }
+    }
+    return best;
+}
+
+Vec2 point(Step& step) {
+    return {step.decimal(), step.decimal()};
+}
+
+void drag(Rig& rig, Vec2 from, Vec2 to, Millis rest) {
+    director().handle(input::FingerDown{from});
+    for (int i = 1; i <= kDragMoves; ++i) {
+        director().handle(input::FingerMove{lerp(from, to, float(i) / kDragMoves)});
+        rig.frame();
+    }
+    rig.wait(rest);
+    director().handle(input::FingerUp{to});
+    rig.frame();
+}
+
+void dragStep(Rig& rig, Step& step, Millis rest) {
+    const Vec2 from = aimAt(rig, step);
+    const Vec2 to = step.accept("by") ? from + point(step) : aimAt(rig, step);
+    drag(rig, from, to, rest);
+}
+
+void hold(Rig& rig, Vec2 at, Millis span) {
+    director().handle(input::FingerDown{at});
+    rig.wait(span);
+    director().handle(input::FingerUp{at});
+    rig.frame();
+}
+
+void send(Rig& rig, const InputEvent& event) {
+    rig.client();
+    director().handle(event);
+    rig.frame();
+}
+
+void type(Rig& rig, const std::string& text) {
+    if (!rig.waitUntil([] { return director().hasTextFocus(); })) throw Error("no edit box has the keyboard");
+    send(rig, input::KeyPress{Key::SelectAll});
+    send(rig, input::KeyPress{Key::Backspace});
+    send(rig, input::Text{text});
+}
+
+// `see TARGET [is "text"] [times N] [within TIME]`
+void see(Rig& rig, Step& step, bool wanted) {
+    const Target target(step);
+    const auto text = step.accept("is") ? std::optional(step.text()) : std::nullopt;
+    const auto times = step.accept("times") ? std::optional(step.number()) : std::nullopt;
+    const Millis longest = step.accept("within") ? step.duration() : Rig::kPatience;
+    std::vector<std::string> texts;
+    const auto holds = [&] {
+        texts.clear();
+        for (const Seen& seen : target.matches(rig.look())) texts.push_back(seen.text);
+        const auto count = text ? std::count(texts.begin(), texts.end(), *text) : std::ssize(texts);
+        return (times ? count == *times : count > 0) == wanted;
+    };
+    if (rig.waitUntil(holds, longest)) return;
+    if (texts.empty()) throw Error("it is not on the screen");
+    throw Error("the screen has {} of them: \"{}\"", texts.size(), fmt::join(texts, "\", \""));
+}
+
+void wheel(Rig& rig, float notches, Step& step) {
+    rig.client();
+    const Vec2 at = step.atEnd() ? director().screenSize().centre() : aimAt(rig, step);
+    send(rig, input::Wheel{at, notches});
+    rig.wait(kLongestEffect);
+}
+
+}  // namespace
+
+Vec2 aimAt(Rig& rig, Step& step) {
+    rig.client();
+    if (step.peek().findNumber()) return point(step);
+    const Target target(step);
+    std::optional<Vec2> last;
+    std::string why;
+    const auto standsStill = [&] {
+        const auto now = reachablePoint(target.matches(rig.look()), why);
+        if (now) why = "it keeps moving";
+        const auto before = std::exchange(last, now);
+        return now && before && (*now - *before).length() < 3;
+    };
+    if (!rig.waitUntil(standsStill)) throw Error("{}", why);
+    return *last;
+}
+
+void tapAt(Rig& rig, Vec2 point) {
+    hold(rig, point, 1);
+}
+
+void addPlayerVerbs(Verbs& verbs) {
+    verbs["tap"] = [](Journey& journey, Step& step) { tapAt(journey.rig(), aimAt(journey.rig(), step)); };
+    verbs["hold"] = [](Journey& journey, Step& step) {
+        const Vec2 at = aimAt(journey.rig(), step);
+        hold(journey.rig(), at, step.duration());
+    };
+    verbs["drag"] = [](Journey& journey, Step& step) { dragStep(journey.rig(), step, kRestBeforeLifting); };
+    verbs["fling"] = [](Journey& journey, Step& step) { dragStep(journey.rig(), step, 0); };
+    verbs["wheel"] = [](Journey& journey, Step& step) { wheel(journey.rig(), step.decimal(), step); };
+    verbs["zoom"] = [](Journey& journey, Step& step) {
+        wheel(journey.rig(), std::log(step.decimal()) / std::log(kZoomPerNotch), step);
+    };
+    verbs["type"] = [](Journey& journey, Step& step) { type(journey.rig(), step.text()); };
+    verbs["enter"] = [](Journey& journey, Step&) { send(journey.rig(), input::KeyPress{Key::Return}); };
+    verbs["back"] = [](Journey& journey, Step&) {
+        journey.rig().wait(kLongestEffect);
+        send(journey.rig(), input::KeyPress{Key::Escape});
+    };
+
+    verbs["see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, true); };
+    verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
+    verbs["shot"] = [](Journey& journey, Step& step) {
+        const std::string file = step.text();
+        if (!step.accept("now")) journey.rig().wait(kLongestEffect);
+        journey.shoot(file);
+    };
+    verbs["tree"] = [](Journey& journey, Step&) { fmt::print("{}", journey.rig().look().tree()); };
+}
+
+}  // namespace qelt::drive
