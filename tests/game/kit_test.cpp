@@ -48,7 +48,7 @@ protected:
 };
 
 // Set QELT_GALLERY to a folder to keep the pictures.
-TEST_F(Gallery, DrawsEveryWidget) {
+TEST_F(Gallery, DrawsTheWidgetsInEveryScript) {
     const auto shoot = [](const char* file) {
         Bitmap shot = director().screenshot();
         if (const char* folder = std::getenv("QELT_GALLERY")) savePng(shot, Path(folder) / file);
@@ -80,6 +80,17 @@ TEST_F(Gallery, DrawsEveryWidget) {
     root->show("dialog");
     root->child<Toast>("toast").showFor("Not enough oil");
     EXPECT_LT(onButton(shoot("dialog.png")).g, lit.g / 2);
+
+    const std::map<std::string, std::string> chinese = {
+        {"Confirm", "确定"},      {"Train", "训练"},          {"Heal", "治疗"},
+        {"Riflemen", "步枪兵"},   {"Your name", "名字"},      {"Food", "粮食"},
+        {"Requirements", "需求"}, {"Finish now", "立即完成"}, {"Upgrade", "升级"}};
+    const auto translator =
+        useTranslator([&](const std::string& text) { return chinese.contains(text) ? chinese.at(text) : text; });
+    root->retranslate();
+    root->show("dialog", false);
+    shoot("chinese.png");
+    expectNoSpill(*root);
 }
 
 TEST_F(Gallery, TabsTellOnlyOfThePlayersChanges) {

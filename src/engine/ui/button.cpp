@@ -4,7 +4,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout_properties.h"
-#include "engine/ui/text_drawing.h"
 
 namespace qelt {
 namespace {
@@ -16,7 +15,7 @@ constexpr float kIconPerFontSize = 1.35F;
 constexpr float kPressedScale = 0.95F;
 constexpr float kBoxSide = 44;
 constexpr float kTabHeight = 66;
-constexpr float kTickPerSide = 0.62F;
+constexpr std::string_view kTick = "✔\uFE0E";  // as a glyph, not as an emoji
 
 }  // namespace
 
@@ -124,10 +123,8 @@ void CheckBox::touched(TouchPhase phase) {
 void CheckBox::draw(DrawList& list) {
     Button::draw(list);
     if (!_checked || !_ticks) return;
-    const float density = director().pixelsPerUnit();
-    const TextBlock tick{.runs = {{"✔"}}, .style = {.size = size().height * kTickPerSide, .color = palette::kText}};
-    const Vec2 half = measureText(tick).centre();
-    drawText(list, textTexture(tick, density), density, tick.style, size().centre() + Vec2{-half.x, half.y});
+    const float side = size().height;
+    list.picture(emojiFrame(kTick, side, director().pixelsPerUnit()), {(size().width - side) / 2, 0, side, side});
 }
 
 }  // namespace qelt

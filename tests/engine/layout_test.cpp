@@ -1,0 +1,169 @@
+#include "engine/ui/layout.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/text/recent_cache.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class Layout : public testing::Test, public test::Stage {
+protected:
+    Layout() : Stage(720, 1600) {}
+
+    Widget& show(std::string_view json) {
+        const Ref<Widget> root = buildLayout(json);
+        scene().addChild(root);
+        return *root;
+    }
+};
+
+TEST_F(Layout, PlacesAChildOfAPanelByItsEdgesAndShares) {
+    const std::pair<const char*, Rect> cases[] = {
+        {R"("z": 0)", {0, 0, 720, 1600}},
+        {R"("size": [100, 50])", {310, 775, 100, 50}},
+        {R"("size": 100, "right": 10, "top": 20)", {610, 1480, 100, 100}},
+        {R"("inset": 10, "top": 100)", {10, 10, 700, 1490}},
+        {R"("w": "50%-20", "h": "25%", "left": 0, "bottom": "50%")", {0, 800, 340, 400}},
+        {R"("size": 100, "x": "25%", "y": 100, "anchor": [1, 0.5])", {130, 1450, 100, 100}},
+        {R"("h": 10, "maxW": 300, "bottom": 0)", {210, 0, 300, 10}},
+    };
+    for (const auto& [keys, box] : cases) {
+        const auto json = fmt::format(R"({{"panel": "", "children": [{{"panel": "it", {}}}]}})", keys);
+        EXPECT_EQ(show(json).child("it").screenBounds(), box) << keys;
+    }
+}
+
+TEST_F(Layout, AColumnSharesWhatIsLeftAndClosesGaps) {
+    Widget& root = show(R"({"column": "", "h": "100%", "pad": 10, "gap": 20, "children": [
+        {"panel": "head", "h": 100},
+        {"row": "", "grow": 1, "gap": 10, "align": "stretch", "children": [
+            {"panel": "a", "w": 80}, {"panel": "b", "grow": 1}, {"panel": "c", "grow": 2}]},
+        {"grid": "foot", "columns": 2, "gap": 4, "children": [
+            {"panel": "", "h": 30}, {"panel": "", "h": 50}, {"panel": "last", "h": 26}]},
+        {"panel": "badge", "size": 10, "right": 0, "top": 0}]})");
+    EXPECT_EQ(root.child("c").screenBounds(), (Rect{310, 110, 400, 1360}));
+    EXPECT_EQ(root.child("foot/last").screenBounds(), (Rect{10, 10, 348, 26}));
+    EXPECT_EQ(root.child("badge").screenBounds(), (Rect{710, 1590, 10, 10}));
+
+    root.show("head", false);
+    root.show("a", false);
+    root.child("b").setZOrder(5);
+    EXPECT_EQ(root.child("b").screenBounds(), (Rect{10, 110, 230, 1480}));
+}
+
+TEST_F(Layout, WhatCodeSetsStaysWhileTheRestFollowsTheContent) {
+    Widget& root = show(R"({"column": "", "w": 300, "top": 0, "children": [
+        {"label": "text", "wrap": true}, {"panel": "moved", "h": 10}, {"panel": "sized", "h": 10}]})");
+    const float before = root.size().height;
+    root.child("moved").setPosition(33, 44);
+    root.child("sized").setSize({50, 10});
+    auto& pinned = root.add<Image>("⭐");
+    pinned.setPosition(5, 5);
+    EXPECT_EQ(root.size().height, before);
+
+    root.setText("text", "A text that is long enough to need several lines in so narrow a column");
+    EXPECT_GT(root.size().height, 2 * before);
+    EXPECT_EQ(root.screenBounds().top(), 1600);
+    EXPECT_EQ(root.child("moved").position(), (Vec2{33, 44}));
+    EXPECT_EQ(pinned.position(), (Vec2{5, 5}));
+    EXPECT_EQ(root.child("sized").bounds(), (Rect{125, 0, 50, 10}));
+}
+
+TEST_F(Layout, ATextShrinksToItsBoxThenSpillsUnlessItIsCut) {
+    Widget& root = show(R"({"column": "", "w": 150, "children": [{"label": "shrunk"}, {"label": "cut", "lines": 2}]})");
+    auto& label = root.child<Label>("shrunk");
+    label.setText("A little too long a text");
+    EXPECT_GT(makeNode<Label>(label.text())->size().width, 200);
+    EXPECT_LE(label.textSize().width, 151);
+    EXPECT_FALSE(label.spills());
+    label.setText("Far, far too long a text for any size of type");
+    EXPECT_TRUE(label.spills());
+
+    auto& cut = root.child<Label>("cut");
+    cut.setText(label.text() + "\nand a second paragraph");
+    EXPECT_EQ(cut.size().height, 60);
+    EXPECT_FALSE(cut.spills());
+}
+
+TEST_F(Layout, EveryScriptMeasuresOneLineAndMarkupAndBrokenBytesAreJustText) {
+    for (const char* text : {"Hello", "你好", "안녕", "Привет", "مرحبا", "🌾", "<b></b>", "cut \xE4\xBD"}) {
+        const Size size = measureText({.runs = {{text}}});
+        EXPECT_GT(size.width, 20) << text;
+        EXPECT_EQ(size.height, 30) << text;
+    }
+}
+
+TEST_F(Layout, LookUpSeesThroughUnnamedWidgetsOnly) {
+    Widget& root = show(R"({"kit/dialog": "", "title": "Hello", "close": "shut", "children": [
+        {"row": "", "children": [{"button": "sure", "tag": 7, "text": "OK"}]},
+        {"row": "named", "children": [{"label": "inner"}]}]})");
+    EXPECT_EQ(root.child<Label>("title").text(), "Hello");
+    EXPECT_TRUE(root.findChild<Button>("shut"));
+    EXPECT_EQ(root.findChild(7), &root.child("sure"));
+    EXPECT_TRUE(root.findChild("named/inner"));
+    EXPECT_FALSE(root.findChild("inner"));
+    EXPECT_FALSE(root.findChild("label"));
+}
+
+TEST_F(Layout, TranslatesAgainOnlyTheTextsThatCodeHasNotReplaced) {
+    std::string language = "en";
+    const auto translator = useTranslator([&](const std::string& source) { return language + ":" + source; });
+    Widget& root = show(R"({"row": "", "children": [{"button": "a", "text": "one"}, {"label": "b", "text": "two"}]})");
+    EXPECT_EQ(root.child<Widget>("a").text(), "en:one");
+    root.setText("b", "en:two");
+    language = "fr";
+    root.retranslate();
+    EXPECT_EQ(root.child<Widget>("a").text(), "fr:one");
+    EXPECT_EQ(root.child<Widget>("b").text(), "en:two");
+}
+
+TEST_F(Layout, OneFileAnswersToEachOfItsNamesAndLoadsIntoAWidget) {
+    for (const char* name : {"loading", "loading/loading", "images/ui/loading.json", "images/ui/loading.ExportJson"}) {
+        EXPECT_TRUE(hasLayout(name)) << name;
+    }
+    EXPECT_FALSE(hasLayout("images/ui/dialog.json"));
+    EXPECT_THROW(loadLayout("nothing"), Error);
+
+    auto& screen = scene().add<Widget>();
+    loadLayoutInto(screen, "kit/screen");
+    EXPECT_EQ(screen.screenBounds(), (Rect{0, 0, 720, 1600}));
+    EXPECT_EQ(screen.child("close").screenBounds().top(), 1600);
+}
+
+TEST_F(Layout, AMistakeNamesItsPlace) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"label": "it", "colour": "gold"})", "> it: a label has no key \"colour\""},
+        {R"({"label": "it", "color": "golden"})", "> it: \"color\" must be a colour"},
+        {R"({"label": "it", "w": "12px"})", "> it: \"w\" must be a length"},
+        {R"({"label": "it", "style": "huge"})", "> it: there is no style \"huge\""},
+        {R"({"kit/none": "it"})", "> it: there is no component"},
+        {R"({"lable": "it"})", "exactly one"},
+    };
+    for (const auto& [widget, message] : cases) {
+        const auto json = fmt::format(R"({{"panel": "top", "children": [{}]}})", widget);
+        EXPECT_THAT([&] { buildLayout(json); }, ThrowsMessage<Error>(AllOf(HasSubstr("top"), HasSubstr(message))));
+    }
+    EXPECT_THAT([] { buildLayout("{\n\"panel\": }"); }, ThrowsMessage<Error>(HasSubstr("line 2")));
+}
+
+TEST(RecentCache, ForgetsWhatWentUnusedLongest) {
+    RecentCache<int> cache(10);
+    cache.add("a", 1, 4);
+    cache.add("b", 2, 4);
+    cache.find("a");
+    cache.add("c", 3, 4);
+    EXPECT_TRUE(cache.find("a"));
+    EXPECT_FALSE(cache.find("b"));
+}
+
+}  // namespace
+}  // namespace qelt

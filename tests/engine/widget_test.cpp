@@ -1,0 +1,174 @@
+#include <gmock/gmock.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/progress.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Widgets : public testing::Test, public test::Stage {
+protected:
+    Widgets() {
+        scene().addChild(root);
+        for (const std::string_view event : {kTouchBeganEvent, kTouchEndedEvent, kButtonSoundEvent, kNextInputEvent}) {
+            _scope.add(director().events().listen(
+                event, [this, event](const std::string& data) { log.push_back(fmt::format("{} {}", event, data)); }));
+        }
+    }
+
+    void logTouches(Widget& widget) {
+        widget.onTouch([this](Widget&, TouchPhase phase) {
+            if (phase != TouchPhase::Moved) log.push_back(std::array{"began", "", "ended", "cancelled"}[int(phase)]);
+        });
+    }
+    std::vector<std::string> takeLog() { return std::exchange(log, {}); }
+    Vec2 middleOf(std::string_view path) const { return root->child(path).screenBounds().centre(); }
+    void type(const std::string& text) { director().handle(input::Text{text}); }
+    void key(Key pressed) { director().handle(input::KeyPress{pressed}); }
+
+    std::vector<std::string> log;
+    Ref<Widget> root = buildLayout(R"({"column": "", "gap": 20, "children": [
+        {"button": "go", "text": "Go"}, {"check": "check"}, {"edit": "edit", "tag": 9},
+        {"list": "list", "h": 200, "children": [
+            {"slider": "slider"}, {"button": "inner"}, {"panel": "", "h": 900}]},
+        {"row": "item", "template": true, "children": [{"button": "buy"}]}]})");
+
+private:
+    Scope _scope;
+};
+
+TEST_F(Widgets, AButtonRaisesItsEventsBeforeItsHandlerAndIsCancelledBySlidingOff) {
+    logTouches(root->child<Button>("go"));
+    root->onTap("go", [&] { log.push_back("tap"); });
+    tap(root->child("go"));
+    EXPECT_THAT(takeLog(), ElementsAre("fbegan go", "began", "checkend go", "sound go", "ended", "tap"));
+    drag(middleOf("go"), {5, 5});
+    EXPECT_THAT(takeLog(), ElementsAre("fbegan go", "began", "cancelled"));
+}
+
+TEST_F(Widgets, OnlyTouchableAndEnabledDecideWhetherItIsTapped) {
+    auto& go = root->child<Button>("go");
+    int taps = 0;
+    go.onTap([&] { ++taps; });
+    go.setBright(false);
+    go.setGrey(true);
+    tap(go);
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(go.child("label").look(), Look::Grey);
+
+    go.setTouchable(false);
+    tap(go);
+    go.setTouchable(true);
+    root->setEnabled(false);
+    tap(go);
+    root->setEnabled(true);
+    press(middleOf("go"));
+    go.setTouchable(false);
+    release(middleOf("go"));
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(Widgets, ACloneKeepsItsHandlersAndMayRemoveItselfInThem) {
+    root->child<Button>("item/buy").onTap([&](Widget& sender) {
+        sender.parent()->removeFromParent();
+        sender.onTap(std::function<void()>());
+        log = {std::to_string(sender.tag())};
+    });
+    const Handle<Widget> row = root->addClone(root->child<Widget>("item"));
+    row->child("buy").setTag(5);
+    tap(row->child("buy"));
+    EXPECT_THAT(log, ElementsAre("5"));
+    EXPECT_FALSE(row);
+}
+
+TEST_F(Widgets, ACheckBoxTurnsOverAfterItsHandler) {
+    auto& check = root->child<CheckBox>("check");
+    check.setChecked(true);
+    check.onTap([&] { check.setChecked(false); });
+    std::optional<bool> told;
+    check.onToggle([&](CheckBox&, bool checked) { told = checked; });
+    tap(check);
+    EXPECT_TRUE(check.isChecked());
+    EXPECT_EQ(told, true);
+}
+
+TEST_F(Widgets, InAListASliderKeepsItsDragAndAButtonLosesIt) {
+    auto& slider = root->child<Slider>("list/slider");
+    std::optional<double> told;
+    slider.onChange([&](Slider&, double percent) { told = percent; });
+    slider.setPercent(12.5);
+    EXPECT_FALSE(told);
+
+    const Vec2 start = middleOf("list/slider");
+    drag(start, start + Vec2{400, 500});
+    EXPECT_EQ(told, 100);
+    EXPECT_EQ(middleOf("list/slider"), start);
+
+    logTouches(root->child<Button>("list/inner"));
+    takeLog();
+    drag(middleOf("list/inner"), middleOf("list/inner") + Vec2{0, 25});
+    EXPECT_THAT(takeLog(), ElementsAre("fbegan inner", "began", "cancelled"));
+}
+
+TEST_F(Widgets, AnEditBoxCountsCharactersAndFiltersWhatIsPasted) {
+    auto& edit = root->child<EditBox>("edit");
+    edit.setMaxLength(4);
+    tap(edit);
+    director().handle(input::Composition{"ni"});
+    EXPECT_EQ(edit.text(), "");
+    type("你好a🌾世界");
+    EXPECT_EQ(edit.text(), "你好a🌾");
+    key(Key::Left);
+    key(Key::Left);
+    key(Key::Backspace);
+    director().window().setClipboard("\nxyz");
+    key(Key::Paste);
+    EXPECT_EQ(edit.text(), "你 a🌾");
+    director().screenshot();
+
+    edit.setNumeric(true);
+    key(Key::SelectAll);
+    type("x");
+    EXPECT_EQ(edit.text(), "你 a🌾");
+    type("-1.5");
+    EXPECT_EQ(edit.text(), "15");
+}
+
+TEST_F(Widgets, EditingEndsByReturnByATouchElsewhereAndByLeaving) {
+    auto& edit = root->child<EditBox>("edit");
+    edit.onEdit([&](EditBox&, EditEvent event) {
+        log.push_back(std::array{"began", "changed", "ended", "return"}[int(event)]);
+    });
+    edit.setText("quiet");
+    EXPECT_THAT(log, IsEmpty());
+
+    edit.setMultiLine(true);
+    edit.beginEditing();
+    key(Key::Return);
+    EXPECT_EQ(edit.text(), "quiet\n");
+    edit.setReturnType(3000 + kReturnNext);
+    key(Key::Return);
+    EXPECT_THAT(takeLog(), ElementsAre("began", "changed", "ended", "return", "nextInput 9"));
+
+    edit.beginEditing();
+    root->child<Widget>("list/inner").onTouch([&](Widget&, TouchPhase) { EXPECT_FALSE(edit.isEditing()); });
+    tap(root->child("list/inner"));
+
+    edit.beginEditing();
+    root->setVisible(false);
+    step(2);
+    EXPECT_FALSE(director().hasTextFocus());
+
+    edit.beginEditing();
+    root->removeFromParent();
+    EXPECT_FALSE(director().hasTextFocus());
+}
+
+}  // namespace
+}  // namespace qelt
