@@ -1,0 +1,380 @@
+// The popup manager, its effects and the back key.
+#include "engine/gfx/bitmap.h"
+#include "engine/gfx/pictures.h"
+#include "engine/ui/button.h"
+#include "engine/ui/layout.h"
+#include "framework/back_key.h"
+#include "framework/upward/guide_control.h"
+#include "framework/wating_layer.h"
+#include "tests/framework/scene_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr ScreenKey<int> kFirst{"first"};
+constexpr ScreenKey<int> kSecond{"second"};
+constexpr ScreenKey<int> kThird{"third"};
+constexpr int kRefuse = -1;
+
+// The hooks that have run, and what a test wants done inside them, by "key hook".
+Calls hooks;
+std::map<std::string, std::function<void()>> inHook;
+Signal<> news;
+int heard = 0;
+bool vetoed = false;
+
+class Probe : public Screen {
+public:
+    bool onShowProbe(int argument) {
+        whileOpen(news.connect([] { ++heard; }));
+        note("show");
+        return argument != kRefuse;
+    }
+
+protected:
+    void onCreate() override { note("create"); }
+    bool onBefore() override {
+        note("before");
+        return !vetoed;
+    }
+    void onStart() override {
+        every(1, [] { ++heard; });
+        note("start");
+    }
+    void onEnd() override { note(isBeingReplaced() ? "replaced" : "end"); }
+
+private:
+    void note(std::string_view hook) {
+        hooks.push_back(fmt::format("{} {}", key().name, hook));
+        if (auto once = inHook.extract(hooks.back())) once.mapped()();
+    }
+};
+
+class Popups : public SceneFixture {
+protected:
+    Popups() {
+        hooks.clear();
+        inHook.clear();
+        heard = 0;
+        vetoed = false;
+    }
+
+    static void add(ScreenKey<int> key, ScreenRow row = {}) {
+        row.layout = kProbeLayout;
+        pop.add(key, &Probe::onShowProbe, std::move(row));
+    }
+    static bool open(ScreenKey<int> key, int argument = 0) { return pop.onShowPopDialog(key, argument); }
+    static Calls takeHooks() { return std::exchange(hooks, {}); }
+    static int listeners() {
+        heard = 0;
+        news.emit();
+        return heard;
+    }
+    Calls stackFromBottom() {
+        Calls names;
+        for (const auto& child : fakeHud->layer(Hud::Layer::Pop4).children()) {
+            if (child->isVisible()) names.push_back(child->name());
+        }
+        return names;
+    }
+    // On iOS the indicator is the overlay, which takes every touch.
+    static bool isIndicatorUp() { return dd.watingLayer && dd.watingLayer->isShown(); }
+};
+
+class PopupsOn : public Popups, public ::testing::WithParamInterface<RunningPlatform> {
+protected:
+    PopupsOn() { usePhone(GetParam()); }
+    static bool frees() { return GetParam() == RunningPlatform::Ios; }
+};
+INSTANTIATE_TEST_SUITE_P(BothMemorySettings, PopupsOn,
+                         ::testing::Values(RunningPlatform::Android, RunningPlatform::Ios));
+
+TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
+    add(kFirst, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    ASSERT_TRUE(open(kFirst));
+    const Handle<Screen> screen = *pop.getDialog(kFirst);
+    EXPECT_THAT(takeHooks(), ElementsAre("first create", "first show", "first before"));
+    EXPECT_EQ(screen->position(), (Vec2{0, -screen->size().height}));
+    EXPECT_EQ(pop.showState(kFirst), ShowState::Opening);
+
+    wait(0.35F);
+    EXPECT_THAT(takeHooks(), ElementsAre("first start"));
+    EXPECT_EQ(screen->position(), (Vec2{0, 214}));
+    EXPECT_EQ(guide()._curView.get(), screen.get());
+    EXPECT_THAT(fakeHud->calls, ElementsAre("canTouchSelectBtns"));
+
+    pop.onClosePopDialog(kFirst);
+    pop.onClosePopDialog(kFirst);
+    pop.CloseAll();
+    EXPECT_THAT(takeHooks(), ElementsAre("first end"));
+    EXPECT_FALSE(pop.isShowing(kFirst));
+    EXPECT_FALSE(guide()._curView);
+    EXPECT_EQ(listeners(), 0);
+    wait(1.5F);
+    EXPECT_EQ(heard, 0) << "its timer runs on";
+    EXPECT_EQ(bool(screen), !frees());
+
+    open(kFirst);
+    EXPECT_EQ(hooks.front(), frees() ? "first create" : "first show");
+}
+
+TEST_P(PopupsOn, StacksInOpeningOrderAndUnwindsByBackKeyOrButton) {
+    for (const auto key : {kFirst, kSecond, kThird}) add(key);
+    for (const auto key : {kThird, kFirst, kSecond}) open(key);
+    EXPECT_THAT(stackFromBottom(), ElementsAre("third", "first", "second"));
+
+    pop.onClosePopDialog(kFirst);  // from the middle: it must take only its own handler along
+    onReleasKey();
+    EXPECT_THAT(stackFromBottom(), ElementsAre("third"));
+    tap(pop.getDialog(kThird)->child("close"));
+    EXPECT_THAT(stackFromBottom(), IsEmpty());
+    EXPECT_THAT(dd.onCallBack, IsEmpty());
+}
+
+TEST_P(PopupsOn, OpeningAShowingScreenStartsItAfreshExceptOnIos) {
+    add(kFirst);
+    open(kFirst);
+    EXPECT_EQ(open(kFirst), !frees());
+    EXPECT_EQ(listeners(), 1);
+    EXPECT_EQ(dd.onCallBack.size(), 1U);
+}
+
+TEST_P(PopupsOn, HooksMayOpenAndCloseScreens) {
+    add(kFirst);
+    add(kSecond);
+    for (const char* hook : {"first show", "first before", "first start"}) {
+        SCOPED_TRACE(hook);
+        inHook[hook] = [] { pop.onClosePopDialog(kFirst); };
+        open(kFirst);
+        EXPECT_EQ(std::count(hooks.begin(), hooks.end(), "first end"), 1);
+        EXPECT_FALSE(pop.isShowing(kFirst));
+        EXPECT_EQ(pop.showCount() + listeners() + int(dd.onCallBack.size()), 0);
+        hooks.clear();
+    }
+
+    open(kSecond);
+    inHook["second end"] = [] { open(kFirst); };
+    pop.CloseAll();
+    EXPECT_EQ(pop.showCount(), 0);
+
+    open(kFirst);
+    inHook["first end"] = [] { open(kFirst); };
+    pop.onClosePopDialog(kFirst);
+    EXPECT_EQ(pop.isShowing(kFirst), !frees());
+    EXPECT_EQ(listeners(), frees() ? 0 : 1);
+}
+
+TEST_F(Popups, ANewTopScreenReplacesTheOldWhenItHasArrived) {
+    add(kFirst, {.level = Level::Top});
+    add(kSecond, {.level = Level::Top, .effect = Effect::Fade});
+    add(kThird);
+    for (const auto key : {kThird, kFirst, kSecond}) open(key);
+    EXPECT_TRUE(pop.isShowing(kFirst));
+    hooks.clear();
+    wait(0.4F);
+    EXPECT_THAT(hooks, ElementsAre("second start", "first replaced"));
+    EXPECT_TRUE(pop.isShowing(kThird));
+}
+
+TEST_F(Popups, NoWayOfFailingLeavesTheIndicatorOrARegistrationBehind) {
+    usePhone(RunningPlatform::Ios);
+    constexpr ScreenKey<int> kHosted{"hosted"};
+    constexpr ScreenKey<int> kNoLayout{"noLayout"};
+    add(kFirst, {.effect = Effect::SlowFade});
+    add(kSecond, {.level = Level::Child});
+    add(kThird, {.effect = Effect(42)});
+    add(kHosted, {.level = Level::Building});
+    pop.add(kNoLayout, &Probe::onShowProbe);
+    Complaints complaints;
+
+    const auto throwing = [](const char* hook) {
+        inHook[hook] = [] { throw Error("broken"); };
+        return open(kFirst);
+    };
+    const std::pair<const char*, std::function<bool()>> refusals[] = {
+        {"the show function refuses", [] { return open(kFirst, kRefuse); }},
+        {"onCreate throws", [&] { return throwing("first create"); }},
+        {"the show function throws", [&] { return throwing("first show"); }},
+        {"no layout", [&] { return open(kNoLayout); }},
+        {"a child without a parent", [] { return open(kSecond); }},
+        {"a parent for a stacked screen", [&] { return pop.popDialog(kFirst, *fakeHud, 0); }},
+        {"no building menu", [&] { return open(kHosted); }},
+    };
+    for (const auto& [why, attempt] : refusals) {
+        SCOPED_TRACE(why);
+        EXPECT_FALSE(attempt());
+        EXPECT_FALSE(isIndicatorUp());
+        EXPECT_EQ(pop.showCount() + listeners() + int(dd.onCallBack.size()), 0);
+        EXPECT_THAT(fakeHud->layer(Hud::Layer::Pop4).children(), IsEmpty());
+    }
+    EXPECT_EQ(complaints.errors.size(), 3U);
+
+    ASSERT_TRUE(open(kFirst));
+    EXPECT_TRUE(isIndicatorUp());
+    pop.onClosePopDialog(kFirst);  // while it is still fading in
+    EXPECT_FALSE(isIndicatorUp());
+
+    open(kThird);
+    EXPECT_EQ(hooks.back(), "third start");
+    EXPECT_FALSE(isIndicatorUp());
+}
+
+TEST_F(Popups, AKeyWithoutARowIsNotYetAvailable) {
+    EXPECT_FALSE(open(kFirst));
+    EXPECT_THAT(fakeHud->tips, ElementsAre(FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
+}
+
+TEST_F(Popups, AHostedScreenWaitsForTheMenuAndSurvivesBeingStartedTwice) {
+    FakeMenu& menu = openFakeMenu();
+    add(kFirst, {.level = Level::Building});
+    vetoed = true;
+    open(kFirst);
+    Screen& screen = *pop.getDialog(kFirst);
+    EXPECT_EQ(screen.parent(), &menu);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_THAT(dd.onCallBack, IsEmpty());
+
+    pop.showPopEffect(Effect::None, screen, {.skipBefore = true});
+    pop.showPopEffect(Effect::None, screen, {.skipBefore = true});
+    wait(1.1F);
+    EXPECT_EQ(heard, 1) << "one timer, however often it was started";
+
+    screen.setVisible(false);
+    pop.CloseAll();
+    EXPECT_EQ(hooks.back(), "first end") << "hidden is not closed";
+}
+
+TEST_F(Popups, AChildMovesToTheParentThatOpensIt) {
+    add(kFirst, {.level = Level::Child});
+    for (int i = 0; i < 2; ++i) {
+        Node& parent = fakeHud->add();
+        pop.popDialog(kFirst, parent, 0);
+        EXPECT_EQ(parent.findChild(20001), pop.getDialog(kFirst));
+        pop.onClosePopDialog(kFirst);
+    }
+}
+
+TEST_F(Popups, ReopeningDuringTheCloseMotionKeepsTheScreen) {
+    add(kFirst, {.effect = Effect::FromLeft});
+    open(kFirst);
+    wait(1.1F);
+    pop.onClosePopDialog(kFirst);
+    wait(0.5F);
+    EXPECT_EQ(pop.showState(kFirst), ShowState::Closing);
+    open(kFirst);
+    wait(2);
+    EXPECT_TRUE(pop.isShowing(kFirst));
+    EXPECT_EQ(pop.getDialog(kFirst)->position(), Vec2{});
+}
+
+TEST_F(Popups, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
+    const struct {
+        int effect;
+        Vec2 start, rest, gone;
+        float seconds;
+    } cases[] = {
+        {1, {0, -1280}, {0, 0}, {0, -1280}, 1},    {2, {0, 1280}, {0, 0}, {0, 1280}, 1},
+        {4, {720, 0}, {0, 0}, {720, 0}, 1},        {6, {0, 300}, {0, 0}, {0, 0}, 1},
+        {8, {0, -614}, {0, 0}, {0, -622}, 0.5F},   {9, {0, 400}, {0, 0}, {0, 0}, 1},
+        {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},     {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {5, {30, 40}, {30, 40}, {30, 40}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        Node& panel = scene().add();
+        panel.setSize({720, 400});
+        panel.setPosition(30, 40);
+        pop.showPopEffect(Effect(c.effect), panel);
+        EXPECT_EQ(panel.position(), c.start);
+        wait(c.seconds - 0.05F);
+        EXPECT_EQ(panel.actionCount(), 1U);
+        wait(0.1F);
+        EXPECT_EQ(panel.position(), c.rest);
+        EXPECT_EQ(panel.opacity(), 255);
+        pop.onCloseEffect(Effect(c.effect), panel);
+        wait(1.05F);
+        EXPECT_EQ(panel.position(), c.gone);
+        EXPECT_FALSE(panel.isVisible());
+    }
+}
+
+TEST_F(Popups, SheetsAreDroppedOnlyAtLowMemoryAndWhenTheLastScreenCloses) {
+    writeFileAtomically(files().home() / "images/ui/shared.plist", R"({"image": "shared.png", "frames": {}})");
+    savePng(Bitmap::filled(2, 2, {}), files().home() / "images/ui/shared.png");
+    const auto loaded = [] { return pictures().hasSheet("images/ui/shared.plist"); };
+    add(kFirst, {.sheet = "shared"});
+    add(kSecond);
+
+    open(kFirst);
+    pop.CloseAll();
+    EXPECT_TRUE(loaded());
+
+    qz.set_power = 1;
+    open(kFirst);
+    open(kSecond);
+    pop.onClosePopDialog(kFirst);
+    EXPECT_TRUE(loaded());
+    pop.onClosePopDialog(kSecond);
+    EXPECT_FALSE(loaded());
+    open(kFirst);
+    EXPECT_TRUE(loaded());
+}
+
+TEST_P(PopupsOn, PreloadsAndPrebuildsOnlyWhereMemoryAllows) {
+    add(kFirst, {.level = Level::Top, .prebuilt = true});
+    add(kSecond);
+    int loads = 0;
+    const Subscription counting = director().events().listen("core", [&](auto& text) { loads += text == "json_async"; });
+    pop.initPublicPop();
+    pop.initInnerCityPop();
+    const int started = pop.addAsyncJsonStart();
+    EXPECT_EQ(loads, 0);
+    step(2);
+    EXPECT_EQ(started, frees() ? 0 : 1);
+    EXPECT_EQ(loads, started);
+
+    pop.initAllDialog();
+    EXPECT_EQ(hooks.size(), frees() ? 0U : 1U);
+    EXPECT_FALSE(pop.getDialog(kFirst));
+    open(kFirst);
+    EXPECT_THAT(hooks, ElementsAre("first create", "first show", "first before", "first start"));
+}
+
+TEST_F(Popups, AKeptScreenTakesTheNewLanguageAtItsNextOpening) {
+    const Subscription translator = useTranslator([](const std::string& text) { return text + std::to_string(qz.lang); });
+    add(kFirst);
+    open(kFirst);
+    pop.CloseAll();
+    qz.lang = 4;
+    open(kFirst);
+    EXPECT_EQ(pop.getDialog(kFirst)->child<Button>("close").text(), "X4");
+}
+
+TEST_F(Popups, TheBackKeyGoesToWhateverIsInFront) {
+    usePhone(RunningPlatform::Android);
+    const auto askedToQuit = [this] { return phone->wasCalled("showAndroidDialog 12"); };
+    FakeMenu& menu = openFakeMenu();
+    int presses = 0;
+    const Subscription handler = regeditBackEvent([&] { ++presses; });
+
+    menu.slidingIn = true;
+    onReleasKey();
+    menu.slidingIn = false;
+    fakeHud->hasDialog = true;
+    onReleasKey();
+    EXPECT_EQ(presses, 0);
+    onReleasKey();
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(askedToQuit());
+
+    menu.setVisible(false);  // a handler, but nothing on show
+    onReleasKey();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(askedToQuit());
+}
+
+}  // namespace
+}  // namespace qelt::test

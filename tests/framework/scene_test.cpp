@@ -1,0 +1,260 @@
+// The cloud transition, the city's camera, the world's grid, and the small operations that screens share.
+#include "engine/gfx/grid_node.h"
+#include "engine/ui/progress.h"
+#include "framework/camera.h"
+#include "framework/cloud.h"
+#include "framework/edit_boxes.h"
+#include "framework/leave_union.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/scene_switch.h"
+#include "framework/view_helpers.h"
+#include "framework/world_grid.h"
+#include "state/config/army_rows.h"
+#include "state/config/city_rows.h"
+#include "state/hero_bonus.h"
+#include "state/tables/tables.h"
+#include "tests/framework/scene_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using ::testing::Contains;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+constexpr ScreenKey<> kPage{"page"};
+struct Page : Screen {
+    void onShow() {}
+};
+
+class Cloud : public SceneFixture {
+protected:
+    Cloud() {
+        dd.myinfo = tables::myinfo();
+        dd.myinfo.append().set("level", 3);
+        dd.mybuilds = tables::mybuilds();
+        scenes().runWorldScene = [this](std::optional<int> cell) {
+            built.push_back(fmt::format("world {}", cell.value_or(0)));
+            enterFakeWorld();
+            yunOpen();
+        };
+        scenes().runCityScene = [](bool) {};
+        scenes().runPveScene = [this] { built.push_back("pve"); };
+        scenes().runBattleScene = [this](auto) { built.push_back("battle"); };
+        pop.add(kPage, &Page::onShow, {.layout = kProbeLayout});
+        pop.onShowPopDialog(kPage);
+        fakeHud->masked = true;
+    }
+
+    bool isCloudy() { return scene().findChild(9988) && scene().child(9988).isVisible(); }
+
+    Calls built;
+};
+
+TEST_F(Cloud, ClosesTheScreensAndBuildsTheSceneOnceItCovers) {
+    yunClose(SceneKind::World, {.cell = 77});
+    EXPECT_FALSE(pop.isShowing(kPage));
+    EXPECT_TRUE(isCloudy());
+    EXPECT_THAT(built, IsEmpty());
+    EXPECT_EQ(fakeCity->zoom, 0.5F);
+
+    wait(3);
+    EXPECT_THAT(built, ElementsAre("world 77"));
+    EXPECT_THAT(fakeHud->calls, Contains("closePublic 1"));
+    EXPECT_FALSE(isCloudy());
+}
+
+TEST_F(Cloud, ARefusalChangesNothingButTheMask) {
+    dd.myinfo.set("level", 2);
+    dd.mybuilds.append().set("bid", 12).set("level", 1);
+    scenes().runBattleScene = nullptr;
+    for (const SceneKind target : {SceneKind::World, SceneKind::Pve, SceneKind::Battle}) {
+        fakeHud->masked = true;
+        yunClose(target);
+        EXPECT_FALSE(fakeHud->masked || isCloudy());
+    }
+    EXPECT_THAT(fakeHud->tips, ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"},
+                                           FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
+
+    yunClose(SceneKind::World, {.keepScreens = true});
+    wait(3);
+    EXPECT_THAT(built, ElementsAre("world 0"));
+    EXPECT_TRUE(pop.isShowing(kPage));
+}
+
+TEST_F(Cloud, AReplayKeepsTheScreensAndRemembersTheWayBack) {
+    yunClose(SceneKind::Battle);
+    wait(3);
+    EXPECT_THAT(built, ElementsAre("battle"));
+    EXPECT_TRUE(pop.isShowing(kPage));
+    EXPECT_EQ(dd.hudState.gobattle, SceneKind::City);
+}
+
+TEST_F(Cloud, OpensByItselfWhenNoNewSceneComes) {
+    Calls ran;
+    regCallBack(SceneKind::City, 1, [&] { ran.push_back("replaced"); });
+    regCallBack(SceneKind::City, 1, [&] { ran.push_back("kept"); });
+    yunClose(SceneKind::City);
+    wait(3);
+    dealCallBack(SceneKind::City);
+    EXPECT_FALSE(isCloudy() || fakeHud->masked);
+    EXPECT_THAT(ran, ElementsAre("kept"));
+
+    Complaints complaints;
+    scenes().runPveScene = [] { throw Error("broken"); };
+    yunClose(SceneKind::Pve);
+    wait(3);
+    EXPECT_FALSE(isCloudy());
+    EXPECT_EQ(complaints.errors.size(), 1U);
+}
+
+using Camera = SceneFixture;
+
+TEST_F(Camera, CentresAPlotAsFarAsTheMapAllows) {
+    dd.cfgPos.edit(1) = {.x = 1000, .y = 1208, .mod = 2};
+    dd.cfgPos.edit(2) = {.x = 0, .y = 2208, .mod = 3};
+    dd.cfgPos.edit(3) = {.x = 3700, .y = 100, .mod = 1};
+    MoveMapPointToScreenCenter(1, 1);
+    EXPECT_FALSE(fakeHud->masked) << "the city is still entering";
+
+    dd._canMove = true;
+    const struct {
+        int pos;
+        float scale;
+        Vec2 offset;  // in a view of 720 by 954
+    } cases[] = {{1, 1, {-767, -586.5F}}, {2, 1, {0, 0}}, {3, 1, {-3376, -1254}}, {301, 0.5F, {-640, 0}}};
+    for (const auto& c : cases) {
+        MoveMapPointToScreenCenter(c.pos, 1, c.scale);
+        EXPECT_EQ(fakeCity->offset, c.offset) << c.pos;
+    }
+    EXPECT_EQ(fakeCity->moveSeconds, 1);
+    MoveMapPointToScreenCenter(301, 1);
+    EXPECT_EQ(fakeCity->moveSeconds, 0.05F) << "it is there already, at the scale it has";
+}
+
+TEST_F(Camera, BlocksTouchesWhileItMovesAndThroughTheIntro) {
+    for (const auto& [tutorialStep, stays] : {std::pair{-999, false}, {99, true}, {100, false}}) {
+        guide().curId = tutorialStep;
+        MoveMapTo({2000, 1000}, 0.5F);
+        wait(0.4F);
+        EXPECT_TRUE(fakeHud->masked);
+        wait(0.2F);
+        EXPECT_EQ(fakeHud->masked, stays);
+    }
+}
+
+using WorldGrid = SceneFixture;
+
+TEST_F(WorldGrid, ATouchFindsThePointThatIsDrawnUnderIt) {
+    add3DNodeGrid(scene(), makeNode());
+    EXPECT_EQ(changeTouchPos({10, 20}), (Vec2{10, 20}));
+    setWorldGridEnable(true);
+    EXPECT_NEAR(changeTouchPos({360, 0}).x, 504, 0.01);
+
+    // Within a band the touch takes the scale of its upper row, so it is a few units off sideways.
+    for (const Vec2 touch : {Vec2{360, 0}, Vec2{20, 300}, Vec2{700, 1270}}) {
+        const Vec2 drawn = dd.worldGrid3D->warp(changeTouchPos(touch));
+        EXPECT_NEAR(drawn.x, touch.x, 8);
+        EXPECT_NEAR(drawn.y, touch.y, 0.1);
+    }
+}
+
+TEST_F(WorldGrid, CellsCountFromOneOnEitherMap) {
+    EXPECT_EQ(MapidToXY(640), (CellXY{640, 1}));
+    EXPECT_EQ(MapidToXY(201, true), (CellXY{1, 2}));
+    qz.world_maplayerSize = {200, 200};
+    EXPECT_EQ(MapidToXY(201), (CellXY{1, 2}));
+    EXPECT_EQ(MapidToXY(641, false), (CellXY{1, 2}));
+}
+
+using SharedViews = SceneFixture;
+
+TEST_F(SharedViews, FontSizesMapToWholePixels) {
+    for (const auto [width, asked, given] :
+         {std::array{540, 18, 20}, {540, 20, 20}, {480, 20, 21}, {640, 20, 27}, {601, 20, 20}, {1080, 21, 21}}) {
+        qz.frame_width = width;
+        EXPECT_EQ(getFontSize(asked), given) << width;
+    }
+}
+
+TEST_F(SharedViews, TheKeyboardMovesToTheBoxWithTheNextTag) {
+    EditBox* first = addEditBox(scene(), {.tag = 7, .size = {200, 50}, .returnType = 3001});
+    EditBox* second = addEditBox(scene(), {.tag = 8, .size = {200, 50}});
+    EXPECT_EQ(addEditBox(scene(), {.tag = 8, .size = {200, 50}}), nullptr);
+    EXPECT_EQ(first->returnType(), 1);
+
+    second->setText("old");
+    nextInput(7);
+    EXPECT_TRUE(second->isEditing());
+    EXPECT_EQ(second->text(), "");
+    second->removeFromParent();
+    step();
+    nextInput(7);
+    EXPECT_FALSE(director().hasTextFocus());
+}
+
+TEST_F(SharedViews, ABarRunsItsLapsAndStopsAtItsTarget) {
+    auto& bar = scene().add<ProgressBar>();
+    bar.setPercent(90);
+    myProgressTo(bar, 1, 25, 10);
+    std::vector<double> shown;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        if (shown.empty() || shown.back() != bar.percent()) shown.push_back(bar.percent());
+    }
+    EXPECT_THAT(shown, ElementsAre(90, 0, 10, 20, 25));
+    EXPECT_EQ(bar.actionCount(), 0U);
+}
+
+TEST_F(SharedViews, GreyingSkipsANamedContainerButNotItsChildren) {
+    Node& panel = scene().add();
+    Node& skipped = panel.add();
+    skipped.setName("frame");
+    Node& inner = skipped.add();
+    setContainGLState(panel, Look::Grey, {"frame"});
+    EXPECT_THAT((std::array{panel.look(), skipped.look(), inner.look()}),
+                ElementsAre(Look::Normal, Look::Normal, Look::Grey));
+}
+
+TEST_F(SharedViews, GlitterIsAddedOnce) {
+    Node& gold = scene().add();
+    Node& button = scene().add();
+    initGoldSpine(gold, &button);
+    initGoldSpine(gold, &button);
+    EXPECT_EQ(gold.children().size() + button.children().size(), 2U);
+}
+
+TEST_F(SharedViews, AHerosBonusSumsItsKnownEquipmentAndGems) {
+    EXPECT_EQ(getHeroPlus(401, 1), 0);
+    dd.cfgArms.edit(31) = {.param1 = 401, .param2 = 402, .param4 = 401, .value1 = 1, .value2 = 1000, .value4 = 2};
+    dd.cfgGems.edit(5) = {.param2 = 401, .value2 = 10};
+    dd.heros = tables::heros();
+    dd.heros.upsert("hid", 1).set("arms1", 100).set("arms3", 101).set("arms4", 102).set("arms6", 999);
+    dd.myArms = tables::myArms();
+    dd.myArms.upsert("tid", 100).set("aid", 31).set("gem1", 5).set("gem4", 888);
+    dd.myArms.upsert("tid", 101).set("aid", 0).set("gem1", 5);
+    dd.myArms.upsert("tid", 102).set("aid", 777).set("gem2", 5);
+    EXPECT_EQ(getHeroPlus(401, 1), 23);
+}
+
+TEST_F(SharedViews, LeavingAnAllianceForgetsOnlyWhatBelongedToIt) {
+    qz.dbmanager.create(*files().find("data.db"), Database::Mode::Scratch);
+    qz.dbmanager.sql_query("insert into client_chat (id, type) values (1, 1), (2, 2), (3, 3)");
+    const auto chatLines = [] { return qz.dbmanager.fetchLong("select sum(id) from client_chat"); };
+    dd.myUnion = tables::myUnion();
+    dd.myUnion.append().set("unionid", 9);
+    dd.myHelper.set(1, 3);
+    dd.hudState = {.chattype = StripChannel::Alliance, .unionid = 40};
+
+    leaveUnion();
+    EXPECT_EQ(chatLines(), 6);
+    dd.myUnion.set("unionid", 0);
+    leaveUnion();
+    EXPECT_EQ(chatLines(), 4);
+    EXPECT_EQ(dd.myHelper[1], HelpCounters::kNotAsked);
+    EXPECT_EQ(dd.hudState.unionid, 0);
+    EXPECT_THAT(fakeHud->calls, ElementsAre("onChatingChannel 1"));
+}
+
+}  // namespace
+}  // namespace qelt::test
