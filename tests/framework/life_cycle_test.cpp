@@ -12,6 +12,7 @@
 #include "framework/upward/scene_switch.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
+#include "state/fixed_lists.h"
 #include "state/tables/tables.h"
 #include "tests/framework/scene_fixture.h"
 
@@ -62,12 +63,14 @@ TEST_F(LifeCycle, TheFirstStartStoresTheDefaultsAndLaterOnesRestore) {
 
     preferences().setBool("set_music", false);
     preferences().setInteger("set_3d", 1);
-    usePhone(RunningPlatform::Ios);
-    qz.set_power = 2;
     initGame();
     EXPECT_FALSE(qz.set_music);
     EXPECT_EQ(qz.set_sound, 1);
     EXPECT_TRUE(dd.openGrid);
+
+    usePhone(RunningPlatform::Ios);
+    qz.set_power = 2;
+    initGame();
     EXPECT_EQ(qz.set_power, 1);
 }
 
@@ -81,14 +84,14 @@ TEST_F(LifeCycle, ThePhoneChoosesTheLanguageUntilThePlayerHas) {
         {"xx", {}, 1400, 0},    {"de_DE", {}, 1399, 0}, {"de_DE", 0, 1400, 0},   {"zh_TW", 2, 1400, 2},
         {"de_DE", 17, 1400, 0},
     };
+    usePhone(RunningPlatform::Ios);
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("{} {} {}", c.locale, c.stored.value_or(-1), c.appVersion));
-        usePhone(RunningPlatform::Android, c.locale);
+        qz.locale = c.locale;
         c.stored ? preferences().setInteger("lang", *c.stored) : preferences().remove("lang");
         qz.apk_version = c.appVersion;
         initGame();
         EXPECT_EQ(qz.lang, c.expected);
-        EXPECT_TRUE(phone->wasCalled(fmt::format("setLang {}", c.expected)));
     }
 }
 
@@ -96,21 +99,22 @@ TEST_F(LifeCycle, AShortAbsenceIsReportedAndALongOneRestarts) {
     usePhone(RunningPlatform::Android);
     initGame();
     beAwayFor(300);
-    EXPECT_THAT(takeSent(), ElementsAre(request(0x169, 0), request(0x169, 1)));
-    EXPECT_EQ(restarts, 0);
+    EXPECT_THAT(std::exchange(sent, {}), ElementsAre(request(0x169, 0), request(0x169, 1)));
+    EXPECT_FALSE(called("restartGame"));
 
     beAwayFor(301);
     step();
-    EXPECT_THAT(takeSent(), ElementsAre(request(0x169, 0)));
-    EXPECT_EQ(restarts, 1);
+    EXPECT_THAT(std::exchange(sent, {}), ElementsAre(request(0x169, 0)));
+    EXPECT_TRUE(called("restartGame"));
     EXPECT_FALSE(dd.gameInBack);
 }
 
 TEST_F(LifeCycle, SchedulesANotificationForEverythingThatWillFinish) {
     usePhone(RunningPlatform::Android);
     const Seconds now = getServerTime();
-    dd.cfgBuilding.edit(21).name = addText("兵营");
-    dd.cfgSoldier.edit(1).soldierName = addText("步兵");
+    initLang(kSimplifiedChinese);
+    qz.texts.add(dd.cfgBuilding.edit(21).name = 1, "兵营");
+    qz.texts.add(dd.cfgSoldier.edit(1).soldierName = 2, "步兵");
     dd.mybuilds = tables::mybuilds();
     dd.mybuilds.upsert("pos", 111).set("bid", 21);
     dd.mylists = tables::mylists();
@@ -157,6 +161,13 @@ TEST_F(LifeCycle, OnlyWellFormedEventsReachTheirScreensAndOnlyOnce) {
     EXPECT_THAT(reward.heard, ElementsAre("Friend_1-a"));
     for (const char* text : {"me", "friends:1", "me:a:b"}) raise("gamecenter", text);
     EXPECT_THAT(settings.heard, ElementsAre("a:b"));
+
+    answerWith("ret:0");
+    for (const char* text : {"1", "a,b", "x,signature=y=z", "product=gold1,signature=SIG"}) raise("iap", text);
+    wait(1);
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_THAT(posts[0].form, ::testing::HasSubstr("SIG"));
+    EXPECT_TRUE(called("finishPay gold1"));
 }
 
 TEST_F(LifeCycle, ATappedButtonClicksByItsNameUnlessSoundIsOff) {

@@ -238,7 +238,6 @@ TEST_F(SharedViews, AHerosBonusSumsItsKnownEquipmentAndGems) {
 }
 
 TEST_F(SharedViews, LeavingAnAllianceForgetsOnlyWhatBelongedToIt) {
-    qz.dbmanager.create(*files().find("data.db"), Database::Mode::Scratch);
     qz.dbmanager.sql_query("insert into client_chat (id, type) values (1, 1), (2, 2), (3, 3)");
     const auto chatLines = [] { return qz.dbmanager.fetchLong("select sum(id) from client_chat"); };
     dd.myUnion = tables::myUnion();
