@@ -37,7 +37,10 @@ public:
     void screenType(int mode) override { _device.record("screenType", mode); }
     void showGame() override { _device.record("showGame"); }
     void showFullS() override { _device.record("showFullS"); }
-    void restartGame() override { _device.options.restart(); }
+    void restartGame() override {
+        _device.record("restartGame");
+        _device.options.restart();
+    }
     void setLang(int language) override { _device.record("setLang", language); }
     void cclog(Text text) override { _device.record("cclog", text); }
     Answer getError() override {
