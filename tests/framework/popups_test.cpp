@@ -302,6 +302,7 @@ TEST_F(Popups, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
 }
 
 TEST_F(Popups, SheetsAreDroppedOnlyAtLowMemoryAndWhenTheLastScreenCloses) {
+    std::filesystem::create_directories(files().home() / "images/ui");
     writeFileAtomically(files().home() / "images/ui/shared.plist", R"({"image": "shared.png", "frames": {}})");
     savePng(Bitmap::filled(2, 2, {}), files().home() / "images/ui/shared.png");
     const auto loaded = [] { return pictures().hasSheet("images/ui/shared.plist"); };

@@ -24,6 +24,7 @@ protected:
         qz.dbmanager.create(files().bundled() / "data.db", Database::Mode::Scratch);
         qz.qmbNetbase = [this] { return std::make_unique<Outbox>(sent); };
         initNet();
+        std::filesystem::create_directories(files().home() / "layouts/test");
         writeFileAtomically(files().home() / "layouts/test/probe.json",
                             R"({"panel": "", "children": [{"button": "close", "text": "X"}]})");
         fakeCity = &enterFakeCity();
