@@ -80,9 +80,9 @@ TEST_F(LifeCycle, ThePhoneChoosesTheLanguageUntilThePlayerHas) {
         std::optional<int> stored;
         int appVersion, expected;
     } cases[] = {
-        {"de_DE", {}, 1400, 4}, {"zh_CN", {}, 1400, 1}, {"zh_TW", {}, 1400, 15}, {"ja", {}, 1400, 0},
-        {"xx", {}, 1400, 0},    {"de_DE", {}, 1399, 0}, {"de_DE", 0, 1400, 0},   {"zh_TW", 2, 1400, 2},
-        {"de_DE", 17, 1400, 0},
+        {"de_DE", {}, 1400, 4}, {"zh_CN", {}, 1400, 1}, {"zh_TW", {}, 1400, 15},
+        {"ja", {}, 1400, 0},    {"xx", {}, 1400, 0},    {"de_DE", {}, 1399, 0},
+        {"de_DE", 0, 1400, 0},  {"zh_TW", 2, 1400, 2},  {"de_DE", 17, 1400, 0},
     };
     usePhone(RunningPlatform::Ios);
     for (const auto& c : cases) {
@@ -139,9 +139,9 @@ TEST_F(LifeCycle, SchedulesANotificationForEverythingThatWillFinish) {
     dd.myinfo.append().set("MaxActive", 10).set("NowActive", 8).set("ActiveTime", now - 479);
 
     addPush();
-    EXPECT_THAT(notifications(),
-                ElementsAre("1~兵营建造已完成 10", "13~兵营拆除已完成 130", "3~步兵训练已完成 30", "5~宝石交易已完成 50",
-                            "101~部队到达指定地点 1", "102~部队已经回到基地 2", "103~行动力已满 1"));
+    EXPECT_THAT(notifications(), ElementsAre("1~兵营建造已完成 10", "13~兵营拆除已完成 130", "3~步兵训练已完成 30",
+                                             "5~宝石交易已完成 50", "101~部队到达指定地点 1", "102~部队已经回到基地 2",
+                                             "103~行动力已满 1"));
     clock.advance(1000);
     addPush();
     EXPECT_EQ(notifications().size(), 6U) << "the action points are full by now";

@@ -276,10 +276,10 @@ TEST_F(Popups, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
         Vec2 start, rest, gone;
         float seconds;
     } cases[] = {
-        {1, {0, -1280}, {0, 0}, {0, -1280}, 1},    {2, {0, 1280}, {0, 0}, {0, 1280}, 1},
-        {4, {720, 0}, {0, 0}, {720, 0}, 1},        {6, {0, 300}, {0, 0}, {0, 0}, 1},
-        {8, {0, -614}, {0, 0}, {0, -622}, 0.5F},   {9, {0, 400}, {0, 0}, {0, 0}, 1},
-        {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},     {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {1, {0, -1280}, {0, 0}, {0, -1280}, 1},  {2, {0, 1280}, {0, 0}, {0, 1280}, 1},
+        {4, {720, 0}, {0, 0}, {720, 0}, 1},      {6, {0, 300}, {0, 0}, {0, 0}, 1},
+        {8, {0, -614}, {0, 0}, {0, -622}, 0.5F}, {9, {0, 400}, {0, 0}, {0, 0}, 1},
+        {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},   {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
         {5, {30, 40}, {30, 40}, {30, 40}, 1},
     };
     for (const auto& c : cases) {
@@ -328,7 +328,8 @@ TEST_P(PopupsOn, PreloadsAndPrebuildsOnlyWhereMemoryAllows) {
     add(kFirst, {.level = Level::Top, .prebuilt = true});
     add(kSecond);
     int loads = 0;
-    const Subscription counting = director().events().listen("core", [&](auto& text) { loads += text == "json_async"; });
+    const Subscription counting =
+        director().events().listen("core", [&](auto& text) { loads += text == "json_async"; });
     pop.initPublicPop();
     pop.initInnerCityPop();
     const int started = pop.addAsyncJsonStart();
@@ -345,7 +346,8 @@ TEST_P(PopupsOn, PreloadsAndPrebuildsOnlyWhereMemoryAllows) {
 }
 
 TEST_F(Popups, AKeptScreenTakesTheNewLanguageAtItsNextOpening) {
-    const Subscription translator = useTranslator([](const std::string& text) { return text + std::to_string(qz.lang); });
+    const Subscription translator =
+        useTranslator([](const std::string& text) { return text + std::to_string(qz.lang); });
     add(kFirst);
     open(kFirst);
     pop.CloseAll();

@@ -73,8 +73,9 @@ TEST_F(Cloud, ARefusalChangesNothingButTheMask) {
         yunClose(target);
         EXPECT_FALSE(fakeHud->masked || isCloudy());
     }
-    EXPECT_THAT(fakeHud->tips, ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"},
-                                           FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
+    EXPECT_THAT(fakeHud->tips,
+                ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"},
+                            FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
 
     yunClose(SceneKind::World, {.keepScreens = true});
     wait(3);
