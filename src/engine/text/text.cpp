@@ -6,6 +6,16 @@
 #include "engine/text/recent_cache.h"
 #include "engine/text/utf8.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Fontconfig reaches its tables by offsets instead of pointers, so the leak checker takes them for lost.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig";
+}
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+
 namespace qelt {
 namespace {
 
