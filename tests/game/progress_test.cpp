@@ -1,0 +1,124 @@
+// The loading scene's unusual paths. The usual ones are the journeys in tests/journeys/launch.
+#include "game/progress/progress.h"
+
+#include "engine/ui/label.h"
+#include "engine/ui/progress.h"
+#include "framework/upward/loading_layer.h"
+#include "framework/version.h"
+#include "framework/version_manager.h"
+#include "standin/server/services/zip_writer.h"
+#include "tests/support/phone_fixture.h"
+
+namespace qelt {
+namespace {
+
+using enum RunningPlatform;
+
+class Progress : public test::PhoneFixture {
+protected:
+    // Answers go by the request's code, or by the address of a download. The rest get none.
+    LoadingLayer& launch(RunningPlatform platform, std::map<std::string, std::string> answers) {
+        startOn(platform);
+        preferences().setInteger("privacy", 1);
+        preferences().setString("facebook", std::string(32, 'f'));
+        preferences().setInteger("dbversion", 4);
+        answers.emplace("loginEx", "ret:0,ip:game.test");
+        serve = [answers](const std::string& url, const std::string& form) {
+            const auto code = AnswerPairs::readForm(form.empty() ? url.substr(url.find('?') + 1) : form).text("code");
+            const auto found = answers.find(code.empty() ? url : code);
+            return found == answers.end() ? std::nullopt : Http::Answer(found->second);
+        };
+        return runProgressScene();
+    }
+
+    std::vector<std::string> downloads() const {
+        std::vector<std::string> urls;
+        for (const auto& post : posts) {
+            if (post.url.ends_with(".zip")) urls.push_back(post.url);
+        }
+        return urls;
+    }
+
+    static Node& layout() { return dd.loadingLayer->node().child("loading"); }
+};
+
+TEST_F(Progress, EachWayTheUpdateCheckCanFailHasItsMessage) {
+    const std::string current = "min:1600,cur:1600,state:1";
+    const std::string newer = "min:1000,cur:1601,db:9";
+    const std::string hosts = "0,https://a.test/x/index.html,no-slash,https://b.test/";
+    const std::string lost = "showAndroidDialog 2 Network connection error";
+    const std::string sorry = "showWeihuText Server maintenance, please try again later. 255~0~0";
+    struct Case {
+        std::map<std::string, std::string> answers;
+        std::string call;
+        std::vector<std::string> downloads = {};
+    };
+    const Case cases[] = {
+        {{}, lost},
+        {{{"version", "min:1000,cur:x"}}, lost},
+        {{{"version", "min:1,cur:1,state:0"}, {"notice", "a^b^c"}}, sorry},
+        {{{"version", "min:1,cur:1,state:0"}}, sorry},
+        {{{"version", newer}, {"cdn1", "0"}}, lost},
+        {{{"version", newer}, {"cdn1", hosts}},
+         "showAndroidDialog 1 Update error",
+         {"https://a.test/x/package/1600.zip", "https://b.test/package/1600.zip"}},
+        {{{"version", current}, {"cdn2", hosts}},
+         "showAndroidDialog 2 Update error",
+         {"https://a.test/x/qelt_data4.zip", "https://b.test/qelt_data4.zip"}},
+        // A database that arrives and will not open is not fetched for ever.
+        {{{"version", current + ",db:9"}, {"cdn2", "0,https://a.test/"}, {"https://a.test/qelt_data9.zip", "junk"}},
+         "showAndroidDialog 2 Update error",
+         std::vector<std::string>(VersionManager::kMostDatabaseDownloads, "https://a.test/qelt_data9.zip")},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(testing::PrintToString(failure.answers));
+        launch(Android, failure.answers);
+        wait(4);
+        EXPECT_TRUE(called(failure.call));
+        EXPECT_EQ(downloads(), failure.downloads);
+        EXPECT_EQ(preferences().getInteger("dbversion"), 4);
+        EXPECT_EQ(installedVersion(), 1600);
+    }
+}
+
+TEST_F(Progress, AnIosPackagesFoldersGoFirstNowAndAtTheNextStart) {
+    const auto package = server::makeZip({{"resource/ios/a.txt", "outer"}, {"resource/ios/images/ui/a.txt", "inner"}});
+    launch(Ios, {{"version", "min:1,cur:1601"},
+                 {"cdn1", "0,https://a.test/"},
+                 {"https://a.test/package/1600.zip", package}});
+    std::filesystem::copy_file(files().bundled() / "data.db", *home / "data4.db");
+    wait(3.5F);
+    EXPECT_EQ(files().read("a.txt"), "inner");
+    EXPECT_EQ(layout().child<Label>("version").text(), "version:1.6.1601");
+    updateVersionSQL();
+    EXPECT_EQ(qz.dbmanager.fetchLong("select count(*) from cfg_ui_lang where key = 'chu_label'"), 1);
+
+    files() = Files(home->path());
+    mountInstalledPackages();
+    EXPECT_EQ(files().read("a.txt"), "inner");
+}
+
+TEST_F(Progress, IosAsksAgainWhileTheLoginNamesNoGameServer) {
+    launch(Ios, {{"loginEx", "ret:0"}});
+    wait(3.5F);
+    EXPECT_EQ(posts.size(), 4U);
+    EXPECT_THAT(posts.back().form, testing::StartsWith("code=loginEx"));
+}
+
+TEST_F(Progress, TheIosBarGoesBackOnlyToStartAgain) {
+    LoadingLayer& layer = launch(Ios, {{"loginEx", "ret:-1"}});
+    const auto after = [&](int progress) {
+        layer.setProgress(progress);
+        step(200);
+        return layout().child<ProgressBar>("img_pb_bg/pb_loading").percent();
+    };
+    EXPECT_EQ(after(50), 50);
+    EXPECT_EQ(layout().child("img_pb_bg/tag").child(1).position().x, 298);
+    EXPECT_EQ(layout().child("img_pb_bg/tag/top").position().x, 228);
+    EXPECT_EQ(after(30), 50);
+    EXPECT_EQ(after(-5), 1);
+    EXPECT_EQ(after(150), 100);
+}
+
+}  // namespace
+}  // namespace qelt
