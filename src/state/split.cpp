@@ -1,6 +1,6 @@
 #include "state/split.h"
 
-#include <charconv>
+#include "native/form.h"
 
 namespace qelt {
 namespace {
@@ -35,14 +35,7 @@ std::vector<std::string> SplitEx(std::string_view text, std::string_view delimit
 }
 
 std::optional<Long> parseLong(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return std::nullopt;
-    const char* end = text.data() + text.find_last_not_of(kBlanks) + 1;
-    Long number = 0;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, number);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return number;
+    return wholeNumber(text);
 }
 
 }  // namespace qelt
