@@ -42,7 +42,8 @@ TEST_F(Hif, TheLoginGoesToTheFirstEntryThatAnswersAndIsStored) {
     };
 
     ASSERT_TRUE(hif().checkLogin());
-    EXPECT_EQ(posts.back().form, "code=loginEx&partner_id=108&sn=KEY&google=G&facebook=OLD&gamecenter=&bg=1&alias=A%26B");
+    EXPECT_EQ(posts.back().form,
+              "code=loginEx&partner_id=108&sn=KEY&google=G&facebook=OLD&gamecenter=&bg=1&alias=A%26B");
     EXPECT_EQ(hif().row(), 2);
     EXPECT_EQ(stored("httpif"), "2");
     EXPECT_EQ(std::tie(qz.acount, qz.account_id, qz.serverid, qz.partner, qz.addr, qz.port, qz.gameKey),
@@ -157,8 +158,8 @@ TEST_F(Hif, TheServerListKeepsItsRecordsInOrder) {
 }
 
 TEST_F(Hif, APurchaseIsFinishedOnlyOnceItsReceiptIsAccepted) {
-    const std::pair<Http::Answer, bool> cases[] = {
-        {"ret:0", true}, {"ret:-2", true}, {"ret:-1", false}, {"", false}, {"ret:x", false}, {std::nullopt, false}};
+    const std::pair<Http::Answer, bool> cases[] = {{"ret:0", true}, {"ret:-2", true}, {"ret:-1", false},
+                                                   {"", false},     {"ret:x", false}, {std::nullopt, false}};
     for (const auto& [answer, finished] : cases) {
         SCOPED_TRACE(answer.value_or("no answer"));
         answerWith(answer);

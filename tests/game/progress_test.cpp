@@ -83,9 +83,9 @@ TEST_F(Progress, EachWayTheUpdateCheckCanFailHasItsMessage) {
 
 TEST_F(Progress, AnIosPackagesFoldersGoFirstNowAndAtTheNextStart) {
     const auto package = server::makeZip({{"resource/ios/a.txt", "outer"}, {"resource/ios/images/ui/a.txt", "inner"}});
-    launch(Ios, {{"version", "min:1,cur:1601"},
-                 {"cdn1", "0,https://a.test/"},
-                 {"https://a.test/package/1600.zip", package}});
+    launch(
+        Ios,
+        {{"version", "min:1,cur:1601"}, {"cdn1", "0,https://a.test/"}, {"https://a.test/package/1600.zip", package}});
     std::filesystem::copy_file(files().bundled() / "data.db", *home / "data4.db");
     wait(3.5F);
     EXPECT_EQ(files().read("a.txt"), "inner");
@@ -103,6 +103,23 @@ TEST_F(Progress, IosAsksAgainWhileTheLoginNamesNoGameServer) {
     wait(3.5F);
     EXPECT_EQ(posts.size(), 4U);
     EXPECT_THAT(posts.back().form, testing::StartsWith("code=loginEx"));
+}
+
+TEST_F(Progress, ACallbackWaitsForTheLastLayoutLoad) {
+    LoadingLayer& layer = launch(Desktop, {{"loginEx", "ret:-1"}});
+    int calls = 0;
+    layer.onShowAsync([&] { ++calls; }, "Loading");
+    EXPECT_EQ(calls, 1) << "nothing was started";
+
+    pop.addAsyncJson("kit/gallery");
+    pop.addAsyncJson("kit/card");
+    layer.beginJsons();
+    layer.finish();
+    layer.onShowAsync([&] { ++calls; }, "Loading");
+    EXPECT_EQ(layout().child<Label>("tips").text(), "Loading...1/2");
+    EXPECT_EQ(calls, 1);
+    layer.finish();
+    EXPECT_EQ(calls, 2);
 }
 
 TEST_F(Progress, TheIosBarGoesBackOnlyToStartAgain) {

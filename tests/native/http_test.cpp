@@ -25,7 +25,8 @@ public:
         _thread = std::thread([this, response] {
             const int caller = accept(_socket, nullptr, nullptr);
             char request[1024];
-            if (recv(caller, request, sizeof request, 0) > 0) send(caller, response.data(), response.size(), MSG_NOSIGNAL);
+            if (recv(caller, request, sizeof request, 0) > 0)
+                send(caller, response.data(), response.size(), MSG_NOSIGNAL);
             while (recv(caller, request, sizeof request, 0) > 0) continue;
             close(caller);
         });
@@ -50,12 +51,13 @@ Http::Answer echo(const std::string& url, const std::string& form) {
 
 TEST(Http, PlainHttpGoesOnlyToThisMachineAndConfiguredHosts) {
     const UrlPolicy policy({"http://lan.test:81/x/", "https://secure.test/"});
-    for (const char* url : {"https://any.test/", "http://127.0.0.1:9/", "http://localhost/", "http://[::1]/",
-                            "http://lan.test/cdn/"}) {
+    for (const char* url :
+         {"https://any.test/", "http://127.0.0.1:9/", "http://localhost/", "http://[::1]/", "http://lan.test/cdn/"}) {
         EXPECT_TRUE(policy.allows(url)) << url;
     }
-    for (const char* url : {"http://secure.test/", "http://127.0.0.1.evil.test/", "http://127.0.0.1@evil.test/",
-                            "http://evil.test/#@localhost", "file:///etc/passwd", "ftp://127.0.0.1/", "localhost/", ""}) {
+    for (const char* url :
+         {"http://secure.test/", "http://127.0.0.1.evil.test/", "http://127.0.0.1@evil.test/",
+          "http://evil.test/#@localhost", "file:///etc/passwd", "ftp://127.0.0.1/", "localhost/", ""}) {
         EXPECT_FALSE(policy.allows(url)) << url;
     }
 }
@@ -70,8 +72,9 @@ TEST(Http, FormValuesAreEncoded) {
 TEST(Http, ARedirectIsFollowedOnlyWhereThePolicyAllows) {
     const server::HttpHost host(echo);
     const auto redirectedTo = [&](const char* target, UrlPolicy policy) {
-        const CannedServer first(fmt::format(
-            "HTTP/1.1 307 Moved\r\nLocation: http://{}:{}/there\r\nContent-Length: 5\r\n\r\nmoved", target, host.port()));
+        const CannedServer first(
+            fmt::format("HTTP/1.1 307 Moved\r\nLocation: http://{}:{}/there\r\nContent-Length: 5\r\n\r\nmoved", target,
+                        host.port()));
         return makeCurlHttp(std::move(policy))->post(first.url, "a=1");
     };
     EXPECT_EQ(redirectedTo("127.0.0.1", UrlPolicy()), "/there a=1");

@@ -40,8 +40,8 @@ TEST_F(Packages, AHostileOrDamagedPackageChangesNothing) {
     const auto before = everything();
 
     const ZipEntry hostile[] = {
-        {"../out.txt", "x"},       {"images/../../../out.txt", "x"}, {(_outer / "out.txt").string(), "x"},
-        {"..\\out.txt", "x"},      {"images", "/etc", true},         {"preferences.json", "{}"},
+        {"../out.txt", "x"},        {"images/../../../out.txt", "x"}, {(_outer / "out.txt").string(), "x"},
+        {"..\\out.txt", "x"},       {"images", "/etc", true},         {"preferences.json", "{}"},
         {"./Preferences.JSON", ""}, {"data7.db", kDatabase},          {"version/1000/data.db-wal", "x"},
     };
     for (const auto& entry : hostile) {

@@ -2,7 +2,6 @@
 
 #include "engine/scene/director.h"
 #include "engine/ui/layout.h"
-#include "engine/ui/widget.h"
 #include "framework/hif.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
@@ -17,7 +16,7 @@ namespace {
 constexpr float kPollSeconds = 1;
 constexpr float kPercentPerFrame = 0.5F;
 
-Node& addLayout(Node& layer) {
+Widget& addLayout(Node& layer) {
     layer.setSize(director().screenSize());
     const auto layout = loadLayout("images/loading/loading.json");
     layout->setSize(layer.size());

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/scene/node.h"
+#include "engine/ui/widget.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/version_manager.h"
 
@@ -28,7 +28,7 @@ public:
 protected:
     explicit LoadingScene(std::string name);
 
-    Node& layout() const { return _layout; }
+    Widget& layout() const { return _layout; }
     VersionManager& versions() { return _versions; }
     // Asks every second until `answered` holds, then runs `then`. One poll runs at a time.
     void poll(std::function<bool()> answered, std::function<void()> then);
@@ -50,7 +50,7 @@ private:
     void update();
     void runCallback();
 
-    Node& _layout;
+    Widget& _layout;
     VersionManager _versions;
     ActionId _action{};
     int _value = 0;

@@ -23,7 +23,8 @@ constexpr int kLayerZ = 1;
 void useBundledTexts() {
     Database bundled;
     if (!bundled.create(files().bundled() / "data.db", Database::Mode::ReadOnly)) return;
-    qz.texts.setLang(bundled, chooseLanguage());
+    qz.lang = chooseLanguage();
+    qz.texts.setLang(bundled, qz.lang);
 }
 
 Ref<LoadingScene> makeLayer() {

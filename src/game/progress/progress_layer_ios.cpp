@@ -175,6 +175,7 @@ void ProgressLayer_ios::onDatabaseOpen() {
 
 void ProgressLayer_ios::nextSuccess() {
     initGame();
+    layout().retranslate();
     poll([this] { return !_params.contains(kLanguageEvent) || !_params[kLanguageEvent].empty(); },
          [this] {
              setTips(loadingText());
@@ -216,6 +217,7 @@ void ProgressLayer_ios::showSmoothedProgress(float percent) {
     holder.setVisible(true);
     const float x = std::floor(percent * kBarWidth / 100);
     holder.child("top").setX(x - kGlowLength);
+    holder.child("top").setVisible(x >= kGlowLength);
     if (!holder.findChild(kAnimationTag)) holder.addChild(makeMarker(), kMarkerZ, kAnimationTag);
     holder.child(kAnimationTag).setPosition(x, kMarkerY);
 }
