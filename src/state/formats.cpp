@@ -83,7 +83,7 @@ std::string getTimeTips(Seconds ago) {
 std::string getFormatMoney(Count amount) {
     std::string digits = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;
-    for (int at = int(digits.size()) - 3; at > firstDigit; at -= 3) digits.insert(at, ",");
+    for (int at = int(digits.size()) - 3; at > firstDigit; at -= 3) digits.insert(at, 1, ',');
     return digits;
 }
 

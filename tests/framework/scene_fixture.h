@@ -22,7 +22,11 @@ protected:
         startOn(platform);
         qz.set_power = platform == RunningPlatform::Ios ? 1 : 2;
         qz.dbmanager.create(files().bundled() / "data.db", Database::Mode::Scratch);
-        qz.qmbNetbase = [this] { return std::make_unique<Outbox>(sent); };
+        qz.qmbNetbase = [this] {
+            auto made = std::make_unique<Outbox>(sent);
+            _outbox = made.get();
+            return made;
+        };
         initNet();
         std::filesystem::create_directories(files().home() / "layouts/test");
         writeFileAtomically(files().home() / "layouts/test/probe.json",
@@ -30,6 +34,9 @@ protected:
         fakeCity = &enterFakeCity();
         fakeHud = &showFakeHud();
     }
+
+    // As if from the server; the pump finds it at its next run.
+    void deliver(Message message) { _outbox->deliver(std::move(message)); }
 
     VirtualClock clock;
     FakeCity* fakeCity = nullptr;
@@ -40,6 +47,7 @@ private:
     class Outbox final : public Connection {
     public:
         explicit Outbox(std::vector<Message>& messages) : _messages(messages) {}
+        using Connection::deliver;
 
     private:
         void open(const std::string&, int) override { established(); }
@@ -51,6 +59,7 @@ private:
         std::vector<Message>& _messages;
     };
 
+    Outbox* _outbox = nullptr;
     Subscription _time = useClock(clock);
 };
 

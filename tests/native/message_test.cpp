@@ -1,0 +1,96 @@
+#include <gmock/gmock.h>
+
+#include "native/database.h"
+#include "native/wire.h"
+#include "tests/support/complaints.h"
+
+namespace qelt {
+namespace {
+
+TEST(Wire, CarriesEveryKindOfFieldInPiecesOfAnySize) {
+    const Message first(0x10c, -999, SuperLong{Long(1) << 62}, FixedText{"铁, 狼", 15});
+    const Message second(0x10000001);
+    FrameReader reader;
+    std::vector<Message> read;
+    for (const char byte : encodeFrame(first) + encodeFrame(second, 1)) {
+        reader.feed({&byte, 1});
+        if (auto message = reader.next()) read.push_back(*message);
+    }
+    EXPECT_THAT(read, testing::ElementsAre(first, second));
+    EXPECT_EQ(reader.session(), 1u);
+}
+
+TEST(Wire, RefusesBrokenFrames) {
+    const std::string sound = encodeFrame(Message(1, FixedText{"abc", 3}));
+    const std::map<std::string, std::pair<std::size_t, char>> faults{{"too large", {0, '\x7f'}},
+                                                                     {"too short for an id", {3, 2}},
+                                                                     {"unknown kind", {12, 99}},
+                                                                     {"text wider than its width", {16, 2}},
+                                                                     {"text past the end", {20, 9}}};
+    for (const auto& [name, change] : faults) {
+        std::string frame = sound;
+        frame[change.first] = change.second;
+        FrameReader reader;
+        reader.feed(frame);
+        EXPECT_THROW(reader.next(), Error) << name;
+    }
+}
+
+TEST(Message, AReaderThatDisagreesWithTheWriterThrows) {
+    EXPECT_THROW(Message(1).getLong(), Error);
+    EXPECT_THROW(Message(1, 5).getSuperLong(), Error);
+    EXPECT_THROW(Message(1, FixedText{"a", 15}).getString(31), Error);
+    EXPECT_THROW(Message(1, FixedText{"a", 15}).getString(-7), Error);
+    EXPECT_THROW(Message(1, Long(1) << 40).getInt(), Error);
+}
+
+TEST(Message, TextsAreCutBetweenCharacters) {
+    EXPECT_EQ(Message(1, FixedText{"a城市", 6}).getString(6), "a城");
+    NetTable table = NetTable::plain({textCol("name", 5)});
+    EXPECT_EQ(table.append().set("name", "城市").text("name"), "城");
+}
+
+TEST(Message, CountsAreNotTrustedAndRowsComeWholeOrNotAtAll) {
+    NetTable table = NetTable::plain({"id", "count"}, {"own"});
+    Message(1, 1, 10).getData(1, table);
+    Message(1).getData(-3, table);
+    EXPECT_THROW(Message(1, 2, 20).getData(2'000'000'000, table), Error);
+    EXPECT_THROW(Message(1, 2, 20, 3).getData(2, table), Error);
+    EXPECT_THROW(Message(1, 2'000'000'000, 1).getCount(), Error);
+    Message(1, 2, 20).getData(1, table);
+    EXPECT_EQ(table.rowCount(), 2);
+    EXPECT_EQ(table.sum("count"), 30);
+    EXPECT_EQ(table.sum("own"), 0);
+}
+
+TEST(NetTable, AMissingRowOrColumnReadsEmptyWithADiagnostic) {
+    NetTable table = NetTable::plain({"id"});
+    table.upsert("id", 4);
+    table.upsert("id", 4);
+    table.addCol("id");
+    EXPECT_EQ(table.rowCount(), 1);
+    EXPECT_EQ(table.findRow("id", 5)["id"], 0);
+    test::Complaints complaints;
+    EXPECT_EQ(table.getLong(2, "id"), 0);
+    EXPECT_EQ(table.getLong(1, "other"), 0);
+    EXPECT_EQ(complaints.diagnostics.size(), 2u);
+}
+
+TEST(Database, StoresRowsUnderKeywordNamesAndReplacesOnlyWhenAsked) {
+    Database db;
+    db.createInMemory();
+    db.runScript(R"(create table t ("order" integer primary key, "group" text))");
+    NetTable rows = NetTable::plain({"order", textCol("group", 63), "unstored"});
+    rows.append().set("order", 1).set("group", "'); drop table t; --");
+    db.sql_nettable(rows, "t");
+    rows.set("group", "12");
+    db.sql_nettable(rows, "t");
+    EXPECT_EQ(db.sql_fetch_one_cell(R"(select "group" from t)"), "'); drop table t; --");
+    db.sql_nettable(rows, "t", true);
+    EXPECT_EQ(db.sql_fetch_rows("select * from t")["group"], 12);
+    EXPECT_EQ(db.sql_fetch_one_cell(R"(select 1 from t where "order" = ?)", {2}), std::nullopt);
+    EXPECT_FALSE(db.create("/no/such/file.db"));
+}
+
+}  // namespace
+}  // namespace qelt

@@ -1,0 +1,83 @@
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/rules/gold_price.h"
+#include "state/split.h"
+#include "tests/support/reader_fixture.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+using PlayerState = test::ReaderFixture;
+
+TEST(Formats, WriteSpansAndAmounts) {
+    const std::pair<std::string, std::string> cases[] = {
+        {getLeftTime(-5), "00:00:00"},
+        {getLeftTime(90'061), "1d 01:01:01"},
+        {getDateByTimes(3659), "1:00:59"},
+        {getDateByTimes(360'000), "100:00:00"},
+        {getFormatMoney(999), "999"},
+        {getFormatMoney(1'234'567), "1,234,567"},
+        {getFormatMoney(-123'456), "-123,456"},
+        {showKM(999), "999"},
+        {showKM(1000), "1.0K"},
+        {showKM(12'345'678'901), "12.3B"},
+        {getTimeStr2(0), "00:00:00"},
+        {getTimeStr2(86'400), "1d:00:00:00"},
+    };
+    for (const auto& [written, wanted] : cases) EXPECT_EQ(written, wanted);
+}
+
+TEST(Split, KeepsEmptyPartsAndReadsEscapes) {
+    EXPECT_THAT(Split(",a,,", ","), ElementsAre("", "a", "", ""));
+    EXPECT_THAT(Split("", ","), ElementsAre());
+    EXPECT_THAT(Split("1^2", "%^"), ElementsAre("1", "2"));
+    EXPECT_THAT(SplitEx("a,b,c", ","), ElementsAre("a", "b,c"));
+}
+
+TEST(GoldPrice, RoundsTimeAndExtraUp) {
+    const std::tuple<Seconds, double, Count> cases[] = {{1, 0, 1},    {15, 0, 1},  {16, 0, 2},
+                                                        {600, 0, 40}, {0, 3.2, 4}, {-50, 0.5, 1}};
+    for (const auto& [span, extra, gold] : cases) EXPECT_EQ(getRealGoodp(span, extra), gold) << span;
+}
+
+TEST_F(PlayerState, TextsAreLookedUpAndFilled) {
+    qz.texts.add(5'000'001, R"({0} of {1}\n)", "{1}之{0}");
+    EXPECT_EQ(langString("{1}之{0}", 2.0, 0.25), "2 of 0.25\n");
+    EXPECT_EQ(langString(5'000'001, "100% {1}", "x"), "100% x of x\n");
+    EXPECT_EQ(errorCode(250'000), errorCode(100'000));
+    test::Complaints complaints;
+    EXPECT_EQ(langString("没有这句{0}", 1), "没有这句1");
+    EXPECT_EQ(langString(5'000'002), "UIID");
+    EXPECT_EQ(complaints.diagnostics.size(), 2u);
+}
+
+TEST_F(PlayerState, ItemCountsAddAndRemoveRowsOfKnownItemsOnly) {
+    setToolCount(1001, 3);
+    EXPECT_EQ(getToolsCount(1001), 3);
+    setToolCount(1001, 0);
+    setToolCount(1002, 0);
+    const test::Complaints complaints;
+    setToolCount(987'654'321, 1);
+    EXPECT_TRUE(dd.mytools.empty());
+}
+
+TEST_F(PlayerState, ResourcesReadZeroAndIgnoreWritesBeforeTheLoad) {
+    dd.myinfo.clear();
+    dd.gold(500);
+    EXPECT_EQ(dd.gold(), 0);
+}
+
+TEST_F(PlayerState, UserValuesAreKeptOncePerPlayerAndKey) {
+    saveUserValue(UserValueType::UnreadChat, "k", "1");
+    saveUserValue(UserValueType::UnreadChat, "k", "it's 2");
+    saveUserValue(UserValueType::UnreadChat, "k", std::nullopt);
+    const NetTable values = getUserTypeValues(UserValueType::UnreadChat);
+    ASSERT_EQ(values.rowCount(), 1);
+    EXPECT_EQ(values.text("value"), "it's 2");
+    ++dd.uid;
+    EXPECT_TRUE(getUserTypeValues(UserValueType::UnreadChat).empty());
+}
+
+}  // namespace
+}  // namespace qelt
