@@ -73,7 +73,8 @@ void ScrollView::configure(const LayoutProperties& properties) {
 void ScrollView::ready() {
     Widget::ready();
     // The flow that a layout file gives the view is meant for its content.
-    if (Flow wanted = flow(); wanted.direction != Direction::Free) {
+    if (Flow wanted = flow(); wanted.direction != Direction::Free || wanted.gap > 0) {
+        if (wanted.direction == Direction::Free) wanted.direction = _container->flow().direction;
         if (wanted.direction == Direction::Column && axis() == ScrollAxis::Horizontal)
             wanted.direction = Direction::Row;
         setFlow({});
