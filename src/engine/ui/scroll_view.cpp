@@ -89,6 +89,8 @@ void ScrollView::setInnerSize(Size size) {
 }
 
 Size ScrollView::naturalSize(std::optional<float> width) {
+    // Children that are placed by hand, as a table's cells are, say nothing about the content's size.
+    if (_container->flow().direction == Direction::Manual) return _settings.innerSize;
     const Size content = _container->naturalSize(axis() == ScrollAxis::Vertical ? width : std::nullopt);
     return {std::max(content.width, _settings.innerSize.width), std::max(content.height, _settings.innerSize.height)};
 }
