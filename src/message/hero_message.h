@@ -1,0 +1,68 @@
+// Heroes: equipment, skills, attribute points, health, and the fight against a city zombie.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+#include "state/gift_list.h"
+
+namespace qelt {
+
+enum class SkillAction { Raise = 1, Reset = 9 };
+enum class PveAttribute { Reset = 0, Attack = 1, Defence = 2, Health = 3 };
+enum class ZombieFightOutcome { Won = 1, Lost = 2 };
+
+struct SetEquipResult {
+    Code code;
+    Id tid = 0;  // now in the slot; 0 when it was emptied
+};
+
+// A hero's health at one moment, from which it recovers.
+struct PveHealth {
+    Count PVEHpMax = 0;
+    Count PVEHpNow = 0;
+    Seconds PVEHpTime = 0;
+};
+
+// One turn: r_ is the hero and b_ the zombie. `mz` is whether the blow hit, `sx` whether it had an attribute bonus.
+struct ZombieTurn {
+    Long turn, r_blood, b_blood;
+    Long r_mz, r_sx, r_normal, r_sxnum, r_power;
+    Long b_mz, b_sx, b_normal, b_sxnum, b_power;
+    Long r_e_blood, b_e_blood;
+};
+
+// The fight popup applies it as it plays the turns back; the reader changes nothing.
+struct ZombieFight {
+    Code code;
+    Id zombie = 0;
+    Count zombieHealth = 0;
+    ZombieFightOutcome outcome{};
+    Id hid = 0;
+    Count expGained = 0;
+    Long level = 0;
+    Count exp = 0;
+    Seconds coolDownEnd = 0;
+    std::vector<ZombieTurn> turns;
+    std::vector<Gift> drops;
+    PveHealth health;
+};
+
+inline constexpr Reply<SetEquipResult> Qmb_hero_GeneralSetEquip{0x1138};
+inline constexpr Reply<Code> Qmb_hero_skillAction{0x1109};
+inline constexpr Reply<ZombieFight> Qmb_hero_CityZombieFight{0x1163};
+inline constexpr Reply<Code> Qmb_hero_GeneralPVEAttrSet{0x1170};
+inline constexpr Reply<Code> Qmb_hero_GeneralAddHP{0x1171};
+
+Message setEquipRequest(Id hid, int slot, Id tid);  // tid 0 takes the piece off
+Message raiseSkillRequest(Id hid, Id skill, int levels);
+Message resetSkillsRequest(Id hid);
+Message cityZombieFightRequest(Id zombie, Id hid);
+Message pveAttributeRequest(Id hid, PveAttribute attribute, int points = 0);
+Message addHeroHealthRequest(Id hid, Id item, Count count = 1);
+
+void hero_addEventListener();
+
+}  // namespace qelt

@@ -1,0 +1,261 @@
+#include "message/prop_message.h"
+
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "message/item_count.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+#include "state/rules/equipment_power.h"
+#include "state/tables/tables.h"
+
+namespace qelt {
+namespace {
+
+constexpr Id kChip = 1024;
+constexpr Id kGreenCard = 1061;
+constexpr Id kLuckyCoin = 2041;
+constexpr int kCrystalSlots = 8;
+constexpr int kGemHoles = 4;
+constexpr int kForgeMaterials = 4;
+
+std::string numberedColumn(std::string_view stem, Long number, int last) {
+    if (number < 1 || number > last) throw Error("there is no column {}{}", stem, number);
+    return fmt::format("{}{}", stem, number);
+}
+
+PropResult onBuyPropAction(Message& m) {
+    PropResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Long bought, gold;
+    m.read(result.item, bought, result.count, gold);
+
+    setToolCount(result.item, result.count);
+    dd.gold(gold);
+    // The panel that sells this one has closed by now, so nothing else would confirm the purchase.
+    if (Hud* shown = sceneHud(); shown && result.item == kGreenCard) {
+        const std::string name = langString(dd.cfgProp[kGreenCard].name);
+        shown->onShowTips("\t" + langString("成功购买{0}个{1}道具 ！", bought, name), TipStyle::Good);
+    }
+    return result;
+}
+
+PropResult onUsePropAction(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) {
+        if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
+        return {code};
+    }
+    const auto used = ItemCount::read(m);
+    m.skip();
+    const Count gold = m.getLong();
+
+    used.apply();
+    dd.gold(gold);
+    return {code, used.item, used.count};
+}
+
+PropList onGetMyPropsInfo(Message& m) {
+    PropList list{m.getCode()};
+    if (list.code.ok()) list.rows = m.getRows(tables::mytools());
+    return list;
+}
+
+PropList onGetMyCrystalInfo(Message& m) {
+    PropList list{m.getCode()};
+    if (!list.code.ok()) return list;
+    list.rows = m.getRows(tables::myCrystals());
+    dd.myCrystals = list.rows;
+    return list;
+}
+
+Code onCrystalUpgrade(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const Id cid = m.getLong();
+    m.skip();  // its kind
+    const NetTable upgraded = m.getRow(NetTable::plain({"level", "curexp", "heroid", "pos"}));
+    m.skip(2);  // the hero's and the lord's power
+    const std::vector<Id> consumed = m.getLongs(kCrystalSlots);
+
+    if (cid != 0) dd.myCrystals.findRow("cid", cid).assign(upgraded.row(1));
+    dd.myCrystals.removeRowsIf([&](ConstTableRow crystal) {
+        const Id own = crystal["cid"];
+        return own != 0 && own != cid && std::count(consumed.begin(), consumed.end(), own) > 0;
+    });
+    return code;
+}
+
+CrystalSetResult onCrystalSet(Message& m) {
+    CrystalSetResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Long hid, slot, takenOut, heroPower, lordPower;
+    m.read(hid, slot, result.cid, takenOut, heroPower, lordPower);
+    const std::string column = numberedColumn("tools", slot, kCrystalSlots);
+
+    dd.myinfo.set("power", lordPower);
+    dd.heros.findRow("hid", hid).set(column, result.cid).set("power", heroPower);
+    if (result.cid != 0) dd.myCrystals.findRow("cid", result.cid).set("heroid", hid).set("pos", slot);
+    if (takenOut != 0) dd.myCrystals.findRow("cid", takenOut).set("heroid", 0).set("pos", 0);
+    return result;
+}
+
+Code onGemCompose(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    Long recipe, made, number, held, silver;
+    m.read(recipe, made, number, held, silver);
+    const auto consumed = m.getList(ItemCount::read);
+
+    setToolCount(made, held);
+    dd.silver(silver);
+    for (const ItemCount& item : consumed) item.apply();
+    return code;
+}
+
+Code onEquipGorge(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const NetTable job = m.getRow(tables::mylists());
+    std::array<ItemCount, kForgeMaterials> materials;
+    for (ItemCount& material : materials) material = ItemCount::read(m);
+    Long consumed, silver;
+    m.read(consumed, silver);
+
+    for (const ItemCount& material : materials) material.apply();
+    dd.silver(silver);
+    if (consumed > 0) dd.myArms.removeRow("tid", consumed);
+    if (job["start"] > 0) dd.mylists.upsert("type", job["type"]).assign(job.row(1));
+    return code;
+}
+
+SetGemResult onEquipSetGem(Message& m) {
+    SetGemResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Long hole, gem, heroPower, lordPower, silver;
+    m.read(result.action, result.tid, hole, gem, heroPower, lordPower, silver);
+    const auto item = ItemCount::read(m);
+    const std::string column = numberedColumn("gem", hole, kGemHoles);
+
+    item.apply();
+    dd.silver(silver);
+    dd.myinfo.set("power", lordPower);
+    if (const TableRow arm = dd.myArms.findRow("tid", result.tid)) {
+        arm.set(column, gem);
+        arm.set("power", equipmentPower(dd, arm));
+        if (arm["heroid"] != 0) dd.heros.findRow("hid", arm["heroid"]).set("power", heroPower);
+    }
+    return result;
+}
+
+// The holiday wheel names its coin; the other one's is fixed.
+WheelResult readWheel(Message& m, std::optional<Id> coin) {
+    WheelResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    result.action = m.get<WheelAction>();
+    m.skip();  // where the wheel stopped
+    const ItemCount coins{coin ? *coin : m.getLong(), m.getLong()};
+    Long gold, held;
+    m.read(gold, result.item, result.count, held);
+
+    coins.apply();
+    dd.gold(gold);
+    ItemCount{result.item, held}.apply();
+    return result;
+}
+
+WheelResult onLotteryPaid(Message& m) {
+    return readWheel(m, kLuckyCoin);
+}
+
+WheelResult onLotteryHolidayAction(Message& m) {
+    return readWheel(m, std::nullopt);
+}
+
+SlotMachineResult onLottery(Message& m) {
+    SlotMachineResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.skip(3);  // the handling, and the chips staked and spent
+    m.read(result.chips, result.kind, result.luck);
+    result.wins = m.getList([](Message& row) { return SlotMachineResult::Win{row.getLong(), row.getLong(), row.getLong()}; });
+    setToolCount(kChip, result.chips);
+    return result;
+}
+
+// One decimal digit for each colour, counting the materials of that colour: two green and two blue give 220.
+Long colourKey(const std::array<Id, 4>& materials) {
+    Long key = 0;
+    for (const Id material : materials) {
+        if (material > 0) key += std::llround(std::pow(10, dd.cfgProp[int(material)].color - 1));
+    }
+    return key;
+}
+
+}  // namespace
+
+Message buyPropRequest(Id item, Count count) {
+    return request(0x121, item, count);
+}
+
+Message usePropRequest(Id item, Count count, ItemSource source, Id hero) {
+    return request(0x10a, item, count, source, hero);
+}
+
+Message propListRequest() {
+    return request(0x00a);
+}
+
+Message crystalListRequest() {
+    return request(0x044);
+}
+
+Message crystalUpgradeRequest(Id cid, const std::array<Id, 6>& consumed) {
+    return request(0x15f, cid, consumed, 0, 0);
+}
+
+Message crystalSetRequest(Id hid, int slot, Id cid) {
+    return request(0x160, hid, slot, cid);
+}
+
+Message gemComposeRequest(Id made) {
+    return request(0x11e, made);
+}
+
+Message forgeRequest(Long equipmentType, const std::array<Id, 4>& materials) {
+    return request(0x111, equipmentType, colourKey(materials), materials, 0);
+}
+
+Message setGemRequest(GemAction action, Id tid, int hole, Id gem) {
+    return request(0x112, action, tid, hole, gem);
+}
+
+Message wheelRequest(WheelAction action) {
+    return request(0x179, action, 1);
+}
+
+Message holidayWheelRequest(WheelAction action) {
+    return request(0x17a, action, 1);
+}
+
+Message slotMachineRequest(Count chips) {
+    return request(0x15e, 0, chips);
+}
+
+void prop_addEventListener() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_prop_buy, onBuyPropAction);
+    net.addEventListener(Qmb_prop_use, onUsePropAction);
+    net.addEventListener(Qmb_prop_info, onGetMyPropsInfo);
+    net.addEventListener(Qmb_crystal_info, onGetMyCrystalInfo);
+    net.addEventListener(Qmb_crystal_upgrade, onCrystalUpgrade);
+    net.addEventListener(Qmb_crystal_set, onCrystalSet);
+    net.addEventListener(Qmb_gem_compose, onGemCompose);
+    net.addEventListener(Qmv_equip_forge, onEquipGorge);
+    net.addEventListener(Qmv_equip_set_gem, onEquipSetGem);
+    net.addEventListener(Qmv_lottery_paid, onLotteryPaid);
+    net.addEventListener(Qmv_LotteryHolidayAction, onLotteryHolidayAction);
+    net.addEventListener(Qmb_lottery, onLottery);
+}
+
+}  // namespace qelt

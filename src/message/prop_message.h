@@ -1,0 +1,90 @@
+// Items and what is made of them: buying and using, crystals, fusion, forging, gems, the wheels and the slot machine.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+// Where the items to use come from.
+enum class ItemSource { Held = 0, Buy = 1 };
+enum class GemAction { Inlay = 11, Remove = 12 };
+enum class WheelAction { List = 0, DrawWithCoin = 1, DrawWithGold = 2, TenDraws = 9 };
+
+struct PropResult {
+    Code code;
+    Id item = 0;
+    Count count = 0;  // now held
+};
+
+struct PropList {
+    Code code;
+    NetTable rows;  // as `mytools`, or as `myCrystals`
+};
+
+struct CrystalSetResult {
+    Code code;
+    Id cid = 0;  // now in the slot; 0 when it was emptied
+};
+
+struct SetGemResult {
+    Code code;
+    GemAction action{};
+    Id tid = 0;
+};
+
+struct WheelResult {
+    Code code;
+    Id item = 0;  // won; 0 for none
+    Count count = 0;
+    WheelAction action{};
+};
+
+struct SlotMachineResult {
+    struct Win {
+        Long times;
+        Id id;  // a kind of crystal
+        Count getnum;
+    };
+
+    Code code;
+    Count chips = 0;  // left
+    Long kind = 0;
+    Long luck = 0;
+    std::vector<Win> wins;
+};
+
+inline constexpr Reply<PropResult> Qmb_prop_buy{0x1121};
+inline constexpr Reply<PropResult> Qmb_prop_use{0x110a};
+inline constexpr Reply<PropList> Qmb_prop_info{0x100a};
+inline constexpr Reply<PropList> Qmb_crystal_info{0x1044};
+inline constexpr Reply<Code> Qmb_crystal_upgrade{0x115f};
+inline constexpr Reply<CrystalSetResult> Qmb_crystal_set{0x1160};
+inline constexpr Reply<Code> Qmb_gem_compose{0x111e};
+inline constexpr Reply<Code> Qmv_equip_forge{0x1111};
+inline constexpr Reply<SetGemResult> Qmv_equip_set_gem{0x1112};
+inline constexpr Reply<WheelResult> Qmv_lottery_paid{0x1179};
+inline constexpr Reply<WheelResult> Qmv_LotteryHolidayAction{0x117a};
+inline constexpr Reply<SlotMachineResult> Qmb_lottery{0x115e};
+
+Message buyPropRequest(Id item, Count count);
+// With `Buy`, those that are missing are bought with gold first.
+Message usePropRequest(Id item, Count count, ItemSource source = ItemSource::Held, Id hero = 0);
+Message propListRequest();
+Message crystalListRequest();
+Message crystalUpgradeRequest(Id cid, const std::array<Id, 6>& consumed);
+Message crystalSetRequest(Id hid, int slot, Id cid);  // cid 0 takes the crystal out
+Message gemComposeRequest(Id made);
+// A place that the recipe doesn't use holds 0.
+Message forgeRequest(Long equipmentType, const std::array<Id, 4>& materials);
+Message setGemRequest(GemAction action, Id tid, int hole, Id gem = 0);
+Message wheelRequest(WheelAction action);
+Message holidayWheelRequest(WheelAction action);
+Message slotMachineRequest(Count chips);
+
+void prop_addEventListener();
+
+}  // namespace qelt

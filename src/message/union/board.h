@@ -1,0 +1,48 @@
+// An alliance's message board, notice and advert. Board messages reach the screens through a local cache.
+#pragma once
+
+#include "message/union/common.h"
+
+namespace qelt {
+
+enum class AdvertAction { Read = 0, Save = 1, Publish = 2 };
+
+inline constexpr int kBoardPageSize = 10;
+
+// Which messages of a board: the newest, unless one of the two ids is given.
+struct BoardPage {
+    Id alliance = 0;
+    Id newerThan = 0;
+    Id olderThan = 0;
+    int count = kBoardPageSize;
+};
+
+struct BoardPageResult {
+    Code code;
+    BoardPage page{.count = 0};  // `count` rows of it came, and are in the cache
+};
+
+struct Advert {
+    Code code;
+    AdvertAction action{};
+    Seconds time = 0;  // when it may next be published
+    std::string text;
+};
+
+inline constexpr Reply<BoardPageResult> Qmb_union_GetAllyCommentList{0x1E0E};
+inline constexpr Reply<Code> Qmb_union_EditAllyBBS{0x1129};
+inline constexpr Reply<Advert> Qmb_union_AllyAdvertise{0x113F};
+inline constexpr Reply<Code> Qmb_union_SendAllyComment{0x1F0B};
+inline constexpr Reply<Code> Qmb_union_unReadAllyComment{0x1E0D};  // comes unasked
+
+Message boardPageRequest(const BoardPage& page);
+Message allyNoticeRequest(std::string_view text);
+Message advertRequest(AdvertAction action, std::string_view text = {});
+Message boardPostRequest(Id alliance, std::string_view text, Id newestShown);
+
+// From the cache: a newer page oldest first, any other newest first.
+NetTable cachedBoardPage(const BoardPage& page);
+
+void addUnionBoardListeners();
+
+}  // namespace qelt

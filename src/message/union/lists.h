@@ -1,0 +1,159 @@
+// The alliance commands that read lists and profiles. Of these only the player's own alliance is stored.
+#pragma once
+
+#include "message/union/common.h"
+
+namespace qelt {
+
+enum class UnionRanking { Power = 0, Kills = 1 };
+enum class InnerRanking { Donations = 1, Power = 2 };
+enum class RankingPeriod { Today = 1, ThisWeek = 2, AllTime = 3 };
+
+struct UnionInvite {
+    enum class Kind { Invitation = 1, Application = 2 };
+
+    Kind type;
+    Seconds time;
+    Id union_id;
+    Long mark;  // the badge
+    std::string short_;
+    std::string name;
+    Long rank;
+};
+
+struct RecommendedUnion {
+    Id union_id;
+    Long lv, mark;
+    std::string short_;
+    std::string name;
+    Count fight;
+    Long rank, members, memberMax, lan, time, rule, applying, inviting;
+};
+
+struct UnionRankPage {
+    struct Row {
+        Long rank;
+        Id unionid;
+        std::string short_;
+        std::string name;
+        Long totem;
+        Count power;
+        UnionRelation rels;
+        Long members, memberMax, applying, inviting;
+    };
+
+    Code code;
+    Seconds time = 0;
+    bool isLast = false;
+    Long myRank = 0;
+    UnionRelation filter{};  // as asked; a screen drops a page of another
+    std::vector<Row> rows;
+};
+
+// What both the overview and the details tell of an alliance.
+struct UnionProfile {
+    Code code;
+    Id _unionid = 0;
+    std::string _flag;
+    std::string _name;
+    Long _totem = 0;
+    std::string _ledername;
+    Id _lederuid = 0;
+    Long _rank = 0;
+    Long _curmember = 0;
+    Long _memberMax = 0;
+    std::string _bbs;  // the notice
+};
+
+struct UnionOverview : UnionProfile {
+    Long _language = 0;
+};
+
+struct RankCounts {
+    Long _rank5 = 0, _rank4 = 0, _rank3 = 0, _rank2 = 0, _rank1 = 0;
+};
+
+struct UnionDetail : UnionProfile {
+    struct Technology {
+        Id utid;
+        Long level, tecpoint;
+        Seconds startime, plusexpired;
+    };
+
+    Count _power = 0;
+    Long _baselv = 0;
+    RankCounts counts;
+    Long _giftlv = 0, _giftpt = 0, _giftptsum = 0;
+    std::vector<Technology> technologies;
+};
+
+struct UnionMember {
+    Id uid = 0;
+    Long rank = 0;
+    Seconds lastupdate = 0;  // the last login
+    std::string name;
+    Long power = 0, kills = 0, level = 0, face = 0, cid = 0;
+    Long ulevel = 0;  // the rank in the alliance, 1 to 6
+    Long title = 0, dua = 0, param1 = 0, param2 = 0, param3 = 0, param4 = 0;
+};
+
+struct UnionMembers : UnionRows<UnionMember> {
+    Long rank = 0;
+};
+
+struct UnionMemberCounts {
+    Code code;
+    std::string tag;
+    RankCounts counts;
+};
+
+struct MemberCard {
+    Code code;
+    UnionMember member;
+};
+
+struct UnionEvent {
+    Id id;
+    Seconds time;
+    Long index;           // of its text in `notify`
+    std::string content;  // that text's parameters, joined by commas
+};
+
+struct InnerRankRow {
+    Long rank;
+    Id uid;
+    std::string name;
+    Long face, fight, value, office;
+};
+
+struct InnerRankPage : UnionRows<InnerRankRow> {
+    Seconds resetTime = 0;
+};
+
+inline constexpr Reply<UnionRows<UnionInvite>> Qmb_GetMyAllyInvites{0x1026};
+inline constexpr Reply<UnionRows<RecommendedUnion>> Qmb_GetRecommendAllyList{0x1018};
+inline constexpr Reply<UnionRankPage> Qmb_union_GetRankAlly{0x1030};
+inline constexpr Reply<UnionOverview> Qmb_rpc_getUnionOverview{0x1021};
+inline constexpr Reply<UnionDetail> Qmb_rpc_getUnionDetail{0x1031};
+inline constexpr Reply<UnionMembers> Qmb_rpc_getUnionMembers{0x1012};
+inline constexpr Reply<UnionMemberCounts> Qmb_rpc_getUnionMembersNum{0x1013};
+inline constexpr Reply<Code> Qmb_union_GetMyAllyInfo{0x1011};
+inline constexpr Reply<UnionRows<UnionEvent>> Qmb_union_GetAllyEvents{0x102C};
+inline constexpr Reply<InnerRankPage> Qmb_GetAllyStatRank{0x1050};
+inline constexpr Reply<MemberCard> Qmb_GetAllyMemberBrief{0x1015};
+
+Message allyInvitesRequest();
+Message recommendedAlliesRequest();
+Message allyRankRequest(UnionRanking ranking, Long lastRankShown, UnionRelation filter = UnionRelation::Any);
+Message unionOverviewRequest(std::string_view tag);
+Message unionDetailRequest(Id alliance);
+Message unionMembersRequest(std::string_view tag, int rank);
+Message unionMemberCountsRequest(std::string_view tag);
+Message myAllyInfoRequest();
+Message allyEventsRequest(Id lastShown);
+Message innerRankRequest(InnerRanking ranking, RankingPeriod period);
+Message memberCardRequest(Id member);
+
+void addUnionListListeners();
+
+}  // namespace qelt

@@ -1,0 +1,107 @@
+// Who belongs to an alliance and how it is run: founding, naming, joining, leaving, ranks and recruitment.
+#pragma once
+
+#include "message/union/common.h"
+
+namespace qelt {
+
+enum class UnionNameKind { Name = 1, Tag = 2 };
+enum class RenameAction { Query = 0, Rename = 1 };
+enum class ApplyAction { Apply = 1, Withdraw = 2 };
+enum class UnionAnswer { List = 0, Accept = 1, Refuse = 2 };  // to an invitation or an application
+enum class MemberAction { Promote = 1, Demote = 2, Remove = 4 };
+enum class ConditionAction { Read = 0, Save = 1 };
+
+struct Recruitment {
+    bool ifAuto = false;  // applicants join at once
+    Long lv = 0;          // the least level and power
+    Count fight = 0;
+    Long lan = 0;  // from 1, in `languageArr`, `ruleArr` and `timeArr`
+    Long rule = 0;
+    Long time = 0;
+};
+
+struct NameCheck {
+    Code code;  // 3: taken
+    UnionNameKind kind{};
+};
+
+struct RenameResult {
+    Code code;
+    RenameAction action{};
+    Seconds nextAllowed = 0;
+    Count goldSpent = 0;
+};
+
+struct ApplyResult {
+    Code code;
+    ApplyAction action{};
+    Id union_id = 0;
+    bool join_suc = false;  // accepted at once
+    Long inviteNum = 0;
+    Long applyNum = 0;
+};
+
+struct InvitationResult {
+    Code code;
+    UnionAnswer action{};
+    Id union_id = 0;
+    Long inviteNum = 0;
+    Long applyNum = 0;
+};
+
+struct MemberActionResult {
+    Code code;
+    MemberAction action{};
+    Id uid = 0;
+};
+
+struct Applications {
+    struct Row {
+        Seconds time;
+        Id uid;
+        std::string name;
+        Long face, vipLv, fight, kill, lv;
+    };
+
+    Code code;
+    UnionAnswer action{};
+    Long total = 0;  // still pending
+    std::vector<Row> rows;
+};
+
+struct ConditionResult {
+    Code code;
+    ConditionAction action{};
+    Recruitment settings;
+};
+
+inline constexpr Reply<Code> Qmb_AllyCreate{0x1155};
+inline constexpr Reply<NameCheck> Qmb_CheckName{0x1128};
+inline constexpr Reply<RenameResult> Qmb_AllyNameAction{0x1157};
+inline constexpr Reply<ApplyResult> Qmb_NewAllyApply{0x1122};
+inline constexpr Reply<InvitationResult> Qmb_rpc_invitationAction{0x1118};
+inline constexpr Reply<Code> Qmb_union_AllyQuit{0x1119};  // only ever a leave that the player asked for
+inline constexpr Reply<Code> Qmb_union_AllyLeaderChange{0x112B};
+inline constexpr Reply<Code> Qmb_union_AllyDismiss{0x1114};
+inline constexpr Reply<MemberActionResult> Qmb_union_AllyMemberAction{0x111A};
+inline constexpr Reply<Applications> Qmb_union_ApplicationAction{0x1117};
+inline constexpr Reply<ConditionResult> Qmb_union_EditAllyCondition{0x1156};
+inline constexpr Reply<Code> Qmb_union_EditAllyTotem{0x113A};
+
+Message allyCreateRequest(std::string_view name, std::string_view tag, Long badge, const Recruitment& settings);
+Message checkNameRequest(UnionNameKind kind, std::string_view text);
+Message allyNameRequest(RenameAction action, std::string_view name = {}, std::string_view tag = {});
+Message allyApplyRequest(ApplyAction action, Id alliance);
+Message invitationRequest(UnionAnswer answer, Id alliance);
+Message allyQuitRequest();
+Message allyLeaderChangeRequest(std::string_view successor);
+Message allyDismissRequest();
+Message allyMemberRequest(MemberAction action, Id member);
+Message applicationRequest(UnionAnswer answer, Id applicant = 0);
+Message allyConditionRequest(ConditionAction action, const Recruitment& settings = {});
+Message allyTotemRequest(Long badge);
+
+void addUnionMembershipListeners();
+
+}  // namespace qelt

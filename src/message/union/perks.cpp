@@ -1,0 +1,221 @@
+#include "message/union/perks.h"
+
+#include "framework/net_layer.h"
+#include "message/item_count.h"
+#include "state/dd.h"
+#include "state/qz.h"
+#include "state/tables/tables.h"
+
+namespace qelt {
+namespace {
+
+constexpr std::array kHelpedQueues{queue::Build, queue::SecondBuild, queue::Research};
+
+void storeTechnology(const NetTable& technology) {
+    dd.myUnionTecs.upsert("id", technology["id"]).assign(technology.row(1));
+}
+
+NetTable readBoxLevel(Message& m) {
+    return m.getRow(NetTable::plain({"boxlevel", "boxexp", "boxtotal"}));
+}
+
+HelpRequest readHelpRequest(Message& m) {
+    HelpRequest help{.uid = m.getLong(), .name = m.getString(union_width::kName)};
+    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
+    return help;
+}
+
+UnionShop unionShopAction(Message& m) {
+    UnionShop shop{m.getCode()};
+    if (!shop.code.ok()) return shop;
+    Count points, funds;
+    m.read(shop.action, shop.item, shop.count, points, funds);
+    shop.rows = m.getList([](Message& row) { return UnionShop::Row{row.getLong(), row.getLong(), row.getLong()}; });
+    dd.myUnion.set("nAllyFunds", funds).set("unionpoint", points);
+    return shop;
+}
+
+Code onGetMyAllyTec(Message& m) {
+    const Code code = m.getCode();
+    if (code.ok()) dd.myUnionTecs = m.getRows(tables::myUnionTecs());
+    return code;
+}
+
+Donation onUpUnionTec(Message& m) {
+    Donation result{m.getCode()};
+    if (!result.code.ok()) return result;
+    const NetTable technology = m.getRow(tables::myUnionTecs());
+    result.technology = technology["id"];
+    for (Donation::Offer& offer : result.offers) m.read(offer.type, offer.id, offer.count, offer.exp, offer.point, offer.fund);
+    Count points, funds, gold;
+    m.read(points, result.pointsGained, funds, result.fundsGained);
+    const auto item = ItemCount::read(m);
+    m.read(result.option, result.coolDownEnd, gold);
+
+    storeTechnology(technology);
+    dd.myUnion.set("nAllyFunds", funds).set("unionpoint", points);
+    item.apply();
+    dd.gold(gold);
+    return result;
+}
+
+Code onUpgradeUnionTec(Message& m) {
+    const Code code = m.getCode();
+    if (code.ok()) storeTechnology(m.getRow(tables::myUnionTecs()));
+    return code;
+}
+
+TecActivation onActUnionTec(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const NetTable technology = m.getRow(tables::myUnionTecs());
+    const Count funds = m.getLong();
+
+    storeTechnology(technology);
+    dd.myUnion.set("nAllyFunds", funds);
+    return {code, technology["id"], technology["level"], technology["exp"], technology["endtime"]};
+}
+
+TecCoolDown resetUnionTecCD(Message& m) {
+    TecCoolDown result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Count gold;
+    m.read(result.end, gold);
+    dd.gold(gold);
+    return result;
+}
+
+GiftBoxResult onUnionGiftAction(Message& m) {
+    GiftBoxResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.read(result.action, result.box);
+    const NetTable level = readBoxLevel(m);
+    const TableRow box = dd.myUnionGifts.findRow("id", result.box);
+    if (box && result.action == GiftBoxAction::Open) {
+        const NetTable content = m.getRow(NetTable::plain({"start", "type", "dropid", "count", "gold"}));
+        const Count gold = m.getLong();
+        box.assign(content.row(1));
+        dd.gold(gold);
+    }
+    if (result.action == GiftBoxAction::Delete) dd.myUnionGifts.removeRow("id", result.box);
+    dd.myUnion.row(1).assign(level.row(1));
+    return result;
+}
+
+Code getUnionGiftsList(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const NetTable level = readBoxLevel(m);
+    dd.myUnionGifts = m.getRows(tables::myUnionGifts());
+    dd.myUnion.row(1).assign(level.row(1));
+    return code;
+}
+
+void onGetAllyHelpLists(Message& m) {
+    if (m.getCode().ok()) HelpLists::read(m).apply();
+}
+
+HelpAllResult onAllyHelpAction(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    Count points, funds;
+    m.read(points, funds);
+    dd.unionHelpList = m.getList(readHelpRequest);
+
+    const Count gained = points - dd.myUnion["unionpoint"];
+    dd.myUnion.set("unionpoint", points).set("nAllyFunds", funds);
+    return {code, gained};
+}
+
+RelationResult onSetAllyRelationship(Message& m) {
+    RelationResult result{m.getCode()};
+    if (result.code.ok()) m.read(result.alliance, result.relation);
+    return result;
+}
+
+Code onResourceTransport(Message& m) {
+    return m.getCode();
+}
+
+}  // namespace
+
+HelpLists HelpLists::read(Message& m) {
+    HelpLists lists;
+    for (const auto type : kHelpedQueues) {
+        OwnHelp help;
+        m.read(help.id, help.level, help.curHelp, help.maxHelp, help.end);
+        if (help.id > 0) *lists.own.ofQueue(type) = help;
+    }
+    lists.others = m.getList(readHelpRequest);
+    return lists;
+}
+
+void HelpLists::apply() const {
+    dd.myHelp = own;
+    for (const auto type : kHelpedQueues) {
+        if (const auto& help = *dd.myHelp.ofQueue(type)) dd.myHelper.set(type, help->curHelp);
+    }
+    dd.unionHelpList = others;
+}
+
+Message unionShopRequest(UnionShopAction action, Id item, Count count) {
+    return request(0x11B, action, item, count);
+}
+
+Message donationRequest(Id technology, int option) {
+    return request(0x146, technology, option);
+}
+
+Message upgradeUnionTecRequest(Id technology) {
+    return request(0x15C, technology);
+}
+
+Message activateUnionTecRequest(Id technology, Seconds duration) {
+    return request(0x115, technology, duration);
+}
+
+Message resetTecCoolDownRequest() {
+    return request(0x16E);
+}
+
+Message giftBoxRequest(GiftBoxAction action, Id box) {
+    return request(0x141, action, box);
+}
+
+Message giftBoxListRequest() {
+    return request(0x032);
+}
+
+Message allyHelpListsRequest() {
+    return request(0x016);
+}
+
+Message helpAllRequest() {
+    return request(0x148);
+}
+
+Message allyRelationRequest(Id alliance, UnionRelation relation) {
+    return request(0x13E, alliance, relation);
+}
+
+Message transportRequest(Id receiver, const std::array<Count, 5>& amounts) {
+    return request(0x151, receiver, amounts);
+}
+
+void addUnionPerkListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_union_shopAction, unionShopAction);
+    net.addEventListener(Qmb_union_GetMyAllyTec, onGetMyAllyTec);
+    net.addEventListener(Qmb_union_upUnionTec, onUpUnionTec);
+    net.addEventListener(Qmb_union_upgradeUnionTec, onUpgradeUnionTec);
+    net.addEventListener(Qmb_union_actUnionTec, onActUnionTec);
+    net.addEventListener(Qmb_union_ResetTecCD, resetUnionTecCD);
+    net.addEventListener(Qmb_union_unionGiftAction, onUnionGiftAction);
+    net.addEventListener(Qmb_union_GetUnionGiftsList, getUnionGiftsList);
+    net.addEventListener(Qmb_union_GetAllyHelpLists, onGetAllyHelpLists);
+    net.addEventListener(Qmb_union_AllyHelpAction, onAllyHelpAction);
+    net.addEventListener(Qmb_union_SetAllyRelationship, onSetAllyRelationship);
+    net.addEventListener(Qmb_union_ResourceTransport, onResourceTransport);
+}
+
+}  // namespace qelt

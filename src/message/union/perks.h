@@ -1,0 +1,115 @@
+// What an alliance does for its members: shop, technologies, gift boxes, help, relations and resource transport.
+#pragma once
+
+#include <array>
+
+#include "message/union/common.h"
+#include "state/gift_list.h"
+#include "state/records.h"
+
+namespace qelt {
+
+enum class UnionShopAction { List = 0, Buy = 1, Restock = 3 };
+enum class GiftBoxAction { Open = 1, Delete = 2 };
+
+struct UnionShop {
+    struct Row {
+        Id id;
+        Count num;  // in stock
+        Long voters;
+    };
+
+    Code code;
+    UnionShopAction action{};
+    Id item = 0;
+    Count count = 0;  // after a purchase, the player's new holding
+    std::vector<Row> rows;
+};
+
+struct Donation {
+    struct Offer {
+        GiftKind type{};  // what it costs
+        Id id = 0;
+        Count count = 0;
+        Count exp = 0;  // what the technology, the donor and the alliance gain
+        Count point = 0;
+        Count fund = 0;
+    };
+
+    Code code;
+    Id technology = 0;
+    std::array<Offer, 3> offers{};
+    Long option = 0;  // as asked
+    Seconds coolDownEnd = 0;
+    Count pointsGained = 0;
+    Count fundsGained = 0;
+};
+
+struct TecActivation {
+    Code code;
+    Id technology = 0;
+    Long level = 0;
+    Count points = 0;
+    Seconds end = 0;
+};
+
+struct TecCoolDown {
+    Code code;
+    Seconds end = 0;
+};
+
+struct GiftBoxResult {
+    Code code;
+    GiftBoxAction action{};
+    Id box = 0;
+};
+
+struct HelpAllResult {
+    Code code;
+    Count pointsGained = 0;
+};
+
+struct RelationResult {
+    Code code;
+    Id alliance = 0;
+    UnionRelation relation{};
+};
+
+// The help block, which the data load has too.
+struct HelpLists {
+    OwnHelps own;
+    std::vector<HelpRequest> others;
+
+    static HelpLists read(Message& m);
+    // A queue that has no request keeps its counter.
+    void apply() const;
+};
+
+inline constexpr Reply<UnionShop> Qmb_union_shopAction{0x111B};
+inline constexpr Reply<Code> Qmb_union_GetMyAllyTec{0x1035};
+inline constexpr Reply<Donation> Qmb_union_upUnionTec{0x1146};
+inline constexpr Reply<Code> Qmb_union_upgradeUnionTec{0x115C};
+inline constexpr Reply<TecActivation> Qmb_union_actUnionTec{0x1115};
+inline constexpr Reply<TecCoolDown> Qmb_union_ResetTecCD{0x116E};
+inline constexpr Reply<GiftBoxResult> Qmb_union_unionGiftAction{0x1141};
+inline constexpr Reply<Code> Qmb_union_GetUnionGiftsList{0x1032};
+inline constexpr Reply<> Qmb_union_GetAllyHelpLists{0x1016};
+inline constexpr Reply<HelpAllResult> Qmb_union_AllyHelpAction{0x1148};
+inline constexpr Reply<RelationResult> Qmb_union_SetAllyRelationship{0x113E};
+inline constexpr Reply<Code> Qmb_union_ResourceTransport{0x1151};
+
+Message unionShopRequest(UnionShopAction action, Id item = 0, Count count = 0);
+Message donationRequest(Id technology, int option = 0);  // 0 reads the offers, 1 to 3 takes one
+Message upgradeUnionTecRequest(Id technology);
+Message activateUnionTecRequest(Id technology, Seconds duration);
+Message resetTecCoolDownRequest();
+Message giftBoxRequest(GiftBoxAction action, Id box);
+Message giftBoxListRequest();
+Message allyHelpListsRequest();
+Message helpAllRequest();
+Message allyRelationRequest(Id alliance, UnionRelation relation);
+Message transportRequest(Id receiver, const std::array<Count, 5>& amounts);  // in the order of `kCityResources`
+
+void addUnionPerkListeners();
+
+}  // namespace qelt

@@ -1,0 +1,90 @@
+// The alliance's rallies and joint defences, which `dd.myUnionBattle` lists.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+enum class WarType { Rally = 1, Defence = 2 };
+enum class WarStatus { Gathering = 0, Marching = 1, Waiting = 2, Garrison = 3 };
+enum class SlotPayment { Item = 1, Gold = 2 };
+enum class WarChange { Updated = 0, Ended = 1, Cancelled = 2 };  // any other number is an update too
+
+// What one member has sent.
+struct WarMember {
+    Id uid = 0;
+    std::string name;
+    Id face = 0;
+    Seconds startTime = 0;
+    Seconds arrival = 0;
+    std::string heroName;  // empty: the name of the hero's kind
+    Id heroGID = 0;
+    Long heroLevel = 0;
+    std::array<Count, 24> soldiers{};  // b1 to w6, as in `myTroops`
+    Long gInfantryNums = 0, gInfantryLevel = 0, gCavalryNums = 0, gCavalryLevel = 0, gArcherNums = 0, gArcherLevel = 0;
+    Long unionJob = 0;
+};
+
+struct WarDetail {
+    Code code;
+    WarType type{};
+    Id site = 0;  // the cell that reinforcements march to
+    WarStatus status{};
+    Seconds statusStart = 0;
+    Seconds statusEnd = 0;
+    Count currentSoldiers = 0;
+    Count maxSoldiers = 0;
+    Long slotOpened = 0;  // the leader's own included
+    Id buildMapID = 0;    // of a defence: the attacker's cell
+    Count fighting = 0;
+    std::vector<WarMember> data;  // the leader, or the defended player, first
+};
+
+struct WarSlotResult {
+    Code code;
+    SlotPayment nAction{};
+    Id nLeaderID = 0;
+    Long nSlot = 0;
+    Id nItemID = 0;
+    Count nItemCnt = 0;
+    Count nGold = 0;
+};
+
+struct WarNotice {
+    WarChange reason{};
+    Id removed = 0;  // the leader whose row was deleted; 0 when none was
+};
+
+struct WarSlotNotice {
+    Id attackUid = 0;
+    Long nSlot = 0;
+    WarMember member;  // uid 0: the slot was opened; negative: that member left
+};
+
+struct WarReturnResult {
+    Code code;
+    Id uid = 0;
+};
+
+inline constexpr Reply<WarDetail> Qmb_getUnionWarInfo{0x1023};
+inline constexpr Reply<WarSlotResult> Qmb_unlockUnionWarSite{0x112D};
+inline constexpr Reply<WarNotice> Qmb_unionWarNotify{0x1000000E};
+inline constexpr Reply<WarSlotNotice> Qmb_unionWarAddItemNotify{0x1000000B};
+inline constexpr Reply<Code> Qmb_unionWarAllyWarCancel{0x1166};
+inline constexpr Reply<WarReturnResult> Qmb_unionWarAllyWarReturn{0x1167};
+
+Message warDetailRequest(WarType type, Id leader);
+Message cancelWarRequest();
+Message sendBackRequest(Id member);
+// Sends the request.
+void unlockUnionWarSite(Id leader, SlotPayment payment);
+
+void unionWar_addEventListener();
+
+}  // namespace qelt
