@@ -1,6 +1,11 @@
 #include "app/listener_groups.h"
 
 #include "message/city_message.h"
+#include "message/hero_message.h"
+#include "message/personal_message.h"
+#include "message/prop_message.h"
+#include "message/union_message.h"
+#include "message/union_war_message.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -9,7 +14,12 @@ namespace qelt {
 void installListenerGroups() {
     auto& groups = qz.listenerGroups;
     groups.clear();
+    groups.push_back(user_addEventListener);
     groups.push_back(city_addEventListener);
+    groups.push_back(union_addEventListener);
+    groups.push_back(unionWar_addEventListener);
+    groups.push_back(prop_addEventListener);
+    groups.push_back(hero_addEventListener);
 }
 
 }  // namespace qelt

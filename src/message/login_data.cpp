@@ -3,6 +3,7 @@
 #include "engine/base/preferences.h"
 #include "framework/net_layer.h"
 #include "framework/upward/loading_layer.h"
+#include "message/union/perks.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -23,9 +24,7 @@ struct Load {
     NetTable myinfo, myUnion, mygifts, mycity, mybuilds, mylists, myTec, myTower, soliders, myTroops, myWall;
     NetTable mytools, myplus, myeffect, myUnionGifts, myUnionBattle, mallPrices, myArms, myTasks, myGoldTasks;
     NetTable myCrystals, myUnionTecs, myLocks, myGrowthFund;
-    OwnHelps myHelp;
-    HelpCounters myHelper;
-    std::vector<HelpRequest> unionHelpList;
+    HelpLists help;
 };
 
 void readValues(Message& m, NetTable& table, std::initializer_list<const char*> columns) {
@@ -52,21 +51,8 @@ void login_cityEx(Message& m, Load& load) {
     }
 }
 
-HelpRequest readHelpRequest(Message& m) {
-    HelpRequest help{.uid = m.getLong(), .name = m.getString(15)};
-    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
-    return help;
-}
-
 void login_unionHelperEx(Message& m, Load& load) {
-    for (const auto type : {queue::Build, queue::SecondBuild, queue::Research}) {
-        OwnHelp help;
-        m.read(help.id, help.level, help.curHelp, help.maxHelp, help.end);
-        if (help.id <= 0) continue;
-        *load.myHelp.ofQueue(type) = help;
-        load.myHelper.set(type, help.curHelp);
-    }
-    load.unionHelpList = m.getList(readHelpRequest);
+    load.help = HelpLists::read(m);
 }
 
 void login_UnionGiftsEx(Message& m, Load& load) {
@@ -142,9 +128,8 @@ void apply(Load load) {
     dd.myUnionTecs = std::move(load.myUnionTecs);
     dd.myLocks = std::move(load.myLocks);
     dd.myGrowthFund = std::move(load.myGrowthFund);
-    dd.myHelp = load.myHelp;
-    dd.myHelper = load.myHelper;
-    dd.unionHelpList = std::move(load.unionHelpList);
+    dd.myHelper = {};
+    load.help.apply();
     dd.resetShopPrices();
     for (const auto offer : load.mallPrices) dd.setShopPrice(offer.as<int>("id"), offer["price"]);
 }

@@ -114,8 +114,15 @@ Code onTestCharge(Message& m) {
 }
 
 RankPage::Row readRankRow(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong(), m.getString(kNameWidth), m.getLong(), m.getLong(),
-            m.getString(kTagWidth), m.getString(kNameWidth), m.getSuperLong()};
+    return {m.getLong(),
+            m.getLong(),
+            m.getLong(),
+            m.getString(kNameWidth),
+            m.getLong(),
+            m.getLong(),
+            m.getString(kTagWidth),
+            m.getString(kNameWidth),
+            m.getSuperLong()};
 }
 
 RankPage onGetRankUser(Message& m) {
@@ -138,7 +145,9 @@ OfferList onGetChargeLists(Message& m) {
     OfferList list{m.getCode()};
     if (!list.code.ok()) return list;
     m.skip();  // the VIP level
-    list.offers = m.getList([](Message& row) { return Offer{row.getLong(), row.getLong(), row.getLong(), row.getLong()}; });
+    list.offers = m.getList([](Message& row) {
+        return Offer{row.getLong(), row.getLong(), row.getLong(), row.getLong()};
+    });
 
     OfferSlots slots;
     for (const Offer& offer : list.offers) {

@@ -178,7 +178,9 @@ SlotMachineResult onLottery(Message& m) {
     if (!result.code.ok()) return result;
     m.skip(3);  // the handling, and the chips staked and spent
     m.read(result.chips, result.kind, result.luck);
-    result.wins = m.getList([](Message& row) { return SlotMachineResult::Win{row.getLong(), row.getLong(), row.getLong()}; });
+    result.wins = m.getList([](Message& row) {
+        return SlotMachineResult::Win{row.getLong(), row.getLong(), row.getLong()};
+    });
     setToolCount(kChip, result.chips);
     return result;
 }

@@ -37,4 +37,16 @@ void refreshAlliance(Player& member) {
     member.myUnion.row(1).assign(alliance).set("unionofficial", rank).set("unionpoint", contribution);
 }
 
+void addHelpRequests(Message& message, Player& player) {
+    NetTable others = player.helpRequests;
+    others.removeRowsIf([&](ConstTableRow row) { return row["uid"] == player.uid(); });
+    NetTable own = player.helpRequests;
+    own.removeRowsIf([&](ConstTableRow row) { return row["uid"] != player.uid(); });
+    for (const auto type : {queue::Build, queue::SecondBuild, queue::Research}) {
+        const auto help = own.findRow("hType", type);
+        message.add(help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"]);
+    }
+    message.addRows(others);
+}
+
 }  // namespace qelt::server

@@ -16,5 +16,7 @@ void joinAlliance(Player& player, Id alliance, AllianceRank rank);
 std::vector<Player*> membersOf(Server& server, Id alliance);
 // Counts the alliance's members and power anew, and copies its row into the player's `myUnion`.
 void refreshAlliance(Player& member);
+// The player's three help slots, then the other members' requests.
+void addHelpRequests(Message& message, Player& player);
 
 }  // namespace qelt::server

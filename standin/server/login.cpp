@@ -1,4 +1,5 @@
 // The requests that come before a player's own: login, creation, the data load and error reports.
+#include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 #include "state/split.h"
@@ -23,18 +24,6 @@ Credentials readCredentials(Message& message) {
 
 void addValues(Message& load, const NetTable& table, std::initializer_list<const char*> columns) {
     for (const char* column : columns) load.add(table[column]);
-}
-
-void addHelpRequests(Message& load, Player& player) {
-    NetTable others = player.helpRequests;
-    others.removeRowsIf([&](ConstTableRow row) { return row["uid"] == player.uid(); });
-    NetTable own = player.helpRequests;
-    own.removeRowsIf([&](ConstTableRow row) { return row["uid"] != player.uid(); });
-    for (const auto type : {queue::Build, queue::SecondBuild, queue::Research}) {
-        const auto help = own.findRow("hType", type);
-        load.add(help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"]);
-    }
-    load.addRows(others);
 }
 
 Message describePlayer(Cmd reply, Player& p) {

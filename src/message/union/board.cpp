@@ -14,9 +14,9 @@ constexpr int kLanguageWidth = 15;
 
 // A page's rows name the poster's alliance, a post's rows the board's.
 NetTable readBoardRows(Message& m, const char* allianceColumn) {
-    return m.getRows(NetTable::plain({"id", "time", "uid", textCol("name", kName), "face", allianceColumn,
-                                      textCol("short", kTag), "ulevel", textCol("message", kMessageWidth),
-                                      textCol("lang", kLanguageWidth), "totem"}));
+    return m.getRows(
+        NetTable::plain({"id", "time", "uid", textCol("name", kName), "face", allianceColumn, textCol("short", kTag),
+                         "ulevel", textCol("message", kMessageWidth), textCol("lang", kLanguageWidth), "totem"}));
 }
 
 void cache(const NetTable& rows) {
@@ -80,8 +80,9 @@ Message boardPostRequest(Id alliance, std::string_view text, Id newestShown) {
 
 NetTable cachedBoardPage(const BoardPage& page) {
     const auto select = [&](const std::string& range, Id bound) {
-        return qz.dbmanager.sql_fetch_rows("select * from client_union_message where unionid = ? and " + range + " limit ?",
-                                           {page.alliance, bound, page.count});
+        return qz.dbmanager.sql_fetch_rows(
+            "select * from client_union_message where unionid = ? and " + range + " limit ?",
+            {page.alliance, bound, page.count});
     };
     if (page.newerThan > 0) return select("id > ? order by id", page.newerThan);
     return select("id < ? order by id desc", page.olderThan > 0 ? page.olderThan : INT64_MAX);

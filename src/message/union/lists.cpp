@@ -20,18 +20,20 @@ UnionRows<Row> readRows(Message& m, Row (*readRow)(Message&)) {
 }
 
 UnionInvite readInvite(Message& m) {
-    return {m.get<UnionInvite::Kind>(), m.getLong(), m.getLong(), m.getLong(), m.getString(kTag), m.getString(kName),
-            m.getLong()};
+    return {m.get<UnionInvite::Kind>(), m.getLong(),        m.getLong(), m.getLong(),
+            m.getString(kTag),          m.getString(kName), m.getLong()};
 }
 
 RecommendedUnion readRecommended(Message& m) {
-    RecommendedUnion row{m.getLong(), m.getLong(), m.getLong(), m.getString(kTag), m.getString(kName), m.getSuperLong()};
+    RecommendedUnion row{m.getLong(),       m.getLong(),        m.getLong(),
+                         m.getString(kTag), m.getString(kName), m.getSuperLong()};
     m.read(row.rank, row.members, row.memberMax, row.lan, row.time, row.rule, row.applying, row.inviting);
     return row;
 }
 
 UnionRankPage::Row readRanked(Message& m) {
-    UnionRankPage::Row row{m.getLong(), m.getLong(), m.getString(kTag), m.getString(kName), m.getLong(), m.getSuperLong()};
+    UnionRankPage::Row row{m.getLong(),        m.getLong(), m.getString(kTag),
+                           m.getString(kName), m.getLong(), m.getSuperLong()};
     m.read(row.rels, row.members, row.memberMax, row.applying, row.inviting);
     return row;
 }
@@ -124,10 +126,26 @@ UnionMemberCounts onGetUnionMembersNum(Message& m) {
 Code onGetMyAllyInfo(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const NetTable info = m.getRow(NetTable::plain(
-        {"boxcount", "unionid", textCol("unionflag", kTag), textCol("unionname", kName), "totem", textCol("master", kName),
-         "member", "memberMax", "rank", superLongCol("power"), "nAllyFunds", textCol("nAllyBBS", kNotice), "battles",
-         "points", "helpers", "report", "unread", "nIsKingAlly", "lan", "act"}));
+    const NetTable info = m.getRow(NetTable::plain({"boxcount",
+                                                    "unionid",
+                                                    textCol("unionflag", kTag),
+                                                    textCol("unionname", kName),
+                                                    "totem",
+                                                    textCol("master", kName),
+                                                    "member",
+                                                    "memberMax",
+                                                    "rank",
+                                                    superLongCol("power"),
+                                                    "nAllyFunds",
+                                                    textCol("nAllyBBS", kNotice),
+                                                    "battles",
+                                                    "points",
+                                                    "helpers",
+                                                    "report",
+                                                    "unread",
+                                                    "nIsKingAlly",
+                                                    "lan",
+                                                    "act"}));
     NetTable technologies = m.getRows(tables::myUnionTecs());
 
     dd.myUnion.row(1).assign(info.row(1));

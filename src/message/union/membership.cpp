@@ -23,8 +23,9 @@ void forgetAlliance() {
 Code onAllyCreate(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const NetTable founded = m.getRow(NetTable::plain({"unionid", textCol("unionname", kName), textCol("unionflag", kTag),
-                                                       "totem", "lan", "unionofficial", "unionpoint", "rule", "time"}));
+    const NetTable founded =
+        m.getRow(NetTable::plain({"unionid", textCol("unionname", kName), textCol("unionflag", kTag), "totem", "lan",
+                                  "unionofficial", "unionpoint", "rule", "time"}));
     dd.myUnion.row(1).assign(founded.row(1));
     dd.myinfo.set("chat_union", 0);
     return code;

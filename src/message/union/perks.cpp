@@ -46,7 +46,8 @@ Donation onUpUnionTec(Message& m) {
     if (!result.code.ok()) return result;
     const NetTable technology = m.getRow(tables::myUnionTecs());
     result.technology = technology["id"];
-    for (Donation::Offer& offer : result.offers) m.read(offer.type, offer.id, offer.count, offer.exp, offer.point, offer.fund);
+    for (Donation::Offer& offer : result.offers)
+        m.read(offer.type, offer.id, offer.count, offer.exp, offer.point, offer.fund);
     Count points, funds, gold;
     m.read(points, result.pointsGained, funds, result.fundsGained);
     const auto item = ItemCount::read(m);

@@ -1,0 +1,65 @@
+// Buying and using items. What an item does is in its row of cfg_props.
+#include "standin/server/server.h"
+#include "state/config/item_rows.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Id kEnergyDrink = 1025;
+constexpr Count kMostAtOnce = 9999;
+constexpr Long kDropFromItem = 2;
+
+Count priceOf(Server& server, Id item, Count count) {
+    const PropRow* prop = server.config.cfgProp.find(item);
+    require(prop && prop->value > 0);
+    const auto offer = server.mallPrices.findRow("id", item);
+    return count * (offer ? offer["price"] : prop->value);
+}
+
+Count readCount(Request& r) {
+    const Count count = r.getLong();
+    require(count >= 1 && count <= kMostAtOnce);
+    return count;
+}
+
+void buy(Request& r) {
+    const Id item = r.getLong();
+    const Count count = readCount(r);
+    r.player.charge({.gold = priceOf(r.server, item, count)});
+    r.player.addItem(item, count);
+    r.ok(item, count, r.player.itemCount(item), r.player.held(Resource::Gold));
+}
+
+// A chest shows what it held; a bundle of one resource just adds to it.
+void giveRewards(Player& player, std::vector<Gift> gifts, Count count) {
+    for (Gift& gift : gifts) gift.count *= count;
+    if (gifts.size() > 1) return player.grant(gifts, kDropFromItem);
+    for (const Gift& gift : gifts) player.give(gift);
+}
+
+void use(Request& r) {
+    const Id item = r.getLong();
+    const Count count = readCount(r);
+    const bool buysMissing = r.getLong() == 1;
+    Player& player = r.player;
+    const NetTable does = r.server.db.sql_fetch_rows("select * from cfg_props where id = ?", {item});
+    require(!does.empty() && (!does.text("reward").empty() || does["effect"] > 0 || item == kEnergyDrink));
+
+    const Count missing = buysMissing ? std::max<Count>(count - player.itemCount(item), 0) : 0;
+    player.charge(
+        {.gold = missing > 0 ? priceOf(r.server, item, missing) : 0, .item = item, .itemCount = count - missing});
+    r.ok(item, player.itemCount(item), 0, player.held(Resource::Gold));
+
+    giveRewards(player, giftPack(does.text("reward")), count);
+    if (does["effect"] > 0) player.addBoost(does["effect"], does["amount"], does["seconds"] * count);
+    if (item == kEnergyDrink) player.myinfo.add("NowActive", does["amount"] * count);
+}
+
+}  // namespace
+
+void items(Server& server) {
+    server.on(0x121, buy);
+    server.on(0x10a, use);
+}
+
+}  // namespace qelt::server
