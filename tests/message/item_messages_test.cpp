@@ -184,8 +184,10 @@ TEST_F(ItemMessages, RankingsAndDailyRewardsAreReadInWireOrder) {
     EXPECT_THAT(daily.rewards[5], ElementsAre(Gift{GiftKind::Item, 1001, 2}));
     EXPECT_EQ(dd.myDayTask["getStep"], 3);
     EXPECT_EQ(receive(Qmb_daytask_GetReward, 0, 2, 1, 0, 5, 7, 0, 10, 4).boxesTaken, 4);
-    EXPECT_EQ(receive(Qmb_daytask_GetNextBox, 0, 1, 4).goldBox, dd.myDayTask["time"]);
-    EXPECT_EQ(receive(Qmb_online_GetReward, 0, 6000, 3).pack, dd.mygifts["onlinepackid"]);
+    EXPECT_EQ(receive(Qmb_daytask_GetNextBox, 0, 1, 4).goldBox, 1);
+    EXPECT_EQ(dd.myDayTask["getStep"], 4);
+    EXPECT_EQ(receive(Qmb_online_GetReward, 0, 6000, 3).pack, 3);
+    EXPECT_EQ(dd.mygifts["onlinepack"], 6000);
     EXPECT_EQ(receive(Qmb_card_TakePrepaidCard, 0, 1, 300, 1300).gained, 300);
     EXPECT_EQ(dd.gold(), 1300);
 }

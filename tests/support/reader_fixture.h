@@ -24,7 +24,8 @@ protected:
             pump(Message(reply.id, fields...));
         } else {
             std::optional<Result> result;
-            const auto listening = qz.net->registerEvent(kTag, reply, [&](const Result& r) { result.emplace(r); });
+            const auto listening =
+                qz.net->registerEvent(kLastCallback, reply, [&](const Result& r) { result.emplace(r); });
             pump(Message(reply.id, fields...));
             if (!result) throw Error("{:#x} reached no callback", reply.id);
             return std::move(*result);
@@ -33,7 +34,7 @@ protected:
     void pump(Message message);
 
 private:
-    static constexpr int kTag = 999'999;
+    static constexpr int kLastCallback = 999'999;
 };
 
 }  // namespace qelt::test
