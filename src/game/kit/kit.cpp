@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/countdown.h"
+#include "game/kit/gold_counter.h"
 
 namespace qelt {
 
@@ -12,6 +14,8 @@ void registerKit() {
     registerWidgetClass("Badge", makeNode<Badge>);
     registerWidgetClass("Toast", makeNode<Toast>);
     registerWidgetClass("AmountSlider", makeNode<AmountSlider>);
+    registerWidgetClass("GoldCounter", makeNode<GoldCounter>);
+    registerWidgetClass("Countdown", makeNode<Countdown>);
 }
 
 void stripe(Widget& row, std::size_t index) {

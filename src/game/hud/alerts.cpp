@@ -1,0 +1,141 @@
+#include "game/hud/alerts.h"
+
+#include "engine/anim/skeleton.h"
+#include "framework/net_layer.h"
+#include "framework/screens/troops.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "game/hud/bottom_bar.h"
+#include "game/hud/chat_strip.h"
+#include "game/hud/shortcuts.h"
+#include "game/hud/top_bar.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kRankThatAdmits = 4;
+constexpr int kOwnRally = 1;
+constexpr int kEnemyRally = 2;
+
+constexpr Tag kPvpIcon = 1;
+constexpr Tag kRallyIcon = 2;
+constexpr Seconds kPvpIconLife = 120;
+
+constexpr Tag kCandy = 1;
+constexpr int kCandySound = 921;
+
+Count unopenedGifts() {
+    Count count = 0;
+    for (const auto gift : dd.myUnionGifts) count += gift["start"] == 0 && gift["endtime"] > getServerTime();
+    return count;
+}
+
+}  // namespace
+
+Count allianceBadge() {
+    Count count = 0;
+    for (const auto rally : dd.myUnionBattle) count += rally["type"] == kOwnRally;
+    if (dd.myUnion["unionid"] <= 0) return count + dd.mygifts["inviteNum"];
+    if (dd.myUnion["unionofficial"] >= kRankThatAdmits) count += dd.myUnion["apply"];
+    return count + unopenedGifts();
+}
+
+Count questsBadge() {
+    if (dd.myTasks.rowCount() != 1) return 0;
+    Count count = 0;
+    for (const char* state : {"buildsState", "tecState", "herosState", "othersState"}) count += dd.myTasks[state] == 1;
+    return count;
+}
+
+Count mailBadge() {
+    return dd.myinfo["urumail"] + dd.myinfo["ursys"] + dd.myinfo["urreport"];
+}
+
+Count friendsBadge() {
+    return dd.myFriendsInvite.rowCount() + dd.myChatHistroy.sum("unread");
+}
+
+std::optional<Alarm> currentAlarm() {
+    for (const auto rally : dd.myUnionBattle) {
+        if (rally["type"] == kEnemyRally && rally["attackedSite"] == dd.mycity["cid"]) return Alarm::Battle;
+    }
+    for (const auto march : dd.myTower) {
+        const auto kind = march.as<MarchKind>("type");
+        if (kind != MarchKind::Reinforce && kind != MarchKind::Transport) return Alarm::Battle;
+    }
+    return dd.myTower.empty() ? std::nullopt : std::optional(Alarm::Help);
+}
+
+void refreshAlerts() {
+    hudPart<BottomBar>().showBadges();
+    hudPart<ChatStrip>().showBadge();
+    if (const auto alarm = currentAlarm()) {
+        hud().showDangrous(*alarm);
+    } else {
+        hud().clearDangrous();
+    }
+    hudPart<TopBar>().checkResBuffIcon();
+    if (guide()._isOver || !guide().isStepShowing()) hudPart<CandyButton>().check();
+}
+
+void BattleIcons::onShow(SceneKind scene, bool) {
+    setVisible(scene != SceneKind::Battle);
+}
+
+void BattleIcons::checkBattles() {
+    checkPvp();
+    checkRallies();
+}
+
+// The age counts only once the icon is there, so that every report is seen.
+void BattleIcons::checkPvp() {
+    if (!findChild(kPvpIcon)) {
+        if (dd.myPvp) addIcon(kPvpIcon).onTap(onPvp);
+        return;
+    }
+    //WIRE pvp
+    if (!dd.myPvp) removeChildByTag(kPvpIcon);
+}
+
+void BattleIcons::checkRallies() {
+    if (dd.myUnionBattle.empty()) return removeChildByTag(kRallyIcon);
+    if (findChild(kRallyIcon) || !dd.myUnionBattle.findRow("type", kEnemyRally)) return;
+    Widget& icon = addIcon(kRallyIcon);
+    icon.setPicture("war2.png");
+    icon.onTap(showUnion);
+}
+
+Widget& BattleIcons::addIcon(Tag tag) {
+    Widget& icon = addClone(child<Widget>("war"));
+    icon.setTag(tag);
+    icon.run(act::forever(act::sequence(act::scaleTo(0.3F, 0.95F), act::scaleTo(0.2F, 1.05F))));
+    return icon;
+}
+
+void CandyButton::onCreate() {
+    child<Widget>("candy").onTap(onBonus);
+}
+
+void CandyButton::check() {
+    if (dd.BonusCount <= 0) return removeChildByTag(kCandy);
+    if (findChild(kCandy)) return;
+    Widget& button = addClone(child<Widget>("candy"));
+    button.setName("Bonus");
+    button.setTag(kCandy);
+    auto& candy = button.add<Skeleton>("images/city/candy");
+    candy.setPosition(button.size().centre());
+    candy.loop("shouyetangguo_play");
+    playSound(kCandySound);
+}
+
+void CandyButton::onBonus(Widget& button) {
+    constexpr float kLockSeconds = 0.5F;
+    button.setTouchable(false);
+    //WIRE grab
+    performWithDelay(
+        button, [&button] { button.setTouchable(true); }, kLockSeconds);
+}
+
+}  // namespace qelt

@@ -1,0 +1,49 @@
+// What calls for the player's attention: the red counts, the alarm, the battle icons and the lucky-gold candy.
+// The scenes poll them every second, and each is worked out afresh from the tables.
+#pragma once
+
+#include <optional>
+
+#include "framework/upward/hud.h"
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+Count allianceBadge();
+Count questsBadge();
+Count mailBadge();
+Count friendsBadge();
+std::optional<Alarm> currentAlarm();
+
+// The HUD's `checkTags`.
+void refreshAlerts();
+
+// One pulsing icon for a fresh fight report, and one for a rally against the alliance.
+class BattleIcons : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"battles", "hudBattles", HudDepth::Events};
+
+    void checkBattles();
+
+private:
+    void onShow(SceneKind scene, bool slideIn) override;
+
+    void checkPvp();
+    void checkRallies();
+    Widget& addIcon(Tag tag);
+};
+
+// Shows while there are lucky-gold packets to grab.
+class CandyButton : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"Bonus", "hudCandy", HudDepth::Events};
+
+    void check();
+
+private:
+    void onCreate() override;
+
+    static void onBonus(Widget& button);
+};
+
+}  // namespace qelt

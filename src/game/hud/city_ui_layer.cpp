@@ -1,0 +1,135 @@
+// The HUD's own life: its making, its parts, and what concerns them all. The calls that it passes on are in parts.cpp
+// and shared_dialogs.cpp.
+#include "game/hud/city_ui_layer.h"
+
+#include "engine/scene/director.h"
+#include "engine/ui/layout.h"
+#include "framework/back_key.h"
+#include "framework/popups.h"
+#include "framework/screens/profile.h"
+#include "framework/upward/scene_layer.h"
+#include "game/hud/holiday_look.h"
+#include "game/hud/hud_part.h"
+#include "state/dd.h"
+
+namespace qelt {
+namespace {
+
+struct Container {
+    std::string_view name;
+    HudDepth depth;
+};
+
+// In the order of `Hud::Layer`.
+constexpr Container kLayers[]{
+    {"pop2", HudDepth::Pop2}, {"pop3", HudDepth::Pop3}, {"pop4", HudDepth::Pop4}, {"effect", HudDepth::Effect}};
+
+bool closeScrollPicker() {
+    Screen* picker = pop.getShowing(screen::selectScroll);
+    if (picker) pop.closeNow(*picker);
+    return picker != nullptr;
+}
+
+}  // namespace
+
+CityUILayer& addCityUI() {
+    if (dd.mainUI) return cityUI();
+    const auto layer = makeNode<CityUILayer>();
+    director().scene().addChild(layer, CityUILayer::kZOrder, CityUILayer::kTag);
+    dd.mainUI = layer;
+    layer->initUI();
+    return *layer;
+}
+
+CityUILayer& cityUI() {
+    return dynamic_cast<CityUILayer&>(hud());
+}
+
+void CityUILayer::initUI() {
+    setName("CityUILayer");
+    loadLayoutInto(*this, "hud");
+    setVisible(false);
+    for (const auto& [name, depth] : kLayers) child(name).setZOrder(int(depth));
+    child("mask").setZOrder(int(HudDepth::Mask));
+    decorateMapArea(child("mapArea"));
+
+    addStandingParts();
+    _backKey = director().backKey.connect(onReleasKey);
+}
+
+void CityUILayer::attachTo(Node& scene) {
+    if (parent() != &scene) scene.addChild(detach(), kZOrder, kTag);
+    setVisible(true);
+}
+
+HudPart* CityUILayer::findPart(const std::type_info& type) const {
+    for (const auto& held : _parts) {
+        HudPart& part = *held;
+        if (typeid(part) == type) return &part;
+    }
+    return nullptr;
+}
+
+HudPart& CityUILayer::addPart(const HudSlot& slot, Ref<HudPart> part) {
+    part->setName(std::string(slot.name));
+    loadLayoutInto(*part, slot.layout);
+    (slot.within.empty() ? *this : child(slot.within)).addChild(part, int(slot.depth));
+    _parts.push_back(part);
+
+    if (auto* dialog = dynamic_cast<HudDialog*>(part.get())) {
+        dialog->setVisible(false);
+        if (auto* close = dialog->findChild<Widget>("close")) close->onTap([dialog] { dialog->dismiss(); });
+    }
+    part->onCreate();
+    part->initEvent();
+    return *part;
+}
+
+void CityUILayer::initEvent() {
+    for (const auto& part : std::vector(_parts)) {
+        part->_bindings.clear();
+        part->initEvent();
+    }
+}
+
+void CityUILayer::onShow(bool slideIn) {
+    layer(Layer::Effect).removeAllChildren();
+    for (const Layer popups : {Layer::Pop2, Layer::Pop3, Layer::Pop4}) layer(popups).setVisible(true);
+    const SceneKind scene = dd.currentLayer->kind();
+    for (const auto& part : std::vector(_parts)) guarded([&] { part->onShow(scene, slideIn); });
+}
+
+Node& CityUILayer::layer(Layer which) {
+    return child(kLayers[int(which)].name);
+}
+
+Rect CityUILayer::mapArea() {
+    return child("mapArea").bounds();
+}
+
+void CityUILayer::showMask(bool shown) {
+    show("mask", shown);
+}
+
+HudDialog* CityUILayer::showingDialog(int closeOrder) const {
+    for (const auto& part : _parts) {
+        auto* dialog = dynamic_cast<HudDialog*>(part.get());
+        if (dialog && int(dialog->closeOrder()) == closeOrder && dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+}
+
+bool CityUILayer::closePublic(bool force) {
+    for (int order = 0; order < int(CloseOrder::Never); ++order) {
+        if (order == int(CloseOrder::ScrollPicker) && closeScrollPicker() && !force) return true;
+        while (HudDialog* dialog = showingDialog(order)) {
+            dialog->dismiss();
+            if (!force || order >= int(CloseOrder::Peek)) return true;
+            if (dialog->isVisible()) dialog->dismissNow();  // without waiting for its close effect
+            dialog->setVisible(false);
+        }
+    }
+    return false;
+}
+
+}  // namespace qelt

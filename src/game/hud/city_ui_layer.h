@@ -1,0 +1,102 @@
+// The HUD: one widget above every scene, from the first city entry to an in-game restart. It only holds its parts
+// (hud_part.h) and passes calls on to them. See docs/hud.md.
+#pragma once
+
+#include <typeinfo>
+#include <vector>
+
+#include "engine/ui/widget.h"
+#include "framework/upward/hud.h"
+#include "game/hud/music.h"
+
+namespace qelt {
+
+class HudDialog;
+class HudPart;
+struct HudSlot;
+
+class CityUILayer : public Widget, public Hud {
+public:
+    static constexpr int kZOrder = 9;
+    static constexpr Tag kTag = 20;
+    // The offset at which the city map starts, before the zoom: its middle.
+    static constexpr Vec2 kCityStart{-2048, -1104};
+
+    MusicRotation music;
+
+    // Makes it a child of the scene, wherever it was, and shows it.
+    void attachTo(Node& scene);
+    // Binds the listeners of every part afresh.
+    void initEvent();
+    // What a tap on the plot opens.
+    void onShowBuildsList(int pos);
+
+    HudPart* findPart(const std::type_info& type) const;
+    HudPart& addPart(const HudSlot& slot, Ref<HudPart> part);
+
+    Node& node() override { return *this; }
+    Node& layer(Layer which) override;
+    Rect mapArea() override;
+    void showMask(bool shown) override;
+
+    void onShowTips(const std::string& text, TipStyle style = TipStyle::Warning, float seconds = 2) override;
+    void onShowCodeTips(Code code) override;
+    void showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign = GiftSign::Gain) override;
+    void showGetItem(int item) override;
+    void closeWarnings() override;
+
+    void onShowSure(Sure box) override;
+    void onShowSureEx(CandyOutcome outcome, std::int64_t gold) override;
+    void onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) override;
+    void onShowMulTools(ItemPick pick) override;
+    void closeMulTools() override;
+    bool isMulToolsShowing() override;
+    void onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
+    void onShowTools() override;
+    void onShowRemove(int pos) override;
+    void showHeChengView(int recipe) override;
+    void showPeek(const PeekCard& card, std::function<void()> onScout) override;
+    void showSearch() override;
+    void showShare(const SharedCell& cell) override;
+    void showShare(const FightReport& report) override;
+    bool closePublic(bool force = false) override;
+
+    void closeBuilds() override;
+    void closeBuildsNow() override;
+
+    void onShow(bool slideIn) override;
+    void unSelectBtns() override;
+    void canTouchSelectBtns() override;
+    void pulseGold() override;
+    void showTaskArrow(bool shown) override;
+    std::optional<RecommendedTask> getRecommendTaskID() override;
+
+    void checkTags() override;
+    void checkBattles() override;
+    void checkGuide() override;
+    void showDangrous(Alarm alarm) override;
+    void clearDangrous() override;
+
+    void onChating(int channel, std::optional<int> newLines = std::nullopt) override;
+    void onChatingChannel(int channel) override;
+
+private:
+    friend CityUILayer& addCityUI();
+
+    void initUI();
+    void addStandingParts();
+    HudDialog* showingDialog(int closeOrder) const;
+
+    std::vector<Ref<HudPart>> _parts;
+    Subscription _backKey;
+};
+
+// `dd.mainUI`, made unless it exists. A new one waits hidden in the running scene for `attachTo`.
+CityUILayer& addCityUI();
+// Throws when there is none.
+CityUILayer& cityUI();
+
+// iOS: loads the HUD's pictures in the background, then enters the city.
+void aycnImageLoading();
+
+}  // namespace qelt

@@ -1,0 +1,23 @@
+// The box that asks before something is done. There is one: a new question replaces the one on show.
+#pragma once
+
+#include "framework/upward/hud.h"
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+class ConfirmBox : public HudDialog {
+public:
+    static constexpr HudSlot kSlot{"besure", "hudConfirm", HudDepth::Confirm};
+
+    void onShowSure(Sure box);
+
+private:
+    void showButtons(const Sure& box);
+    void onPopSure();
+    void onPopCancel() { setVisible(false); }
+
+    std::function<void()> _callback;
+};
+
+}  // namespace qelt

@@ -1,0 +1,24 @@
+// The room between the bars in the city: the two lists of event buttons, their templates, and the help desk.
+#pragma once
+
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+class EventArea : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"mainBtns", "hudEvents", HudDepth::Events};
+
+    // The tutorial keeps events and offers out of sight until it is well on.
+    static bool areEventsUnlocked();
+    void checkGuide();
+
+private:
+    void onCreate() override;
+    void onShow(SceneKind scene, bool slideIn) override;
+
+    void initButton();
+    void showHelpList();
+};
+
+}  // namespace qelt

@@ -1,0 +1,94 @@
+#include "game/hud/gains.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/gfx/sprite.h"
+#include "engine/ui/label.h"
+#include "framework/popups.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/hud.h"
+#include "game/hud/top_bar.h"
+#include "state/icons.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Tag kPowerAnimation = 1;
+
+class GainLabel : public Label {
+public:
+    explicit GainLabel(Count amount) : Label(fmt::format("+{}", amount), 22) {
+        setBold();
+        setOutline(3, Color::hex(0x000000));
+        setColor(kGainGreen);
+        run(act::sequence(act::scaleBy(0.05F, 1.25F), settle(), act::delay(2), act::call([this] { _move = true; }),
+                          rise()));
+    }
+
+    // Makes room for a newer one.
+    void letGo() {
+        setTag(kNoTag);
+        if (std::exchange(_move, true)) return;
+        stopAllActions();
+        run(act::sequence(settle(), rise()));
+    }
+
+private:
+    static Action settle() { return act::scaleTo(0.125F, 1); }
+    static Action rise() {
+        return act::sequence(act::parallel(act::moveBy(1, {0, 40}), act::fadeOut(1)), act::removeSelf());
+    }
+
+    bool _move = false;
+};
+
+bool isTopBarCovered() {
+    BuildingMenu* menu = buildingMenu();
+    return (menu && menu->isUpgradeShowing()) || pop.isLevelShowing(Level::Building) ||
+           pop.isLevelShowing(Level::Stacked);
+}
+
+// It follows the slot, since silver moves right as oil and steel appear.
+Vec2 gainLabelPlace(Resource resource) {
+    constexpr Vec2 kFromIcon{48, -36};
+    return hudPart<TopBar>().icon(resource).screenBounds().centre() + kFromIcon;
+}
+
+}  // namespace
+
+void addResLabel(Resource resource, Count amount) {
+    if (isTopBarCovered()) return;
+    Node& effects = hud().layer(Hud::Layer::Effect);
+    if (auto* earlier = effects.findChild<GainLabel>(Tag(resource))) earlier->letGo();
+
+    auto& label = effects.add<GainLabel>(amount);
+    label.setTag(Tag(resource));
+    label.setPosition(gainLabelPlace(resource));
+}
+
+void dropFoundItem(int item) {
+    const Vec2 centre{float(qz.width) / 2, float(qz.height) / 2};
+    auto& icon = hud().layer(Hud::Layer::Effect).add<Sprite>(getToolsIcon(item));
+    icon.setScale(0.6F);
+    icon.setPosition(centre);
+    const Action fall = act::parallel(act::expoIn(act::moveTo(0.8F, {centre.x, 0})),
+                                      act::sequence(act::delay(0.5F), act::fadeOut(0.3F)));
+    icon.run(act::sequence(act::expoOut(act::moveBy(0.1F, {0, 30})), fall, act::removeSelf()));
+}
+
+void PowerGain::onCreate() {
+    const auto animation = makeNode<Skeleton>("images/city/power/power");
+    animation->setPosition(size().centre());
+    addChild(animation, -1, kPowerAnimation);
+}
+
+void PowerGain::showGain(Count gain) {
+    constexpr float kSecondsShown = 1.5F;
+    setText("count", std::to_string(gain));
+    if (isVisible()) return;
+    child<Skeleton>(kPowerAnimation).play("Power growth_animation");
+    setVisible(true);
+    run(act::sequence(act::delay(kSecondsShown), act::hide()));
+}
+
+}  // namespace qelt

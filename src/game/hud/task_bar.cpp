@@ -1,0 +1,181 @@
+#include "game/hud/task_bar.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/gfx/sprite.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/tasks.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/scene_layer.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kGoToSound = 110;
+constexpr Tag kClaimMark = 1;
+constexpr Tag kDoingMark = 2;
+constexpr Tag kArrow = 199;  // and its z-order
+constexpr Tag kBounce = 99;
+
+constexpr int kTaskBarGuideStep = 120;
+constexpr int kLastArrowGuideStep = 6089;
+constexpr int kLastArrowLevel = 5;
+
+// The columns of `myTasks` for the task groups 1 to 4.
+struct TaskGroup {
+    int number;
+    std::string_view task;
+    std::string_view state;
+};
+constexpr TaskGroup kGroups[]{
+    {1, "builds", "buildsState"}, {2, "tec", "tecState"}, {3, "heros", "herosState"}, {4, "others", "othersState"}};
+
+const TaskGroup& groupNumbered(int number) {
+    for (const TaskGroup& group : kGroups) {
+        if (group.number == number) return group;
+    }
+    return kGroups[std::size(kGroups) - 1];
+}
+
+const TaskGroup* groupHolding(int task) {
+    for (const TaskGroup& group : kGroups) {
+        if (dd.myTasks[group.task] == task) return &group;
+    }
+    return nullptr;
+}
+
+bool isClaimable(const TaskGroup& group) {
+    return dd.myTasks[group.state] == 1;
+}
+
+NetTable taskRow(int task) {
+    return qz.dbmanager.sql_fetch_rows("select * from cfg_basetask where taskid = ?", {task});
+}
+
+bool isBarUnlocked() {
+    return guide()._isOver || guide().curId >= kTaskBarGuideStep;
+}
+
+bool mayShowArrow() {
+    return !guide()._isOver && !guide().isStepShowing() && guide().curId <= kLastArrowGuideStep &&
+           dd.myinfo["level"] <= kLastArrowLevel;
+}
+
+void addMark(Node& holder, Tag tag, std::string_view animation) {
+    const auto mark = makeNode<Skeleton>("images/city/effect/whgth");
+    mark->setPosition(holder.size().centre());
+    mark->loop(animation);
+    holder.addChild(mark, 0, tag);
+}
+
+}  // namespace
+
+void TaskBar::onCreate() {
+    for (const char* name : {"icon", "tips"}) onTap(name, [this] { onCompleteTask(); });
+    addMark(child("icon/doing"), kClaimMark, "jiaorenwu_animation");
+    addMark(child("icon/doing"), kDoingMark, "jierenwu_animation");
+}
+
+void TaskBar::initEvent() {
+    //WIRE task
+}
+
+void TaskBar::onShow(SceneKind scene, bool) {
+    if (scene == SceneKind::City) updateTask();
+}
+
+std::optional<RecommendedTask> TaskBar::getRecommendTaskID() {
+    if (dd.myTasks.empty()) return std::nullopt;
+    SqlValues current;
+    for (const TaskGroup& group : kGroups) current.emplace_back(dd.myTasks[group.task]);
+    const NetTable found = qz.dbmanager.sql_fetch_rows(
+        R"(select taskid, type from cfg_basetask where taskid in (?, ?, ?, ?) order by "order" limit 1)", current);
+    if (found.empty()) return std::nullopt;
+    return RecommendedTask{.group = int(found["type"]), .id = int(found["taskid"])};
+}
+
+void TaskBar::onUpdateTask() {
+    if (!sceneHud()) return;
+    updateTask();
+    guide().GuideCheck();
+}
+
+void TaskBar::updateTask() {
+    const auto task = getRecommendTaskID();
+    _hasTask = task.has_value();
+    checkGuide();
+    if (!task) return;
+
+    const NetTable row = taskRow(task->id);
+    setText("tips", langString(row["disc_lan"], row["value2"], row["value3"]));
+    showState(isClaimable(groupNumbered(task->group)));
+    showTaskArrow(true);
+}
+
+void TaskBar::checkGuide() {
+    setVisible(_hasTask && isBarUnlocked());
+}
+
+void TaskBar::showState(bool claimable) {
+    constexpr float kFadeSeconds = 0.6F;
+    child("icon/doing").child(kClaimMark).setVisible(claimable);
+    child("icon/doing").child(kDoingMark).setVisible(!claimable);
+    show("tips/cando", claimable);
+
+    Node& marker = child("tips/state");
+    const bool justFinished = claimable && !marker.isVisible();
+    marker.stopAllActions();
+    marker.setVisible(claimable);
+    marker.setOpacity(justFinished ? 0 : 255);
+    if (justFinished) marker.run(act::fadeIn(kFadeSeconds));
+}
+
+void TaskBar::onCompleteTask() {
+    if (!sceneHud()) return;
+    showTaskArrow(false);
+    const auto task = getRecommendTaskID();
+    if (!task) return;
+
+    const TaskGroup* group = groupHolding(task->id);
+    if (!group || !isClaimable(*group)) {
+        playSound(kGoToSound);
+        pop.onShowPopDialog(screen::task, {.tid = task->id});
+        return;
+    }
+    //WIRE claim
+}
+
+Node& TaskBar::taskArrow() {
+    if (!findChild(kArrow)) {
+        const auto arrow = makeNode<Sprite>("images/guide/task_arrow.png");
+        arrow->setRotation(90);
+        addChild(arrow, kArrow, kArrow);
+    }
+    return child(kArrow);
+}
+
+void TaskBar::showTaskArrow(bool shown) {
+    constexpr float kGap = 48;
+    constexpr float kLeap = 80;
+    constexpr float kBeat = 0.6F;
+    if (!shown || !mayShowArrow()) {
+        if (Node* arrow = findChild(kArrow)) {
+            arrow->stopAllActions();
+            arrow->setVisible(false);
+        }
+        return;
+    }
+    Node& arrow = taskArrow();
+    arrow.setVisible(true);
+    if (arrow.hasActionWithTag(kBounce)) return;
+    const Rect plate = child("tips").bounds();
+    arrow.setPosition(plate.right() + kGap, plate.centre().y);
+    arrow.run(act::forever(act::sequence(act::moveBy(0, {kLeap, 0}), act::moveBy(kBeat, {-kLeap, 0}), act::delay(kBeat))),
+              kBounce);
+}
+
+}  // namespace qelt

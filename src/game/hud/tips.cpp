@@ -1,0 +1,50 @@
+#include "game/hud/tips.h"
+
+#include "engine/anim/skeleton.h"
+#include "framework/sounds.h"
+#include "framework/view_helpers.h"
+#include "game/kit/kit.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kWarningSound = 211;
+constexpr int kGoodSound = 111;
+constexpr Tag kFrame = 1;
+constexpr int kNotEnoughGold = 10;
+
+}  // namespace
+
+void Tips::onCreate() {
+    child("toast").addChild(makeNode<Skeleton>("images/city/tips"), 1, kFrame);
+}
+
+void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
+    const bool good = style == TipStyle::Good;
+    auto& toast = child<Toast>("toast");
+    Skin skin = themeSkin("toast");
+    if (good) skin.border = palette::kGood;
+    toast.setSkin(skin);
+    toast.showFor(text, seconds);
+    setVisible(true);
+
+    auto& frame = toast.child<Skeleton>(kFrame);
+    frame.setVisible(good);
+    frame.setPosition(toast.size().centre());
+    if (good) frame.play("lvkuang_animation");
+    playSound(good ? kGoodSound : kWarningSound);
+}
+
+void showCodeTips(Code code) {
+    if (code != kNotEnoughGold) return hud().onShowTips("\t" + errorCode(code));
+    hud().onShowSure({.title = langString("金币不足"),
+                      .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
+                      .onConfirm = onPay,
+                      .warningIcon = true,
+                      .redTitle = true,
+                      .buttons = SureButtons::Offer,
+                      .offerLabel = langString("充值")});
+}
+
+}  // namespace qelt

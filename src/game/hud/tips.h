@@ -1,0 +1,21 @@
+// The toast, and the way a server's result code reaches the player.
+#pragma once
+
+#include "framework/upward/hud.h"
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+class Tips : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"warning_1", "hudTips", HudDepth::Toast};
+
+    void onShowTips(const std::string& text, TipStyle style, float seconds);
+
+private:
+    void onCreate() override;
+};
+
+void showCodeTips(Code code);
+
+}  // namespace qelt

@@ -1,0 +1,22 @@
+// The shortcuts under the top bar on the world map, with the coordinates of the view's centre.
+#pragma once
+
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+class WorldStrip : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"topworld", "hudWorld", HudDepth::Map, "top"};
+
+    // `gid` counts from 1.
+    void setCidTips(int gid);
+    // In a cross-server room its ranking, with the time left, takes the place of the bookmarks.
+    void showRoom(bool inRoom, std::string_view timeLeft = {});
+
+private:
+    void onCreate() override;
+    void onShow(SceneKind scene, bool slideIn) override;
+};
+
+}  // namespace qelt
