@@ -33,6 +33,14 @@ struct FriendArgs {
 
 enum class MailTab { Reports = 1, Inbox = 2, Sent = 3, Notices = 4 };
 
+class MailView {
+public:
+    virtual void selectTab(MailTab tab) = 0;  // nothing when it shows that tab
+
+protected:
+    ~MailView() = default;
+};
+
 class ChatView {
 public:
     virtual void onPushedLines(int channel, int count) = 0;  // they are in the chat table already

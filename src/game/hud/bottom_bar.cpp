@@ -26,7 +26,7 @@ bool isInAlliance() {
 }
 
 ScreenName allianceScreen() {
-    return isInAlliance() ? ScreenName(screen::union_) : screen::noUnion;
+    return isInAlliance() ? ScreenName(screen::union_) : ScreenName(screen::noUnion);
 }
 
 bool onAlliance() {

@@ -1,7 +1,6 @@
 // How the chat strip writes a line.
 #include "framework/world_grid.h"
 #include "game/hud/chat_strip.h"
-#include "native/form.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -122,7 +122,6 @@ void growCity(Player& p) {
 // Each group starts at its first task.
 void assignFirstTasks(Player& p) {
     const Database& db = p.server.db;
-    if (!db.hasTable("cfg_basetask")) return;
     int group = 0;
     for (const char* column : {"builds", "tec", "heros", "others"}) {
         const auto first = db.fetchLong("select taskid from cfg_basetask where type = ? order by `order`", {++group});
