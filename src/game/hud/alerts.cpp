@@ -95,7 +95,6 @@ void BattleIcons::checkPvp() {
         if (dd.myPvp) addIcon(kPvpIcon).onTap(onPvp);
         return;
     }
-    //WIRE pvp
     if (!dd.myPvp) removeChildByTag(kPvpIcon);
 }
 
@@ -133,7 +132,6 @@ void CandyButton::check() {
 void CandyButton::onBonus(Widget& button) {
     constexpr float kLockSeconds = 0.5F;
     button.setTouchable(false);
-    //WIRE grab
     performWithDelay(
         button, [&button] { button.setTouchable(true); }, kLockSeconds);
 }

@@ -37,7 +37,6 @@ void ChatStrip::onCreate() {
 }
 
 void ChatStrip::initEvent() {
-    //WIRE chat
 }
 
 void ChatStrip::onShow(SceneKind, bool) {
@@ -74,7 +73,6 @@ void ChatStrip::onChatingChannel(StripChannel channel) {
     dd.hudState.worldid = dd.hudState.unionid = 0;
     _switching = true;
     setPicture("chat/icon", showsWorld() ? "v2/chat_world.png" : "v2/chat_union.png");
-    //WIRE history
 }
 
 void ChatStrip::onChangeChannel() {

@@ -81,7 +81,6 @@ void TaskBar::onCreate() {
 }
 
 void TaskBar::initEvent() {
-    //WIRE task
 }
 
 void TaskBar::onShow(SceneKind scene, bool) {
@@ -146,7 +145,6 @@ void TaskBar::onCompleteTask() {
         pop.onShowPopDialog(screen::task, {.tid = task->id});
         return;
     }
-    //WIRE claim
 }
 
 Node& TaskBar::taskArrow() {
