@@ -36,8 +36,7 @@ void ChatStrip::onCreate() {
     onTap("chat", [this] { onChangeChannel(); });
 }
 
-void ChatStrip::initEvent() {
-}
+void ChatStrip::initEvent() {}
 
 void ChatStrip::onShow(SceneKind, bool) {
     lines().scrollToBottom(kScrollSeconds);

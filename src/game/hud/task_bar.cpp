@@ -80,8 +80,7 @@ void TaskBar::onCreate() {
     addMark(child("icon/doing"), kDoingMark, "jierenwu_animation");
 }
 
-void TaskBar::initEvent() {
-}
+void TaskBar::initEvent() {}
 
 void TaskBar::onShow(SceneKind scene, bool) {
     if (scene == SceneKind::City) updateTask();
@@ -172,8 +171,9 @@ void TaskBar::showTaskArrow(bool shown) {
     if (arrow.hasActionWithTag(kBounce)) return;
     const Rect plate = child("tips").bounds();
     arrow.setPosition(plate.right() + kGap, plate.centre().y);
-    arrow.run(act::forever(act::sequence(act::moveBy(0, {kLeap, 0}), act::moveBy(kBeat, {-kLeap, 0}), act::delay(kBeat))),
-              kBounce);
+    arrow.run(
+        act::forever(act::sequence(act::moveBy(0, {kLeap, 0}), act::moveBy(kBeat, {-kLeap, 0}), act::delay(kBeat))),
+        kBounce);
 }
 
 }  // namespace qelt

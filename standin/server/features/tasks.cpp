@@ -19,7 +19,8 @@ Count progressOf(const Player& p, Line line, const NetTable& task) {
     Count reached = 0;
     switch (line) {
         case Line::Buildings:
-            for (const auto built : p.mybuilds) reached += built["bid"] == task["value1"] && built["level"] >= task["value3"];
+            for (const auto built : p.mybuilds)
+                reached += built["bid"] == task["value1"] && built["level"] >= task["value3"];
             return reached;
         case Line::Research: return p.myTec.sum("lv");
         case Line::Heroes:
