@@ -1,6 +1,7 @@
 // The calls that the HUD passes on to the dialogs that all screens share.
 #include "framework/not_yet_available.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/hud/green_card_offer.h"
 
 namespace qelt {
 
@@ -31,7 +32,7 @@ void CityUILayer::onShowSureUseTools(const std::string&, int, int, std::function
 }
 
 void CityUILayer::onShowTools() {
-    notYetAvailable("tool");
+    hudPart<GreenCardOffer>().onShowTools();
 }
 
 void CityUILayer::onShowRemove(int) {

@@ -1,0 +1,22 @@
+// Who has grabbed how much of a lucky-gold packet. It lies over the candy box, which must have been built.
+#pragma once
+
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+struct LuckyGoldDetail;
+
+class CandyList : public HudDialog {
+public:
+    static constexpr HudSlot kSlot{"root", "hudCandyList", HudDepth::DialogAbove, "besureEx"};
+
+    // Shows it empty; the answer to the caller's detail request fills it.
+    void showEmpty();
+
+private:
+    void initEvent() override;
+    void onGetLuckyGoldDetail(const LuckyGoldDetail& detail);
+};
+
+}  // namespace qelt

@@ -1,0 +1,334 @@
+#include "engine/ui/button.h"
+#include "engine/ui/progress.h"
+#include "framework/back_key.h"
+#include "framework/screens/profile.h"
+#include "framework/screens/social.h"
+#include "framework/upward/guide_control.h"
+#include "game/hud/alerts.h"
+#include "game/hud/gains.h"
+#include "game/hud/notice_bar.h"
+#include "game/hud/queue_tabs.h"
+#include "game/hud/top_bar.h"
+#include "game/hud/world_strip.h"
+#include "game/kit/countdown.h"
+#include "state/rules/stamina.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::ElementsAre;
+
+class HudTest : public HudFixture {};
+
+struct ProbeScreen : Screen {
+    void show() { ++openings; }
+
+    int openings = 0;
+};
+
+template <CloseOrder order>
+struct ProbeDialog : HudDialog {
+    static constexpr HudSlot kSlot{"probe", kProbeLayout, HudDepth::Dialog};
+    ProbeDialog() : HudDialog(order) {}
+};
+
+TEST(Stamina, ComesBackUpToTheCapAndKeepsWhatIsAbove) {
+    EXPECT_EQ(staminaAt({40, 100, 0}, 0, 1000), 42);
+    EXPECT_EQ(staminaAt({40, 100, 0}, 500, 239), 40);
+    EXPECT_EQ(staminaAt({40, 100, 0}, 500, 240), 41);
+    EXPECT_EQ(staminaAt({99, 100, 0}, 0, 9000), 100);
+    EXPECT_EQ(staminaAt({120, 100, 0}, 0, 9000), 120);
+}
+
+TEST_F(HudTest, StaminaBarIsEmptyWithoutACap) {
+    dd.myinfo.set("NowActive", 5);
+    hudPart<TopBar>().setHP();
+    EXPECT_EQ(cityUI().child<ProgressBar>("top/header/hp_bar").percent(), 0);
+}
+
+TEST_F(HudTest, AGainCountsUpAndASecondOneJoinsIt) {
+    dd.wood(125);
+    hudPart<TopBar>().setResource(Resource::Wood, 25);
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 90; ++frame) {
+        step();
+        if (shown.empty() || shown.back() != textAt("top/resArea/wood")) shown.push_back(textAt("top/resArea/wood"));
+    }
+    EXPECT_THAT(shown, ElementsAre("125", "103", "106", "109", "112", "115", "118", "121", "124", "125"));
+    EXPECT_EQ(at("top/resArea/wood").color(), Color{});
+
+    dd.food(500);
+    hudPart<TopBar>().setResource(Resource::Food, 100);
+    wait(0.25F);
+    hudPart<TopBar>().setResource(Resource::Food, 40);
+    wait(0.15F);
+    EXPECT_EQ(textAt("top/resArea/food"), "392");  // 120 were pending, less a step of 12
+    EXPECT_EQ(at("effect").child<Widget>(Tag(Resource::Food)).text(), "+40");
+    wait(3.5F);
+    EXPECT_TRUE(at("effect").children().empty());
+}
+
+TEST_F(HudTest, OnlyThePlayersOwnRisingPowerIsCelebrated) {
+    dd.myUnion.set("power", 90'000);
+    EXPECT_FALSE(findHudPart<PowerGain>());
+    dd.myinfo.set("power", 9500).set("power", 10'200);
+    EXPECT_EQ(textAt("power/count"), "700");
+    wait(1.6F);
+    dd.myinfo.set("power", -5);
+    EXPECT_FALSE(at("power").isVisible());
+    EXPECT_EQ(textAt("top/power"), "0");
+}
+
+TEST_F(HudTest, SilverMovesRightAsOilAndSteelAppear) {
+    const auto silverAt = [&](int level) {
+        dd.myinfo.set("level", level);
+        hudPart<TopBar>().checkResIcon();
+        return hudPart<TopBar>().icon(Resource::Silver).screenBounds().x;
+    };
+    const float steel = at("top/resArea/icon_iron").screenBounds().x;
+    const float oil = at("top/resArea/stone_icon").screenBounds().x;
+    EXPECT_EQ(silverAt(10), oil);
+    EXPECT_EQ(silverAt(11), steel);
+    EXPECT_EQ(silverAt(14), steel);
+    EXPECT_GT(silverAt(15), steel);
+}
+
+TEST_F(HudTest, BindingAgainLeavesOneLiveBinding) {
+    cityUI().initEvent();
+    dd.stone(12'345);
+    dd.gold(1'234'567);
+    EXPECT_EQ(textAt("top/resArea/stone"), "12.3K");
+    EXPECT_EQ(textAt("top/gold"), "1234567");
+}
+
+TEST_F(HudTest, TheWorldShowsItsStripInPlaceOfTheCitysParts) {
+    enterFakeWorld();
+    hud().onShow(true);
+    EXPECT_LT(at("bottom").position().y, 0);
+    wait(1.1F);
+    EXPECT_EQ(at("bottom").position().y, 0);
+    EXPECT_EQ(at("top").position().y, 1280 - 112);
+    EXPECT_FALSE(at("mainBtns").isShown());
+    EXPECT_FALSE(at("top/notice").isShown());
+    EXPECT_TRUE(at("top/topworld").isShown());
+
+    for (const auto& [gid, text] :
+         {std::pair{1, "X:1 Y:1"}, {640 * 640, "X:640 Y:640"}, {640 * 700 + 3, "X:3 Y:640"}}) {
+        hudPart<WorldStrip>().setCidTips(gid);
+        EXPECT_EQ(textAt("top/topworld/cid"), text);
+    }
+}
+
+TEST_F(HudTest, EveryHolidayHasItsPictures) {
+    for (const auto& [look, icon] : {std::pair{1, "menu01.png"},
+                                     {2, "images/active/menu01.png"},
+                                     {3, "images/active/menu014.png"},
+                                     {4, "images/active/menu015.png"},
+                                     {5, "images/active/menu01.png"}}) {
+        dd.HolidayAppearance = look;
+        buildHud();
+        EXPECT_EQ(at("bottom/btns/quests/icon").picture(), icon);
+        EXPECT_EQ(at("bottom").findChild(88888) != nullptr, look != 1);
+    }
+}
+
+TEST_F(HudTest, ATitleRestsInTheTickerBeforeItLeaves) {
+    auto& bar = hudPart<NoticeBar>();
+    Widget& text = at("top/notice/move/noticeText");
+    bar.startNoticeMove("one/ntwo", true);
+    EXPECT_EQ(text.text(), "one two");
+    const float exit = std::ceil(text.size().width / 50);
+    wait(15);
+    EXPECT_EQ(text.position().x, 0);
+    wait(exit);
+    EXPECT_TRUE(bar.playMsg());
+    wait(0.7F);
+    EXPECT_FALSE(bar.playMsg());
+    EXPECT_EQ(text.text(), "");
+}
+
+TEST_F(HudTest, BadgesCountWhatThePlayerCanActOn) {
+    dd.mygifts.set("inviteNum", 2);
+    dd.myUnionBattle.append().set("type", 1);
+    EXPECT_EQ(allianceBadge(), 3);
+
+    dd.myUnion.set("unionid", 9).set("unionofficial", 3).set("apply", 10);
+    dd.myUnionGifts.append().set("endtime", getServerTime());
+    dd.myUnionGifts.append().set("endtime", getServerTime() + 1);
+    dd.myUnionGifts.append().set("endtime", getServerTime() + 1).set("start", 1);
+    EXPECT_EQ(allianceBadge(), 2);
+    dd.myUnion.set("unionofficial", 4);
+    EXPECT_EQ(allianceBadge(), 12);
+
+    dd.myinfo.set("urumail", 1).set("ursys", 2).set("urreport", 4).set("urpve", 8);
+    hud().checkTags();
+    EXPECT_EQ(textAt("bottom/btns/mail/tag"), "7");
+    EXPECT_FALSE(at("bottom/btn01Friend/tag").isVisible());
+}
+
+TEST_F(HudTest, OnlyWhatComesForThePlayerRaisesTheAlarm) {
+    dd.mycity.set("cid", 500);
+    dd.myUnionBattle.append().set("type", 2).set("attackedSite", 501);
+    EXPECT_EQ(currentAlarm(), std::nullopt);
+    dd.myTower.append().set("type", 4);
+    dd.myTower.append().set("type", 11);
+    EXPECT_EQ(currentAlarm(), Alarm::Help);
+    dd.myUnionBattle.set("attackedSite", 500);
+    EXPECT_EQ(currentAlarm(), Alarm::Battle);
+    dd.myUnionBattle.delRows();
+    dd.myTower.append().set("type", 3);
+    EXPECT_EQ(currentAlarm(), Alarm::Battle);
+}
+
+TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {
+    qz.set_music = true;
+    const Seconds start = getServerTime();
+    std::vector<std::string> tracks;
+    const auto listening = audio().played.connect([&](const std::string& file) {
+        tracks.push_back(fmt::format("{} at {}", Path(file).stem().string(), getServerTime() - start));
+    });
+    const auto stay = [&](int seconds) {
+        cityUI().music.pause();
+        for (; seconds > 0; --seconds) {
+            passSeconds(1);
+            cityUI().music.checkMusic();
+        }
+    };
+    stay(300);
+    enterFakeWorld();
+    stay(100);
+    enterFakeCity();
+    stay(10);
+    EXPECT_THAT(tracks, ElementsAre("913 at 5", "912 at 157", "913 at 209", "911 at 305", "911 at 390", "912 at 405"));
+}
+
+TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
+    dd.myTasks.set("builds", 1011);
+    dd.myinfo.set("level", 5);
+    guide()._isOver = false;
+    const auto shownAt = [&](int step) {
+        guide().curId = step;
+        hud().onShow(false);
+        hud().checkGuide();
+        return std::pair{at("mainBtns/task").isShown(), at("mainBtns/buttonlist/login").isShown()};
+    };
+    EXPECT_EQ(shownAt(119), std::pair(false, false));
+    EXPECT_EQ(shownAt(120), std::pair(true, false));
+    EXPECT_EQ(shownAt(749), std::pair(true, false));
+    EXPECT_EQ(shownAt(750), std::pair(true, true));
+    EXPECT_TRUE(at("mainBtns/task").child(199).isVisible());
+    shownAt(6090);
+    EXPECT_FALSE(at("mainBtns/task").child(199).isVisible());
+}
+
+TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {
+    int confirmed = 0;
+    const auto askAgain = [&] { hud().onShowSure({.title = "2", .onConfirm = [&] { ++confirmed; }}); };
+    const auto answer = [&](std::string_view button) {
+        wait(1);
+        tap(at("besure/warning").child(button));
+    };
+    hud().onShowSure({.title = "1", .onConfirm = askAgain});
+    answer("sure");
+    answer("sure");
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(at("besure").isVisible());
+
+    askAgain();
+    answer("cacel");
+    hud().onShowSure({.title = "3", .buttons = SureButtons::OkOnly});
+    answer("sure");
+    EXPECT_EQ(confirmed, 1);
+}
+
+TEST_F(HudTest, ANewToastStaysForItsOwnTime) {
+    hud().onShowTips("one");
+    wait(1);
+    hud().onShowTips("\ttwo", TipStyle::Good);
+    wait(1.9F);
+    EXPECT_TRUE(at("warning_1/toast").isShown());
+    EXPECT_EQ(textAt("warning_1/toast"), "two");
+    wait(0.2F);
+    EXPECT_FALSE(at("warning_1/toast").isShown());
+}
+
+TEST_F(HudTest, TheBackKeyClosesOneDialogAtATime) {
+    const std::vector<HudDialog*> dialogs{&hudPart<ProbeDialog<CloseOrder::Candy>>(),
+                                          &hudPart<ProbeDialog<CloseOrder::AddSpeed>>(),
+                                          &hudPart<ProbeDialog<CloseOrder::Peek>>()};
+    const auto showing = [&] {
+        std::string marks;
+        for (const HudDialog* dialog : dialogs) marks += dialog->isVisible() ? 'x' : '-';
+        return marks;
+    };
+    for (HudDialog* dialog : dialogs) dialog->open();
+    cityUI().initEvent();
+    for (const char* left : {"x-x", "x--", "---"}) {
+        director().backKey.emit();
+        EXPECT_EQ(showing(), left);
+    }
+    EXPECT_FALSE(hud().closePublic());
+
+    dialogs[1]->open();
+    EXPECT_FALSE(hud().closePublic(true));
+    for (HudDialog* dialog : dialogs) dialog->open();
+    EXPECT_TRUE(hud().closePublic(true));
+    EXPECT_EQ(showing(), "x--");
+}
+
+TEST_F(HudTest, ATabOpensItsScreenOnceAndIsMarked) {
+    pop.add(screen::mail, &ProbeScreen::show, {.layout = kProbeLayout, .level = Level::Top});
+    auto& mail = cityUI().child<CheckBox>("bottom/btns/mail");
+    tap(mail);
+    tap(mail);
+    EXPECT_EQ(pop.getDialog<ProbeScreen>(screen::mail)->openings, 1);
+    EXPECT_TRUE(mail.isChecked());
+
+    // A finger that slips off the tab's edge still counts, unless it goes far.
+    const Vec2 edge{mail.screenBounds().centre().x, mail.screenBounds().y + 2};
+    for (const auto& [slip, opens] : {std::pair{11.F, false}, {10.F, true}}) {
+        pop.CloseAll();
+        drag(edge, edge - Vec2{0, slip});
+        EXPECT_EQ(pop.isShowing(screen::mail), opens);
+    }
+}
+
+TEST_F(HudTest, QueueTabsTellThePanelWhatToShow) {
+    struct Panel : QueueTabs {
+        void showTab(int index, std::optional<bool> force) override { calls.emplace_back(index, force); }
+        std::vector<std::pair<int, std::optional<bool>>> calls;
+    };
+    writeFileAtomically(files().home() / "layouts/test/queues.json", R"({"panel": "", "children": [{"row": "navi",
+        "children": [{"check": "queue1"}, {"check": "queue2"}, {"check": "queue3"}, {"button": "show"}]}]})");
+    const auto panel = makeNode<Panel>();
+    cityUI().addPart({"probe", "test/queues", HudDepth::Dialog}, panel);
+    for (const char* name : {"navi/show", "navi/queue2", "navi/queue2"}) tap(panel->child(name));
+    dd.hudState.queshow = true;
+    tap(panel->child("navi/show"));
+    EXPECT_EQ(panel->calls, (decltype(panel->calls){{0, true}, {2, {}}, {2, {}}, {2, false}}));
+}
+
+TEST_F(HudTest, TheGreenCardOfferBuysOne) {
+    hud().onShowTools();
+    wait(0.6F);
+    tap(at("tool/view/sure"));
+    EXPECT_THAT(sent, ElementsAre(Message(0x121, kUid, 1061, 1)));
+    EXPECT_FALSE(at("tool").isVisible());
+}
+
+TEST_F(HudTest, ACountdownEndsOnce) {
+    int ends = 0;
+    auto& label = scene().add<Countdown>();
+    label.countTo(getServerTime() + 61, [&] { ++ends; });
+    passSeconds(2);
+    step(2);
+    EXPECT_EQ(label.text(), "00:00:59");
+    passSeconds(70);
+    step(3);
+    EXPECT_EQ(label.text(), "00:00:00");
+    EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace qelt::test
