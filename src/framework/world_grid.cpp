@@ -17,8 +17,6 @@ constexpr struct {
 
 constexpr float kGridHeight = 2048;
 constexpr float kBandHeight = kGridHeight / NodeGridTable.num;
-constexpr int kHomeWorldWidth = 640;
-constexpr int kRoomWorldWidth = 200;
 
 constexpr float rowScale(int row) {
     return NodeGridTable.max - (NodeGridTable.max - NodeGridTable.min) * float(row) / NodeGridTable.num;
@@ -75,7 +73,7 @@ Vec2 changeTouchPos(Vec2 touch) {
 CellXY MapidToXY(int cell, std::optional<bool> crossServer) {
     int width = qz.world_maplayerSize.width;
     if (crossServer) width = *crossServer ? kRoomWorldWidth : kHomeWorldWidth;
-    return {(cell - 1) % width + 1, (cell - 1) / width + 1};
+    return cellXY(cell, width) + CellXY{1, 1};
 }
 
 }  // namespace qelt

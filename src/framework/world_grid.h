@@ -5,6 +5,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "state/rules/world_cells.h"
 
 namespace qelt {
 
@@ -17,14 +18,7 @@ void setWorldGridEnable(bool enabled);
 // Where on the flat map a touch on the tilted one falls; the touch itself while the look is off.
 Vec2 changeTouchPos(Vec2 touch);
 
-struct CellXY {
-    int x = 0;  // both from 1
-    int y = 0;
-
-    friend bool operator==(CellXY, CellXY) = default;
-};
-
-// On the map that the player is on, unless `crossServer` says which.
+// As shown to the player, from 1. On the map that the player is on, unless `crossServer` says which.
 CellXY MapidToXY(int cell, std::optional<bool> crossServer = std::nullopt);
 
 }  // namespace qelt

@@ -1,0 +1,149 @@
+// The world map's requests and replies. Its pushes are in world_pushes.h.
+#pragma once
+
+#include "native/map_content.h"
+#include "native/message.h"
+#include "native/reply.h"
+#include "state/site_records.h"
+
+namespace qelt {
+
+// Binds the pushes' readers too.
+void world_addEventListener();
+
+// The subscription to the areas around a cell. Post it: no overlay waits for its answer.
+
+struct MapQueryResult {
+    Code ret;
+    Seconds keepTime = 0;  // when the subscription lapses
+    std::vector<Long> lapsedAreas = {};
+};
+inline constexpr Reply<MapQueryResult> Qmb_map_query_message{0x1142};
+Message mapQueryRequest(int cid);  // 0 drops it
+
+// The details of a cell
+
+// The cell and its owner, or whoever gathers on it.
+struct CellDetail {
+    Code code;
+    int cid = 0;
+    Id unionid = 0;
+    std::string unionName = {};
+    std::string tag = {};
+    Id uid = 0;
+    std::string name = {};
+    Id face = 0;
+    int level = 0;
+    int vip = 0;
+    Count power = 0;
+    Count kills = 0;
+};
+
+struct ResourceDetail : CellDetail {
+    int type = 0;
+    int fieldLevel = 0;
+    Count left = 0;
+    Count speed = 0;  // an hour
+    Count carry = 0;
+    Count gathered = 0;
+};
+
+struct CityDetail : CellDetail {
+    std::string cityName = {};
+    int cityLevel = 0;
+};
+
+struct PeekResult {
+    Code code;
+    CellRecord cell = {};
+};
+
+inline constexpr Reply<ResourceDetail> Qmb_map_MapGetResourceDetail{0x100c};
+inline constexpr Reply<CityDetail> Qmb_map_MapGetCityDetail{0x100b};
+inline constexpr Reply<CellDetail> Qmb_map_MapGetCampDetail{0x100d};
+inline constexpr Reply<PeekResult> Qmb_map_peek{0x104f};
+Message resourceDetailRequest(int cid);
+Message cityDetailRequest(int cid);
+Message campDetailRequest(int cid);
+Message peekRequest(int cid);  // for a cell whose area has not come
+
+// Moving the city, and marches
+
+struct CityMoveResult {
+    Code code;
+    Id item = 0;
+};
+
+struct ReinforceRoom {
+    Code code;
+    Id uid = 0;
+    Count capacity = 0;  // 0 without an embassy
+};
+
+enum class SpeedupPayment { OwnItem = 1, BuyItem = 2 };
+
+inline constexpr Reply<CityMoveResult> Qmb_map_CityMove{0x1137};
+inline constexpr Reply<Code> Qmb_map_MarchSpeedup{0x112f};
+inline constexpr Reply<ReinforceRoom> Qmb_chuzheng_limit{0x104e};
+Message cityMoveRequest(Id item, int cid);
+Message marchSpeedupRequest(SpeedupPayment payment, Id march, Id item);
+Message reinforceRoomRequest(Id player);
+
+// Bookmarks
+
+enum class BookmarkOp { Add = 1, Delete = 3 };
+enum class BookmarkKind { Saved = 1, Attack = 11, Attacked = 12, Gathering = 13 };
+
+struct Bookmark {
+    BookmarkKind type = BookmarkKind::Saved;
+    int cid = 0;
+    Seconds time = 0;
+    std::string name = {};
+};
+
+struct BookmarkResult {
+    Code code;
+    BookmarkOp opType = BookmarkOp::Add;
+    Bookmark bookmark = {};
+};
+
+struct BookmarkList {
+    Code code;
+    std::vector<Bookmark> bookmarks = {};
+};
+
+inline constexpr int kBookmarkNameWidth = 32;
+inline constexpr Reply<BookmarkResult> Qmb_map_BookMarkAction{0x1124};
+inline constexpr Reply<BookmarkList> Qmb_map_GetBookMarkLists{0x1019};
+Message bookmarkRequest(BookmarkOp operation, int cid, std::string_view name);
+Message bookmarkListRequest();
+
+// The overview
+
+struct AllyMap {
+    struct Member {
+        Id uid = 0;
+        int gid = 0;  // the cell of their city
+    };
+
+    Code code;
+    Id unionid = 0;
+    std::string tag = {};
+    Id masterid = 0;
+    int gid = 0;  // the leader's city
+    std::vector<Member> members = {};
+};
+
+struct StrongholdList {
+    Code code;
+    std::vector<StrongholdEntry> strongholds = {};
+};
+
+inline constexpr Reply<AllyMap> Qmb_map_getAllyMap{0x104a};
+inline constexpr Reply<StrongholdList> Qmb_map_GetStrongholdLists{0x105e};
+inline constexpr Reply<StrongholdList> Qmb_map_GetMyStrongholdLists{0x1060};
+Message allyMapRequest(Id unionid);
+Message strongholdListRequest();
+Message myStrongholdListRequest();
+
+}  // namespace qelt
