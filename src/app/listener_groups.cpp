@@ -1,6 +1,7 @@
 #include "app/listener_groups.h"
 
 #include "message/city_message.h"
+#include "message/global_message.h"
 #include "message/hero_message.h"
 #include "message/personal_message.h"
 #include "message/prop_message.h"
@@ -18,6 +19,7 @@ void installListenerGroups() {
     groups.push_back(city_addEventListener);
     groups.push_back(union_addEventListener);
     groups.push_back(unionWar_addEventListener);
+    groups.push_back(global_addEventListener);
     groups.push_back(prop_addEventListener);
     groups.push_back(hero_addEventListener);
 }

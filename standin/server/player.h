@@ -11,6 +11,7 @@
 #include "state/enums.h"
 #include "state/gift_list.h"
 #include "state/tables/tables.h"
+#include "state/user_event.h"
 
 namespace qelt::server {
 
@@ -21,29 +22,6 @@ struct Cost {
     Count stone = 0, wood = 0, iron = 0, food = 0, silver = 0, gold = 0;
     Id item = 0;
     Count itemCount = 0;
-};
-
-// The kinds of the user-event push.
-enum class UserEvent {
-    Alliance = 1,
-    Boost = 3,
-    HeroExp = 4,
-    Vip = 5,
-    Help = 6,
-    GiftBox = 7,
-    Topup = 8,
-    Gold = 11,
-    State = 12,
-    Applications = 13,
-    Power = 14,
-    CityMoved = 15,
-    Invitations = 20,
-    NpcLevel = 21,
-    HeroPve = 22,
-    ActionPoints = 23,
-    Merchant = 24,
-    Firmness = 25,
-    Prisoners = 26,
 };
 
 class Player : public Store {

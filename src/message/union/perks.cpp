@@ -19,12 +19,6 @@ NetTable readBoxLevel(Message& m) {
     return m.getRow(NetTable::plain({"boxlevel", "boxexp", "boxtotal"}));
 }
 
-HelpRequest readHelpRequest(Message& m) {
-    HelpRequest help{.uid = m.getLong(), .name = m.getString(union_width::kName)};
-    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
-    return help;
-}
-
 UnionShop unionShopAction(Message& m) {
     UnionShop shop{m.getCode()};
     if (!shop.code.ok()) return shop;
@@ -139,6 +133,12 @@ Code onResourceTransport(Message& m) {
 }
 
 }  // namespace
+
+HelpRequest readHelpRequest(Message& m) {
+    HelpRequest help{.uid = m.getLong(), .name = m.getString(union_width::kName)};
+    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
+    return help;
+}
 
 HelpLists HelpLists::read(Message& m) {
     HelpLists lists;

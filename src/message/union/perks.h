@@ -75,6 +75,8 @@ struct RelationResult {
     UnionRelation relation{};
 };
 
+HelpRequest readHelpRequest(Message& m);
+
 // The help block, which the data load has too.
 struct HelpLists {
     OwnHelps own;

@@ -166,6 +166,13 @@ NetTable helpRequests() {
         {"uid", textCol("name", 15), "official", "hType", "hid", "lv", "curHelp", "maxHelp", "endTime", "face"});
 }
 
+NetTable chatLines() {
+    return NetTable::plain(
+        {superLongCol("id"), "time", "uid", textCol("name", 15), "face", "unionid", textCol("uflag", 3), "ulevel",
+         "uicon", textCol("chat", 127), textCol("lang", 15), "level", "group"},
+        {"type", "targetid"});
+}
+
 NetTable myTasks() {
     return NetTable::observable(
         {"builds", "buildsState", "tec", "tecState", "heros", "herosState", "others", "othersState", "buildsPro",

@@ -45,6 +45,9 @@ NetTable myUnionBattle();  // rallies and joint defences
 NetTable myUnionTecs();
 NetTable helpRequests();  // the members' requests for help
 
+// The lines of the local chat tables.
+NetTable chatLines();
+
 // Tasks, offers and events.
 NetTable myTasks();  // one row: the four current tasks
 NetTable myGoldTasks();

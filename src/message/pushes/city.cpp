@@ -1,0 +1,97 @@
+// The pushes of the city's stock, its effects, and the state that is renewed every day.
+#include "message/pushes/common.h"
+
+namespace qelt::pushes {
+namespace {
+
+void global_SNCityOutput(Message& m) {
+    skipUid(m);
+    const Seconds time = m.getLong();
+    if (time <= dd.myResOut["lastupdate"]) return;
+    readInto(m, dd.myResOut.row(1),
+             {"stone", "wood", "iron", "food", "silver", "stone_max", "wood_max", "iron_max", "food_max", "silver_max",
+              "keepfood"});
+    dd.myResOut.set("lastupdate", time);
+}
+
+void global_SNCityResource(Message& m) {
+    skipUid(m);
+    const Seconds time = m.getLong();
+    if (time <= dd.mycity["lastupdate"]) return;
+    readInto(m, dd.mycity.row(1), {"stone", "wood", "iron", "food", "silver", "buff"});
+    dd.mycity.set("lastupdate", time).set("localupdate", time);
+}
+
+ItemChanges global_SNItem(Message& m) {
+    skipUid(m);
+    ItemChanges result{m.getLong()};
+    for (const NetTable items = m.getRows(NetTable::plain({"id", "change", "count"})); const auto item : items) {
+        setToolCount(item["id"], item["count"]);
+        result.changes.push_back({item["id"], item["change"]});
+    }
+    return result;
+}
+
+void global_SNFuncData(Message& m) {
+    skipUid(m);
+    for (const NetTable effects = m.getRows(tables::myeffect()); const auto effect : effects) {
+        dd.myeffect.upsert("id", effect["id"]).set("param", effect["param"]);
+    }
+}
+
+void global_SNNewDay(Message& m) {
+    skipUid(m);
+    Long zone, now, dayStart, upkeepFrom;
+    m.read(zone, now, dayStart, upkeepFrom);
+    const NetTable daily = m.getRow(NetTable::plain({"onlinepack", "onlinepackid", "checkDay", "checkDayInfo"}));
+
+    dd.serverTime.zone = zone;
+    dd.serverTime.time = now - gameClock().now();
+    dd.serverTime.zero = dayStart;
+    dd.mycity.set("localupdate", upkeepFrom);
+    dd.mygifts.row(1).assign(daily.row(1));
+}
+
+Seconds global_SNDailyUserActivity(Message& m) {
+    skipUid(m);
+    readInto(m, dd.myDayTask.row(1), {"canReceive", "time", "getStep"});
+    return dd.myDayTask["time"];
+}
+
+// The client shows no stage tasks.
+void global_SNStageTask(Message&) {}
+
+int gold_SNGemTrade(Message& m) {
+    skipUid(m);
+    const Seconds stamp = m.getLong();
+    dd.myGem = m.getRows(tables::myGem());
+    dd.myinfo.set("market", stamp);
+    return dd.myGem.rowCount();
+}
+
+void golbal_SNPrepaidCard(Message& m) {
+    skipUid(m);
+    dd.myCard = m.getRow(tables::myCard());
+}
+
+void onSNUnreadUserReports(Message& m) {
+    skipUid(m);
+    readInto(m, dd.myinfo.row(1), {"ursys", "urreport", "urcj", "urpve", "uryg", "urboss", "urgc", "urZB", "urRboss"});
+}
+
+}  // namespace
+
+void addCityListeners(NetLayer& net) {
+    net.addEventListener(Qmb_notify_SNCityOutput, global_SNCityOutput);
+    net.addEventListener(Qmb_notify_SNCityResource, global_SNCityResource);
+    net.addEventListener(Qmb_notify_SNItem, global_SNItem);
+    net.addEventListener(Qmb_notify_SNFuncData, global_SNFuncData);
+    net.addEventListener(Qmb_notify_SNNewDay, global_SNNewDay);
+    net.addEventListener(Qmb_notify_SNDailyUserActivity, global_SNDailyUserActivity);
+    net.addEventListener(Qmb_notify_SNStageTask, global_SNStageTask);
+    net.addEventListener(Qmb_notify_SNGemTrade, gold_SNGemTrade);
+    net.addEventListener(Qmb_notify_SNPrepaidCard, golbal_SNPrepaidCard);
+    net.addEventListener(Qmb_notify_SNUnreadUserReports, onSNUnreadUserReports);
+}
+
+}  // namespace qelt::pushes

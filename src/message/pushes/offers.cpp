@@ -1,0 +1,123 @@
+// The pushes of completed purchases, top-up events and paid offers.
+#include "message/item_count.h"
+#include "message/pushes/common.h"
+#include "state/config/item_rows.h"
+#include "state/qz.h"
+
+namespace qelt::pushes {
+namespace {
+
+constexpr int kReserved = 4;
+constexpr int kRewardWidth = 128;
+
+Topup onSNCharge(Message& m) {
+    skipUid(m);
+    m.skip(3);  // the price, and the offer's type with its parameter
+    Topup topup;
+    Long bought, onTop, gold;
+    int box;
+    m.read(topup.charge, bought, onTop, gold, box);
+    m.skip(kReserved);
+    const auto extras = m.getList(readGift);
+
+    topup.gifts.push_back({GiftKind::Gold, 0, bought + onTop});
+    if (dd.myUnion["unionid"] > 0 && box > 0) topup.gifts.push_back({GiftKind::UnionGift, box, 1});
+    topup.gifts.insert(topup.gifts.end(), extras.begin(), extras.end());
+    dd.gold(gold);
+    return topup;
+}
+
+void onSNEvtContinuousTopup(Message& m) {
+    skipUid(m);
+    const auto readDay = [](Message& row) { return row.getString(kRewardWidth); };
+    dd.lianxuChong = ContinuousTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readDay)};
+}
+
+void onSNEvtSumTopup(Message& m) {
+    skipUid(m);
+    const auto readStep = [](Message& row) {
+        return CumulativeTopup::Step{row.getLong(), row.getString(kRewardWidth)};
+    };
+    dd.leijiChong = CumulativeTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readStep)};
+}
+
+// The store's own prices, in the player's currency, are those of the offer that sells the same product.
+void takeStorePrices(TableRow pack) {
+    for (const ChargeRow& offer : dd.cfgCharge) {
+        if (offer.product != pack.text("product")) continue;
+        pack.set("goldforshow", offer.gold).set("yuanjia", offer.yuanjia).set("fuhao", offer.fuhao);
+        return;
+    }
+}
+
+void onSNEvtSpreeATopup(Message& m) {
+    skipUid(m);
+    const NetTable event = m.getRow(NetTable::plain({"startime", "endtime", textCol("name", 32), "uiico"}));
+    m.skip(1 + kReserved);  // the first is a background
+    NetTable packs = m.getRows(tables::EvtSpreeATopup());
+    for (const auto pack : packs) takeStorePrices(pack.assign(event.row(1)));
+    dd.EvtSpreeATopup = packs.empty() ? NetTable() : std::move(packs);
+}
+
+void onEvtRestrictedBonusTopup(Message& m) {
+    if (qz.platform == Framework::kPlatformIos) return;
+    skipUid(m);
+    NetTable event = m.getRow(tables::RestrictedGiftInfo());
+    m.skip(kReserved);
+    dd.RestrictedGift = m.getRows(tables::RestrictedGift());
+    dd.RestrictedGiftInfo = std::move(event);
+}
+
+void onSNEvtGoldReturn(Message& m) {
+    skipUid(m);
+    dd.GoldActivity = m.getRow(tables::GoldActivity());
+}
+
+void onSNLuckyGold(Message& m) {
+    skipUid(m);
+    Long isNew, count, index;
+    m.read(isNew, count, index);
+    dd.BonusCount = count;
+    dd.BonusIndex = index;
+}
+
+// The grab's own reply tells what was won.
+void onSNLuckyGoldBonus(Message&) {}
+
+Long onSNEvtMall(Message& m) {
+    skipUid(m);
+    const Long reason = m.getLong();
+    dd.myEvtMall = m.getRows(dd.myEvtMall ? dd.myEvtMall.copyTo() : tables::myEvtMall());
+    return reason;
+}
+
+MallPurchase onEvtMallBuy(Message& m) {
+    MallPurchase purchase{m.getCode()};
+    if (!purchase.code.ok()) {
+        showPopTip(purchase.code);
+        return purchase;
+    }
+    purchase.offer = m.getLong();
+    m.skip(kReserved);
+    const Count gold = m.getLong();
+    ItemCount::read(m).apply();
+    dd.gold(gold);
+    return purchase;
+}
+
+}  // namespace
+
+void addOfferListeners(NetLayer& net) {
+    net.addEventListener(Qmb_notify_SNCharge, onSNCharge);
+    net.addEventListener(Qmb_notify_SNEvtContinuousTopup, onSNEvtContinuousTopup);
+    net.addEventListener(Qmb_notify_SNEvtSumTopup, onSNEvtSumTopup);
+    net.addEventListener(Qmb_notify_SNEvtSpreeATopup, onSNEvtSpreeATopup);
+    net.addEventListener(Qmb_notify_EvtRestrictedBonusTopup, onEvtRestrictedBonusTopup);
+    net.addEventListener(Qmb_notify_SNEvtGoldReturn, onSNEvtGoldReturn);
+    net.addEventListener(Qmb_notify_SNLuckyGold, onSNLuckyGold);
+    net.addEventListener(Qmb_notify_SNLuckyGoldBonus, onSNLuckyGoldBonus);
+    net.addEventListener(Qmb_notify_SNEvtMall, onSNEvtMall);
+    net.addEventListener(Qmb_notify_EvtMallBuy, onEvtMallBuy);
+}
+
+}  // namespace qelt::pushes
