@@ -1,0 +1,86 @@
+// The bank, the prison's buff-zombie slots, the trading post's exchange shop and the training room.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+enum class BuffZombieAction { Study = 1, Capture = 8, Discard = 9 };
+
+struct BuffZombie {
+    Long slot = 0, type = 0, state = 0;
+    Seconds endTime = 0;
+};
+
+struct BuffZombieList {
+    Code code;
+    std::map<Long, BuffZombie> slots;
+};
+
+struct BuffZombieSlots {
+    Code code;
+    Count open = 0;
+};
+
+struct BuffZombieResult {
+    Code code;
+    BuffZombie zombie;
+};
+
+enum class ExchangeAction { Query = 0, Buy = 1, Refresh = 9 };
+
+struct ExchangeOffer {
+    Long slot = 0, state = 0;
+    Long buytype = 0, buyId = 0, buycount = 0;     // what it gives
+    Long needtype = 0, needId = 0, needcount = 0;  // what it costs
+    Long nowprace = 0, sale = 0;
+};
+
+struct ExchangeResult {
+    Code code;
+    ExchangeAction type{};
+    Seconds refreshTime = 0;
+    Count left = 0;
+    Count needGold = 0;                     // for the next refresh
+    Long ttype = 0, tid = 0, getcount = 0;  // what the purchase gave
+    std::vector<ExchangeOffer> offers;
+};
+
+enum class TrainingRoomAction { Query = 0, DonateResource = 1, DonateBadges = 2, SpeedUp = 9 };
+
+struct TrainingRoomResult {
+    Code code;
+    TrainingRoomAction type{};
+    Seconds cd = 0;
+    Long itemGet = 0, itemCnt = 0;
+    Long nowLevel = 0, nowLuck = 0, MaxLuck = 0;
+    Count shiCnt = 0, muCnt = 0, tieCnt = 0, liangCnt = 0, yinCnt = 0, jinCnt = 0;  // stone to gold
+    Long effect1id = 0, effect1can1 = 0, effect1can2 = 0;
+    Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
+};
+
+inline constexpr Reply<Code> Qmb_ActiveGrowthFund{0x1133};
+inline constexpr Reply<Code> Qmb_TakeBuildingBonus{0x1134};
+inline constexpr Reply<BuffZombieList> Qmb_GetBuffZombieLists{0x1058};
+inline constexpr Reply<BuffZombieSlots> Qmb_BuffZombieOpenSlot{0x1177};
+inline constexpr Reply<BuffZombieResult> Qmb_BuffZombieAction{0x1176};
+inline constexpr Reply<ExchangeResult> Qmb_ExchangeItemAction{0x117f};
+inline constexpr Reply<TrainingRoomResult> Qmb_TrainingRoomAction{0x114e};
+
+Message growthFundRequest(Long fund);
+Message bankRewardRequest(int level);
+Message buffZombiesRequest();
+Message openBuffZombieSlotRequest(Long slot);
+Message buffZombieRequest(BuffZombieAction action, Long slot);
+Message exchangeRequest(ExchangeAction action, Long slot = 0);
+Message trainingRoomRequest(TrainingRoomAction action, Resource donated = {});
+
+void addEconomyListeners();
+
+}  // namespace qelt

@@ -1,0 +1,30 @@
+// Research, and asking the alliance to help a construction or a research.
+#pragma once
+
+#include <optional>
+
+#include "native/message.h"
+#include "native/reply.h"
+#include "state/action_codes.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+struct TecStudyResult {
+    Code code;
+    ResearchAction action{};
+    Id tec = 0;
+    QueueType type{};
+};
+
+inline constexpr Reply<TecStudyResult> Qmb_rpc_TecStudy{0x1105};
+inline constexpr Reply<Code> Qmb_rpc_GetTecInfo{0x1007};
+inline constexpr Reply<std::optional<Code>> Qmb_union_helper{0x111c};  // a code only when it failed
+
+Message tecStudyRequest(ResearchAction action, Id tec);
+Message tecInfoRequest();
+Message unionHelpRequest(QueueType type);
+
+void addResearchListeners();
+
+}  // namespace qelt

@@ -1,0 +1,39 @@
+// Training, healing and dismissing, the wall's defences and firmness, and the trading post's gem trade.
+#pragma once
+
+#include "native/message.h"
+#include "native/reply.h"
+#include "state/action_codes.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+struct TroopActionResult {
+    Code code;
+    TroopAction action{};
+    Id soldier = 0;  // or the defence
+    QueueType type{};
+};
+
+enum class FirmnessAction { Query = 0, Repair = 1 };
+
+struct GemTradeResult {
+    Code code;
+    Long action = 0;
+    Long pos = 0;
+};
+
+inline constexpr Reply<TroopActionResult> Qmb_Queue_ArmysAction{0x1106};
+inline constexpr Reply<TroopActionResult> Qmb_Queue_WallAction{0x1107};
+inline constexpr Reply<TroopActionResult> Qmb_Queue_HealsAction{0x1108};
+inline constexpr Reply<GemTradeResult> Qmb_rpc_GemTrade{0x1113};
+inline constexpr Reply<Code> Qmb_CityFirmnessAction{0x111d};
+
+Message armysActionRequest(TroopAction action, Id soldier, Count count);
+Message wallActionRequest(TroopAction action, Id defence, Count count);
+Message healsActionRequest(TroopAction action, Id soldier, Count count);
+Message cityFirmnessRequest(FirmnessAction action);
+
+void addTroopListeners();
+
+}  // namespace qelt

@@ -1,0 +1,65 @@
+// What a building's level requires, costs and takes, and what gold makes of it. The tables are the player's own.
+//
+//     const Materials missing = shortfall(materialsOf(level), dd.mycity, dd.mytools);
+//     const Seconds time = constructionTime(level, dd.myeffect);
+//     const Count gold = finishNowPrice(dd, missing, time, getRealFreeTick());
+#pragma once
+
+#include <optional>
+
+#include "engine/base/clock.h"
+#include "native/numbers.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+class NetTable;
+struct BuildingLevelRow;
+struct Config;
+
+inline constexpr Id kDemolitionItem = 1009;
+inline constexpr Id kConstructionSpeedEffect = 41;  // per mille
+inline constexpr int kEveryResearch = -1;           // as the `tec` of a level
+
+// What an order of any kind consumes.
+struct Materials {
+    Count stone = 0, wood = 0, iron = 0, food = 0, silver = 0;
+    Id item = 0;
+    Count itemCount = 0;
+
+    friend bool operator==(const Materials&, const Materials&) = default;
+};
+
+Materials materialsOf(const BuildingLevelRow& level);
+Materials shortfall(const Materials& needed, const NetTable& mycity, const NetTable& mytools);
+// The resources are summed before they are rounded up.
+Count shortfallPrice(const Config& config, const Materials& missing);
+
+bool hasRequiredBuildings(const BuildingLevelRow& level, const NetTable& mybuilds);
+bool hasRequiredResearch(const Config& config, const BuildingLevelRow& level, const NetTable& myTec);
+
+Seconds constructionTime(const BuildingLevelRow& level, const NetTable& myeffect);
+// Of an order that is finished at once. `freeTime` is what the VIP level finishes for free.
+Count finishNowPrice(const Config& config, const Materials& missing, Seconds time, Seconds freeTime);
+
+// The builder who would take a new job: the second one works only during the VIP period.
+std::optional<QueueType> freeBuilder(const NetTable& mylists);
+
+constexpr bool isConstruction(Long type) {
+    return type == queue::Build || type == queue::SecondBuild;
+}
+// These are the queues that allies can help, too.
+constexpr bool canFinishFree(Long type) {
+    return isConstruction(type) || type == queue::Research;
+}
+// Their rows stay, with `param3` 1, until the player takes what they made.
+constexpr bool waitsToBeCollected(Long type) {
+    return type == queue::Training || type == queue::Siege || type == queue::Wall;
+}
+
+// Of a running job.
+Count finishPrice(Long type, Seconds left, Seconds freeTime);
+// Whether items of that `showtype` shorten jobs of that type.
+bool speedsUp(int showtype, Long type);
+
+}  // namespace qelt
