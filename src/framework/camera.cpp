@@ -33,14 +33,6 @@ float chooseScale(float given, bool followTutorial) {
     return dd.cityLayer ? dd.cityLayer->mapScale() : 1;
 }
 
-// As near as the map's edges allow.
-Vec2 offsetThatCentres(Vec2 point, float scale) {
-    const auto along = [scale](float target, float view, float map) {
-        return std::max(std::min(view / 2 - target * scale, 0.0F), view - map * scale);
-    };
-    return {along(point.x, float(qz.width), kMap.width), along(point.y, hud().mapArea().height, kMap.height)};
-}
-
 bool isMapAt(Vec2 offset) {
     if (!dd.cityLayer) return false;
     const Vec2 now = dd.cityLayer->mapOffset();
@@ -60,6 +52,13 @@ void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checked
 }
 
 }  // namespace
+
+Vec2 offsetThatCentres(Vec2 point, float scale) {
+    const auto along = [scale](float target, float view, float map) {
+        return std::max(std::min(view / 2 - target * scale, 0.0F), view - map * scale);
+    };
+    return {along(point.x, float(qz.width), kMap.width), along(point.y, hud().mapArea().height, kMap.height)};
+}
 
 void MoveMapPointToScreenCenter(int pos, float seconds, float scale) {
     if (!dd._canMove) return;

@@ -1,0 +1,283 @@
+#include "game/city/city_layer.h"
+
+#include "engine/gfx/pictures.h"
+#include "engine/scene/director.h"
+#include "engine/ui/button.h"
+#include "framework/back_key.h"
+#include "framework/cloud.h"
+#include "framework/error_report.h"
+#include "framework/net_layer.h"
+#include "framework/platform.h"
+#include "framework/upward/guide_control.h"
+#include "framework/view_helpers.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_buildings.h"
+#include "game/city/city_objects.h"
+#include "game/city/city_replies.h"
+#include "game/city/city_tick.h"
+#include "game/city/city_tiles.h"
+#include "game/city/city_tutorial.h"
+#include "game/city/plot_markers.h"
+#include "game/city/store_prices.h"
+#include "game/hud/city_ui_layer.h"
+#include "game/hud/top_bar.h"
+#include "message/city_message.h"
+#include "native/vellamor_scroll_view.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kEntryZoom = 0.8F;
+constexpr Tag kScrollTag = 11;
+constexpr Tag kGuideLayerTag = 8889;
+constexpr int kGuideLayerOrder = 21;
+constexpr float kNarrowestFrame = 200;
+constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist", "images/city/city_armys.plist"};
+
+bool savesMemory() {
+    return qz.set_power <= 1;
+}
+
+// The scene that the city goes into; null when the city is in it already.
+Ref<Node> makeRoom(bool first) {
+    if (first) {
+        const Ref<Node> scene = makeNode();
+        director().replaceScene(scene);
+        dd.currentScene = scene;
+        return scene;
+    }
+    Node& scene = director().scene();
+    Node* shown = scene.findChild(kSceneLayerTag);
+    if (shown && shown == dd._cityLayer.get()) return nullptr;
+    if (shown) shown->removeFromParent();
+    return scene.shared_from_this();
+}
+
+// A touch anywhere on the map folds the account panel away.
+void foldSignInPanel() {
+    if (!dd.cityLayer || qz.platform == Framework::kPlatformIos || qz.apk_version < kLastAppWithoutChooser) return;
+    Node* panel = hud().node().findChild("mainBtns/gamebing/gamebing");
+    if (!panel || !panel->child<CheckBox>("show").isChecked()) return;
+    panel->child<CheckBox>("show").setChecked(false);
+    panel->child("info").setVisible(false);
+}
+
+}  // namespace
+
+void runCityScene(bool first) {
+    clearBackEvent();
+    const Ref<Node> scene = makeRoom(first);
+    if (!scene) return;
+    cityUI().attachTo(*scene);
+
+    const auto layer = dd._cityLayer ? std::static_pointer_cast<CityLayer>(dd._cityLayer) : makeNode<CityLayer>();
+    layer->_firstEntry = first;
+    layer->_soundeffect = std::exchange(qz.set_sound, 0);
+    clearScene();
+    dd.cityLayer = layer;
+    dd.currentLayer = layer;
+    layer->initCity();
+    if (!scene->findChild(kGuideLayerTag)) scene->addChild(makeNode(), kGuideLayerOrder, kGuideLayerTag);
+    hud().showMask(false);
+    if (!savesMemory()) dd._cityLayer = layer;
+    scene->addChild(layer, 1, kSceneLayerTag);
+}
+
+CityLayer* findCity() {
+    return dynamic_cast<CityLayer*>(dd.cityLayer.get());
+}
+
+CityLayer& city() {
+    return dynamic_cast<CityLayer&>(*dd.cityLayer);
+}
+
+CityLayer::CityLayer() {
+    setName("CityLayer");
+}
+
+void CityLayer::initCity() {
+    if (_scroll) return;
+    auto& scroll = add<vellamorScrollView>();
+    scroll.setTag(kScrollTag);
+    scroll.setBounce(false);
+    scroll.setAutoSpeed(1.5F, -800, 1000);
+    scroll.setZoom(0.53F, 1.35F, 0.45F, 1.45F);
+    scroll.setAnchor({0, 0});
+    scroll.setSize(hud().mapArea().size());
+    scroll.setPosition(0, hud().mapArea().y);
+    _scroll = scroll;
+
+    _map = scroll.add();
+    _map->setName("map");
+    _map->setSize(kCityMap);
+    _map->setAnchor(kAnchorCentre);
+    _map->setTouchListener({.ended = [](const Touch&) { foldSignInPanel(); }});
+}
+
+void CityLayer::handleEvent(NodeEvent event) {
+    switch (event) {
+        case NodeEvent::Enter: onEnter(); break;
+        case NodeEvent::EnterFinished:
+            platform_showLoadingBar(LoadingBarState::Hidden);
+            enterFinish();
+            if (savesMemory()) pictures().purgeUnused();
+            break;
+        case NodeEvent::Exit: onEnd(); break;
+        case NodeEvent::Cleanup:
+            // Once the frame has ended, and the map with it.
+            if (savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
+            break;
+        case NodeEvent::ExitStarted: break;
+    }
+}
+
+void CityLayer::onEnter() {
+    dd._canMove = false;
+    if (_building) {
+        showMiddle(mapScale());
+        _building->updateBuilding(true);
+        registrUIEvent(*this);
+        return;
+    }
+    showMiddle(kEntryZoom);
+    _tiles = _map->add<CityTiles>(savesMemory());
+    for (const auto sheet : kSheets) {
+        if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
+    }
+    _building = _map->add<CityBuildings>();
+    _building->setZOrder(city_depth::_buildIndex);
+    _building->onInitBuilds();
+    if (!dd.inited) {
+        city_onInitGame();
+        qz.net->startMessages(1);
+    }
+    hud().checkGuide();
+    hudPart<TopBar>().checkResIcon();
+    registrUIEvent(*this);
+}
+
+void CityLayer::showMiddle(float zoom) {
+    _scroll->setZoomMove(CityUILayer::kCityStart * zoom + _scroll->size().centre(), 0, zoom);
+}
+
+void CityLayer::enterFinish() {
+    yunOpen();
+    Widget& gold = hudPart<TopBar>().child<Widget>("gold");
+    initGoldSpine(gold.child("icon"), gold.findChild("addgold"));
+    hud().onShow(false);
+    _tiles->startLoading();
+    cityUI().music.pause();
+    // Later than the cloud's opening zoom.
+    performWithDelay(*this, [this] { checkEntry(); }, 0.5F);
+
+    if (_firstEntry) {
+        finishLoading();
+        platform_showGame();
+        performWithDelay(*this, [this] { checkFrame(); }, 1);
+    }
+    if (std::exchange(qz.restart, false)) {
+        cityUI().initEvent();
+        hud().onChatingChannel(int(StripChannel::World));
+        finishLoading();
+        qz.sounds_open = true;
+    }
+    qz.set_sound = _soundeffect;
+    dealCallBack(SceneKind::City);
+    platform_setIconTag(0);
+    CheckCharge();
+}
+
+void CityLayer::finishLoading() {
+    dd.loadingLayer.reset();
+    dd.ContinuityLogn = false;
+}
+
+// A sound effect played before the phone's view has drawn stalls the game.
+void CityLayer::checkFrame() {
+    if (director().window().frameSize().width > kNarrowestFrame) {
+        platform_framChange();
+        qz.sounds_open = true;
+        return;
+    }
+    cclog3("backShow");
+    platform_showGame();
+    performWithDelay(*this, [this] { checkFrame(); }, 1);
+}
+
+void CityLayer::checkEntry() {
+    guide().init();
+    catchUpTutorial(_firstEntry);
+    if (_firstEntry && dd.mylists.findRow("type", queue::Build)) showConstructionQueue();
+    hud().checkGuide();
+    dd._canMove = true;
+    if (!guide()._isOver) guide().GuideCheck();
+    starNewbie();
+}
+
+void CityLayer::starNewbie() {
+    startServices();
+}
+
+void CityLayer::startServices() {
+    schedule(*this, [this] { dealScript(*this); }, 1);
+    getUnionHelpData();
+    updateCityArmys();
+}
+
+void CityLayer::onEnd() {
+    stopAllActions();
+    guide().stopGuide();
+    _visit.clear();
+    _level = nullptr;
+    _objects = nullptr;
+    if (_building) _building->clearEffects();
+    if (dd.mainUI) hud().clearDangrous();
+    if (!savesMemory()) return;
+    _map->removeAllChildren();
+    for (const auto sheet : kSheets) pictures().removeSheet(sheet);
+}
+
+void CityLayer::keepForVisit(const Ref<Node>& node, int depth) {
+    _map->addChild(node, depth);
+    whileShowing(Subscription([added = Handle<Node>(node)] {
+        if (added && added->parent()) added->removeFromParent();
+    }));
+}
+
+PlotMarkers& CityLayer::markers() {
+    if (!_level) _level = &addForVisit<PlotMarkers>(city_depth::_levelIndex);
+    return *_level;
+}
+
+CityObjects& CityLayer::objects() {
+    if (!_objects) _objects = &addForVisit<CityObjects>(0);
+    return *_objects;
+}
+
+BuildingSprite* CityLayer::findPlot(int pos) const {
+    return _building ? _building->findChild<BuildingSprite>(Tag(pos)) : nullptr;
+}
+
+Vec2 CityLayer::mapOffset() const {
+    return _scroll->offset();
+}
+
+void CityLayer::setZoomMove(Vec2 offset, float seconds, float scale) {
+    _scroll->setZoomMove(offset, seconds, scale);
+}
+
+void CityLayer::setZoomScale(Vec2 centre, float seconds, float scale) {
+    _scroll->setZoomScale(centre, seconds, scale);
+}
+
+void CityLayer::updateCityArmys() {}
+
+void CityLayer::playArmysEffect(int, int, int) {}
+
+void CityLayer::closeFlash() {
+    for (BuildingSprite* plot : _building->plots()) plot->closeFlash();
+}
+
+}  // namespace qelt

@@ -1,0 +1,91 @@
+#include "game/city/city_tutorial.h"
+
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "state/dd.h"
+
+namespace qelt {
+namespace {
+
+// The numbers are the ids of the tutorial's steps.
+constexpr int kTrainStep = 600;
+constexpr int kCollectSoldiersStep = 660;
+constexpr int kClaimTrainingStep = 681;
+constexpr int kTrainingTask = 3000100;
+constexpr int kHeadquartersPlot = 101;
+
+struct BuildTask {
+    int id;
+    int doneStep;
+    int runningStep;
+    int startStep;
+};
+constexpr BuildTask kBuildTasks[]{
+    {1000100, 250, 230, 100}, {1000200, 341, 330, 300}, {1000300, 451, 440, 400}, {1000400, 541, 530, 500}};
+
+bool soldiersAreWaiting() {
+    return dd.mylists.findRow("type", queue::Training)["param3"] == 1;
+}
+
+void followTask(const RecommendedTask& task, int& step) {
+    const Long state = dd.myTasks[task.group == 1   ? "buildsState"
+                                  : task.group == 2 ? "tecState"
+                                  : task.group == 3 ? "herosState"
+                                                    : "othersState"];
+    const bool building = bool(dd.mylists.findRow("type", queue::Build));
+    for (const BuildTask& known : kBuildTasks) {
+        if (known.id == task.id) step = state == 1 ? known.doneStep : building ? known.runningStep : known.startStep;
+    }
+    if (task.id != kTrainingTask) return;
+    step = state != 0 ? kClaimTrainingStep : soldiersAreWaiting() ? kCollectSoldiersStep : std::max(step, kTrainStep);
+}
+
+void followConstruction(int& step) {
+    for (const auto job : dd.mylists) {
+        if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
+        if (job["type"] == queue::SecondBuild && step == 6015) step = 9000;
+        if (dd.mybuilds.findRow("pos", job["param1"])["bid"] != building::Headquarters) continue;
+        if (step == 5000) step = 5060;
+        return;
+    }
+}
+
+bool goTo(int step) {
+    guide().curId = step;
+    return guide().GuideCheck();
+}
+
+}  // namespace
+
+void catchUpTutorial(bool first) {
+    int& step = guide().curId;
+    const bool firstSoldiers = soldiersAreWaiting() && dd.mylists.findRow("type", queue::Training)["param1"] == 1;
+    if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
+    if (!first || guide()._isOver || step <= GuideControl::kFirstStep) return;
+    const auto task = hud().getRecommendTaskID();
+    if (!task) return;
+    followTask(*task, step);
+    followConstruction(step);
+}
+
+void followBuildingAction(int pos) {
+    int& step = guide().curId;
+    const int headquarters = getBuildLevel(building::Headquarters);
+    if (step == 800 || step == 770) {
+        if (headquarters >= 3) {
+            if (step == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
+        } else if (dd.gold() >= 8) {
+            goTo(770);
+        } else {
+            step = 800;
+        }
+    }
+    if ((step == 780 || step == 775) && headquarters >= 3) goTo(785);
+    if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
+    if (headquarters >= 4 && step >= 1200 && step < 1400) step = 1400;
+    if (getBuildLevel(building::Wall) >= 4 && step >= 1400 && step < 1440) step = 2000;
+    if (headquarters >= 5 && step >= 5000 && step < 5060) step = 5060;
+    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) guide().GuideCheck();
+}
+
+}  // namespace qelt
