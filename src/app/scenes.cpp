@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "framework/upward/scene_switch.h"
+#include "game/city/city_layer.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/progress/progress.h"
 
@@ -10,6 +11,7 @@ void installScenes() {
     scenes().showProgressScene = showProgressScene;
     scenes().addCityUI = addCityUI;
     scenes().aycnImageLoading = aycnImageLoading;
+    scenes().runCityScene = runCityScene;
 }
 
 }  // namespace qelt

@@ -51,7 +51,7 @@ void BuildingSprite::tapped(Vec2 screenPoint) {
         if (_free && dd.mylists.findRow("type", type)["param1"] == _pos) return finishForFree(type);
     }
     if (city().markers().isResTagShowing(_pos)) return makeEffects(_pos, screenPoint);
-    cityUI().onShowBuildsList(_pos, _newbie);
+    cityUI().onShowBuildsList(_pos);
 }
 
 void BuildingSprite::addClick(bool blinking) {

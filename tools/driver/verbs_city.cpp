@@ -1,0 +1,51 @@
+// Finding one's way around the city map.
+#include "engine/scene/node.h"
+#include "framework/camera.h"
+#include "framework/upward/hud.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_layer.h"
+#include "state/dd.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+// A point of the map that lies on the plot's building, or on the wall beside the gate.
+Vec2 spotOn(int pos) {
+    const BuildingSprite* plot = city().findPlot(pos);
+    if (!plot) throw Error("there is no plot {}", pos);
+    if (pos == kWallPlot) return {2050, 800};
+    const Vec2 origin = plotOrigin(pos);
+    const float halfWidth = plot->position().x - origin.x;
+    return origin + Vec2{halfWidth * 1.3F, halfWidth / 2};
+}
+
+// Waits until the map takes touches, and centres the point as a drag would.
+Vec2 lookAt(Rig& rig, const std::function<Vec2()>& point) {
+    const auto mapIsFree = [] {
+        const Node* front = director().touches().frontAt(hud().mapArea().centre());
+        return findCity() && dd._canMove && (!front || front->isInside(city()));
+    };
+    rig.client();
+    if (!rig.waitUntil(mapIsFree)) throw Error("the city map is not showing, or is covered");
+    city().setZoomMove(offsetThatCentres(point(), city().mapScale()), 0, city().mapScale());
+    rig.frame();
+    return city().map().toScreen(point());
+}
+
+// A plot, or a point of the map.
+Vec2 lookAt(Rig& rig, Step& step) {
+    const auto first = step.number();
+    if (step.atEnd()) return lookAt(rig, [first] { return spotOn(int(first)); });
+    const Vec2 point{float(first), step.decimal()};
+    return lookAt(rig, [point] { return point; });
+}
+
+}  // namespace
+
+void addCityVerbs(Verbs& verbs) {
+    verbs["look-at"] = [](Journey& journey, Step& step) { lookAt(journey.rig(), step); };
+    verbs["tap-plot"] = [](Journey& journey, Step& step) { tapAt(journey.rig(), lookAt(journey.rig(), step)); };
+}
+
+}  // namespace qelt::drive
