@@ -6,6 +6,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "game/city/city_layer.h"
+#include "game/city/collection.h"
 #include "game/city/plot_markers.h"
 #include "game/hud/top_bar.h"
 #include "state/config/army_rows.h"
@@ -199,7 +200,8 @@ bool BuildingSprite::checkFree() {
     bool free = false;
     for (const auto type : {queue::Build, queue::SecondBuild}) {
         const auto job = dd.mylists.findRow("type", type);
-        if (job["param1"] == _pos && job["param2"] == kBuildOrUpgrade) free = job["end"] - getServerTime() <= getRealFreeTick();
+        if (job["param1"] == _pos && job["param2"] == kBuildOrUpgrade)
+            free = job["end"] - getServerTime() <= getRealFreeTick();
     }
     if (!free) drop(_free);
     if (free && !_free) {
@@ -227,8 +229,8 @@ void BuildingSprite::showCanUp() {
 void BuildingSprite::checkResTag() {
     const bool produces = resourceMadeBy(_bid).has_value();
     const auto batch = batchQueueOf(_bid);
-    const bool ready = produces ? hasOutputReady(_pos)
-                                : batch && dd.mylists.findRow("type", *batch)["param3"] == kWaitsToBeCollected;
+    const bool ready =
+        produces ? hasOutputReady(_pos) : batch && dd.mylists.findRow("type", *batch)["param3"] == kWaitsToBeCollected;
     if (ready && !_free) {
         city().markers().addResTag(_pos, _bid, {body().size().width / 2, body().size().height - 37});
     } else {
@@ -275,7 +277,7 @@ void BuildingSprite::showGetArmys(int soldier, std::int64_t count) {
 void BuildingSprite::floatGain(const std::string& text, float fontSize, Vec2 at, float rest) {
     const auto label = makeNode<Label>(text, fontSize);
     label->setBold();
-    label->setOutline(3, palette::kBlack);
+    label->setOutline(3, palette::kInk);
     label->setColor({0, 255, 0});
     label->setPosition(at);
     addChild(label, kGainOrder, kGainOrder);

@@ -60,7 +60,8 @@ void BuildingSprite::addClick(bool blinking) {
         body().setLook(Look::Highlight);
         const auto look = [](Look which) { return act::call([which](Node& node) { node.setLook(which); }); };
         if (blinking) {
-            body().run(act::forever(act::sequence(act::delay(0.5F), look(Look::Normal), act::delay(0.5F), look(Look::Highlight))));
+            body().run(act::forever(
+                act::sequence(act::delay(0.5F), look(Look::Normal), act::delay(0.5F), look(Look::Highlight))));
         }
         return;
     }

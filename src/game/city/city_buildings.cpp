@@ -116,7 +116,9 @@ void CityBuildings::showBuildingUpLevel(int pos) {
     burst.setPosition(pos == kWallPlot ? kWallDust : plotOrigin(pos) + offset);
     playSound(buildingOn(pos) == building::Headquarters ? kHeadquartersUpSound : kLevelUpSound);
 
-    const auto flash = [shown = Handle<BuildingSprite>(*plot)](bool on) { return act::call([=] { shown->flash(on); }); };
+    const auto flash = [shown = Handle<BuildingSprite>(*plot)](bool on) {
+        return act::call([=] { shown->flash(on); });
+    };
     burst.run(act::sequence(act::delay(0.3F), flash(true), act::delay(0.2F), flash(false), act::removeSelf()));
 }
 

@@ -34,7 +34,8 @@ constexpr Tag kScrollTag = 11;
 constexpr Tag kGuideLayerTag = 8889;
 constexpr int kGuideLayerOrder = 21;
 constexpr float kNarrowestFrame = 200;
-constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist", "images/city/city_armys.plist"};
+constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist",
+                                                  "images/city/city_armys.plist"};
 
 bool savesMemory() {
     return qz.set_power <= 1;
@@ -170,12 +171,14 @@ void CityLayer::enterFinish() {
     _tiles->startLoading();
     cityUI().music.pause();
     // Later than the cloud's opening zoom.
-    performWithDelay(*this, [this] { checkEntry(); }, 0.5F);
+    performWithDelay(
+        *this, [this] { checkEntry(); }, 0.5F);
 
     if (_firstEntry) {
         finishLoading();
         platform_showGame();
-        performWithDelay(*this, [this] { checkFrame(); }, 1);
+        performWithDelay(
+            *this, [this] { checkFrame(); }, 1);
     }
     if (std::exchange(qz.restart, false)) {
         cityUI().initEvent();
@@ -203,7 +206,8 @@ void CityLayer::checkFrame() {
     }
     cclog3("backShow");
     platform_showGame();
-    performWithDelay(*this, [this] { checkFrame(); }, 1);
+    performWithDelay(
+        *this, [this] { checkFrame(); }, 1);
 }
 
 void CityLayer::checkEntry() {
@@ -221,7 +225,8 @@ void CityLayer::starNewbie() {
 }
 
 void CityLayer::startServices() {
-    schedule(*this, [this] { dealScript(*this); }, 1);
+    schedule(
+        *this, [this] { dealScript(*this); }, 1);
     getUnionHelpData();
     updateCityArmys();
 }

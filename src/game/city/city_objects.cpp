@@ -42,7 +42,8 @@ bool isOn(const Skeleton& skeleton, Vec2 screenPoint) {
 }
 
 // `press` hears when the finger comes down on the object and when it leaves. The map still scrolls beneath.
-void makeTappable(Node& object, std::function<bool(Vec2)> isHit, std::function<void(bool)> press, std::function<void()> tap) {
+void makeTappable(Node& object, std::function<bool(Vec2)> isHit, std::function<void(bool)> press,
+                  std::function<void()> tap) {
     object.setTouchListener({.began =
                                  [isHit, press](const Touch& touch) {
                                      if (!isHit(touch.point)) return Claim::Decline;
@@ -94,7 +95,8 @@ void CityObjects::addBox() {
         box.setLook(down ? Look::Highlight : Look::Normal);
         if (down) playSound(kBoxSound);
     };
-    makeTappable(box, [&box](Vec2 point) { return isOn(box, point); }, press, [] { pop.onShowPopDialog(screen::goldActivity); });
+    makeTappable(
+        box, [&box](Vec2 point) { return isOn(box, point); }, press, [] { pop.onShowPopDialog(screen::goldActivity); });
     _box = &box;
 }
 
@@ -109,7 +111,9 @@ void CityObjects::addGatheringSpot() {
         spot.setOpacity(down ? 255 : 0);
         if (down) playSound(kGatheringSpotSound);
     };
-    makeTappable(spot, [&spot](Vec2 point) { return spot.alphaAt(point) > 0; }, press, [] { pop.onShowPopDialog(screen::gatherd); });
+    makeTappable(
+        spot, [&spot](Vec2 point) { return spot.alphaAt(point) > 0; }, press,
+        [] { pop.onShowPopDialog(screen::gatherd); });
     _cc = &spot;
 }
 
@@ -119,7 +123,8 @@ void CityObjects::addFj(bool landing) {
     const auto fly = [this] {
         if (onFly()) _fj->removeTouchListener();
     };
-    makeTappable(*_fj, [this](Vec2 point) { return isOn(*_fj, point); }, [](bool) {}, fly);
+    makeTappable(
+        *_fj, [this](Vec2 point) { return isOn(*_fj, point); }, [](bool) {}, fly);
 }
 
 bool CityObjects::onFly() {
@@ -151,10 +156,13 @@ void CityObjects::climb(SoundId engine) {
         _fjhc->setVisible(false);
         yunClose(SceneKind::Pve);
         // If the city is still there a moment later, the flight was refused: the plane comes back.
-        performWithDelay(*this, [this] {
-            _fj->removeFromParent();
-            addFj(true);
-        }, 2);
+        performWithDelay(
+            *this,
+            [this] {
+                _fj->removeFromParent();
+                addFj(true);
+            },
+            2);
     };
     _fj->run(act::sequence(act::moveBy(1.5F, {0, 300}), act::call(leave)));
 }

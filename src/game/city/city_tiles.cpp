@@ -36,7 +36,9 @@ std::deque<CityTiles::Place> CityTiles::outerTiles() {
 }
 
 void CityTiles::startLoading() {
-    if (!_unshow.empty()) schedule(*this, [this] { asyncBack(); }, 0.01F);
+    if (!_unshow.empty())
+        schedule(
+            *this, [this] { asyncBack(); }, 0.01F);
 }
 
 void CityTiles::asyncBack() {

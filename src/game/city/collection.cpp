@@ -27,7 +27,7 @@ struct Flyer {
 };
 
 Flyer flyerOf(Resource resource) {
-    constexpr Flyer kFlyers[]{{"youtong_", 805}, {"muban_", 802},  {"gangtie_", 804},
+    constexpr Flyer kFlyers[]{{"youtong_", 805}, {"muban_", 802}, {"gangtie_", 804},
                               {"mianbao_", 803}, {"yinbi_", 806}, {"charge_jinbi_", 213}};
     return kFlyers[int(resource) - int(Resource::Stone)];
 }
@@ -78,8 +78,8 @@ void showEffects2(int pos, QueueType batch, Vec2 point) {
     const Vec2 target = hudPart<TopBar>().powerBox().screenBounds().centre();
     for (int i = 1; i <= 6; ++i) {
         const float seconds = 1 + 0.1F * float(i);
-        const Action flight = act::parallel(act::easeIn(act::moveTo(seconds, target), seconds), act::scaleTo(seconds, 0.5F),
-                                            act::fadeOut(seconds));
+        const Action flight = act::parallel(act::easeIn(act::moveTo(seconds, target), seconds),
+                                            act::scaleTo(seconds, 0.5F), act::fadeOut(seconds));
         addToHud("power_star.png", point)
             .run(act::sequence(flight, act::call([] { hudPart<TopBar>().pulsePower(); }), act::removeSelf()));
     }
@@ -140,7 +140,8 @@ void showResRews(std::string_view rewards) {
         Sprite& icon = addToHud(fmt::format("{}0.png", flyerOf(resource).frames), rest + Vec2{0, 60});
         icon.setOpacity(100);
         icon.run(act::sequence(act::parallel(act::backOut(act::moveTo(1, rest)), act::fadeIn(0.5F)),
-                               act::call([=] { showEffects3(resource, rest, kIcons, gift.count); }), act::removeSelf()));
+                               act::call([=] { showEffects3(resource, rest, kIcons, gift.count); }),
+                               act::removeSelf()));
     }
 }
 

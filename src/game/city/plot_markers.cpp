@@ -20,7 +20,8 @@ constexpr Vec2 kWallTag{2300, 988};
 constexpr Seconds kHiddenAfterCollecting = 10;
 
 bool isNameless(int pos, int bid) {
-    return pos == kActivityHallPlot || bid == building::Arena || bid == building::Alchemist || bid == building::TrainingRoom;
+    return pos == kActivityHallPlot || bid == building::Arena || bid == building::Alchemist ||
+           bid == building::TrainingRoom;
 }
 
 void drawDigits(Node& badge, int level) {
@@ -42,9 +43,11 @@ PlotMarkers::PlotMarkers() {
     setName("markers");
     if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
     // The arrow pulses three times, then rests.
-    for (int step = 0; step < 54; ++step) _sjeffect.push_back(pictures().get(fmt::format("sjjt_{}.png", step / 3 % 6 + 1)));
+    for (int step = 0; step < 54; ++step)
+        _sjeffect.push_back(pictures().get(fmt::format("sjjt_{}.png", step / 3 % 6 + 1)));
     _sjeffect.resize(74, Frame(_sjeffect.back()));
-    for (int n = 1; n <= 25; ++n) _buffeffect.push_back(pictures().get(fmt::format("skeleton-jiasuSMALL_animation_{}.png", n)));
+    for (int n = 1; n <= 25; ++n)
+        _buffeffect.push_back(pictures().get(fmt::format("skeleton-jiasuSMALL_animation_{}.png", n)));
 }
 
 // Names lie behind all the rest, which keeps the sheet's sprites in one batch.
@@ -68,7 +71,8 @@ void PlotMarkers::addLevel(int pos, int level, Vec2 offset) {
     Node* badge = find(pos, Kind::Badge);
     if (badge && badge->child("level").tag() == level) return;
     if (!badge) {
-        badge = &place(makeNode<Sprite>("sjlevel.png"), pos, Kind::Badge, pos == kWallPlot ? kWallBadge : plotOrigin(pos) + offset);
+        badge = &place(makeNode<Sprite>("sjlevel.png"), pos, Kind::Badge,
+                       pos == kWallPlot ? kWallBadge : plotOrigin(pos) + offset);
         badge->setName(fmt::format("badge{}", pos));
     }
     drawDigits(*badge, level);
