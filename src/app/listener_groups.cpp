@@ -7,6 +7,7 @@
 #include "message/prop_message.h"
 #include "message/union_message.h"
 #include "message/union_war_message.h"
+#include "message/world_map_message.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -17,6 +18,7 @@ void installListenerGroups() {
     groups.clear();
     groups.push_back(user_addEventListener);
     groups.push_back(city_addEventListener);
+    groups.push_back(world_addEventListener);
     groups.push_back(union_addEventListener);
     groups.push_back(unionWar_addEventListener);
     groups.push_back(global_addEventListener);

@@ -31,6 +31,7 @@ void GameReStart() {
     guide()._isOver = false;
     dd.EvtSpreeATopup.clear();
     dd.KFRoomInfo.clear();
+    dd.sites = {};  // the next login may be to another server
     dd.buildingListWidget.reset();
 
     pop.forgetScreens();

@@ -20,6 +20,9 @@ enum class CellType : int {
     LastNpc = 29,
 };
 
+// The server's own numbers for them, in the answer to a peek.
+enum class PeekedType : int { Empty = 0, City = 1, Resource = 2, Camp = 3, Npc = 5 };
+
 // The last digit of every `avatar`: how the owner stands to the player.
 enum class Relation : int { None = 0, Allied = 2, Friendly = 3, Enemy = 4 };
 
@@ -59,6 +62,11 @@ inline constexpr int kNpcFighting = 1, kNpcBeaten = 2;
 inline constexpr Id kUndergroundCastleNpc = 998;
 inline constexpr Id kBossNpc = 999;
 inline constexpr Long kFullBlood = 10'000;
+inline constexpr int kMapNameWidth = 15, kMapTagWidth = 3;  // in messages
+
+inline constexpr Long kFieldAvatarScale = 10'000;
+inline constexpr Long kProtectedAvatar = 100;
+inline constexpr Long kCaptiveAvatar = 1000;
 
 // A resource field, a city or a camp.
 struct MapCell {
@@ -102,7 +110,7 @@ struct MapOther {
 
 struct MapMarch {
     Id id = 0;
-    // Up to 1009: the type of most of its soldiers * 10 + the relation. Above: a hero * 1000 + 70 + the relation.
+    // Up to 1009: its figure, 1 to 5, * 10 + the relation. Above: a hero * 1000 + 70 + the relation.
     Long avatar = 0;
     int from = 0, to = 0;
     Seconds start = 0, end = 0;

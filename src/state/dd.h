@@ -11,6 +11,7 @@
 #include "state/player.h"
 #include "state/records.h"
 #include "state/scene_slots.h"
+#include "state/site_records.h"
 
 namespace qelt {
 
@@ -74,6 +75,7 @@ struct DataTable : Config, SceneSlots {
     Long HolidayAppearance = 0;
     Long KSRoom = 0;  // the cross-server room; 0 at home
     int StrongholdCnt = kHomeStrongholds;
+    SiteRecords sites;
     Long AdvertiseCnt = 0;  // alliance adverts put into the local world chat
 
     Ref<WatingLayer> watingLayer;

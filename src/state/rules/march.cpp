@@ -90,10 +90,4 @@ std::vector<Long> troopBlock(const Config& config, const Army& army, bool withAl
     return block;
 }
 
-Long actionPoints(Long stored, Long most, Seconds since, Seconds now, Long recoveryBonus) {
-    constexpr Seconds kSecondsPerPoint = 360;
-    const Long recovered = std::max<Seconds>(now - since, 0) * (kWhole + recoveryBonus) / (kSecondsPerPoint * kWhole);
-    return std::max(stored, std::min(stored + recovered, most));
-}
-
 }  // namespace qelt

@@ -29,7 +29,6 @@ enum Id : int {
     NpcSpeed = 413,
     Load = 406,
     LoadToo = 393,
-    StaminaRecovery = 552,
 };
 }  // namespace march_effect
 
@@ -57,8 +56,5 @@ Seconds marchSeconds(int from, int to, int worldWidth, Long speed);
 std::vector<Id> troopBlockOrder(const Config& config);
 // The end of every march request. Empty when the config has no soldiers.
 std::vector<Long> troopBlock(const Config& config, const Army& army, bool withAlchemist);
-
-// What attacks on zombies cost. `stored` points at `since` grow up to `most`; more than that is kept.
-Long actionPoints(Long stored, Long most, Seconds since, Seconds now, Long recoveryBonus);
 
 }  // namespace qelt

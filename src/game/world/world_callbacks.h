@@ -1,0 +1,14 @@
+// What the world map does about replies and pushes that are not about its own content: menus, tips and sounds.
+#pragma once
+
+#include "engine/base/subscription.h"
+
+namespace qelt {
+
+class WorldDataHost;
+
+inline constexpr int kWorldTag = 2;
+
+void listenToReplies(WorldDataHost& host, Scope& listeners);
+
+}  // namespace qelt
