@@ -8,6 +8,8 @@ namespace qelt::server {
 // In `Server::world`, with the columns of `myUnion`; those that describe a member stay 0.
 inline constexpr SavedTable kAlliances{"alliances", tables::myUnion};
 
+inline constexpr Id kFriendlyAlliance = 1, kRivalAlliance = 2;  // there from the start
+
 enum class AllianceRank { Recruit = 1, Member, Elite, Captain, Deputy, Leader };
 
 TableRow foundAlliance(Player& leader, std::string_view name, std::string_view tag);

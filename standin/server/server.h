@@ -80,6 +80,8 @@ public:
     // Once a second for each player online, and before each request. Go by the clock, not by the calls.
     void onTick(PlayerHook hook) { _hooks.tick.push_back(std::move(hook)); }
     void onWorldTick(std::function<void(Server&)> hook) { _hooks.worldTick.push_back(std::move(hook)); }
+    // After anything that may have changed the world, for each player online, before their watches and mirrors.
+    void onSync(PlayerHook hook) { _hooks.sync.push_back(std::move(hook)); }
     // Adds to the effects that `Player::refresh` has summed.
     void onEffects(std::function<void(Player&, Effects&)> hook) { _hooks.effects.push_back(std::move(hook)); }
     // What a finished job of that queue type does (queues.h); the row is a copy.
@@ -114,7 +116,7 @@ public:
     struct Hooks {
         std::vector<std::function<void(Server&)>> newWorld, worldTick;
         std::map<City, std::vector<PlayerHook>> seed;
-        std::vector<PlayerHook> load, login, tick;
+        std::vector<PlayerHook> load, login, tick, sync;
         std::vector<std::function<void(Player&, Effects&)>> effects;
         std::map<Long, std::function<void(Player&, ConstTableRow)>> queueDone;
     };

@@ -35,6 +35,7 @@ void Server::startSync(Session& session, Player& player) {
 
 void Server::sync(Session& session, Player& player) {
     player.refresh();
+    for (const auto& hook : _hooks.sync) hook(player);
     for (std::size_t i = 0; i < _mirrors.size(); ++i) {
         const Mirror& mirror = _mirrors[i];
         const NetTable told = std::exchange(session._mirrored[i], player.table(mirror.table));

@@ -19,7 +19,6 @@ struct Alliance {
     const char* tag;
 };
 
-constexpr Id kFriendlyAlliance = 1, kRivalAlliance = 2;
 constexpr Alliance kAllianceNames[]{{"Dawn Watch", "DWN"}, {"Iron Wolves", "IRW"}};
 
 // Leaders stand before their members, and in the order of their alliances.

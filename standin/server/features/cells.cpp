@@ -1,0 +1,209 @@
+// Questions about the map, and what a player does there without troops: moving the city, its skin, and bookmarks.
+#include "standin/server/alliances.h"
+#include "standin/server/world/fights.h"
+#include "standin/server/world/sights.h"
+#include "state/config/item_rows.h"
+#include "state/config/world_rows.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr int kBookmarkWidth = 32;
+constexpr SavedTable kBookmarks{
+    "bookmarks", [] { return NetTable::plain({"type", "cid", "time", textCol("name", kBookmarkWidth)}); }};
+
+Sight readSight(Request& r, CellType expected) {
+    r.skip(2);
+    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(r.getLong()));
+    require(sight.type == expected, code::kNoTarget);
+    return sight;
+}
+
+std::vector<Field> ownerFields(Server& server, const Player* owner) {
+    const auto alliance = allianceRow(server, allianceOf(owner));
+    const ConstTableRow info = owner ? owner->myinfo.row(1) : ConstTableRow();
+    return Message(0, allianceOf(owner), FixedText{alliance.text("unionname"), kMapNameWidth},
+                   FixedText{tagOf(owner), kMapTagWidth}, info["uid"], FixedText{info.text("name"), kMapNameWidth},
+                   info["face"], info["level"], info["vip"], info["power"], info["kills"])
+        .fields();
+}
+
+template <class... Tail>
+void answerDetail(Request& r, const Sight& sight, const Tail&... tail) {
+    r.ok(kServerId, sight.cid, ownerFields(r.server, sight.owner), tail...);
+}
+
+void describeField(Request& r) {
+    const Sight sight = readSight(r, CellType::Resource);
+    const WorldResRow& kind = r.server.config.cfgWorldRes[sight.spot.id];
+    const March march = Realm(r.player).occupantOf(sight.cid);
+    const Count gathered = gatheredBy(march, r.server.now());
+    answerDetail(r, sight, kind.type, kind.level, sight.spot.left - gathered, march.row[kRateColumn],
+                 march ? carryOf(march, sight.spot) : 0, gathered);
+}
+
+void describeCity(Request& r) {
+    const Sight sight = readSight(r, CellType::City);
+    answerDetail(r, sight, FixedText{sight.owner->mycity.text("name"), kMapNameWidth}, sight.owner->level());
+}
+
+void describeNpc(Request& r) {
+    constexpr Long kOpenToAttack = 1;
+    const Sight sight = readSight(r, CellType::Npc);
+    const Count health = npcStrength(r.server.config, sight.spot.id);
+    r.ok(kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0);
+}
+
+void peek(Request& r) {
+    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(r.getLong()));
+    auto type = PeekedType(sight.type);
+    Long level = sight.baseInfo;
+    if (sight.type == CellType::City) type = PeekedType::City;
+    if (sight.type == CellType::Resource) type = PeekedType::Resource;
+    if (sight.type == CellType::Npc) {
+        type = PeekedType::Npc;
+        level = r.server.config.cfgNpc[sight.spot.id].level;
+    }
+    r.ok(sight.cid, type, ownerFields(r.server, sight.owner), level, sight.avatar);
+}
+
+void tellReinforcementRoom(Request& r) {
+    Player* host = r.server.findPlayer(r.getLong());
+    require(host, code::kNoTarget);
+    r.ok(host->uid(), reinforcementRoom(*host), host->effect(kEmbassyEffect));
+}
+
+// The overview
+
+void mapAlliance(Request& r) {
+    const Id id = r.getLong();
+    require(id > 0 && id == allianceOf(&r.player));
+    std::vector<Player*> members = membersOf(r.server, id);
+    Player* leader = *std::ranges::max_element(members, {}, [](Player* p) { return p->myUnion["unionofficial"]; });
+    const bool inRoom = Realm(r.player).inRoom;
+    const int leaderCell = Realm(*leader).inRoom == inRoom ? homeOf(*leader) : 0;
+    std::erase_if(members, [&](Player* p) { return p == leader || Realm(*p).inRoom != inRoom; });
+
+    Message rows;
+    for (Player* member : members) rows.add(member->uid(), 0, 0, homeOf(*member));
+    const auto alliance = allianceRow(r.server, id);
+    r.ok(id, FixedText{tagOf(leader), kMapTagWidth}, FixedText{alliance.text("unionname"), kMapNameWidth}, 0, 0, 0, 0,
+         SuperLong{alliance["power"]}, 0, 0, leader->uid(), FixedText{leader->name(), kMapNameWidth},
+         leader->myinfo["face"], leader->level(), leaderCell, members.size(), rows.fields());
+}
+
+void listStrongholds(Request& r, bool onlyOwn) {
+    const Realm realm(r.player);
+    Message rows;
+    int count = 0;
+    for (const Site& site : realm.strongholdsAndCores()) {
+        const SiteHold hold = realm.holdAt(site.gid1()).value();
+        if (onlyOwn && relationTo(r.player, hold.alliance) != Relation::Allied) continue;
+        rows.add(site.id, holdFields(r.server, hold).fields()).addZeros(3);
+        ++count;
+    }
+    r.ok(count, rows.fields());
+}
+
+void describeCore(Request& r) {
+    constexpr Count kGarrisonRoom = 200'000;
+    const Realm realm(r.player);
+    const Sites cores = districtCores();
+    const auto core = std::ranges::find(cores, r.getLong(), &Site::id);
+    require(core != cores.end(), code::kNoTarget);
+    const SiteHold hold = realm.holdAt(core->gid1()).value();
+    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, reinforcementsAt(realm, core->gid1()),
+         kGarrisonRoom, 0, 0);
+}
+
+// The city
+
+void moveCity(Request& r) {
+    constexpr Id kRandomTeleport = 1003;
+    constexpr int kTeleports = 18, kDistrictTeleports = 20;  // their `showtype`
+    const Realm realm(r.player);
+    const Id item = r.getLong();
+    int cid = realm.checkedCell(r.getLong());
+    require(r.player.myTroops.empty(), code::kTroopsOutside);
+    const auto kind = r.server.db.fetchLong("select showtype from cfg_props where id = ?", {item});
+    require(kind == kTeleports || kind == kDistrictTeleports);
+    if (item == kRandomTeleport) {
+        Random& dice = r.server.random;
+        cid = realm.nearestFreeCell({dice.between(0, realm.width - 1), dice.between(0, realm.width - 1)});
+    }
+    const bool allowed = kind == kDistrictTeleports ? districtOfStrongSpace(cid) != nullptr : realm.isOpenLand(cid);
+    require(allowed && realm.isVacant(cid), code::kCellTaken);
+    useOrBuy(r.player, item);
+
+    for (const March& guest : realm.marches()) {
+        if (guest.state() == MarchState::Reinforcing && guest.to() == homeOf(r.player)) sendHome(guest, r.server.now());
+    }
+    r.player.mycity.set("cid", cid);
+    r.ok(cid, r.player.held(Resource::Gold), item, r.player.itemCount(item));
+}
+
+// Gives the item that it took.
+Id wearSkin(Player& player, Id skin) {
+    const AppearanceRow* look = player.server.config.cfgAppearance.find(skin);
+    require(look);
+    player.charge({.item = look->itemid, .itemCount = 1});
+    if (skinOf(player) != skin) player.number("skinStart") = player.number("skinEnd") = player.server.now();
+    player.number("skin") = skin;
+    player.number("skinEnd") +=
+        player.server.db.fetchLong("select seconds from cfg_props where id = ?", {look->itemid}).value_or(0);
+    return look->itemid;
+}
+
+void changeSkin(Request& r) {
+    constexpr Long kWear = 1, kTakeOff = 9;
+    Player& player = r.player;
+    const Long kind = r.getLong(), skin = r.getLong();
+    const Id item = kind == kWear ? wearSkin(player, skin) : 0;
+    if (kind == kTakeOff) player.number("skinEnd") = 0;
+    const Id worn = skinOf(player);
+    r.ok(kind, worn, worn ? player.number("skinStart") : 0, worn ? player.number("skinEnd") : 0, item,
+         player.itemCount(item));
+}
+
+void changeBookmark(Request& r) {
+    constexpr Long kAdd = 1, kDelete = 3;
+    constexpr int kMostBookmarks = 100;
+    const Long operation = r.getLong(), kind = r.getLong();
+    const int cid = Realm(r.player).checkedCell(r.getLong());
+    const std::string name = r.getString(kBookmarkWidth);
+    NetTable& marks = r.player.table(kBookmarks);
+    if (operation == kAdd) {
+        require(marks.rowCount() < kMostBookmarks);
+        marks.append().set("type", kind).set("cid", cid).set("time", r.server.now()).set("name", name);
+    } else {
+        // A cell can have several: the one of that name goes, or else its first.
+        ConstTableRow doomed = marks.findRow("cid", cid);
+        for (const auto mark : marks) {
+            if (mark["cid"] == cid && mark.text("name") == name) doomed = mark;
+        }
+        require(operation == kDelete && doomed);
+        marks.delRow(doomed.number());
+    }
+    r.ok(operation, kind, cid, r.server.now(), FixedText{name, kMapNameWidth});
+}
+
+}  // namespace
+
+void cells(Server& server) {
+    server.on(0x00b, describeCity);
+    server.on(0x00c, describeField);
+    server.on(0x00d, [](Request& r) { answerDetail(r, readSight(r, CellType::Camp)); });
+    server.on(0x00e, describeNpc);
+    server.on(0x04f, peek);
+    server.on(0x04e, tellReinforcementRoom);
+    server.on(0x04a, mapAlliance);
+    server.on(0x05e, [](Request& r) { listStrongholds(r, false); });
+    server.on(0x060, [](Request& r) { listStrongholds(r, true); });
+    server.on(0x061, describeCore);
+    server.on(0x137, moveCity);
+    server.on(0x17c, changeSkin);
+    server.on(0x124, changeBookmark);
+    server.on(0x019, [](Request& r) { r.ok(Message().addRows(r.player.table(kBookmarks)).fields()); });
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,236 @@
+// The requests that send, recall and hurry marches, and what the watchtower sees of other players' marches.
+#include "standin/server/world/campaign.h"
+#include "state/config/world_rows.h"
+#include "state/rules/stamina.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kWatchtowerPush = 0x1000000c;
+constexpr Id kMarchQueuesEffect = 2;
+constexpr Id kRecallItem = 1018;
+constexpr int kSpeedupItems = 29;  // their `showtype`
+constexpr Long kJointDefence = 12;  // a march kind, which reinforces
+constexpr Count kScoutingSilver = 1000;
+constexpr Long kWhole = 1000;
+
+void readTroopBlock(Request& r, Orders& orders) {
+    const std::vector<Long> block = r.getLongs(kTroopBlockLength);
+    auto count = block.begin();
+    for (const Id soldier : troopBlockOrder(r.server.config)) {
+        require(*count >= 0 && *count <= r.player.soliders.findRow("soldierid", soldier)["count"], code::kBadArmy);
+        if (*count > 0) orders.army[soldier] = *count;
+        ++count;
+    }
+    orders.withAlchemist = block[kSoldierSlots.size()] == 1;
+}
+
+// The size of the army is left to the client, whose cap has the hero's share in it.
+void checkOrders(Player& player, const Orders& orders) {
+    require(player.myTroops.rowCount() < player.effect(kMarchQueuesEffect), code::kNoMarchFree);
+    require(orders.army.empty() == (orders.type == MarchType::Scout), code::kBadArmy);
+    const auto hero = player.heros.findRow("hid", orders.hero);
+    require(orders.hero == 0 || (hero && hero.as<HeroStatus>("status") == HeroStatus::Idle), code::kBadArmy);
+}
+
+void spendStamina(Player& player, Count cost) {
+    NetTable& info = player.myinfo;
+    const Seconds now = player.server.now();
+    const Stamina stamina{info["NowActive"], info["MaxActive"], info["ActiveTime"]};
+    const Count points = staminaAt(stamina, player.effect(kStaminaRecoveryEffect), now);
+    require(points >= cost, code::kNoStamina);
+    info.set("NowActive", points - cost).set("ActiveTime", now);
+}
+
+void checkEnemy(Player& player, Player& city) {
+    require(!areAllies(player, city), code::kNoTarget);
+    require(!isProtected(city), code::kProtected);
+}
+
+// Last of the checks, since it takes the stamina.
+void checkAttack(Player& player, const Orders& orders) {
+    const Realm realm(player);
+    if (Player* city = realm.cityAt(orders.target)) return checkEnemy(player, *city);
+    if (orders.type == MarchType::Rally && realm.holdAt(orders.target)) return;
+    const Spot npc = realm.spotAt(orders.target);
+    require(npc.type == CellType::Npc && npc.left > 0, code::kNoTarget);
+    spendStamina(player, player.server.config.cfgNpc[npc.id].propquantity);
+}
+
+void checkTarget(Player& player, const Orders& orders) {
+    const Realm realm(player);
+    Player* city = realm.cityAt(orders.target);
+    switch (orders.type) {
+        case MarchType::ToCell: return require(!city && realm.isOpenLand(orders.target), code::kCellTaken);
+        case MarchType::Attack: return checkAttack(player, orders);
+        case MarchType::Scout:
+            if (city) checkEnemy(player, *city);
+            return player.charge({.silver = kScoutingSilver});
+        case MarchType::Reinforce:
+            if (realm.holdAt(orders.target)) return;
+            require(city && city != &player && areAllies(player, *city), code::kNoTarget);
+            return require(armySize(orders.army) <= reinforcementRoom(*city), code::kBadArmy);
+        default: require(false);
+    }
+}
+
+void answerLaunch(Request& r, March march) {
+    r.ok(HeroStatus::Marching, Message().addRow(march.row).fields());
+}
+
+int readTarget(Request& r) {
+    const Realm realm(r.player);
+    return siteAnchor(realm.checkedCell(r.getLong()), realm.inRoom);
+}
+
+void expedition(Request& r) {
+    Orders orders{.target = readTarget(r)};
+    const Long kind = r.getLong();
+    orders.type = kind == kJointDefence ? MarchType::Reinforce : MarchType(kind);
+    r.skip();
+    r.read(orders.hero);
+    readTroopBlock(r, orders);
+    checkOrders(r.player, orders);
+    checkTarget(r.player, orders);
+    answerLaunch(r, launch(r.player, orders));
+}
+
+March rallyLedBy(Player& leader) {
+    for (const auto row : leader.myTroops) {
+        const March march{&leader, row};
+        if (march.state() == MarchState::Assembling && row[kRallyColumn] == march.id()) return march;
+    }
+    return {};
+}
+
+void startRally(Request& r) {
+    Orders orders{.type = MarchType::Rally, .target = readTarget(r)};
+    const Seconds wait = r.getLong();
+    r.read(orders.hero);
+    readTroopBlock(r, orders);
+    require(allianceOf(&r.player) > 0 && (wait == 300 || wait == 600 || wait == 3600));
+    require(!rallyLedBy(r.player), code::kQueueBusy);
+    checkOrders(r.player, orders);
+    checkAttack(r.player, orders);
+    answerLaunch(r, assembleRally(r.player, orders, wait));
+}
+
+void joinRally(Request& r) {
+    Player* leader = r.server.findPlayer(r.getLong());
+    r.skip();
+    Orders orders{.type = MarchType::Rally};
+    readTroopBlock(r, orders);
+    require(leader && leader != &r.player && areAllies(r.player, *leader) && rallyLedBy(*leader), code::kNoTarget);
+    require(Realm(*leader).inRoom == Realm(r.player).inRoom, code::kNoTarget);
+    checkOrders(r.player, orders);
+    orders.target = homeOf(*leader);
+    const March march = launch(r.player, orders);
+    march.row.set(kRallyColumn, rallyLedBy(*leader).id());
+    answerLaunch(r, march);
+}
+
+March readOwnMarch(Request& r) {
+    const March march{&r.player, r.player.myTroops.findRow("id", r.getLong())};
+    require(bool(march));
+    return march;
+}
+
+void recall(Request& r) {
+    const March march = readOwnMarch(r);
+    require(march.state() != MarchState::Returning);
+    const Id item = march.isApproaching() ? kRecallItem : 0;
+    if (item != 0) useOrBuy(r.player, item);
+    sendHome(march, r.server.now());
+    r.ok(r.player.held(Resource::Gold), Message().addRow(march.row).fields(), item, r.player.itemCount(item));
+}
+
+void speedUp(Request& r) {
+    const Long payment = r.getLong();
+    const March march = readOwnMarch(r);
+    const Id item = r.getLong();
+    const auto cut = r.server.db.fetchLong("select amount from cfg_props where id = ? and showtype = ?", {item, kSpeedupItems});
+    require(cut && march.isMoving());
+    useOrBuy(r.player, item);
+
+    // The start moves up too, so that the march doesn't jump on the map.
+    const Seconds now = r.server.now();
+    const auto closer = [&](Seconds time) { return now + (time - now) * (kWhole - *cut) / kWhole; };
+    const bool together = march.state() == MarchState::JointAttack;
+    for (const March& member : together ? partyOf(march) : std::vector{march}) {
+        member.row.set("start", closer(member.row["start"])).set("arrival", closer(member.row["arrival"]));
+        if (member.owner != &r.player) pushMarch(member);
+    }
+    const TableRow row = march.row;
+    r.ok(payment, item, r.player.itemCount(item), r.player.held(Resource::Gold), row["id"], row["type"], row["state"],
+         row["from"], row["to"], row["start"], row["arrival"], row["hid"]);
+}
+
+// The watchtower
+
+std::vector<March> incomingTo(Player& player) {
+    const Realm realm(player);
+    std::vector<March> marches = realm.marches();
+    std::erase_if(marches, [&](March march) {
+        const bool follows = march.row[kRallyColumn] != 0 && march.row[kRallyColumn] != march.id();
+        if (march.owner == &player || !march.isApproaching() || follows) return true;
+        return march.to() != homeOf(player) && realm.occupantOf(march.to()).owner != &player;
+    });
+    return marches;
+}
+
+void keepWatch(Player& player) {
+    player.myTower.delRows();
+    for (const March& march : incomingTo(player)) {
+        const TableRow row = player.myTower.append().assign(march.row).set("army_id", march.id());
+        row.set("allyFlag", tagOf(march.owner)).set("playerID", march.owner->uid());
+        row.set("loginName", march.owner->name());
+    }
+}
+
+void tellWatchtower(Player& player, const RowChange& change) {
+    player.send(Message(kWatchtowerPush, player.uid(), change.now ? 0 : 1).addRow(change.now ? change.now : change.before));
+}
+
+void describeIncoming(Request& r) {
+    const Id id = r.getLong();
+    const std::vector<March> incoming = incomingTo(r.player);
+    const auto found = std::ranges::find(incoming, id, &March::id);
+    require(found != incoming.end(), code::kNoTarget);
+
+    Message members;
+    Count soldiers = 0;
+    const std::vector<March> party = partyOf(*found);
+    for (const auto& [owner, row] : party) {
+        members.add(owner->uid(), homeOf(*owner), owner->myUnion["unionofficial"], owner->myinfo["face"]);
+        members.addString(owner->name(), kMapNameWidth);
+        for (const std::string_view slot : kSoldierSlots) members.add(row[slot]);
+        members.addZeros(6);
+        soldiers += armySize(armyOf({owner, row}));
+    }
+    const auto hero = found->owner->heros.findRow("hid", found->row["hid"]);
+    r.ok(Message().addRow(r.player.myTower.findRow("army_id", id)).fields(), 0,
+         FixedText{hero.text("name"), kMapNameWidth}, hero["id"], hero["level"], soldiers, party.size(),
+         members.fields());
+}
+
+}  // namespace
+
+void marches(Server& server) {
+    server.on(0x10f, expedition);
+    server.on(0x12c, startRally);
+    server.on(0x12e, joinRally);
+    server.on(0x110, recall);
+    server.on(0x12f, speedUp);
+    server.on(0x01e, describeIncoming);
+
+    server.onWorldTick(advanceMarches);
+    server.onTick([](Player& p) { advanceMarches(p.server); });
+    server.onLoad([](Player& p) {
+        advanceMarches(p.server);
+        keepWatch(p);
+    });
+    server.onSync(keepWatch);
+    server.mirror(Sent::WithLoad, {"myTower", tables::myTower}, "army_id", tellWatchtower);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,151 @@
+#include "standin/server/world/fights.h"
+
+#include "state/config/army_rows.h"
+#include "state/config/world_rows.h"
+#include "state/time_units.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Long kDropFromMap = 100;  // a source that no screen waits for
+
+constexpr Long kWhole = 1000;
+constexpr Long kLoserFalls = 300;  // thousandths; the winner loses less, the greater its lead
+constexpr Long kHeroBonus = 100;
+constexpr Id kAttackEffect = 521, kTreasuryEffect = 13;
+constexpr Count kSiteGuards = 20'000;
+
+Count powerOf(const Config& config, const Army& army) {
+    Count power = 0;
+    for (const auto& [soldier, count] : army) power += config.cfgSoldier[soldier].fighting * count;
+    return power;
+}
+
+Count strengthOf(const std::vector<March>& party) {
+    Count strength = 0;
+    for (const March& march : party) {
+        const Long bonus = march.owner->effect(kAttackEffect) + (march.row["hid"] != 0 ? kHeroBonus : 0);
+        strength += powerOf(march.owner->server.config, armyOf(march)) * (kWhole + bonus) / kWhole;
+    }
+    return strength;
+}
+
+Long shareFalling(Count own, Count enemy) {
+    return own > enemy ? kLoserFalls * enemy / own * enemy / own : kLoserFalls;
+}
+
+Count wound(const std::vector<March>& party, Long share) {
+    Count fallen = 0;
+    for (const March& march : party) {
+        for (const auto& [soldier, count] : armyOf(march)) {
+            const Count hurt = count * share / kWhole;
+            march.row.add(march.owner->server.config.cfgSoldierIndex.at(int(soldier)), -hurt);
+            march.owner->soliders.upsert("soldierid", soldier).add("hurtcount", hurt);
+            fallen += hurt;
+        }
+    }
+    return fallen;
+}
+
+Count woundGarrison(Player& player, Long share) {
+    Count fallen = 0;
+    for (const auto& [soldier, count] : garrisonOf(player)) {
+        const Count hurt = count * share / kWhole;
+        player.soliders.findRow("soldierid", soldier).add("count", -hurt).add("hurtcount", hurt);
+        fallen += hurt;
+    }
+    return fallen;
+}
+
+struct Outcome {
+    bool won;
+    Long defendersFalling;  // thousandths
+};
+
+Outcome clash(March march, Count defence) {
+    const std::vector<March> party = partyOf(march);
+    const Count attack = strengthOf(party);
+    wound(party, shareFalling(attack, defence));
+    return {attack > defence, shareFalling(defence, attack)};
+}
+
+void showFight(March march) {
+    for (Player* player : Realm(*march.owner).players()) {
+        if (player->isOnline()) player->table(kFightsToShow).upsert("cid", march.to());
+    }
+}
+
+void rewardKill(Player& player, const NpcRow& npc) {
+    constexpr int kSupplies[]{2001, 2011, 2051}, kHeroExperience = 1081, kLevelsPerGrade = 7;
+    Random& dice = player.server.random;
+    const int supplies = kSupplies[dice.between(0, 2)] + npc.level / kLevelsPerGrade;
+    std::vector<Gift> gifts{{GiftKind::Item, supplies, 2}, {GiftKind::Item, kHeroExperience, 1 + npc.level / 5}};
+    if (dice.between(0, 2) == 0) gifts.push_back({GiftKind::Gold, 0, 5 * npc.level});
+    player.grant(gifts, kDropFromMap);
+    if (npc.troopsid == npc.level) player.myinfo.set("npclevel", std::max<Long>(player.myinfo["npclevel"], npc.level));
+}
+
+void plunder(March march, Player& victim) {
+    const Count each = carryOf(march, {}) / Count(kCityResources.size());
+    for (const Resource resource : kCityResources) {
+        const Count taken = std::clamp<Count>(victim.held(resource) - victim.effect(kTreasuryEffect) / 4, 0, each);
+        victim.add(resource, -taken);
+        addCargo(march, resource, taken);
+    }
+}
+
+}  // namespace
+
+Count npcStrength(const Config& config, Id npc) {
+    constexpr Count kPerLevelSquared = 100, kNestFactor = 5, kBossFactor = 100;
+    constexpr int kRallyOnly = 2;
+    const NpcRow& row = config.cfgNpc[npc];
+    const Count factor = npc == kBossNpc ? kBossFactor : row.attackmode == kRallyOnly ? kNestFactor : 1;
+    return std::max<Count>(1, kPerLevelSquared * row.level * row.level * factor);
+}
+
+void fightNpc(March march, Spot npc) {
+    const Realm realm(*march.owner);
+    const Count full = npcStrength(realm.server.config, npc.id);
+    const Long damage = strengthOf(partyOf(march)) * kFullBlood / full;
+    clash(march, full * npc.left / kFullBlood);
+    npc.left = std::max<Long>(0, npc.left - damage);
+    npc.fought = march.row["arrival"];
+    realm.setSpot(march.to(), npc, kHour);
+    if (npc.left > 0) return;
+    for (const March& member : partyOf(march)) rewardKill(*member.owner, realm.server.config.cfgNpc[npc.id]);
+}
+
+void raidCity(March march, Player& defender) {
+    std::vector<March> helpers = Realm(defender).marches();
+    std::erase_if(helpers, [&](March m) { return m.state() != MarchState::Reinforcing || m.to() != march.to(); });
+    const Outcome outcome = clash(march, powerOf(defender.server.config, garrisonOf(defender)) + strengthOf(helpers));
+    march.owner->myinfo.add("kills", woundGarrison(defender, outcome.defendersFalling) +
+                                         wound(helpers, outcome.defendersFalling));
+    for (const March& helper : helpers) pushMarch(helper);
+    showFight(march);
+    if (!outcome.won) return;
+    for (const March& member : partyOf(march)) plunder(member, defender);
+}
+
+bool driveOff(March march, March occupant) {
+    const Outcome outcome = clash(march, strengthOf({occupant}));
+    march.owner->myinfo.add("kills", wound({occupant}, outcome.defendersFalling));
+    showFight(march);
+    if (outcome.won) {
+        sendHome(occupant, march.row["arrival"]);
+    } else {
+        pushMarch(occupant);
+    }
+    return outcome.won;
+}
+
+void stormSite(March march, SiteHold hold) {
+    showFight(march);
+    if (!clash(march, kSiteGuards).won) return;
+    hold.alliance = allianceOf(march.owner);
+    hold.until = 0;
+    Realm(*march.owner).setHold(march.to(), hold);
+}
+
+}  // namespace qelt::server
