@@ -14,6 +14,7 @@ constexpr Long kWhole = 1000;
 constexpr Long kScoutSpeed = 400 * kWhole;
 constexpr Id kGatherEffect = 117;
 constexpr Id kMarchIdStep = 100'000;  // a march's id is its owner's count of marches times this, plus the uid
+constexpr Count kCastleTreasure = 2000;
 constexpr Seconds kFieldRegrows = 2 * kHour;
 
 constexpr SavedTable kCargo{"cargo", [] { return NetTable::plain({"march", "resource", "amount"}); }};
@@ -119,6 +120,12 @@ void attack(March march) {
     }
 }
 
+void explore(March march, Seconds when) {
+    constexpr Seconds kExploring = 5 * kMinute;
+    setLeg(march, MarchState::Exploring, march.from(), march.to(), when, when + kExploring);
+    pushMarch(march);
+}
+
 void joinRally(March march, Seconds when) {
     const March leader = leaderOf(march);
     setLeg(march, MarchState::Assembling, leader.from(), leader.to(), when, leader.row["arrival"]);
@@ -144,7 +151,10 @@ void reach(March march, Seconds when) {
     switch (march.type()) {
         case MarchType::ToCell: return settle(march, when);
         case MarchType::Rally: return joinRally(march, when);
-        case MarchType::Attack: attack(march); break;
+        case MarchType::Attack:
+            if (realm.spotAt(march.to()).id == kUndergroundCastleNpc) return explore(march, when);
+            attack(march);
+            break;
         case MarchType::Reinforce:
             if (realm.cityAt(march.to()) || realm.holdAt(march.to())) return stay(march, MarchState::Reinforcing, when);
             break;
@@ -177,6 +187,9 @@ void endLeg(March march) {
         case MarchState::Returning: return comeHome(march);
         case MarchState::Assembling: return setOutTogether(march, when);
         case MarchState::JointAttack: attack(leaderOf(march)); return sendHome(leaderOf(march), when);
+        case MarchState::Exploring:
+            addCargo(march, Resource::Silver, std::min(carryOf(march, {}), kCastleTreasure));
+            return sendHome(march, when);
         default: return sendHome(march, when);
     }
 }

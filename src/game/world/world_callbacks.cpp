@@ -1,0 +1,103 @@
+#include "game/world/world_callbacks.h"
+
+#include "framework/net_layer.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/world/world_data.h"
+#include "game/world/world_panels.h"
+#include "message/global_message.h"
+#include "message/world_pushes.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kAllianceTag = 301;
+constexpr Id kRandomTeleport = 1003;
+constexpr int kBattleSound = 214;
+
+// True when there was nothing to tell.
+bool tellFailure(Code code) {
+    if (!code.ok()) hud().onShowTips("\t" + errorCode(code));
+    return code.ok();
+}
+
+template <class Detail>
+void onDetail(WorldDataHost& host, const Detail& detail, void (WorldPanels::*update)(const Detail&)) {
+    const bool ok = tellFailure(detail.code);
+    WorldPanels* panels = host.panels();
+    if (panels && ok) (panels->*update)(detail);
+    if (panels && !ok) panels->closePannel();
+}
+
+void onMapGetTileDetail(WorldDataHost& host, const PeekResult& result) {
+    WorldPanels* panels = host.panels();
+    if (!result.code.ok() || !panels) return;
+    CellRecord cell = result.cell;
+    if (cell.type != CellType::Npc) return panels->showPannel(cell);
+    cell.uid = cell.avatar;
+    if (cell.uid == kUndergroundCastleNpc) return panels->showNpcPannelEx(cell);
+    panels->showNpcPannel(cell);
+}
+
+void onCityMove(WorldDataHost& host, const CityMoveResult& result) {
+    if (!tellFailure(result.code)) return;
+    if (result.item == kRandomTeleport) host.centreOnHome();
+    host.refreshCentre();
+}
+
+void onUnionShip(WorldDataHost& host, const UnionShip& ship) {
+    const Id mine = dd.myUnion["unionid"];
+    if (ship.u1 == mine && ship.u2 > 0) host.mapContent().setUnionShip(ship.u2, ship.relation);
+    if (ship.u2 == mine && ship.u1 > 0) host.mapContent().setUnionShip(ship.u1, ship.relation);
+}
+
+void onBattleEffect(WorldDataHost& host, int cid) {
+    host.mapContent().addEffect(cid, map_effect::Battle);
+    playSound(kBattleSound);
+}
+
+void onMyUnion(WorldDataHost& host, const FieldChange& change) {
+    if (!change.in(dd.myUnion) || change.oldValue == change.newValue) return;
+    host.mapContent().setMyUnionID(change.oldValue, change.newValue, dd.uid);
+}
+
+void onSNMyTroop(WorldDataHost& host, const TroopPush& push) {
+    WorldPanels* panels = host.panels();
+    if (!panels) return;
+    const auto troop = dd.myTroops.findRow("id", push.id);
+    if (push.reason == PushReason{} && troop.as<MarchType>("type") == MarchType::ToCell &&
+        troop.as<MarchState>("state") == MarchState::Returning) {
+        panels->stopFieldCountdown(troop.as<int>("from"));
+    }
+    if (const std::optional<Id> id = panels->shownMarch()) {
+        const auto shown = dd.myTroops.findRow("id", *id);
+        if (!shown || shown.as<MarchState>("state") > MarchState::Going) panels->closeAll();
+    }
+}
+
+//QUEUES
+
+}  // namespace
+
+void listenToReplies(WorldDataHost& host, Scope& listeners) {
+    const auto on = [&](auto reply, auto callback, int tag = kWorldTag) {
+        listeners.add(qz.net->registerEvent(tag, reply, callback));
+    };
+    on(Qmb_map_MapGetResourceDetail, [&host](const ResourceDetail& r) { onDetail(host, r, &WorldPanels::updatePannel); });
+    on(Qmb_map_MapGetCityDetail, [&host](const CityDetail& r) { onDetail(host, r, &WorldPanels::updateCityPannel); });
+    on(Qmb_map_MapGetCampDetail, [&host](const CellDetail& r) { onDetail(host, r, &WorldPanels::updateCampPannel); });
+    on(Qmb_map_peek, [&host](const PeekResult& r) { onMapGetTileDetail(host, r); });
+    on(Qmb_map_CityMove, [&host](const CityMoveResult& r) { onCityMove(host, r); });
+    on(Qmb_map_MarchSpeedup, tellFailure);
+    on(Qmb_map_UnionShip, [&host](const UnionShip& r) { onUnionShip(host, r); });
+    on(Qmb_map_battle_notification, [&host](int cid) { onBattleEffect(host, cid); });
+    on(Qmb_notify_SNMyTroop, [&host](const TroopPush& r) { onSNMyTroop(host, r); });
+    //MORE
+    listeners.add(qz.net->bindProperty(kAllianceTag, "unionid", [&host](const FieldChange& c) { onMyUnion(host, c); }));
+}
+
+}  // namespace qelt

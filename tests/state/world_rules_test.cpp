@@ -1,0 +1,81 @@
+#include <gmock/gmock.h>
+
+#include "state/config/army_rows.h"
+#include "state/rules/march.h"
+#include "state/rules/world_sites.h"
+#include "tests/support/game_config.h"
+
+namespace qelt {
+namespace {
+
+std::vector<int> anchorsOf(Sites sites) {
+    std::vector<int> anchors;
+    for (const Site& site : sites) anchors.push_back(site.gid1());
+    return anchors;
+}
+
+TEST(WorldCells, EdgesOfBothWorlds) {
+    EXPECT_EQ(cellXY(641, kHomeWorldWidth), (CellXY{0, 1}));
+    EXPECT_EQ(cellXY(0, kHomeWorldWidth), (CellXY{639, -1}));
+    EXPECT_EQ(cellId({200, 0}, kRoomWorldWidth), 0);
+    EXPECT_EQ(areaOf(409'600, kHomeWorldWidth), 1600);
+    EXPECT_EQ(areaOf(40'000, kRoomWorldWidth), 493);
+    EXPECT_EQ(areaOrigin(493), (CellXY{192, 192}));
+}
+
+TEST(WorldSites, StandWhereTheServerHasThem) {
+    EXPECT_THAT(anchorsOf(strongholdSites(false)),
+                testing::ElementsAre(68588, 160708, 43132, 340372, 248252, 365828, 339948, 247748, 365692, 69012,
+                                     161212, 43268));
+    EXPECT_THAT(anchorsOf(strongholdSites(true)), testing::ElementsAre(19900, 10051, 30051, 10151, 30151));
+    EXPECT_THAT(anchorsOf(districtCores()), testing::ElementsAre(136534, 136746, 272426, 272214));
+    EXPECT_THAT(anchorsOf(districts()), testing::ElementsAre(135252, 271144, 270932, 135464));
+
+    EXPECT_EQ(siteAnchor(20302, true), 19900);
+    EXPECT_EQ(siteAnchor(69229, false), 68588);
+    EXPECT_EQ(siteAnchor(136535, false), 136534);
+    EXPECT_TRUE(districtOfTower(138457));
+    int strongSpace = 0;
+    for (int cid = 130'000; cid < 140'000; ++cid) strongSpace += districtOfStrongSpace(cid) != nullptr;
+    EXPECT_EQ(strongSpace, 2 * 28);
+}
+
+EffectTotal effects(std::map<Id, Long> values) {
+    return [values](Id id) { return values.contains(id) ? values.at(id) : 0; };
+}
+
+TEST(MarchRules, TheSlowestKindSetsThePace) {
+    const Config& config = test::gameConfig();
+    const EffectTotal effect = effects({{401, 100}, {392, 50}, {402, 200}, {412, 300}, {413, 400}});
+    const auto speedOf = [&](Id soldier) { return Long(config.cfgSoldier[soldier].speed); };
+    const std::tuple<Army, Errand, Long> cases[]{
+        {{{1, 5}, {21, 5}}, Errand::Other, speedOf(1) * 1150},
+        {{{1, 0}, {21, 5}}, Errand::Other, speedOf(21) * 1350},
+        {{{21, 5}}, Errand::Reinforce, speedOf(21) * 1650},
+        {{{11, 5}}, Errand::Npc, speedOf(11) * 1550},
+        {{{201, 5}}, Errand::Npc, speedOf(201) * 1150},
+        {{{1, 0}}, Errand::Other, 0},
+    };
+    for (const auto& [army, errand, speed] : cases) EXPECT_EQ(marchSpeed(config, army, effect, errand), speed);
+
+    EXPECT_EQ(marchSeconds(1, cellId({3, 4}, 200), 200, 100'000), 50);
+    EXPECT_EQ(marchSeconds(1, cellId({1, 1}, 640), 640, 100'000), 15);
+    EXPECT_EQ(marchSeconds(1, 2, 640, 0), 0);
+}
+
+TEST(MarchRules, CapLoadAndTheBlock) {
+    const Config& config = test::gameConfig();
+    EXPECT_EQ(troopCap(effects({{1, 1000}, {551, 1}})), 1001);
+    EXPECT_EQ(armyLoad(config, {{1, 100}}, effects({{406, 100}, {393, 50}})), config.cfgSoldier[1].count * 115);
+    EXPECT_EQ(loadInResource(config, 1000, 5, 3), 142);
+    EXPECT_EQ(loadInResource(config, 1000, 13, 3), 1000);
+    EXPECT_EQ(loadInResource(config, 1000, 5, 99), 1000);
+
+    std::vector<Long> block(kTroopBlockLength);
+    block[1] = 7, block[6] = 8, block[21] = 9, block[24] = 1;
+    EXPECT_EQ(troopBlock(config, {{2, 7}, {11, 8}, {204, 9}, {100, 5}}, true), block);
+    EXPECT_THAT(troopBlock(Config(), {{2, 7}}, true), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace qelt
