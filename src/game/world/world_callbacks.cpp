@@ -69,7 +69,7 @@ void onSNMyTroop(WorldDataHost& host, const TroopPush& push) {
     WorldPanels* panels = host.panels();
     if (!panels) return;
     const auto troop = dd.myTroops.findRow("id", push.id);
-    if (push.reason == PushReason{} && troop.as<MarchType>("type") == MarchType::ToCell &&
+    if (push.reason == PushReason::Set && troop.as<MarchType>("type") == MarchType::ToCell &&
         troop.as<MarchState>("state") == MarchState::Returning) {
         panels->stopFieldCountdown(troop.as<int>("from"));
     }
