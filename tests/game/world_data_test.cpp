@@ -133,8 +133,8 @@ TEST_F(WorldDataTest, AnAreaIsAppliedWithoutItsUnknownRows) {
     ASSERT_THAT(area.other, SizeIs(3));
     EXPECT_EQ(area.other[1].level, 30);
     EXPECT_THAT(log, SizeIs(2));
-    EXPECT_THAT(map.take(), ElementsAre("saveData 4", "addEffect 16 10000101", "addEffect 138457 0",
-                                        "addEffect 138457 10000112"));
+    EXPECT_THAT(map.take(),
+                ElementsAre("saveData 4", "addEffect 16 10000101", "addEffect 138457 0", "addEffect 138457 10000112"));
     for (const MapMarch& m : map.marches) map.note(m.name, m.avatar, m.my, m.aid);
     EXPECT_THAT(map.take(), ElementsAre("Ann 1009 true 4", "Bob 101070 true 4", " 234075 false 4"));
     EXPECT_TRUE(map.node->findChild("captive_marker"));
@@ -200,7 +200,7 @@ TEST_F(WorldDataTest, ASitesMenuDependsOnItsStateAndHolder) {
     EXPECT_EQ(data->checkStronghold(kStronghold), SiteMenu::None);
     const std::tuple<int, int, Id, int, int> sites[]{
         // state, defence, holder; the menu of a stronghold, and of a core
-        {2, 0, kMine, 1, 1}, {2, 1, kMine, 1, 3}, {2, 0, kTheirs, 2, 2}, {2, 1, 0, 2, 2}, {2, 2, kTheirs, 2, 0},
+        {2, 0, kMine, 1, 1}, {2, 1, kMine, 1, 3}, {2, 0, kTheirs, 2, 2}, {2, 1, 0, 2, 2},     {2, 2, kTheirs, 2, 0},
         {3, 1, kMine, 3, 3}, {3, 0, kMine, 3, 0}, {3, 1, kTheirs, 0, 0}, {1, 1, kMine, 0, 0},
     };
     for (const auto& [state, defence, holder, stronghold, core] : sites) {
@@ -281,9 +281,9 @@ TEST_F(WorldDataTest, UnderstandsTheServer) {
     ask(cityDetailRequest(home + 640), Qmb_map_MapGetCityDetail);
     ask(campDetailRequest(home - 1), Qmb_map_MapGetCampDetail);
     for (const int cid : {home, home + 1, home - 1, home + 641}) ask(peekRequest(cid), Qmb_map_peek);
-    EXPECT_THAT(map.take(), ElementsAre("updatePannel 2 3 777", "updateCityPannel DWN Highgate 24",
-                                        "updateCampPannel Varga", "showPannel 2 2200", "showPannel 1 3",
-                                        "showPannel 3 0", "showNpcPannelEx"));
+    EXPECT_THAT(map.take(),
+                ElementsAre("updatePannel 2 3 777", "updateCityPannel DWN Highgate 24", "updateCampPannel Varga",
+                            "showPannel 2 2200", "showPannel 1 3", "showPannel 3 0", "showNpcPannelEx"));
 
     const AllyMap allies = ask(allyMapRequest(1), Qmb_map_getAllyMap);
     EXPECT_EQ(allies.gid, home + 640);
@@ -292,7 +292,8 @@ TEST_F(WorldDataTest, UnderstandsTheServer) {
     EXPECT_THAT(ask(strongholdListRequest(), Qmb_map_GetStrongholdLists).strongholds, SizeIs(16));
     EXPECT_EQ(ask(myStrongholdListRequest(), Qmb_map_GetMyStrongholdLists).strongholds.at(0).tag, "DWN");
 
-    for (const char* title : {"first", "second"}) ask(bookmarkRequest(BookmarkOp::Add, 9, title), Qmb_map_BookMarkAction);
+    for (const char* title : {"first", "second"})
+        ask(bookmarkRequest(BookmarkOp::Add, 9, title), Qmb_map_BookMarkAction);
     ask(bookmarkRequest(BookmarkOp::Delete, 9, "second"), Qmb_map_BookMarkAction);
     EXPECT_THAT(ask(bookmarkListRequest(), Qmb_map_GetBookMarkLists).bookmarks,
                 ElementsAre(testing::Field(&Bookmark::name, "first")));

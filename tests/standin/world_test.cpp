@@ -9,7 +9,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
 
-constexpr Id kMilitia = 1, kWheat = 401;
+constexpr Id kMilitia = 1, kForest = 201;
 constexpr Cmd kAreaPush = 0x10000002, kMarchPush = 0x10000003, kTroopPush = 0x10000005, kFieldPush = 0x10000006,
               kCityPush = 0x10000008, kTowerPush = 0x1000000c, kFightPush = 0x10000015, kNpcPush = 0x10000020;
 
@@ -61,7 +61,7 @@ TEST_F(ServerWorldTest, SendsOnlyTheAreasThatAreNew) {
     EXPECT_THAT(take(kAreaPush), SizeIs(9));
 
     EXPECT_EQ(watch(0)[2], 9);
-    server->run(fmt::format("place field 1 0 {}", kWheat));
+    server->run(fmt::format("place field 1 0 {}", kForest));
     EXPECT_THAT(take(kFieldPush), IsEmpty());
 }
 
@@ -69,7 +69,7 @@ TEST_F(ServerWorldTest, GatheringBringsTheLoadHomeAndOutlastsARestart) {
     const test::TempFolder folder;
     const Options options{.city = City::Grown, .saveFile = folder.path() / "save.json"};
     enter(options);
-    server->run("place field 1 0 401 5000");
+    server->run("place field 1 0 201 5000");
     take(kFieldPush);
     const Count before = militia();
     ASSERT_EQ(dispatch(MarchType::ToCell, beside(1, 0), 100), 0);
@@ -79,14 +79,14 @@ TEST_F(ServerWorldTest, GatheringBringsTheLoadHomeAndOutlastsARestart) {
     finishLeg();
     EXPECT_THAT(told(kMarchPush, id, 1), ElementsAre(0, 1));
     EXPECT_THAT(told(kFieldPush, beside(1, 0), 7), ElementsAre(uid));
-    const Count load = carryOf(march(), {CellType::Resource, kWheat});
+    const Count load = carryOf(march(), {CellType::Resource, kForest});
 
     enter(options);
     finishLeg();
     EXPECT_EQ(ask(0x00c, 0, 0, beside(1, 0))[15], 5000 - load);
-    server->run("set food 0");
+    server->run("set wood 0");
     finishLeg();
-    EXPECT_EQ(me->held(Resource::Food), load);
+    EXPECT_EQ(me->held(Resource::Wood), load);
     EXPECT_EQ(militia(), before);
     EXPECT_THAT(told(kTroopPush, id, 4), ElementsAre(3, 2, 2));
 }
@@ -149,7 +149,8 @@ TEST_F(ServerWorldTest, RecallAndSpeedUpCostAnItemOrItsPrice) {
 }
 
 TEST_F(ServerWorldTest, TheWatchtowerSeesAnAttackComing) {
-    enter();
+    enter({.city = City::New});
+    server->run("give soldiers 1 100");
     server->run("incoming 2 2 30");
     const Id id = me->myTower["army_id"];
     EXPECT_GT(ask(0x01e, id)[14], 0);

@@ -24,9 +24,8 @@ TEST(WorldCells, EdgesOfBothWorlds) {
 }
 
 TEST(WorldSites, StandWhereTheServerHasThem) {
-    EXPECT_THAT(anchorsOf(strongholdSites(false)),
-                testing::ElementsAre(68588, 160708, 43132, 340372, 248252, 365828, 339948, 247748, 365692, 69012,
-                                     161212, 43268));
+    EXPECT_THAT(anchorsOf(strongholdSites(false)), testing::ElementsAre(68588, 160708, 43132, 340372, 248252, 365828,
+                                                                        339948, 247748, 365692, 69012, 161212, 43268));
     EXPECT_THAT(anchorsOf(strongholdSites(true)), testing::ElementsAre(19900, 10051, 30051, 10151, 30151));
     EXPECT_THAT(anchorsOf(districtCores()), testing::ElementsAre(136534, 136746, 272426, 272214));
     EXPECT_THAT(anchorsOf(districts()), testing::ElementsAre(135252, 271144, 270932, 135464));
@@ -49,12 +48,9 @@ TEST(MarchRules, TheSlowestKindSetsThePace) {
     const EffectTotal effect = effects({{401, 100}, {392, 50}, {402, 200}, {412, 300}, {413, 400}});
     const auto speedOf = [&](Id soldier) { return Long(config.cfgSoldier[soldier].speed); };
     const std::tuple<Army, Errand, Long> cases[]{
-        {{{1, 5}, {21, 5}}, Errand::Other, speedOf(1) * 1150},
-        {{{1, 0}, {21, 5}}, Errand::Other, speedOf(21) * 1350},
-        {{{21, 5}}, Errand::Reinforce, speedOf(21) * 1650},
-        {{{11, 5}}, Errand::Npc, speedOf(11) * 1550},
-        {{{201, 5}}, Errand::Npc, speedOf(201) * 1150},
-        {{{1, 0}}, Errand::Other, 0},
+        {{{1, 5}, {21, 5}}, Errand::Other, speedOf(1) * 1150}, {{{1, 0}, {21, 5}}, Errand::Other, speedOf(21) * 1350},
+        {{{21, 5}}, Errand::Reinforce, speedOf(21) * 1650},    {{{11, 5}}, Errand::Npc, speedOf(11) * 1550},
+        {{{201, 5}}, Errand::Npc, speedOf(201) * 1150},        {{{1, 0}}, Errand::Other, 0},
     };
     for (const auto& [army, errand, speed] : cases) EXPECT_EQ(marchSpeed(config, army, effect, errand), speed);
 

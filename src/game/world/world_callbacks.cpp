@@ -79,15 +79,14 @@ void onSNMyTroop(WorldDataHost& host, const TroopPush& push) {
     }
 }
 
-//QUEUES
-
 }  // namespace
 
 void listenToReplies(WorldDataHost& host, Scope& listeners) {
     const auto on = [&](auto reply, auto callback, int tag = kWorldTag) {
         listeners.add(qz.net->registerEvent(tag, reply, callback));
     };
-    on(Qmb_map_MapGetResourceDetail, [&host](const ResourceDetail& r) { onDetail(host, r, &WorldPanels::updatePannel); });
+    on(Qmb_map_MapGetResourceDetail,
+       [&host](const ResourceDetail& r) { onDetail(host, r, &WorldPanels::updatePannel); });
     on(Qmb_map_MapGetCityDetail, [&host](const CityDetail& r) { onDetail(host, r, &WorldPanels::updateCityPannel); });
     on(Qmb_map_MapGetCampDetail, [&host](const CellDetail& r) { onDetail(host, r, &WorldPanels::updateCampPannel); });
     on(Qmb_map_peek, [&host](const PeekResult& r) { onMapGetTileDetail(host, r); });
@@ -96,7 +95,6 @@ void listenToReplies(WorldDataHost& host, Scope& listeners) {
     on(Qmb_map_UnionShip, [&host](const UnionShip& r) { onUnionShip(host, r); });
     on(Qmb_map_battle_notification, [&host](int cid) { onBattleEffect(host, cid); });
     on(Qmb_notify_SNMyTroop, [&host](const TroopPush& r) { onSNMyTroop(host, r); });
-    //MORE
     listeners.add(qz.net->bindProperty(kAllianceTag, "unionid", [&host](const FieldChange& c) { onMyUnion(host, c); }));
 }
 

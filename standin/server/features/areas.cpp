@@ -43,7 +43,8 @@ void subscribe(Request& r, View& view) {
     // One that had run out has missed changes, so it starts afresh.
     const bool ranOut = view.until < r.server.now();
     std::vector<int> lapsed;
-    std::ranges::copy_if(view.areas, std::back_inserter(lapsed), [&](int area) { return ranOut || !wanted.contains(area); });
+    std::ranges::copy_if(view.areas, std::back_inserter(lapsed),
+                         [&](int area) { return ranOut || !wanted.contains(area); });
     for (const int area : lapsed) view.areas.erase(area);
     const auto isLapsed = [&](const auto& told) { return !view.areas.contains(areaOf(told.first, realm.width)); };
     std::erase_if(view.cells, isLapsed);
@@ -112,7 +113,8 @@ void tellFights(Player& player, View& view) {
     constexpr Cmd kFightPush = 0x10000015;
     NetTable& fights = player.table(kFightsToShow);
     for (const auto fight : fights) {
-        if (view.areas.contains(areaOf(fight.as<int>("cid"), Realm(player).width))) player.push(kFightPush, fight["cid"]);
+        if (view.areas.contains(areaOf(fight.as<int>("cid"), Realm(player).width)))
+            player.push(kFightPush, fight["cid"]);
     }
     fights.delRows();
 }

@@ -9,8 +9,9 @@ namespace qelt::server {
 namespace {
 
 constexpr int kBookmarkWidth = 32;
-constexpr SavedTable kBookmarks{
-    "bookmarks", [] { return NetTable::plain({"type", "cid", "time", textCol("name", kBookmarkWidth)}); }};
+constexpr SavedTable kBookmarks{"bookmarks", [] {
+                                    return NetTable::plain({"type", "cid", "time", textCol("name", kBookmarkWidth)});
+                                }};
 
 Sight readSight(Request& r, CellType expected) {
     r.skip(2);

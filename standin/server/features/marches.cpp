@@ -9,7 +9,7 @@ namespace {
 constexpr Cmd kWatchtowerPush = 0x1000000c;
 constexpr Id kMarchQueuesEffect = 2;
 constexpr Id kRecallItem = 1018;
-constexpr int kSpeedupItems = 29;  // their `showtype`
+constexpr int kSpeedupItems = 29;   // their `showtype`
 constexpr Long kJointDefence = 12;  // a march kind, which reinforces
 constexpr Count kScoutingSilver = 1000;
 constexpr Long kWhole = 1000;
@@ -148,7 +148,8 @@ void speedUp(Request& r) {
     const Long payment = r.getLong();
     const March march = readOwnMarch(r);
     const Id item = r.getLong();
-    const auto cut = r.server.db.fetchLong("select amount from cfg_props where id = ? and showtype = ?", {item, kSpeedupItems});
+    const auto cut =
+        r.server.db.fetchLong("select amount from cfg_props where id = ? and showtype = ?", {item, kSpeedupItems});
     require(cut && march.isMoving());
     useOrBuy(r.player, item);
 
@@ -188,7 +189,8 @@ void keepWatch(Player& player) {
 }
 
 void tellWatchtower(Player& player, const RowChange& change) {
-    player.send(Message(kWatchtowerPush, player.uid(), change.now ? 0 : 1).addRow(change.now ? change.now : change.before));
+    player.send(
+        Message(kWatchtowerPush, player.uid(), change.now ? 0 : 1).addRow(change.now ? change.now : change.before));
 }
 
 void describeIncoming(Request& r) {

@@ -177,14 +177,16 @@ void setRoom(Command& c) {
     require(player.myTroops.empty(), code::kTroopsOutside);
     if (!Realm(player).inRoom) player.number("homeCell") = homeOf(player);
     player.number("room") = c.number();
-    settleCity(player, Realm(player).inRoom ? kBesideTheCentre : cellXY(int(player.number("homeCell")), kHomeWorldWidth));
+    settleCity(player,
+               Realm(player).inRoom ? kBesideTheCentre : cellXY(int(player.number("homeCell")), kHomeWorldWidth));
 }
 
 void addSetting(Server& server) {
     server.command("set room", setRoom);
     server.command("set home", [](Command& c) {
         const Realm realm(c.player());
-        c.player().mycity.set("cid", realm.checkedCell(cellId({int(c.number()) - 1, int(c.number()) - 1}, realm.width)));
+        c.player().mycity.set("cid",
+                              realm.checkedCell(cellId({int(c.number()) - 1, int(c.number()) - 1}, realm.width)));
     });
     server.command("set shield", [](Command& c) {
         Player& who = readNeighbour(c);

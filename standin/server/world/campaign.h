@@ -36,7 +36,7 @@ Army armyOf(March march);
 Army garrisonOf(Player& player);  // the soldiers at home that can march
 Count carryOf(March march, const Spot& field);
 Count gatheredBy(March march, Seconds when);
-std::vector<March> partyOf(March march);  // those of its rally that are with it, or just itself
+std::vector<March> partyOf(March march);              // those of its rally that are with it, or just itself
 Count reinforcementsAt(const Realm& realm, int cid);  // there or on their way
 Count reinforcementRoom(Player& host);
 void addCargo(March march, Resource resource, Count amount);

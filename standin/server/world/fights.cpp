@@ -120,8 +120,8 @@ void raidCity(March march, Player& defender) {
     std::vector<March> helpers = Realm(defender).marches();
     std::erase_if(helpers, [&](March m) { return m.state() != MarchState::Reinforcing || m.to() != march.to(); });
     const Outcome outcome = clash(march, powerOf(defender.server.config, garrisonOf(defender)) + strengthOf(helpers));
-    march.owner->myinfo.add("kills", woundGarrison(defender, outcome.defendersFalling) +
-                                         wound(helpers, outcome.defendersFalling));
+    march.owner->myinfo.add(
+        "kills", woundGarrison(defender, outcome.defendersFalling) + wound(helpers, outcome.defendersFalling));
     for (const March& helper : helpers) pushMarch(helper);
     showFight(march);
     if (!outcome.won) return;

@@ -7,9 +7,12 @@
 namespace qelt::server {
 namespace {
 
-constexpr SavedTable kSpots{"mapSpots", [] { return NetTable::plain({"key", "type", "id", "left", "fought", "until"}); }};
-constexpr SavedTable kHolds{"mapHolds",
-                            [] { return NetTable::plain({"key", "state", "alliance", "defState", "until"}); }};
+constexpr SavedTable kSpots{"mapSpots", [] {
+                                return NetTable::plain({"key", "type", "id", "left", "fought", "until"});
+                            }};
+constexpr SavedTable kHolds{"mapHolds", [] {
+                                return NetTable::plain({"key", "state", "alliance", "defState", "until"});
+                            }};
 
 // Of a thousand cells.
 constexpr int kFieldShare = 75, kZombieShare = 45, kNestShare = 3, kFortShare = 2;
@@ -123,7 +126,7 @@ std::vector<int> Realm::changedCells() const {
 }
 
 bool Realm::isOpenLand(int cid) const {
-    return cid > 0 && !isSiteCell(cid, inRoom) /*TERRAIN*/;
+    return cid > 0 && !isSiteCell(cid, inRoom);
 }
 
 bool Realm::isVacant(int cid) const {

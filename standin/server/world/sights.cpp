@@ -70,7 +70,8 @@ void addOwners(Server& server, const std::set<Id>& uids, Block& unions, Block& u
         const Player* player = server.findPlayer(uid);
         if (!player) continue;
         const Id alliance = allianceOf(player);
-        if (alliance > 0 && listed.insert(alliance).second) unions.add(alliance, FixedText{tagOf(player), kMapTagWidth});
+        if (alliance > 0 && listed.insert(alliance).second)
+            unions.add(alliance, FixedText{tagOf(player), kMapTagWidth});
         users.add(uid, alliance, player->myinfo["power"], FixedText{player->name(), kMapNameWidth});
     }
 }
@@ -81,14 +82,16 @@ Sight sightOf(Player& viewer, int cid) {
     constexpr Long kFinishedFort = 10'100;  // state 1, level 1
     const Realm realm(viewer);
     if (Player* city = realm.cityAt(cid)) {
-        const Long marks = (isProtected(*city) ? kProtectedAvatar : 0) +
-                           (city->myinfo["GeneralPrisonerCnt"] > 0 ? kCaptiveAvatar : 0);
-        return {cid, CellType::City, city, {}, marks + relationDigit(viewer, city), city->level() * 100 + skinOf(*city)};
+        const Long marks =
+            (isProtected(*city) ? kProtectedAvatar : 0) + (city->myinfo["GeneralPrisonerCnt"] > 0 ? kCaptiveAvatar : 0);
+        return {
+            cid, CellType::City, city, {}, marks + relationDigit(viewer, city), city->level() * 100 + skinOf(*city)};
     }
     const Spot spot = realm.spotAt(cid);
     Player* occupant = realm.occupantOf(cid).owner;
     const Long relation = relationDigit(viewer, occupant);
-    if (spot.type == CellType::Resource) return {cid, spot.type, occupant, spot, spot.id * kFieldAvatarScale + relation};
+    if (spot.type == CellType::Resource)
+        return {cid, spot.type, occupant, spot, spot.id * kFieldAvatarScale + relation};
     if (occupant) return {cid, CellType::Camp, occupant, {}, occupant->level() * 10 + relation};
     const bool isFort = spot.type == CellType::Fort;
     return {cid, spot.type, nullptr, spot, isFort ? kFinishedFort + Long(relationTo(viewer, spot.id)) : spot.id};
