@@ -1,8 +1,10 @@
-// The grid of the world map: cell ids, their coordinates, and the areas by which the map is subscribed.
+// The sizes of the world map, the areas by which it is subscribed, and distances on it.
 // `width` is the world's width in cells, which differs in a cross-server room.
 #pragma once
 
 #include <cmath>
+
+#include "native/cells.h"
 
 namespace qelt {
 
@@ -10,28 +12,6 @@ inline constexpr int kHomeWorldWidth = 640;
 inline constexpr int kRoomWorldWidth = 200;
 inline constexpr int kAreaSize = 16;
 inline constexpr int kAreasPerRow = 40;  // in a world of either size
-
-// Counted from 0. The player is shown both plus 1.
-struct CellXY {
-    int x = 0, y = 0;
-
-    friend constexpr bool operator==(CellXY, CellXY) = default;
-    friend constexpr CellXY operator+(CellXY a, CellXY b) { return {a.x + b.x, a.y + b.y}; }
-};
-
-constexpr bool isOnMap(CellXY at, int width) {
-    return at.x >= 0 && at.x < width && at.y >= 0 && at.y < width;
-}
-
-// Ids count from 1; a place off the map gives 0.
-constexpr int cellId(CellXY at, int width) {
-    return isOnMap(at, width) ? at.x + at.y * width + 1 : 0;
-}
-
-constexpr CellXY cellXY(int cid, int width) {
-    const int x = ((cid - 1) % width + width) % width;
-    return {x, (cid - 1 - x) / width};
-}
 
 constexpr int areaOf(CellXY at) {
     return at.x / kAreaSize + at.y / kAreaSize * kAreasPerRow + 1;
