@@ -6,7 +6,10 @@
 #include "framework/upward/hud.h"
 #include "game/world/world_data.h"
 #include "game/world/world_panels.h"
+#include "message/build_message.h"
+#include "message/city/outskirts.h"
 #include "message/global_message.h"
+#include "message/march_message.h"
 #include "message/world_pushes.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -15,7 +18,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kAllianceTag = 301;
+constexpr int kCityJobsTag = 102, kExpeditionTag = 103, kAllianceTag = 301;
 constexpr Id kRandomTeleport = 1003;
 constexpr int kBattleSound = 214;
 
@@ -49,6 +52,10 @@ void onCityMove(WorldDataHost& host, const CityMoveResult& result) {
     host.refreshCentre();
 }
 
+void onExpedition(const ExpeditionResult& result) {
+    tellFailure(result.code);
+}
+
 void onUnionShip(WorldDataHost& host, const UnionShip& ship) {
     const Id mine = dd.myUnion["unionid"];
     if (ship.u1 == mine && ship.u2 > 0) host.mapContent().setUnionShip(ship.u2, ship.relation);
@@ -79,6 +86,47 @@ void onSNMyTroop(WorldDataHost& host, const TroopPush& push) {
     }
 }
 
+// The city is out of sight, so its jobs are only heard.
+
+void playEndSound(const QueueJob& job) {
+    const bool constructs = job.type == queue::Build || job.type == queue::SecondBuild;
+    if (constructs && Construction(job.param2) != Construction::Demolition) playSound("b002");
+    if (job.type == queue::Research) playSound("r002");
+}
+
+void playReadySound(const QueueJob& job) {
+    if (job.param3 != 1) return;
+    if (job.type == queue::Training || job.type == queue::Siege) playSound("t002");
+    if (job.type == queue::Wall) playSound("b002");
+}
+
+void onQueue(const QueuePush& push) {
+    if (push.reason == QueueReason::Finished) playEndSound(push);
+    if (push.reason == QueueReason::Set) playReadySound(push);
+}
+
+void onQueueAction(const QueueActionResult& result) {
+    if (!result.code.ok() || result.action == QueueActionCode::Cancel) return;
+    if (result.start == 0) playEndSound(result);
+    if (result.action != QueueActionCode::Collect) playReadySound(result);
+}
+
+// Skips the tutorial's steps towards a building level that has been reached.
+void onBuilding(const BuildingActionResult& result) {
+    struct Shortcut {
+        building::Id bid;
+        int level, firstStep, endStep, skipTo;
+    };
+    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
+                                    {building::Wall, 4, 1400, 1440, 2000},
+                                    {building::Headquarters, 5, 5000, 5060, 5060}};
+    if (!result.code.ok()) return;
+    int& step = guide().curId;
+    for (const Shortcut& cut : kShortcuts) {
+        if (getBuildLevel(cut.bid) >= cut.level && step >= cut.firstStep && step < cut.endStep) step = cut.skipTo;
+    }
+}
+
 }  // namespace
 
 void listenToReplies(WorldDataHost& host, Scope& listeners) {
@@ -95,6 +143,11 @@ void listenToReplies(WorldDataHost& host, Scope& listeners) {
     on(Qmb_map_UnionShip, [&host](const UnionShip& r) { onUnionShip(host, r); });
     on(Qmb_map_battle_notification, [&host](int cid) { onBattleEffect(host, cid); });
     on(Qmb_notify_SNMyTroop, [&host](const TroopPush& r) { onSNMyTroop(host, r); });
+    on(Qmb_Troops_Recall, tellFailure);
+    on(Qmb_Troops_Expedition, onExpedition, kExpeditionTag);
+    on(Qmb_notify_SNQueueInfo, onQueue, kCityJobsTag);
+    on(Qmb_Queue_QueueAction, onQueueAction, kCityJobsTag);
+    on(Qmb_rpc_BuildingAction, onBuilding, kCityJobsTag);
     listeners.add(qz.net->bindProperty(kAllianceTag, "unionid", [&host](const FieldChange& c) { onMyUnion(host, c); }));
 }
 

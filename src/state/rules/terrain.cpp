@@ -11,6 +11,9 @@ namespace {
 constexpr std::uint32_t kHomeSeed = 1100, kRoomSeed = 2200;
 constexpr int kClearing = 2;  // cells of open land around a site
 
+// New players settle here, with room to move.
+constexpr Site kStartingLand[]{{0, {211, 205}, 5}};
+
 // Of `kNoiseRange`. Together they leave about three quarters of the land open.
 constexpr int kLakeBelow = 215, kMountainAbove = 790, kForestAbove = 725;
 
@@ -35,7 +38,7 @@ int relief(CellXY at, int span, std::uint32_t seed) {
 }  // namespace
 
 Terrain terrainAt(CellXY at, bool inRoom) {
-    if (isNear(strongholdSites(inRoom), at) || (!inRoom && isNear(districts(), at))) {
+    if (isNear(strongholdSites(inRoom), at) || (!inRoom && (isNear(districts(), at) || isNear(kStartingLand, at)))) {
         return siteTerrain(cellId(at, inRoom ? kRoomWorldWidth : kHomeWorldWidth), inRoom);
     }
     const std::uint32_t seed = inRoom ? kRoomSeed : kHomeSeed;

@@ -2,6 +2,7 @@
 
 #include "standin/server/alliances.h"
 #include "state/config/world_rows.h"
+#include "state/rules/terrain.h"
 #include "state/time_units.h"
 
 namespace qelt::server {
@@ -126,7 +127,7 @@ std::vector<int> Realm::changedCells() const {
 }
 
 bool Realm::isOpenLand(int cid) const {
-    return cid > 0 && !isSiteCell(cid, inRoom);
+    return cid > 0 && terrainAt(cellXY(cid, width), inRoom) == Terrain::Open;
 }
 
 bool Realm::isVacant(int cid) const {
