@@ -1,9 +1,12 @@
 #include "game/world/world_data.h"
 
+#include "engine/audio/audio.h"
 #include "engine/ui/label.h"
 #include "framework/restart.h"
+#include "framework/upward/guide_control.h"
 #include "framework/upward/scene_switch.h"
 #include "game/world/world_panels.h"
+#include "message/build_message.h"
 #include "message/global_message.h"
 #include "message/world_pushes.h"
 #include "standin/server/server.h"
@@ -244,6 +247,29 @@ TEST_F(WorldDataTest, RepliesReachTheMenus) {
     receive(Qmb_map_MarchSpeedup, 0, 1, 0, 0, 250, 33, 1, 2, 50, 71, 10, 99, 0);
     EXPECT_EQ(dd.myTroops["arrival"], 99);
     EXPECT_EQ(dd.gold(), 250);
+}
+
+TEST_F(WorldDataTest, TheCitysJobsAreHeardAndMoveTheTutorialOn) {
+    qz.sounds_open = true;
+    qz.set_sound = 1;
+    Calls heard;
+    const auto listening = audio().played.connect([&](const std::string& file) { heard.push_back(Path(file).stem()); });
+    qz.net->addEventListener(Qmb_Queue_QueueAction, [](Message& m) {
+        QueueActionResult r;
+        m.read(r.action, r.type, r.start, r.param2, r.param3);
+        return r;
+    });
+    // action, queue, start, param2, param3
+    const std::array<Long, 5> actions[]{{8, 13, 0, 1, 4}, {8, 1, 0, 2, 4}, {9, 1, 0, 1, 4},  {1, 2, 50, 0, 1},
+                                        {1, 2, 0, 0, 1},  {7, 3, 0, 9, 1}, {8, 11, 50, 9, 1}};
+    for (const auto& fields : actions) receive(Qmb_Queue_QueueAction, fields);
+    EXPECT_THAT(heard, ElementsAre("b002", "r002", "t002"));
+
+    qz.net->addEventListener(Qmb_rpc_BuildingAction, [](Message&) { return BuildingActionResult(); });
+    for (const int bid : {building::Headquarters, building::Wall}) dd.mybuilds.append().set("bid", bid).set("level", 4);
+    guide().curId = 1200;
+    receive(Qmb_rpc_BuildingAction);
+    EXPECT_EQ(guide().curId, 2000);
 }
 
 // The two ends are written apart, so this is where they could disagree.
