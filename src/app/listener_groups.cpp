@@ -1,5 +1,6 @@
 #include "app/listener_groups.h"
 
+#include "message/build_message.h"
 #include "message/city_message.h"
 #include "message/global_message.h"
 #include "message/hero_message.h"
@@ -18,6 +19,7 @@ void installListenerGroups() {
     groups.clear();
     groups.push_back(user_addEventListener);
     groups.push_back(city_addEventListener);
+    groups.push_back(build_addEventListener);
     groups.push_back(world_addEventListener);
     groups.push_back(union_addEventListener);
     groups.push_back(unionWar_addEventListener);

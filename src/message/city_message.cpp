@@ -2,6 +2,9 @@
 
 #include "framework/net_layer.h"
 #include "framework/platform.h"
+#include "message/city/affairs.h"
+#include "message/city/outskirts.h"
+#include "message/city/queues.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -88,6 +91,9 @@ void city_addEventListener() {
     qz.net->addEventListener(Qmb_Login_Finished, city_login_finish);
     qz.net->addEventListener(Qmb_SNResourceOutput, onSNResourceOutput);
     qz.net->addEventListener(Qmb_ResourceGain, onResourceGain);
+    addQueueListeners();
+    addAffairListeners();
+    addOutskirtListeners();
 }
 
 }  // namespace qelt

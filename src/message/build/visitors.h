@@ -12,7 +12,7 @@ namespace qelt {
 
 struct Reinforcements {
     Code code;
-    NetTable rows;  // as `tables::reinforcements`
+    NetTable rows;  // as `reinforcementTable`
 };
 
 struct SendBackResult {
@@ -34,12 +34,16 @@ struct IncomingMarch {
     Id heroid = 0;
     Long heroLv = 0;
     Count alltroop = 0;
-    NetTable info;  // as `tables::marchMembers`; unset when there are no rows
+    NetTable info;  // as `marchMemberTable`; unset when there are no rows
 };
 
 inline constexpr Reply<Reinforcements> Qmb_GetMyReinforceInfo{0x101c};
 inline constexpr Reply<SendBackResult> Qmb_ReinforceSendBack{0x1127};
 inline constexpr Reply<std::optional<IncomingMarch>> Qmb_GetWatchTowerDetail{0x101e};
+
+// With no rows.
+NetTable reinforcementTable();
+NetTable marchMemberTable();
 
 Message reinforcementsRequest();
 Message sendBackRequest(Id troop);

@@ -1,15 +1,13 @@
 // What a building's level requires, costs and takes, and what gold makes of it. The tables are the player's own.
 //
-//     const Materials missing = shortfall(materialsOf(level), dd.mycity, dd.mytools);
 //     const Seconds time = constructionTime(level, dd.myeffect);
-//     const Count gold = finishNowPrice(dd, missing, time, getRealFreeTick());
+//     const Count gold = finishNowPrice(shortfallPrice(dd, level, dd.mycity, dd.mytools), time, getRealFreeTick());
 #pragma once
 
 #include <optional>
 
 #include "engine/base/clock.h"
-#include "native/numbers.h"
-#include "state/enums.h"
+#include "state/rules/costs.h"
 
 namespace qelt {
 
@@ -21,26 +19,19 @@ inline constexpr Id kDemolitionItem = 1009;
 inline constexpr Id kConstructionSpeedEffect = 41;  // per mille
 inline constexpr int kEveryResearch = -1;           // as the `tec` of a level
 
-// What an order of any kind consumes.
-struct Materials {
-    Count stone = 0, wood = 0, iron = 0, food = 0, silver = 0;
-    Id item = 0;
-    Count itemCount = 0;
-
-    friend bool operator==(const Materials&, const Materials&) = default;
-};
-
-Materials materialsOf(const BuildingLevelRow& level);
-Materials shortfall(const Materials& needed, const NetTable& mycity, const NetTable& mytools);
-// The resources are summed before they are rounded up.
-Count shortfallPrice(const Config& config, const Materials& missing);
+Resources storedIn(const NetTable& mycity);
+// The gold that buys the resources and items of the level that the player lacks.
+Count shortfallPrice(const Config& config, const BuildingLevelRow& level, const NetTable& mycity,
+                     const NetTable& mytools);
 
 bool hasRequiredBuildings(const BuildingLevelRow& level, const NetTable& mybuilds);
 bool hasRequiredResearch(const Config& config, const BuildingLevelRow& level, const NetTable& myTec);
 
 Seconds constructionTime(const BuildingLevelRow& level, const NetTable& myeffect);
+// `level` is the one that stands. Only a running boost shortens it, no other effect.
+Seconds demolitionTime(const BuildingLevelRow& level, const NetTable& myplus);
 // Of an order that is finished at once. `freeTime` is what the VIP level finishes for free.
-Count finishNowPrice(const Config& config, const Materials& missing, Seconds time, Seconds freeTime);
+Count finishNowPrice(Count shortfallPrice, Seconds time, Seconds freeTime);
 
 // The builder who would take a new job: the second one works only during the VIP period.
 std::optional<QueueType> freeBuilder(const NetTable& mylists);

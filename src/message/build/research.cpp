@@ -1,0 +1,80 @@
+#include "message/build/research.h"
+
+#include "message/job_fields.h"
+#include "message/pushes/common.h"
+#include "state/lang.h"
+#include "state/log.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+TecStudyResult onTecStudy(Message& m) {
+    using enum ResearchAction;
+    TecStudyResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Long level;
+    m.read(result.action, result.tec, level);
+    const auto balances = Balances::read(m);
+    m.skip(3);
+    const Count power = m.getLong();
+    const auto job = QueueRow::read(m);
+    result.type = job.type;
+
+    balances.apply();
+    dd.myinfo.set("power", power);
+    switch (result.action) {
+        case LearnNow:
+        case RaiseNow: dd.myTec.upsert("tec_id", result.tec).set("lv", level); break;
+        case Learn:
+        case BuyAndLearn:
+        case Raise:
+        case BuyAndRaise:
+            if (job.start > 0) job.begin();
+    }
+    return result;
+}
+
+Code onGetTecInfo(Message& m) {
+    const Code code = m.getCode();
+    if (code.ok()) dd.myTec = m.getRows(tables::myTec());
+    return code;
+}
+
+std::optional<Code> onUnionHelper(Message& m) {
+    if (const Code code = m.getCode(); !code.ok()) {
+        cclog("alliance help refused: {}", errorCode(code));
+        return code;
+    }
+    Long type;
+    OwnHelp help;
+    m.read(type, help.id, help.level, help.curHelp, help.maxHelp, help.end);
+
+    dd.myHelper.set(type, help.curHelp);
+    if (auto* record = dd.myHelp.ofQueue(type)) *record = help;
+    pushes::tip("已向盟友申请帮助", TipStyle::Good);
+    return std::nullopt;
+}
+
+}  // namespace
+
+Message tecStudyRequest(ResearchAction action, Id tec) {
+    return request(0x105, action, tec);
+}
+
+Message tecInfoRequest() {
+    return request(0x7);
+}
+
+Message unionHelpRequest(QueueType type) {
+    return request(0x11c, type);
+}
+
+void addResearchListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_rpc_TecStudy, onTecStudy);
+    net.addEventListener(Qmb_rpc_GetTecInfo, onGetTecInfo);
+    net.addEventListener(Qmb_union_helper, onUnionHelper);
+}
+
+}  // namespace qelt

@@ -1,0 +1,112 @@
+#include "message/build/troops.h"
+
+#include "framework/upward/guide_control.h"
+#include "message/item_count.h"
+#include "message/job_fields.h"
+#include "message/pushes/common.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTrainingGuideStep = 59;
+
+// The three replies differ only in the fields that they leave out.
+enum class Order { Soldiers, Defences, Healing };
+
+void setCounts(Order order, const TroopActionResult& result, Count count, Count wounded) {
+    NetTable& table = order == Order::Defences ? dd.myWall : dd.soliders;
+    const std::string_view key = order == Order::Defences ? "wallid" : "soldierid";
+    const bool dismissed = result.action == TroopAction::Dismiss;
+    if (dismissed && count == 0 && wounded == 0) {
+        table.removeRow(key, result.soldier);
+        return;
+    }
+    const TableRow row = dismissed ? table.findRow(key, result.soldier) : table.upsert(key, result.soldier);
+    row.set("count", count);
+    if (order != Order::Defences) row.set("hurtcount", wounded);
+}
+
+TroopActionResult onOrder(Order order, Message& m) {
+    TroopActionResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.read(result.action, result.soldier);
+    const Count count = m.getLong();
+    const Count wounded = order == Order::Defences ? 0 : m.getLong();
+    const auto balances = Balances::read(m);
+    const auto power = order == Order::Healing ? std::nullopt : std::optional(m.getLong());
+    const auto job = QueueRow::read(m);
+    result.type = job.type;
+
+    setCounts(order, result, count, wounded);
+    balances.apply();
+    if (power) dd.myinfo.set("power", *power);
+    if (job.start > 0) job.begin();
+    return result;
+}
+
+TroopActionResult onArmysAction(Message& m) {
+    if (guide().curId == kTrainingGuideStep) guide().GuideCheck();
+    return onOrder(Order::Soldiers, m);
+}
+
+TroopActionResult onArmysAction2(Message& m) {
+    return onOrder(Order::Healing, m);
+}
+
+TroopActionResult onWallAction(Message& m) {
+    return onOrder(Order::Defences, m);
+}
+
+Code onCityFirmnessAction(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const auto action = m.get<FirmnessAction>();
+    const Count gold = m.getLong();
+    pushes::readInto(m, dd.myinfo.row(1), {"LastCityFirmnessTime", "CityFirmnessByTime", "MaxCityFirmness"});
+    dd.gold(gold);
+    if (action == FirmnessAction::Repair) pushes::tip("成功", TipStyle::Good);
+    return code;
+}
+
+GemTradeResult onGemTrade(Message& m) {
+    GemTradeResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Count silver, gold;
+    m.read(result.action, result.pos, silver, gold);
+    const auto item = ItemCount::read(m);
+
+    dd.silver(silver);
+    dd.gold(gold);
+    item.apply();
+    return result;
+}
+
+}  // namespace
+
+Message armysActionRequest(TroopAction action, Id soldier, Count count) {
+    return request(0x106, action, soldier, count);
+}
+
+Message wallActionRequest(TroopAction action, Id defence, Count count) {
+    return request(0x107, action, defence, count);
+}
+
+Message healsActionRequest(TroopAction action, Id soldier, Count count) {
+    return request(0x108, action, soldier, count);
+}
+
+Message cityFirmnessRequest(FirmnessAction action) {
+    return request(0x11d, action);
+}
+
+void addTroopListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_Queue_ArmysAction, onArmysAction);
+    net.addEventListener(Qmb_Queue_WallAction, onWallAction);
+    net.addEventListener(Qmb_Queue_HealsAction, onArmysAction2);
+    net.addEventListener(Qmb_rpc_GemTrade, onGemTrade);
+    net.addEventListener(Qmb_CityFirmnessAction, onCityFirmnessAction);
+}
+
+}  // namespace qelt

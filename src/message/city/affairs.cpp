@@ -1,0 +1,113 @@
+#include "message/city/affairs.h"
+
+#include "framework/net_layer.h"
+#include "message/item_count.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kNameWidth = 15;
+constexpr int kTagWidth = 3;
+constexpr Long kProtectedState = 1;  // of `myinfo`
+
+CityNameResult onCityChangeName(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    CityNameResult result{code, m.getString(kNameWidth), m.getLong()};
+    const auto item = ItemCount::read(m);
+    const Count gold = m.getLong();
+
+    dd.mycity.set("name", result.name);
+    item.apply();
+    dd.gold(gold);
+    return result;
+}
+
+PlayerDetails readDetails(Message& m) {
+    PlayerDetails p{m.getLong(), m.getString(kNameWidth), m.getLong()};
+    m.getString(kNameWidth);  // the city's name
+    m.read(p._level, p._unionid, p._uionoff);
+    p._unionflag = m.getString(kTagWidth);
+    p._unionname = m.getString(kNameWidth);
+    m.read(p._totalpower);
+    m.skip(3);  // kills, VIP level, contribution
+    m.read(p._heropower, p._soldierpower, p._citypower, p._buildpower, p._tecpower);
+    m.read(p._atkwon, p._atklost, p._defwon, p._deflost);
+    m.skip();  // players scouted
+    m.read(p._soldierkill, p._citykill, p._soldierlost, p._citylost);
+    m.skip(5);  // wounded, prisoners, heroes captured and rescued, helps
+    m.read(p._relicpower, p._totem);
+    return p;
+}
+
+UserInfoResult onCityUserInfo(Message& m) {
+    UserInfoResult result{m.getCode()};
+    if (result.code.ok()) result.player = readDetails(m);
+    return result;
+}
+
+// The sender has gone on already, and the city's new state comes by push.
+void onRemoveProtection(Message&) {}
+
+UnlockLandResult onUnlockCityLand(Message& m) {
+    const UnlockLandResult result{m.getCode(), m.getInt()};
+    if (result.code.ok()) dd.myLocks.upsert("pos", result.pos);
+    return result;
+}
+
+Code onAttendance(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    Long day, signedDays;
+    m.read(day, signedDays);
+    dd.mygifts.set("checkDay", day).set("checkDayInfo", signedDays);
+    return code;
+}
+
+HeroOfficeResult onGeneralSetPosition(Message& m) {
+    HeroOfficeResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.read(result.hid, result.office);
+    dd.heros.findRow("hid", result.hid).set("type", result.office);
+    return result;
+}
+
+}  // namespace
+
+Message changeCityNameRequest(std::string_view name) {
+    return request(0x10c, FixedText{name, kNameWidth}, 0);
+}
+
+Message userInfoRequest(Id player, std::string_view name) {
+    return request(0x00f, player, FixedText{name, kNameWidth});
+}
+
+Message removeProtectionRequest() {
+    return request(0x126, dd.myinfo["state"] == kProtectedState ? Protection::Newcomer : Protection::Shield);
+}
+
+Message unlockLandRequest(Long pos) {
+    return request(0x16c, pos);
+}
+
+Message attendanceRequest() {
+    return request(0x172);
+}
+
+Message heroOfficeRequest(Id hid, HeroOffice office) {
+    return request(0x15d, hid, office);
+}
+
+void addAffairListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_City_ChangeName, onCityChangeName);
+    net.addEventListener(Qmb_City_UserInfo, onCityUserInfo);
+    net.addEventListener(Qmb_City_RemoveProtection, onRemoveProtection);
+    net.addEventListener(Qmb_UnlockCityLand, onUnlockCityLand);
+    net.addEventListener(Qmb_Attendance, onAttendance);
+    net.addEventListener(Qmb_hero_office, onGeneralSetPosition);
+}
+
+}  // namespace qelt

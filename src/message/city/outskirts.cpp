@@ -1,0 +1,75 @@
+#include "message/city/outskirts.h"
+
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/war.h"
+#include "message/item_count.h"
+#include "state/dd.h"
+#include "state/qz.h"
+#include "state/tables/tables.h"
+
+namespace qelt {
+namespace {
+
+// The soldiers and the hero come home later, by push.
+Code onRecall(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const Count gold = m.getLong();
+    const NetTable troop = m.getRow(tables::myTroops());
+    const auto item = ItemCount::read(m);
+
+    dd.gold(gold);
+    dd.myTroops.upsert("id", troop["id"]).assign(troop.row(1));
+    item.apply();
+    return code;
+}
+
+Code onGetCityZombie(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    const Seconds coolDownEnd = m.getLong();
+    NetTable zombies = m.getRows(tables::myZombie());
+
+    dd.cityZombieCD = coolDownEnd;
+    if (!zombies.empty() || !dd.myZombie) dd.myZombie = std::move(zombies);
+    for (const char* column : {"sprite", "pos", "update", "state"})
+        dd.myZombie.addCol(column);  // for the field to fill
+    return code;
+}
+
+void onFreshCityZombie(Message& m) {
+    if (auto* fight = pop.getDialog<ZombieFightView>(screen::pve)) fight->onFreshCityZombie(m.getCode());
+}
+
+int QueryPos(Message& m) {
+    return m.getCode().ok() ? m.getInt() : 0;
+}
+
+}  // namespace
+
+Message recallRequest(Id troop) {
+    return request(0x110, troop);
+}
+
+Message cityZombiesRequest() {
+    return request(0x046);
+}
+
+Message replaceZombieRequest(Id zombie) {
+    return request(0x162, zombie);
+}
+
+Message guidePositionRequest() {
+    return request(0x04b);
+}
+
+void addOutskirtListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_Troops_Recall, onRecall);
+    net.addEventListener(Qmb_Pve_GetCityZombie, onGetCityZombie);
+    net.addEventListener(Qmb_Pve_FreshCityZombie, onFreshCityZombie);
+    net.addEventListener(Qmb_guideQueryPos, QueryPos);
+}
+
+}  // namespace qelt

@@ -1,0 +1,38 @@
+#include "message/job_fields.h"
+
+#include "state/dd.h"
+
+namespace qelt {
+
+Balances Balances::read(Message& m) {
+    Balances balances{m.getLong()};
+    for (Count& amount : balances.stored) amount = m.getLong();
+    return balances;
+}
+
+void Balances::apply() const {
+    dd.gold(gold);
+    for (std::size_t i = 0; i < stored.size(); ++i) setResource(kCityResources[i], stored[i]);
+}
+
+QueueRow QueueRow::read(Message& m) {
+    QueueRow job;
+    m.read(job.type, job.start, job.end, job.param1, job.param2, job.param3, job.param4);
+    return job;
+}
+
+void QueueRow::writeTo(TableRow row) const {
+    row.set("start", start).set("end", end);
+    row.set("param1", param1).set("param2", param2).set("param3", param3).set("param4", param4);
+}
+
+void QueueRow::begin() const {
+    writeTo(dd.mylists.upsert("type", type).set("param5", 0));
+}
+
+void removeBuilding(Long pos) {
+    dd.mybuilds.removeRow("pos", pos);
+    dd.myResInfo.erase(pos);  // or the plot's next building would inherit the output
+}
+
+}  // namespace qelt
