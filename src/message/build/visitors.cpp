@@ -64,7 +64,7 @@ Message reinforcementsRequest() {
     return request(0x1c);
 }
 
-Message sendBackRequest(Id troop) {
+Message reinforceSendBackRequest(Id troop) {
     return request(0x127, troop);
 }
 

@@ -46,7 +46,7 @@ NetTable reinforcementTable();
 NetTable marchMemberTable();
 
 Message reinforcementsRequest();
-Message sendBackRequest(Id troop);
+Message reinforceSendBackRequest(Id troop);
 Message watchTowerDetailRequest(Id troop);
 
 void addVisitorListeners();
