@@ -1,0 +1,141 @@
+// The running activities, their rankings, and the way into a cross-server room.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+enum class RoomRanking { Players = 35, Alliances = 126 };
+
+struct LevelActivity {
+    struct Goal {
+        Count player = 0;  // how many have reached it
+        Count Max = 0;     // and how many may
+    };
+
+    Seconds startTime = 0, endTime = 0;
+    Count point = 0;
+    std::array<Goal, 4> goals{};
+};
+
+struct LevelActivities {
+    Code code;
+    std::map<Id, LevelActivity> byId;
+};
+
+// In all of these a rank of 0 means not ranked.
+struct RankedActivity {
+    struct Server {
+        Long rank = 0;
+        Long ServerId = 0;
+        Count point = 0;
+        std::array<Long, 8> kuabaoliu{};  // reserved
+    };
+
+    Code code;
+    Id id = 0;
+    Seconds startTime = 0, endTime = 0;
+    Id realId = 0;
+    Long iskua = 0;
+    Seconds bastStartTime = 0, bastEndTime = 0;  // the medal ranking
+    Count bastPoint = 0;
+    Long bastRank = 0;
+    Long joinLevel = 0;
+    Count activePoint = 0;
+    Long activeRank = 0;
+    Long kuaRank = 0;  // across servers
+    Id kuaRewardId = 0;
+    std::vector<Server> ServerInfo;
+};
+
+struct MedalHolder {
+    Id userid = 0;
+    Long serverid = 0;
+    Id ico = 0;
+    std::string name;
+    std::string tag;  // of their alliance
+    Count point = 0;
+    Long flg = 0;
+    std::array<Long, 3> baoliu{};  // reserved
+};
+
+struct MedalRanking {
+    Code code;
+    Seconds startTime = 0, endTime = 0;
+    bool last = false;  // page
+    Long mingci = 0;    // the player's rank
+    Count point = 0;
+    std::map<Long, MedalHolder> byRank;
+};
+
+struct PastMedalRanking {
+    Code code;
+    Long pos = 0;  // the cursor for the one before it
+    Seconds startTime = 0, endTime = 0;
+    std::map<Long, MedalHolder> byRank;
+};
+
+struct TodayEvent {
+    Code code;
+    Id id = 0;
+    Count count = 0;
+};
+
+struct RoomRankPage {
+    struct Row {
+        Long user_rank = 0;
+        Long user_serverid = 0;
+        Id user_id = 0;   // or the alliance's
+        Id user_pic = 0;  // or its totem
+        std::string user_name;
+        std::string union_short;
+        std::string union_name;
+        Count value = 0;
+    };
+
+    Code code;
+    Long roomid = 0;
+    RoomRanking type{};
+    Seconds startime = 0, endtime = 0;
+    bool ifLast = false;
+    Long myRank = 0;
+    Count myPower = 0;
+    std::vector<Row> rows;
+};
+
+inline constexpr Reply<Code> Qmb_GetActivityLists{0x1056};  // into `dd.ActiveInfo` and the event windows of `myinfo`
+inline constexpr Reply<LevelActivities> Qmb_GetActScrambleUserInfo{0x104c};
+inline constexpr Reply<RankedActivity> Qmb_GetCommonActivity{0x1057};
+inline constexpr Reply<MedalRanking> Qmb_GetActivityTotalLists{0x1059};
+inline constexpr Reply<PastMedalRanking> Qmb_GetActivityTotalHistory{0x105a};
+inline constexpr Reply<TodayEvent> Qmb_GetTodayEvent{0x105c};
+inline constexpr Reply<Code> Qmb_AllyMonsterRushOpen{0x1178};
+inline constexpr Reply<Code> Qmv_KFSingup{0x1301};
+inline constexpr Reply<Code> Qmv_KFEnter{0x1302};
+inline constexpr Reply<RoomRankPage> Qmv_GetKFActivityRank{0x1303};
+
+Message activityListsRequest();
+Message levelActivitiesRequest();
+Message rankedActivityRequest(Id realId);
+Message medalRankingRequest(Count rowsHeld);
+Message pastMedalRankingRequest(Long cursor);
+Message todayEventRequest();
+Message monsterRushRequest();
+// For the last room of `dd.KFRoomInfo`.
+Message roomSignUpRequest();
+Message enterRoomRequest();
+Message roomRankingRequest(RoomRanking kind, Long lastShown);
+
+// Whether an activity of that id never gets a row in `dd.ActiveInfo`.
+constexpr bool isUnlistedActivity(Id id) {
+    return id == 998 || id == 999;
+}
+
+void addActivityListeners();
+
+}  // namespace qelt

@@ -1,0 +1,103 @@
+// World monsters, the prison, a hero's rebirth, the soldier technologies and the alliance's Christmas tree.
+#pragma once
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+enum class MonsterState { Open = 1, Shielded = 9 };
+enum class PrisonAction { Whip = 1, Shock = 2, Release = 8, Execute = 9 };
+enum class TreeAction { Info = 0, Donate = 1 };
+
+struct MonsterDetail {
+    Code code;
+    Id npcId = 0;
+    Count nowHP = 0, MaxHP = 0;
+    MonsterState state{};
+    Seconds stateTime = 0;  // when the state ends
+};
+
+struct Prisoner {
+    Id playerUid = 0;  // the hero's owner
+    std::string unionFlag;
+    std::string playername;
+    Id playerico = 0;
+    Long playerlevel = 0;
+    Id playerpos = 0;
+    Id herohid = 0;
+    Id heroid = 0;  // the hero's kind
+    Long herolevel = 0;
+    Long heroprisonState = 0;
+    Seconds executestart = 0, executeTime = 0, releaseTime = 0;
+    Seconds actionCD = 0, freezeCD = 0;  // until these no action, and no punishment
+};
+
+struct Prisoners {
+    Code code;
+    std::vector<Prisoner> rows;
+};
+
+struct PrisonActionResult {
+    Code code;
+    PrisonAction action{};
+    Id playerUid = 0;
+    Id hid = 0;
+    Seconds actionCD = 0, freezeCD = 0;
+};
+
+struct RebornHero {
+    Code code;
+    Id hid = 0;
+};
+
+// The bonuses are in tenths of a percent.
+struct SoldierTech {
+    Long level = 0;
+    Count point = 0;
+    Long attack = 0, hp = 0;
+    Count needpoint = 0;
+    Long nextattack = 0, nexthp = 0;
+};
+
+struct SoldierTechs {
+    Code code;
+    std::vector<SoldierTech> rows;
+};
+
+struct SoldierTechPromotion {
+    Code code;
+    Long type = 0;  // from 1
+    SoldierTech tech;
+};
+
+struct XmasTree {
+    Code code;
+    TreeAction type{};
+    Id tid = 0;  // the item that is donated
+    Long nowlevel = 0;
+    Count nowjifen = 0;  // points toward the next level
+};
+
+inline constexpr Reply<MonsterDetail> Qmb_MapGetMonsterDetail{0x100e};
+inline constexpr Reply<Prisoners> Qmv_GetPrisonLists{0x1036};
+inline constexpr Reply<PrisonActionResult> Qmv_PrisonAction{0x110e};
+inline constexpr Reply<Code> Qmv_PrisonOpenSlot{0x113b};
+inline constexpr Reply<RebornHero> Qmv_GeneralReborn{0x1140};
+inline constexpr Reply<SoldierTechs> Qmb_GetSoldierTech{0x105d};
+inline constexpr Reply<SoldierTechPromotion> Qmb_SoldierTechPromote{0x1150};
+inline constexpr Reply<XmasTree> Qmb_AllyXmasTreeAction{0x1120};
+
+Message monsterDetailRequest(Id cell);
+Message prisonersRequest();
+Message prisonActionRequest(PrisonAction action, Id owner, Id hid);
+Message openPrisonSlotRequest();  // the next one
+Message heroRebirthRequest(Id hid);
+Message soldierTechRequest();
+Message promoteSoldierTechRequest(int type);  // from 1
+Message xmasTreeRequest(TreeAction action);
+
+void addMilitaryListeners();
+
+}  // namespace qelt

@@ -1,0 +1,97 @@
+// Rewards, codes and exchanges: the newbie task, invitation and gift codes, lucky gold, item recipes and city skins.
+#pragma once
+
+#include <map>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+enum class CandyOutcome;
+enum class AvatarAction { Query = 0, Apply = 1, UseItem = 9 };
+
+struct InvitationInfo {
+    struct OwnCode {
+        std::string ma;
+        Long used = 0;
+    };
+
+    Code code;
+    Count nowji = 0;   // invitation points
+    Count haveji = 0;  // up to which the rewards are taken
+    std::vector<OwnCode> info;
+};
+
+struct InviteeEvents {
+    struct Event {
+        static constexpr Long kAccepted = 1000;  // above it: the headquarters level reached
+
+        Seconds time = 0;
+        Id playerid = 0;
+        std::string playername;
+        Long event = 0;
+        Count jifen = 0;  // points earned
+    };
+
+    Code code;
+    Id cursor = 0;  // 0 after the last page
+    std::map<Id, Event> byId;
+};
+
+struct UsedInvitation {
+    Code code;
+    std::string ma;
+    Long used = 0;
+};
+
+struct LuckyGoldGrab {
+    Code code;
+    CandyOutcome type{};
+    Count GoldCount = 0;
+};
+
+struct LuckyGoldDetail {
+    struct Winner {
+        std::string name;
+        Count count = 0;
+    };
+
+    Code code;
+    Id id = 0;
+    std::vector<Winner> winners;
+};
+
+struct AvatarResult {
+    Code code;
+    AvatarAction type{};
+    Id id = 0;  // the skin now shown; 0 for none
+    Seconds startTime = 0, endTime = 0;
+};
+
+inline constexpr Reply<Code> Qmb_TaskNewbieTakeBonus{0x1173};
+inline constexpr Reply<InvitationInfo> Qmb_GetInvitationCodeInfo{0x1054};
+inline constexpr Reply<InviteeEvents> Qmb_GetInviteeSnsInfo{0x1055};
+inline constexpr Reply<UsedInvitation> Qmb_UseInvitationCode{0x1174};
+inline constexpr Reply<InvitationInfo> Qmb_TakeInvitationBonus{0x1175};
+inline constexpr Reply<Code> Qmb_TakeGroupGiftCodeBonus{0x1123};
+inline constexpr Reply<LuckyGoldGrab> Qmb_LuckyGoldGrab{0x117b};
+inline constexpr Reply<LuckyGoldDetail> Qmb_GetLuckyGoldDetail{0x105b};
+inline constexpr Reply<Code> Qmb_ItemExchange{0x114a};
+inline constexpr Reply<AvatarResult> Qmb_SetAvatar{0x117c};
+
+Message newbieBonusRequest();
+Message invitationInfoRequest();
+Message inviteeEventsRequest(Id cursor);
+Message useInvitationRequest(std::string_view code);
+Message invitationBonusRequest();
+Message giftCodeRequest(std::string_view code);
+Message luckyGoldGrabRequest();    // the next packet
+Message luckyGoldDetailRequest();  // the winners of the last one
+Message itemExchangeRequest(Id recipe);
+Message setAvatarRequest(AvatarAction action, Id skin = 0);
+
+void addRewardCodeListeners();
+
+}  // namespace qelt

@@ -1,0 +1,106 @@
+// Reports and system notices: their lists, their state, a notice's award, and the scout and fight records.
+#pragma once
+
+#include "message/fight_report.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+// Of a list or of a row. Notices have row kinds of their own.
+enum class ReportKind {
+    Notices = 1,
+    Reports = 2,  // fights, scouts, and one summary row for each kind that has its own list
+    Gathering = 201,
+    Hero = 211,
+    Fight = 212,
+    Scout = 213,
+    Monster = 214,
+    // The event battles, named as their unread counters are.
+    Boss = 215,
+    Gc = 216,
+    Zb = 217,
+    Rboss = 218,
+};
+enum class ReportState { Unread = 0, Read = 1, Collected = 3 };
+enum class ReportOperation { Delete = 1, SetState = 2 };  // or a `ReportKind`, to clear that list
+
+struct ReportRow {
+    static constexpr Seconds kNoAward = -1, kAwardWaiting = 0;
+
+    Id id = 0;
+    Seconds time = 0;
+    ReportState state{};
+    ReportKind type{};
+    std::string content;
+    Seconds awardTime = kNoAward;  // when it was taken
+    std::string awardStr;          // a gift list
+};
+
+struct ReportPage {
+    ReportKind type{};
+    bool collect = false;  // only collected rows
+    std::vector<ReportRow> info;
+};
+
+struct ReportActionResult {
+    ReportOperation opType{};
+    ReportState state{};
+    std::vector<Id> info;
+};
+
+struct ReportBonus {
+    Code code;
+    Id id = 0;
+};
+
+struct ScoutReport {
+    struct Party {
+        Id uid = 0;
+        Long office = 0;
+        std::string tag;  // of their alliance
+        std::string name;
+        Id ico = 0;
+        Id pos = 0;
+    };
+    struct Entry {
+        Id id = 0;
+        Count count = 0;  // of a building or a technology: its level
+    };
+
+    Code code;
+    Id id = 0;
+    Seconds time = 0;
+    Id pos = 0;
+    Long result = 0;
+    Party A, B;  // the scout and the scouted
+    std::string hero_name;
+    Id hero_id = 0;
+    Long hero_office = 0;
+    Long hero_level = 0;  // 0 without a hero
+    Count hero_power = 0;
+    std::vector<Entry> aryminfo, cityinfo, buildinfo, tecinfo, resinfo, iteminfo;
+};
+
+struct FightReportResult {
+    Code code;
+    FightReport report;
+};
+
+inline constexpr Reply<std::optional<ReportPage>> Qmb_User_Report_GetList{0x1045};
+inline constexpr Reply<std::optional<ReportActionResult>> Qmb_User_Report_Action{0x1136};
+inline constexpr Reply<ScoutReport> Qmb_Get_Scout_Report{0x1029};
+inline constexpr Reply<FightReportResult> Qmb_Get_Fight_Report{0x1027};
+inline constexpr Reply<ReportBonus> Qmb_Get_Report_Get_Bonus{0x1161};
+
+Message reportListRequest(ReportKind list, bool collectedOnly = false, Id after = 0);
+Message deleteReportsRequest(const std::vector<Id>& ids);
+Message reportStateRequest(ReportState state, const std::vector<Id>& ids);
+Message clearReportsRequest(ReportKind list, const std::vector<Id>& ids);
+Message reportBonusRequest(Id notice);
+Message scoutReportRequest(Id report);
+Message fightReportRequest(Id report);
+
+void report_addEventListener();
+
+}  // namespace qelt

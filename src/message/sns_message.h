@@ -1,0 +1,42 @@
+// The social commands: friends, conversations and groups (social/), translation, and a few one-off requests.
+#pragma once
+
+#include "message/social/conversations.h"
+#include "message/social/friends.h"
+
+namespace qelt {
+
+enum class Binding { Mail = 1, Social = 2 };
+
+struct Translation {
+    Code code;
+    std::string source;
+    std::string lang;
+    std::string text;
+    Id id = 0;  // as it was sent
+};
+
+struct BindingResult {
+    Code code;
+    Binding kind{};
+};
+
+inline constexpr Reply<Translation> Qmb_Lang_trans{0x1D01};
+inline constexpr Reply<> Qmb_InviteToGroup{0x1116};
+inline constexpr Reply<BindingResult> Qmb_SNSEvents{0x113C};
+inline constexpr Reply<Code> Qmb_GoogleRate{0x113D};
+
+// Into the player's translation language.
+Message translateRequest(std::string_view text, Id id);
+Message accountBoundRequest(Binding kind);
+Message fiveStarsRequest();
+
+// These send their request. The group in their names is an alliance.
+namespace cmd {
+void iviteToGroup(std::string_view player);
+void joinToGroup(Id alliance);
+}  // namespace cmd
+
+void sns_addEventListener();
+
+}  // namespace qelt
