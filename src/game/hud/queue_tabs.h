@@ -17,6 +17,8 @@ public:
 
     // The selected tab, from 1; 0 when there is none.
     int getQueIndex() const;
+    // Opens the panel on that tab.
+    void selectQue(int index);
 
 protected:
     void onCreate() override;
@@ -29,7 +31,6 @@ private:
     // The panel's `queShow`. `force` true opens it and false closes it; without, it ends up open.
     virtual void showTab(int index, std::optional<bool> force) = 0;
 
-    void selectQue(int index);
     void showQueLists();
     void delQueue(Tag key);
 

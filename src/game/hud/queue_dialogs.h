@@ -1,0 +1,17 @@
+// The dialogs about a running queue, for the screens that start jobs.
+#pragma once
+
+#include <functional>
+
+#include "state/enums.h"
+
+namespace qelt {
+
+// Ask before starting a job, and when the queue is taken show the busy-queue warning instead.
+bool haveSameQue(QueueType type);
+void onShowSameQue(QueueType type);
+
+// The speed-up dialog. `onPaid` runs when the player confirms its gold price and holds that much.
+void onShowBuyTime(QueueType type, std::function<void()> onPaid);
+
+}  // namespace qelt

@@ -1,0 +1,72 @@
+#include "game/view/build_help/level_table_screen.h"
+
+#include "engine/ui/list_view.h"
+#include "game/kit/kit.h"
+#include "game/view/build/building_picture.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+void fillColumns(Widget& row, const std::vector<std::string>& texts, std::size_t shown, std::size_t all) {
+    for (std::size_t index = 0; index < all; ++index) {
+        auto& cell = row.child<Widget>(fmt::format("value{}", index + 1));
+        cell.setVisible(index < shown);
+        cell.setText(index < texts.size() ? texts[index] : "");
+    }
+}
+
+}  // namespace
+
+ListView& LevelTableScreen::levels() const {
+    return child<ListView>("table/levels");
+}
+
+void LevelTableScreen::setHeaders(const std::vector<std::string>& headers) {
+    _columns = headers.size();
+    fillColumns(child<Widget>("table/header"), headers, _columns, kMaxColumns);
+}
+
+void LevelTableScreen::addLevel(int level, const std::vector<std::string>& values, bool current) {
+    Widget& row = levels().addClone(child<Widget>(current ? "table/current" : "table/item"));
+    if (!current) stripe(row, levels().itemCount());
+    row.setTag(level);
+    row.setText("level", std::to_string(level));
+    fillColumns(row, values, _columns, kMaxColumns);
+}
+
+void LevelTableScreen::clearLevels() {
+    levels().removeAllChildren();
+    levels().scrollToTop();
+}
+
+void LevelTableScreen::showIntro(int bid, int level) {
+    const BuildingRow& kind = dd.cfgBuilding[bid];
+    auto& intro = child<Widget>(findChild("pages") ? "pages/intro" : "intro");
+    showBuildingPicture(intro.child<Widget>("icon"), bid, std::max(1, std::min(level, kind.maxlevel)));
+    intro.setText("level", fmt::format("Lv {}/{}", level, kind.maxlevel));
+    intro.setText("tips", langString(kind.tips));
+}
+
+std::vector<const BuildingLevelRow*> LevelTableScreen::levelsOf(int bid) {
+    std::vector<const BuildingLevelRow*> rows;
+    for (int level = 1; level <= dd.cfgBuilding[bid].maxlevel; ++level) {
+        if (const BuildingLevelRow* row = dd.cfgBuildingUp.find(bid, level)) rows.push_back(row);
+    }
+    return rows;
+}
+
+int LevelTableScreen::firstLevelOf(int bid) {
+    return dd.mybuilds.findRow("bid", bid).as<int>("level");
+}
+
+std::string tenthsAsPercent(std::int64_t tenths) {
+    constexpr std::int64_t kFirstShortened = 1000;
+    const std::int64_t whole = tenths / 10;
+    return (whole >= kFirstShortened ? showKM(whole) : TextParam(double(tenths) / 10).text) + "%";
+}
+
+}  // namespace qelt

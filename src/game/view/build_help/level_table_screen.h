@@ -1,0 +1,40 @@
+// The base of the screens that list a building's levels. Their layouts hold the component "build_help/levelTable".
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "framework/screen.h"
+
+namespace qelt {
+
+class ListView;
+struct BuildingLevelRow;
+
+class LevelTableScreen : public Screen {
+protected:
+    static constexpr int kMaxColumns = 3;
+
+    // The headers of the columns after the level, in the player's language. Those beyond them are hidden.
+    void setHeaders(const std::vector<std::string>& headers);
+    // One text for each column; more are ignored.
+    void addLevel(int level, const std::vector<std::string>& values, bool current);
+    void clearLevels();
+    ListView& levels() const;
+
+    // For a layout with the component "build_help/buildingIntro", by itself or as one of its "pages".
+    void showIntro(int bid, int level);
+
+    // From level 1 to the building's highest.
+    static std::vector<const BuildingLevelRow*> levelsOf(int bid);
+    // The level of the player's first building of that id; 0 without one.
+    static int firstLevelOf(int bid);
+
+private:
+    std::size_t _columns = 0;
+};
+
+// A stored value of which ten make one percent: 125 is "12.5%".
+std::string tenthsAsPercent(std::int64_t tenths);
+
+}  // namespace qelt

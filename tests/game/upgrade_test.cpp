@@ -1,0 +1,181 @@
+#include "engine/ui/list_view.h"
+#include "framework/screens/city.h"
+#include "game/view/build/requirements.h"
+#include "game/view/build_help/build_help_layer.h"
+#include "message/build_message.h"
+#include "state/config/item_rows.h"
+#include "state/lang.h"
+#include "state/rules/construction.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class UpgradeTest : public BuildFixture {
+protected:
+    UpgradeTest() { build(kField, building::Farm, 4); }
+
+    static BuildingLevelRow& next() { return dd.cfgBuildingUp.edit(building::Farm, 5); }
+    static Widget& area(const std::string& path) { return at("builds/upgrade/mainArea/" + path); }
+    static Widget& rowOf(RowKind kind) { return area("needs").child<Widget>(Tag(kind)); }
+
+    void reopen(int pos = kField) {
+        hud().closeBuildsNow();
+        openPlot(pos);
+    }
+};
+
+TEST_F(UpgradeTest, JudgesBuildingsByTheFirstThatSufficesAndResearchOnlyWhileUnmet) {
+    using enum RowKind;
+    build(402, building::Farm, 9);
+    dd.myTec.upsert("tec_id", dd.cfgTec.begin()->tec_id).set("lv", 2);
+    const int known = dd.cfgTec.begin()->tec_id;
+    const int unknown = std::next(dd.cfgTec.begin())->tec_id;
+    BuildingLevelRow level;
+
+    level.bid1 = level.bid2 = building::Farm;
+    level.level1 = 3;
+    level.level2 = 10;
+    EXPECT_THAT(requirementsOf(level),
+                ElementsAre(Requirement{Building, 26, 3, 4, true}, Requirement{Building, 26, 10, 9, false}));
+
+    level = {};
+    const auto unmet = [&](int tec, int needed) {
+        level.tec = tec;
+        level.teclevel = needed;
+        return !requirementsOf(level).empty();
+    };
+    EXPECT_FALSE(unmet(known, 2));
+    EXPECT_TRUE(unmet(known, 3));
+    EXPECT_TRUE(unmet(unknown, 1));
+    EXPECT_FALSE(unmet(kEveryResearch, 2)) << "topics never begun are not compared";
+    EXPECT_TRUE(unmet(kEveryResearch, 3));
+}
+
+TEST_F(UpgradeTest, RewardsAreExperiencePowerItemsAndCityResources) {
+    BuildingLevelRow level;
+    level.power = 7;
+    level.rews = "1^1009^2|5^0^300|7^0^50|3^1";
+    EXPECT_THAT(rewardsOf(level), ElementsAre(LevelReward{RowKind::Power, 0, 7}, LevelReward{RowKind::Item, 1009, 2},
+                                              LevelReward{RowKind::Food, 0, 300}));
+}
+
+TEST_F(UpgradeTest, AResourceChangeRejudgesItsRowAndThePrice) {
+    next().time = 3300 + getRealFreeTick();
+    next().stone = 5000;
+    openPlot(kField);
+    EXPECT_EQ(area("btns/goldsure/count").text(), "220");
+    dd.stone(500);
+    EXPECT_EQ(area("btns/goldsure/count").text(), "240");
+    EXPECT_TRUE(rowOf(RowKind::Stone).child("change").isVisible());
+    dd.stone(5000);
+    EXPECT_FALSE(rowOf(RowKind::Stone).child("change").isVisible());
+
+    next().time = 3600;
+    dd.myeffect.upsert("id", 41).set("param", 100);
+    reopen();
+    EXPECT_EQ(area("btns/sure/time").text(), "00:54:33");
+}
+
+TEST_F(UpgradeTest, LocalRefusalsSendNothingButFinishNowSkipsThem) {
+    const auto refusal = [&](const char* button) {
+        reopen();
+        tap(area(button));
+        return toast();
+    };
+    next().tec = dd.cfgTec.begin()->tec_id;
+    EXPECT_EQ(refusal("btns/sure"), langString("前提科技尚未研究完成"));
+    next().level1 = 16;
+    EXPECT_EQ(refusal("btns/sure"), langString("前提建筑尚未修建完成"));
+    build(kField, building::Farm, 30);
+    EXPECT_EQ(refusal("btns/goldsure"), langString("已经是最高等级"));
+    dd.cfgBuilding.edit(building::Farm).removeable = 0;
+    EXPECT_EQ(refusal("btns/remove"), langString("您不能拆除该建筑"));
+    build(kField, building::Farm, 0);
+    startJob(queue::Build, kField);
+    EXPECT_EQ(refusal("actions/stop"), langString("不能取消本次升级"));
+    EXPECT_THAT(sent, IsEmpty());
+
+    build(kField, building::Farm, 4);
+    startJob(queue::Build, kHeadquartersPlot);
+    refusal("btns/goldsure");
+    EXPECT_THAT(sent, ElementsAre(request(0x103, 22, kField, 26)));
+}
+
+TEST_F(UpgradeTest, TheSecondBuilderWorksOnlyUnderVip) {
+    const auto sends = [&] {
+        hud().closePublic(true);
+        reopen();
+        tap(area("btns/sure"));
+        return !std::exchange(sent, {}).empty();
+    };
+    startJob(queue::Build, kHeadquartersPlot);
+    EXPECT_FALSE(sends());
+    startJob(queue::Vip, 0);
+    build(402, building::Farm, 1);
+    startJob(queue::SecondBuild, 402);
+    EXPECT_FALSE(sends());
+    dd.mylists.removeRow("type", queue::SecondBuild);
+    EXPECT_TRUE(sends());
+}
+
+TEST_F(UpgradeTest, TheBankAsksForGoldBarsAndCode111ForVipTime) {
+    build(202, building::Bank, 1);
+    openPlot(202);
+    EXPECT_FALSE(at("builds/upgrade/detail/showinfo").isVisible());
+    tap(area("btns/goldsure"));
+    EXPECT_EQ(textAt("besure/warning/title"), langString("金条不足"));
+    EXPECT_THAT(sent, IsEmpty());
+    receive(Qmb_rpc_BuildingAction, 111);
+    EXPECT_EQ(textAt("besure/warning/title"), langString("VIP时间不足"));
+}
+
+TEST_F(UpgradeTest, TheRunningAreaOffersOneWayToGoFasterAndGivesWayWhenTheJobIsGone) {
+    const auto offered = [&] {
+        wait(1.05F);
+        std::string names;
+        for (const char* name : {"speedup", "unionhelp", "free"}) {
+            if (area("actions").child(name).isShown()) names += name;
+        }
+        return names;
+    };
+    startJob(queue::SecondBuild, kField, 1000 + getRealFreeTick());
+    openPlot(kField);
+    EXPECT_EQ(offered(), "speedup");
+    dd.myUnion.set("unionid", 5);
+    EXPECT_EQ(offered(), "unionhelp");
+    dd.myHelper.set(queue::SecondBuild, 0);
+    EXPECT_EQ(offered(), "speedup");
+    passSeconds(1000);
+    EXPECT_EQ(offered(), "free");
+    dd.mylists.delRows();
+    EXPECT_EQ(offered(), "");
+    EXPECT_TRUE(area("btns").isShown());
+}
+
+TEST_F(UpgradeTest, TheLevelTableShowsItsColumnsAndStopsAtTheHighestLevel) {
+    pop.add(screen::buildHelp, &buildHelpLayer::onShowBuildHelp);
+    const auto cells = [](int bid, int level) {
+        pop.onShowPopDialog(screen::buildHelp, {.bid = bid, .level = level});
+        std::vector<std::string> shown;
+        const Node& row = pop.getDialog(screen::buildHelp)->child("table/levels").child(Tag(level));
+        for (const char* name : {"value1", "value2", "value3"}) {
+            if (row.child(name).isVisible()) shown.push_back(row.child<Widget>(name).text());
+        }
+        return shown;
+    };
+    dd.cfgBuildingUp.edit(building::Treasury, 2).value1 = 1250;
+    dd.cfgBuildingUp.edit(building::Treasury, 2).value2 = 125;
+    dd.cfgBuilding.edit(building::Treasury).maxlevel = 3;
+    EXPECT_EQ(cells(building::Residence, 1).size(), 3U);
+    EXPECT_THAT(cells(building::Treasury, 2), ElementsAre("1.2K", "12.5%"));
+    EXPECT_EQ(pop.getDialog(screen::buildHelp)->child<ListView>("table/levels").itemCount(), 3U);
+    EXPECT_EQ(tenthsAsPercent(50), "5%");
+    EXPECT_EQ(tenthsAsPercent(10'500), "1.0K%");
+}
+
+}  // namespace
+}  // namespace qelt::test
