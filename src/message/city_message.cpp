@@ -5,6 +5,10 @@
 #include "message/city/affairs.h"
 #include "message/city/outskirts.h"
 #include "message/city/queues.h"
+#include "message/events/activities.h"
+#include "message/events/military.h"
+#include "message/events/rewards.h"
+#include "message/events/strongholds.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -94,6 +98,10 @@ void city_addEventListener() {
     addQueueListeners();
     addAffairListeners();
     addOutskirtListeners();
+    addActivityListeners();
+    addRewardCodeListeners();
+    addMilitaryListeners();
+    addStrongholdListeners();
 }
 
 }  // namespace qelt

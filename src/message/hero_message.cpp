@@ -1,10 +1,9 @@
 #include "message/hero_message.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
 #include "message/item_count.h"
+#include "message/reply_tips.h"
 #include "state/dd.h"
-#include "state/lang.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
 
@@ -20,10 +19,6 @@ PveHealth readHealth(Message& m) {
 void setHealth(Id hid, const PveHealth& health) {
     const TableRow hero = dd.heros.findRow("hid", hid);
     hero.set("PVEHpMax", health.PVEHpMax).set("PVEHpNow", health.PVEHpNow).set("PVEHpTime", health.PVEHpTime);
-}
-
-void showSuccess(std::string_view source) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(source), TipStyle::Good);
 }
 
 SetEquipResult onGeneralSetEquip(Message& m) {

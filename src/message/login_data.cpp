@@ -3,6 +3,7 @@
 #include "engine/base/preferences.h"
 #include "framework/net_layer.h"
 #include "framework/upward/loading_layer.h"
+#include "message/sns_message.h"
 #include "message/union/perks.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -14,9 +15,7 @@ namespace qelt {
 namespace {
 
 constexpr Cmd kLoginData = 0x51;
-constexpr Cmd kBindRewardNotice = 0x13c;
 
-enum class Binding { Mail = 1, Facebook = 2 };
 constexpr std::size_t kFacebookIdLength = 32;
 
 // The whole reply, before any of it is applied.
@@ -146,10 +145,10 @@ void resetPushedState() {
 
 void claimBindingRewards() {
     if (dd.mygifts["nIsEmailBinded"] == 0 && !qz.email.empty()) {
-        qz.net->postMessage(request(kBindRewardNotice, Binding::Mail));
+        qz.net->postMessage(accountBoundRequest(Binding::Mail));
     }
     if (dd.mygifts["nIsFacebookBinded"] == 0 && preferences().getString("facebook").size() == kFacebookIdLength) {
-        qz.net->postMessage(request(kBindRewardNotice, Binding::Facebook));
+        qz.net->postMessage(accountBoundRequest(Binding::Social));
     }
 }
 

@@ -201,6 +201,7 @@ void login_initHeros() {
 
 void clearDB() {
     qz.dbmanager.sql_query("delete from client_chat_history");
+    dd.myChatHistroy.clear();  // after an in-game restart it is still the last player's
 }
 
 void login_error(Code code, const std::string& label) {

@@ -12,5 +12,7 @@ class Message;
 void showSuccess(std::string_view source);
 // Reads the result code, and shows the coded tip if it is a refusal.
 Code getCodeWithTip(Message& m);
+// For a reply that is only its code: the same, and on success that text.
+Code readOutcome(Message& m, std::string_view success);
 
 }  // namespace qelt

@@ -13,17 +13,6 @@ namespace {
 constexpr int kNameWidth = 15;
 constexpr int kColumnsBeforeLeader = 4;
 
-WarMember readMember(Message& m) {
-    WarMember member{m.getLong(), m.getString(kNameWidth)};
-    m.read(member.face, member.startTime, member.arrival);
-    member.heroName = m.getString(kNameWidth);
-    m.read(member.heroGID, member.heroLevel);
-    for (Count& count : member.soldiers) count = m.getLong();
-    m.read(member.gInfantryNums, member.gInfantryLevel, member.gCavalryNums, member.gCavalryLevel, member.gArcherNums,
-           member.gArcherLevel, member.unionJob);
-    return member;
-}
-
 WarDetail getUnionWarInfoBack(Message& m) {
     WarDetail war{m.getCode()};
     if (!war.code.ok()) {
@@ -32,7 +21,7 @@ WarDetail getUnionWarInfoBack(Message& m) {
     }
     m.read(war.type, war.site, war.status, war.statusStart, war.statusEnd, war.currentSoldiers, war.maxSoldiers,
            war.slotOpened, war.buildMapID, war.fighting);
-    war.data = m.getList(readMember);
+    war.data = m.getList(readWarMember);
     return war;
 }
 
@@ -61,7 +50,7 @@ WarNotice unionWarNotify(Message& m) {
 
 WarSlotNotice unionWarAddItemNotify(Message& m) {
     m.skip();
-    return {m.getLong(), m.getLong(), readMember(m)};
+    return {m.getLong(), m.getLong(), readWarMember(m)};
 }
 
 Code onAllyWarCancel(Message& m) {
@@ -74,6 +63,17 @@ WarReturnResult onUnionWarAllyWarReturn(Message& m) {
 }
 
 }  // namespace
+
+WarMember readWarMember(Message& m) {
+    WarMember member{m.getLong(), m.getString(kNameWidth)};
+    m.read(member.face, member.startTime, member.arrival);
+    member.heroName = m.getString(kNameWidth);
+    m.read(member.heroGID, member.heroLevel);
+    for (Count& count : member.soldiers) count = m.getLong();
+    m.read(member.gInfantryNums, member.gInfantryLevel, member.gCavalryNums, member.gCavalryLevel, member.gArcherNums,
+           member.gArcherLevel, member.unionJob);
+    return member;
+}
 
 Message warDetailRequest(WarType type, Id leader) {
     return request(0x23, type, leader);

@@ -79,6 +79,8 @@ inline constexpr Reply<WarSlotNotice> Qmb_unionWarAddItemNotify{0x1000000B};
 inline constexpr Reply<Code> Qmb_unionWarAllyWarCancel{0x1166};
 inline constexpr Reply<WarReturnResult> Qmb_unionWarAllyWarReturn{0x1167};
 
+WarMember readWarMember(Message& m);
+
 Message warDetailRequest(WarType type, Id leader);
 Message cancelWarRequest();
 Message sendBackRequest(Id member);

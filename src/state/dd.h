@@ -17,6 +17,7 @@ namespace qelt {
 
 class WatingLayer;
 class WorldControl;
+struct ConversationLoad;
 struct PvpReport;
 
 // The place of a synced table: unset until a table is assigned to it, and always safe to read. While that table is
@@ -54,6 +55,7 @@ struct DataTable : Config, SceneSlots {
 
     std::map<Long, ResourceOutput> myResInfo;  // by plot
     std::shared_ptr<PvpReport> myPvp;
+    std::shared_ptr<ConversationLoad> conversationLoad;  // while the chat's lists load
     Seconds cityZombieCD = 0;
 
     std::vector<HelpRequest> unionHelpList;

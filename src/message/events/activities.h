@@ -131,9 +131,11 @@ Message roomSignUpRequest();
 Message enterRoomRequest();
 Message roomRankingRequest(RoomRanking kind, Long lastShown);
 
-// Whether an activity of that id never gets a row in `dd.ActiveInfo`.
-constexpr bool isUnlistedActivity(Id id) {
-    return id == 998 || id == 999;
+inline constexpr Long kEventWindowType = 3;  // a season, which only opens an event's entrance
+
+// These never get a row in `dd.ActiveInfo`.
+constexpr bool isUnlistedActivity(Long type, Id id) {
+    return type == kEventWindowType || id == 998 || id == 999;
 }
 
 void addActivityListeners();

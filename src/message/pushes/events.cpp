@@ -1,6 +1,7 @@
 // The pushes of timed events: activities, lotteries, cross-server rooms, the alchemist and the tower.
 #include "framework/cloud.h"
 #include "framework/upward/scene_layer.h"
+#include "message/events/activities.h"
 #include "message/pushes/common.h"
 #include "state/lang.h"
 #include "state/room.h"
@@ -10,16 +11,12 @@ namespace {
 
 constexpr Long kRoomRunning = 1;
 
-// These are not listed with the others.
-bool isHiddenActivity(const NetTable& activity) {
-    return activity["id"] == 998 || activity["id"] == 999 || activity["type"] == 3;
-}
-
 void onSNActivity(Message& m) {
     skipUid(m);
     const NetTable activity = m.getRow(NetTable::plain({"type", "id", "startTime", "endTime", "realId", "iskua"}));
     m.skip(3);
-    if (!isHiddenActivity(activity)) dd.ActiveInfo.upsert("realId", activity["realId"]).assign(activity.row(1));
+    if (isUnlistedActivity(activity["type"], activity["id"])) return;
+    dd.ActiveInfo.upsert("realId", activity["realId"]).assign(activity.row(1));
 }
 
 NetTable readPrizes(Message& m) {

@@ -2,6 +2,7 @@
 #include "framework/popups.h"
 #include "framework/screens/social.h"
 #include "message/pushes/common.h"
+#include "state/chat_codes.h"
 #include "state/gift_display.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -13,7 +14,6 @@ namespace {
 constexpr std::string_view kRareItemTitle = "@SYS@BigBonus";
 constexpr Long kPopsUp = 2;
 constexpr int kWorldChannel = int(StripChannel::World);
-constexpr Long kAdvertGroup = 21;
 
 SystemNotice readNotice(Message& m) {
     return {m.getLong(), m.getLong(), m.getLong(), m.getSizedString(), m.getSizedString()};
@@ -71,7 +71,7 @@ void global_SNAllyAdvertise(Message& m) {
     const auto newest = qz.dbmanager.fetchLong("select max(id) from client_chat where type = ?", {kWorldChannel});
     NetTable line = tables::chatLines();
     line.append().assign(advert.row(1)).set("id", newest.value_or(0) + 1).set("time", getChatServerTime());
-    line.set("lang", "ch").set("group", kAdvertGroup).set("type", kWorldChannel).set("targetid", 1);
+    line.set("lang", "ch").set("group", LineKind::Advert).set("type", kWorldChannel).set("targetid", 1);
 
     ++dd.AdvertiseCnt;
     qz.dbmanager.sql_nettable(line, "client_chat");

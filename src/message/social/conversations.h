@@ -59,6 +59,8 @@ TableRow findConversation(ChatChannel kind, Id id);
 void removeConversation(ChatChannel kind, Id id);
 // Counts lines that were just pushed as unread.
 void addUnreadLines(ChatChannel kind, Id id, int count, Seconds newest);
+// From a chat login on, the offline lines are held back. Also forgets the stored counts that are 0.
+void beginConversationLoad();
 // The friends and the groups are loaded, or will not be: the offline lines need wait no longer.
 void endConversationLoad();
 

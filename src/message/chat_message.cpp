@@ -1,0 +1,86 @@
+#include "message/chat_message.h"
+
+#include "framework/error_report.h"
+#include "framework/net_layer.h"
+#include "message/mail_message.h"
+#include "message/social/conversations.h"
+#include "state/dd.h"
+#include "state/qz.h"
+#include "state/tables/tables.h"
+
+namespace qelt {
+namespace {
+
+Code onChatLogin(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) {
+        createSocialLists();
+        cclog3(fmt::format("chatServer login error:{}", code));
+        return code;
+    }
+    Long zone, time;
+    m.read(zone, time);
+    dd.serverTime.chatzone = zone;
+    dd.serverTime.chattime = time - gameClock().now();
+
+    cmd::initSnsData();
+    qz.dbmanager.sql_query("delete from client_chat");
+    qz.net->postMessage(onPeakChatMessage(ChatChannel::World));
+    mail_peekNewMailCount();
+    return code;
+}
+
+ChatLines onChatMessage(Message& m) {
+    ChatLines result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.read(result.action, result.kind, result.target);
+    NetTable lines = m.getRows(tables::chatLines());
+    result.count = lines.rowCount();
+    if (lines.empty()) return result;
+
+    for (const auto line : lines) {
+        // Each advert has taken one of the world's ids for itself.
+        if (result.kind == ChatChannel::World) line.add("id", dd.AdvertiseCnt);
+        line.set("type", result.kind).set("targetid", result.target);
+    }
+    qz.dbmanager.sql_nettable(lines, "client_chat");
+    if (result.action != ChatAction::Pushed) return result;
+    addUnreadLines(result.kind, result.target, result.count, lines.row(result.count)["time"]);
+    qz.dbmanager.sql_nettable(lines, "client_chat_history", true);
+    return result;
+}
+
+void onSendOk(Message&) {}
+
+}  // namespace
+
+void chat_login() {
+    const NetTable &me = dd.myinfo, &alliance = dd.myUnion;
+    const std::string name = me.text("name");
+    Message login = request(0xF01, FixedText{name, 15}, me["face"], me["level"], me["power"]);
+    login.addString("个性签名:" + name, 31);
+    login.add(alliance["unionid"], FixedText{alliance.text("unionname"), 15}, FixedText{alliance.text("unionflag"), 3},
+              alliance["unionofficial"], alliance["totem"]);
+    login.add(FixedText{qz.gameKey, 32}, dd.overTime, qz.serverid, qz.lang);
+    qz.net->postMessage(login);
+}
+
+Message onPeakChatMessage(ChatChannel kind, Id target) {
+    const auto oldest =
+        qz.dbmanager.fetchLong("select min(id) from client_chat where type = ? and targetid = ?", {kind, target});
+    return request(0xE05, kind, target, SuperLong{oldest.value_or(0)});
+}
+
+Message sendLineRequest(ChatChannel kind, Id target, std::string_view text) {
+    return request(0xF04, kind, target, FixedText{text, kChatTextWidth},
+                   FixedText{std::to_string(qz.set_trans_lan), 15});
+}
+
+void chat_addEventListener() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_CHAT_LOGIN, onChatLogin);
+    net.addEventListener(Qmb_CHAT_GETMESSAGE, onChatMessage);
+    net.addEventListener(Qmb_CHAT_SENDOK, onSendOk);
+}
+
+}  // namespace qelt

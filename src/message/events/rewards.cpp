@@ -1,0 +1,160 @@
+#include "message/events/rewards.h"
+
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "message/item_count.h"
+#include "message/reply_tips.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kName = 15, kInvitationCode = 6, kGiftCode = 8;
+
+Code onTaskNewbieTakeBonus(Message& m) {
+    return readOutcome(m, "领取成功");
+}
+
+InvitationInfo::OwnCode readOwnCode(Message& m) {
+    InvitationInfo::OwnCode own{m.getString(kInvitationCode), m.getLong()};
+    m.skip();
+    return own;
+}
+
+InvitationInfo onGetInvitationCodeInfo(Message& m) {
+    InvitationInfo result{m.getCode()};
+    if (!result.code.ok()) return result;
+    m.read(result.nowji, result.haveji);
+    m.skip(2);
+    result.info = m.getList(readOwnCode);
+    return result;
+}
+
+InviteeEvents onGetInviteeSnsInfo(Message& m) {
+    InviteeEvents result{m.getCode()};
+    if (!result.code.ok()) return result;
+    result.cursor = m.getLong();
+    for (int left = m.getCount(); left > 0; --left) {
+        const Id id = m.getLong();
+        result.byId[id] = {m.getLong(), m.getLong(), m.getString(kName), m.getLong(), m.getLong()};
+    }
+    return result;
+}
+
+UsedInvitation UseInvitationCode(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    auto [ma, used] = readOwnCode(m);
+    return {code, std::move(ma), used};
+}
+
+// What follows the code only repeats the request.
+Code onTakeGroupGiftCodeBonus(Message& m) {
+    return getCodeWithTip(m);
+}
+
+LuckyGoldGrab onQmb_LuckyGoldGrab(Message& m) {
+    LuckyGoldGrab grab{getCodeWithTip(m)};
+    if (!grab.code.ok()) return grab;
+    Long packetsLeft, nextPacket, gold, offer, offerEnd, id;
+    m.read(packetsLeft, nextPacket, grab.type, grab.GoldCount, gold, offer);
+    m.skip(2);  // the offer's terms
+    m.read(offerEnd, id);
+
+    dd.BonusCount = packetsLeft;
+    dd.BonusIndex = nextPacket;
+    dd.gold(gold);
+    dd.BonusLast = id;
+    if (grab.type == CandyOutcome::SurpriseOffer) dd.mygifts.set("BonusCharge", offer).set("BonusChargeTime", offerEnd);
+
+    const bool known = grab.type >= CandyOutcome::TooLate && grab.type <= CandyOutcome::SurpriseOffer;
+    if (Hud* shown = sceneHud(); shown && known) {
+        shown->onShowSureEx(grab.type, grab.type == CandyOutcome::Gold ? grab.GoldCount : 0);
+    }
+    return grab;
+}
+
+LuckyGoldDetail onQmb_GetLuckyGoldDetail(Message& m) {
+    const Code code = getCodeWithTip(m);
+    if (!code.ok()) return {code};
+    const auto readWinner = [](Message& row) { return LuckyGoldDetail::Winner{row.getString(kName), row.getLong()}; };
+    return {code, m.getLong(), m.getList(readWinner)};
+}
+
+Code onQmb_ItemExchange(Message& m) {
+    const Code code = getCodeWithTip(m);
+    if (!code.ok()) return code;
+    m.skip();                        // the recipe
+    std::array<ItemCount, 5> items;  // what was made, then its materials
+    for (ItemCount& item : items) item = ItemCount::read(m);
+    for (const ItemCount& item : items) item.apply();
+    return code;
+}
+
+AvatarResult onQmb_SetAvatar(Message& m) {
+    AvatarResult result{getCodeWithTip(m)};
+    if (!result.code.ok()) return result;
+    m.read(result.type, result.id, result.startTime, result.endTime);
+    ItemCount::read(m).apply();
+    if (result.type != AvatarAction::Query) showSuccess("道具使用成功 ！");
+    return result;
+}
+
+}  // namespace
+
+Message newbieBonusRequest() {
+    return request(0x173);
+}
+
+Message invitationInfoRequest() {
+    return request(0x54);
+}
+
+Message inviteeEventsRequest(Id cursor) {
+    return request(0x55, cursor);
+}
+
+Message useInvitationRequest(std::string_view code) {
+    return request(0x174, FixedText{code, kInvitationCode});
+}
+
+Message invitationBonusRequest() {
+    return request(0x175);
+}
+
+Message giftCodeRequest(std::string_view code) {
+    return request(0x123, FixedText{code, kGiftCode}, 0, 0);
+}
+
+Message luckyGoldGrabRequest() {
+    return request(0x17b, dd.BonusIndex);
+}
+
+Message luckyGoldDetailRequest() {
+    return request(0x5b, dd.BonusLast);
+}
+
+Message itemExchangeRequest(Id recipe) {
+    return request(0x14a, recipe);
+}
+
+Message setAvatarRequest(AvatarAction action, Id skin) {
+    return request(0x17c, action, skin);
+}
+
+void addRewardCodeListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_TaskNewbieTakeBonus, onTaskNewbieTakeBonus);
+    net.addEventListener(Qmb_GetInvitationCodeInfo, onGetInvitationCodeInfo);
+    net.addEventListener(Qmb_GetInviteeSnsInfo, onGetInviteeSnsInfo);
+    net.addEventListener(Qmb_UseInvitationCode, UseInvitationCode);
+    net.addEventListener(Qmb_TakeInvitationBonus, onGetInvitationCodeInfo);
+    net.addEventListener(Qmb_TakeGroupGiftCodeBonus, onTakeGroupGiftCodeBonus);
+    net.addEventListener(Qmb_LuckyGoldGrab, onQmb_LuckyGoldGrab);
+    net.addEventListener(Qmb_GetLuckyGoldDetail, onQmb_GetLuckyGoldDetail);
+    net.addEventListener(Qmb_ItemExchange, onQmb_ItemExchange);
+    net.addEventListener(Qmb_SetAvatar, onQmb_SetAvatar);
+}
+
+}  // namespace qelt

@@ -1,0 +1,25 @@
+#include "message/reply_tips.h"
+
+#include "framework/upward/hud.h"
+#include "native/message.h"
+#include "state/lang.h"
+
+namespace qelt {
+
+void showSuccess(std::string_view source) {
+    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(source), TipStyle::Good);
+}
+
+Code getCodeWithTip(Message& m) {
+    const Code code = m.getCode();
+    if (Hud* shown = sceneHud(); shown && !code.ok()) shown->onShowCodeTips(code);
+    return code;
+}
+
+Code readOutcome(Message& m, std::string_view success) {
+    const Code code = getCodeWithTip(m);
+    if (code.ok()) showSuccess(success);
+    return code;
+}
+
+}  // namespace qelt

@@ -1,0 +1,68 @@
+#include "message/sns_message.h"
+
+#include "framework/net_layer.h"
+#include "message/reply_tips.h"
+#include "message/union/membership.h"
+#include "state/dd.h"
+#include "state/fixed_lists.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTranslationWidth = 511;
+
+Translation onTranslate(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    return {code, m.getString(kTranslationWidth), m.getString(15), m.getString(kTranslationWidth), m.getLong()};
+}
+
+BindingResult onSNSEvents(Message& m) {
+    return {getCodeWithTip(m), m.get<Binding>()};
+}
+
+Code onGoogleRate(Message& m) {
+    const Code code = m.getCode();
+    if (code.ok() && dd.openGameStar) dd.openGameStar->isget = true;
+    return code;
+}
+
+void iviteToGroupBack(Message& m) {
+    readOutcome(m, "邀请成功");
+}
+
+}  // namespace
+
+Message translateRequest(std::string_view text, Id id) {
+    return request(0xD01, FixedText{text, kTranslationWidth}, FixedText{languageCode(qz.set_trans_lan), 15}, id)
+        .addZeros(3);
+}
+
+Message accountBoundRequest(Binding kind) {
+    return request(0x13C, kind);
+}
+
+Message fiveStarsRequest() {
+    return request(0x13D, 1, 5);
+}
+
+void cmd::iviteToGroup(std::string_view player) {
+    qz.net->rpc(request(0x116, FixedText{player, 15}), Mask::Clear);
+}
+
+void cmd::joinToGroup(Id alliance) {
+    qz.net->rpc(allyApplyRequest(ApplyAction::Apply, alliance), Mask::Clear);
+}
+
+void sns_addEventListener() {
+    addFriendListeners();
+    addConversationListeners();
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_Lang_trans, onTranslate);
+    net.addEventListener(Qmb_InviteToGroup, iviteToGroupBack);
+    net.addEventListener(Qmb_SNSEvents, onSNSEvents);
+    net.addEventListener(Qmb_GoogleRate, onGoogleRate);
+}
+
+}  // namespace qelt

@@ -1,0 +1,293 @@
+#include "message/social/conversations.h"
+
+#include <map>
+
+#include "framework/net_layer.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+
+// The newest of the lines that a conversation got while the player was away, and how many they are.
+struct OfflineLines {
+    ChatChannel kind{};
+    Id id = 0;
+    Count unread = 0;
+    Seconds time = 0;
+    std::string message;
+    Id mid = 0;
+};
+
+// From a chat login until the offline lines are merged. They come at the end of the blacklist's load, but need the
+// conversations that the loads of the friends and the groups bring.
+struct ConversationLoad {
+    bool listed = false;
+    std::optional<std::vector<OfflineLines>> offline;
+    std::map<std::string, Count> unreadOnServer;  // by counter key
+};
+
+namespace {
+
+constexpr int kName = 15, kTag = 3, kMemberNames = 127;
+
+// The unread counters
+
+std::string counterKey(ChatChannel kind, Id id) {
+    return fmt::format("{}_{}", int(kind), id);
+}
+
+std::string counterKey(ConstTableRow conversation) {
+    return counterKey(conversation.as<ChatChannel>("type"), conversation["id"]);
+}
+
+Count storedUnread(const std::string& key) {
+    const NetTable counters = getUserTypeValues(UserValueType::UnreadChat);
+    for (const auto counter : counters) {
+        if (counter.text("key") == key) return counter["value"];
+    }
+    return 0;
+}
+
+void storeUnread(const std::string& key, Count unread) {
+    saveUserValue(UserValueType::UnreadChat, key, std::to_string(unread));
+}
+
+// The list
+
+NetTable groupRecords() {
+    return NetTable::plain({"id", textCol("names", kMemberNames), "master", textCol("name", kName), "members", "power",
+                            "unread", "level", textCol("short", kTag), "ulevel"});
+}
+
+void createList() {
+    qz.dbmanager.sql_query("delete from client_chat_history where type = ?", {ChatChannel::Group});
+    NetTable list = groupRecords();
+    for (const TableColumn& column :
+         TableColumns{"mid", "type", "time", textCol("message", kChatTextWidth), "rule", "select"}) {
+        list.addCol(column);
+    }
+    dd.myChatHistroy = std::move(list);
+}
+
+void needList() {
+    if (!dd.myChatHistroy) createChatHistory();
+}
+
+TableRow obtainConversation(ChatChannel kind, Id id) {
+    const TableRow found = findConversation(kind, id);
+    return found ? found : dd.myChatHistroy.append().set("id", id).set("type", kind);
+}
+
+// Only a friend's lines bring a conversation back.
+TableRow findOrReopen(ChatChannel kind, Id id) {
+    const bool reopens = kind == ChatChannel::Private && ChatControl::checkIsFriend(id);
+    return reopens ? obtainConversation(kind, id) : findConversation(kind, id);
+}
+
+// Each count becomes the stored one plus the server's. What the row showed is left out: it is the stored one already.
+void mergeOffline(ConversationLoad load) {
+    needList();
+    for (const OfflineLines& lines : *load.offline) {
+        findOrReopen(lines.kind, lines.id).set("time", lines.time).set("message", lines.message).set("mid", lines.mid);
+        load.unreadOnServer[counterKey(lines.kind, lines.id)] = lines.unread;
+    }
+    qz.dbmanager.transaction([&] {
+        for (const auto conversation : dd.myChatHistroy) {
+            const std::string key = counterKey(conversation);
+            const Count unread = storedUnread(key) + load.unreadOnServer[key];
+            conversation.set("unread", unread);
+            storeUnread(key, unread);
+        }
+    });
+}
+
+void mergeWhenReady() {
+    if (!dd.conversationLoad->listed || !dd.conversationLoad->offline) return;
+    mergeOffline(std::move(*std::exchange(dd.conversationLoad, nullptr)));
+}
+
+// The readers
+
+OfflineLines readOfflineLines(Message& m) {
+    OfflineLines lines{m.get<ChatChannel>(), m.getLong(), m.getLong(), m.getLong(), m.getString(kChatTextWidth)};
+    m.getString(15);  // its language
+    lines.mid = m.getSuperLong();
+    return lines;
+}
+
+Code getOutLineMessageBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return code;
+    auto offline = m.getList(readOfflineLines);
+    if (!dd.conversationLoad) dd.conversationLoad = std::make_shared<ConversationLoad>(ConversationLoad{true});
+    dd.conversationLoad->offline = std::move(offline);
+    mergeWhenReady();
+    return code;
+}
+
+void holdGroup(ConstTableRow group) {
+    needList();
+    const TableRow conversation = obtainConversation(ChatChannel::Group, group["id"]).assign(group);
+    if (dd.conversationLoad) dd.conversationLoad->unreadOnServer[counterKey(conversation)] = group["unread"];
+}
+
+SocialListResult getGroupListBack(Message& m) {
+    SocialListResult result{m.getCode()};
+    if (!result.code.ok()) {
+        endConversationLoad();
+        return result;
+    }
+    Long total, page;
+    m.read(result.kind, total, page);
+    const NetTable groups = m.getRows(groupRecords());
+
+    for (const auto group : groups) {
+        result.kind == ListKind::Delete ? removeConversation(ChatChannel::Group, group["id"]) : holdGroup(group);
+    }
+    if (result.kind == ListKind::Page) {
+        groups.rowCount() >= kChatPageSize ? cmd::getGroupList(page + 1) : endConversationLoad();
+    }
+    return result;
+}
+
+CreatedGroup createGroupBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const NetTable group = m.getRow(NetTable::plain({"id", textCol("names", kMemberNames), "rule", "members"}));
+    m.skip();
+
+    needList();
+    const TableRow conversation = obtainConversation(ChatChannel::Group, group["id"]).assign(group.row(1));
+    conversation.set("name", dd.myinfo.text("name")).set("master", dd.uid);
+    return {code, group["id"]};
+}
+
+ChatProfile readMember(Message& m) {
+    ChatProfile member{m.getLong(), m.getString(kName)};
+    m.read(member.face, member.serverid, member.level);
+    member.unionsname = m.getString(kTag);
+    m.read(member.ulevel);
+    return member;
+}
+
+GroupMembers getGroupMembersBack(Message& m) {
+    GroupMembers members{m.getCode()};
+    if (!members.code.ok()) return members;
+    m.read(members.kind, members.group, members.total, members.page);
+    members.rows = m.getList(readMember);
+    return members;
+}
+
+Id readAffectedMember(Message& m) {
+    const Id uid = m.getLong();
+    m.skip();
+    return uid;
+}
+
+GroupOperationResult groupMemberSettingBack(Message& m) {
+    GroupOperationResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    Id group;
+    m.read(result.operation, group);
+    result.uids = m.getList(readAffectedMember);
+
+    needList();
+    const bool gone = result.operation == GroupOperation::Leave || result.operation == GroupOperation::Dissolve;
+    if (gone && findConversation(ChatChannel::Group, group)) {
+        qz.dbmanager.sql_query("delete from client_chat_history where type = ? and targetid = ?",
+                               {ChatChannel::Group, group});
+        removeConversation(ChatChannel::Group, group);
+    }
+    return result;
+}
+
+std::optional<GroupSetting> groupSettingBack(Message& m) {
+    if (!m.getCode().ok()) return std::nullopt;
+    const Id group = m.getLong();
+    m.getString(kName);
+    return GroupSetting{group, m.getLong()};
+}
+
+}  // namespace
+
+Message createGroupRequest(const std::vector<Id>& members) {
+    return request(0xF05, members.size(), members);
+}
+
+Message groupMembersRequest(Id group, Long page) {
+    return request(0xE07, group, page);
+}
+
+Message groupOperationRequest(GroupOperation operation, Id group, const std::vector<Id>& uids) {
+    return request(0xF07, operation, group, uids.size(), uids);
+}
+
+Message groupSettingRequest(Id group, std::string_view newName, Long setting) {
+    return request(0xF06, group, FixedText{newName, kName}, setting);
+}
+
+void getOutLineMessage(Seconds time) {
+    qz.net->postMessage(request(0xE11, time));
+}
+
+void cmd::getGroupList(Long page) {
+    qz.net->postMessage(request(0xE06, page));
+}
+
+void createChatHistory() {
+    if (!dd.myChatHistroy) createList();
+    if (!dd.myfriends) dd.myfriends = createFriendTable();
+    // Beside max(), SQLite takes the other columns from the row that has the maximum.
+    const NetTable lastLines = qz.dbmanager.sql_fetch_rows(
+        "select targetid, time, max(id) from client_chat_history where type = ? group by targetid",
+        {ChatChannel::Private});
+    for (const auto line : lastLines) {
+        findOrReopen(ChatChannel::Private, line["targetid"]).set("time", line["time"]).set("unread", 0);
+    }
+}
+
+TableRow findConversation(ChatChannel kind, Id id) {
+    for (const auto conversation : dd.myChatHistroy) {
+        if (conversation.as<ChatChannel>("type") == kind && conversation["id"] == id) return conversation;
+    }
+    return {};
+}
+
+void removeConversation(ChatChannel kind, Id id) {
+    if (const TableRow conversation = findConversation(kind, id)) dd.myChatHistroy.delRow(conversation.number());
+}
+
+void addUnreadLines(ChatChannel kind, Id id, int count, Seconds newest) {
+    if (!dd.myChatHistroy) return;
+    const TableRow conversation =
+        kind == ChatChannel::Private ? obtainConversation(kind, id) : findConversation(kind, id);
+    if (!conversation) return;
+    conversation.set("time", newest).add("unread", count);
+    // Until the merge the row's count lacks the stored one, and must not replace it.
+    const std::string key = counterKey(kind, id);
+    storeUnread(key, dd.conversationLoad ? storedUnread(key) + count : conversation["unread"]);
+}
+
+void beginConversationLoad() {
+    dd.conversationLoad = std::make_shared<ConversationLoad>();
+    qz.dbmanager.sql_query("delete from client_set where uid = ? and type = ? and value = '0'",
+                           {dd.uid, UserValueType::UnreadChat});
+}
+
+void endConversationLoad() {
+    if (!dd.conversationLoad) return;
+    dd.conversationLoad->listed = true;
+    mergeWhenReady();
+}
+
+void addConversationListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_Chat_GetGroup, getGroupListBack);
+    net.addEventListener(Qmb_GetGroupMembers, getGroupMembersBack);
+    net.addEventListener(Qmb_Chat_GetOutLineMsg, getOutLineMessageBack);
+    net.addEventListener(Qmb_Chat_CreateGroup, createGroupBack);
+    net.addEventListener(Qmb_GroupSetting, groupSettingBack);
+    net.addEventListener(Qmb_ChatGroupSetting, groupMemberSettingBack);
+}
+
+}  // namespace qelt

@@ -1,0 +1,259 @@
+#include "message/social/friends.h"
+
+#include "framework/net_layer.h"
+#include "message/social/conversations.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kName = 15, kTag = 3, kSignature = 31;
+
+NetTable createInviteTable() {
+    return NetTable::plain({"uid", textCol("name", kName), "face", "unionid", textCol("unionname", kName),
+                            textCol("short", kTag), "ulevel", "serverid", "level"});
+}
+
+// A reply of one of the three lists.
+struct ListReply {
+    ListKind kind{};
+    Count total = 0;
+    Long page = 0;
+    NetTable rows;
+
+    bool hasNextPage() const { return kind == ListKind::Page && rows.rowCount() >= kChatPageSize; }
+    bool isLastPage() const { return kind == ListKind::Page && !hasNextPage(); }
+};
+
+ListReply readList(Message& m, NetTable wireShape) {
+    return {m.get<ListKind>(), m.getLong(), m.getLong(), m.getRows(std::move(wireShape))};
+}
+
+// The first page of a load replaces what an earlier login left.
+void merge(const ListReply& reply, TableSlot& list, NetTable (*create)()) {
+    if (!list || (reply.kind == ListKind::Page && reply.page <= 1)) list = create();
+    for (const auto row : reply.rows) {
+        if (reply.kind == ListKind::Delete) {
+            list.removeRow("uid", row["uid"]);
+        } else {
+            list.upsert("uid", row["uid"]).assign(row);
+        }
+    }
+}
+
+// As the rows travel: without the panels' flags, which an update must leave alone.
+NetTable friendRecords() {
+    return NetTable::plain({"uid", textCol("name", kName), "face", "unionid", textCol("unionname", kName),
+                            textCol("unionsname", kTag), "job", "online", "re3", "serverid",
+                            textCol("singname", kSignature), "level", "fighting"});
+}
+
+NetTable blackRecords() {
+    return NetTable::plain({"uid", textCol("name", kName), "face", "unionid", textCol("unionname", kName),
+                            textCol("unionsname", kTag), "job", "serverid", textCol("singname", kSignature), "level",
+                            "fighting"});
+}
+
+NetTable withPanelFlags(NetTable records) {
+    records.addCol("effect");
+    records.addCol("select");
+    return records;
+}
+
+SocialListResult getfirendlistBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) {
+        endConversationLoad();
+        return {code};
+    }
+    NetTable shape = friendRecords();
+    shape.addStreamCol("reserved");
+    const ListReply reply = readList(m, std::move(shape));
+
+    if (reply.kind == ListKind::Delete) {
+        for (const auto row : reply.rows) {
+            if (ChatControl::checkIsFriend(row["uid"])) removeConversation(ChatChannel::Private, row["uid"]);
+        }
+    }
+    merge(reply, dd.myfriends, createFriendTable);
+    if (reply.hasNextPage()) getfirendlist(reply.page + 1);
+    if (reply.isLastPage()) {
+        createChatHistory();
+        cmd::getGroupList(1);
+    }
+    sortFriendOnline();
+    return {code, reply.kind};
+}
+
+SocialListResult getBlackListBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const ListReply reply = readList(m, blackRecords());
+    merge(reply, dd.myBlackList, createBlackTable);
+    if (reply.hasNextPage()) getBlackList(reply.page + 1);
+    if (reply.isLastPage()) getOutLineMessage(0);
+    return {code, reply.kind};
+}
+
+SocialListResult searchInviteFriendListBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const ListReply reply = readList(m, createInviteTable());
+    dd.myinfo.set("chat_friends", reply.total);
+    merge(reply, dd.myFriendsInvite, createInviteTable);
+    if (reply.hasNextPage()) searchInviteFriendList(reply.page + 1);
+    return {code, reply.kind};
+}
+
+// The invitation itself comes as an update of the list.
+void InviteBack(Message&) {}
+
+ChatProfile readFound(Message& m) {
+    return {m.getLong(), m.getString(kName), m.getLong(),
+            m.getLong(), m.getString(kName), m.getString(kTag),
+            m.getLong(), m.getLong(),        m.getString(kSignature),
+            m.getLong(), m.getLong()};
+}
+
+FoundPlayers searchFriendListByNameBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    return {code, m.getLong(), m.getLong(), m.getList(readFound)};
+}
+
+ChatProfile readRecommended(Message& m) {
+    ChatProfile player{m.getLong(), m.getString(kName)};
+    m.read(player.face, player.level);
+    player.singname = m.getString(kSignature);
+    m.read(player.serverid, player.unionid);
+    player.unionsname = m.getString(kTag);
+    m.read(player.ulevel);
+    return player;
+}
+
+RecommendedFriends recommendFriendBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    return {code, m.getList(readRecommended)};
+}
+
+std::optional<ChatProfile> getUinfoBack(Message& m) {
+    if (!m.getCode().ok()) return std::nullopt;
+    ChatProfile player;
+    m.read(player.uid, player.serverid);
+    player.name = m.getString(kName);
+    m.read(player.face, player.level, player.fighting);
+    player.singname = m.getString(kSignature);
+    m.read(player.unionid, player.ulevel);
+    player.unionsname = m.getString(kTag);
+    player.unionname = m.getString(kName);
+    return player;
+}
+
+// What the other operations change arrives in a list reply.
+void applyOperation(FriendOperation operation, Id uid) {
+    switch (operation) {
+        case FriendOperation::Accept:
+        case FriendOperation::Refuse: dd.myFriendsInvite.removeRow("uid", uid); break;
+        case FriendOperation::Delete:
+            dd.myfriends.removeRow("uid", uid);
+            removeConversation(ChatChannel::Private, uid);
+            break;
+        case FriendOperation::Unblock: dd.myBlackList.removeRow("uid", uid); break;
+        default: break;
+    }
+}
+
+FriendSettingResult friendSettingBack(Message& m) {
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    FriendSettingResult result{code, m.get<FriendOperation>(), m.getLongs(m.getCount())};
+    for (const Id uid : result.uids) applyOperation(result.operation, uid);
+    return result;
+}
+
+}  // namespace
+
+NetTable createFriendTable() {
+    return withPanelFlags(friendRecords());
+}
+
+NetTable createBlackTable() {
+    return withPanelFlags(blackRecords());
+}
+
+void createSocialLists() {
+    if (!dd.myfriends) dd.myfriends = createFriendTable();
+    if (!dd.myBlackList) dd.myBlackList = createBlackTable();
+    if (!dd.myFriendsInvite) dd.myFriendsInvite = createInviteTable();
+}
+
+// Online friends keep their order; each takes the place of the first who is offline.
+void sortFriendOnline() {
+    const NetTable before = dd.myfriends;
+    std::vector<ConstTableRow> order;
+    std::size_t online = 0;
+    for (const auto row : before) {
+        order.push_back(row);
+        if (row["online"] != 0) std::swap(order[online++], order.back());
+    }
+    for (const auto row : dd.myfriends) row.assign(order[row.number() - 1]);
+}
+
+Message playerInfoRequest(Id player, Long serverId) {
+    return request(0xE10, player, serverId);
+}
+
+void getfirendlist(Long page) {
+    qz.net->postMessage(request(0xE01, page));
+}
+
+void getBlackList(Long page) {
+    qz.net->postMessage(request(0xE04, page));
+}
+
+void searchInviteFriendList(Long page) {
+    qz.net->postMessage(request(0xE03, page));
+}
+
+void friendSetting(FriendOperation operation, const std::vector<Id>& uids) {
+    qz.net->rpc(request(0xF03, operation, uids.size(), uids), Mask::Clear);
+}
+
+void cmd::initSnsData() {
+    beginConversationLoad();
+    getfirendlist(1);
+    getBlackList(1);
+    searchInviteFriendList(1);
+}
+
+void cmd::searchFriendListByName(Long page, std::string_view name) {
+    qz.net->rpc(request(0xE08, FixedText{name, kName}, page), Mask::Clear);
+}
+
+void cmd::getRecommendFriend() {
+    qz.net->rpc(request(0xE13), Mask::Clear);
+}
+
+bool ChatControl::checkIsFriend(Id uid) {
+    return bool(dd.myfriends.findRow("uid", uid));
+}
+
+bool ChatControl::checkIsInBlack(Id uid) {
+    return bool(dd.myBlackList.findRow("uid", uid));
+}
+
+void addFriendListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_Chat_FriendListBack, getfirendlistBack);
+    net.addEventListener(Qmb_NewFriends, InviteBack);
+    net.addEventListener(Qmb_InviteList, searchInviteFriendListBack);
+    net.addEventListener(Qmb_GetBlackList, getBlackListBack);
+    net.addEventListener(Qmb_SerachFriend, searchFriendListByNameBack);
+    net.addEventListener(Qmb_GetUinfo, getUinfoBack);
+    net.addEventListener(Qmb_RecommendFriend, recommendFriendBack);
+    net.addEventListener(Qmb_ChatFriendSetting, friendSettingBack);
+}
+
+}  // namespace qelt
