@@ -1,3 +1,4 @@
+#include "framework/friend_faces.h"
 #include "framework/life_cycle.h"
 
 #include <algorithm>
@@ -49,10 +50,7 @@ void enterForeground() {
 
 // The id becomes part of a file's path.
 void showFriendFace(const std::string& id) {
-    const auto isSafe = [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '-';
-    };
-    if (id.empty() || !std::all_of(id.begin(), id.end(), isSafe)) return;
+    if (!isFriendId(id)) return;
     if (auto* reward = pop.getShowing<RewardView>(screen::reward)) reward->updateFBFace(id);
 }
 
@@ -128,7 +126,7 @@ Scope listenToNativeEvents() {
     Scope listeners;
     listeners.add(events.listen("core", dealGameCore));
     listeners.add(events.listen("restart", [](const std::string&) { platform_restart(); }));
-    listeners.add(events.listen("facebook_face", showFriendFace));
+    listeners.add(events.listen(kFriendFaceEvent, showFriendFace));
     listeners.add(events.listen(kButtonSoundEvent, dealBtnSounds));
     listeners.add(events.listen(kTouchBeganEvent, dealBtnBegan));
     listeners.add(events.listen(kTouchEndedEvent, dealBtnEnded));

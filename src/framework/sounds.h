@@ -13,6 +13,8 @@ namespace music {
 enum Id : int { Off = 0, World = 911, City = 912, City2 = 913, Battle = 914 };
 }
 
+inline constexpr int kSpendSound = 212;  // gold or an item is spent
+
 // Silent until the city has come up, and while the player has sound effects off.
 SoundId playSound(const SoundKey& sound, bool loop = false);
 // `music::Off` stops it. Any other does nothing while the player has music off.

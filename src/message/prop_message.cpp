@@ -14,7 +14,6 @@ namespace qelt {
 namespace {
 
 constexpr Id kChip = 1024;
-constexpr Id kGreenCard = 1061;
 constexpr Id kLuckyCoin = 2041;
 constexpr int kCrystalSlots = 8;
 constexpr int kGemHoles = 4;

@@ -9,6 +9,8 @@
 
 namespace qelt {
 
+inline constexpr int kGreenCard = 1061;  // admits troops to a stronghold
+
 // Where the items to use come from.
 enum class ItemSource { Held = 0, Buy = 1 };
 enum class GemAction { Inlay = 11, Remove = 12 };

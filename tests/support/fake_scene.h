@@ -110,6 +110,7 @@ public:
     void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
     void joinWorldComplete() override { calls.push_back("joinWorldComplete"); }
     void setSceneCenterByGid(int cellIndex, bool requestArea) override;
+    void showGid(int cid) override { calls.push_back(fmt::format("showGid {}", cid)); }
 };
 
 class FakeMenu : public Widget, public BuildingMenu {

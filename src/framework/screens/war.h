@@ -24,6 +24,14 @@ struct SentryTowerArgs {
     int district = 0;
 };
 
+class FightReportView {
+public:
+    virtual void hideShareCover() = 0;  // the shade that it lays under the share dialog
+
+protected:
+    ~FightReportView() = default;
+};
+
 class PveView {
 public:
     virtual void onFreshCityZombie(int code) = 0;

@@ -60,6 +60,7 @@ public:
     virtual void joinWorldComplete() = 0;
     // `cellIndex` counts from 0. With `requestArea` the next update asks the server for the area.
     virtual void setSceneCenterByGid(int cellIndex, bool requestArea = false) = 0;
+    virtual void showGid(int cid) = 0;  // opens the cell's panel
 
 protected:
     ~WorldScene() = default;

@@ -119,6 +119,10 @@ HudDialog* CityUILayer::showingDialog(int closeOrder) const {
     return nullptr;
 }
 
+void CityUILayer::dismissDialogs(CloseOrder order) {
+    while (HudDialog* dialog = showingDialog(int(order))) dialog->dismissNow();
+}
+
 bool CityUILayer::closePublic(bool force) {
     for (int order = 0; order < int(CloseOrder::Never); ++order) {
         if (order == int(CloseOrder::ScrollPicker) && closeScrollPicker() && !force) return true;

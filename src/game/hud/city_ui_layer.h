@@ -11,6 +11,7 @@
 
 namespace qelt {
 
+enum class CloseOrder;
 class HudDialog;
 class HudPart;
 struct HudSlot;
@@ -30,6 +31,9 @@ public:
     void initEvent();
     // What a tap on the plot opens.
     void onShowBuildsList(int pos);
+
+    // Those that hold this place in the order of closing.
+    void dismissDialogs(CloseOrder order);
 
     HudPart* findPart(const std::type_info& type) const;
     HudPart& addPart(const HudSlot& slot, Ref<HudPart> part);

@@ -1,18 +1,15 @@
 #include "game/hud/green_card_offer.h"
 
 #include "framework/net_layer.h"
-#include "game/kit/kit.h"
+#include "game/kit/gifts.h"
 #include "message/prop_message.h"
-#include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/gift_display.h"
-#include "state/icons.h"
 #include "state/qz.h"
 
 namespace qelt {
 namespace {
 
-constexpr int kGreenCard = 1061;
 constexpr float kRestingY = 500;
 
 }  // namespace
@@ -23,12 +20,10 @@ void GreenCardOffer::onCreate() {
 }
 
 void GreenCardOffer::onShowTools() {
-    const PropRow* card = dd.cfgProp.find(kGreenCard);
-    if (!card) return;
+    if (!dd.cfgProp.contains(kGreenCard)) return;
     auto& view = child<Widget>("view");
     const GiftTips texts = getGiftsTips(GiftKind::Item, kGreenCard, 1);
-    view.child<ItemSlot>("slot").setItem(getToolsIcon(kGreenCard), card->color,
-                                         fmt::format("X{}", getToolsCount(kGreenCard)));
+    showProp(view.child<ItemSlot>("slot"), kGreenCard, fmt::format("X{}", getToolsCount(kGreenCard)));
     view.setText("title", texts.name);
     view.setText("tips", texts.tip);
     open();

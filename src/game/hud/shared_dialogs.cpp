@@ -1,68 +1,82 @@
 // The calls that the HUD passes on to the dialogs that all screens share.
-#include "framework/not_yet_available.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/hud/dialogs/alarm_overlay.h"
+#include "game/hud/dialogs/buy_resources.h"
+#include "game/hud/dialogs/candy_box.h"
+#include "game/hud/dialogs/cell_search.h"
+#include "game/hud/dialogs/demolish_dialog.h"
+#include "game/hud/dialogs/gift_notice.h"
+#include "game/hud/dialogs/item_picker.h"
+#include "game/hud/dialogs/player_card.h"
+#include "game/hud/dialogs/share_dialog.h"
+#include "game/hud/dialogs/synthesis_dialog.h"
 #include "game/hud/green_card_offer.h"
 
 namespace qelt {
 
-void CityUILayer::showGiftNotice(const Gift&, Vec2, GiftSign) {
-    notYetAvailable("giftnotice");
+void CityUILayer::showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) {
+    floatGiftNotice(gift, at, sign);
 }
 
-void CityUILayer::onShowSureEx(CandyOutcome, std::int64_t) {
-    notYetAvailable("besureEx");
+void CityUILayer::onShowSureEx(CandyOutcome outcome, std::int64_t gold) {
+    hudPart<CandyBox>().onShowSureEx(outcome, gold);
 }
 
-void CityUILayer::onShowBuyRes(QueueType, int, std::int64_t, std::function<void()>) {
-    notYetAvailable("addspeed");
+void CityUILayer::onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
+    hudPart<BuyResources>().onShowBuyRes(job, id, amount, std::move(onPaid));
 }
 
-void CityUILayer::onShowMulTools(ItemPick) {
-    notYetAvailable("multools");
+void CityUILayer::onShowMulTools(ItemPick pick) {
+    hudPart<ItemPicker>().onShowMulTools(std::move(pick));
 }
 
-void CityUILayer::closeMulTools() {}
+void CityUILayer::closeMulTools() {
+    if (auto* picker = findHudPart<ItemPicker>()) picker->dismiss();
+}
 
 bool CityUILayer::isMulToolsShowing() {
-    return false;
+    const auto* picker = findHudPart<ItemPicker>();
+    return picker && picker->isVisible();
 }
 
-void CityUILayer::onShowSureUseTools(const std::string&, int, int, std::function<void()>) {
-    notYetAvailable("usetools");
+void CityUILayer::onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) {
+    hudPart<ItemConfirm>().onShowSureUseTools(title, item, count, std::move(onConfirm));
 }
 
 void CityUILayer::onShowTools() {
     hudPart<GreenCardOffer>().onShowTools();
 }
 
-void CityUILayer::onShowRemove(int) {
-    notYetAvailable("remove");
+void CityUILayer::onShowRemove(int pos) {
+    hudPart<DemolishDialog>().onShowRemove(pos);
 }
 
-void CityUILayer::showHeChengView(int) {
-    notYetAvailable("hecheng");
+void CityUILayer::showHeChengView(int recipe) {
+    hudPart<SynthesisDialog>().showHeChengView(recipe);
 }
 
-void CityUILayer::showPeek(const PeekCard&, std::function<void()>) {
-    notYetAvailable("peek");
+void CityUILayer::showPeek(const PeekCard& card, std::function<void()> onScout) {
+    hudPart<PlayerCard>().showPeek(card, std::move(onScout));
 }
 
 void CityUILayer::showSearch() {
-    notYetAvailable("search");
+    hudPart<CellSearch>().showSearch();
 }
 
-void CityUILayer::showShare(const SharedCell&) {
-    notYetAvailable("share");
+void CityUILayer::showShare(const SharedCell& cell) {
+    hudPart<ShareDialog>().showShare(cell);
 }
 
-void CityUILayer::showShare(const FightReport&) {
-    notYetAvailable("share");
+void CityUILayer::showShare(const FightReport& report) {
+    hudPart<ShareDialog>().showShare(report);
 }
 
-void CityUILayer::showDangrous(Alarm) {
-    notYetAvailable("alarm");
+void CityUILayer::showDangrous(Alarm alarm) {
+    showAlarm(child("mapArea"), alarm);
 }
 
-void CityUILayer::clearDangrous() {}
+void CityUILayer::clearDangrous() {
+    clearAlarm(child("mapArea"));
+}
 
 }  // namespace qelt

@@ -4,13 +4,19 @@
 #include "engine/ui/layout.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/countdown.h"
+#include "game/kit/gifts.h"
 #include "game/kit/gold_counter.h"
+#include "game/kit/item_strip.h"
 
 namespace qelt {
 
 void registerKit() {
     registerWidgetClass("Tabs", makeNode<Tabs>);
     registerWidgetClass("ItemSlot", makeNode<ItemSlot>);
+    registerWidgetClass("GiftSlot", makeNode<GiftSlot>);
+    registerWidgetClass("GiftRow", makeNode<GiftRow>);
+    registerWidgetClass("GiftBalloon", makeNode<GiftBalloon>);
+    registerWidgetClass("ItemStrip", makeNode<ItemStrip>);
     registerWidgetClass("Badge", makeNode<Badge>);
     registerWidgetClass("Toast", makeNode<Toast>);
     registerWidgetClass("AmountSlider", makeNode<AmountSlider>);

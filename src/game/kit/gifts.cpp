@@ -1,0 +1,97 @@
+#include "game/kit/gifts.h"
+
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/gift_display.h"
+#include "state/icons.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kPlainColor = 1;
+constexpr int kLastTypeBeforeMaterials = 100;
+constexpr std::string_view kGiftName = "gift";
+constexpr std::string_view kBlankName = "blank";
+
+// The config counts colours from 1, the skins from 0.
+int qualityOf(int color) {
+    return color - kPlainColor;
+}
+
+}  // namespace
+
+int getBoxColor(GiftKind kind, int id) {
+    int color = 0;
+    if (kind == GiftKind::Item) {
+        const PropRow* item = dd.cfgProp.find(id);
+        if (item && item->type > kLastTypeBeforeMaterials) color = item->color;
+    } else if (kind == GiftKind::Crystal) {
+        if (const CrystalRow* crystal = dd.cfgCrystal.find(id)) color = crystal->color;
+    }
+    return std::max(color, kPlainColor);
+}
+
+void showProp(ItemSlot& slot, int item, std::string_view count) {
+    const PropRow* prop = dd.cfgProp.find(item);
+    slot.setItem(getToolsIcon(item), qualityOf(prop ? prop->color : kPlainColor), count);
+}
+
+void showEmpty(ItemSlot& slot) {
+    slot.setItem("public/alpha.png", 0);
+    slot.setSkin("well");
+}
+
+void GiftSlot::setGift(const Gift& gift) {
+    _gift = gift;
+    setItem(getGiftsIcon(gift.kind, gift.id), qualityOf(getBoxColor(gift.kind, gift.id)),
+            showKM(gift.kind == GiftKind::Effect ? 1 : gift.count));
+}
+
+void GiftRow::setGifts(const std::vector<Gift>& gifts, std::size_t columns) {
+    for (Node* cell : childrenByArrival()) {
+        if (cell->name() == kGiftName || cell->name() == kBlankName) cell->removeFromParent();
+    }
+    const auto& model = child<GiftSlot>("model");
+    for (std::size_t at = 0; at < gifts.size() || at % columns != 0; ++at) {
+        auto& slot = addClone<GiftSlot>(model);
+        const bool filled = at < gifts.size();
+        slot.setName(std::string(filled ? kGiftName : kBlankName));
+        slot.setTag(Tag(at + 1));
+        slot.setTouchable(filled);
+        filled ? slot.setGift(gifts[at]) : showEmpty(slot);
+    }
+}
+
+std::vector<GiftSlot*> GiftRow::slots() const {
+    std::vector<GiftSlot*> found;
+    for (Node* cell : childrenByArrival()) {
+        if (cell->name() == kGiftName) found.push_back(static_cast<GiftSlot*>(cell));
+    }
+    return found;
+}
+
+void GiftRow::onGiftTap(std::function<void(GiftSlot&)> handler) {
+    child<Widget>("model").onTap([handler](Widget& slot) { handler(static_cast<GiftSlot&>(slot)); });
+}
+
+void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
+    constexpr float kRightEdge = 550;
+    constexpr float kArrowRoom = 14;
+
+    const Gift& gift = slot.gift();
+    const GiftTips tips = getGiftsTips(gift.kind, gift.id, gift.count);
+    setText("name", tips.name);
+    setText("text", tips.tip);
+    setVisible(true);
+
+    const Rect target = slot.screenBounds();
+    const float x = target.centre().x;
+    const float lean = x < leftEdge ? 0.2F : x > kRightEdge ? 0.8F : 0.5F;
+    setAnchor({lean, 0});
+    setPosition(parent()->toLocal({x, target.top() + kArrowRoom}));
+    child<Widget>("arrow").setPosition(lean * size().width, 0);
+}
+
+}  // namespace qelt

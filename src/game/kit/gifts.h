@@ -1,0 +1,57 @@
+// Rewards on the screen: one in its slot, a row of them, and the balloon that says what a tapped one is.
+#pragma once
+
+#include <vector>
+
+#include "game/kit/kit.h"
+#include "state/gift_list.h"
+
+namespace qelt {
+
+// A price or a count that the player falls short of, where it stands on a gold button.
+inline constexpr Color kShortOnGold{179, 4, 24};
+
+// The colour of a reward's frame, from 1. Only materials and crystals have one of their own.
+int getBoxColor(GiftKind kind, int id);
+
+// An item of the bag, on its own colour.
+void showProp(ItemSlot& slot, int item, std::string_view count);
+// Nothing but the hollow.
+void showEmpty(ItemSlot& slot);
+
+class GiftSlot : public ItemSlot {
+public:
+    // With its count abbreviated.
+    void setGift(const Gift& gift);
+    const Gift& gift() const { return _gift; }
+
+protected:
+    Ref<Node> copy() const override { return makeNode<GiftSlot>(*this); }
+
+private:
+    Gift _gift;
+};
+
+// A row, or with another flow a grid, of clones of its template "model", a `GiftSlot`.
+class GiftRow : public Widget {
+public:
+    // Empty slots fill it up to a multiple of `columns`.
+    void setGifts(const std::vector<Gift>& gifts, std::size_t columns = 1);
+    // Without the empty ones.
+    std::vector<GiftSlot*> slots() const;
+    void onGiftTap(std::function<void(GiftSlot& slot)> handler);
+
+protected:
+    Ref<Node> copy() const override { return makeNode<GiftRow>(*this); }
+};
+
+class GiftBalloon : public Widget {
+public:
+    // Stands over the slot and points at it. Left of `leftEdge`, and near the screen's right edge, it leans inward.
+    void showOver(const GiftSlot& slot, float leftEdge);
+
+protected:
+    Ref<Node> copy() const override { return makeNode<GiftBalloon>(*this); }
+};
+
+}  // namespace qelt

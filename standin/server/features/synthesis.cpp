@@ -1,0 +1,33 @@
+// Making an item from others, by a recipe of cfg_propsynthesis.
+#include "standin/server/server.h"
+#include "state/config/item_rows.h"
+
+namespace qelt::server {
+namespace {
+
+void combine(Request& r) {
+    const SynthesisRow* recipe = r.server.config.cfgPropsynthersis.find(r.getLong());
+    require(recipe);
+    const std::pair<Id, Count> materials[]{{recipe->Material1, recipe->Material1_num},
+                                           {recipe->Material2, recipe->Material2_num},
+                                           {recipe->Material3, recipe->Material3_num},
+                                           {recipe->Material4, recipe->Material4_num}};
+    Player& player = r.player;
+    for (const auto& [item, count] : materials) require(player.itemCount(item) >= count, code::kNoItem);
+
+    std::vector<Long> left;
+    for (const auto& [item, count] : materials) {
+        if (item > 0) player.addItem(item, -count);
+        left.insert(left.end(), {item, player.itemCount(item)});
+    }
+    player.addItem(recipe->target_id, recipe->target_num);
+    r.ok(recipe->id, recipe->target_id, player.itemCount(recipe->target_id), left);
+}
+
+}  // namespace
+
+void synthesis(Server& server) {
+    server.on(0x14a, combine);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,79 @@
+// Opens the HUD's shared dialogs as a screen would. A dialog that calls back shows the toast "confirmed".
+#include "framework/popups.h"
+#include "framework/screens/hud.h"
+#include "framework/upward/hud.h"
+#include "state/icons.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+void confirmed() {
+    hud().onShowTips("confirmed", TipStyle::Good);
+}
+
+int whole(Step& step) {
+    return int(step.number());
+}
+
+// open-buy-resources QUEUE ID AMOUNT
+void openBuyResources(Journey&, Step& step) {
+    const auto job = QueueType(step.number());
+    const int id = whole(step);
+    hud().onShowBuyRes(job, id, step.number(), confirmed);
+}
+
+// open-item-confirm "source text" ITEM COUNT
+void openItemConfirm(Journey&, Step& step) {
+    const std::string title = step.text();
+    const int item = whole(step);
+    hud().onShowSureUseTools(title, item, whole(step), confirmed);
+}
+
+// open-candy OUTCOME GOLD
+void openCandy(Journey&, Step& step) {
+    const auto outcome = CandyOutcome(step.number());
+    hud().onShowSureEx(outcome, step.number());
+}
+
+void openPeek(Journey&, Step&) {
+    hud().showPeek({"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)}, confirmed);
+}
+
+// open-share CELL: a city there
+void openShare(Journey&, Step& step) {
+    hud().showShare(SharedCell{.cid = whole(step),
+                               .image = getBuildImage(building::Headquarters, 12),
+                               .sharename = "Warden",
+                               .sharelevel = 12,
+                               .res_type = SharedCell::Kind::City,
+                               .share_uname = "Warden",
+                               .level = 12});
+}
+
+// gift-notice GIFT [loss]
+void showGiftNotice(Journey&, Step& step) {
+    const Gift gift = giftPack(step.text()).at(0);
+    const bool loss = step.accept("loss");
+    hud().showGiftNotice(gift, {loss ? 480.F : 180.F, 600}, loss ? GiftSign::Loss : GiftSign::Gain);
+}
+
+}  // namespace
+
+void addDialogVerbs(Verbs& verbs) {
+    verbs["open-buy-resources"] = openBuyResources;
+    verbs["open-picker"] = [](Journey&, Step& step) { hud().onShowMulTools({.showtype = whole(step)}); };
+    verbs["open-item-confirm"] = openItemConfirm;
+    verbs["open-green-card"] = [](Journey&, Step&) { hud().onShowTools(); };
+    verbs["open-demolish"] = [](Journey&, Step& step) { hud().onShowRemove(whole(step)); };
+    verbs["open-synthesis"] = [](Journey&, Step& step) { hud().showHeChengView(whole(step)); };
+    verbs["open-candy"] = openCandy;
+    verbs["open-peek"] = openPeek;
+    verbs["open-search"] = [](Journey&, Step&) { hud().showSearch(); };
+    verbs["open-share"] = openShare;
+    verbs["open-sign-in"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::Attendance); };
+    verbs["open-reward"] = [](Journey&, Step& step) { pop.onShowPopDialog(screen::reward, {giftPack(step.text())}); };
+    verbs["gift-notice"] = showGiftNotice;
+}
+
+}  // namespace qelt::drive
