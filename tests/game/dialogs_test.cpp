@@ -1,0 +1,148 @@
+#include "app/screens/screens.h"
+#include "engine/anim/skeleton.h"
+#include "framework/friend_faces.h"
+#include "framework/screens/hud.h"
+#include "framework/upward/guide_control.h"
+#include "game/kit/gifts.h"
+#include "game/view/reward/reward_layer.h"
+#include "message/prop_message.h"
+#include "state/config/item_rows.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::ElementsAre;
+
+class DialogsTest : public HudFixture {
+protected:
+    static std::vector<Tag> listed(const std::string& dialog) {
+        std::vector<Tag> items;
+        for (const Node* slot : at(dialog + "/view/tools/lists").content().childrenByArrival()) {
+            items.push_back(slot->tag());
+        }
+        return items;
+    }
+
+    void tapWhenStill(const Node& node) {
+        wait(0.6F);
+        tap(node);
+    }
+    void pickAndUse(int item) {
+        tapWhenStill(at("multools/view/tools/lists").child(Tag(item)));
+        tapWhenStill(at("multools/view/tools/detail/sure"));
+    }
+
+    static Screen& openReward(RewardArgs args) {
+        addRewardScreens();
+        pop.onShowPopDialog(screen::reward, args);
+        return *pop.getDialog(screen::reward);
+    }
+};
+
+TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
+    for (const int item : {2001, 2002, 2051, 2011, 2013}) setToolCount(item, 1);
+    hud().onShowBuyRes(queue::Training, 1, 10, nullptr);
+    EXPECT_THAT(listed("buyres"), ElementsAre(2011, 2001, 2013, 2002, 0));
+
+    guide().curId = 1230;
+    dd.myinfo.set("level", 14);
+    hud().onShowBuyRes(queue::Training, 1, 10, nullptr);
+    EXPECT_THAT(listed("buyres"), ElementsAre(2013, 2011, 2001, 2002, 0));
+    EXPECT_TRUE(at("buyres/view/res/stone").isVisible());
+    EXPECT_FALSE(at("buyres/view/res/iron").isVisible());
+}
+
+TEST_F(DialogsTest, ThePickerOffersOnlyWhatCanBeHad) {
+    hud().onShowMulTools({.showtype = 29});
+    EXPECT_FALSE(cityUI().findChild("besure"));
+    hud().onShowMulTools({.showtype = 2});
+    EXPECT_TRUE(at("besure").isVisible());
+    EXPECT_FALSE(hud().isMulToolsShowing());
+
+    setToolCount(2014, 1);
+    dd.setShopPrice(2012, 5);
+    hud().onShowMulTools({.showtype = 2});
+    EXPECT_THAT(listed("multools"), ElementsAre(2012, 2014, 0, 0, 0));
+}
+
+TEST_F(DialogsTest, APickWithACallbackSendsNothingAndCloses) {
+    setToolCount(3201, 1);
+    int picked = 0;
+    hud().onShowMulTools({.showtype = 29, .onPick = [&](int item) { picked = item; }});
+    pickAndUse(3201);
+    EXPECT_EQ(picked, 3201);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(hud().isMulToolsShowing());
+}
+
+TEST_F(DialogsTest, AShieldAsksFirstWhilePrisonersAreHeld) {
+    setToolCount(4001, 1);
+    dd.myinfo.set("GeneralPrisonerCnt", 1);
+    hud().onShowMulTools({.showtype = 16, .closeAfterUse = true});
+    pickAndUse(4001);
+    EXPECT_TRUE(sent.empty());
+    EXPECT_FALSE(hud().isMulToolsShowing());
+    tapWhenStill(at("besure/warning/cacel"));
+    EXPECT_THAT(sent, ElementsAre(usePropRequest(4001, 1)));
+}
+
+TEST_F(DialogsTest, TheSearchStartsAtHomeAndKeepsToTheMap) {
+    FakeWorld& world = enterFakeWorld();
+    dd.mycity.set("cid", 641);
+    hud().showSearch();
+    EXPECT_EQ(textAt("search/view/input_x") + "," + textAt("search/view/input_y"), "1,2");
+    at("search/view/input_x").setText("");
+    tapWhenStill(at("search/view/btn1"));
+    EXPECT_TRUE(world.calls.empty());
+
+    qz.world_maplayerSize = {200, 200};
+    hud().showSearch();
+    at("search/view/input_x").setText("700");
+    tapWhenStill(at("search/view/btn1"));
+    EXPECT_THAT(world.calls, testing::Contains("showGid 400"));
+}
+
+TEST_F(DialogsTest, AnAlarmThatIsSwitchedOffTakesTheOtherAway) {
+    qz.set_warn_battle = 0;
+    hud().showDangrous(Alarm::Help);
+    EXPECT_EQ(at("mapArea").child<Skeleton>("hxd").animation(), "HXD1_animation");
+    hud().showDangrous(Alarm::Battle);
+    EXPECT_FALSE(at("mapArea").findChild("hxd"));
+}
+
+TEST_F(DialogsTest, OnlyTheRewardsButtonsSendIconsFlyingAndAtMostTen) {
+    const std::vector<Gift> gifts(11, {GiftKind::Gold, 0, 5});
+    const Node& effects = hud().layer(Hud::Layer::Effect);
+    openReward({gifts}).goBack();
+    EXPECT_TRUE(effects.children().empty());
+
+    pop.onShowPopDialog(screen::reward, {gifts});
+    tapWhenStill(pop.getDialog(screen::reward)->child("view/close"));
+    EXPECT_EQ(effects.children().size(), 10U);
+    wait(1);
+    EXPECT_TRUE(effects.children().empty());
+}
+
+TEST_F(DialogsTest, FriendsWithUnsafeIdsAreSkippedAndOnlyWebPicturesFetched) {
+    std::filesystem::create_directories(files().home() / "images/facebook");
+    answerWith(files().read("images/fb/def.jpg"));
+    const Screen& popup = openReward({.share = true});
+    wait(0.5F);
+    updateFaceShare("ok");
+    tap(popup.child("view/share/friends"));
+    facebook_friends("../x|Mallory|https://a.test/1,7|Ann|https://a.test/2,8|Bob|file:///etc/passwd,9|Cut");
+    qz.http->poll();
+
+    const Node& faces = popup.child("view/faces");
+    const auto cell = [&](Tag place) -> Widget& { return faces.child<Widget>(place); };
+    EXPECT_EQ(cell(1).child<Widget>("icon").picture(), friendFace("7"));
+    EXPECT_EQ(cell(2).child<Widget>("count").text(), "Bob");
+    EXPECT_EQ(cell(2).child<Widget>("icon").picture(), "images/fb/def.jpg");
+    EXPECT_EQ(cell(3).child<Widget>("count").text(), "");
+    ASSERT_EQ(posts.size(), 1U);
+    EXPECT_EQ(posts[0].url, "https://a.test/2");
+}
+
+}  // namespace
+}  // namespace qelt::test
