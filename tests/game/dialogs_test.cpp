@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
 #include "framework/friend_faces.h"
+#include "framework/game_start.h"
 #include "framework/screens/hud.h"
 #include "framework/upward/guide_control.h"
 #include "game/kit/gifts.h"
@@ -125,7 +126,7 @@ TEST_F(DialogsTest, OnlyTheRewardsButtonsSendIconsFlyingAndAtMostTen) {
 }
 
 TEST_F(DialogsTest, FriendsWithUnsafeIdsAreSkippedAndOnlyWebPicturesFetched) {
-    std::filesystem::create_directories(files().home() / "images/facebook");
+    initGame();
     answerWith(files().read("images/fb/def.jpg"));
     const Screen& popup = openReward({.share = true});
     wait(0.5F);

@@ -36,6 +36,7 @@ int getBoxColor(GiftKind kind, int id) {
 void showProp(ItemSlot& slot, int item, std::string_view count) {
     const PropRow* prop = dd.cfgProp.find(item);
     slot.setItem(getToolsIcon(item), qualityOf(prop ? prop->color : kPlainColor), count);
+    slot.child<Widget>("icon").setSize(slot.size());  // it has a plate of its own
 }
 
 void showEmpty(ItemSlot& slot) {
@@ -45,8 +46,9 @@ void showEmpty(ItemSlot& slot) {
 
 void GiftSlot::setGift(const Gift& gift) {
     _gift = gift;
-    setItem(getGiftsIcon(gift.kind, gift.id), qualityOf(getBoxColor(gift.kind, gift.id)),
-            showKM(gift.kind == GiftKind::Effect ? 1 : gift.count));
+    const int color = getBoxColor(gift.kind, gift.id);
+    setItem(getGiftsIcon(gift.kind, gift.id), qualityOf(color), showKM(gift.kind == GiftKind::Effect ? 1 : gift.count));
+    if (color == kPlainColor) setSkin("dark");
 }
 
 void GiftRow::setGifts(const std::vector<Gift>& gifts, std::size_t columns) {

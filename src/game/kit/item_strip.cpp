@@ -14,6 +14,7 @@ namespace qelt {
 namespace {
 
 constexpr std::size_t kFewestSlots = 5;
+constexpr Size kCrowdedSlot{112, 112};  // smaller, so that a sixth one peeps in
 
 std::string heldText(int item) {
     return fmt::format("x{}", std::max<Count>(getToolsCount(item), 0));
@@ -35,6 +36,7 @@ void ItemStrip::setItems(const std::vector<int>& items) {
     list.removeAllChildren();
     for (std::size_t at = 0; at < std::max(items.size(), kFewestSlots); ++at) {
         auto& slot = list.addClone<ItemSlot>(child<Widget>("select"));
+        if (items.size() > kFewestSlots) slot.setSize(kCrowdedSlot);
         const bool filled = at < items.size();
         slot.setTag(filled ? items[at] : 0);
         slot.setTouchable(filled);
