@@ -1,5 +1,5 @@
-#include "framework/friend_faces.h"
 #include "framework/life_cycle.h"
+#include "framework/friend_faces.h"
 
 #include <algorithm>
 

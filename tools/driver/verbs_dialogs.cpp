@@ -37,7 +37,8 @@ void openCandy(Journey&, Step& step) {
 }
 
 void openPeek(Journey&, Step&) {
-    hud().showPeek({"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)}, confirmed);
+    hud().showPeek({"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
+                   confirmed);
 }
 
 // open-share CELL: a city there

@@ -58,7 +58,10 @@ void CandyBox::showOutcome(CandyOutcome outcome, std::int64_t gold) {
         warning.setText("info/caption", langString("赠送") + ":");
         warning.setText("info/gold", std::to_string(gold));
     } else if (outcome == CandyOutcome::SurpriseOffer) {
-        warning.setText("info1", langString("很遗憾你来晚了，虽然没抢到糖果，但无意间触发了“万圣节惊喜充值”。惊喜充值限时1小时，是否前去看看？"));
+        warning.setText(
+            "info1",
+            langString(
+                "很遗憾你来晚了，虽然没抢到糖果，但无意间触发了“万圣节惊喜充值”。惊喜充值限时1小时，是否前去看看？"));
     } else {
         warning.setText("info1", langString("很遗憾你来晚了，糖果已经派送完了，下次请手快哦！"));
     }

@@ -29,7 +29,8 @@ void SheetDialog::settle(float growth) {
     Widget& box = view();
     box.stopAllActions();
     box.setPosition(0, _restingY - growth);
-    box.run(act::sequence(act::expoOut(act::moveTo(kSeconds, {0, _restingY})), act::call([] { guide().GuideCheck(); })));
+    box.run(
+        act::sequence(act::expoOut(act::moveTo(kSeconds, {0, _restingY})), act::call([] { guide().GuideCheck(); })));
 }
 
 }  // namespace qelt

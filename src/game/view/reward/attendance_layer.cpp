@@ -27,8 +27,16 @@ constexpr float kBalloonSeconds = 1.5F;
 // With these the days fill their rows exactly.
 std::size_t giftCellsOf(int day) {
     switch (day) {
-        case 3: case 5: case 7: case 8: case 14: case 15: return 2;
-        case 9: case 20: case 25: case 30: return 4;
+        case 3:
+        case 5:
+        case 7:
+        case 8:
+        case 14:
+        case 15: return 2;
+        case 9:
+        case 20:
+        case 25:
+        case 30: return 4;
         default: return 1;
     }
 }

@@ -1,0 +1,35 @@
+#include "game/hud/candy_list.h"
+
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "message/events/rewards.h"
+#include "state/qz.h"
+
+namespace qelt {
+
+void CandyList::initEvent() {
+    constexpr int kReplyTag = 1;
+    keep(qz.net->registerEvent(kReplyTag, Qmb_GetLuckyGoldDetail,
+                               [this](const LuckyGoldDetail& detail) { onGetLuckyGoldDetail(detail); }));
+}
+
+void CandyList::showEmpty() {
+    child("list").removeAllChildren();
+    open();
+}
+
+void CandyList::onGetLuckyGoldDetail(const LuckyGoldDetail& detail) {
+    if (!sceneHud() || !isShown() || detail.code != 0) return;
+    auto& list = child<ListView>("list");
+    for (const auto& winner : detail.winners) {
+        Widget& row = list.addClone(child<Widget>("lvItem"));
+        stripe(row, list.itemCount());
+        row.setText("lv_text", winner.name);
+        row.setText("num1", std::to_string(winner.count));
+    }
+    list.scrollToTop();
+}
+
+}  // namespace qelt
