@@ -45,14 +45,15 @@ float vellamorScrollView::zoom() const {
 }
 
 Vec2 vellamorScrollView::limited(Vec2 offset) const {
+    const Size shown = _shown.value_or(size());
     const Vec2 half = innerSize().centre();
     if (_isometric && half.x > 0 && half.y > 0) {
-        const Vec2 fromMiddle = size().centre() - offset - half;
+        const Vec2 fromMiddle = shown.centre() - offset - half;
         const Vec2 share{fromMiddle.x / half.x, fromMiddle.y / half.y};
         const Vec2 correction = ontoDiamond(share) - share;
         offset -= {correction.x * half.x, correction.y * half.y};
     }
-    const Rect range = offsetRange();
+    const Vec2 range = offsetRange().origin() + Vec2{shown.width - size().width, shown.height - size().height};
     return {std::max(std::min(offset.x, _boundary.left), range.x + _boundary.right),
             std::max(std::min(offset.y, _boundary.bottom), range.y + _boundary.top)};
 }

@@ -20,6 +20,8 @@ public:
     void setBoundary(float left, float right, float top, float bottom);
     // The map is the diamond within its box, and the middle of the view stays on it.
     void setScrollISO() { _isometric = true; }
+    // For a view that is larger than the screen: the limits hold for this much of it, from its lower left corner.
+    void setShownSize(Size shown) { _shown = shown; }
 
     float zoom() const;
     // Neither keeps to the zoom limits. With no seconds they take effect at once.
@@ -51,6 +53,7 @@ private:
     Range _elasticLimits;
     Insets _boundary;
     bool _isometric = false;
+    std::optional<Size> _shown;
     ActionId _zooming{};
     ActionId _moving{};  // the same, when it also moves the map
 };

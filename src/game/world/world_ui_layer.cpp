@@ -1,0 +1,337 @@
+#include "game/world/world_ui_layer.h"
+
+#include "engine/gfx/grid_node.h"
+#include "engine/gfx/pictures.h"
+#include "engine/scene/director.h"
+#include "engine/ui/layout.h"
+#include "framework/back_key.h"
+#include "framework/cloud.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/alliance.h"
+#include "framework/upward/guide_control.h"
+#include "framework/world_grid.h"
+#include "game/hud/city_ui_layer.h"
+#include "game/hud/world_strip.h"
+#include "game/world/world_control.h"
+#include "game/world/world_map_layer.h"
+#include "message/union/membership.h"
+#include "native/vellamor_scroll_view.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr std::string_view kSheets[]{"images/world/world.plist", "images/world/mapback.plist"};
+constexpr int kCallbackTag = 2;
+constexpr float kOpeningScale = 0.8F;
+constexpr float kGlideSeconds = 0.3F;
+constexpr int kGatheringLesson = 815;  // a step of the tutorial
+
+// A subscription is renewed this long before it lapses, and counted on for so long until the answer comes.
+constexpr Seconds kRenewalLead = 20, kAssumedSubscription = 30;
+
+int homeCell() {
+    return int(dd.mycity["cid"]);
+}
+
+bool inRoom() {
+    return dd.KSRoom > 0;
+}
+
+bool savesMemory() {
+    return qz.set_power <= 1;
+}
+
+WorldData& worldData() {
+    return *worldControl()._worldData;
+}
+
+// The part of the view that is on the screen.
+Size shownView() {
+    return {float(qz.width), float(qz.height) - Hud::kBottomBarHeight};
+}
+
+Vec2 viewCentre() {
+    if (!dd.openGrid) return shownView().centre();
+    const Vec2 middle = changeTouchPos({float(qz.width) / 2, float(qz.height) / 2});
+    return middle - Vec2{0, Hud::kBottomBarHeight / 2 * 1.2F / kGridProjection};
+}
+
+// "" until the war has begun, and once it is over.
+std::string roomTimeLeft() {
+    if (!inRoom()) return {};
+    Seconds begins = 0, ends = 0;
+    for (const auto room : dd.KFRoomInfo) {
+        begins = room["startime"];
+        ends = room["endtime"];
+    }
+    const Seconds now = getServerTime();
+    return begins < now && now < ends ? getLeftTime(ends - now) : "";
+}
+
+void onAllyQuit(Code code) {
+    if (auto* home = code.ok() ? pop.getShowing<UnionView>(screen::union_) : nullptr) {
+        home->forgetMessages();
+        home->onClose();
+        pop.onClosePopDialog(screen::union_);
+    }
+    hud().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
+}
+
+}  // namespace
+
+void runWorldScene(std::optional<int> cell) {
+    clearBackEvent();
+    Node& scene = director().scene();
+    scene.removeChildByTag(kSceneLayerTag);
+
+    const auto layer = makeNode<WorldUILayer>();
+    WorldControl& control = worldControl();
+    control._worldUILayer = layer;
+    clearScene();
+    dd.worldLayer = layer;
+    dd.currentLayer = layer;
+    layer->initUI(cell);
+    control._worldData = createMapData(*layer);
+    control._init = false;
+    control.init();
+    scene.addChild(layer, 1, kSceneLayerTag);
+}
+
+WorldUILayer* findWorld() {
+    auto* world = dynamic_cast<WorldUILayer*>(dd.worldLayer.get());
+    return world && world->isRunning() ? world : nullptr;
+}
+
+void WorldUILayer::initUI(std::optional<int> cell) {
+    setName("WorldUILayer");
+    hudPart<WorldStrip>().showRoom(inRoom(), roomTimeLeft());
+    initMapLayer();
+    initSignpost();
+    _targetCid = cell.value_or(0) > 0 ? *cell : homeCell();
+    hud().showMask(false);
+}
+
+void WorldUILayer::initMapLayer() {
+    for (const auto sheet : kSheets) {
+        if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
+    }
+    const Size view = shownView();
+    const auto scroll = makeNode<vellamorScrollView>();
+    scroll->setAnchor({0, 0});
+    scroll->setSize(view);
+    scroll->setPosition(0, Hud::kBottomBarHeight);
+    scroll->setClipsChildren(false);  // tilted, its lower edge would show above the bottom bar
+    scroll->setAutoSpeed(1.2F, -600, 1000);
+    add3DNodeGrid(*this, scroll);
+    _scroll = scroll;
+
+    const Ref<WorldMapLayer> tiles = createWorldMapLayer(*this);
+    scroll->addChild(tiles);
+    _curMapLayer = tiles;
+    scroll->setInnerSize(tiles->size());
+    scroll->setZoom(0.7F, 1.2F, 0.6F, 1.3F);
+    scroll->setBoundary(view.width / 2, -view.width / 2, -view.height / 2, view.height / 2);
+    scroll->setScrollISO();
+    scroll->setShownSize(view);
+}
+
+void WorldUILayer::initSignpost() {
+    const Ref<Widget> signpost = loadLayout("world/signpost");
+    signpost->setPosition(float(qz.width) - 80, float(qz.height) - 260);
+    signpost->onTap([this] { centreOnHome(); });
+    addChild(signpost, 1);
+    _signpost = signpost;
+}
+
+void WorldUILayer::handleEvent(NodeEvent event) {
+    switch (event) {
+        case NodeEvent::Enter: onEnter(); break;
+        case NodeEvent::EnterFinished: onStart(); break;
+        case NodeEvent::Exit: onExit(); break;
+        case NodeEvent::Cleanup:
+            // Once the frame has ended, and the map with it.
+            if (savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
+            break;
+        case NodeEvent::ExitStarted: break;
+    }
+}
+
+void WorldUILayer::onEnter() {
+    _scroll->setZoomMove({}, 0, kOpeningScale);
+    setSceneCenterByGid(_targetCid - 1);
+    map().start();
+    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_union_AllyQuit, onAllyQuit));
+    addCityUI().music.pause();
+    getMyStronghold();
+}
+
+void WorldUILayer::getMyStronghold() {
+    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_map_GetMyStrongholdLists, [this](const StrongholdList& list) {
+        if (!list.code.ok()) return;
+        _info = list.strongholds;
+        _index = 1;
+    }));
+    qz.net->rpc(myStrongholdListRequest(), Mask::Clear);
+}
+
+void WorldUILayer::onStart() {
+    yunOpen();
+    hud().onShow(false);
+    hudPart<WorldStrip>().setCidTips(_targetCid);
+    hudPart<WorldStrip>().showButtons(_info);
+    if (_targetCid > 0) worldData().requestMapQuery(_targetCid);
+    // By then the cloud has opened, and the first subscription has been answered.
+    performWithDelay(*this, [this] { scheduleUpdate([this](float) { update(); }); }, 1);
+}
+
+void WorldUILayer::joinWorldComplete() {
+    dealCallBack(SceneKind::World);
+    if (guide().curId == kGatheringLesson) setSceneCenterByGid(_targetCid - 1);
+    guide().GuideCheck();
+    initStronghold();
+}
+
+void WorldUILayer::initStronghold() {
+    releaseStronghold();
+    int roomEffect = map_effect::RoomStronghold;
+    for (const Site& site : strongholdSites(inRoom())) {
+        map().addEffect(site.gid1(), inRoom() ? ++roomEffect : map_effect::Stronghold);
+    }
+    for (const Site& core : inRoom() ? Sites() : districtCores()) map().addEffect(core.gid1(), map_effect::DistrictCore);
+}
+
+void WorldUILayer::releaseStronghold() {
+    for (const Sites sites : {strongholdSites(inRoom()), inRoom() ? Sites() : districtCores()}) {
+        for (const Site& site : sites) map().addEffect(site.gid1(), map_effect::None);
+    }
+}
+
+// A restart or the app's end may have taken the HUD, the connection or all of `dd` before it.
+void WorldUILayer::onExit() {
+    if (GuideLayer* step = std::exchange(guide()._curGuideLayer, {}).get()) step->node().removeFromParent();
+    _listeners.clear();
+    releaseStronghold();
+    WorldControl& control = worldControl();
+    if (dd.mainUI) {
+        hud().clearDangrous();
+        control.closeAll();
+    }
+    if (const std::unique_ptr<WorldData> data = std::move(control._worldData)) {
+        if (qz.net) data->requestMapQuery(0);
+        data->removeListener();
+    }
+    removeAllChildren();
+    unscheduleUpdate();
+    if (!savesMemory()) return;
+    for (const auto sheet : kSheets) pictures().removeSheet(sheet);
+    pictures().removeSheet(marchSheet(worldSeason()));
+}
+
+void WorldUILayer::update() {
+    if (const int centre = getSceneCenterGid(); centre > 0) trackCentre(centre);
+    if (_flowid > 0) followMarch();
+    if (auto* strip = findHudPart<WorldStrip>()) {
+        strip->showRoom(inRoom(), roomTimeLeft());
+        strip->showButtons(_info);
+    }
+}
+
+void WorldUILayer::trackCentre(int cid) {
+    if (std::exchange(_lastID, cid) != cid) {
+        hudPart<WorldStrip>().setCidTips(cid);
+        showUserCitySignpost(cid);
+    }
+    WorldData& data = worldData();
+    const int area = areaOf(cid, qz.world_maplayerSize.width);
+    if (std::exchange(_areaId, area) != area) data.requestMapQuery(cid);
+    if (const Seconds now = getServerTime(); now > data._lastUpdate - kRenewalLead) {
+        data._lastUpdate = now + kAssumedSubscription;
+        data.requestMapQuery(cid);
+    }
+}
+
+void WorldUILayer::showUserCitySignpost(int cid) {
+    const std::optional<Bearing> home = map().getRotate(cid, homeCell());
+    if (!home) return;
+    _signpost->setVisible(home->show);
+    if (!home->show) return;
+    const float angle = home->rate - 90;  // the picture points to the right
+    Node& arrow = _signpost->child("dis");
+    arrow.setFlippedY(std::abs(angle) > 90);
+    arrow.setRotation(angle);
+    _signpost->setText("label", home->dis);
+}
+
+void WorldUILayer::setFlowTroop(Id march) {
+    _flowid = march;
+    _scroll->stopAutoScroll();
+}
+
+void WorldUILayer::followMarch() {
+    if (const std::optional<Vec2> point = map().getFlowTroop(_flowid)) {
+        return bringToCentre(*point * map().scale());
+    }
+    const ConstTableRow mine = dd.myTroops.findRow("id", std::exchange(_flowid, 0));
+    if (mine) setSceneCenterByGid(mine.as<int>("to") - 1, true);
+}
+
+int WorldUILayer::getSceneCenterGid() const {
+    return map().getMapGidByMapScenePos(viewCentre());
+}
+
+void WorldUILayer::setSceneCenterByGid(int cellIndex, bool requestArea) {
+    _flowid = 0;
+    bringToCentre(getMapPointByGID(cellIndex));
+    if (!requestArea) _areaId = areaOf(cellIndex + 1, qz.world_maplayerSize.width);
+}
+
+void WorldUILayer::bringToCentre(Vec2 mapPoint) {
+    _scroll->stopAutoScroll();
+    _scroll->innerContainer().Node::setPosition(viewCentre() - mapPoint);
+}
+
+void WorldUILayer::glideTo(int cid) {
+    _flowid = 0;
+    _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1), kGlideSeconds);
+}
+
+void WorldUILayer::centreOnHome() {
+    setSceneCenterByGid(homeCell() - 1, true);
+}
+
+Vec2 WorldUILayer::getMapPointByGID(int cellIndex) const {
+    return map().getMapPointByMapGid(cellXY(cellIndex + 1, qz.world_maplayerSize.width));
+}
+
+Vec2 WorldUILayer::screenPointOf(int cid) const {
+    const Vec2 flat = map().toScreen(cellCentre(cid));
+    return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warp(flat) : flat;
+}
+
+void WorldUILayer::setZoomScale(Vec2 centre, float seconds, float scale) {
+    // Given for the flat view; the tilted one has its middle elsewhere.
+    _scroll->setZoomScale(_scroll->toScreen(centre - shownView().centre() + viewCentre()), seconds, scale);
+}
+
+MapContent& WorldUILayer::mapContent() {
+    return map();
+}
+
+Node& WorldUILayer::mapNode() {
+    return map();
+}
+
+Vec2 WorldUILayer::cellCentre(int cid) const {
+    return map().cellCentre(cid);
+}
+
+WorldPanels* WorldUILayer::panels() {
+    return &worldControl();
+}
+
+}  // namespace qelt

@@ -1,0 +1,84 @@
+// The scene's layer while the world is shown. It holds the map, and follows the cell at the view's centre with the
+// coordinates, the signpost home and the subscription. Each visit has a new one.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/node.h"
+#include "framework/upward/scene_layer.h"
+#include "game/world/world_data.h"
+
+namespace qelt {
+
+class vellamorScrollView;
+class Widget;
+class WorldMapLayer;
+
+class WorldUILayer : public Node, public WorldScene, public WorldDataHost {
+public:
+    Id _flowid = 0;  // the march that the camera follows
+    // The strongholds that the player's alliance holds, and the one that the HUD's button shows next, from 1.
+    std::vector<StrongholdEntry> _info;
+    std::size_t _index = 1;
+
+    WorldMapLayer& map() const { return *_curMapLayer; }
+
+    int getSceneCenterGid() const;  // the cell at the view's centre; 0 off the map
+    void setSceneCenterByGid(int cellIndex, bool requestArea = false) override;
+    // Brings a cell to the centre in a short move.
+    void glideTo(int cid);
+    Vec2 getMapPointByGID(int cellIndex) const;  // in the scroll container's space
+    // Where the cell's centre is seen, with the 3D look too.
+    Vec2 screenPointOf(int cid) const;
+    void setFlowTroop(Id march);
+
+    Node& node() override { return *this; }
+    void setZoomScale(Vec2 centre, float seconds, float scale) override;
+    void joinWorldComplete() override;
+
+    MapContent& mapContent() override;
+    Node& mapNode() override;
+    Vec2 cellCentre(int cid) const override;
+    WorldPanels* panels() override;
+    std::vector<StrongholdEntry>& heldStrongholds() override { return _info; }
+    void centreOnHome() override;
+    void refreshCentre() override { _lastID = 0; }
+
+protected:
+    void handleEvent(NodeEvent event) override;
+
+private:
+    friend void runWorldScene(std::optional<int> cell);
+
+    void initUI(std::optional<int> cell);
+    void initMapLayer();
+    void initSignpost();
+    void onEnter();
+    void getMyStronghold();
+    void onStart();
+    void onExit();
+    void initStronghold();
+    void releaseStronghold();
+
+    void update();
+    void trackCentre(int cid);
+    void showUserCitySignpost(int cid);
+    void followMarch();
+    void bringToCentre(Vec2 mapPoint);
+
+    Handle<vellamorScrollView> _scroll;
+    Handle<WorldMapLayer> _curMapLayer;
+    Handle<Widget> _signpost;
+    int _targetCid = 0;  // where the visit began
+    int _lastID = 0;     // the centre cell as last shown
+    int _areaId = 0;     // and its area, when the subscription was last asked for
+    Scope _listeners;
+};
+
+// Opens on the cell, or on the player's city.
+void runWorldScene(std::optional<int> cell = std::nullopt);
+
+// Null outside the world.
+WorldUILayer* findWorld();
+
+}  // namespace qelt

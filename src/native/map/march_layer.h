@@ -1,0 +1,65 @@
+// The marches on the world map: a dotted line for each, and a walking figure for those in view.
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "engine/gfx/texture.h"
+#include "engine/scene/node.h"
+#include "native/map/map_plan.h"
+#include "native/map/map_store.h"
+
+namespace qelt {
+
+// A figure is drawn facing these five ways, and mirrored for the right.
+enum class Heading { Up = 1, Down, DownLeft, Left, UpLeft };
+inline constexpr int kMarchFigures = 5;
+
+// The endless walk of a figure, from 1, for a sprite. The march sheet must be loaded.
+Action marchAnimation(int figure, Heading heading);
+
+class MarchLayer : public Node {
+public:
+    MarchLayer(const MapPlan& plan, const MapStore& store);
+
+    // A march that is known already is replaced, and now belongs to this area too.
+    void put(MapMarch march);
+    void remove(Id march);
+    // Those that no other area has reported go with it.
+    void leaveArea(int area);
+    void changeRelations(const MapStore::Diplomacy& relationOf);
+
+    // Moves the figures to where they are now, and keeps only those in the area.
+    void show(const Rect& area);
+    // Nothing once it has arrived.
+    std::optional<Vec2> pointOf(Id march) const;
+    // The nearest within a finger's reach.
+    std::optional<MapMarch> marchAt(Vec2 point) const;
+
+protected:
+    void draw(DrawList& list) override;
+
+private:
+    struct Entry {
+        MapMarch row;
+        std::set<int> areas;
+        Vec2 from, to;
+        Millis setOut = 0;  // on the game's tick
+        Handle<Node> figure;
+
+        std::optional<Vec2> pointAt(Millis tick) const;
+        void dropFigure();
+    };
+
+    Color colorOf(const MapMarch& march) const;
+    Ref<Node> makeFigure(const Entry& entry) const;
+    void drawLine(DrawList& list, const Entry& entry, float flow) const;
+
+    const MapPlan& _plan;
+    const MapStore& _store;
+    Frame _dot;
+    Rect _area;
+    std::map<Id, Entry> _marches;
+};
+
+}  // namespace qelt

@@ -1,0 +1,85 @@
+// Finding one's way around the world map.
+#include "engine/scene/director.h"
+#include "framework/upward/hud.h"
+#include "framework/world_grid.h"
+#include "game/world/world_map_layer.h"
+#include "game/world/world_ui_layer.h"
+#include "state/dd.h"
+#include "state/qz.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+// "X Y" as the player sees them, or "home DX DY", or "home".
+int readCell(Step& step) {
+    const int width = qz.world_maplayerSize.width;
+    const bool fromHome = step.accept("home");
+    CellXY at = fromHome ? cellXY(int(dd.mycity["cid"]), width) : CellXY{-1, -1};
+    if (!fromHome || !step.atEnd()) at = at + CellXY{int(step.number()), int(step.number())};
+    if (!isOnMap(at, width)) throw Error("that cell is off the map");
+    return cellId(at, width);
+}
+
+bool reachesMap(Vec2 point) {
+    const Node* front = director().touches().frontAt(point);
+    return hud().mapArea().contains(point) && (!front || front == findWorld()->map().parent()->parent());
+}
+
+// Waits until the world shows and stands still.
+WorldUILayer& awaitWorld(Rig& rig) {
+    rig.client();
+    Vec2 before;
+    const auto isAtRest = [&before] {
+        const WorldUILayer* world = findWorld();
+        if (!world || !world->isTracking()) return false;
+        const Vec2 corner = world->screenPointOf(1);
+        return std::exchange(before, corner) == corner || world->_flowid != 0;
+    };
+    rig.frame();
+    if (!rig.waitUntil([&] { rig.frame(); return isAtRest(); }, 2 * Rig::kPatience)) throw Error("the world map is not showing");
+    return *findWorld();
+}
+
+void goTo(Rig& rig, int cid) {
+    constexpr Millis kAreaLoads = 200;
+    findWorld()->setSceneCenterByGid(cid - 1, true);
+    rig.wait(kAreaLoads + 2 * rig.options.latency);
+}
+
+// The view moves only when the cell can't be touched where it is.
+void tapCell(Rig& rig, Step& step) {
+    WorldUILayer& world = awaitWorld(rig);
+    const int cid = readCell(step);
+    const auto canTouch = [&] { return reachesMap(world.screenPointOf(cid)); };
+    if (!canTouch()) goTo(rig, cid);
+    if (!rig.waitUntil(canTouch)) throw Error("the cell is covered");
+    tapAt(rig, world.screenPointOf(cid));
+}
+
+void expectCentre(Rig& rig, Step& step) {
+    WorldUILayer& world = awaitWorld(rig);
+    const int cid = readCell(step);
+    if (rig.waitUntil([&] { return world.getSceneCenterGid() == cid; })) return;
+    const CellXY at = MapidToXY(world.getSceneCenterGid());
+    throw Error("the view is centred on {} {}", at.x, at.y);
+}
+
+}  // namespace
+
+void addWorldVerbs(Verbs& verbs) {
+    verbs["await-world"] = [](Journey& journey, Step&) { awaitWorld(journey.rig()); };
+    verbs["goto-cell"] = [](Journey& journey, Step& step) {
+        awaitWorld(journey.rig());
+        goTo(journey.rig(), readCell(step));
+    };
+    verbs["tap-cell"] = [](Journey& journey, Step& step) { tapCell(journey.rig(), step); };
+    verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
+    verbs["look-3d"] = [](Journey& journey, Step& step) {
+        journey.rig().client();
+        dd.openGrid = step.number() != 0;
+        setWorldGridEnable(dd.openGrid);
+    };
+}
+
+}  // namespace qelt::drive
