@@ -4,6 +4,7 @@
 #include "game/city/city_layer.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/progress/progress.h"
+#include "game/world/world_ui_layer.h"
 
 namespace qelt {
 
@@ -11,6 +12,7 @@ void installScenes() {
     scenes().showProgressScene = showProgressScene;
     scenes().addCityUI = addCityUI;
     scenes().aycnImageLoading = aycnImageLoading;
+    scenes().runWorldScene = runWorldScene;
     scenes().runCityScene = runCityScene;
 }
 

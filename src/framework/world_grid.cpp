@@ -12,7 +12,7 @@ constexpr struct {
     float max = 1.5F;  // the scale of the bottom row
     float min = 0.6F;  // and of the top one
     float offy = 0;
-    float pro = 1.4F;  // the projection factor
+    float pro = kGridProjection;
 } NodeGridTable;
 
 constexpr float kGridHeight = 2048;

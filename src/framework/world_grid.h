@@ -11,6 +11,9 @@ namespace qelt {
 
 class Node;
 
+// The flat map under the grid is this much larger than the screen.
+inline constexpr float kGridProjection = 1.4F;
+
 // Puts `child`, enlarged, under a new grid in `parent`. The grid is on when `dd.openGrid` is.
 void add3DNodeGrid(Node& parent, const Ref<Node>& child);
 // Does nothing while the world map has no grid.

@@ -195,9 +195,7 @@ void vellamorTiledMap::drawTree(DrawList& list, const Pen& inherited) {
 }
 
 void vellamorTiledMap::draw(DrawList& list) {
-    const Rect view = areaInView(), screen = list.visibleArea();
-    const float left = std::max(view.x, screen.x), bottom = std::max(view.y, screen.y);
-    _ground->draw(list, {left, bottom, std::min(view.right(), screen.right()) - left, std::min(view.top(), screen.top()) - bottom});
+    _ground->draw(list, overlap(areaInView(), list.visibleArea()));
 }
 
 Rect vellamorTiledMap::areaInView() const {

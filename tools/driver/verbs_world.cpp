@@ -36,8 +36,7 @@ WorldUILayer& awaitWorld(Rig& rig) {
         const Vec2 corner = world->screenPointOf(1);
         return std::exchange(before, corner) == corner || world->_flowid != 0;
     };
-    rig.frame();
-    if (!rig.waitUntil([&] { rig.frame(); return isAtRest(); }, 2 * Rig::kPatience)) throw Error("the world map is not showing");
+    if (!rig.waitUntil(isAtRest, 2 * Rig::kPatience)) throw Error("the world map is not showing");
     return *findWorld();
 }
 

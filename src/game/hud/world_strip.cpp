@@ -2,14 +2,35 @@
 
 #include <algorithm>
 
+#include "engine/anim/skeleton.h"
 #include "framework/upward/hud.h"
 #include "game/hud/shortcuts.h"
+#include "game/world/world_ui_layer.h"
+#include "state/dd.h"
 #include "state/qz.h"
 
 namespace qelt {
+namespace {
+
+constexpr Tag kGlowTag = 1;
+
+// Shows the alliance's strongholds in turn.
+void onJudian() {
+    WorldUILayer* world = findWorld();
+    if (!world || world->_info.empty()) return;
+    if (world->_index > world->_info.size()) world->_index = 1;
+    const int id = world->_info[world->_index++ - 1].id;
+    for (const Sites sites : {strongholdSites(dd.KSRoom > 0), districtCores()}) {
+        const auto site = std::ranges::find(sites, id, &Site::id);
+        if (site != sites.end()) return world->setSceneCenterByGid(site->gid1() - 1, true);
+    }
+}
+
+}  // namespace
 
 void WorldStrip::onCreate() {
     onTap("search", [] { hud().showSearch(); });
+    onTap("judian", onJudian);
     onTap("lianjinsuo", onLianjinsuo);
     onTap("col", showCol);
     onTap("wmp", showWmp);
@@ -30,6 +51,20 @@ void WorldStrip::showRoom(bool inRoom, std::string_view timeLeft) {
     show("col", !inRoom);
     show("kfpaihang", inRoom);
     setText("kfpaihang/time", timeLeft);
+}
+
+void WorldStrip::showButtons(const std::vector<StrongholdEntry>& strongholds) {
+    show("lianjinsuo", bool(dd.myAlchemist));
+    const Id alliance = dd.myUnion["unionid"];
+    const bool holdsOne = alliance > 0 && std::ranges::count(strongholds, alliance, &StrongholdEntry::unionid) > 0;
+    Node& button = child("judian");
+    button.setVisible(holdsOne);
+    if (!holdsOne) return button.removeChildByTag(kGlowTag);
+    if (button.findChild(kGlowTag)) return;
+    auto& glow = button.add<Skeleton>("images/city/Stronghold");
+    glow.setTag(kGlowTag);
+    glow.setPosition(button.size().centre());
+    glow.loop("Judian_play");
 }
 
 }  // namespace qelt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/hud/hud_part.h"
+#include "state/site_records.h"
 
 namespace qelt {
 
@@ -13,6 +14,8 @@ public:
     void setCidTips(int gid);
     // In a cross-server room its ranking, with the time left, takes the place of the bookmarks.
     void showRoom(bool inRoom, std::string_view timeLeft = {});
+    // The alchemist's while there is one, and the strongholds' while the player's alliance holds one of these.
+    void showButtons(const std::vector<StrongholdEntry>& strongholds);
 
 private:
     void onCreate() override;

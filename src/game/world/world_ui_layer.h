@@ -23,6 +23,8 @@ public:
 
     WorldMapLayer& map() const { return *_curMapLayer; }
 
+    // False for the first second of a visit.
+    bool isTracking() const { return _lastID != 0; }
     int getSceneCenterGid() const;  // the cell at the view's centre; 0 off the map
     void setSceneCenterByGid(int cellIndex, bool requestArea = false) override;
     // Brings a cell to the centre in a short move.
