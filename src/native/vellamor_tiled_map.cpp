@@ -23,7 +23,8 @@ enum NpcState { Gone = 1, Beaten = 3 };
 }  // namespace
 
 std::string marchSheet(MapSeason season) {
-    return season == MapSeason::Summer ? "images/world/move.plist" : fmt::format("images/active_{}/move.plist", int(season));
+    return season == MapSeason::Summer ? "images/world/move.plist"
+                                       : fmt::format("images/active_{}/move.plist", int(season));
 }
 
 vellamorTiledMap::vellamorTiledMap(MapPlan plan)
@@ -171,7 +172,8 @@ void vellamorTiledMap::addEffect(int cid, int effect) {
 void vellamorTiledMap::setMyUnionID(Id, Id now, Id myUid) {
     _store.myUid = myUid;
     _store.moveMeTo(now);
-    changeRelations([now](Id unionid, Relation) { return now > 0 && unionid == now ? Relation::Allied : Relation::None; });
+    changeRelations(
+        [now](Id unionid, Relation) { return now > 0 && unionid == now ? Relation::Allied : Relation::None; });
 }
 
 void vellamorTiledMap::setUnionShip(Id unionid, Relation relation) {

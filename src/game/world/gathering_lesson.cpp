@@ -38,7 +38,8 @@ void playGuideArmature(Node& layer, std::function<void()> arrived) {
         soldier.setPosition(approach.from);
         soldier.setFlippedX(approach.mirrored);
         soldier.run(marchAnimation(gameRandom().between(1, kMarchFigures), approach.heading));
-        soldier.run(act::sequence(act::moveTo(kShortestWalk + dawdling, middle), act::fadeOut(0.3F), act::removeSelf()));
+        soldier.run(
+            act::sequence(act::moveTo(kShortestWalk + dawdling, middle), act::fadeOut(0.3F), act::removeSelf()));
     }
     performWithDelay(layer, std::move(arrived), kShortestWalk + longest);
 }

@@ -15,6 +15,10 @@ void WorldControl::init() {
     _init = true;
 }
 
+void WorldControl::showGid(int) {
+    notYetAvailable("cell opener");
+}
+
 void WorldControl::showPannel(const CellRecord&, Vec2, bool) {
     notYetAvailable("cell menu");
 }

@@ -20,6 +20,7 @@ public:
     // At every entry into the world, before its layer joins the scene.
     void init();
 
+    void showGid(int cid);
     void showPannel(const CellRecord& cell, Vec2 viewPoint, bool showImage);
     void showPannel(const CellRecord& cell) override { showPannel(cell, {}, false); }
     void showNpcPannel(const CellRecord& cell) override;

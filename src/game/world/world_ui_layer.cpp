@@ -171,11 +171,12 @@ void WorldUILayer::onEnter() {
 }
 
 void WorldUILayer::getMyStronghold() {
-    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_map_GetMyStrongholdLists, [this](const StrongholdList& list) {
-        if (!list.code.ok()) return;
-        _info = list.strongholds;
-        _index = 1;
-    }));
+    _listeners.add(
+        qz.net->registerEvent(kCallbackTag, Qmb_map_GetMyStrongholdLists, [this](const StrongholdList& list) {
+            if (!list.code.ok()) return;
+            _info = list.strongholds;
+            _index = 1;
+        }));
     qz.net->rpc(myStrongholdListRequest(), Mask::Clear);
 }
 
@@ -186,7 +187,8 @@ void WorldUILayer::onStart() {
     hudPart<WorldStrip>().showButtons(_info);
     if (_targetCid > 0) worldData().requestMapQuery(_targetCid);
     // By then the cloud has opened, and the first subscription has been answered.
-    performWithDelay(*this, [this] { scheduleUpdate([this](float) { update(); }); }, 1);
+    performWithDelay(
+        *this, [this] { scheduleUpdate([this](float) { update(); }); }, 1);
 }
 
 void WorldUILayer::joinWorldComplete() {
@@ -202,7 +204,8 @@ void WorldUILayer::initStronghold() {
     for (const Site& site : strongholdSites(inRoom())) {
         map().addEffect(site.gid1(), inRoom() ? ++roomEffect : map_effect::Stronghold);
     }
-    for (const Site& core : inRoom() ? Sites() : districtCores()) map().addEffect(core.gid1(), map_effect::DistrictCore);
+    for (const Site& core : inRoom() ? Sites() : districtCores())
+        map().addEffect(core.gid1(), map_effect::DistrictCore);
 }
 
 void WorldUILayer::releaseStronghold() {
@@ -316,6 +319,10 @@ Vec2 WorldUILayer::screenPointOf(int cid) const {
 void WorldUILayer::setZoomScale(Vec2 centre, float seconds, float scale) {
     // Given for the flat view; the tilted one has its middle elsewhere.
     _scroll->setZoomScale(_scroll->toScreen(centre - shownView().centre() + viewCentre()), seconds, scale);
+}
+
+void WorldUILayer::showGid(int cid) {
+    worldControl().showGid(cid);
 }
 
 MapContent& WorldUILayer::mapContent() {

@@ -37,6 +37,7 @@ public:
     Node& node() override { return *this; }
     void setZoomScale(Vec2 centre, float seconds, float scale) override;
     void joinWorldComplete() override;
+    void showGid(int cid) override;
 
     MapContent& mapContent() override;
     Node& mapNode() override;

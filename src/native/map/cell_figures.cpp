@@ -143,7 +143,8 @@ CellFigures makeCellFigures(const MapPlan& plan, const MapStore& store, int cid)
     const Occupant* occupant = store.occupantOf(cid);
     const std::vector<int>& effects = store.effectsOf(cid);
     const auto isPose = [occupant](int effect) { return isPoseOf(occupant, effect); };
-    const Side side = occupant && !occupant->isNpc() ? store.sideOf(occupant->record.uid, occupant->record.avatar) : Side::Neutral;
+    const Side side =
+        occupant && !occupant->isNpc() ? store.sideOf(occupant->record.uid, occupant->record.avatar) : Side::Neutral;
 
     CellFigures figures{makeNode(), nullptr};
     Node& body = *figures.body;

@@ -21,9 +21,12 @@ struct LandColors {
 
 // By season.
 constexpr LandColors kLands[]{
-    {Color::hex(0x5f8c46), Color::hex(0x8bb257), Color::hex(0xb9b46c), Color::hex(0x3f6a3a), Color::hex(0x94906f), Color::hex(0xab9c74)},
-    {Color::hex(0x808a42), Color::hex(0xb3ab55), Color::hex(0xc79a54), Color::hex(0x7a5f30), Color::hex(0x94836b), Color::hex(0xab9170)},
-    {Color::hex(0xc3d3e2), Color::hex(0xf4f8fc), Color::hex(0xc4cfc0), Color::hex(0x9db6bd), Color::hex(0xaab3bf), Color::hex(0xbfb9ae)},
+    {Color::hex(0x5f8c46), Color::hex(0x8bb257), Color::hex(0xb9b46c), Color::hex(0x3f6a3a), Color::hex(0x94906f),
+     Color::hex(0xab9c74)},
+    {Color::hex(0x808a42), Color::hex(0xb3ab55), Color::hex(0xc79a54), Color::hex(0x7a5f30), Color::hex(0x94836b),
+     Color::hex(0xab9170)},
+    {Color::hex(0xc3d3e2), Color::hex(0xf4f8fc), Color::hex(0xc4cfc0), Color::hex(0x9db6bd), Color::hex(0xaab3bf),
+     Color::hex(0xbfb9ae)},
 };
 
 // From the land outwards, by how much of the surroundings is water.
@@ -68,7 +71,9 @@ public:
             return 0.5F + float(along) / kSteps + (noise(step, 10, seed) * 2 - 1) * kMostMeander;
         };
         const float x = meander(step.x, MeanderX), y = meander(step.y, MeanderY);
-        const auto is = [&](int right, int down) { return float(_terrain[int(x) + right + (int(y) + down) * 3] == kind); };
+        const auto is = [&](int right, int down) {
+            return float(_terrain[int(x) + right + (int(y) + down) * 3] == kind);
+        };
         const auto eased = [](float at) {
             const float t = at - std::floor(at);
             return t * t * (3 - 2 * t);
@@ -78,7 +83,8 @@ public:
 
     Color landColor(CellXY step) const {
         const LandColors& colors = kLands[int(_plan.season)];
-        Color color = mix(colors.dark, colors.light, noise(step, 28, Lushness) * 0.65F + noise(step, 8, Patchiness) * 0.35F);
+        Color color =
+            mix(colors.dark, colors.light, noise(step, 28, Lushness) * 0.65F + noise(step, 8, Patchiness) * 0.35F);
         color = mix(color, colors.dry, (noise(step, 44, Dryness) + noise(step, 8, Dryness) * 0.3F - 0.8F) * 2);
         color = mix(color, colors.forest, cover(Terrain::Forest, step) * 0.8F);
         color = mix(color, colors.rock, cover(Terrain::Mountain, step) * 1.1F);
@@ -136,7 +142,8 @@ Outline cut(const Outline& outline, float level, float side) {
         if ((a.level - level) * side >= 0) kept.push_back(a);
         if ((a.level - level) * (b.level - level) >= 0) continue;
         const auto [low, high] = a.level < b.level ? std::tie(a, b) : std::tie(b, a);
-        kept.push_back({low.point + (high.point - low.point) * ((level - low.level) / (high.level - low.level)), level});
+        kept.push_back(
+            {low.point + (high.point - low.point) * ((level - low.level) / (high.level - low.level)), level});
     }
     return kept;
 }

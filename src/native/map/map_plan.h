@@ -34,7 +34,7 @@ struct MapPlan {
     // Every cell whose box meets the area, on the map or off it, from back to front.
     template <class Visit>
     void forCellsIn(const Rect& area, Visit visit) const {
-        const auto column = [this](float x) { return int(std::floor(x / (kTileWidth / 2))) - width; };  // x - y
+        const auto column = [this](float x) { return int(std::floor(x / (kTileWidth / 2))) - width; };        // x - y
         const auto row = [this](float y) { return 2 * width - 2 - int(std::floor(y / (kTileHeight / 2))); };  // x + y
         for (int sum = row(area.top()); sum <= row(area.y) + 1; ++sum) {
             for (int difference = column(area.x); difference <= column(area.right()) + 1; ++difference) {

@@ -65,7 +65,8 @@ void MapStore::put(int area, const MapCell& cell) {
 }
 
 void MapStore::put(int area, const MapOther& other) {
-    place({.record = {other.cid, other.type, other.id, other.level, other.avatar, other.unionid, 0, other.name, other.tag},
+    place({.record = {other.cid, other.type, other.id, other.level, other.avatar, other.unionid, 0, other.name,
+                      other.tag},
            .area = area,
            .image = other.image,
            .blood = other.blood,

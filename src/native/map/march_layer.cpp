@@ -15,9 +15,9 @@ namespace {
 constexpr int kWalkFrames = 12;
 constexpr float kWalkFrameSeconds = 0.1F;
 constexpr float kReach = 56;
-constexpr float kDotSpacing = 34, kDotSide = 20;
+constexpr float kDotSpacing = 38, kDotSide = 28;
 constexpr Millis kDotPeriod = 700;  // for a dot to reach the next one's place
-constexpr float kNameDrop = 58, kStarRise = 56;
+constexpr float kNameDrop = 66, kStarRise = 56;
 constexpr Long kMostPlainAvatar = 1009;
 constexpr Millis kMillisPerSecond = 1000;
 

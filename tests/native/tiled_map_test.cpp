@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/pictures.h"
+#include "native/vellamor_tiled_map.h"
+#include "state/rules/terrain.h"
+#include "state/rules/world_sites.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+constexpr Id kMe = 7, kStranger = 8;
+
+int cell(int x, int y) {
+    return cellId({x, y}, kHomeWorldWidth);
+}
+
+// Counts the nodes with that name, or all.
+int countNodes(const Node& node, std::string_view name = {}) {
+    int count = name.empty() || node.name() == name;
+    for (const auto& child : node.children()) count += countNodes(*child, name);
+    return count;
+}
+
+class TiledMap : public testing::Test, public test::Stage {
+protected:
+    TiledMap() {
+        pictures().addSheet("images/world/world.plist");
+        pictures().addSheet("images/world/mapback.plist");
+        Node& view = scene().add();
+        view.setSize({720, 1280});
+        map =
+            &view.add().add<vellamorTiledMap>(MapPlan{kHomeWorldWidth, [](CellXY at) { return terrainAt(at, false); }});
+        lookAt(cell(300, 300));
+        map->start();
+    }
+
+    void lookAt(int cid) { map->parent()->setPosition(Vec2{360, 640} - map->cellCentre(cid) * map->scale()); }
+
+    static MapMarch march(Id id, int area, int from = cell(300, 300), int to = cell(310, 300)) {
+        return {.id = id, .avatar = 10, .from = from, .to = to, .start = 100, .end = 110, .stime = 100, .aid = area};
+    }
+
+    VirtualClock clock;
+    Subscription clockInUse = useClock(clock);
+    vellamorTiledMap* map = nullptr;
+};
+
+TEST_F(TiledMap, ReportsReadyOnceOnALaterFrame) {
+    int reports = 0;
+    const Subscription listening =
+        director().events().listen("core", [&](auto& text) { reports += text == "world ok"; });
+    step(5);
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_F(TiledMap, FindsTheTileUnderAPointAtAnyZoom) {
+    EXPECT_EQ(map->getMapPosByCid(1), (Vec2{639 * 126, 639 * 140}));
+    for (const float zoom : {0.7F, 1.2F}) {
+        map->setScale(zoom);
+        lookAt(cell(0, 5));
+        const auto under = [&](Vec2 offset) { return map->inTilePos(Vec2{360, 640} + offset * zoom); };
+        EXPECT_EQ(under({120, 0}), (CellXY{0, 5}));
+        EXPECT_EQ(under({70, -40}), (CellXY{1, 5}));
+        EXPECT_EQ(under({-70, -40}), (CellXY{0, 6}));
+        EXPECT_EQ(under({-70, 40}), (CellXY{-1, 5}));
+    }
+}
+
+TEST_F(TiledMap, AnAreaIsReplacedWholeAndForgottenAlone) {
+    const MapUser owner{kStranger, 2, 900, "Varga", "IRW"};
+    map->saveData(1, {{1, CellType::City, 4, 1200, kStranger}}, kMe, {owner}, {}, {{.cid = 2, .id = 998}});
+    map->saveData(2, {{20, CellType::Resource}}, kMe, {}, {}, {});
+    EXPECT_EQ(map->getMapData(1)->tag, "IRW");
+    EXPECT_EQ(map->getMapData(2)->uid, 998);
+
+    map->saveData(1, {{3, CellType::Camp}}, kMe, {}, {}, {});
+    EXPECT_FALSE(map->getMapData(1) || map->getMapData(2));
+    map->delArea(1);
+    EXPECT_FALSE(map->getMapData(3));
+    EXPECT_TRUE(map->getMapData(20));
+}
+
+TEST_F(TiledMap, RelationsFollowThePlayersAlliance) {
+    map->saveData(1, {{1, CellType::City, 104, 100, kStranger}, {2, CellType::City, 2, 100, kMe}}, kMe,
+                  {{kStranger, 2, 0, "Varga", "IRW"}, {kMe, 1, 0, "Me", "DWN"}}, {}, {});
+    map->setUnionShip(2, Relation::Friendly);
+    EXPECT_EQ(map->getMapData(1)->avatar, 103);
+    map->setMyUnionID(1, 2, kMe);
+    EXPECT_EQ(map->getMapData(1)->avatar, 102);
+    EXPECT_EQ(map->getMapData(2)->tag, "IRW");
+    map->setMyUnionID(2, 0, kMe);
+    EXPECT_EQ(map->getMapData(1)->avatar, 100);
+    EXPECT_EQ(map->getMapData(2)->avatar, 0);
+}
+
+TEST_F(TiledMap, AFightStacksItsEffectsAndTheBeatenZombieGoes) {
+    const int cid = cell(300, 300);
+    MapOther zombie{.cid = cid, .id = 1, .blood = kFullBlood, .image = 2010};
+    map->changeOther(1, zombie);
+    step();
+    const int standing = countNodes(*map);
+
+    for (const int effect : {int(map_effect::NpcFightBack), 2011, int(map_effect::NpcFightFront)})
+        map->addEffect(cid, effect);
+    step();
+    EXPECT_EQ(countNodes(*map), standing + 2) << "the fighting zombie takes the standing one's place";
+
+    map->addEffect(cid, map_effect::None);
+    map->addEffect(cid, map_effect::Battle);
+    wait(4);
+    EXPECT_EQ(countNodes(*map), standing) << "a battle ends by itself";
+
+    zombie.state = 3;
+    map->changeOther(1, zombie);
+    EXPECT_FALSE(map->getMapData(cid));
+    map->changeData(1, {cid, CellType::Camp}, kMe, std::nullopt);
+    wait(3);
+    EXPECT_TRUE(map->getMapData(cid)) << "whoever comes next is not buried with it";
+}
+
+TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
+    map->addTroops({march(5, 1), march(5, 2)});
+    clock.advance(1000);
+    step();
+    EXPECT_EQ(countNodes(*map, "troop"), 1);
+    const Vec2 there = map->cellCentre(cell(301, 300));
+    EXPECT_LT((map->getFlowTroop(5).value() - there).length(), 1);
+    EXPECT_EQ(map->isTouchTroops(there + Vec2{30, 30}).value().id, 5);
+    EXPECT_FALSE(map->isTouchTroops(there + Vec2{126, 0}));
+
+    map->delTroop(1, 0);
+    EXPECT_TRUE(map->getFlowTroop(5));
+    map->delTroop(2, 0);
+    EXPECT_FALSE(map->getFlowTroop(5));
+
+    map->addTroops({march(6, 1)});
+    clock.advance(10'000);
+    step();
+    EXPECT_FALSE(map->getFlowTroop(6)) << "it has arrived";
+    EXPECT_EQ(countNodes(*map, "troop"), 0);
+}
+
+TEST_F(TiledMap, WhatIsOutOfViewCostsNoNodesAndNoQuads) {
+    const auto cost = [this] {
+        step();
+        return std::pair(director().buildDrawList().quads().size(), countNodes(*map));
+    };
+    const auto before = cost();
+    for (int i = 1; i <= 500; ++i) {
+        map->addTroops({march(i, 1, cell(i, 10), cell(600 - i, 90))});
+        map->changeData(1, {cell(i, 10), CellType::City, 0, 100}, kMe, std::nullopt);
+    }
+    lookAt(cell(100, 400));
+    step();
+    lookAt(cell(300, 300));
+    EXPECT_EQ(cost(), before);
+}
+
+TEST_F(TiledMap, TheSignpostPointsAtTheTarget) {
+    const Bearing left = map->getRotate(cell(300, 300), cell(297, 303)).value();
+    EXPECT_TRUE(left.show);
+    EXPECT_NEAR(left.rate, 270, 0.01);
+    EXPECT_EQ(left.dis, "4km");
+    EXPECT_NEAR(map->getRotate(cell(300, 300), cell(290, 290))->rate, 0, 0.01);
+    EXPECT_FALSE(map->getRotate(cell(300, 300), cell(301, 300))->show);
+    EXPECT_FALSE(map->getRotate(cell(300, 300), 0));
+}
+
+TEST_F(TiledMap, SitesAndWildLandCannotBeSelectedButMostLandCan) {
+    EXPECT_EQ(map->getMapResIndex(138457), 702);
+    EXPECT_EQ(map->getMapResIndex(135253), 701);
+    EXPECT_FALSE(terrain_index::isSelectable(map->getMapResIndex(69229)));
+    std::map<int, int> cells;
+    for (int i = 0; i < 10'000; ++i) ++cells[map->getMapResIndex(cell(300 + i % 100, 300 + i / 100))];
+    EXPECT_GT(cells[terrain_index::Open], 6500);
+    for (const int wild : {terrain_index::Forest, terrain_index::Mountain, terrain_index::Lake}) {
+        EXPECT_GT(cells[wild], 300) << wild;
+    }
+}
+
+}  // namespace
+}  // namespace qelt
