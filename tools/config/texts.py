@@ -21,6 +21,12 @@ def checked_pair(line, source, english):
     return unescaped(source), unescaped(english)
 
 
+def wording(line, source, shown):
+    """The Chinese is the source text, unless the line has its own: "source | Chinese ~ English"."""
+    chinese, parted, english = shown.partition(" ~ ")
+    return checked_pair(line, chinese, english) if parted else checked_pair(line, source, shown)
+
+
 class Texts:
     def __init__(self, paths):
         self.by_id = {}
@@ -32,16 +38,17 @@ class Texts:
         for line in itertools.chain.from_iterable(map(read_lines, paths)):
             cells = line.cells()
             if len(cells) == 2:
-                unpinned.append(checked_pair(line, *cells))
+                unpinned.append((unescaped(cells[0]), wording(line, *cells)))
             elif len(cells) == 3 and cells[0].isdecimal():
                 self._pin(line, int(cells[0]), checked_pair(line, *cells[1:]))
             else:
                 raise line.error('expected "source | English" or "id | source | English"')
 
         code_ids = self._free_ids(FIRST_CODE_TEXT)
-        for pair in unpinned:
-            if pair[0] not in self.by_source:
-                self._add(next(code_ids), pair)
+        for source, pair in unpinned:
+            if source not in self.by_source:
+                self.by_source[source] = next(code_ids)
+                self._add(self.by_source[source], pair)
 
     def id_of_cell(self, line, cell):
         """A table's cell is "source ~ English", a pinned id, or empty."""

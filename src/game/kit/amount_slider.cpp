@@ -8,9 +8,7 @@
 namespace qelt {
 namespace {
 
-constexpr float kHoldSeconds = 0.4F;
-constexpr float kRepeatSeconds = 0.06F;
-constexpr int kRepeatsPerSpeed = 10;  // after so many, the step grows by one
+constexpr float kTickSeconds = 0.01F;
 
 }  // namespace
 
@@ -31,15 +29,24 @@ void AmountSlider::bindStepper(Widget& button, Amount direction) {
     button.onTouch([this, direction](Widget& sender, TouchPhase phase) {
         if (phase == TouchPhase::Moved) return;
         sender.stopAllActions();
-        if (phase == TouchPhase::Ended && _repeats == 0) choose(_value + direction);
+        if (phase == TouchPhase::Ended) choose(_value + direction);
         if (phase != TouchPhase::Began) return;
-        _repeats = 0;
-        const auto repeat = [this, direction, &sender] {
-            if (sender.isPressed()) choose(_value + direction * (1 + _repeats++ / kRepeatsPerSpeed));
+        _speed = 0;
+        _step = _firstPause;
+        const auto tick = [this, direction, &sender] {
+            if (sender.isPressed()) tickHeld(direction);
         };
-        performWithDelay(
-            sender, [&sender, repeat] { schedule(sender, repeat, kRepeatSeconds); }, kHoldSeconds);
+        schedule(sender, tick, kTickSeconds);
     });
+}
+
+void AmountSlider::tickHeld(Amount direction) {
+    if (_speed == _step) {
+        _speed = 0;
+        _step = std::max(_step - 1, 1);
+        choose(_value + direction);
+    }
+    ++_speed;
 }
 
 void AmountSlider::setRange(Amount least, Amount most) {

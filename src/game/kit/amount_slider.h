@@ -15,6 +15,8 @@ public:
     // Both keep the value within the range, and raise no event.
     void setRange(Amount least, Amount most);
     void setValue(Amount value);
+    // The ticks that a held button waits before it repeats. Each later pause is one shorter, down to one.
+    void setFirstPause(int ticks) { _firstPause = ticks; }
     // The player has changed the value.
     void onChange(std::function<void(AmountSlider& sender, Amount value)> handler) { _changed = std::move(handler); }
 
@@ -24,6 +26,7 @@ protected:
 
 private:
     void bindStepper(Widget& button, Amount direction);
+    void tickHeld(Amount direction);
     void choose(Amount value);
     void typed(const std::string& digits);
 
@@ -31,7 +34,9 @@ private:
     Amount _least = 0;
     Amount _most = 0;
     Amount _value = 0;
-    int _repeats = 0;  // of the button being held
+    int _firstPause = 10;
+    int _speed = 0;  // ticks since the held button last stepped
+    int _step = 0;   // ticks between its steps
 };
 
 }  // namespace qelt

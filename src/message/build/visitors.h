@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "state/tables/visitors.h"
 
 namespace qelt {
 
@@ -40,10 +41,6 @@ struct IncomingMarch {
 inline constexpr Reply<Reinforcements> Qmb_GetMyReinforceInfo{0x101c};
 inline constexpr Reply<SendBackResult> Qmb_ReinforceSendBack{0x1127};
 inline constexpr Reply<std::optional<IncomingMarch>> Qmb_GetWatchTowerDetail{0x101e};
-
-// With no rows.
-NetTable reinforcementTable();
-NetTable marchMemberTable();
 
 Message reinforcementsRequest();
 Message reinforceSendBackRequest(Id troop);

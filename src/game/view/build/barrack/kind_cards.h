@@ -1,0 +1,38 @@
+// The cards from which the player picks a kind of soldier, defence or vehicle, wherever on the screen they lie.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/ui/widget.h"
+#include "native/numbers.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+struct SoldierRow;
+
+class KindCards {
+public:
+    // `model` is "barrack/kindTile" or "barrack/kindRow".
+    void add(Widget& host, const Widget& model, const SoldierRow& kind, const std::string& icon, bool locked);
+    void clear();
+
+    bool has(Id kind) const { return _cards.contains(kind); }
+    bool empty() const { return _cards.empty(); }
+    bool isLocked(Id kind) const;
+
+    void select(Id kind);  // 0 for none
+    // Also takes the marks of a running job off.
+    void showCounts(QueueType job);
+    void showProgress(Id kind, double percent, const std::string& time);
+
+private:
+    std::map<Id, Handle<Widget>> _cards;
+};
+
+// For a "kit/stars": so many full ones, and empty ones up to `outOf`.
+std::string starLine(int full, int outOf = 0);
+
+}  // namespace qelt

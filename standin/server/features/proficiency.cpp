@@ -1,0 +1,70 @@
+// The proficiency of the four soldier lines. Nobody dies in this server's fights, so only scripts raise it.
+#include "state/rules/proficiency.h"
+
+#include "standin/server/server.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr SavedTable kLines{"proficiency", [] {
+                                NetTable lines = NetTable::plain({"line", "level", "point"});
+                                for (int line = 0; line < kProficiencyLines; ++line) lines.upsert("line", line);
+                                return lines;
+                            }};
+
+// In tenths of a percent.
+constexpr Long kAttackPerLevel = 2;
+constexpr Long kLifePerLevel = 3;
+
+Count needAt(Long level) {
+    return 100 * (level + 1);
+}
+
+void describe(Message& message, ConstTableRow line) {
+    const Long level = line["level"];
+    message.add(level, line["point"], level * kAttackPerLevel, level * kLifePerLevel, needAt(level),
+                (level + 1) * kAttackPerLevel, (level + 1) * kLifePerLevel);
+}
+
+void setLine(Player& p, Long line, Long level, Count point) {
+    p.table(kLines).findRow("line", line).set("level", level).set("point", point);
+}
+
+void list(Request& r) {
+    Message reply(replyTo(r.getCmd()), code::kOk, kProficiencyLines);
+    for (const auto line : r.player.table(kLines)) describe(reply, line);
+    r.player.send(std::move(reply));
+}
+
+void promote(Request& r) {
+    const TableRow line = r.player.table(kLines).findRow("line", r.getLong());
+    const Count need = needAt(line["level"]);
+    require(line && canPromote(line["level"], line["point"], need));
+    line.add("level", 1).add("point", -need);
+    Message reply(replyTo(r.getCmd()), code::kOk, line["line"]);
+    describe(reply, line);
+    r.player.send(std::move(reply));
+}
+
+// The infantry are ready for their first promotion.
+void grow(Player& p) {
+    setLine(p, 0, kPromotionLevels[0], needAt(kPromotionLevels[0]));
+    setLine(p, 1, 96, 4200);
+    setLine(p, 2, 71, 5900);
+    setLine(p, 3, 24, 600);
+}
+
+}  // namespace
+
+void proficiency(Server& server) {
+    server.on(0x5d, list);
+    server.on(0x150, promote);
+    server.onSeed(City::Grown, grow);
+    // set proficiency LINE LEVEL POINTS
+    server.command("set proficiency", [](Command& c) {
+        const Long line = c.number(), level = c.number();
+        setLine(c.player(), line, level, c.number());
+    });
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,108 @@
+// Training, healing, wall defences and siege vehicles, and dismissing any of them.
+#include "standin/server/queues.h"
+#include "standin/server/server.h"
+#include "state/action_codes.h"
+#include "state/config/army_rows.h"
+#include "state/rules/training.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kTrain = 0x106;
+constexpr Cmd kBuildDefence = 0x107;
+constexpr Cmd kHeal = 0x108;
+
+namespace troop_code {
+constexpr Code kOverLimit = 121;
+constexpr Code kLocked = 122;
+}  // namespace troop_code
+
+struct Order {
+    TroopAction action;
+    QueueType job;
+    const SoldierRow& kind;
+    Count count;
+};
+
+Forces forcesOf(const Player& p) {
+    return {p.server.config, p.soliders, p.myWall, p.myTroops, p.myeffect};
+}
+
+Order readOrder(Request& r) {
+    const auto action = TroopAction(r.getLong());
+    const SoldierRow* kind = r.server.config.cfgSoldier.find(r.getLong());
+    const Count count = r.getLong();
+    require(kind && count > 0);
+    require((makerOf(*kind) == queue::Wall) == (r.getCmd() == kBuildDefence));
+    return {action, r.getCmd() == kHeal ? queue::Heal : makerOf(*kind), *kind, count};
+}
+
+void takeFromCity(Player& p, const Order& order) {
+    require(order.count <= countInCity(forcesOf(p), order.job, order.kind.soldierid));
+    if (order.job == queue::Heal) {
+        p.soliders.findRow("soldierid", order.kind.soldierid).add("hurtcount", -order.count);
+    } else {
+        p.addSoldiers(order.kind.soldierid, -order.count);
+    }
+}
+
+void pay(Player& p, const Order& order, Seconds time) {
+    const Resources need = orderCost(order.job, order.kind, order.count, p.myeffect);
+    const Resources held{p.held(Resource::Stone), p.held(Resource::Wood), p.held(Resource::Iron),
+                         p.held(Resource::Food), p.held(Resource::Silver)};
+    const Resources bought = order.action == TroopAction::Start ? Resources{} : shortfall(need, held);
+    const Resources own = shortfall(need, bought);
+    const Count gold = order.action == TroopAction::Now ? orderNowPrice(order.job, time, bought) : goldPrice(bought);
+    p.charge({own.stone, own.wood, own.iron, own.food, own.silver, gold});
+}
+
+// The queue's row, unless the order was finished at once.
+ConstTableRow make(Player& p, const Order& order) {
+    const Id kind = order.kind.soldierid;
+    const bool now = order.action == TroopAction::Now;
+    require(now || order.action == TroopAction::Start || order.action == TroopAction::BuyAndStart);
+    require(order.job == queue::Heal || (order.kind.canBuild && isUnlocked(order.kind, p.myTec)), troop_code::kLocked);
+    require(order.count <= largestOrder(forcesOf(p), order.job, kind), troop_code::kOverLimit);
+    require(now || !p.mylists.findRow("type", order.job), code::kQueueBusy);
+
+    const Seconds time = orderSeconds(order.job, order.kind, order.count, p.myeffect);
+    pay(p, order, time);
+    if (order.job == queue::Heal) takeFromCity(p, order);
+    if (!now) return startQueue(p, order.job, time, {kind, order.count});
+    p.addSoldiers(kind, order.count);
+    return {};
+}
+
+void takeOrder(Request& r) {
+    Player& p = r.player;
+    const Order order = readOrder(r);
+    ConstTableRow job;
+    if (order.action == TroopAction::Dismiss) {
+        takeFromCity(p, order);
+    } else {
+        job = make(p, order);
+    }
+
+    const Id kind = order.kind.soldierid;
+    Message reply(replyTo(r.getCmd()), code::kOk, order.action, kind);
+    if (order.job == queue::Wall) {
+        reply.add(p.myWall.findRow("wallid", kind)["count"]);
+    } else {
+        const auto row = p.soliders.findRow("soldierid", kind);
+        reply.add(row["count"], row["hurtcount"]);
+    }
+    reply.add(p.held(Resource::Gold));
+    for (const Resource resource : kCityResources) reply.add(p.held(resource));
+    if (order.job != queue::Heal) reply.add(p.power());
+    reply.add(order.job);
+    for (const char* column : {"start", "end", "param1", "param2", "param3", "param4"}) reply.add(job[column]);
+    p.send(std::move(reply));
+}
+
+}  // namespace
+
+void troops(Server& server) {
+    for (const Cmd request : {kTrain, kBuildDefence, kHeal}) server.on(request, takeOrder);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,126 @@
+#include "app/screens/screens.h"
+#include "framework/screens/troops.h"
+#include "framework/upward/guide_control.h"
+#include "message/build/troops.h"
+#include "message/build/visitors.h"
+#include "message/city/queues.h"
+#include "state/config/army_rows.h"
+#include "state/lang.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class TroopScreensTest : public BuildFixture {
+protected:
+    static constexpr int kBarracks = 111, kWall = 301, kEmbassy = 108;
+    static constexpr Id kMilitia = 1, kBarricade = 100;
+
+    TroopScreensTest() {
+        addBarracksScreens();
+        build(kBarracks, building::Barracks, 3);
+        build(kWall, building::Wall, 3);
+        build(kEmbassy, building::Embassy, 0);
+    }
+
+    static Screen& hosted() {
+        return *pop.getDialog(pop.isShowing(screen::embassy) ? screen::embassy : screen::barrack);
+    }
+    static Widget& part(const std::string& path) { return hosted().child<Widget>(path); }
+    void choose(const std::string& host, Id kind) {
+        tap(part(host).child(kind));
+        wait(0.6F);
+    }
+    void reopen(int pos) {
+        hud().closeBuildsNow();
+        openPlot(pos);
+    }
+    void refresh() {
+        receive(Qmb_Queue_QueueAction, 1);
+        wait(0.6F);
+    }
+};
+
+TEST_F(TroopScreensTest, TheChosenKindOutlastsAnOpeningButNotItsBuilding) {
+    openPlot(kWall);
+    choose("barricade", kBarricade);
+    reopen(kWall);
+    EXPECT_FALSE(part("detail").isVisible());
+    refresh();
+    EXPECT_TRUE(part("detail").isVisible());
+
+    reopen(kBarracks);
+    reopen(kWall);
+    refresh();
+    EXPECT_FALSE(part("detail").isVisible());
+}
+
+TEST_F(TroopScreensTest, OnlyThoseAtHomeCanBeDismissedAndEachAmountKeepsItsIcon) {
+    dd.myTroops.append().set("b1", 5);
+    setResource(Resource::Wood, 77);
+    setResource(Resource::Food, 88);
+    openPlot(kBarracks);
+    choose("kinds/grid", kMilitia);
+    EXPECT_EQ(part("detail/held").text(), "5");
+
+    tap(part("detail/order/dismiss"));
+    EXPECT_EQ(part("detail/order/wood").text(), "0/77");
+    EXPECT_EQ(part("detail/order/food").text(), "0/88");
+    tap(part("detail/order/suredismiss"));
+    EXPECT_THAT(toast(), HasSubstr(langString("数量不能为0")));
+    EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_F(TroopScreensTest, AKindFromEventsCannotBeOrderedAndTheTutorialOrdersAFullBatch) {
+    dd.cfgSoldier.edit(11).canBuild = 0;
+    openPlot(kBarracks);
+    choose("kinds/grid", 11);
+    EXPECT_EQ(part("detail/lock/text").text(), langString("只能从活动中获得"));
+    EXPECT_FALSE(part("detail/order").isVisible());
+
+    tap(part("detail/close"));
+    guide().curId = 620;
+    choose("kinds/grid", kMilitia);
+    tap(part("detail/order/sure"));
+    EXPECT_THAT(sent, ElementsAre(armysActionRequest(TroopAction::Start, kMilitia, 10)));
+}
+
+TEST_F(TroopScreensTest, TheLevelTableSkipsALevelWithoutEffectAndEndsWithItsHost) {
+    dd.cfgBuildingUp.edit(building::Barracks, 2).param1 = 0;
+    openPlot(kBarracks);
+    tap(part("info/help"));
+    wait(1);
+    const Screen& table = *pop.getDialog(screen::barrackHelp);
+    EXPECT_TRUE(table.child("table/levels").findChild(3));
+    EXPECT_FALSE(table.child("table/levels").findChild(2));
+
+    hud().closeBuildsNow();
+    wait(1);
+    EXPECT_FALSE(table.isOpen());
+}
+
+TEST_F(TroopScreensTest, TheEmbassyOrdersSquadsByTierAndKeepsATroopThatWasNotSentHome) {
+    openPlot(kEmbassy);
+    NetTable rows = reinforcementTable();
+    rows.append().set("troopID", 5).set("bu_2", 1200).set("tou_1", 30);
+    rows.append().set("troopID", 6).set("qi_1", 4);
+    pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
+    EXPECT_THAT(part("info/limit").text(), HasSubstr("1,234/1,000"));
+
+    tap(part("troops").child(5).child("look"));
+    EXPECT_EQ(part("detail/squads/grid").children().front()->child<Widget>("count").text(), "30");
+    EXPECT_TRUE(hosted().onReturn());
+
+    tap(part("sendall"));
+    receive(Qmb_ReinforceSendBack, 1);
+    receive(Qmb_ReinforceSendBack, 0, 6);
+    EXPECT_THAT(part("info/limit").text(), HasSubstr("1,230/"));
+    EXPECT_THAT(toast(), HasSubstr(errorCode(1)));
+}
+
+}  // namespace
+}  // namespace qelt::test
