@@ -13,13 +13,44 @@ namespace {
 
 constexpr int kEventsGuideStep = 750;
 
-template <class Args>
-std::function<void()> opens(ScreenKey<Args> key, Args args = {}) {
-    return [key, args] { pop.onShowPopDialog(key, args); };
+void onLogin() {
+    pop.onShowPopDialog(screen::onlineReward);
 }
 
-std::function<void()> opensOffer(OfferKind kind) {
-    return opens(screen::SurpriseRecharge, OfferArgs{.kind = kind});
+void onLianxu() {
+    pop.onShowPopDialog(screen::sdchong, TopUpEvent::Continuous);
+}
+
+void onLeiji() {
+    pop.onShowPopDialog(screen::sdchong, TopUpEvent::Cumulative);
+}
+
+void onRestrictedGift() {
+    pop.onShowPopDialog(screen::RestrictedGift);
+}
+
+void showExpiredItem() {
+    pop.onShowPopDialog(screen::resources, ResourcesPage::ExpiringItems);
+}
+
+void onCards() {
+    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::Active});
+}
+
+void onSurpriseRecharge() {
+    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::Surprise});
+}
+
+void onSurpriseRechargeEx() {
+    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::SurpriseEx});
+}
+
+void onOnce() {
+    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::Once});
+}
+
+void onkfevent() {
+    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::CrossServer});
 }
 
 }  // namespace
@@ -32,21 +63,21 @@ void EventArea::onCreate() {
 // The copies of a template keep its handler.
 void EventArea::initButton() {
     onTap("rand", [this] { showHelpList(); });
-    onTap("buttonlist/login", opens(screen::onlineReward));
+    onTap("buttonlist/login", onLogin);
     onTap("fuben", onFuben);
-    onTap("lianxu", opens(screen::sdchong, TopUpEvent::Continuous));
-    onTap("leiji", opens(screen::sdchong, TopUpEvent::Cumulative));
+    onTap("lianxu", onLianxu);
+    onTap("leiji", onLeiji);
     onTap("heals", onHeals);
     onTap("warnning", onTower);
-    onTap("ActiveCharge", opensOffer(OfferKind::Active));
+    onTap("ActiveCharge", onCards);
     onTap("Attendance", [] { onAttendance(AttendanceKind::GrowthFund); });
-    onTap("SurpriseRecharge", opensOffer(OfferKind::Surprise));
-    onTap("SurpriseRechargeEx", opensOffer(OfferKind::SurpriseEx));
-    onTap("RestrictedGift", opens(screen::RestrictedGift));
-    onTap("Once", opensOffer(OfferKind::Once));
-    onTap("kfevent", opensOffer(OfferKind::CrossServer));
+    onTap("SurpriseRecharge", onSurpriseRecharge);
+    onTap("SurpriseRechargeEx", onSurpriseRechargeEx);
+    onTap("RestrictedGift", onRestrictedGift);
+    onTap("Once", onOnce);
+    onTap("kfevent", onkfevent);
     onTap("help_btn", showUnionHelp);
-    onTap("expireditem", opens(screen::resources, ResourcesPage::ExpiringItems));
+    onTap("expireditem", showExpiredItem);
 }
 
 void EventArea::onShow(SceneKind scene, bool) {
