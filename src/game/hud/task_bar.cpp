@@ -8,6 +8,10 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/scene_layer.h"
+#include "game/city/city_layer.h"
+#include "game/city/collection.h"
+#include "message/build/tasks.h"
+#include "message/global_message.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -15,6 +19,7 @@
 namespace qelt {
 namespace {
 
+constexpr int kReplyTag = 3;
 constexpr int kGoToSound = 110;
 constexpr Tag kClaimMark = 1;
 constexpr Tag kDoingMark = 2;
@@ -80,7 +85,10 @@ void TaskBar::onCreate() {
     addMark(child("icon/doing"), kDoingMark, "jierenwu_animation");
 }
 
-void TaskBar::initEvent() {}
+void TaskBar::initEvent() {
+    keep(qz.net->registerEvent(kReplyTag, Qmb_task_take_bonus, [this] { onUpdateTask(); }));
+    keep(qz.net->registerEvent(kReplyTag, Qmb_notify_SNTaskNewbie, [this] { onUpdateTask(); }));
+}
 
 void TaskBar::onShow(SceneKind scene, bool) {
     if (scene == SceneKind::City) updateTask();
@@ -144,6 +152,8 @@ void TaskBar::onCompleteTask() {
         pop.onShowPopDialog(screen::task, {.tid = task->id});
         return;
     }
+    qz.net->rpc(claimTaskRequest(group->number), Mask::Clear);
+    if (findCity()) showResRews(taskRow(task->id).text("rew"));
 }
 
 Node& TaskBar::taskArrow() {
