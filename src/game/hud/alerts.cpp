@@ -9,6 +9,7 @@
 #include "game/hud/chat_strip.h"
 #include "game/hud/shortcuts.h"
 #include "game/hud/top_bar.h"
+#include "message/events/rewards.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -95,6 +96,7 @@ void BattleIcons::checkPvp() {
         if (dd.myPvp) addIcon(kPvpIcon).onTap(onPvp);
         return;
     }
+    if (dd.myPvp && dd.myPvp->tick <= getServerTime() - kPvpIconLife) dd.myPvp.reset();
     if (!dd.myPvp) removeChildByTag(kPvpIcon);
 }
 
@@ -132,6 +134,7 @@ void CandyButton::check() {
 void CandyButton::onBonus(Widget& button) {
     constexpr float kLockSeconds = 0.5F;
     button.setTouchable(false);
+    qz.net->rpc(luckyGoldGrabRequest(), Mask::Clear);
     performWithDelay(
         button, [&button] { button.setTouchable(true); }, kLockSeconds);
 }

@@ -1,6 +1,7 @@
 // How the chat strip writes a line.
 #include "framework/world_grid.h"
 #include "game/hud/chat_strip.h"
+#include "state/chat_codes.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -11,8 +12,6 @@ namespace {
 
 constexpr Color kSender{161, 175, 175};
 constexpr Color kPlain{246, 232, 143};
-
-enum class LineKind { City = 11, Camp = 12, Resource = 13, EmptyCell = 14, Report = 20 };
 
 // The fields of a link, counted from 1. It comes from another player, so any of them may be missing.
 class LinkFields {
@@ -57,8 +56,8 @@ std::optional<SharedPlace> sharedPlace(LineKind kind, const LinkFields& link) {
             const std::string side = langString(link.number(3) == kAttacker ? "攻击" : "防御");
             return {{side + " " + link.text(4) + langString("的战报"), MapidToXY(cid)}};
         }
+        default: return std::nullopt;
     }
-    return std::nullopt;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "framework/screens/social.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "message/chat_message.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -14,6 +15,7 @@
 namespace qelt {
 namespace {
 
+constexpr int kReplyTag = 1;
 constexpr int kMostLines = 4;
 constexpr float kScrollSeconds = 0.5F;
 constexpr float kTapTolerance = 10;
@@ -36,7 +38,15 @@ void ChatStrip::onCreate() {
     onTap("chat", [this] { onChangeChannel(); });
 }
 
-void ChatStrip::initEvent() {}
+void ChatStrip::initEvent() {
+    keep(qz.net->registerEvent(kReplyTag, Qmb_CHAT_GETMESSAGE, [this](const ChatLines& news) { onChatMessage(news); }));
+}
+
+void ChatStrip::onChatMessage(const ChatLines& news) {
+    if (news.code != 0 || !sceneHud() || (news.count <= 0 && !_switching)) return;
+    onChating(int(news.kind), news.action == ChatAction::History ? 0 : news.count);
+    _switching = false;
+}
 
 void ChatStrip::onShow(SceneKind, bool) {
     lines().scrollToBottom(kScrollSeconds);
@@ -72,6 +82,7 @@ void ChatStrip::onChatingChannel(StripChannel channel) {
     dd.hudState.worldid = dd.hudState.unionid = 0;
     _switching = true;
     setPicture("chat/icon", showsWorld() ? "v2/chat_world.png" : "v2/chat_union.png");
+    qz.net->rpc(onPeakChatMessage(ChatChannel(channel), showsWorld() ? 0 : dd.myUnion["unionid"]), Mask::Clear);
 }
 
 void ChatStrip::onChangeChannel() {

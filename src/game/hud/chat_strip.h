@@ -11,6 +11,7 @@ namespace qelt {
 
 class ConstTableRow;
 class ListView;
+struct ChatLines;
 
 // A row of `client_chat` as the strip writes it: the sender, then the text or what a shared link leads to.
 std::vector<TextRun> chatStripLine(ConstTableRow line);
@@ -30,6 +31,7 @@ private:
     void onShow(SceneKind scene, bool slideIn) override;
 
     ListView& lines() const;
+    void onChatMessage(const ChatLines& news);
     void drawLinesAfter(std::int64_t& lastId);
     void onChangeChannel();
     void showChatDialog(TouchPhase phase);
