@@ -4,6 +4,7 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
 #include "framework/upward/guide_control.h"
+#include "framework/wating_layer.h"
 #include "game/hud/alerts.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
@@ -11,6 +12,7 @@
 #include "game/hud/top_bar.h"
 #include "game/hud/world_strip.h"
 #include "game/kit/countdown.h"
+#include "message/pvp_report.h"
 #include "state/rules/stamina.h"
 #include "tests/game/hud_fixture.h"
 
@@ -179,6 +181,38 @@ TEST_F(HudTest, OnlyWhatComesForThePlayerRaisesTheAlarm) {
     dd.myUnionBattle.delRows();
     dd.myTower.append().set("type", 3);
     EXPECT_EQ(currentAlarm(), Alarm::Battle);
+}
+
+TEST_F(HudTest, BattleIconsLastAsLongAsTheirCause) {
+    const auto icons = [] {
+        hud().checkBattles();
+        return std::pair{at("battles").findChild(1) != nullptr, at("battles").findChild(2) != nullptr};
+    };
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
+    dd.myUnionBattle.append().set("type", 1);
+    EXPECT_EQ(icons(), std::pair(true, false));
+    dd.myUnionBattle.append().set("type", 2);
+    passSeconds(119);
+    EXPECT_EQ(icons(), std::pair(true, true));
+    dd.myUnionBattle.delRow(2);
+    passSeconds(1);
+    EXPECT_EQ(icons(), std::pair(false, true));
+    EXPECT_FALSE(dd.myPvp);
+    dd.myUnionBattle.delRows();
+    EXPECT_EQ(icons(), std::pair(false, false));
+}
+
+TEST_F(HudTest, TwoQuickTapsGrabOnePacket) {
+    dd.BonusCount = 2;
+    hud().checkTags();
+    for (int i = 0; i < 2; ++i) {
+        tap(at("Bonus/Bonus"));
+        hideWating();
+    }
+    EXPECT_EQ(sent.size(), 1U);
+    wait(0.5F);
+    tap(at("Bonus/Bonus"));
+    EXPECT_EQ(sent.size(), 2U);
 }
 
 TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {

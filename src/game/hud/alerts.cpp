@@ -10,6 +10,7 @@
 #include "game/hud/shortcuts.h"
 #include "game/hud/top_bar.h"
 #include "message/events/rewards.h"
+#include "message/pvp_report.h"
 #include "state/dd.h"
 #include "state/qz.h"
 

@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/war.h"
 #include "message/item_count.h"
+#include "message/pvp_report.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -46,6 +47,11 @@ int QueryPos(Message& m) {
     return m.getCode().ok() ? m.getInt() : 0;
 }
 
+void onShowPvpBattle(Message& m) {
+    m.getLong();  // the uid
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{getFightReport(0, m), getServerTime()});
+}
+
 }  // namespace
 
 Message recallRequest(Id troop) {
@@ -70,6 +76,7 @@ void addOutskirtListeners() {
     net.addEventListener(Qmb_Pve_GetCityZombie, onGetCityZombie);
     net.addEventListener(Qmb_Pve_FreshCityZombie, onFreshCityZombie);
     net.addEventListener(Qmb_guideQueryPos, QueryPos);
+    net.addEventListener(Qmb_pvp_battle, onShowPvpBattle);
 }
 
 }  // namespace qelt
