@@ -2,12 +2,17 @@
 
 #include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
+#include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "message/events/rewards.h"
 #include "state/qz.h"
 
 namespace qelt {
+
+void CandyList::onCreate() {
+    onTap("view/close", [this] { dismiss(); });
+}
 
 void CandyList::initEvent() {
     constexpr int kReplyTag = 1;
@@ -16,15 +21,16 @@ void CandyList::initEvent() {
 }
 
 void CandyList::showEmpty() {
-    child("list").removeAllChildren();
+    child("view/list").removeAllChildren();
     open();
+    pop.showPopEffect(Effect::Zoom, child("view"));
 }
 
 void CandyList::onGetLuckyGoldDetail(const LuckyGoldDetail& detail) {
     if (!sceneHud() || !isShown() || detail.code != 0) return;
-    auto& list = child<ListView>("list");
+    auto& list = child<ListView>("view/list");
     for (const auto& winner : detail.winners) {
-        Widget& row = list.addClone(child<Widget>("lvItem"));
+        Widget& row = list.addClone(child<Widget>("view/lvItem"));
         stripe(row, list.itemCount());
         row.setText("lv_text", winner.name);
         row.setText("num1", std::to_string(winner.count));

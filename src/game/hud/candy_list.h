@@ -15,6 +15,7 @@ public:
     void showEmpty();
 
 private:
+    void onCreate() override;
     void initEvent() override;
     void onGetLuckyGoldDetail(const LuckyGoldDetail& detail);
 };
