@@ -10,9 +10,8 @@ namespace qelt {
 
 class FriendPicker {
 public:
-    // `grid` gets clones of `model`. Both must outlive the picker.
-    FriendPicker(Widget& grid, const Widget& model) : _grid(grid), _model(model) {}
-    ~FriendPicker() { _grid.removeAllChildren(); }
+    // `grid` is emptied, and gets clones of `model`. Both must outlive the picker.
+    FriendPicker(Widget& grid, const Widget& model) : _grid(grid), _model(model) { _grid.removeAllChildren(); }
 
     // Makes cells for the friends known so far, up to two rows, and asks the phone for them if it has yet to tell.
     void onShowFriends();

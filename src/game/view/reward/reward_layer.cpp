@@ -83,6 +83,7 @@ void rewardLayer::onStart() {
 
 void rewardLayer::onEnd() {
     _friends.reset();
+    child("view/faces").removeAllChildren();
     child<GiftRow>("view/list/gifts").setGifts({});
 }
 
