@@ -30,7 +30,6 @@ Count armyPower(Player& player) {
     const Config& config = player.server.config;
     Count power = 0;
     for (const auto row : player.soliders) power += soldierPower(config, row["soldierid"], row["count"]);
-    for (const auto row : player.myWall) power += soldierPower(config, row["wallid"], row["count"]);
     for (const auto march : player.myTroops) {
         for (const auto& [soldier, column] : config.cfgSoldierIndex) {
             if (soldier > 0 && player.myTroops.getColIndex(column))
@@ -64,21 +63,18 @@ int Player::buildLevel(Id building) const {
 
 void Player::refresh() {
     Server::Effects effects;
-    Count power = armyPower(*this) + refreshHeroPower(*this);
     const auto addBonuses = [&](const auto& bonuses) {
         for (const Bonus& bonus : bonuses) {
             if (bonus.id != 0) effects[bonus.id] += bonus.value;
         }
     };
-    // A level's bonuses replace those of the level before; its power comes on top.
+    // A level's bonuses replace those of the level before.
     for (const auto row : mybuilds) {
         const int building = row["bid"], top = row["level"];
-        for (int level = 1; level <= top; ++level) power += server.config.cfgBuildingUp[building][level].power;
         if (top > 0) addBonuses(server.config.cfgBuildingUp[building][top].bonuses());
     }
     for (const auto row : myTec) {
         const int tec = row["tec_id"], top = row["lv"];
-        for (int level = 1; level <= top; ++level) power += server.config.cfgTecLv[tecLevelId(tec, level)].fight;
         if (top > 0) addBonuses(server.config.cfgTecLv[tecLevelId(tec, top)].bonuses());
     }
     for (const auto boost : myplus) effects[boost["id"]] += boost["param"];
@@ -88,7 +84,23 @@ void Player::refresh() {
     for (const auto row : myeffect) effects.try_emplace(row["id"], 0);
     myeffect.delRows();
     for (const auto& [id, value] : effects) myeffect.append().set("id", id).set("param", value);
-    myinfo.set("power", power).set("level", level());
+    myinfo.set("power", powerParts().total()).set("level", level());
+}
+
+// A level's power comes on top of those before it.
+PowerParts Player::powerParts() {
+    const Config& config = server.config;
+    PowerParts power{.heroes = refreshHeroPower(*this), .soldiers = armyPower(*this)};
+    for (const auto row : myWall) power.defences += soldierPower(config, row["wallid"], row["count"]);
+    for (const auto row : mybuilds) {
+        const int building = row["bid"], top = row["level"];
+        for (int level = 1; level <= top; ++level) power.buildings += config.cfgBuildingUp[building][level].power;
+    }
+    for (const auto row : myTec) {
+        const int tec = row["tec_id"], top = row["lv"];
+        for (int level = 1; level <= top; ++level) power.research += config.cfgTecLv[tecLevelId(tec, level)].fight;
+    }
+    return power;
 }
 
 Count Player::power() {

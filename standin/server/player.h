@@ -24,6 +24,12 @@ struct Cost {
     Count itemCount = 0;
 };
 
+struct PowerParts {
+    Count heroes = 0, soldiers = 0, defences = 0, buildings = 0, research = 0;
+
+    Count total() const { return heroes + soldiers + defences + buildings + research; }
+};
+
 class Player : public Store {
 public:
     Player(Server& owner, Store saved) : Store(std::move(saved)), server(owner) {}
@@ -68,6 +74,7 @@ public:
     // Works out `myeffect` and the power from buildings, research, boosts, troops and heroes.
     void refresh();
     Count power();  // refreshes first
+    PowerParts powerParts();
 
     // Amounts never fall below 0.
     Count held(Resource resource) const;

@@ -1,0 +1,114 @@
+// The city's name and protection, the daily sign-in, a player's details, and a field for the tutorial to point at.
+#include "standin/server/server.h"
+#include "standin/server/world/realm.h"
+#include "state/action_codes.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr int kNameWidth = 15, kTagWidth = 3;
+constexpr Id kNameplate = 1005;
+constexpr Code kNoSuchPlayer = 2;
+constexpr Code kSignedAlready = 27;
+constexpr Long kSignInDays = 30;
+constexpr int kFieldSearchRange = 16;
+
+void renameCity(Request& r) {
+    Player& p = r.player;
+    const std::string name = r.getString(kNameWidth);
+    require(name.find_first_not_of(' ') != std::string::npos);
+    useOrBuy(p, kNameplate);
+    p.mycity.set("name", name);
+    r.ok(FixedText{name, kNameWidth}, p.mycity["avatar"], kNameplate, p.itemCount(kNameplate), p.held(Resource::Gold));
+}
+
+Player* findByName(Server& server, std::string_view name) {
+    for (Player* each : server.players()) {
+        if (each->name() == name) return each;
+    }
+    return nullptr;
+}
+
+// No record of fights is kept.
+void describePlayer(Request& r) {
+    constexpr int kRecordFields = 14;
+    const Id uid = r.getLong();
+    const std::string name = r.getString(kNameWidth);
+    Player* p = uid > 0 ? r.server.findPlayer(uid) : findByName(r.server, name);
+    require(p, kNoSuchPlayer);
+
+    const NetTable &info = p->myinfo, &alliance = p->myUnion;
+    const PowerParts power = p->powerParts();
+    Message card;
+    card.add(p->uid()).addString(p->name(), kNameWidth).add(info["face"]).addString(p->mycity.text("name"), kNameWidth);
+    card.add(p->level(), alliance["unionid"], alliance["unionofficial"]);
+    card.addString(alliance.text("unionflag"), kTagWidth).addString(alliance.text("unionname"), kNameWidth);
+    card.add(power.total(), info["kills"], info["vip"], alliance["unionpoint"]);
+    card.add(power.heroes, power.soldiers, power.defences, power.buildings, power.research);
+    r.ok(card.addZeros(kRecordFields).add(alliance["rank"], alliance["totem"]).fields());
+}
+
+void dropProtection(Request& r) {
+    if (r.get<Protection>() == Protection::Newcomer) {
+        r.player.myinfo.set("state", 0);
+    } else {
+        r.player.myplus.removeRow("id", kShieldEffect);
+    }
+    r.ok();
+}
+
+void signIn(Request& r) {
+    Player& p = r.player;
+    const Long day = p.mygifts["checkDay"];
+    const auto gifts = r.server.db.sql_fetch_one_cell("select content from cfg_sign where day = ?", {day});
+    require(gifts);
+    const Long mark = Long(1) << (day - 1);
+    require((p.mygifts["checkDayInfo"] & mark) == 0, kSignedAlready);
+
+    p.mygifts.add("checkDayInfo", mark);
+    p.number("signedOn") = r.server.dayStart();
+    for (const Gift& gift : giftPack(*gifts)) p.give(gift);
+    r.ok(day, p.mygifts["checkDayInfo"]);
+}
+
+// A day's gifts wait until they are taken; the next ones come on the morning after.
+void turnSignInDay(Player& p) {
+    Long& signedOn = p.number("signedOn");
+    if (signedOn == 0 || signedOn >= p.server.dayStart()) return;
+    signedOn = 0;
+    p.mygifts.set("checkDay", p.mygifts["checkDay"] % kSignInDays + 1);
+    if (p.mygifts["checkDay"] == 1) p.mygifts.set("checkDayInfo", 0);
+}
+
+// The nearest one that nobody is gathering.
+void findFreeField(Request& r) {
+    const Realm realm(r.player);
+    const int home = homeOf(r.player);
+    const auto distance = [&](int cid) { return cellDistance(home, cid, realm.width); };
+    int nearest = 0;
+    for (int dy = -kFieldSearchRange; dy <= kFieldSearchRange; ++dy) {
+        for (int dx = -kFieldSearchRange; dx <= kFieldSearchRange; ++dx) {
+            const int cid = cellId(cellXY(home, realm.width) + CellXY{dx, dy}, realm.width);
+            if (cid == 0 || (nearest != 0 && distance(cid) >= distance(nearest))) continue;
+            if (realm.spotAt(cid).type == CellType::Resource && !realm.cityAt(cid) && !realm.occupantOf(cid)) {
+                nearest = cid;
+            }
+        }
+    }
+    require(nearest != 0);
+    r.ok(nearest);
+}
+
+}  // namespace
+
+void affairs(Server& server) {
+    server.on(0x10c, renameCity);
+    server.on(0x00f, describePlayer);
+    server.on(0x126, dropProtection);
+    server.on(0x172, signIn);
+    server.on(0x04b, findFreeField);
+    server.onLoad(turnSignInDay);
+    server.onTick(turnSignInDay);
+}
+
+}  // namespace qelt::server
