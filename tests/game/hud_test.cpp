@@ -238,7 +238,7 @@ TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {
 }
 
 TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
-    dd.myTasks.set("builds", 1011);
+    dd.myTasks.set("builds", 1000100);
     dd.myinfo.set("level", 5);
     guide()._isOver = false;
     const auto shownAt = [&](int step) {
