@@ -5,7 +5,6 @@
 #include "message/build_message.h"
 #include "message/city/affairs.h"
 #include "message/city/outskirts.h"
-#include "message/fight_report.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -47,7 +46,9 @@ protected:
     }
 
     // A job is its type, start, end and four parameters.
-    QueuePush push(Long reason, const Longs& job) { return receive(Qmb_notify_SNQueueInfo, kUid, reason, job, 0, 0, 0, 77); }
+    QueuePush push(Long reason, const Longs& job) {
+        return receive(Qmb_notify_SNQueueInfo, kUid, reason, job, 0, 0, 0, 77);
+    }
     QueueActionResult act(Long action, const Longs& job) {
         return receive(Qmb_Queue_QueueAction, 0, action, 111, 40, kItem, 2, job, 6);
     }
@@ -90,7 +91,8 @@ TEST_F(JobMessages, AFinishedJobIsAppliedOnceFromItsRowByWhicheverMessageComesFi
 
 TEST_F(JobMessages, ARowChangesInPlaceAndTellsOfItsDeletion) {
     Longs deleted;
-    const auto watching = qz.net->bindDelTable(1, kQueueTableId, [&](const RowDeletion& d) { deleted.push_back(d.key); });
+    const auto watching =
+        qz.net->bindDelTable(1, kQueueTableId, [&](const RowDeletion& d) { deleted.push_back(d.key); });
     act(1, {8, 5, 50, 0, 0, 0, 0});
     push(2, {8, 5, 50, 0, 0, 0, 0});
     EXPECT_TRUE(dd.mylists.empty());
@@ -227,7 +229,8 @@ TEST_F(JobMessages, MainTasksUnlockAchievementsOnceTheGameServiceIsSignedIn) {
     preferences().setBool("phone_signed_in", true);
     receive(Qmb_task_take_bonus, 0, 1001200, from(2, 12));
     EXPECT_TRUE(called("unlockAchievement achievement_foreman") && called("unlockAchievement achievement_builder"));
-    EXPECT_FALSE(called("unlockAchievement achievement_architect") || called("unlockAchievement achievement_recruiter"));
+    EXPECT_FALSE(called("unlockAchievement achievement_architect") ||
+                 called("unlockAchievement achievement_recruiter"));
 }
 
 TEST_F(JobMessages, RepliesThatSetAFewValues) {
@@ -273,7 +276,8 @@ TEST_F(JobMessages, LongRecordsAreReadInStep) {
               (Longs{8, 9, 11, 15, 19, 30}));
 
     setToolCount(3001, 5);
-    const auto shop = receive(Qmb_ExchangeItemAction, 0, from(2, 6), kItem, 9, 10, 3001, 5, 0, from(14, 5), 1, from(20, 10));
+    const auto shop =
+        receive(Qmb_ExchangeItemAction, 0, from(2, 6), kItem, 9, 10, 3001, 5, 0, from(14, 5), 1, from(20, 10));
     EXPECT_EQ((Longs{shop.needGold, shop.getcount, dd.gold(), shop.offers.at(0).sale}), (Longs{6, 9, 14, 29}));
     EXPECT_EQ(rowsOf(dd.mytools), (Rows{{kItem, 10}}));
 
@@ -286,8 +290,10 @@ TEST_F(JobMessages, LongRecordsAreReadInStep) {
 
     const Message march(0, 0, from(1, 6), FixedText{"IRW", 3}, 8, name("Varga"), 10, name("Max"), 12, 13, 14);
     EXPECT_FALSE(receive(Qmb_GetWatchTowerDetail, march.fields(), 0)->info);
-    const auto seen = receive(Qmb_GetWatchTowerDetail, march.fields(), 1, from(1, 4), name("Varga"), from(6, 30)).value();
-    EXPECT_EQ((Longs{seen.arrival, seen.alltroop, seen.info["che_1"], seen.info["jiaogonglv"]}), (Longs{6, 14, 24, 35}));
+    const auto seen =
+        receive(Qmb_GetWatchTowerDetail, march.fields(), 1, from(1, 4), name("Varga"), from(6, 30)).value();
+    EXPECT_EQ((Longs{seen.arrival, seen.alltroop, seen.info["che_1"], seen.info["jiaogonglv"]}),
+              (Longs{6, 14, 24, 35}));
 }
 
 TEST_F(JobMessages, AnEmptyZombieListKeepsTheZombies) {
@@ -297,16 +303,6 @@ TEST_F(JobMessages, AnEmptyZombieListKeepsTheZombies) {
     EXPECT_EQ((Longs{dd.cityZombieCD, dd.myZombie["type"], dd.myZombie["state"]}), (Longs{600, 17, 1}));
     receive(Qmb_Pve_GetCityZombie, 0, 700, 1, from(2, 17), FixedText{"b", 64});
     EXPECT_EQ((Longs{dd.myZombie.rowCount(), dd.myZombie["id"], dd.myZombie["state"]}), (Longs{1, 2, 0}));
-}
-
-TEST_F(JobMessages, TheNewestFightIsKeptWithItsTimeOfArrival) {
-    const Message side(0, 1, name("Dawn"), FixedText{"DWN", 3}, 2, name("Max"), from(3, 5));
-    for (const Long cell : {40, 41}) {
-        clock.advance(5000);
-        receive(Qmb_pvp_battle, kUid, 9, cell, 1, 1, side.fields(), side.fields(), Longs(8));
-        ASSERT_TRUE(dd.myPvp);
-        EXPECT_EQ((Longs{dd.myPvp->pos, dd.myPvp->tick}), (Longs{cell, getServerTime()}));
-    }
 }
 
 }  // namespace

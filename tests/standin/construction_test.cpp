@@ -233,7 +233,8 @@ TEST_F(CityWorks, RenamesDescribesUnshieldsAndFindsAField) {
 
     const Longs card = ask(0x00f, 0, FixedText{"Marisol", 15});
     ASSERT_EQ(card.size(), 35);
-    EXPECT_EQ((Longs{card[5], card[10], card[15] + card[17]}), (Longs{24, server->findPlayer(card[1])->power(), card[10]}));
+    EXPECT_EQ((Longs{card[5], card[10], card[15] + card[17]}),
+              (Longs{24, server->findPlayer(card[1])->power(), card[10]}));
     EXPECT_THAT(ask(0x00f, 999, FixedText{"", 15}), ElementsAre(2));
 
     p.addBoost(kShieldEffect, 0, kHour);

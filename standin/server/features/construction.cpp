@@ -85,7 +85,8 @@ Id raise(Player& p, const Order& order) {
     require(config.cfgPos[order.pos].lv <= p.level(), kPlotLocked);
     const BuildingLevelRow* level = config.cfgBuildingUp.find(order.bid, from + 1);
     require(level, kAtHighestLevel);
-    require(hasRequiredBuildings(*level, p.mybuilds) && hasRequiredResearch(config, *level, p.myTec), kRequirementUnmet);
+    require(hasRequiredBuildings(*level, p.mybuilds) && hasRequiredResearch(config, *level, p.myTec),
+            kRequirementUnmet);
 
     const Seconds time = constructionTime(*level, p.myeffect);
     Cost extra = itemCost(p, *level, payment);
