@@ -15,6 +15,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/scene_layer.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/world/world_control.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -76,6 +77,7 @@ void onLianjinsuo() {
 
 void showCol() {
     pop.onShowPopDialog(screen::collect);
+    if (!isCurrentScene(SceneKind::City)) worldControl().closePannel();
 }
 
 void showWmp() {
