@@ -5,6 +5,7 @@
 #include "message/build_message.h"
 #include "message/city/affairs.h"
 #include "message/city/outskirts.h"
+#include "message/pvp_report.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -303,6 +304,16 @@ TEST_F(JobMessages, AnEmptyZombieListKeepsTheZombies) {
     EXPECT_EQ((Longs{dd.cityZombieCD, dd.myZombie["type"], dd.myZombie["state"]}), (Longs{600, 17, 1}));
     receive(Qmb_Pve_GetCityZombie, 0, 700, 1, from(2, 17), FixedText{"b", 64});
     EXPECT_EQ((Longs{dd.myZombie.rowCount(), dd.myZombie["id"], dd.myZombie["state"]}), (Longs{1, 2, 0}));
+}
+
+TEST_F(JobMessages, TheNewestFightIsKeptWithItsTimeOfArrival) {
+    const Message side(0, 1, name("Dawn"), FixedText{"DWN", 3}, 2, name("Max"), from(3, 5));
+    for (const Long cell : {40, 41}) {
+        clock.advance(5000);
+        receive(Qmb_pvp_battle, kUid, 9, cell, 1, 1, side.fields(), side.fields(), Longs(8));
+        ASSERT_TRUE(dd.myPvp);
+        EXPECT_EQ((Longs{dd.myPvp->pos, dd.myPvp->tick}), (Longs{cell, getServerTime()}));
+    }
 }
 
 }  // namespace

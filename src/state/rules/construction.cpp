@@ -71,6 +71,13 @@ Count finishNowPrice(Count shortfallPrice, Seconds time, Seconds freeTime) {
     return shortfallPrice + finishPrice(queue::Build, time, freeTime);
 }
 
+TableRow constructionOn(NetTable& mylists, Long pos) {
+    for (const auto job : mylists) {
+        if (isConstruction(job["type"]) && job["param1"] == pos) return job;
+    }
+    return {};
+}
+
 std::optional<QueueType> freeBuilder(const NetTable& mylists) {
     const auto runs = [&](QueueType type) { return bool(mylists.findRow("type", type)); };
     if (!runs(queue::Build)) return queue::Build;

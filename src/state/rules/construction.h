@@ -12,6 +12,7 @@
 namespace qelt {
 
 class NetTable;
+class TableRow;
 struct BuildingLevelRow;
 struct Config;
 
@@ -33,6 +34,8 @@ Seconds demolitionTime(const BuildingLevelRow& level, const NetTable& myplus);
 // Of an order that is finished at once. `freeTime` is what the VIP level finishes for free.
 Count finishNowPrice(Count shortfallPrice, Seconds time, Seconds freeTime);
 
+// The row of the building or demolition that runs on the plot, if there is one.
+TableRow constructionOn(NetTable& mylists, Long pos);
 // The builder who would take a new job: the second one works only during the VIP period.
 std::optional<QueueType> freeBuilder(const NetTable& mylists);
 

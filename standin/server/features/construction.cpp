@@ -27,13 +27,6 @@ struct Order {
     Id bid;
 };
 
-TableRow constructionOn(Player& p, Long pos) {
-    for (const auto job : p.mylists) {
-        if (isConstruction(job["type"]) && job["param1"] == pos) return job;
-    }
-    return {};
-}
-
 void requireRoomFor(Player& p, const Order& order) {
     const PlotRow* plot = p.server.config.cfgPos.find(order.pos);
     const BuildingRow* kind = p.server.config.cfgBuilding.find(order.bid);
@@ -48,7 +41,7 @@ void requireRoomFor(Player& p, const Order& order) {
 int requireIdleBuilding(Player& p, const Order& order) {
     const auto built = p.mybuilds.findRow("pos", order.pos);
     require(built && built["bid"] == order.bid);
-    require(!constructionOn(p, order.pos), kPlotBusy);
+    require(!constructionOn(p.mylists, order.pos), kPlotBusy);
     return built.as<int>("level");
 }
 
@@ -141,7 +134,7 @@ void buildingAction(Request& r) {
 
     Message tail;
     tail.add(item, p.itemCount(item)).addZeros(3).add(p.power());
-    if (takesQueue(order.action)) tail.addRow(constructionOn(p, order.pos));
+    if (takesQueue(order.action)) tail.addRow(constructionOn(p.mylists, order.pos));
     const auto built = p.mybuilds.findRow("pos", order.pos);
     r.ok(order.action, order.pos, order.bid, built["level"], built["state"], balancesOf(p), tail.fields());
 }

@@ -1,4 +1,5 @@
 // Training, healing, wall defences and siege vehicles, and dismissing any of them.
+#include "standin/server/orders.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/action_codes.h"
@@ -47,13 +48,9 @@ void takeFromCity(Player& p, const Order& order) {
 }
 
 void pay(Player& p, const Order& order, Seconds time) {
-    const Resources need = orderCost(order.job, order.kind, order.count, p.myeffect);
-    const Resources held{p.held(Resource::Stone), p.held(Resource::Wood), p.held(Resource::Iron),
-                         p.held(Resource::Food), p.held(Resource::Silver)};
-    const Resources bought = order.action == TroopAction::Start ? Resources{} : shortfall(need, held);
-    const Resources own = shortfall(need, bought);
-    const Count gold = order.action == TroopAction::Now ? orderNowPrice(order.job, time, bought) : goldPrice(bought);
-    p.charge({own.stone, own.wood, own.iron, own.food, own.silver, gold});
+    const Payment payment = paymentOf(Long(order.action));
+    const Count goldForTime = payment == Payment::Now ? orderNowPrice(order.job, time, {}) : 0;
+    payFor(p, payment, orderCost(order.job, order.kind, order.count, p.myeffect), {.gold = goldForTime});
 }
 
 // The queue's row, unless the order was finished at once.
@@ -91,8 +88,7 @@ void takeOrder(Request& r) {
         const auto row = p.soliders.findRow("soldierid", kind);
         reply.add(row["count"], row["hurtcount"]);
     }
-    reply.add(p.held(Resource::Gold));
-    for (const Resource resource : kCityResources) reply.add(p.held(resource));
+    reply.add(balancesOf(p));
     if (order.job != queue::Heal) reply.add(p.power());
     reply.add(order.job);
     for (const char* column : {"start", "end", "param1", "param2", "param3", "param4"}) reply.add(job[column]);

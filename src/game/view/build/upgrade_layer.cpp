@@ -32,10 +32,7 @@ bool mayAskForHelp(Long queueType) {
 }  // namespace
 
 TableRow constructionOn(int pos) {
-    for (const TableRow job : dd.mylists) {
-        if (isConstruction(job["type"]) && job["param1"] == pos) return job;
-    }
-    return {};
+    return constructionOn(dd.mylists, pos);
 }
 
 void upgradeLayer::ready() {
