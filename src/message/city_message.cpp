@@ -81,6 +81,10 @@ ResourceGain onResourceGain(Message& m) {
 
 }  // namespace
 
+Message guideStepRequest(int step) {
+    return request(0x149, step);
+}
+
 Message collectRequest(Long pos) {
     return request(kCollect, pos);
 }

@@ -20,6 +20,7 @@ inline constexpr Reply<> Qmb_SNResourceOutput{0x10000036};
 inline constexpr Reply<ResourceGain> Qmb_ResourceGain{0x116a};
 
 Message collectRequest(Long pos);
+Message guideStepRequest(int step);  // has no reply
 
 // Binds `qz.listenerGroups` and asks to finish the login. The city calls it, then starts the pump, unless `dd.inited`.
 void city_onInitGame();

@@ -9,7 +9,9 @@ namespace qelt {
 bool GuideControl::init() {
     _inGuide = false;
     _isOver = true;
-    curId = kSkipped;
+    // Only the intro, which the city plays itself, can still be due.
+    const Long stored = dd.myinfo ? dd.myinfo["newbie"] : kSkipped;
+    curId = stored == kSkipped || stored > kFirstStep ? kSkipped : kFirstStep;
     return _isOver;
 }
 

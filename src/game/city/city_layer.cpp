@@ -12,7 +12,11 @@
 #include "framework/view_helpers.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
+#include "game/city/city_intro.h"
 #include "game/city/city_objects.h"
+#include "game/city/city_soldiers.h"
+#include "game/city/city_walkers.h"
+#include "game/city/map_notices.h"
 #include "game/city/city_replies.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
@@ -150,6 +154,8 @@ void CityLayer::onEnter() {
     _building = _map->add<CityBuildings>();
     _building->setZOrder(city_depth::_buildIndex);
     _building->onInitBuilds();
+    _notices = _map->add<MapNotices>();
+    _notices->setZOrder(city_depth::kNotices);
     if (!dd.inited) {
         city_onInitGame();
         qz.net->startMessages(1);
@@ -165,6 +171,8 @@ void CityLayer::showMiddle(float zoom) {
 
 void CityLayer::enterFinish() {
     yunOpen();
+    _effect = addForVisit<CityWalkers>(city_depth::_effectIndex);
+    _cityarmys = addForVisit<CitySoldiers>(city_depth::_wallIndex);
     Widget& gold = hudPart<TopBar>().child<Widget>("gold");
     initGoldSpine(gold.child("icon"), gold.findChild("addgold"));
     hud().onShow(false);
@@ -221,7 +229,7 @@ void CityLayer::checkEntry() {
 }
 
 void CityLayer::starNewbie() {
-    startServices();
+    guide().curId == GuideControl::kFirstStep ? playIntro() : startServices();
 }
 
 void CityLayer::startServices() {
@@ -235,6 +243,8 @@ void CityLayer::onEnd() {
     stopAllActions();
     guide().stopGuide();
     _visit.clear();
+    _effect.reset();
+    _cityarmys.reset();
     _level = nullptr;
     _objects = nullptr;
     if (_building) _building->clearEffects();
@@ -277,9 +287,13 @@ void CityLayer::setZoomScale(Vec2 centre, float seconds, float scale) {
     _scroll->setZoomScale(centre, seconds, scale);
 }
 
-void CityLayer::updateCityArmys() {}
+void CityLayer::updateCityArmys() {
+    if (_cityarmys) _cityarmys->updateCityArmys();
+}
 
-void CityLayer::playArmysEffect(int, int, int) {}
+void CityLayer::playArmysEffect(int pos, int figures, int soldierType) {
+    if (_cityarmys) _cityarmys->playArmysEffect(pos, figures, soldierType);
+}
 
 void CityLayer::closeFlash() {
     for (BuildingSprite* plot : _building->plots()) plot->closeFlash();

@@ -9,7 +9,10 @@ namespace qelt {
 class BuildingSprite;
 class CityBuildings;
 class CityObjects;
+class CitySoldiers;
 class CityTiles;
+class CityWalkers;
+class MapNotices;
 class PlotMarkers;
 class vellamorScrollView;
 
@@ -32,6 +35,8 @@ public:
     CityBuildings& buildings() const { return *_building; }
     PlotMarkers& markers();  // made when first needed
     CityObjects& objects();
+    CityWalkers& walkers() const { return *_effect; }
+    MapNotices& notices() const { return *_notices; }
     BuildingSprite* findPlot(int pos) const;
 
     // Puts a new node on the map until the player leaves the city.
@@ -75,6 +80,9 @@ private:
     Handle<Node> _map;
     Handle<CityTiles> _tiles;
     Handle<CityBuildings> _building;
+    Handle<MapNotices> _notices;
+    Handle<CityWalkers> _effect;
+    Handle<CitySoldiers> _cityarmys;
     PlotMarkers* _level = nullptr;
     CityObjects* _objects = nullptr;
     Scope _visit;

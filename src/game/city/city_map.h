@@ -25,6 +25,7 @@ inline constexpr int _levelIndex = 10013;     // the plots' markers
 inline constexpr int _wuIndex = 10015;        // fog
 inline constexpr int _fjhcIndex = 10020;
 inline constexpr int _fjIndex = 10021;  // the plane
+inline constexpr int kNotices = 10030;
 }  // namespace city_depth
 
 // The `mod` of a plot or a building; any other is medium.

@@ -1,14 +1,28 @@
 #include "game/city/city_replies.h"
 
+#include "engine/ui/label.h"
 #include "framework/net_layer.h"
+#include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
+#include "framework/screens/economy.h"
+#include "framework/screens/store.h"
+#include "framework/sounds.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
+#include "game/city/city_tutorial.h"
 #include "game/city/collection.h"
+#include "message/build_message.h"
+#include "message/city/affairs.h"
 #include "message/city_message.h"
+#include "message/personal_message.h"
 #include "message/union/membership.h"
 #include "message/union/perks.h"
+#include "state/config/army_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -18,6 +32,134 @@ namespace {
 
 constexpr int kTag = 1;
 constexpr int kCollectTag = 5;
+constexpr int kWorkStartsSound = 204;
+constexpr Long kNotEnoughVipTime = 111;
+constexpr Long kQuietRefusal = 1;
+
+bool isConstruction(const QueueJob& job) {
+    return job.type == queue::Build || job.type == queue::SecondBuild;
+}
+
+void collapseIdleQueuePanel() {
+    if (dd.mylists.findRow("type", queue::Build) || dd.mylists.findRow("type", queue::SecondBuild)) return;
+}
+
+void celebrateHeadquarters(Long level) {
+    pop.onShowPopDialog(screen::cityUp);
+    platform_taskFinish("level", int(level));
+    // These levels bring offers.
+    if (level == 9 || level == 11 || level == 13 || level == 15) qz.net->postMessage(chargeListsRequest());
+}
+
+void showConstructionEnd(const QueueJob& job) {
+    CityBuildings& buildings = city().buildings();
+    const int pos = int(job.param1);
+    if (Construction(job.param2) == Construction::Demolition) {
+        buildings.updateRemove(pos);
+    } else {
+        playSound("b002");
+    }
+    const bool rose = job.param4 > job.param3;
+    if (rose && job.bid == building::Headquarters) celebrateHeadquarters(job.param4);
+    buildings.updateBuilding();
+    if (rose && job.raisesBuilding()) buildings.showBuildingUpLevel(pos);
+}
+
+void announceBatch(const QueueJob& job) {
+    if (job.param3 != 1) return;
+    if (job.type == queue::Training || job.type == queue::Siege) playSound("t002");
+    if (job.type == queue::Wall) playSound("b002");
+}
+
+void followConstructionEnd(const QueueJob& job) {
+    BuildingMenu* menu = buildingMenu();
+    if (menu ? menu->isUpgradeShowing() || !job.raisesBuilding() : !guide().isStepShowing()) return;
+    guide().checkDelay();
+    guide().GuideCheck();
+    if (guide().isStepShowing()) collapseIdleQueuePanel();
+}
+
+void onQueue(const QueuePush& push) {
+    if (push.reason == QueueReason::Set) return announceBatch(push);
+    if (push.reason != QueueReason::Finished) return;
+    if (push.type == queue::Research) playSound("r002");
+    if (!isConstruction(push)) return;
+    showConstructionEnd(push);
+    followConstructionEnd(push);
+}
+
+void floatPowerGain(Count power) {
+    auto& label = hud().layer(Hud::Layer::Effect).add<Label>(fmt::format("+{}", power), 32.0F);
+    label.setColor({0, 0, 255});
+    label.setOutline(2, palette::kText);
+    label.setPosition(190, float(qz.height) - 80);
+    label.run(act::sequence(act::scaleTo(0.05F, 1.25F), act::scaleTo(0.125F, 1),
+                            act::parallel(act::moveBy(1, {0, 40}), act::fadeOut(1)), act::removeSelf()));
+}
+
+// The batch is shared out among all the buildings of its kind.
+void marchOut(const QueueJob& batch) {
+    if (batch.type != queue::Training && batch.type != queue::Siege) return;
+    std::vector<int> plots;
+    for (const auto built : dd.mybuilds) {
+        if (batchQueueOf(built.as<int>("bid")) == batch.type) plots.push_back(built.as<int>("pos"));
+    }
+    for (const int pos : plots) {
+        const Count each = (batch.param2 + std::ssize(plots) - 1) / std::ssize(plots);
+        city().playArmysEffect(pos, int(each), dd.cfgSoldier[batch.param1].type);
+    }
+}
+
+void showCollected(const QueueActionResult& result) {
+    if (result.power > 0) {
+        if (auto* plot = city().findPlot(int(result.param))) plot->showGetArmys(int(result.param1), result.param2);
+        floatPowerGain(result.power);
+    }
+    marchOut(result);
+}
+
+void onQueueAction(const QueueActionResult& result) {
+    if (!result.code.ok()) {
+        if (result.code != kQuietRefusal) hud().onShowCodeTips(result.code);
+        return;
+    }
+    if (result.action == QueueActionCode::Collect) return showCollected(result);
+    const bool ended = result.start == 0;
+    if (result.action == QueueActionCode::Cancel) {
+        if (isConstruction(result)) city().buildings().updateBuilding();
+    } else if (isConstruction(result)) {
+        if (ended) showConstructionEnd(result);
+        collapseIdleQueuePanel();
+    } else {
+        if (result.type == queue::Research && ended) playSound("r002");
+        announceBatch(result);
+    }
+    city().updateCityArmys();
+}
+
+void onBuilding(const BuildingActionResult& result) {
+    if (result.code == kNotEnoughVipTime) {
+        return hud().onShowSure({.title = langString("VIP时间不足"),
+                                 .text = errorCode(result.code),
+                                 .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
+                                 .warningIcon = true,
+                                 .redTitle = true});
+    }
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    using enum BuildingActionCode;
+    if (result.action == BuildNow || result.action == UpgradeNow) {
+        playSound("b002");
+    } else if (result.action != DemolishNow) {
+        playSound(kWorkStartsSound);
+    }
+    city().buildings().updateBuilding();
+    followBuildingAction(result.pos);
+}
+
+void onUnLock(const UnlockLandResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (auto* plot = city().findPlot(result.pos)) plot->unLock();
+}
 
 void onAllyQuit(Code code) {
     if (!code.ok()) return hud().onShowCodeTips(code);
@@ -33,7 +175,11 @@ void onAllyQuit(Code code) {
 
 void registrUIEvent(CityLayer& layer) {
     NetLayer& net = *qz.net;
+    layer.whileShowing(net.registerEvent(kTag, Qmb_notify_SNQueueInfo, onQueue));
+    layer.whileShowing(net.registerEvent(kTag, Qmb_Queue_QueueAction, onQueueAction));
     layer.whileShowing(net.registerEvent(kTag, Qmb_union_AllyQuit, onAllyQuit));
+    layer.whileShowing(net.registerEvent(kTag, Qmb_rpc_BuildingAction, onBuilding));
+    layer.whileShowing(net.registerEvent(kTag, Qmb_UnlockCityLand, onUnLock));
     layer.whileShowing(net.registerEvent(kCollectTag, Qmb_ResourceGain, onResourceGain));
 }
 
@@ -42,11 +188,11 @@ void getUnionHelpData() {
 }
 
 void finishForFree(QueueType type) {
-    qz.net->rpc(request(0x104, 0, 0, type), Mask::Clear);
+    qz.net->rpc(queueActionRequest(QueueActionCode::Free, 0, type), Mask::Clear);
 }
 
 void collectBatch(QueueType type, int pos) {
-    qz.net->postMessage(request(0x104, 7, pos, type));
+    qz.net->postMessage(queueActionRequest(QueueActionCode::Collect, pos, type));
 }
 
 void showConstructionQueue() {}

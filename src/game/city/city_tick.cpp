@@ -5,7 +5,11 @@
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_objects.h"
+#include "game/city/city_walkers.h"
+#include "game/city/map_notices.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/hud/event_buttons.h"
+#include "game/hud/prompts.h"
 #include "game/hud/notice_bar.h"
 #include "game/hud/top_bar.h"
 #include "message/personal_message.h"
@@ -102,11 +106,16 @@ void checkContinuityLogn() {
 void dealScript(CityLayer& layer) {
     layer.objects().update();
     layer.buildings().refresh();
+    layer.notices().checkCityEffects();
     hud().checkBattles();
+    checkJoinMsgShow();
+    checkOnceShow();
     chargeFoodUpkeep();
+    layer.walkers().checkCityEffects();
     hudPart<NoticeBar>().setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
     hud().checkTags();
     checkBroadMsg(layer.broadState);
+    checkUnionHelp();
     cityUI().music.checkMusic();
     checkNotice();
     checkContinuityLogn();

@@ -1,0 +1,107 @@
+#include "game/city/city_intro.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/audio/audio.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/ui/label.h"
+#include "framework/camera.h"
+#include "framework/net_layer.h"
+#include "framework/upward/guide_control.h"
+#include "game/city/city_layer.h"
+#include "game/hud/event_area.h"
+#include "game/hud/top_bar.h"
+#include "framework/upward/hud.h"
+#include "message/city_message.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kPausedStep = 2;
+constexpr int kResumedStep = 20;
+constexpr int kAfterIntroStep = 100;
+constexpr int kCurtainOrder = 99'999'999;  // and its tag
+
+// Above the mask, which is up throughout.
+class IntroStart : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"start", "cityStart", HudDepth::Mask};
+};
+
+void goTo(int step) {
+    guide().curId = step;
+    guide().GuideCheck();
+}
+
+void showBars(bool shown) {
+    hud().showMask(!shown);
+    hudPart<EventArea>().setVisible(shown);
+    hudPart<TopBar>().setVisible(shown);
+}
+
+void startGame(Skeleton& animation) {
+    animation.removeFromParent();
+    city().startServices();
+    showBars(true);
+    qz.net->postMessage(guideStepRequest(kAfterIntroStep));
+    dd.myinfo.set("newbie", kAfterIntroStep);
+    goTo(kAfterIntroStep);
+}
+
+void fadeThroughNight(Skeleton& animation) {
+    const auto curtain = makeNode<ColorNode>(Color::hex(0x000000, 0), director().screenSize());
+    director().scene().addChild(curtain, kCurtainOrder, kCurtainOrder);
+    const auto narrate = [](Node& black) {
+        auto& line = black.add<Label>(langString("one night......"), 24.0F);
+        line.setTag(1);
+        line.setPosition(200, float(qz.height) - 200);
+    };
+    const auto wake = [shown = Handle<Skeleton>(animation)](Node& black) {
+        black.removeAllChildren();
+        if (shown) startGame(*shown);
+    };
+    curtain->run(act::sequence(act::fadeIn(2), act::call(narrate), act::delay(1.5F), act::call(wake), act::fadeOut(1), act::removeSelf()));
+}
+
+void resume(Skeleton& animation) {
+    hudPart<IntroStart>().setVisible(false);
+    animation.setPaused(false);
+    performWithDelay(animation, [&animation] { fadeThroughNight(animation); }, 14);
+    goTo(kResumedStep);
+    MoveMapTo({2200, 1008}, 2, 1);
+    performWithDelay(animation, [] { MoveMapTo({2600, 770}, 2, 0.8F); }, 5);
+    audio().stopEffect(guide()._lastEffect);
+    if (qz.set_music) audio().playMusic(getSounds("newbie2"));
+}
+
+}  // namespace
+
+void playIntro() {
+    showBars(false);
+    auto& animation = city().addForVisit<Skeleton>(city_depth::kIntro, "images/SLG_DT1");
+    animation.setName("intro");
+    animation.setPosition(2048, 1100);
+    animation.play("SLG_DTSC_animation");
+    hudPart<IntroStart>().setVisible(false);
+    hudPart<IntroStart>().onTap("go", [shown = Handle<Skeleton>(animation)] {
+        if (shown) resume(*shown);
+    });
+    MoveMapTo({3096, 0}, 2, 1.2F);
+    if (qz.set_sound) audio().playEffect(getSounds("newbie1"));
+
+    const auto pause = [&animation] {
+        animation.setPaused(true);
+        goTo(kPausedStep);
+        if (!guide().isStepShowing()) showIntroStart();  // with no step to do so, the player would be stuck
+    };
+    performWithDelay(animation, pause, 5);
+}
+
+void showIntroStart() {
+    hudPart<IntroStart>().setVisible(true);
+}
+
+}  // namespace qelt

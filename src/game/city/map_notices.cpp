@@ -1,0 +1,152 @@
+#include "game/city/map_notices.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/ui/layout.h"
+#include "framework/popups.h"
+#include "framework/screens/store.h"
+#include "framework/upward/guide_control.h"
+#include "state/config/city_rows.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/split.h"
+
+namespace qelt {
+namespace {
+
+using Text = std::optional<std::string>;
+
+constexpr Long kChristmas = 2;
+constexpr Long kHalloween = 5;
+constexpr Long kThanksgivingActivity = 3;
+constexpr int kBlinkCycle = 13;
+constexpr int kBlinkShown = 4;
+
+std::string countdownTo(Seconds end) {
+    return "(" + getLeftTime(end - getServerTime()) + ")";
+}
+
+bool isRunning(Seconds start, Seconds end) {
+    return start < getServerTime() && getServerTime() < end;
+}
+
+Text specialTask() {
+    if (dd.myinfo["TaskNewbieId"] == 0) return std::nullopt;
+    const Seconds end = dd.myinfo["TaskNewbieTime"];
+    if (end <= getServerTime()) return langString("任务已完成，请领取你的奖励！");
+    return langString("Commander,Here is a Special Task for you") + " " + countdownTo(end);
+}
+
+Text bankRewards() {
+    const Long reached = dd.mybuilds.findRow("bid", building::Bank)["level"];
+    for (int level = 2; level <= std::min<Long>(reached, dd.cfgBuilding[building::Bank].maxlevel); ++level) {
+        const bool claimed = to2str(dd.mygifts["bankGetLevel"], level);
+        if (!claimed && !dd.cfgBuildingUp[building::Bank][level].rews.empty()) return langString("你有可以领取的银行升级奖励");
+    }
+    return std::nullopt;
+}
+
+// The first from `dd.ShowActive` on, round the table, which then points at it.
+ConstTableRow runningActivity() {
+    const int count = dd.ActiveInfo.rowCount();
+    if (dd.ShowActive > count) dd.ShowActive = 1;
+    for (int i = 0; i < count; ++i) {
+        const auto activity = dd.ActiveInfo.row((dd.ShowActive - 1 + i) % count + 1);
+        if (!isRunning(activity["startTime"], activity["endTime"])) continue;
+        dd.ShowActive = activity.number();
+        return activity;
+    }
+    return {};
+}
+
+Text activityNotice(ConstTableRow activity) {
+    const auto underWay = [](const std::string& name) { return langString("{0}正在进行中", name) + "\n"; };
+    if (const auto* kind = activity ? dd.Cfg_Activity_type.find(activity["id"]) : nullptr) {
+        const std::string name = activity["type"] == kThanksgivingActivity ? langString("感恩狂欢") : langString(kind->name);
+        return underWay(name) + countdownTo(activity["endTime"]);
+    }
+    const Long own = dd.myinfo["ActiveID"];
+    if (!activity && (own <= 0 || dd.myinfo["ActiveEnd"] <= getServerTime() || dd.myinfo["level"] <= 1)) return std::nullopt;
+    const bool named = dd.myinfo["ActiveType"] == 1 && (own == 1 || own == 2);
+    return (named ? underWay(langString(own == 1 ? "文明复兴" : "强国安邦")) : "") + countdownTo(dd.myinfo["ActiveEnd"]);
+}
+
+Text holidayLottery() {
+    if (dd.LotteryPaidTimeActive == 0 || !isRunning(dd.LotteryPaidTimeActive, dd.LotteryPaidTimeEndActive)) return std::nullopt;
+    return langString("感恩狂欢已开启！") + countdownTo(dd.LotteryPaidTimeEndActive);
+}
+
+Text crossServerEvent() {
+    if (dd.KFRoomInfo.empty()) return std::nullopt;
+    const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
+    if (room["startime"] >= getServerTime()) return langString("跨服战场活动正在报名中") + countdownTo(room["startime"]);
+    return room["endtime"] >= getServerTime() ? Text(langString("跨服战场活动已经开始")) : std::nullopt;
+}
+
+}  // namespace
+
+void MapNotices::checkCityEffects() {
+    if (dd.HolidayAppearance == kHalloween) decorate("images/active/nangua", "Halloween_play", {65, 20});
+    if (!guide()._isOver && guide().isStepShowing()) return;
+
+    showBubble({"specialTask", {2277, 1337}, 3}, specialTask());
+    showOffer("ResCharge", "城市发展特惠", OfferKind::Merchant, "images/city/ResShow", "Resources_play");
+    showBubble({"bank", {797, 1769}, 2, true}, bankRewards());
+    const auto activity = runningActivity();
+    if (showBubble({"activity", {1877, 1167}, 1, true}, activityNotice(activity)) && activity) ++dd.ShowActive;
+    if (dd.HolidayAppearance == kChristmas) decorate("images/active/Christmas", "Shengdanqifen_play", {460, 280});
+    showOffer("BonusCharge", "万圣节惊喜充值", OfferKind::Bonus, "images/active/nanguaex", "Halloween activities_play");
+    showBubble({"lottery", {631, 1560}, 3, true}, holidayLottery());
+    showBubble({"crossServer", {3500, 1560}, 3}, crossServerEvent());
+}
+
+bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
+    auto* shown = findChild<Widget>(bubble.name);
+    if (!text) {
+        if (shown) shown->removeFromParent();
+        _blinks.erase(bubble.name);
+        return false;
+    }
+    if (!shown) {
+        const Ref<Widget> made = loadLayout("cityBubble");
+        made->setName(bubble.name);
+        made->setPosition(bubble.at);
+        addChild(made, bubble.z);
+        shown = made.get();
+    }
+    shown->setText(*text);
+    if (!bubble.blinks) return false;
+    const int phase = _blinks[bubble.name]++ % kBlinkCycle;
+    shown->setVisible(phase < kBlinkShown);
+    return phase == kBlinkShown;
+}
+
+void MapNotices::showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton, std::string_view animation) {
+    const Seconds end = dd.mygifts[fmt::format("{}Time", idColumn)];
+    const bool runs = dd.mygifts[idColumn] != 0 && end > getServerTime();
+    showBubble({idColumn, {2077, 1287}, 1}, runs ? Text(langString(title) + " " + countdownTo(end)) : std::nullopt);
+
+    const std::string name = fmt::format("{}Area", idColumn);
+    Node* shown = findChild(name);
+    if (shown && !runs) shown->removeFromParent();
+    if (shown || !runs) return;
+    auto& area = add<Widget>();
+    area.setName(name);
+    area.setSize({110, 110});
+    area.setPosition(1970, 1106);
+    area.onTap([kind] { pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = kind}); });
+    auto& figure = area.add<Skeleton>(skeleton);
+    figure.setPosition(45, 50);
+    figure.loop(animation);
+}
+
+void MapNotices::decorate(std::string_view skeleton, std::string_view animation, Vec2 corner) {
+    if (findChild("decoration")) return;
+    auto& decoration = add<Skeleton>(skeleton);
+    decoration.setName("decoration");
+    decoration.setPosition(corner + decoration.size().centre());
+    decoration.loop(animation);
+}
+
+}  // namespace qelt

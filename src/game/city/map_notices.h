@@ -1,0 +1,39 @@
+// The speech bubbles, offers and holiday decorations that stand over the city map.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace qelt {
+
+enum class OfferKind;
+
+// Part of the map, so it lasts as long as that does.
+class MapNotices : public Node {
+public:
+    MapNotices() { setName("notices"); }
+
+    // Every second: makes, rewrites and removes them as the tables say.
+    void checkCityEffects();
+
+private:
+    struct Bubble {
+        const char* name;
+        Vec2 at;
+        int z;
+        bool blinks = false;
+    };
+    using Text = std::optional<std::string>;  // nothing while it is not due
+
+    // True when a blinking bubble has just gone dark.
+    bool showBubble(const Bubble& bubble, const Text& text);
+    void showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton, std::string_view animation);
+    void decorate(std::string_view skeleton, std::string_view animation, Vec2 corner);
+
+    std::map<std::string_view, int> _blinks;  // refreshes since each blinking bubble came
+};
+
+}  // namespace qelt

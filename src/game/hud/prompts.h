@@ -1,0 +1,23 @@
+// The two prompts that open by themselves in the city, each at most once in a run of the app.
+#pragma once
+
+#include "framework/screen.h"
+
+namespace qelt {
+
+// Asks a player above level 5 who has no alliance to join one.
+class joinMsgLayer : public Screen {
+public:
+    void onShowJoinMsg() {}
+
+private:
+    void onCreate() override;
+    void onEnd() override;
+    void onJoin();
+};
+
+// Both every second, in this order: the first running offer waits until the join prompt is settled.
+void checkJoinMsgShow();
+void checkOnceShow();
+
+}  // namespace qelt
