@@ -1,9 +1,9 @@
+#include "engine/gfx/pictures.h"
+#include "framework/upward/guide_control.h"
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
 #include "game/city/city_tutorial.h"
-#include "engine/gfx/pictures.h"
-#include "framework/upward/guide_control.h"
 #include "game/city/store_prices.h"
 #include "state/config/item_rows.h"
 #include "state/time_units.h"
@@ -16,9 +16,10 @@ using City = test::ReaderFixture;
 
 TEST(StorePrices, ReadDecimalMarksAndGrouping) {
     const std::pair<const char*, std::optional<LocalPrice>> cases[] = {
-        {"US$4.99", {{"US$", 499}}},   {"€4,99", {{"€", 499}}},       {"$1,299.00", {{"$", 129'900}}},
-        {"1.299,5", {{"", 129'950}}},  {"₩12,000", {{"₩", 1'200'000}}}, {"free", std::nullopt},
-        {"4.99 or so", std::nullopt},  {"99999999999999999999", std::nullopt},
+        {"US$4.99", {{"US$", 499}}},     {"€4,99", {{"€", 499}}},
+        {"$1,299.00", {{"$", 129'900}}}, {"1.299,5", {{"", 129'950}}},
+        {"₩12,000", {{"₩", 1'200'000}}}, {"free", std::nullopt},
+        {"4.99 or so", std::nullopt},    {"99999999999999999999", std::nullopt},
     };
     for (const auto& [text, price] : cases) EXPECT_EQ(readLocalPrice(text), price) << text;
 }

@@ -8,7 +8,7 @@
 #include "game/city/city_replies.h"
 #include "game/city/collection.h"
 #include "game/city/plot_markers.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/view/build/open_plot.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -51,7 +51,8 @@ void BuildingSprite::tapped(Vec2 screenPoint) {
         if (_free && dd.mylists.findRow("type", type)["param1"] == _pos) return finishForFree(type);
     }
     if (city().markers().isResTagShowing(_pos)) return makeEffects(_pos, screenPoint);
-    cityUI().onShowBuildsList(_pos);
+    if (_newbie > 0) return onShowBuildsListNewbie(_pos, _newbie);
+    onShowBuildsList(_pos);
 }
 
 void BuildingSprite::addClick(bool blinking) {

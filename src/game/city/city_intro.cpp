@@ -8,10 +8,10 @@
 #include "framework/camera.h"
 #include "framework/net_layer.h"
 #include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
 #include "game/city/city_layer.h"
 #include "game/hud/event_area.h"
 #include "game/hud/top_bar.h"
-#include "framework/upward/hud.h"
 #include "message/city_message.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -63,16 +63,23 @@ void fadeThroughNight(Skeleton& animation) {
         black.removeAllChildren();
         if (shown) startGame(*shown);
     };
-    curtain->run(act::sequence(act::fadeIn(2), act::call(narrate), act::delay(1.5F), act::call(wake), act::fadeOut(1), act::removeSelf()));
+    curtain->run(act::sequence(act::fadeIn(2), act::call(narrate), act::delay(1.5F), act::call(wake), act::fadeOut(1),
+                               act::removeSelf()));
 }
 
 void resume(Skeleton& animation) {
     hudPart<IntroStart>().setVisible(false);
     animation.setPaused(false);
-    performWithDelay(animation, [&animation] { fadeThroughNight(animation); }, 14);
+    performWithDelay(
+        animation, [&animation] { fadeThroughNight(animation); }, 14);
     goTo(kResumedStep);
     MoveMapTo({2200, 1008}, 2, 1);
-    performWithDelay(animation, [] { MoveMapTo({2600, 770}, 2, 0.8F); }, 5);
+    performWithDelay(
+        animation,
+        [] {
+            MoveMapTo({2600, 770}, 2, 0.8F);
+        },
+        5);
     audio().stopEffect(guide()._lastEffect);
     if (qz.set_music) audio().playMusic(getSounds("newbie2"));
 }

@@ -43,12 +43,14 @@ Action loopOf(int kind, Pose pose) {
     const int sheetKind = kind == 1 ? 2 : kind == 2 ? 1 : kVehicles;
     const int count = pose != Pose::Standing || kind == 2 ? 12 : kind == 1 ? 8 : 1;
     std::vector<Frame> frames;
-    for (int n = 1; n <= count; ++n) frames.push_back(pictures().get(fmt::format("cit_{}000{}_{}.png", sheetKind, int(pose), n)));
+    for (int n = 1; n <= count; ++n)
+        frames.push_back(pictures().get(fmt::format("cit_{}000{}_{}.png", sheetKind, int(pose), n)));
     return act::forever(act::animate(std::move(frames), 0.1F));
 }
 
 Vec2 formationPlace(std::size_t figures, int facing, std::size_t figure) {
-    constexpr Vec2 kPairs[][2]{{{-10, 10}, {10, -10}}, {{-10, -10}, {10, 10}}, {{10, -10}, {-10, 10}}, {{-10, -10}, {10, 10}}};
+    constexpr Vec2 kPairs[][2]{
+        {{-10, 10}, {10, -10}}, {{-10, -10}, {10, 10}}, {{10, -10}, {-10, 10}}, {{-10, -10}, {10, 10}}};
     constexpr Vec2 kThrees[][3]{{{-20, 10}, {0, 0}, {10, 20}},
                                 {{0, 0}, {-20, 10}, {10, 20}},
                                 {{0, 0}, {30, -10}, {10, 20}},
@@ -59,14 +61,16 @@ Vec2 formationPlace(std::size_t figures, int facing, std::size_t figure) {
 
 std::array<Count, 3> totalsByGroup() {
     std::array<Count, 3> totals{};
-    for (const auto kind : dd.soliders) totals[kind["soldierid"] <= 10 ? 0 : kind["soldierid"] <= 20 ? 1 : 2] += kind["count"];
+    for (const auto kind : dd.soliders)
+        totals[kind["soldierid"] <= 10 ? 0 : kind["soldierid"] <= 20 ? 1 : 2] += kind["count"];
     return totals;
 }
 
 }  // namespace
 
 int figuresFor(Count soldiers, const std::vector<Count>& thresholds) {
-    const auto unmet = std::find_if(thresholds.begin(), thresholds.end(), [=](Count at) { return at == 0 || soldiers < at; });
+    const auto unmet =
+        std::find_if(thresholds.begin(), thresholds.end(), [=](Count at) { return at == 0 || soldiers < at; });
     return std::max(int(unmet - thresholds.begin()), soldiers > 0 ? 1 : 0);
 }
 
@@ -84,7 +88,8 @@ CitySoldiers::CitySoldiers() {
 }
 
 void CitySoldiers::initStaging() {
-    for (const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show"); const auto slot : slots) {
+    for (const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show");
+         const auto slot : slots) {
         const auto index = std::size_t(slot["pos"] - 1);
         _show.at(index / kBlocks).at(index % kBlocks) = {float(slot["x"]), float(slot["y"])};
     }
@@ -96,15 +101,18 @@ void CitySoldiers::initStaging() {
 }
 
 void CitySoldiers::loadRoutes() {
-    for (const NetTable points = qz.dbmanager.sql_fetch_rows("select * from client_army_pos"); const auto point : points) {
+    for (const NetTable points = qz.dbmanager.sql_fetch_rows("select * from client_army_pos");
+         const auto point : points) {
         _armysPos[point["id"]] = {{float(point["x"]), float(point["y"])}, point.as<int>("pos")};
     }
-    for (const NetTable routes = qz.dbmanager.sql_fetch_rows("select * from client_army_path"); const auto route : routes) {
+    for (const NetTable routes = qz.dbmanager.sql_fetch_rows("select * from client_army_path");
+         const auto route : routes) {
         const auto targets = Split(route.text("path"), ",");
         const auto facings = Split(route.text("dir"), ",");
         const auto times = Split(route.text("dis"), ",");
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            _armysPath[route["ids"]].push_back({std::stol(targets[i]), std::stoi(facings.at(i)), std::stof(times.at(i))});
+            _armysPath[route["ids"]].push_back(
+                {std::stol(targets[i]), std::stoi(facings.at(i)), std::stof(times.at(i))});
         }
     }
 }
@@ -137,7 +145,8 @@ void CitySoldiers::updateCityArmys() {
 void CitySoldiers::stand(int group, int block, int figure) {
     const Tag tag = getZ(group, block, figure);
     if (!findChild(tag)) {
-        const Vec2 slot = _show[group][block] + (group + 1 == kVehicles ? kVehiclePlaces[figure] : kPlaces[figure].offset);
+        const Vec2 slot =
+            _show[group][block] + (group + 1 == kVehicles ? kVehiclePlaces[figure] : kPlaces[figure].offset);
         const auto made = makeNode<Sprite>();
         made->setName("standing");
         made->setPosition(slot.x, kCityMap.height - slot.y);
@@ -154,7 +163,8 @@ void CitySoldiers::playArmysEffect(int pos, Count soldiers, int soldierType) {
     if (guide().curId == kFollowedStep) _flowEye = true;
     const int type = std::clamp(soldierType, 1, kVehicles);
     playSound(fmt::format("p00{}", type));
-    const auto start = std::find_if(_armysPos.begin(), _armysPos.end(), [pos](auto& point) { return point.second.plot == pos; });
+    const auto start =
+        std::find_if(_armysPos.begin(), _armysPos.end(), [pos](auto& point) { return point.second.plot == pos; });
     if (start == _armysPos.end() || !_armysPath.contains(start->first)) return;
 
     Node& march = add<Sprite>("cityalpha.png");
@@ -183,13 +193,15 @@ void CitySoldiers::beginPlayArmys(Node& march, Long route, int type, std::size_t
             updateCityArmys();
         };
         follow(kMarchEnd, 1);
-        march.run(act::sequence(act::parallel(act::fadeOut(kFadeSeconds), act::moveTo(1, kMarchEnd)), act::call(arrive), act::removeSelf()));
+        march.run(act::sequence(act::parallel(act::fadeOut(kFadeSeconds), act::moveTo(1, kMarchEnd)), act::call(arrive),
+                                act::removeSelf()));
         return;
     }
     const Vec2 to = _armysPos.at(target).at;
     follow(to, seconds, leg > 0 && target == kOutsideTheGate ? 0.8F : 0);
-    march.run(act::sequence(act::moveTo(seconds, to),
-                            act::call([this, route, type, leg](Node& self) { beginPlayArmys(self, route, type, leg + 1); })));
+    march.run(act::sequence(act::moveTo(seconds, to), act::call([this, route, type, leg](Node& self) {
+                                beginPlayArmys(self, route, type, leg + 1);
+                            })));
 }
 
 void CitySoldiers::follow(Vec2 point, float seconds, float zoom) const {

@@ -9,9 +9,11 @@
 #include "game/city/map_notices.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/event_buttons.h"
-#include "game/hud/prompts.h"
 #include "game/hud/notice_bar.h"
+#include "game/hud/prompts.h"
+#include "game/hud/task_bar.h"
 #include "game/hud/top_bar.h"
+#include "message/events/activities.h"
 #include "message/personal_message.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -64,6 +66,7 @@ void checkNotice() {
 
 void checkFromBegin() {
     qz.net->postMessage(chargeListsRequest());
+    qz.net->postMessage(activityListsRequest());
 }
 
 void countStreak(Seconds now) {
@@ -107,6 +110,7 @@ void dealScript(CityLayer& layer) {
     layer.objects().update();
     layer.buildings().refresh();
     layer.notices().checkCityEffects();
+    hudPart<TaskBar>().addAdvisorMarker();
     hud().checkBattles();
     checkJoinMsgShow();
     checkOnceShow();

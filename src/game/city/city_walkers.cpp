@@ -40,7 +40,8 @@ void chooseLeg(TableRow figure) {
 std::vector<Frame> framesOf(ConstTableRow figure) {
     std::vector<Frame> frames;
     for (Long n = 0; n < figure["frames"]; ++n) {
-        frames.push_back(pictures().get(fmt::format("{}{}/{}.png", figure["eid"], facing::drawnAs(figure.as<int>("face")), 10000 + n)));
+        frames.push_back(pictures().get(
+            fmt::format("{}{}/{}.png", figure["eid"], facing::drawnAs(figure.as<int>("face")), 10000 + n)));
     }
     return frames;
 }
@@ -59,7 +60,8 @@ void CityWalkers::onInitEffects() {
     }
     const TableColumns configured{"eid", "frames", "type", "id", "minlevel", "maxlevel", "pos"};
     dd.myCityEffects = NetTable::plain(configured, {"targetpos", "face", "time", "playing"});
-    for (const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_city_effects_id"); const auto row : rows) {
+    for (const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_city_effects_id");
+         const auto row : rows) {
         const TableRow figure = dd.myCityEffects.append();
         for (const TableColumn& column : configured) figure.set(column.name, row[column.name]);
     }

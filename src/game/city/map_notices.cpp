@@ -42,7 +42,8 @@ Text bankRewards() {
     const Long reached = dd.mybuilds.findRow("bid", building::Bank)["level"];
     for (int level = 2; level <= std::min<Long>(reached, dd.cfgBuilding[building::Bank].maxlevel); ++level) {
         const bool claimed = to2str(dd.mygifts["bankGetLevel"], level);
-        if (!claimed && !dd.cfgBuildingUp[building::Bank][level].rews.empty()) return langString("你有可以领取的银行升级奖励");
+        if (!claimed && !dd.cfgBuildingUp[building::Bank][level].rews.empty())
+            return langString("你有可以领取的银行升级奖励");
     }
     return std::nullopt;
 }
@@ -63,24 +64,29 @@ ConstTableRow runningActivity() {
 Text activityNotice(ConstTableRow activity) {
     const auto underWay = [](const std::string& name) { return langString("{0}正在进行中", name) + "\n"; };
     if (const auto* kind = activity ? dd.Cfg_Activity_type.find(activity["id"]) : nullptr) {
-        const std::string name = activity["type"] == kThanksgivingActivity ? langString("感恩狂欢") : langString(kind->name);
+        const std::string name =
+            activity["type"] == kThanksgivingActivity ? langString("感恩狂欢") : langString(kind->name);
         return underWay(name) + countdownTo(activity["endTime"]);
     }
     const Long own = dd.myinfo["ActiveID"];
-    if (!activity && (own <= 0 || dd.myinfo["ActiveEnd"] <= getServerTime() || dd.myinfo["level"] <= 1)) return std::nullopt;
+    if (!activity && (own <= 0 || dd.myinfo["ActiveEnd"] <= getServerTime() || dd.myinfo["level"] <= 1))
+        return std::nullopt;
     const bool named = dd.myinfo["ActiveType"] == 1 && (own == 1 || own == 2);
-    return (named ? underWay(langString(own == 1 ? "文明复兴" : "强国安邦")) : "") + countdownTo(dd.myinfo["ActiveEnd"]);
+    return (named ? underWay(langString(own == 1 ? "文明复兴" : "强国安邦")) : "") +
+           countdownTo(dd.myinfo["ActiveEnd"]);
 }
 
 Text holidayLottery() {
-    if (dd.LotteryPaidTimeActive == 0 || !isRunning(dd.LotteryPaidTimeActive, dd.LotteryPaidTimeEndActive)) return std::nullopt;
+    if (dd.LotteryPaidTimeActive == 0 || !isRunning(dd.LotteryPaidTimeActive, dd.LotteryPaidTimeEndActive))
+        return std::nullopt;
     return langString("感恩狂欢已开启！") + countdownTo(dd.LotteryPaidTimeEndActive);
 }
 
 Text crossServerEvent() {
     if (dd.KFRoomInfo.empty()) return std::nullopt;
     const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
-    if (room["startime"] >= getServerTime()) return langString("跨服战场活动正在报名中") + countdownTo(room["startime"]);
+    if (room["startime"] >= getServerTime())
+        return langString("跨服战场活动正在报名中") + countdownTo(room["startime"]);
     return room["endtime"] >= getServerTime() ? Text(langString("跨服战场活动已经开始")) : std::nullopt;
 }
 
@@ -122,7 +128,8 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
     return phase == kBlinkShown;
 }
 
-void MapNotices::showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton, std::string_view animation) {
+void MapNotices::showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton,
+                           std::string_view animation) {
     const Seconds end = dd.mygifts[fmt::format("{}Time", idColumn)];
     const bool runs = dd.mygifts[idColumn] != 0 && end > getServerTime();
     showBubble({idColumn, {2077, 1287}, 1}, runs ? Text(langString(title) + " " + countdownTo(end)) : std::nullopt);

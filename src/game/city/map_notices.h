@@ -30,7 +30,8 @@ private:
 
     // True when a blinking bubble has just gone dark.
     bool showBubble(const Bubble& bubble, const Text& text);
-    void showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton, std::string_view animation);
+    void showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton,
+                   std::string_view animation);
     void decorate(std::string_view skeleton, std::string_view animation, Vec2 corner);
 
     std::map<std::string_view, int> _blinks;  // refreshes since each blinking bubble came

@@ -48,7 +48,8 @@ Due offer(const char* idColumn, const char* timeColumn) {
 }
 
 Due surpriseOffer() {
-    if (!offer("SurpriseRechargeId", "SurpriseRechargeTime") && !offer("LevelRechargeId", "LevelRechargeTime")) return std::nullopt;
+    if (!offer("SurpriseRechargeId", "SurpriseRechargeTime") && !offer("LevelRechargeId", "LevelRechargeTime"))
+        return std::nullopt;
     return dd.mygifts[dd.mygifts["SurpriseRechargeId"] != 0 ? "SurpriseRechargeTime" : "LevelRechargeTime"];
 }
 
@@ -61,7 +62,8 @@ Due restrictedGift() {
 // A fund's state is its deadline while it is on offer.
 Due growthFund() {
     for (const auto fund : dd.myGrowthFund) {
-        if (fund["type"] >= 1 && fund["type"] <= 3 && fund["state"] > 99 && dd.myinfo["level"] >= 2) return fund["state"];
+        if (fund["type"] >= 1 && fund["type"] <= 3 && fund["state"] > 99 && dd.myinfo["level"] >= 2)
+            return fund["state"];
     }
     return std::nullopt;
 }
@@ -152,22 +154,27 @@ void checkUnionHelp() {
     keep({"tower", "fuben", {"active/towerfight", "shouyemiaozhunjing", 0.5F}, kSecondList},
          between(dd.myinfo["towerBegin"], dd.myinfo["towerEnd"]).has_value());
     countDown({"leiji", "leiji", {"city/sdchong", "leijichongzhi_play"}, kSecondList}, during(dd.leijiChong));
-    countDown({"lianxu", "lianxu", {"city/SurpriseRechargeEx2", "shouyechongzhi_play"}, kSecondList}, during(dd.lianxuChong));
+    countDown({"lianxu", "lianxu", {"city/SurpriseRechargeEx2", "shouyechongzhi_play"}, kSecondList},
+              during(dd.lianxuChong));
 
-    countDown({"SurpriseRechargeEx", "SurpriseRechargeEx", {"city/SurpriseRechargeEx", "xinnianshouyechongzhi_animation"}},
-              offer("SurpriseRechargeIdEx", "SurpriseRechargeTimeEx"));
-    countDown({"RestrictedGift", "RestrictedGift", {"city/RestrictedGift", "shouyechongzhi_animation"}}, restrictedGift());
+    countDown(
+        {"SurpriseRechargeEx", "SurpriseRechargeEx", {"city/SurpriseRechargeEx", "xinnianshouyechongzhi_animation"}},
+        offer("SurpriseRechargeIdEx", "SurpriseRechargeTimeEx"));
+    countDown({"RestrictedGift", "RestrictedGift", {"city/RestrictedGift", "shouyechongzhi_animation"}},
+              restrictedGift());
     countDown({"ActiveCharge", "ActiveCharge", spreeDecoration(3)}, offer("ActiveCharge", "ActiveChargeTime"));
     countDown({"Once", "Once", spreeDecoration(2)}, offer("OnceCharge", "OnceChargeTime"));
     const NetTable& spree = dd.EvtSpreeATopup;
     countDown({"kfevent", "kfevent", spreeDecoration(spree["uiico"])}, between(spree["startime"], spree["endtime"]));
     countDown({"SurpriseRecharge", "SurpriseRecharge", spreeDecoration(5)}, surpriseOffer());
 
-    if (Widget* help = keep({"help_btn", "help_btn", {"city/uhelp", "lianmengbangzhu_animation"}}, !dd.unionHelpList.empty())) {
+    if (Widget* help =
+            keep({"help_btn", "help_btn", {"city/uhelp", "lianmengbangzhu_animation"}}, !dd.unionHelpList.empty())) {
         help->child<Badge>("tag").setCount(std::ssize(dd.unionHelpList));
     }
     const bool signInDue = updateSignIn();
-    countDown({"growthFund", "Attendance", {"city/jijin", "Shouyejijin_animation"}}, signInDue ? std::nullopt : growthFund());
+    countDown({"growthFund", "Attendance", {"city/jijin", "Shouyejijin_animation"}},
+              signInDue ? std::nullopt : growthFund());
     keep({"warnning", "warnning", {"city/warnning", "jinbao_animation"}}, !dd.myTower.empty());
     keep({"expireditem", "expireditem", {"city/daojutixing", "DJTX_animation"}}, holdsExpiringItems());
 }

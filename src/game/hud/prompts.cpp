@@ -21,7 +21,8 @@ constexpr Id kJoinTask = 703;
 
 bool isBusyWith(std::initializer_list<Level> levels) {
     const bool upgrading = buildingMenu() && buildingMenu()->isUpgradeShowing();
-    return upgrading || std::any_of(levels.begin(), levels.end(), [](Level level) { return pop.isLevelShowing(level); });
+    return upgrading ||
+           std::any_of(levels.begin(), levels.end(), [](Level level) { return pop.isLevelShowing(level); });
 }
 
 bool isTutorialIdle() {
@@ -61,10 +62,10 @@ void checkOnceShow() {
     if (isBusyWith({Level::Building, Level::Child, Level::Top, Level::Stacked})) return;
     dd.Once = !isTutorialIdle();
     constexpr std::pair<const char*, OfferKind> kOffers[]{{"SurpriseRechargeIdEx", OfferKind::SurpriseEx},
-                                                         {"SurpriseRechargeId", OfferKind::Surprise},
-                                                         {"LevelRechargeId", OfferKind::Surprise},
-                                                         {"ActiveCharge", OfferKind::Active},
-                                                         {"OnceCharge", OfferKind::Once}};
+                                                          {"SurpriseRechargeId", OfferKind::Surprise},
+                                                          {"LevelRechargeId", OfferKind::Surprise},
+                                                          {"ActiveCharge", OfferKind::Active},
+                                                          {"OnceCharge", OfferKind::Once}};
     for (const auto& [column, kind] : kOffers) {
         if (dd.Once || dd.mygifts[column] <= 0) continue;
         dd.Once = true;

@@ -23,6 +23,7 @@ constexpr int kReplyTag = 3;
 constexpr int kGoToSound = 110;
 constexpr Tag kClaimMark = 1;
 constexpr Tag kDoingMark = 2;
+constexpr Tag kAdvisorMarker = 999;
 constexpr Tag kArrow = 199;  // and its z-order
 constexpr Tag kBounce = 99;
 
@@ -120,6 +121,18 @@ void TaskBar::updateTask() {
     setText("tips", langString(row["disc_lan"], row["value2"], row["value3"]));
     showState(isClaimable(groupNumbered(task->group)));
     showTaskArrow(true);
+}
+
+void TaskBar::addAdvisorMarker() {
+    Node& icon = child("icon");
+    if (icon.findChild(kAdvisorMarker)) return;
+    const auto marker = makeNode<Skeleton>("images/guide/Xinshouyindao");
+    marker->setAnchor({0.5F, 0.5F});
+    marker->setPosition(icon.size().centre());
+    marker->setScale(0.4F);
+    marker->loop("XSYD4_animation");
+    icon.addChild(marker, 1, kAdvisorMarker);
+    setPicture("icon/back", "images/icon/task/vicky.png");
 }
 
 void TaskBar::checkGuide() {

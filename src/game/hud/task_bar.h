@@ -16,6 +16,8 @@ public:
 
     void updateTask();
     void checkGuide();
+    // Puts the advisor and her pulsing ring on the task button, once.
+    void addAdvisorMarker();
     // The arrow shows only between the tutorial's early steps.
     void showTaskArrow(bool shown);
 
