@@ -16,6 +16,7 @@
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
+#include "state/rules/training.h"
 
 namespace qelt {
 namespace {
@@ -79,7 +80,6 @@ void showNeed(Widget& row, const Gift& need, Count held) {
 }  // namespace
 
 BuyResources::Needs BuyResources::needsOf(QueueType job, int id, Count amount) {
-    const auto effect = [](int effectId) { return dd.myeffect.findRow("id", effectId)["param"]; };
     switch (job) {
         case queue::Build:
         case queue::SecondBuild: {
@@ -89,10 +89,8 @@ BuyResources::Needs BuyResources::needsOf(QueueType job, int id, Count amount) {
         case queue::Research: return {researchCost(dd.cfgTecLv[id])};
         case queue::Training:
         case queue::Wall:
-        case queue::Siege: return {soldierCost(dd.cfgSoldier[id], amount)};
-        case queue::Heal:
-            return {healingCost(dd.cfgSoldier[id], amount, effect(kHealingDiscountEffect),
-                                effect(kSecondHealingDiscountEffect))};
+        case queue::Siege:
+        case queue::Heal: return {orderCost(job, dd.cfgSoldier[id], amount, dd.myeffect)};
         default: throw Error("a job of queue {} takes no resources", int(job));
     }
 }
