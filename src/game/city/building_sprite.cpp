@@ -249,7 +249,11 @@ void BuildingSprite::checkShowName() {
     PlotMarkers& markers = city().markers();
     if (!markers.isLevelShow(_pos)) return;
 
-    markers.showLevelName(city().mapScale() > kNamesFromZoom, _pos, _bid, body().size().width / 2);
+    if (city().mapScale() > kNamesFromZoom) {
+        markers.addLevelName(_pos, _bid, body().size().width / 2);
+    } else {
+        markers.removeLevelName(_pos);
+    }
 }
 
 void BuildingSprite::setState() {

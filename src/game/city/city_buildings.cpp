@@ -100,7 +100,7 @@ Node& CityBuildings::addDust(int pos) {
     return *dust;
 }
 
-void CityBuildings::clearEffects() {
+void CityBuildings::buildEvent_clear() {
     for (const auto& [type, dust] : std::exchange(_dust, {})) {
         if (dust.node) dust.node->removeFromParent();
     }

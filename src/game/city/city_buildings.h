@@ -23,7 +23,7 @@ public:
     void refresh();
     void showBuildingUpLevel(int pos);
     // When the player leaves the city.
-    void clearEffects();
+    void buildEvent_clear();
 
     // The finger is on one plot at a time; false when another has it.
     bool press(BuildingSprite& plot);

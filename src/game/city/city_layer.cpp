@@ -247,7 +247,7 @@ void CityLayer::onEnd() {
     _cityarmys.reset();
     _level = nullptr;
     _objects = nullptr;
-    if (_building) _building->clearEffects();
+    if (_building) _building->buildEvent_clear();
     if (dd.mainUI) hud().clearDangrous();
     if (!savesMemory()) return;
     _map->removeAllChildren();

@@ -76,7 +76,7 @@ int figuresFor(Count soldiers, const std::vector<Count>& thresholds) {
 
 CitySoldiers::CitySoldiers() {
     setName("soldiers");
-    initStaging();
+    initCityArmys();
     loadRoutes();
     int number = 0;
     for (const Vec2 at : {Vec2{950, 190}, Vec2{1466, 450}, Vec2{1860, 660}}) {
@@ -87,7 +87,7 @@ CitySoldiers::CitySoldiers() {
     }
 }
 
-void CitySoldiers::initStaging() {
+void CitySoldiers::initCityArmys() {
     for (const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show");
          const auto slot : slots) {
         const auto index = std::size_t(slot["pos"] - 1);

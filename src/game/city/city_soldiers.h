@@ -36,7 +36,7 @@ private:
         float seconds;
     };
 
-    void initStaging();
+    void initCityArmys();
     void loadRoutes();
     void stand(int group, int block, int figure);
     void beginPlayArmys(Node& march, Long route, int type, std::size_t leg);

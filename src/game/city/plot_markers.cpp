@@ -78,8 +78,7 @@ void PlotMarkers::addLevel(int pos, int level, Vec2 offset) {
     drawDigits(*badge, level);
 }
 
-void PlotMarkers::showLevelName(bool show, int pos, int bid, float x) {
-    if (!show) return remove(pos, Kind::Name);
+void PlotMarkers::addLevelName(int pos, int bid, float x) {
     if (isNameless(pos, bid) || find(pos, Kind::Name)) return;
     const Ref<Widget> name = loadLayout("cityName");
     name->setText(langString(dd.cfgBuilding[bid].name));

@@ -19,7 +19,8 @@ public:
 
     void addLevel(int pos, int level, Vec2 offset);
     bool isLevelShow(int pos) const { return find(pos, Kind::Badge); }
-    void showLevelName(bool show, int pos, int bid, float x);
+    void addLevelName(int pos, int bid, float x);
+    void removeLevelName(int pos) { remove(pos, Kind::Name); }
     void showUpLevel(bool show, int pos, Vec2 offset);
     bool isUpLevelShow(int pos) const { return find(pos, Kind::Arrow); }
     void showResBuff(bool show, int pos, Vec2 offset);
