@@ -28,11 +28,8 @@ void showBuildingPicture(Widget& holder, int bid, int level) {
     if (size.width <= 0 || size.height <= 0) return;
 
     const float scale = std::min(holder.size().width / size.width, holder.size().height / size.height);
-    Vec2 place = holder.size().centre();
-    // A skeleton hangs on the middle of its ground, a diamond half as high as it is wide.
-    if (row.isSkeletal()) place.y -= scale * (size.height / 2 - size.width / 4);
     picture->setScale(scale);
-    picture->setPosition(place);
+    picture->setPosition(holder.size().centre());
     holder.addChild(picture, 0, kPicture);
 }
 
