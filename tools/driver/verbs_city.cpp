@@ -4,6 +4,7 @@
 #include "framework/upward/hud.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
+#include "game/view/build/builds_list_layer.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
 
@@ -41,9 +42,18 @@ Vec2 lookAt(Rig& rig, Step& step) {
     return lookAt(rig, [point] { return point; });
 }
 
+// The first tap may only collect what the building has made, and the menu may open on the building's own screen.
+void tapToUpgrade(Rig& rig, int pos) {
+    auto& menu = hudPart<buildsListLayer>();
+    for (int taps = 0; taps < 2 && !menu.isVisible(); ++taps) tapAt(rig, lookAt(rig, [pos] { return spotOn(pos); }));
+    if (!rig.waitUntil([&] { return menu.isVisible() && !menu.isSlidingIn(); })) throw Error("the menu does not open");
+    if (!menu.isUpgradeShowing()) tapAt(rig, menu.child("tabRoom/btns/upgrade").screenBounds().centre());
+}
+
 }  // namespace
 
 void addCityVerbs(Verbs& verbs) {
+    verbs["tap-upgrade"] = [](Journey& journey, Step& step) { tapToUpgrade(journey.rig(), int(step.number())); };
     verbs["look-at"] = [](Journey& journey, Step& step) { lookAt(journey.rig(), step); };
     verbs["tap-plot"] = [](Journey& journey, Step& step) { tapAt(journey.rig(), lookAt(journey.rig(), step)); };
 }
