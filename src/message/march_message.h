@@ -1,8 +1,12 @@
 // The requests that send troops out, and the reply that they share.
 #pragma once
 
+#include <optional>
+
 #include "native/map_content.h"
+#include "native/message.h"
 #include "native/reply.h"
+#include "state/rules/march.h"
 
 namespace qelt {
 
@@ -13,5 +17,15 @@ struct ExpeditionResult {
 };
 
 inline constexpr Reply<ExpeditionResult> Qmb_Troops_Expedition{0x110f};
+inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarCreate{0x112c};
+inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarJoin{0x112e};
+
+// These three give nothing when the config has no soldiers, since the block would have the wrong length.
+std::optional<Message> expeditionRequest(int cid, MarchType type, const MarchChoice& choice);
+std::optional<Message> rallyRequest(int cid, Seconds wait, const MarchChoice& choice);
+std::optional<Message> joinRallyRequest(Id leader, const Army& army);
+Message scoutRequest(int cid);
+
+void addMarchListeners();
 
 }  // namespace qelt

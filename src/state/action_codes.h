@@ -44,5 +44,9 @@ enum class QueueActionCode {
 enum class Construction { Raise = 1, Demolition = 2 };
 
 enum class Protection { Newcomer = 101, Shield = 102 };
+inline constexpr int kProtectedState = 1;     // of `myinfo`: the newcomer's protection
+inline constexpr int kProtectionBoost = 531;  // of `myplus`: a shield
+
+enum class HeroStatus { Idle = 0, Marching = 1, Captured = 2, Dead = 9 };
 
 }  // namespace qelt

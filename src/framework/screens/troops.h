@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/screens/key.h"
@@ -24,7 +25,7 @@ enum class MarchKind : int {
     EventFight = 88,
 };
 
-struct MarchChoice;  // the hero and soldiers chosen for an event fight
+struct MarchChoice;
 
 struct MarchTarget {
     MarchKind kind = MarchKind::Gather;
@@ -39,7 +40,7 @@ struct MarchTarget {
     bool protect = false;
     int npcid = 0;
     int npctype = 0;
-    std::int64_t maxarmys = 0;  // room for troops
+    std::optional<std::int64_t> maxarmys = std::nullopt;  // room for troops
     std::function<void(const MarchChoice&)> onChosen = nullptr;
 };
 

@@ -1,6 +1,8 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <string>
+
 #include "framework/screens/key.h"
 
 namespace qelt {
@@ -9,7 +11,6 @@ struct FightComparison;
 struct FightReport;
 struct FightReportArgs;
 struct PveEnemy;
-struct RallyArgs;
 struct ScoutReportArgs;
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
@@ -17,6 +18,13 @@ enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomSt
 struct DistrictCoreArgs {
     int core = 0;
     int cid = 0;
+};
+
+struct RallyArgs {
+    std::int64_t leader = 0;
+    int warType = 1;   // 1 is the player's own side attacking
+    std::string name;  // the target's
+    std::string tag;
 };
 
 struct SentryTowerArgs {

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kNameWidth = 15;
 constexpr int kTagWidth = 3;
-constexpr Long kProtectedState = 1;  // of `myinfo`
 
 CityNameResult onCityChangeName(Message& m) {
     const Code code = m.getCode();

@@ -4,14 +4,13 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "message/pushes/common.h"
+#include "state/action_codes.h"
 #include "state/qz.h"
 
 namespace qelt::pushes {
 namespace {
 
 enum class AllianceNews { Contribution = 0, Promoted = 1, Demoted = 2, Joined = 3, Dismissed = 4, Disbanded = 5 };
-
-constexpr Id kProtectionBoost = 531;
 
 struct Params {
     Long param1, param2, param3, param4, param5, param6, param7, param8;

@@ -1,7 +1,6 @@
 #include "state/rules/march.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "state/config/army_rows.h"
 #include "state/config/config.h"
@@ -12,6 +11,7 @@ namespace qelt {
 namespace {
 
 constexpr Long kWhole = 1000;
+constexpr int kLastWeighed = 6, kSpecialField = 13;  // kinds of field
 enum SoldierType { Infantry = 1, Vehicles = 3, SiegeEngines = 21 };
 
 bool isFieldTroop(int type) {
@@ -46,9 +46,33 @@ Count armyLoad(const Config& config, const Army& army, const EffectTotal& effect
 }
 
 Count loadInResource(const Config& config, Count load, int res, int level) {
-    constexpr int kLastWeighed = 6;
     const WorldResRow* field = res >= 1 && res <= kLastWeighed ? config.cfgWorldRes.find(res * 100 + level) : nullptr;
     return field && field->carry > 0 ? load / field->carry : load;
+}
+
+Count loadOfField(const Config& config, Count amount, int res, int level) {
+    const bool weighed = (res >= 1 && res <= kLastWeighed) || res == kSpecialField;
+    const WorldResRow* field = weighed ? config.cfgWorldRes.find(res * 100 + level) : nullptr;
+    return field && field->carry > 0 ? amount * field->carry : amount;
+}
+
+Army autoSoliders(const Config& config, const Army& own, Count room, std::optional<Count> need) {
+    std::vector<const SoldierRow*> kinds;
+    for (const auto& [soldier, count] : own) kinds.push_back(&config.cfgSoldier[soldier]);
+    std::ranges::stable_sort(kinds, std::greater{}, need ? &SoldierRow::count : &SoldierRow::fightorder);
+
+    Army army;
+    for (const SoldierRow* kind : kinds) {
+        if (room <= 0 || (need && (*need <= 0 || kind->count <= 0))) break;
+        Count taken = std::min(own.at(kind->soldierid), room);
+        if (need) {
+            taken = std::min(taken, (*need + kind->count - 1) / kind->count);
+            *need -= taken * kind->count;
+        }
+        army[kind->soldierid] = taken;
+        room -= taken;
+    }
+    return army;
 }
 
 Long marchSpeed(const Config& config, const Army& army, const EffectTotal& effect, Errand errand) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "standin/server/world/realm.h"
+#include "state/action_codes.h"
 #include "state/rules/march.h"
 
 namespace qelt::server {
@@ -11,8 +12,6 @@ inline constexpr const char* kFieldColumn = "param1";  // the field's id in `cfg
 inline constexpr const char* kSpeedColumn = "param2";
 inline constexpr const char* kRateColumn = "param3";   // gathered in an hour
 inline constexpr const char* kRallyColumn = "param4";  // the march that leads its rally
-
-enum class HeroStatus { Idle = 0, Marching = 1 };
 
 struct Orders {
     MarchType type = MarchType::ToCell;

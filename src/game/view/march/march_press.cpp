@@ -1,0 +1,157 @@
+// The dispatch screen from the press of its march button on: the checks, the requests and their replies.
+#include "engine/ui/button.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/war.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "game/kit/kit.h"
+#include "game/view/march/chu_zhen.h"
+#include "game/view/march/march_orders.h"
+#include "message/city/affairs.h"
+#include "message/events/strongholds.h"
+#include "message/march_message.h"
+#include "message/prop_message.h"
+#include "message/world_map_message.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 102;
+constexpr int kDepartureSound = 411;
+constexpr int kUsualActionPoints = 12;
+constexpr Seconds kWaitingTimes[]{300, 600, 3600};
+constexpr float kSlideSeconds = 0.5F;
+
+MarchType typeOnTheWire(MarchKind kind) {
+    if (kind == MarchKind::AttackNpc) return MarchType::Attack;
+    return kind == MarchKind::Garrison ? MarchType::Reinforce : MarchType(kind);
+}
+
+void send(const std::optional<Message>& march, const MarchTarget& target) {
+    if (!march) return;
+    qz.net->rpc(*march, Mask::Clear);
+    if (target.kind != MarchKind::AttackNpc && target.kind != MarchKind::RallyNpc) return;
+    const NpcRow* npc = dd.cfgNpc.find(target.npcid);
+    hud().onShowTips("\t" + langString("行动力减{0}", npc ? npc->propquantity : kUsualActionPoints), TipStyle::Good);
+}
+
+}  // namespace
+
+void chuZhen::listen() {
+    NetLayer& net = *qz.net;
+    for (const auto& reply : {Qmb_Troops_Expedition, Qmb_Troops_AllyWarCreate, Qmb_Troops_AllyWarJoin})
+        whileOpen(net.registerEvent(kTag, reply, [this](const ExpeditionResult& r) { onExpedition(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_chuzheng_limit, [this](const ReinforceRoom& r) { onChuZhenLimit(r); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) { onchulimit(r); }));
+}
+
+bool chuZhen::refuse(std::optional<std::string_view> refusal) {
+    if (refusal) hud().onShowTips("\t" + langString(*refusal));
+    return refusal.has_value();
+}
+
+void chuZhen::gogogo() {
+    // The box can outlive the screen.
+    const auto ask = [self = Handle<chuZhen>(*this)](std::string_view title, std::string_view text, auto then) {
+        const auto confirmed = [self, then] {
+            if (self && self->isOpen()) then();
+        };
+        hud().onShowSure({.title = langString(title),
+                          .text = langString(text),
+                          .onConfirm = confirmed,
+                          .warningIcon = true,
+                          .redTitle = true});
+    };
+
+    if (refuse(refusalToMarch(_params, _choice))) return;
+    if (mustDropProtection(_params)) {
+        return ask("解除保护", "您目前处于保护状态,无法出兵.\n是否解除保护?", [this] {
+            if (refuse(refusalOfKind(_params, _choice))) return;
+            qz.net->rpc(removeProtectionRequest(), Mask::Clear);
+            dispatch();
+        });
+    }
+    if (refuse(refusalOfKind(_params, _choice))) return;
+    if (yieldsNoPlunder(_params))
+        return ask("警告", "攻击6级以下玩家不会获得资源，是否仍要攻击？", [this] { dispatch(); });
+    dispatch();
+}
+
+void chuZhen::dispatch() {
+    if (isRallyStart(_params.kind)) return showWaitingTime();
+    if (_params.kind == MarchKind::JoinRally) return send(joinRallyRequest(_params.uid, _choice.soliders), _params);
+    if (_params.kind != MarchKind::EventFight)
+        return send(expeditionRequest(_params.cid, typeOnTheWire(_params.kind), _choice), _params);
+
+    if (const auto callback = std::exchange(_params.onChosen, nullptr)) callback(_choice);
+    close();
+}
+
+void chuZhen::showWaitingTime() {
+    if (child("waiting").isVisible()) return;
+    show("waiting");
+    child<Tabs>("waiting/view/times").select(0);
+    Node& view = child("waiting/view");
+    view.stopAllActions();
+    view.setPosition(0, -view.size().height);
+    view.setOpacity(100);
+    view.run(act::parallel(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})), act::fadeIn(kSlideSeconds)));
+}
+
+void chuZhen::hideWaitingTime() {
+    Node& view = child("waiting/view");
+    view.stopAllActions();
+    view.run(act::sequence(act::moveTo(kSlideSeconds, {0, -view.size().height}),
+                           act::call([this] { show("waiting", false); })));
+}
+
+void chuZhen::startRally() {
+    send(rallyRequest(_params.cid, kWaitingTimes[child<Tabs>("waiting/view/times").selected()], _choice), _params);
+}
+
+void chuZhen::onExpedition(const ExpeditionResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (result.type == MarchType::Rally && takesHero(_params.kind))
+        pop.onShowPopDialog(screen::warhouseinfo, {.leader = dd.uid, .name = _params.name, .tag = _params.tag});
+    close();
+    if (dd.cityLayer) dd.cityLayer->updateCityArmys();
+    playSound(kDepartureSound);
+    playSound(gameRandom().between(0, 1) ? "p004" : "p005");
+}
+
+void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
+    if (!room.code.ok()) {
+        child<Button>("btns/go").setActive(false);
+        return hud().onShowCodeTips(room.code);
+    }
+    if (room.uid != _params.uid) return;
+    _params.maxarmys = room.capacity;
+    showFigures();
+    if (room.capacity != 0) return;
+    child<Button>("btns/go").setActive(false);
+    hud().onShowTips("\t" + langString("对方尚未建造") + langString(dd.cfgBuilding[building::Embassy].name));
+}
+
+void chuZhen::onchulimit(const DistrictCoreDetail& core) {
+    if (!core.code.ok()) return child<Button>("btns/go").setActive(false);
+    _params.maxarmys = core.maxBing - core.nowBing;
+    showFigures();
+}
+
+void chuZhen::onPropUse(const PropResult& result) {
+    if (!result.code.ok() || dd.cfgProp[result.item].showtype != kTroopCapItems) return;
+    hud().onShowTips("\t" + langString("部队上限提高了"), TipStyle::Good);
+    showFigures();
+}
+
+}  // namespace qelt
