@@ -4,6 +4,7 @@
 #include "standin/server/session.h"
 #include "state/config/loader.h"
 #include "state/split.h"
+#include "state/time_units.h"
 
 namespace qelt::server {
 
@@ -19,7 +20,6 @@ constexpr Cmd kGameLogin = 0x52;
 constexpr Cmd kClientReport = 0x168;
 
 constexpr Id kUidBase = 10'000;
-constexpr Seconds kDay = 24 * 60 * 60;
 constexpr Seconds kSaveInterval = 5;  // for what ticks change; requests are saved at once
 
 }  // namespace

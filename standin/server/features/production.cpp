@@ -4,6 +4,7 @@
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
+#include "state/time_units.h"
 
 namespace qelt::server {
 namespace {
@@ -17,7 +18,6 @@ constexpr SavedTable kOutputs{"outputs", tables::resourceOutputs};
 // Effects in thousandths: the first id is for oil, and the other resources' follow it.
 constexpr Id kOutputEffect = 101, kOutputBoost = 511, kCapacityEffect = 121;
 constexpr Id kUpkeepReduction = 541;
-constexpr Seconds kHour = 3600, kMinute = 60;
 
 Count raised(Count amount, Long thousandths) {
     return amount * (1000 + thousandths) / 1000;
