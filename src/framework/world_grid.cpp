@@ -76,4 +76,9 @@ CellXY MapidToXY(int cell, std::optional<bool> crossServer) {
     return cellXY(cell, width) + CellXY{1, 1};
 }
 
+std::string getCidStr(int cell) {
+    const CellXY at = MapidToXY(cell);
+    return fmt::format("X:{},Y:{}", at.x, at.y);
+}
+
 }  // namespace qelt

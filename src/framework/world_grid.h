@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
@@ -23,5 +24,6 @@ Vec2 changeTouchPos(Vec2 touch);
 
 // As shown to the player, from 1. On the map that the player is on, unless `crossServer` says which.
 CellXY MapidToXY(int cell, std::optional<bool> crossServer = std::nullopt);
+std::string getCidStr(int cell);  // X:215,Y:208
 
 }  // namespace qelt

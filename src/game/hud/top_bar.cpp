@@ -13,8 +13,8 @@
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
+#include "state/player_stamina.h"
 #include "state/qz.h"
-#include "state/rules/stamina.h"
 
 namespace qelt {
 namespace {
@@ -139,10 +139,7 @@ void TopBar::setFace() {
 }
 
 void TopBar::setHP() {
-    const Stamina stamina{dd.myinfo["NowActive"], dd.myinfo["MaxActive"], dd.myinfo["ActiveTime"]};
-    const Long boost = dd.myeffect.findRow("id", kStaminaRecoveryEffect)["param"];
-    const Count points = staminaAt(stamina, boost, getServerTime());
-    child<ProgressBar>("header/hp_bar").setRatio(double(points), double(stamina.most));
+    child<ProgressBar>("header/hp_bar").setRatio(double(staminaNow()), double(dd.myinfo["MaxActive"]));
 }
 
 void TopBar::checkResIcon() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/gfx/color_mix.h"
 #include "engine/gfx/pictures.h"
 #include "native/cell_noise.h"
 
@@ -39,13 +40,6 @@ constexpr Depth kDepths[]{
     {0.52F, Color::hex(0xe6f6f4)},    {0.57F, Color::hex(0x6fc3cf)}, {0.85F, Color::hex(0x3f93be)},
     {1.01F, Color::hex(0x3179ac)},
 };
-
-Color mix(Color from, Color to, float share) {
-    const auto channel = [t = std::clamp(share, 0.0F, 1.0F)](std::uint8_t a, std::uint8_t b) {
-        return std::uint8_t(std::lerp(float(a), float(b), t));
-    };
-    return {channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b), channel(from.a, to.a)};
-}
 
 // A cell among its eight neighbours. What it gives for a place on its edge, the neighbour gives too.
 class Surroundings {

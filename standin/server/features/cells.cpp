@@ -1,5 +1,6 @@
 // Questions about the map, and what a player does there without troops: moving the city, its skin, and bookmarks.
 #include "standin/server/alliances.h"
+#include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
 #include "standin/server/world/sights.h"
 #include "state/config/item_rows.h"
@@ -7,11 +8,6 @@
 
 namespace qelt::server {
 namespace {
-
-constexpr int kBookmarkWidth = 32;
-constexpr SavedTable kBookmarks{"bookmarks", [] {
-                                    return NetTable::plain({"type", "cid", "time", textCol("name", kBookmarkWidth)});
-                                }};
 
 Sight readSight(Request& r, CellType expected) {
     r.skip(2);
@@ -168,7 +164,7 @@ void changeSkin(Request& r) {
 
 void changeBookmark(Request& r) {
     constexpr Long kAdd = 1, kDelete = 3;
-    constexpr int kMostBookmarks = 100;
+    constexpr int kMostBookmarks = 150;
     const Long operation = r.getLong(), kind = r.getLong();
     const int cid = Realm(r.player).checkedCell(r.getLong());
     const std::string name = r.getString(kBookmarkWidth);
@@ -178,9 +174,9 @@ void changeBookmark(Request& r) {
         marks.append().set("type", kind).set("cid", cid).set("time", r.server.now()).set("name", name);
     } else {
         // A cell can have several: the one of that name goes, or else its first.
-        ConstTableRow doomed = marks.findRow("cid", cid);
+        ConstTableRow doomed;
         for (const auto mark : marks) {
-            if (mark["cid"] == cid && mark.text("name") == name) doomed = mark;
+            if (mark["type"] == kind && mark["cid"] == cid && (!doomed || mark.text("name") == name)) doomed = mark;
         }
         require(operation == kDelete && doomed);
         marks.delRow(doomed.number());

@@ -1,5 +1,6 @@
 #include "standin/server/world/campaign.h"
 
+#include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
 #include "state/config/world_rows.h"
 #include "state/time_units.h"
@@ -51,6 +52,7 @@ void startGathering(March march, const Spot& field, Seconds when) {
     const Count amount = std::min(carryOf(march, field), field.left);
     march.row.set(kFieldColumn, field.id).set(kRateColumn, rate);
     setLeg(march, MarchState::Gathering, march.from(), march.to(), when, when + (amount * kHour + rate - 1) / rate);
+    keepRecord(*march.owner, Record::Gathering, march.to(), nameWithLevel(march.owner->server, kind.name, kind.level));
     // The field must not grow back into something else under the troop.
     Realm(*march.owner).setSpot(march.to(), field, 0);
 }
@@ -112,10 +114,15 @@ void settle(March march, Seconds when) {
 void attack(March march) {
     const Realm realm(*march.owner);
     if (Player* city = realm.cityAt(march.to())) {
-        if (!isProtected(*city) && !areAllies(*march.owner, *city)) raidCity(march, *city);
+        if (isProtected(*city) || areAllies(*march.owner, *city)) return;
+        keepRecord(*march.owner, Record::Attack, march.to(), city->name());
+        keepRecord(*city, Record::Attacked, homeOf(*march.owner), march.owner->name());
+        raidCity(march, *city);
     } else if (const auto hold = realm.holdAt(march.to())) {
         stormSite(march, *hold);
     } else if (const Spot npc = realm.spotAt(march.to()); npc.type == CellType::Npc && npc.left > 0) {
+        const NpcRow& kind = realm.server.config.cfgNpc[npc.id];
+        keepRecord(*march.owner, Record::Attack, march.to(), nameWithLevel(realm.server, kind.name, kind.level));
         fightNpc(march, npc);
     }
 }

@@ -19,8 +19,18 @@ constexpr SavedTable kHolds{"mapHolds", [] {
 constexpr int kFieldShare = 75, kZombieShare = 45, kNestShare = 3, kFortShare = 2;
 
 constexpr int kFieldKinds[]{4, 4, 4, 2, 2, 2, 5, 5, 1, 1, 3, 6};  // food and wood are the commonest
-constexpr int kTopFieldLevel = 8, kTopZombieLevel = 25;
+constexpr int kTopPoorLevel = 3, kTopRichLevel = 5, kTopZombieLevel = 25;
 constexpr int kFirstNest = 101, kLastNest = 105;
+
+// As the overview map shows it: the middle third of the world, and the land around the strongholds.
+bool isRichLand(CellXY at, const Realm& realm) {
+    const auto isWithin = [at](int reach, CellXY of) {
+        return std::abs(at.x - of.x) <= reach && std::abs(at.y - of.y) <= reach;
+    };
+    return isWithin(realm.width / 6, {realm.width / 2, realm.width / 2}) ||
+           std::ranges::any_of(strongholdSites(realm.inRoom),
+                               [&](const Site& site) { return isWithin(realm.width / 16, site.anchor); });
+}
 
 // Low levels are the commoner.
 int rollLevel(Random& dice, int top) {
@@ -94,7 +104,9 @@ Spot Realm::grownAt(int cid) const {
     if (roll >= kFieldShare + kZombieShare + kNestShare + kFortShare || !isOpenLand(cid)) return {};
     if ((roll -= kFieldShare) < 0) {
         const int kind = kFieldKinds[dice.between(0, int(std::size(kFieldKinds)) - 1)];
-        const int id = kind * 100 + rollLevel(dice, kTopFieldLevel);
+        const bool rich = isRichLand(cellXY(cid, width), *this);
+        const int id =
+            kind * 100 + (rich ? dice.between(kTopPoorLevel + 1, kTopRichLevel) : dice.between(1, kTopPoorLevel));
         return {CellType::Resource, id, server.config.cfgWorldRes[id].count};
     }
     if ((roll -= kZombieShare) < 0) return {CellType::Npc, rollLevel(dice, kTopZombieLevel), kFullBlood};

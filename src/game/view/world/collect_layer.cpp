@@ -1,0 +1,258 @@
+#include "game/view/world/collect_layer.h"
+
+#include <algorithm>
+
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "framework/world_grid.h"
+#include "game/world/world_ui_layer.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+
+struct BookmarkCategory {
+    BookmarkKind kind;
+    const char* entry;
+    const char* title;
+    const char* icon;
+};
+
+namespace {
+
+constexpr int kListTag = 1, kDeletionTag = 2;
+constexpr int kRowSound = 109;
+constexpr int kPageRows = 10;
+constexpr Tag kSpinnerTag = 1;
+
+constexpr BookmarkCategory kCategories[]{
+    {BookmarkKind::Attack, "attack", "攻击", "ic01_collect.png"},
+    {BookmarkKind::Attacked, "beattack", "被攻击", "ic02_collect.png"},
+    {BookmarkKind::Gathering, "cai", "采集", "ic03_collect.png"},
+    {BookmarkKind::Saved, "collect", "收藏", "ic04_collect.png"},
+};
+
+std::vector<Frame> loadSpinner() {
+    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
+    constexpr int kFrames = 12;
+    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
+    std::vector<Frame> frames;
+    for (int n = 1; n <= kFrames; ++n) {
+        frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
+    }
+    return frames;
+}
+
+void leaveCityFor(int cid) {
+    constexpr float kScreensClose = 0.2F;
+    pop.CloseAll();
+    const auto enter = [cid] {
+        if (!isCurrentScene(SceneKind::City)) return;
+        runWorldScene();
+        dd.worldLayer->setSceneCenterByGid(cid - 1, true);
+    };
+    performWithDelay(hud().node(), enter, kScreensClose);
+}
+
+}  // namespace
+
+void collectLayer::onCreate() {
+    for (const BookmarkCategory& category : kCategories) {
+        auto& entry = child("mainArea").child<Widget>(category.entry);
+        entry.setPicture("icon", category.icon);
+        entry.onTap("goInfo", [this, &category] { enterCategory(category); });
+        entry.onTap([this, &category] {
+            enterCategory(category);
+            playSound(kRowSound);
+        });
+    }
+    child<ScrollView>("mainInfo").onBounceBottom([this] { checkUpdate(); });
+    onTap("op/sel_btn", [this] { selectAll(true); });
+    onTap("op/cancel_btn", [this] { selectAll(false); });
+    onTap("op/del_btn", [this] { deleteSelected(); });
+
+    _spinnerFrames = loadSpinner();
+    Node& place = child("waiting/spinner");
+    auto& spinner = place.add<Sprite>(_spinnerFrames.front());
+    spinner.setTag(kSpinnerTag);
+    spinner.setScale(place.size().width / spinner.size().width);
+    spinner.setPosition(place.size().centre());
+}
+
+void collectLayer::onShowCollect() {
+    goToMain();
+}
+
+void collectLayer::onStart() {
+    whileOpen(qz.net->registerEvent(kListTag, Qmb_map_GetBookMarkLists,
+                                    [this](const BookmarkList& r) { backGetBookMarkLists(r); }));
+    whileOpen(qz.net->registerEvent(kDeletionTag, Qmb_map_BookMarkAction,
+                                    [this](const BookmarkResult& r) { backBookMarkAction(r); }));
+    qz.net->rpc(bookmarkListRequest(), Mask::Clear);
+}
+
+bool collectLayer::onReturn() {
+    if (!_category) return false;
+    goToMain();
+    return true;
+}
+
+void collectLayer::onEnd() {
+    goToMain();
+    allData.clear();
+    _deleting.clear();
+}
+
+void collectLayer::backGetBookMarkLists(const BookmarkList& list) {
+    if (!list.code.ok()) return hud().onShowTips("\t" + errorCode(list.code));
+    allData.clear();
+    _deleting.clear();
+    for (const Bookmark& bookmark : list.bookmarks) allData.push_back({bookmark});
+    if (_category) enterCategory(*_category);
+}
+
+void collectLayer::goToMain() {
+    _category = nullptr;
+    infoList.clear();
+    lastID = 0;
+    child("mainInfo").removeAllChildren();
+    setText("title", langString("收藏"));
+    show("mainArea");
+    for (const char* name : {"mainInfo", "op", "no_tip"}) show(name, false);
+    showWaiting(false);
+}
+
+void collectLayer::enterCategory(const BookmarkCategory& category) {
+    _category = &category;
+    infoList.clear();
+    for (std::size_t key = 0; key < allData.size(); ++key) {
+        allData[key].select = false;
+        if (allData[key].type == category.kind) infoList.push_back(key);
+    }
+    lastID = infoList.size();
+
+    setText("title", langString(category.title));
+    show("mainArea", false);
+    auto& list = child<ScrollView>("mainInfo");
+    list.setVisible(true);
+    list.removeAllChildren();
+    initList();
+    list.stopAutoScroll();
+    list.scrollToTop();
+}
+
+// Adds a page of rows, from the newest to the oldest.
+void collectLayer::initList() {
+    for (int added = 0; added < kPageRows && lastID > 0;) {
+        const std::size_t key = infoList[--lastID];
+        if (allData[key].del) continue;
+        addRow(key);
+        ++added;
+    }
+    showTip();
+}
+
+void collectLayer::addRow(std::size_t key) {
+    const Entry& entry = allData[key];
+    Widget& row = child<Widget>("mainInfo").addClone(child<Widget>("colItem"));
+    row.setTag(Tag(key));
+    row.setPicture("col_icon", _category->icon);
+    row.setText("col_name", entry.name);
+    row.setText("time", getFormatTime(entry.time));
+    row.setText("pos", getCidStr(entry.cid));
+    row.onTap("go_btn", [this, cid = entry.cid] { goToCell(cid); });
+    row.onTap([this, key] {
+        if (isEditable()) select(key, !allData[key].select);
+        playSound(kRowSound);
+    });
+
+    auto& box = row.child<CheckBox>("colCheck");
+    box.setVisible(isEditable());
+    box.setChecked(entry.select);
+    box.onToggle([this, key](CheckBox&, bool checked) { select(key, checked); });
+}
+
+void collectLayer::checkUpdate() {
+    constexpr float kNudge = 20, kNudgeSeconds = 0.3F;
+    if (lastID == 0 || child("waiting").isVisible()) return;
+    showWaiting(true);
+    initList();
+    child<ScrollView>("mainInfo").scrollBy({0, kNudge}, kNudgeSeconds);
+    performWithDelay(
+        child("waiting"), [this] { showWaiting(false); }, kNudgeSeconds);
+}
+
+void collectLayer::showWaiting(bool shown) {
+    constexpr float kFrameSeconds = 0.1F;
+    show("waiting", shown);
+    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
+    spinner.stopAllActions();
+    if (shown) spinner.run(act::forever(act::animate(_spinnerFrames, kFrameSeconds)));
+}
+
+void collectLayer::showTip() {
+    const bool empty = std::ranges::all_of(infoList, [this](std::size_t key) { return allData[key].del; });
+    show("no_tip", _category && empty);
+    show("op", isEditable() && !empty);
+}
+
+bool collectLayer::isEditable() const {
+    return _category && _category->kind == BookmarkKind::Saved;
+}
+
+Widget* collectLayer::findRow(std::size_t key) const {
+    return child("mainInfo").findChild<Widget>(Tag(key));
+}
+
+void collectLayer::select(std::size_t key, bool selected) {
+    allData[key].select = selected;
+    if (Widget* row = findRow(key)) row->child<CheckBox>("colCheck").setChecked(selected);
+}
+
+void collectLayer::selectAll(bool selected) {
+    for (const std::size_t key : infoList) select(key, selected);
+}
+
+void collectLayer::deleteSelected() {
+    for (const std::size_t key : infoList) {
+        const Entry& entry = allData[key];
+        if (!entry.select || entry.del || std::ranges::count(_deleting, key) > 0) continue;
+        _deleting.push_back(key);
+        qz.net->rpc(bookmarkRequest(BookmarkOp::Delete, entry.cid, entry.name), Mask::Clear);
+    }
+}
+
+// A cell can have several bookmarks, and the answer cuts the name short: only the order of asking tells them apart.
+void collectLayer::backBookMarkAction(const BookmarkResult& result) {
+    if (!result.code.ok()) {
+        if (!_deleting.empty()) _deleting.erase(_deleting.begin());
+        return hud().onShowTips("\t" + errorCode(result.code));
+    }
+    const auto asked = std::ranges::find(_deleting, result.bookmark.cid, [this](auto key) { return allData[key].cid; });
+    if (result.opType != BookmarkOp::Delete || asked == _deleting.end()) return;
+    allData[*asked].del = true;
+    if (Widget* row = findRow(*asked)) row->removeFromParent();
+    _deleting.erase(asked);
+    showTip();
+}
+
+void collectLayer::goToCell(int cid) {
+    constexpr float kClosesAfter = 0.1F;
+    if (!sceneHud()) return;
+    if (isCurrentScene(SceneKind::City)) return leaveCityFor(cid);
+    if (!isCurrentScene(SceneKind::World)) return;
+    dd.worldLayer->setSceneCenterByGid(cid - 1, true);
+    dd.worldLayer->showGid(cid);
+    every(kClosesAfter, [this] { close(); });
+}
+
+}  // namespace qelt

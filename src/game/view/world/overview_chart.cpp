@@ -1,0 +1,82 @@
+#include "game/view/world/overview_chart.h"
+
+#include <algorithm>
+
+#include "engine/gfx/color_mix.h"
+#include "native/cell_noise.h"
+#include "native/map/map_plan.h"
+#include "state/rules/terrain.h"
+#include "state/rules/world_sites.h"
+
+namespace qelt {
+namespace {
+
+// The middle of the home world has no site, but it is marked like one.
+constexpr OverviewSite kCapital{.id = 10, .cid = cellId({319, 319}, kHomeWorldWidth), .isCapital = true};
+constexpr std::size_t kPlainRoomSites = 2;  // the first of a room have no rich land
+
+constexpr Color kMeadow = Color::hex(0x6a9a4c), kPasture = Color::hex(0x9cbb62), kSteppe = Color::hex(0xc9bd7a);
+constexpr Color kForest = Color::hex(0x35663a), kRock = Color::hex(0x8f8a78), kSunlitRock = Color::hex(0xe4e0d2);
+constexpr Color kWater = Color::hex(0x4a94bd), kSand = Color::hex(0xdccb93);
+constexpr std::uint32_t kLushnessSeed = 31, kDrynessSeed = 32;
+
+Color groundAt(CellXY at) {
+    const auto noise = [at](int span, std::uint32_t seed) { return float(cellNoise(at, span, seed)) / kNoiseRange; };
+    const Color grass = mix(kMeadow, kPasture, noise(40, kLushnessSeed));
+    return mix(grass, kSteppe, (noise(70, kDrynessSeed) - 0.55F) * 2.2F);
+}
+
+// The light falls from the cell before it in its row.
+Color landColor(CellXY at, Terrain terrain, Terrain sunward) {
+    switch (terrain) {
+        case Terrain::Open: return mix(groundAt(at), kForest, sunward == Terrain::Mountain ? 0.45F : 0);
+        case Terrain::Forest: return mix(groundAt(at), kForest, sunward == Terrain::Forest ? 0.62F : 0.4F);
+        case Terrain::Mountain: return mix(groundAt(at), sunward == Terrain::Mountain ? kRock : kSunlitRock, 0.75F);
+        case Terrain::Lake: return mix(groundAt(at), kWater, sunward == Terrain::Lake ? 0.95F : 0.7F);
+        default: return kSand;
+    }
+}
+
+}  // namespace
+
+OverviewChart::OverviewChart(bool inRoom) : _inRoom(inRoom), _width(inRoom ? kRoomWorldWidth : kHomeWorldWidth) {}
+
+Vec2 OverviewChart::getMapPositon(int cid) const {
+    const MapPlan plan{.width = _width};
+    const Vec2 point = plan.centreOf(cid);
+    return {std::floor(point.x / plan.size().width * kLand.width),
+            std::floor(point.y / plan.size().height * kLand.height) + kLand.y};
+}
+
+int OverviewChart::cellAt(Vec2 point) const {
+    const MapPlan plan{.width = _width};
+    const Vec2 onMap{point.x / kLand.width * plan.size().width,
+                     (point.y - kLand.y) / kLand.height * plan.size().height};
+    return cellId(plan.cellAt(onMap), _width);
+}
+
+std::vector<OverviewSite> OverviewChart::sites() const {
+    std::vector<OverviewSite> all;
+    if (!_inRoom) {
+        all.push_back(kCapital);
+        for (const Site& core : districtCores()) all.push_back({core.id, core.gid1()});
+    }
+    for (const Site& site : strongholdSites(_inRoom)) {
+        all.push_back({site.id, site.gid1(), !_inRoom || all.size() >= kPlainRoomSites});
+    }
+    return all;
+}
+
+Bitmap OverviewChart::paintLand() const {
+    Bitmap land = Bitmap::filled(_width, _width, {});
+    for (int y = 0; y < _width; ++y) {
+        Terrain sunward = Terrain::Open;
+        for (int x = 0; x < _width; ++x) {
+            const Terrain terrain = terrainAt({x, y}, _inRoom);
+            land.at(x, y) = landColor({x, y}, terrain, std::exchange(sunward, terrain));
+        }
+    }
+    return land;
+}
+
+}  // namespace qelt

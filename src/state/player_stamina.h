@@ -1,0 +1,15 @@
+// The action points that the player has just now.
+#pragma once
+
+#include "state/dd.h"
+#include "state/player.h"
+#include "state/rules/stamina.h"
+
+namespace qelt {
+
+inline Count staminaNow() {
+    const Stamina stamina{dd.myinfo["NowActive"], dd.myinfo["MaxActive"], dd.myinfo["ActiveTime"]};
+    return staminaAt(stamina, dd.myeffect.findRow("id", kStaminaRecoveryEffect)["param"], getServerTime());
+}
+
+}  // namespace qelt

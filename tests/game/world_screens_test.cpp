@@ -1,0 +1,109 @@
+#include "app/screens/screens.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/progress.h"
+#include "framework/popups.h"
+#include "framework/screens/world.h"
+#include "game/view/world/overview_chart.h"
+#include "message/events/military.h"
+#include "message/world_map_message.h"
+#include "state/rules/world_cells.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+TEST(OverviewChart, TapsFindTheCellThatIsDrawnThere) {
+    const OverviewChart home(false), room(true);
+    EXPECT_EQ(home.cellAt({1024, 1210}), 1);
+    EXPECT_EQ(home.cellAt({1024, 70.5F}), 640 * 640);
+    for (const Vec2 outside : {Vec2{0, 70}, Vec2{2048, 1210}, Vec2{1024, 1215}}) EXPECT_EQ(home.cellAt(outside), 0);
+    for (const CellXY at : {CellXY{0, 199}, CellXY{199, 0}, CellXY{50, 150}}) {
+        const int cid = cellId(at, kRoomWorldWidth);
+        EXPECT_EQ(room.cellAt(room.getMapPositon(cid)), cid);
+    }
+    EXPECT_EQ(home.sites().size(), 17U);
+    EXPECT_EQ(home.sites().front().cid, 204480);
+    EXPECT_EQ(room.sites().size(), 5U);
+}
+
+class WorldScreens : public HudFixture {
+protected:
+    WorldScreens() { addWorldScreens(); }
+
+    // Named "0", "1"… and all on one cell.
+    Screen& openBookmarks(int count) {
+        pop.onShowPopDialog(screen::collect);
+        wait(1);
+        Message rows;
+        for (int n = 0; n < count; ++n) rows.add(1, kCell, 0, FixedText{std::to_string(n), kBookmarkNameWidth});
+        receive(Qmb_map_GetBookMarkLists, 0, count, rows.fields());
+        wait(1);
+        Screen& list = *pop.getDialog(screen::collect);
+        tap(list.child("mainArea/collect"));
+        sent.clear();
+        return list;
+    }
+
+    static std::string namesIn(Screen& list) {
+        std::string names;
+        for (const auto& row : list.child("mainInfo").content().children()) {
+            names += row->child<Widget>("col_name").text() + " ";
+        }
+        return names;
+    }
+
+    void answerDeletion() {
+        receive(Qmb_map_BookMarkAction, 0, 3, 1, kCell, 0, FixedText{"", 15});
+        wait(1);
+    }
+
+    static constexpr int kCell = 700;
+};
+
+TEST_F(WorldScreens, BookmarksComeNewestFirstInPagesOfTen) {
+    Screen& list = openBookmarks(12);
+    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 ");
+
+    tap(list.child("op/sel_btn"));
+    drag({360, 400}, {360, 1100});
+    wait(1);
+    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 1 0 ");
+    EXPECT_FALSE(list.child("waiting").isVisible());
+
+    tap(list.child("op/del_btn"));
+    tap(list.child("op/del_btn"));
+    EXPECT_EQ(sent.size(), 12U);
+}
+
+TEST_F(WorldScreens, AnAnswerTakesOffTheBookmarkThatWasAskedFor) {
+    Screen& list = openBookmarks(3);
+    auto& rows = list.child<ListView>("mainInfo");
+    tap(rows.item(0));
+    tap(rows.item(1));
+    tap(list.child("op/del_btn"));
+
+    receive(Qmb_map_BookMarkAction, 1);  // refuses "1"
+    answerDeletion();
+    EXPECT_EQ(namesIn(list), "1 0 ");
+    answerDeletion();  // nobody asked
+    EXPECT_EQ(namesIn(list), "1 0 ");
+}
+
+TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
+    constexpr int kUnknown = 777;
+    pop.onShowPopDialog(screen::mapNpc, {.cid = kCell, .npcid = kUnknown});
+    wait(1);
+    Screen& card = *pop.getDialog(screen::mapNpc);
+    EXPECT_EQ(card.child<Widget>("view/info/chu_name").text(), "");
+    EXPECT_THAT(card.child<Widget>("view/error_2").text(), testing::HasSubstr("12"));
+
+    auto& health = card.child<ProgressBar>("view/progresshp");
+    receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown + 1, 5, 10, 1, 0);
+    EXPECT_FALSE(health.isVisible());
+    receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown, 5, 0, 1, 0);
+    EXPECT_TRUE(health.isVisible());
+    EXPECT_EQ(health.percent(), 0);
+}
+
+}  // namespace
+}  // namespace qelt::test
