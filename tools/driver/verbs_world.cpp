@@ -4,6 +4,7 @@
 #include "framework/screens/world.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
+#include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
@@ -75,6 +76,11 @@ void addWorldVerbs(Verbs& verbs) {
         goTo(journey.rig(), readCell(step));
     };
     verbs["tap-cell"] = [](Journey& journey, Step& step) { tapCell(journey.rig(), step); };
+    verbs["close-menu"] = [](Journey& journey, Step&) {
+        constexpr Millis kMenuOpens = 200;
+        journey.rig().wait(kMenuOpens);
+        worldControl().closeAll();
+    };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["open-zombie"] = [](Journey&, Step& step) {
         pop.onShowPopDialog(screen::mapNpc, {.cid = readCell(step), .npcid = int(step.number())});

@@ -10,6 +10,7 @@ namespace qelt {
 struct ScrollChoices;
 
 enum class SettingsPage { Main = 0, Feedback = 7 };
+enum class ProfileTab { Overview = 0, Boosts = 1 };
 enum class RankingScope { Home = 0, CrossServer = 2 };
 
 class SettingsView {
@@ -25,7 +26,7 @@ inline constexpr ScreenKey<SettingsPage> gameSet{"gameSet"};
 inline constexpr ScreenKey<> Invitation{"Invitation"};
 inline constexpr ScreenKey<RankingScope> personRank{"personRank"};
 inline constexpr ScreenKey<std::int64_t> power2{"power2"};  // another player's profile, by uid
-inline constexpr ScreenKey<> powerInfo{"powerInfo"};        // the player's own
+inline constexpr ScreenKey<ProfileTab> powerInfo{"powerInfo"};        // the player's own
 inline constexpr ScreenKey<ScrollChoices> selectScroll{"selectScroll"};
 }  // namespace screen
 

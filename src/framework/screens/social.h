@@ -9,7 +9,6 @@
 
 namespace qelt {
 
-struct MailDraft;
 struct MailPlace;
 struct PickedFriends;
 
@@ -29,6 +28,12 @@ struct ChatArgs {
 struct FriendArgs {
     std::function<void(const PickedFriends&)> onPicked = nullptr;
     std::optional<PendingShare> share = std::nullopt;
+};
+
+struct MailDraft {
+    std::int64_t uid = 0;  // the addressee
+    std::string name = {};
+    std::string subject = {};
 };
 
 enum class MailTab { Reports = 1, Inbox = 2, Sent = 3, Notices = 4 };

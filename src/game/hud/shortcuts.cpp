@@ -60,7 +60,7 @@ void showVip() {
 
 void showPower() {
     playSound(kClickSound);
-    pop.onShowPopDialog(screen::powerInfo);
+    pop.onShowPopDialog(screen::powerInfo, ProfileTab::Overview);
 }
 
 void showNotice() {

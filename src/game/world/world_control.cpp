@@ -1,10 +1,29 @@
 #include "game/world/world_control.h"
 
-#include "framework/not_yet_available.h"
+#include "framework/net_layer.h"
+#include "game/world/menus/action_menu.h"
+#include "game/world/menus/detail_views.h"
+#include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
+#include "state/qz.h"
 
 namespace qelt {
+namespace {
+
+// Those that have been built.
+std::vector<DetailView*> detailViews() {
+    std::vector<DetailView*> views{findHudPart<GatheringDetail>(), findHudPart<OwnerDetail>(),
+                                   findHudPart<PlainDetail>()};
+    std::erase(views, nullptr);
+    return views;
+}
+
+void stopGatheringProgress() {
+    if (auto* view = findHudPart<GatheringDetail>()) view->stopProgress();
+}
+
+}  // namespace
 
 WorldControl& worldControl() {
     if (!dd.worldControl) dd.worldControl = std::make_shared<WorldControl>();
@@ -12,43 +31,69 @@ WorldControl& worldControl() {
 }
 
 void WorldControl::init() {
-    _init = true;
+    hudPart<ActionMenu>();  // before the detail views, so that they lie above it
 }
 
-void WorldControl::showGid(int) {
-    notYetAvailable("cell opener");
+int WorldControl::terrainOf(int cid) const {
+    return _worldUILayer->map().getMapResIndex(cid);
 }
 
-void WorldControl::showPannel(const CellRecord&, Vec2, bool) {
-    notYetAvailable("cell menu");
+void WorldControl::showGid(Id id, bool istroop) {
+    if (!findWorld()) return;
+    if (istroop) return showOwnMarch(id);
+    closeAll();
+    const int cid = int(id);
+    if (!terrain_index::isSelectable(terrainOf(cid))) return;
+    WorldMapLayer& map = _worldUILayer->map();
+    if (map.getMapData(cid)) return map.showMapItem(cid, {}, false);
+    qz.net->rpc(peekRequest(cid), Mask::Clear);
 }
 
-void WorldControl::showNpcPannel(const CellRecord&) {
-    notYetAvailable("zombie menu");
+void WorldControl::onShowDetail(Id subject) {
+    stopGatheringProgress();
+    if (subject != _cache.cid) return;
+    hudPart<ActionMenu>().noteDetailShown();
+    DetailView& chosen = detailViewOf(_cache);
+    for (DetailView* view : detailViews()) {
+        if (view != &chosen) view->hide();
+    }
+    chosen.slideIn();
 }
 
-void WorldControl::showNpcPannelEx(const CellRecord&) {
-    notYetAvailable("underground castle menu");
+// For an answer that comes after the view has opened.
+void WorldControl::refreshOwnerDetail() {
+    if (auto* view = findHudPart<OwnerDetail>(); view && view->isVisible()) view->showSelection(_cache);
 }
 
-void WorldControl::showStronghold(int, SiteMenu) {
-    notYetAvailable("stronghold menu");
+bool WorldControl::closeOpenMenu() {
+    const bool wasOpen = hudPart<ActionMenu>().isVisible();
+    if (wasOpen) closePannel();
+    return wasOpen;
 }
 
-void WorldControl::showStronghold2(int, SiteMenu) {
-    notYetAvailable("district core menu");
+void WorldControl::closePannel() {
+    if (auto* menu = findHudPart<ActionMenu>()) menu->hide();
+    stopGatheringProgress();
 }
 
-void WorldControl::showTower(int, TowerMenu) {
-    notYetAvailable("tower menu");
+void WorldControl::hideDetails() {
+    stopGatheringProgress();
+    for (DetailView* view : detailViews()) view->hide();
 }
 
-void WorldControl::showStrongSpace(int) {
-    notYetAvailable("strong space menu");
+void WorldControl::closeAll() {
+    for (DetailView* view : detailViews()) view->slideOut();
+    closePannel();
 }
 
-void WorldControl::onShowTroop(const MapMarch& march) {
-    _worldUILayer->setFlowTroop(march.id);
+void WorldControl::stopFieldCountdown(int cid) {
+    if (auto* menu = findHudPart<ActionMenu>(); menu && isCellSelected(cid)) menu->stopCountdown();
+}
+
+std::optional<Id> WorldControl::shownMarch() const {
+    const auto* menu = findHudPart<ActionMenu>();
+    if (!menu || (menu->kind() != MenuKind::March && menu->kind() != MenuKind::Detail)) return std::nullopt;
+    return menu->subject();
 }
 
 }  // namespace qelt

@@ -97,7 +97,6 @@ void runWorldScene(std::optional<int> cell) {
     dd.currentLayer = layer;
     layer->initUI(cell);
     control._worldData = createMapData(*layer);
-    control._init = false;
     control.init();
     scene.addChild(layer, 1, kSceneLayerTag);
 }
@@ -222,7 +221,8 @@ void WorldUILayer::onExit() {
     WorldControl& control = worldControl();
     if (dd.mainUI) {
         hud().clearDangrous();
-        control.closeAll();
+        control.hideDetails();
+        control.closePannel();
     }
     if (const std::unique_ptr<WorldData> data = std::move(control._worldData)) {
         if (qz.net) data->requestMapQuery(0);

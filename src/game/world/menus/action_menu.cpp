@@ -1,0 +1,148 @@
+#include "game/world/menus/action_menu.h"
+
+#include "framework/world_grid.h"
+#include "game/world/menus/cell_actions.h"
+#include "game/world/world_control.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kFloor = 221;  // the ring is centred above this
+constexpr float kOpeningDelay = 0.1F, kUnfoldSeconds = 0.5F;
+
+struct Seat {
+    std::string_view button;
+    Vec2 offset;  // from the ring's centre
+};
+constexpr Seat kActionSeats[]{{"f2", {112, 136}}, {"f3", {176, 0}}, {"f4", {112, -136}}};
+constexpr Seat kSideSeats[]{{"share", {-138, 109}}, {"collect", {-176, 0}}, {"info_btn", {-138, -109}}};
+
+std::string iconOf(CellAction action) {
+    return fmt::format("images/icon/world/ic{}_map.png",
+                       int(action == CellAction::TurnBack ? CellAction::Recall : action));
+}
+
+void flyOut(Widget& ring, const Seat& seat, Action (*ease)(Action)) {
+    const Vec2 centre = ring.size().centre();
+    auto& button = ring.child<Widget>(seat.button);
+    button.stopAllActions();
+    button.setScale(1);
+    button.setPosition(centre);
+    button.run(ease(act::moveTo(kUnfoldSeconds, centre + seat.offset)));
+}
+
+void grow(Node& node, Vec2 from, bool eased) {
+    const Action growth = act::scaleTo(kUnfoldSeconds, 1);
+    node.stopAllActions();
+    node.setScale(from.x, from.y);
+    node.run(eased ? act::expoOut(growth) : growth);
+}
+
+}  // namespace
+
+void ActionMenu::onCreate() {
+    setVisible(false);
+    onTap([] { worldControl().closeAll(); });
+    onTap("map/info_btn", [this] { worldControl().onShowDetail(_subject); });
+    onTap("map/share", onShare);
+    onTap("map/collect", onBook);
+    for (const Seat& seat : kActionSeats) {
+        ring().child<Widget>(seat.button).onTap([this](Widget& button) { onClick(button); });
+    }
+}
+
+void ActionMenu::open(const MenuContent& content) {
+    _kind = content.kind;
+    _subject = content.subject;
+    stopCountdown();
+    setTitle(content.title);
+    setIcon(content.icon);
+    setText("map/info/city", getCidStr(content.place));
+    show("map/item", !content.picture.empty());
+    if (!content.picture.empty()) setPicture("map/item", content.picture);
+    setChoices(content.choices);
+    highlight();
+
+    ring().stopAllActions();
+    ring().setPosition(float(qz.width) / 2, kFloor + (float(qz.height) - kFloor) / 2);
+    performWithDelay(
+        ring(), [this, shareable = content.shareable] { unfold(shareable); }, kOpeningDelay);
+}
+
+void ActionMenu::hide() {
+    setVisible(false);
+    ring().stopAllActions();  // an opening that is still to come
+    stopCountdown();
+}
+
+void ActionMenu::setChoices(const MenuChoices& choices) {
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const auto [action, label] = choices[i];
+        auto& button = ring().child<Widget>(kActionSeats[i].button);
+        button.setTag(Tag(action));
+        button.setVisible(action != CellAction::None);
+        if (action == CellAction::None) continue;
+        button.setPicture("icon", iconOf(action));
+        button.setText("label", langString(label));
+    }
+}
+
+void ActionMenu::highlight() {
+    constexpr float kTiltedScale = 1.2F / kGridProjection;
+    Node& mask = child("map/mask");
+    mask.stopAllActions();
+    mask.setScale(dd.openGrid ? kTiltedScale : 1);
+    mask.setOpacity(255);
+    mask.setVisible(true);
+    if (_kind == MenuKind::Cell) mask.run(act::forever(act::sequence(act::fadeIn(1), act::fadeOut(0.8F))));
+    if (_kind == MenuKind::March) mask.run(act::forever(act::blink(3, 3)));
+}
+
+void ActionMenu::unfold(bool shareable) {
+    show("map/share", shareable);
+    show("map/collect", shareable);
+    setVisible(true);
+    grow(child("map/back2"), {0.1F, 0.1F}, _kind == MenuKind::Cell);
+    grow(child("map/info"), {0.1F, 1}, true);
+    for (const Seat& seat : kSideSeats) flyOut(ring(), seat, act::backOut);
+    for (const Seat& seat : kActionSeats) flyOut(ring(), seat, act::expoOut);
+}
+
+void ActionMenu::onClick(Widget& button) {
+    constexpr Tag kPress = 1;
+    if (button.hasActionWithTag(kPress)) return;  // a double tap would send its request twice
+    const auto perform = [action = CellAction(button.tag())] { performCellAction(action); };
+    button.run(act::sequence(act::expoOut(act::scaleTo(0.1F, 1.05F, 1)), act::expoOut(act::scaleTo(0.05F, 1)),
+                             act::call(perform)),
+               kPress);
+}
+
+void ActionMenu::setTitle(std::string_view title) {
+    setText("map/info/name", title);
+}
+
+void ActionMenu::setIcon(std::string_view picture) {
+    show("map/info/icon", !picture.empty());
+    if (!picture.empty()) setPicture("map/info/icon", picture);
+}
+
+void ActionMenu::countDown(const Gathering& field) {
+    const auto showLeft = [this, field] {
+        const Count left = field.left(getServerTime());
+        setTitle(getFormatMoney(left));
+        if (left == 0) stopCountdown();
+    };
+    stopCountdown();
+    schedule(child("map/info/name"), showLeft, 1);
+    showLeft();
+}
+
+void ActionMenu::stopCountdown() {
+    child("map/info/name").stopAllActions();
+}
+
+}  // namespace qelt

@@ -1,0 +1,56 @@
+// The ring of buttons around the selected cell or march. It stands still in the middle of the map's view, and the map
+// brings its subject there. A touch beside it closes it.
+#pragma once
+
+#include "game/hud/hud_part.h"
+#include "game/world/menus/menu_choices.h"
+
+namespace qelt {
+
+struct Gathering;
+
+enum class MenuKind { Cell = 1, March = 2, Detail = 3, Castle = 4 };
+
+struct MenuContent {
+    MenuKind kind = MenuKind::Cell;
+    Id subject = 0;  // the cell or the march
+    std::string title = {};
+    int place = 0;  // the cell whose coordinates are shown
+    MenuChoices choices = {};
+    bool shareable = false;
+    std::string icon = {};     // beside the title
+    std::string picture = {};  // over the cell
+};
+
+class ActionMenu : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"map", "worldMenu", HudDepth::MapPanels};
+
+    // It shows a moment later.
+    void open(const MenuContent& content);
+    void hide();
+
+    MenuKind kind() const { return _kind; }
+    Id subject() const { return _subject; }
+    void noteDetailShown() { _kind = MenuKind::Detail; }
+
+    void setTitle(std::string_view title);
+    void setIcon(std::string_view picture);  // "" for none
+    // Shows what is left in the field as the title.
+    void countDown(const Gathering& field);
+    void stopCountdown();
+
+private:
+    void onCreate() override;
+
+    Widget& ring() const { return child<Widget>("map"); }
+    void setChoices(const MenuChoices& choices);
+    void highlight();
+    void unfold(bool shareable);
+    void onClick(Widget& button);
+
+    MenuKind _kind = MenuKind::Cell;
+    Id _subject = 0;
+};
+
+}  // namespace qelt
