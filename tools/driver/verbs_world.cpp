@@ -81,6 +81,10 @@ void addWorldVerbs(Verbs& verbs) {
         journey.rig().wait(kMenuOpens);
         worldControl().closeAll();
     };
+    verbs["select-march"] = [](Journey& journey, Step&) {
+        awaitWorld(journey.rig());
+        worldControl().showGid(dd.myTroops["id"], true);
+    };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["open-zombie"] = [](Journey&, Step& step) {
         pop.onShowPopDialog(screen::mapNpc, {.cid = readCell(step), .npcid = int(step.number())});
