@@ -25,8 +25,8 @@ namespace screen {
 inline constexpr ScreenKey<SettingsPage> gameSet{"gameSet"};
 inline constexpr ScreenKey<> Invitation{"Invitation"};
 inline constexpr ScreenKey<RankingScope> personRank{"personRank"};
-inline constexpr ScreenKey<std::int64_t> power2{"power2"};  // another player's profile, by uid
-inline constexpr ScreenKey<ProfileTab> powerInfo{"powerInfo"};        // the player's own
+inline constexpr ScreenKey<std::int64_t> power2{"power2"};      // another player's profile, by uid
+inline constexpr ScreenKey<ProfileTab> powerInfo{"powerInfo"};  // the player's own
 inline constexpr ScreenKey<ScrollChoices> selectScroll{"selectScroll"};
 }  // namespace screen
 

@@ -86,7 +86,8 @@ void DetailView::hide() {
 }
 
 void PlainDetail::showSelection(const Selection& selection) {
-    if (selection.troopid > 0) return fill(selection.image, langString("{0}的部队", selection.name), errandOf(selection));
+    if (selection.troopid > 0)
+        return fill(selection.image, langString("{0}的部队", selection.name), errandOf(selection));
     if (selection.res_type == CellType::Resource) {
         return fill(selection.image, langString("派遣军队->采集资源"),
                     fmt::format("{} LV.{}", selection.sharename, selection.level));
@@ -151,8 +152,8 @@ void GatheringDetail::setProgress() {
 
 DetailView& detailViewOf(const Selection& selection) {
     const bool isField = selection.res_type == CellType::Resource;
-    const bool isHeld = selection.res == site_kind::City || selection.res == site_kind::Camp ||
-                        (isField && selection.uid > 0);
+    const bool isHeld =
+        selection.res == site_kind::City || selection.res == site_kind::Camp || (isField && selection.uid > 0);
     if (!isHeld) return filled<PlainDetail>(selection);
     if (isField && selection.uid == dd.uid) return filled<GatheringDetail>(selection);
     return filled<OwnerDetail>(selection);
