@@ -1,0 +1,100 @@
+#include "game/world/menus/action_menu.h"
+#include "game/world/world_control.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using enum CellAction;
+using Actions = std::array<CellAction, 3>;
+
+Actions actionsOf(const MenuChoices& choices) {
+    return {choices[0].action, choices[1].action, choices[2].action};
+}
+
+TEST(WorldMenuChoices, FollowTheOwnerAndTheirRelation) {
+    constexpr Id kPlayer = 7, kOther = 8;
+    const struct {
+        CellType type;
+        Id owner;
+        Long avatar;
+        Actions expected;
+    } cases[]{
+        {CellType::Resource, kOther, 4'010'003, {None, Occupy, Scout}},
+        {CellType::Resource, kOther, 4'010'002, {}},
+        {CellType::Resource, kPlayer, 4'010'002, {None, Recall, ViewTroop}},
+        {CellType::City, kOther, 103, {Attack, Scout, Rally}},
+        {CellType::City, kOther, 1102, {None, Reinforce, Transport}},
+        {CellType::City, 0, 0, {}},
+        {CellType::Camp, kOther, 124, {None, Attack, Scout}},
+        {CellType::Camp, kOther, 123, {}},
+        {CellType::Fort, kOther, 0, {}},
+    };
+    for (const auto& [type, owner, avatar, expected] : cases) {
+        EXPECT_EQ(actionsOf(cellChoices({.type = type, .uid = owner, .avatar = avatar}, kPlayer)), expected) << avatar;
+    }
+    EXPECT_EQ(actionsOf(marchChoices(MarchState::Going, true)), (Actions{None, SpeedUp, ViewTroop}));
+    EXPECT_EQ(actionsOf(marchChoices(MarchState::JointAttack, false)), (Actions{None, None, ViewTroop}));
+}
+
+TEST(Gathering, IsMeasuredAgainstTheSmallerOfLoadAndField) {
+    const Gathering small{.cur = 1000, .carry = 5000, .speed = 3600, .tick = 50};
+    EXPECT_EQ(small.left(60), 990);
+    EXPECT_EQ(small.left(2000), 0);
+    EXPECT_EQ(small.percent(300), 25);
+    EXPECT_EQ(small.percent(2000), 100);
+
+    const Gathering large{.cur = 1000, .gets = 99, .carry = 200, .speed = 1};
+    EXPECT_EQ(large.gathered(1), 100);
+    EXPECT_EQ(large.percent(1), 50);
+    EXPECT_EQ(Gathering{.gets = 5}.percent(1), 0);
+}
+
+class WorldMenuTest : public HudFixture {
+protected:
+    static void select(const CellRecord& cell) {
+        worldControl()._cache = selectionOf(cell, "");
+        hudPart<ActionMenu>().open({.subject = cell.cid, .title = "???", .place = cell.cid});
+    }
+    static std::string title() { return textAt("map/map/info/name"); }
+};
+
+TEST_F(WorldMenuTest, ACitysNumbersAreUnpacked) {
+    const Selection city = selectionOf({.type = CellType::City, .uid = 8, .level = 1507, .avatar = 1104}, "");
+    EXPECT_EQ(city.level, 15);
+    EXPECT_EQ(city.image, "world/7.png");
+    EXPECT_TRUE(city.protect);
+    EXPECT_FALSE(selectionOf({.type = CellType::City, .avatar = 1004}, "").protect) << "it only holds a captive";
+}
+
+TEST_F(WorldMenuTest, OnlyTheSelectedFieldCountsDown) {
+    select({.cid = 5, .type = CellType::Resource, .uid = 8, .avatar = 4'010'000});
+    ResourceDetail detail;
+    detail.cid = 6;
+    detail.uid = 8;
+    detail.type = 4;
+    detail.left = 1000;
+    detail.speed = 3600;
+    worldControl().updatePannel(detail);
+    EXPECT_EQ(title(), "???");
+
+    detail.cid = 5;
+    worldControl().updatePannel(detail);
+    EXPECT_EQ(title(), "1,000");
+    worldControl().stopFieldCountdown(6);
+    wait(3.1F);
+    EXPECT_EQ(title(), "997");
+    worldControl().stopFieldCountdown(5);
+    wait(2);
+    EXPECT_EQ(title(), "997");
+}
+
+TEST_F(WorldMenuTest, AMenuClosedBeforeItShowsStaysClosed) {
+    select({.cid = 5});
+    worldControl().closePannel();
+    wait(0.5F);
+    EXPECT_FALSE(at("map").isVisible());
+}
+
+}  // namespace
+}  // namespace qelt::test
