@@ -62,7 +62,7 @@ protected:
 TEST_F(WorldMenuTest, ACitysNumbersAreUnpacked) {
     const Selection city = selectionOf({.type = CellType::City, .uid = 8, .level = 1507, .avatar = 1104}, "");
     EXPECT_EQ(city.level, 15);
-    EXPECT_EQ(city.image, "world/7.png");
+    EXPECT_EQ(city.npctype, 7);
     EXPECT_TRUE(city.protect);
     EXPECT_FALSE(selectionOf({.type = CellType::City, .avatar = 1004}, "").protect) << "it only holds a captive";
 }
@@ -82,10 +82,12 @@ TEST_F(WorldMenuTest, OnlyTheSelectedFieldCountsDown) {
     worldControl().updatePannel(detail);
     EXPECT_EQ(title(), "1,000");
     worldControl().stopFieldCountdown(6);
-    wait(3.1F);
+    passSeconds(3);
+    wait(1.1F);
     EXPECT_EQ(title(), "997");
     worldControl().stopFieldCountdown(5);
-    wait(2);
+    passSeconds(3);
+    wait(1.1F);
     EXPECT_EQ(title(), "997");
 }
 

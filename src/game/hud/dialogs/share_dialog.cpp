@@ -31,8 +31,7 @@ void ShareDialog::showShare(const SharedCell& cell) {
     view().show("frame");
     view().setPicture("frame/icon", cell.image.empty() ? "world/701.png" : cell.image);
     view().setText("frame/level", fmt::format("LV.{}", cell.sharelevel));
-    const CellXY at = MapidToXY(cell.cid);
-    ask(cellLink(cell), fmt::format("{} (X:{},Y:{})", findLangString(cell.sharename), at.x, at.y));
+    ask(cellLink(cell), fmt::format("{} ({})", findLangString(cell.sharename), getCidStr(cell.cid)));
 }
 
 void ShareDialog::showShare(const FightReport& report) {
