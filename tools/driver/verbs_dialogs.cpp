@@ -1,5 +1,6 @@
 // Opens the HUD's shared dialogs as a screen would. A dialog that calls back shows the toast "confirmed".
 #include "framework/popups.h"
+#include "framework/screens/city.h"
 #include "framework/screens/hud.h"
 #include "framework/upward/hud.h"
 #include "state/icons.h"
@@ -74,6 +75,7 @@ void addDialogVerbs(Verbs& verbs) {
     verbs["open-share"] = openShare;
     verbs["open-sign-in"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::Attendance); };
     verbs["open-reward"] = [](Journey&, Step& step) { pop.onShowPopDialog(screen::reward, {giftPack(step.text())}); };
+    verbs["open-buffs"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::buffs); };
     verbs["gift-notice"] = showGiftNotice;
 }
 

@@ -1,4 +1,4 @@
-// The keys of the resource overview and of the buildings' level tables.
+// The keys of the resource overview, the list of boosts and of the buildings' level tables.
 #pragma once
 
 #include "framework/screens/key.h"
@@ -14,6 +14,7 @@ struct BuildHelpArgs {
 
 namespace screen {
 inline constexpr ScreenKey<ResourcesPage> resources{"resources"};
+inline constexpr ScreenKey<> buffs{"buffs"};
 inline constexpr ScreenKey<BuildHelpArgs> buildHelp{"buildHelp"};
 inline constexpr ScreenKey<> embassy_help{"embassy_help"};
 inline constexpr ScreenKey<> hospitalHelp{"hospitalHelp"};

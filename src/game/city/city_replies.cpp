@@ -16,6 +16,8 @@
 #include "game/city/city_layer.h"
 #include "game/city/city_tutorial.h"
 #include "game/city/collection.h"
+#include "game/hud/queues/build_notice.h"
+#include "game/hud/queues/queue_panel.h"
 #include "message/build_message.h"
 #include "message/city/affairs.h"
 #include "message/city_message.h"
@@ -42,6 +44,7 @@ bool isConstruction(const QueueJob& job) {
 
 void collapseIdleQueuePanel() {
     if (dd.mylists.findRow("type", queue::Build) || dd.mylists.findRow("type", queue::SecondBuild)) return;
+    hudPart<QueuePanel>().collapse();
 }
 
 void celebrateHeadquarters(Long level) {
@@ -85,6 +88,7 @@ void onQueue(const QueuePush& push) {
     if (push.type == queue::Research) playSound("r002");
     if (!isConstruction(push)) return;
     showConstructionEnd(push);
+    if (push.raisesBuilding() && push.bid > 0) hudPart<BuildNotice>().onShowQueQueTips(push.bid, int(push.param4));
     followConstructionEnd(push);
 }
 
@@ -195,6 +199,8 @@ void collectBatch(QueueType type, int pos) {
     qz.net->postMessage(queueActionRequest(QueueActionCode::Collect, pos, type));
 }
 
-void showConstructionQueue() {}
+void showConstructionQueue() {
+    hudPart<QueuePanel>().queShow(QueuePanel::kBuilders, true, false);
+}
 
 }  // namespace qelt

@@ -11,6 +11,7 @@
 #include "game/hud/event_buttons.h"
 #include "game/hud/notice_bar.h"
 #include "game/hud/prompts.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/hud/task_bar.h"
 #include "game/hud/top_bar.h"
 #include "message/events/activities.h"
@@ -108,19 +109,20 @@ void checkContinuityLogn() {
 
 void dealScript(CityLayer& layer) {
     layer.objects().update();
+    hudPart<QueuePanel>().updateQueDetail();
     layer.buildings().refresh();
     layer.notices().checkCityEffects();
     hudPart<TaskBar>().addAdvisorMarker();
     hud().checkBattles();
     checkJoinMsgShow();
     checkOnceShow();
+    checkResShow();
     chargeFoodUpkeep();
     layer.walkers().checkCityEffects();
     hudPart<NoticeBar>().setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
     hud().checkTags();
     checkBroadMsg(layer.broadState);
     checkUnionHelp();
-    cityUI().music.checkMusic();
     checkNotice();
     checkContinuityLogn();
 }

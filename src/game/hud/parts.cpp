@@ -7,6 +7,7 @@
 #include "game/hud/event_area.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/hud/task_bar.h"
 #include "game/hud/tips.h"
 #include "game/hud/top_bar.h"
@@ -23,6 +24,7 @@ void CityUILayer::addStandingParts() {
     hudPart<ChatStrip>();
     hudPart<EventArea>();
     hudPart<TaskBar>();
+    hudPart<QueuePanel>();
     hudPart<CandyButton>();
     hudPart<BattleIcons>();
 }

@@ -6,6 +6,11 @@
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
+#include "framework/camera.h"
+#include "framework/net_layer.h"
+#include "message/personal_message.h"
+#include "state/lang.h"
+#include "state/qz.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -71,6 +76,22 @@ void checkOnceShow() {
         dd.Once = true;
         pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = kind});
     }
+}
+
+void checkResShow() {
+    constexpr Vec2 kMerchantSpot{1970, 1106};
+    if (!dd.ResShow) return;
+    if (BuildingMenu* menu = buildingMenu(); menu && menu->isUpgradeShowing()) return;
+    if (pop.isLevelShowing(Level::Building) || pop.isLevelShowing(Level::Stacked)) return;
+    if (!guide()._isOver && guide().isStepShowing()) return;
+
+    dd.ResShow = false;
+    qz.net->postMessage(chargeListsRequest());
+    guide().ShowBeautyOnce(langString("指挥官，神秘商人携带非常优惠的资源包来访，去看看吧。"), [kMerchantSpot] {
+        guide().ShowMaskLayerEx(false);
+        guide().stopGuideEx();
+        MoveMapTo(kMerchantSpot, 0.5F, 1);
+    });
 }
 
 }  // namespace qelt

@@ -1,4 +1,4 @@
-// The two prompts that open by themselves in the city, each at most once in a run of the app.
+// The prompts that open by themselves in the city.
 #pragma once
 
 #include "framework/screen.h"
@@ -16,8 +16,10 @@ private:
     void onJoin();
 };
 
-// Both every second, in this order: the first running offer waits until the join prompt is settled.
+// Each at most once in a run of the app. Both every second, in this order: the first running offer waits until the join prompt is settled.
 void checkJoinMsgShow();
 void checkOnceShow();
+// Every second: once the server has sent a merchant and the player is free, the guide says so.
+void checkResShow();
 
 }  // namespace qelt

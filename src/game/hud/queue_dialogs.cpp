@@ -1,6 +1,7 @@
 #include "game/hud/queue_dialogs.h"
 
-#include "framework/not_yet_available.h"
+#include "game/hud/queues/busy_warning.h"
+#include "game/hud/queues/speed_up_dialog.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -9,12 +10,12 @@ bool haveSameQue(QueueType type) {
     return bool(dd.mylists.findRow("type", type));
 }
 
-void onShowSameQue(QueueType) {
-    notYetAvailable("samewarning");
+void onShowSameQue(QueueType type) {
+    hudPart<BusyWarning>().onShowSameQue(type);
 }
 
-void onShowBuyTime(QueueType, std::function<void()>) {
-    notYetAvailable("buytime");
+void onShowBuyTime(QueueType type, std::function<void()> onPaid) {
+    hudPart<SpeedUpDialog>().onShowBuyTime(type, std::move(onPaid));
 }
 
 }  // namespace qelt

@@ -19,6 +19,7 @@ public:
     void setItems(const std::vector<int>& items);
     // Redraws the item's count and chooses it; nothing when it is not listed.
     void refresh(int item);
+    int chosen() const { return _chosen; }  // 0 for none
 
     // The player holds the item or can pay for it; otherwise a toast has said why not.
     void onUse(UseHandler handler) { _use = std::move(handler); }

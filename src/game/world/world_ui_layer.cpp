@@ -12,6 +12,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/world_grid.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
@@ -185,6 +186,7 @@ void WorldUILayer::onStart() {
     hudPart<WorldStrip>().setCidTips(_targetCid);
     hudPart<WorldStrip>().showButtons(_info);
     if (_targetCid > 0) worldData().requestMapQuery(_targetCid);
+    schedule(*this, updateTroopsQue, 1);
     // By then the cloud has opened, and the first subscription has been answered.
     performWithDelay(
         *this, [this] { scheduleUpdate([this](float) { update(); }); }, 1);

@@ -16,6 +16,7 @@
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
+#include "state/rules/production.h"
 #include "state/rules/training.h"
 
 namespace qelt {
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kReplyTag = 3;
 constexpr int kBindingTag = 301;
-constexpr int kFirstLevelWithStone = 11;
-constexpr int kFirstLevelWithIron = 15;
 constexpr int kWoodGuideStep = 1230;
 constexpr int kGuideWoodPack = 2013;
 
@@ -49,9 +48,7 @@ Resources missingOf(const Resources& need) {
 }
 
 bool isShownAtThisLevel(Resource resource) {
-    const Long level = dd.myinfo["level"];
-    if (resource == Resource::Stone) return level >= kFirstLevelWithStone;
-    return resource != Resource::Iron || level >= kFirstLevelWithIron;
+    return dd.myinfo["level"] >= firstLevelWith(resource);
 }
 
 // One item for each short resource in turn, so that the first few slots cover them all.

@@ -7,7 +7,7 @@
 #include "framework/upward/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
-#include "game/hud/queue_tabs.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/view/build/builds_list_layer.h"
 #include "game/view/build/open_plot.h"
 #include "game/view/build/upgrade_layer.h"
@@ -206,11 +206,10 @@ void upgradeLayer::onBuilding(const BuildingActionResult& result) {
 }
 
 void upgradeLayer::leaveForQueuePanel() {
-    constexpr int kBuildersTab = 1;
     playSound("b001");
     hud().closeBuilds();
     markIfAlreadyFree(_pos);
-    if (auto* panel = cityUI().findChild<QueueTabs>("action")) panel->selectQue(kBuildersTab);
+    hudPart<QueuePanel>().selectQue(QueuePanel::kBuilders);
     if (_pos == kHeadquartersPlot) warnOfExpiringItems();
 }
 

@@ -1,3 +1,4 @@
+#include "game/hud/queues/jobs.h"
 #include "game/view/build/upgrade_layer.h"
 
 #include "engine/anim/skeleton.h"
@@ -26,7 +27,7 @@ constexpr int kBindingTag = 2203;
 constexpr Tag kTicker = 1;
 
 bool mayAskForHelp(Long queueType) {
-    return dd.myUnion["unionid"] > 0 && dd.myHelper[queueType] == HelpCounters::kNotAsked && !guide().isStepShowing();
+    return canAskAllies(queueType) && !guide().isStepShowing();
 }
 
 }  // namespace

@@ -22,19 +22,17 @@ public:
 
 protected:
     void onCreate() override;
-    void initEvent() override;
     void onShow(SceneKind scene, bool slideIn) override;
 
     CheckBox& tab(int index) const;
+    // And no other.
+    void checkTab(int index);
 
 private:
     // The panel's `queShow`. `force` true opens it and false closes it; without, it ends up open.
     virtual void showTab(int index, std::optional<bool> force) = 0;
 
     void showQueLists();
-    void delQueue(Tag key);
-
-    std::optional<float> _homeY;
 };
 
 }  // namespace qelt

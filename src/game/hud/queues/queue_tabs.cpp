@@ -1,7 +1,7 @@
-#include "game/hud/queue_tabs.h"
+#include "game/hud/queues/queue_tabs.h"
 
 #include "engine/ui/button.h"
-#include "game/hud/bindings.h"
+#include "framework/upward/hud.h"
 #include "game/hud/holiday_look.h"
 #include "state/dd.h"
 
@@ -20,16 +20,13 @@ void QueueTabs::onCreate() {
     decorateQueuePanel(*this);
 }
 
-void QueueTabs::initEvent() {
-    keep(qz.net->bindDelTable(kHudBindingTag, kQueueTableId, [this](const RowDeletion& row) { delQueue(row.key); }));
-}
-
 void QueueTabs::onShow(SceneKind scene, bool slideIn) {
-    constexpr float kOffScreenY = -255;
+    // How far down the top bar reaches with the line under it, and a gap.
+    constexpr float kCityTop = 151, kWorldTop = 184;
     setVisible(scene == SceneKind::City || scene == SceneKind::World);
-    if (scene != SceneKind::City) return;
-    if (!_homeY) _homeY = position().y;
-    slideHome(kOffScreenY, *_homeY, slideIn);
+    const bool inCity = scene == SceneKind::City;
+    const float topmost = parent()->size().height - size().height;
+    slideHome(topmost, topmost - (inCity ? kCityTop : kWorldTop), inCity && slideIn);
 }
 
 int QueueTabs::getQueIndex() const {
@@ -42,15 +39,15 @@ int QueueTabs::getQueIndex() const {
 void QueueTabs::selectQue(int index) {
     if (!sceneHud()) return;
     showTab(index, std::nullopt);
+    checkTab(index);
+}
+
+void QueueTabs::checkTab(int index) {
     for (int each = 1; each <= kTabCount; ++each) tab(each).setChecked(each == index);
 }
 
 void QueueTabs::showQueLists() {
     if (sceneHud()) showTab(getQueIndex(), !dd.hudState.queshow);
-}
-
-void QueueTabs::delQueue(Tag key) {
-    if (Node* list = findChild("quelist/list"); list && sceneHud()) list->removeChildByTag(key);
 }
 
 }  // namespace qelt

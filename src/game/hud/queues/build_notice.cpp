@@ -1,0 +1,43 @@
+#include "game/hud/queues/build_notice.h"
+
+#include "engine/anim/skeleton.h"
+#include "framework/sounds.h"
+#include "game/view/build/building_picture.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+constexpr Tag kGlitter = 999;
+constexpr int kGoodNewsSound = 111;
+constexpr float kShownSeconds = 2;
+
+}  // namespace
+
+void BuildNotice::onCreate() {
+    addChild(makeNode<Skeleton>("images/city/tips"), int(kGlitter), kGlitter);
+    setVisible(false);
+}
+
+void BuildNotice::onShowQueQueTips(int bid, int level) {
+    if (level <= 0 || bid == building::Headquarters) return;
+    auto& box = child<Widget>("sureok");
+    showBuildingPicture(box.child<Widget>("icon"), bid, dd.cfgBuildingUp[bid][level].isSkeletal() ? level : 1);
+    const bool isNew = level == 1;
+    box.setText(langString(dd.cfgBuilding[bid].name) + " " + langString(isNew ? "建造完成!" : "升级完成!已经升级到"));
+    box.show("level_image", !isNew);
+    box.setText("level_image/level", std::to_string(level));
+
+    auto& glitter = child<Skeleton>(kGlitter);
+    glitter.setPosition(size().centre());
+    glitter.play("lvkuang_animation");
+    playSound(kGoodNewsSound);
+
+    setVisible(true);
+    stopAllActions();
+    run(act::sequence(act::delay(kShownSeconds), act::call([this] { setVisible(false); })));
+}
+
+}  // namespace qelt

@@ -1,0 +1,19 @@
+// Says for two seconds that a building has been built, or has reached a new level.
+#pragma once
+
+#include "game/hud/hud_part.h"
+
+namespace qelt {
+
+class BuildNotice : public HudPart {
+public:
+    static constexpr HudSlot kSlot{"warning_2", "hudBuilt", HudDepth::Toast};
+
+    // Nothing for the headquarters, which has a celebration of its own.
+    void onShowQueQueTips(int bid, int level);
+
+private:
+    void onCreate() override;
+};
+
+}  // namespace qelt

@@ -1,0 +1,133 @@
+#include "game/hud/queues/speed_up_dialog.h"
+
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/hud/queues/jobs.h"
+#include "game/kit/item_strip.h"
+#include "message/city/queues.h"
+#include "message/prop_message.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/qz.h"
+#include "state/rules/construction.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kReplyTag = 4;
+
+// The item that a step of the tutorial points at.
+struct Lesson {
+    int step;
+    int item;
+};
+constexpr Lesson kLessons[]{{5020, 3112}, {1360, 3111}, {1420, 3111}};
+
+std::vector<int> itemsFor(QueueType type) {
+    std::vector<int> items;
+    for (const int id : dd.cfgPropOrder) {
+        const PropRow& prop = dd.cfgProp[id];
+        if (speedsUp(prop.showtype, type) && (getToolsCount(id) > 0 || prop.shop == 1)) items.push_back(id);
+    }
+    for (const Lesson& lesson : kLessons) {
+        if (guide().curId == lesson.step) putFirst(items, lesson.item);
+    }
+    return items;
+}
+
+std::string describe(ConstTableRow job) {
+    const Long type = job["type"];
+    if (canFinishFree(type)) return fmt::format("{} LV.{} - LV.{}", subjectOf(job), job["param3"], job["param4"]);
+    if (type == queue::Forge) return subjectOf(job) + "  " + langString("制作中");
+    if (type == queue::Heal || waitsToBeCollected(type)) return fmt::format("{} X{}", titleOf(job), job["param2"]);
+    return titleOf(job);
+}
+
+}  // namespace
+
+ItemStrip& SpeedUpDialog::strip() const {
+    return view().child<ItemStrip>("tools");
+}
+
+void SpeedUpDialog::onCreate() {
+    SheetDialog::onCreate();
+    onTap("view/gold/speedup", [this] { pay(); });
+    onTap("view/gold/free", [this] { finishFree(); });
+    strip().onResize([this](float growth) { settle(growth); });
+    strip().onUse([this](int item, ItemSource source) {
+        const bool buys = source == ItemSource::Buy;
+        if (buys) playSound(kSpendSound);
+        qz.net->rpc(queueActionRequest(buys ? QueueActionCode::BuyItem : QueueActionCode::UseItem, item, _type),
+                    Mask::Clear);
+    });
+}
+
+void SpeedUpDialog::onShowBuyTime(QueueType type, std::function<void()> onPaid) {
+    _type = type;
+    _callback = std::move(onPaid);
+    _freeTime = getRealFreeTick();
+    view().setText("gold/chu_info", describe(jobOf(type)));
+    showFigures();
+    offerFreeFinish(false);
+
+    const std::vector<int> items = itemsFor(type);
+    strip().setItems(items);
+    strip().setVisible(!items.empty());
+    rise();
+    every(1, [this] { refresh(); });
+    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
+}
+
+void SpeedUpDialog::refresh() {
+    const auto job = jobOf(_type);
+    if (!job || isReadyToCollect(job)) {
+        dismiss();
+        guide().GuideCheck();
+        return;
+    }
+    showFigures();
+    offerFreeFinish(canFinishFree(_type) && timeLeft(job) <= _freeTime);
+}
+
+void SpeedUpDialog::showFigures() {
+    const auto job = jobOf(_type);
+    _price = finishPrice(_type, timeLeft(job), getRealFreeTick());
+    view().setText("gold/price", fmt::format("{} {} ", langString("可以使用"), getFormatMoney(_price)));
+    auto& bar = view().child<ProgressBar>("gold/progress");
+    bar.setText("time", getLeftTime(timeLeft(job)));
+    bar.setPercent(percentDone(job));
+}
+
+void SpeedUpDialog::offerFreeFinish(bool free) {
+    view().show("gold/free", free);
+    view().show("gold/speedup", !free);
+}
+
+void SpeedUpDialog::onQueueAction() {
+    if (strip().chosen() == 0) return;
+    strip().refresh(strip().chosen());
+    refresh();
+    guide().GuideCheck();
+}
+
+void SpeedUpDialog::pay() {
+    if (dd.gold() < _price) return hud().onShowCodeTips(Code::kNotEnoughGold);
+    if (const auto callback = _callback) {
+        playSound(kSpendSound);
+        callback();
+    }
+    dismiss();
+    guide().GuideCheck();
+}
+
+void SpeedUpDialog::finishFree() {
+    qz.net->rpc(queueActionRequest(QueueActionCode::Free, 0, _type), Mask::Clear);
+    dismiss();
+}
+
+}  // namespace qelt
