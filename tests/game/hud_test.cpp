@@ -8,7 +8,7 @@
 #include "game/hud/alerts.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
-#include "game/hud/queue_tabs.h"
+#include "game/hud/queues/queue_tabs.h"
 #include "game/hud/top_bar.h"
 #include "game/hud/world_strip.h"
 #include "game/kit/countdown.h"

@@ -15,6 +15,7 @@
 #include "state/icons.h"
 #include "state/player_stamina.h"
 #include "state/qz.h"
+#include "state/rules/production.h"
 
 namespace qelt {
 namespace {
@@ -26,15 +27,14 @@ struct ResourceSlot {
     Resource resource;
     std::string_view icon;
     int boostRow;  // of `cfgBuffShow`
-    int fromLevel;
 };
 
 // From left to right.
-constexpr ResourceSlot kSlots[]{{Resource::Wood, "wood_icon", 8, 0},
-                                {Resource::Food, "food_icon", 9, 0},
-                                {Resource::Stone, "stone_icon", 10, 11},
-                                {Resource::Iron, "icon_iron", 11, 15},
-                                {Resource::Silver, "silver_icon", 12, 0}};
+constexpr ResourceSlot kSlots[]{{Resource::Wood, "wood_icon", 8},
+                                {Resource::Food, "food_icon", 9},
+                                {Resource::Stone, "stone_icon", 10},
+                                {Resource::Iron, "icon_iron", 11},
+                                {Resource::Silver, "silver_icon", 12}};
 
 }  // namespace
 
@@ -144,7 +144,7 @@ void TopBar::setHP() {
 
 void TopBar::checkResIcon() {
     for (const ResourceSlot& slot : kSlots) {
-        icon(slot.resource).parent()->setVisible(dd.myinfo["level"] >= slot.fromLevel);
+        icon(slot.resource).parent()->setVisible(dd.myinfo["level"] >= firstLevelWith(slot.resource));
     }
 }
 

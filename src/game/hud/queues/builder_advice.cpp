@@ -9,7 +9,6 @@
 #include "game/city/plot_markers.h"
 #include "game/hud/queues/jobs.h"
 #include "game/view/build/open_plot.h"
-#include "native/form.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"

@@ -45,7 +45,7 @@ QueuePanel::Tab tabOf(Long type) {
 }
 
 QueuePanel::Tab tabOfFirstJob() {
-    const Long type = dd.mylists["type"];
+    const Long type = dd.mylists.empty() ? 0 : dd.mylists["type"];
     return type == queue::Forge ? QueuePanel::kMarches : std::max(tabOf(type), QueuePanel::kBuilders);
 }
 

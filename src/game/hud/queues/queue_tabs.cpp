@@ -1,7 +1,7 @@
 #include "game/hud/queues/queue_tabs.h"
 
 #include "engine/ui/button.h"
-#include "framework/upward/hud.h"
+#include "game/hud/bindings.h"
 #include "game/hud/holiday_look.h"
 #include "state/dd.h"
 
@@ -18,6 +18,10 @@ void QueueTabs::onCreate() {
     }
     onTap("navi/show", [this] { showQueLists(); });
     decorateQueuePanel(*this);
+}
+
+void QueueTabs::initEvent() {
+    keep(qz.net->bindDelTable(kHudBindingTag, kQueueTableId, [this](const RowDeletion& row) { delQueue(row.key); }));
 }
 
 void QueueTabs::onShow(SceneKind scene, bool slideIn) {
@@ -48,6 +52,10 @@ void QueueTabs::checkTab(int index) {
 
 void QueueTabs::showQueLists() {
     if (sceneHud()) showTab(getQueIndex(), !dd.hudState.queshow);
+}
+
+void QueueTabs::delQueue(Tag key) {
+    if (Node* list = findChild("quelist/list"); list && sceneHud()) list->removeChildByTag(key);
 }
 
 }  // namespace qelt

@@ -22,6 +22,7 @@ public:
 
 protected:
     void onCreate() override;
+    void initEvent() override;
     void onShow(SceneKind scene, bool slideIn) override;
 
     CheckBox& tab(int index) const;
@@ -33,6 +34,7 @@ private:
     virtual void showTab(int index, std::optional<bool> force) = 0;
 
     void showQueLists();
+    void delQueue(Tag key);
 };
 
 }  // namespace qelt
