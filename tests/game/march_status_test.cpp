@@ -14,7 +14,7 @@ NetTable march(int type, MarchState state) {
     return table;
 }
 
-TEST(Progress, StaysWithinItsEndsAndNeverDividesByZero) {
+TEST(PercentElapsed, StaysWithinItsEndsAndNeverDividesByZero) {
     EXPECT_EQ(percentElapsed(100, 400, 50), 0);
     EXPECT_EQ(percentElapsed(100, 400, 300), 66);
     EXPECT_EQ(percentElapsed(100, 400, 900), 100);
