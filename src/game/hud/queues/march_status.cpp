@@ -4,7 +4,6 @@
 #include "framework/upward/scene_layer.h"
 #include "game/view/build/open_plot.h"
 #include "game/world/world_control.h"
-#include "game/world/world_ui_layer.h"
 #include "native/map_content.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -113,8 +112,8 @@ void onTroop(Id troop) {
         regCallBack(SceneKind::World, kDeferredView, [troop] { onTroop(troop); });
         return yunClose(SceneKind::World, {.cell = isFollowed ? std::nullopt : std::optional(target)});
     }
-    if (!findWorld()) return;
-    if (isFollowed || state == Exploring) return findWorld()->setFlowTroop(troop);
+    if (!dd.worldLayer) return;
+    if (isFollowed || state == Exploring) return worldControl().showGid(troop, true);
     dd.worldLayer->setSceneCenterByGid(target - 1, true);
     worldControl().showGid(target);
 }
