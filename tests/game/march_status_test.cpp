@@ -27,9 +27,9 @@ TEST(MarchStatus, ClocksCountDownOnTheWayAndUpDuringAStay) {
         MarchState state;
         Seconds now;
         MarchClock row, tab;
-    } cases[]{{Going, 1030, {70, 70}, {70, 30}},      {Returning, 1100, {{}, 0}, {}},
-              {Gathering, 1030, {70}, {70, 30}},      {Stationed, 1130, {30}, {30, 100}},
-              {Reinforcing, 1130, {}, {30, 100}},     {Exploring, 1030, {70}, {70, 100}}};
+    } cases[]{{Going, 1030, {70, 70}, {70, 30}},  {Returning, 1100, {{}, 0}, {}},
+              {Gathering, 1030, {70}, {70, 30}},  {Stationed, 1130, {30}, {30, 100}},
+              {Reinforcing, 1130, {}, {30, 100}}, {Exploring, 1030, {70}, {70, 100}}};
     const auto figures = [](const MarchClock& clock) { return std::pair(clock.time, clock.percent); };
     for (const auto& each : cases) {
         SCOPED_TRACE(int(each.state));
@@ -41,9 +41,9 @@ TEST(MarchStatus, ClocksCountDownOnTheWayAndUpDuringAStay) {
 
 TEST(MarchStatus, ThePictureFollowsKindAndState) {
     using enum MarchState;
-    const std::tuple<int, MarchState, std::string> cases[]{{1, Gathering, "troop_res_4"}, {4, Reinforcing, "103"},
-                                                           {3, Returning, "202"},         {5, Assembling, "241"},
-                                                           {12, Going, "241"},            {13, Going, "102"}};
+    const std::tuple<int, MarchState, std::string> cases[]{
+        {1, Gathering, "troop_res_4"}, {4, Reinforcing, "103"}, {3, Returning, "202"},
+        {5, Assembling, "241"},        {12, Going, "241"},      {13, Going, "102"}};
     for (const auto& [type, state, name] : cases) {
         EXPECT_EQ(marchPicture(march(type, state).row(1)), "images/icon/que/" + name + ".png");
     }

@@ -1,17 +1,17 @@
 #include "game/hud/prompts.h"
 
+#include "framework/camera.h"
+#include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/hud.h"
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
-#include "framework/camera.h"
-#include "framework/net_layer.h"
 #include "message/personal_message.h"
+#include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
-#include "state/dd.h"
 
 namespace qelt {
 namespace {

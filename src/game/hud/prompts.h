@@ -16,7 +16,8 @@ private:
     void onJoin();
 };
 
-// Each at most once in a run of the app. Both every second, in this order: the first running offer waits until the join prompt is settled.
+// Each at most once in a run of the app. Both every second, in this order: the first running offer waits until the join
+// prompt is settled.
 void checkJoinMsgShow();
 void checkOnceShow();
 // Every second: once the server has sent a merchant and the player is free, the guide says so.

@@ -86,7 +86,8 @@ MarchClock marchRowClock(ConstTableRow march, Seconds now) {
     if (!countsDown(state) && state != Reinforcing) return {timeOfStay(march, now)};
     MarchClock clock;
     if (march["arrival"] > now) clock.time = march["arrival"] - now;
-    if (state == Going || state == Returning) clock.percent = 100 - percentElapsed(march["start"], march["arrival"], now);
+    if (state == Going || state == Returning)
+        clock.percent = 100 - percentElapsed(march["start"], march["arrival"], now);
     return clock;
 }
 

@@ -5,6 +5,7 @@
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/march_status.h"
 #include "game/hud/queues/queue_actions.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/view/build/building_picture.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -29,7 +30,11 @@ Offer offerFor(ConstTableRow job) {
 }  // namespace
 
 QueueRow::QueueRow(Widget& widget) : _widget(widget) {
-    const auto go = [this] { _march != 0 ? onTroop(_march) : onGoAction(_type); };
+    const auto go = [this] {
+        if (_march == 0) return onGoAction(_type);
+        hudPart<QueuePanel>().collapse();  // the march's menu opens where the list hangs
+        onTroop(_march);
+    };
     widget.onTap(go);
     widget.onTap("enlist", go);
     widget.onTap("speedup", [this] { onGoldSpeed(_type); });

@@ -1,9 +1,9 @@
 // Sells time for one running job: against items, for gold, or for nothing when little is left.
 #pragma once
 
+#include "engine/base/clock.h"
 #include "game/hud/dialogs/sheet_dialog.h"
 #include "native/numbers.h"
-#include "engine/base/clock.h"
 #include "state/enums.h"
 
 namespace qelt {

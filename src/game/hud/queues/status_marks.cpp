@@ -17,7 +17,8 @@ constexpr int kUnlistedBoosts[]{117, 405, 409, 410, 413};
 
 bool isBoosted() {
     const auto runs = [](int effect) { return bool(dd.myplus.findRow("id", effect)); };
-    return std::ranges::any_of(dd.cfgBuffShow, runs, &BuffShowRow::effect) || std::ranges::any_of(kUnlistedBoosts, runs);
+    return std::ranges::any_of(dd.cfgBuffShow, runs, &BuffShowRow::effect) ||
+           std::ranges::any_of(kUnlistedBoosts, runs);
 }
 
 void addMark(Widget& holder, std::string_view skeleton, std::string_view animation, float raisedBy) {

@@ -1,5 +1,5 @@
-#include "game/hud/queues/jobs.h"
 #include "game/view/build/upgrade_layer.h"
+#include "game/hud/queues/jobs.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/ui/progress.h"
