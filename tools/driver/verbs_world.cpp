@@ -1,7 +1,5 @@
 // Finding one's way around the world map.
 #include "engine/scene/director.h"
-#include "framework/popups.h"
-#include "framework/screens/world.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
 #include "game/world/world_control.h"
@@ -86,14 +84,6 @@ void addWorldVerbs(Verbs& verbs) {
         worldControl().showGid(dd.myTroops["id"], true);
     };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
-    verbs["open-zombie"] = [](Journey&, Step& step) {
-        pop.onShowPopDialog(screen::mapNpc, {.cid = readCell(step), .npcid = int(step.number())});
-    };
-    verbs["open-bookmark"] = [](Journey&, Step& step) {
-        pop.onShowPopDialog(screen::colPop,
-                            {readCell(step), int(step.number()), step.text(), int(step.number()), int(step.number())});
-    };
-    verbs["open-skins"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::changeSkin); };
     verbs["look-3d"] = [](Journey& journey, Step& step) {
         journey.rig().client();
         dd.openGrid = step.number() != 0;

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -152,7 +153,7 @@ void wmpLayer::showUnions(bool shown) {
     picture().child("allies").removeAllChildren();
     if (!shown) return;
     for (const Ally& ally : _data) {
-        if (ally.uid == dd.myinfo["uid"] || ally.gid <= 0) continue;
+        if (ally.uid == dd.uid || ally.gid <= 0) continue;
         Widget& marker = addMarker("allies", "zb", _chart.getMapPositon(ally.gid) + kAllyShift);
         marker.setTag(ally.uid);
         marker.setPicture(ally.master ? "wmp_leader.png" : "wmp_union.png");
@@ -177,7 +178,10 @@ void wmpLayer::onGo(Vec2 screenPoint) {
 
 void wmpLayer::goTo(int cid, Vec2 screenPoint, float seconds) {
     updateNowPos(cid);
-    if (WorldUILayer* world = findWorld()) world->setSceneCenterByGid(cid - 1, true);
+    if (WorldUILayer* world = findWorld()) {
+        worldControl().closePannel();  // it would stay open over another cell
+        world->setSceneCenterByGid(cid - 1, true);
+    }
 
     Widget& map = picture();
     const Vec2 pivot = map.toLocal(screenPoint);
