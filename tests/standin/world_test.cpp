@@ -153,10 +153,16 @@ TEST_F(ServerWorldTest, TheWatchtowerSeesAnAttackComing) {
     server->run("give soldiers 1 100");
     server->run("incoming 2 2 30");
     const Id id = me->myTower["army_id"];
+    EXPECT_EQ(me->myTower["from"], 0);
+    EXPECT_EQ(me->myTower.text("loginName"), "");
+    EXPECT_EQ(ask(0x01e, id)[14], 0);
+    server->run("set building 103 5");
     EXPECT_GT(ask(0x01e, id)[14], 0);
+    EXPECT_EQ(ask(0x01e, id)[15], 0);  // no rows of soldiers yet
+    EXPECT_EQ(me->myTower["playerID"], 1020);  // Varga's portrait, not the uid
     const Count hurt = me->soliders.sum("hurtcount");
     pass(30);
-    EXPECT_THAT(told(kTowerPush, id, 1), ElementsAre(0, 1));
+    EXPECT_THAT(told(kTowerPush, id, 1), ElementsAre(0, 0, 1));
     EXPECT_THAT(take(kFightPush), ElementsAre(Longs{uid, homeOf(*me)}));
     EXPECT_GT(me->soliders.sum("hurtcount"), hurt);
 }

@@ -1,4 +1,4 @@
-// Opens the dispatch screen as the alliance's and the events' screens do.
+// Opens the dispatch screen as the alliance's and the events' screens do, and a troop's popup as the world map does.
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
 #include "state/dd.h"
@@ -36,6 +36,10 @@ void addDispatchVerbs(Verbs& verbs) {
     verbs["open-dispatch"] = [](Journey& journey, Step& step) {
         journey.rig().client();
         pop.onShowPopDialog(screen::chuzhen, readTarget(step));
+    };
+    verbs["open-troop"] = [](Journey& journey, Step& step) {
+        journey.rig().client();
+        pop.onShowPopDialog(screen::armyInfo, dd.myTroops.getLong(int(step.number()), "id"));
     };
 }
 

@@ -96,6 +96,14 @@ Message healsActionRequest(TroopAction action, Id soldier, Count count) {
     return request(0x108, action, soldier, count);
 }
 
+Message orderRequest(QueueType job, TroopAction action, Id kind, Count count) {
+    switch (job) {
+        case queue::Wall: return wallActionRequest(action, kind, count);
+        case queue::Heal: return healsActionRequest(action, kind, count);
+        default: return armysActionRequest(action, kind, count);
+    }
+}
+
 Message cityFirmnessRequest(FirmnessAction action) {
     return request(0x11d, action);
 }

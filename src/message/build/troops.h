@@ -32,6 +32,8 @@ inline constexpr Reply<Code> Qmb_CityFirmnessAction{0x111d};
 Message armysActionRequest(TroopAction action, Id soldier, Count count);
 Message wallActionRequest(TroopAction action, Id defence, Count count);
 Message healsActionRequest(TroopAction action, Id soldier, Count count);
+// One of those three, by the job's queue.
+Message orderRequest(QueueType job, TroopAction action, Id kind, Count count);
 Message cityFirmnessRequest(FirmnessAction action);
 
 void addTroopListeners();

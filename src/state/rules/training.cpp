@@ -124,6 +124,10 @@ Count largestOrder(const Forces& forces, QueueType job, Id kind) {
     }
 }
 
+Count foodUpkeep(const SoldierRow& kind, Count count, Long reduction) {
+    return dividedUp(kind.keepFood * count * std::max<Long>(kWhole - reduction, 0), 100 * kWhole);
+}
+
 Resources orderCost(QueueType job, const SoldierRow& kind, Count count, const NetTable& myeffect) {
     if (job != queue::Heal) return soldierCost(kind, count);
     return healingCost(kind, count, effect(myeffect, kHealingDiscountEffect),

@@ -46,6 +46,9 @@ Count totalOwned(const Forces& forces, QueueType job);
 // The largest order. Negative when more are owned than the limit now allows.
 Count largestOrder(const Forces& forces, QueueType job, Id kind);
 
+// Food an hour, rounded up. The reduction is per mille.
+Count foodUpkeep(const SoldierRow& kind, Count count, Long reduction);
+
 Resources orderCost(QueueType job, const SoldierRow& kind, Count count, const NetTable& myeffect);
 Seconds orderSeconds(QueueType job, const SoldierRow& kind, Count count, const NetTable& myeffect);
 // The gold that pays for the time and for what is missing.

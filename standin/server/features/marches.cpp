@@ -168,6 +168,15 @@ void speedUp(Request& r) {
 
 // The watchtower
 
+// The level from which it makes out each thing about an enemy. Friends hide nothing.
+enum class Sight { Kind = 2, Marcher = 3, Origin = 4, Total = 5, Soldiers = 7, Hero = 11 };
+
+bool sees(Player& player, const March& march, Sight sight) {
+    const auto kind = march.row.as<MarchType>("type");
+    if (kind == MarchType::Reinforce || kind == MarchType::Transport) return true;
+    return player.buildLevel(building::Watchtower) >= int(sight);
+}
+
 std::vector<March> incomingTo(Player& player) {
     const Realm realm(player);
     std::vector<March> marches = realm.marches();
@@ -183,7 +192,11 @@ void keepWatch(Player& player) {
     player.myTower.delRows();
     for (const March& march : incomingTo(player)) {
         const TableRow row = player.myTower.append().assign(march.row).set("army_id", march.id());
-        row.set("allyFlag", tagOf(march.owner)).set("playerID", march.owner->uid());
+        if (!sees(player, march, Sight::Kind)) row.set("type", 0);
+        if (!sees(player, march, Sight::Origin)) row.set("from", 0);
+        if (!sees(player, march, Sight::Marcher)) continue;
+        // Portrait 0 would say that the marcher is hidden; any low number is the default face.
+        row.set("allyFlag", tagOf(march.owner)).set("playerID", std::max<Long>(march.owner->myinfo["face"], 1));
         row.set("loginName", march.owner->name());
     }
 }
@@ -199,20 +212,22 @@ void describeIncoming(Request& r) {
     const auto found = std::ranges::find(incoming, id, &March::id);
     require(found != incoming.end(), code::kNoTarget);
 
+    const auto seen = [&](Sight sight) { return sees(r.player, *found, sight); };
     Message members;
     Count soldiers = 0;
-    const std::vector<March> party = partyOf(*found);
+    std::vector<March> party = partyOf(*found);
+    for (const March& member : party) soldiers += armySize(armyOf(member));
+    if (!seen(Sight::Soldiers)) party.clear();
     for (const auto& [owner, row] : party) {
         members.add(owner->uid(), homeOf(*owner), owner->myUnion["unionofficial"], owner->myinfo["face"]);
         members.addString(owner->name(), kMapNameWidth);
         for (const std::string_view slot : kSoldierSlots) members.add(row[slot]);
         members.addZeros(6);
-        soldiers += armySize(armyOf({owner, row}));
     }
-    const auto hero = found->owner->heros.findRow("hid", found->row["hid"]);
+    const auto hero = seen(Sight::Hero) ? found->owner->heros.findRow("hid", found->row["hid"]) : TableRow();
     r.ok(Message().addRow(r.player.myTower.findRow("army_id", id)).fields(), 0,
-         FixedText{hero.text("name"), kMapNameWidth}, hero["id"], hero["level"], soldiers, party.size(),
-         members.fields());
+         FixedText{hero.text("name"), kMapNameWidth}, hero["id"], hero["level"], seen(Sight::Total) ? soldiers : 0,
+         party.size(), members.fields());
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ struct Alliance {
     const char* tag;
 };
 
+constexpr int kFirstFace = 1000;
 constexpr Alliance kAllianceNames[]{{"Dawn Watch", "DWN"}, {"Iron Wolves", "IRW"}};
 
 // Leaders stand before their members, and in the order of their alliances.
@@ -33,7 +34,7 @@ constexpr Neighbour kNeighbours[]{
 
 void settleNeighbour(Server& server, const Neighbour& who) {
     Player& p = server.createPlayer(0, 1, City::New);
-    p.myinfo.set("name", who.name);
+    p.myinfo.set("name", who.name).set("face", kFirstFace + who.level);
     p.mycity.set("name", who.city);
     for (const auto built : p.mybuilds) {
         if (server.config.cfgBuildingUp.find(built.as<int>("bid"), who.level)) built.set("level", who.level);

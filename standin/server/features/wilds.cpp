@@ -138,9 +138,16 @@ void addPlacing(Server& server) {
     });
 }
 
+// A neighbour attacks under a hero as seasoned as its city.
+Id leaderOf(Player& player, MarchType type) {
+    if (!player.isNeighbour() || (type != MarchType::Attack && type != MarchType::Rally)) return 0;
+    const auto idle = player.heros.findRow("status", HeroStatus::Idle);
+    return (idle ? idle : player.addHero(1, player.level()))["hid"];
+}
+
 void startMarch(Command& c, Player& player, MarchType type, int target) {
     const Army army = type == MarchType::Scout ? Army() : detachment(player);
-    const March march = launch(player, {type, target, army});
+    const March march = launch(player, {type, target, army, leaderOf(player, type)});
     if (type == MarchType::Rally) march.row.set(kRallyColumn, march.id()).set("state", MarchState::JointAttack);
     if (!c.atEnd()) march.row.set("arrival", c.server.now() + c.number());
     pushMarch(march);

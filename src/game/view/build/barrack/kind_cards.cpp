@@ -2,6 +2,8 @@
 
 #include "engine/ui/progress.h"
 #include "game/view/build/barrack/troop_job.h"
+#include "engine/ui/scroll_view.h"
+#include "state/icons.h"
 #include "state/config/army_rows.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -52,6 +54,20 @@ void KindCards::showProgress(Id kind, double percent, const std::string& time) {
 std::string starLine(int full, int outOf) {
     full = std::max(full, 0);
     return std::string(full, '0') + std::string(std::max(outOf - full, 0), '1');
+}
+
+void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {
+    card.setPicture("icon", getArmyIcon(int(soldier)));
+    card.setText("stars", starLine(tier));
+    card.setText("count", count);
+}
+
+void fitSquads(ScrollView& view) {
+    constexpr std::size_t kCardsInARow = 3;
+    constexpr float kCardHeight = 196;
+    constexpr float kCardGap = 12;
+    view.setHeight(view.child("grid").children().size() > kCardsInARow ? 2 * kCardHeight + kCardGap : kCardHeight);
+    view.scrollToTop();
 }
 
 }  // namespace qelt

@@ -11,6 +11,7 @@
 
 namespace qelt {
 
+class ScrollView;
 struct SoldierRow;
 
 class KindCards {
@@ -34,5 +35,10 @@ private:
 
 // For a "kit/stars": so many full ones, and empty ones up to `outOf`.
 std::string starLine(int full, int outOf = 0);
+
+// Fills a "barrack/squadCard".
+void showSquad(Widget& card, Id soldier, int tier, const std::string& count);
+// Makes a view as high as its `grid` of those cards, up to two rows.
+void fitSquads(ScrollView& view);
 
 }  // namespace qelt

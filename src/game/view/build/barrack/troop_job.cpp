@@ -60,14 +60,6 @@ constexpr TroopJob kVehicles{.type = queue::Siege,
                              .goldFinishSound = kMusterSound,
                              .figures = 1};
 
-Message orderRequest(QueueType job, TroopAction action, Id kind, Count count) {
-    switch (job) {
-        case queue::Wall: return wallActionRequest(action, kind, count);
-        case queue::Heal: return healsActionRequest(action, kind, count);
-        default: return armysActionRequest(action, kind, count);
-    }
-}
-
 }  // namespace
 
 const TroopJob& troopJobOf(int bid) {

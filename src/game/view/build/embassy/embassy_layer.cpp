@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kTag = 1;
 constexpr int kTiers = 6;
-constexpr std::size_t kCardsInARow = 3;
-constexpr float kCardHeight = 196;
-constexpr float kCardGap = 12;
 
 struct Squad {
     Id soldier;
@@ -134,16 +131,12 @@ void embassyLayer::showDetail(Id id) {
     detail.setVisible(true);
     detail.setText("title", langString("{0}的军队", troop.text("user_name")));
 
-    const std::vector<Squad> squads = squadsOf(troop);
     auto& view = detail.child<ScrollView>("squads");
-    for (const Squad& squad : squads) {
+    for (const Squad& squad : squadsOf(troop)) {
         Widget& card = view.child<Widget>("grid").addClone(child<Widget>("squad"));
-        card.setPicture("icon", getArmyIcon(int(squad.soldier)));
-        card.setText("stars", starLine(squad.tier));
-        card.setText("count", getFormatMoney(squad.count));
+        showSquad(card, squad.soldier, squad.tier, getFormatMoney(squad.count));
     }
-    view.setHeight(squads.size() > kCardsInARow ? 2 * kCardHeight + kCardGap : kCardHeight);
-    view.scrollToTop();
+    fitSquads(view);
 }
 
 void embassyLayer::closeDetail() {

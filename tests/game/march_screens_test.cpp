@@ -1,0 +1,147 @@
+#include "app/screens/screens.h"
+#include "framework/screens/alliance.h"
+#include "framework/screens/troops.h"
+#include "message/build/visitors.h"
+#include "message/global_message.h"
+#include "state/config/army_rows.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/rules/training.h"
+#include "state/rules/watchtower.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Texts = std::vector<std::string>;
+
+TEST(WatchtowerRules, TheGaugeRisesFasterFromLevelTwelve) {
+    constexpr std::pair<int, int> kCases[]{{0, 0}, {1, 5}, {11, 55}, {12, 60}, {15, 90}, {16, 100}, {30, 100}, {31, 0}};
+    for (const auto& [level, percent] : kCases) EXPECT_EQ(watchtowerPercent(level, 30), percent) << level;
+}
+
+TEST(UpkeepRule, IsReducedAndThenRoundedUp) {
+    EXPECT_EQ(foodUpkeep({.keepFood = 4}, 250, 100), 9);
+    EXPECT_EQ(foodUpkeep({.keepFood = 6}, 1234, 0), 75);
+}
+
+class MarchScreensTest : public BuildFixture {
+protected:
+    static constexpr int kTower = 103;
+    static constexpr Long kAttack = 2, kTransport = 11;
+
+    MarchScreensTest() {
+        addMarchScreens();
+        build(kTower, building::Watchtower, 3);
+    }
+
+    static Widget& part(ScreenName key, const std::string& path) { return pop.getDialog(key)->child<Widget>(path); }
+    // The label of that name in each child of a list.
+    static Texts textsIn(const Widget& list, const char* name) {
+        Texts texts;
+        for (const auto& item : list.children()) texts.push_back(item->child<Widget>(name).text());
+        return texts;
+    }
+    static Widget& listed(Id march) { return part(screen::tower, "marches").child<Widget>(Tag(march)); }
+    static TableRow sight(Id march, Long kind) { return dd.myTower.append().set("army_id", march).set("type", kind); }
+    static NetTable parties(std::initializer_list<std::map<std::string, Count>> rows) {
+        NetTable table = marchMemberTable();
+        for (const auto& counts : rows) {
+            const TableRow row = table.append();
+            for (const auto& [column, count] : counts) row.set(column, count);
+        }
+        return table;
+    }
+    void describe(Id march, Long kind, const NetTable& members) {
+        receive(Qmb_GetWatchTowerDetail, 0, march, kind, 7, 8, 0, 0, FixedText{"", 3}, 0, FixedText{"", 15}, 0,
+                FixedText{"", 15}, 0, 0, 0, Message().addRows(members).fields());
+    }
+    template <class Key, class... Args>
+    void open(Key key, Args... args) {
+        pop.onShowPopDialog(key, args...);
+        wait(1);
+    }
+};
+
+TEST_F(MarchScreensTest, AnUnlistedKindHidesOnlyItselfAndAHiddenTagIsNotAnEmptyOne) {
+    sight(1, 6);
+    sight(2, kAttack);
+    sight(3, kAttack).set("playerID", 1002).set("loginName", "Pip");
+    sight(4, kAttack).set("playerID", -1);
+    openPlot(kTower);
+    sight(5, 0).set("loginName", "Varga").set("allyFlag", "IRN");
+    wait(1.1F);
+
+    EXPECT_EQ(part(screen::tower, "marches").findChild(Tag(1)), nullptr);
+    const auto who = [](Id march) {
+        return listed(march).child<Widget>("tag").text() + listed(march).child<Widget>("name").text();
+    };
+    EXPECT_EQ((Texts{who(2), who(3), who(4), who(5)}), (Texts{"[??]??", "Pip", "", "[IRN]Varga"}));
+    EXPECT_EQ(listed(4).child<Widget>("face").picture(), getBossImg());
+}
+
+TEST_F(MarchScreensTest, TheDetailSumsThePartiesOfItsOwnMarchOnly) {
+    open(screen::towerinfo, 1);
+    describe(1, kAttack, parties({{{"qi_1", 5}, {"bu_2", 10}, {"che_5", 9}}, {{"bu_2", 20}, {"qi_1", -3}}}));
+    EXPECT_THAT(textsIn(part(screen::towerinfo, "list/squads"), "count"), ElementsAre("30", "5"));
+
+    pop.onClosePopDialog(screen::towerinfo);
+    wait(1);
+    open(screen::towerinfo, 2);
+    describe(1, kAttack, parties({{{"bu_1", 1}}}));
+    EXPECT_EQ(part(screen::towerinfo, "list").findChild("march"), nullptr);
+}
+
+class TransportView : public Screen {
+public:
+    void show(const TransportInfoArgs& args) { goods = *args.viewOnly; }
+    NetTable goods;
+};
+
+TEST_F(MarchScreensTest, ATransportOpensWithItsGoodsAlsoAfterADetail) {
+    pop.add(screen::transportInfo, &TransportView::show, {.layout = "towerinfo"});
+    sight(1, kAttack);
+    sight(2, kTransport);
+    openPlot(kTower);
+    open(screen::towerinfo, 1);
+    pop.onClosePopDialog(screen::towerinfo);
+    wait(1);
+    describe(1, kAttack, parties({}));
+    EXPECT_FALSE(pop.isShowing(screen::transportInfo));
+
+    tap(listed(2));
+    describe(2, kTransport, parties({{{"bu_1", -1}, {"bu_2", 2}, {"bu_3", 3}, {"bu_4", 4}, {"bu_5", 5}}}));
+    ASSERT_TRUE(pop.isShowing(screen::transportInfo));
+    const NetTable& goods = pop.getDialog<TransportView>(screen::transportInfo)->goods;
+    std::vector<Long> values;
+    for (const char* column : {"from", "to", "res1", "res2", "res3", "res4", "res5"}) values.push_back(goods[column]);
+    EXPECT_THAT(values, ElementsAre(7, 8, 0, 2, 4, 3, 5));
+}
+
+TEST_F(MarchScreensTest, ATroopListsItsStrongestFirstAndIsNotRecalledTwice) {
+    dd.myTroops.append().set("id", 9).set("state", 3).set("hid", 77).set("b1", 1000).set("q2", 2).set("w5", 50);
+    open(screen::armyInfo, 9);
+    EXPECT_THAT(textsIn(part(screen::armyInfo, "squads/grid"), "count"), ElementsAre("2", "1,000"));
+    EXPECT_EQ(part(screen::armyInfo, "total").text(), "1,002");
+
+    dd.myTroops.set("state", 2);
+    tap(part(screen::armyInfo, "recall"));
+    EXPECT_THAT(toast(), HasSubstr(langString("部队正在返回中")));
+    dd.myTroops.delRows();
+    tap(part(screen::armyInfo, "recall"));
+    EXPECT_THAT(sent, IsEmpty());
+}
+
+TEST_F(MarchScreensTest, AnEmptyRollShowsItsNoticeAndNoSection) {
+    dd.myResOut.append();
+    open(screen::gatherd);
+    EXPECT_TRUE(part(screen::gatherd, "empty").isVisible());
+    EXPECT_FALSE(part(screen::gatherd, "roll/armys").isVisible());
+    EXPECT_EQ(part(screen::gatherd, "roll/summary/defences/value").text(), "0/10");
+}
+
+}  // namespace
+}  // namespace qelt::test
