@@ -158,7 +158,7 @@ TEST_F(ServerWorldTest, TheWatchtowerSeesAnAttackComing) {
     EXPECT_EQ(ask(0x01e, id)[14], 0);
     server->run("set building 103 5");
     EXPECT_GT(ask(0x01e, id)[14], 0);
-    EXPECT_EQ(ask(0x01e, id)[15], 0);  // no rows of soldiers yet
+    EXPECT_EQ(ask(0x01e, id)[15], 0);          // no rows of soldiers yet
     EXPECT_EQ(me->myTower["playerID"], 1020);  // Varga's portrait, not the uid
     const Count hurt = me->soliders.sum("hurtcount");
     pass(30);

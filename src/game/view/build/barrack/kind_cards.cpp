@@ -1,11 +1,11 @@
 #include "game/view/build/barrack/kind_cards.h"
 
 #include "engine/ui/progress.h"
-#include "game/view/build/barrack/troop_job.h"
 #include "engine/ui/scroll_view.h"
-#include "state/icons.h"
+#include "game/view/build/barrack/troop_job.h"
 #include "state/config/army_rows.h"
 #include "state/formats.h"
+#include "state/icons.h"
 #include "state/lang.h"
 
 namespace qelt {
