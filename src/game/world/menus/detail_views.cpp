@@ -25,7 +25,7 @@ std::string errandOf(const Selection& march) {
             return langString(
                 "地下城堡主要考验的是部队的生命属性。地下城堡中探险不会使你的部队死亡，而是直接撤退回城市中。"
                 "行动力不足后，部队将自动撤回。");
-        default: return towards("行军");
+        default: return towards("Marching");  // the source text 行军 names the queue tab
     }
 }
 
