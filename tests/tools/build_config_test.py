@@ -31,8 +31,8 @@ class BuildConfigTest(unittest.TestCase):
         self.assertEqual(self.query("select * from a"), [(31, 780, "1^780|2"), (32, 1600, "1^1600|2")])
         self.assertEqual(self.query("select * from b"), [(3, 777)])
 
-    def test_a_pinned_text_wins_then_the_first_file_and_a_table_keeps_its_own_english(self):
-        self.build({"texts/a.txt": "甲 | First\n乙 | Loose\n", "texts/b.txt": "甲 | Second\n7 | 乙 | Pinned\n",
+    def test_a_pinned_text_wins_and_a_table_keeps_its_own_english(self):
+        self.build({"texts/a.txt": "甲 | First\n乙 | Loose\n", "texts/b.txt": "甲 | First\n7 | 乙 | Pinned\n",
                     "config/t.txt": "id | name_lan\n1 | 甲 ~ Own\n"})
         self.assertEqual(self.query("select l1, l0, l4, id = 7 from cfg_lan join cfg_lang using (id) order by id"),
                          [("乙", "Pinned", "Pinned", 1), ("甲", "First", "First", 0)])
@@ -55,6 +55,7 @@ class BuildConfigTest(unittest.TestCase):
             ("config/t.txt", "id\n\n1 | 2", "more than 1 cells"),
             ("config/t.txt", "id | name_lan\n\n1 | 甲", "needs both"),
             ("texts/t.txt", "\n\n甲{0} | A {1}", "different placeholders"),
+            ("texts/t.txt", "甲 | A\n\n甲 | B", "already reads"),
             ("texts/t.txt", "7 | 甲 | A\n\n7 | 乙 | B", "already pinned"),
         ]:
             with self.subTest(message):

@@ -34,18 +34,20 @@ class Texts:
         self._by_pair = {}
         self._table_ids = self._free_ids(FIRST_TABLE_TEXT)
 
-        unpinned = []
+        unpinned = {}
         for line in itertools.chain.from_iterable(map(read_lines, paths)):
             cells = line.cells()
             if len(cells) == 2:
-                unpinned.append((unescaped(cells[0]), wording(line, *cells)))
+                source, pair = unescaped(cells[0]), wording(line, *cells)
+                if unpinned.setdefault(source, pair) != pair:
+                    raise line.error(f'"{source}" already reads "{unpinned[source][1]}"')
             elif len(cells) == 3 and cells[0].isdecimal():
                 self._pin(line, int(cells[0]), checked_pair(line, *cells[1:]))
             else:
                 raise line.error('expected "source | English" or "id | source | English"')
 
         code_ids = self._free_ids(FIRST_CODE_TEXT)
-        for source, pair in unpinned:
+        for source, pair in unpinned.items():
             if source not in self.by_source:
                 self.by_source[source] = next(code_ids)
                 self._add(self.by_source[source], pair)

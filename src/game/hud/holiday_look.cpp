@@ -69,7 +69,7 @@ void decorateBottomBar(Widget& bar) {
 
 void decorateQueuePanel(Widget& panel) {
     if (holiday() != Holiday::Winter) return;
-    decorate(panel, "xue3.png", {panel.size().width - 62, panel.size().height - 12}, kSnowCap);
+    decorate(panel, "xue3.png", {panel.size().width - 62, 50}, kSnowCap);
     for (const char* tab : {"navi/queue1", "navi/queue2", "navi/queue3"}) {
         decorate(panel.child(tab), "xue4.png", {13, 52}, kSnowCap);
     }

@@ -24,6 +24,11 @@ void registerKit() {
     registerWidgetClass("Countdown", makeNode<Countdown>);
 }
 
+std::string starLine(int full, int outOf) {
+    full = std::max(full, 0);
+    return std::string(full, '0') + std::string(std::max(outOf - full, 0), '1');
+}
+
 void stripe(Widget& row, std::size_t index) {
     row.setSkin(index % 2 == 0 ? "stripe" : "stripe2");
 }

@@ -15,6 +15,9 @@ void registerKit();
 // Gives a list's row the lighter or the darker stripe.
 void stripe(Widget& row, std::size_t index);
 
+// For a "kit/stars": so many full ones, and empty ones up to `outOf`.
+std::string starLine(int full, int outOf = 0);
+
 // A row of tabs, counted from 0, of which one is chosen: at first the first.
 class Tabs : public Widget {
 public:

@@ -113,17 +113,16 @@ void QueuePanel::queShow(int index, std::optional<bool> force, bool checkGuide) 
     list().scrollToTop();
 }
 
-// The list hangs by its top edge in a box that cuts it off, and slides up out of that.
+// The list stands in a box that cuts it off, and slides down out of that.
 void QueuePanel::slideList(bool open) {
     dd.hudState.queshow = open;
-    setPicture("navi/show/icon", open ? "v2/arrow_up.png" : "v2/arrow_down.png");
+    setPicture("navi/show/icon", open ? "v2/arrow_down.png" : "v2/arrow_up.png");
     ListView& rows = list();
-    const float top = rows.parent()->size().height;
-    const Vec2 closed{0, 2 * top};
+    const Vec2 closed{0, -rows.parent()->size().height};
     rows.stopAllActions();
     if (!rows.isVisible()) rows.setPosition(closed);
     if (open) rows.setVisible(true);
-    const Action slide = act::expoOut(act::moveTo(kSlideSeconds, open ? Vec2{0, top} : closed));
+    const Action slide = act::expoOut(act::moveTo(kSlideSeconds, open ? Vec2{} : closed));
     rows.run(act::sequence(slide, act::call([&rows, open] { rows.setVisible(open); })));
 }
 

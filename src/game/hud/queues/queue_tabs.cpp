@@ -25,12 +25,13 @@ void QueueTabs::initEvent() {
 }
 
 void QueueTabs::onShow(SceneKind scene, bool slideIn) {
-    // How far down the top bar reaches with the line under it, and a gap.
-    constexpr float kCityTop = 151, kWorldTop = 184;
+    // In the city it keeps clear of the task bar and the button over that.
+    constexpr Vec2 kInCity{84, 308}, kInWorld{8, 226};
     setVisible(scene == SceneKind::City || scene == SceneKind::World);
     const bool inCity = scene == SceneKind::City;
-    const float topmost = parent()->size().height - size().height;
-    slideHome(topmost, topmost - (inCity ? kCityTop : kWorldTop), inCity && slideIn);
+    const Vec2 home = inCity ? kInCity : kInWorld;
+    setPosition(home);
+    slideHome(0, home.y, inCity && slideIn);
 }
 
 int QueueTabs::getQueIndex() const {

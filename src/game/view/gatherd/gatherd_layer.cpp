@@ -8,7 +8,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/kit/amount_slider.h"
-#include "game/view/build/barrack/kind_cards.h"
+#include "game/kit/kit.h"
 #include "game/view/build/barrack/troop_job.h"
 #include "message/build/troops.h"
 #include "state/config/army_rows.h"

@@ -9,7 +9,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
-#include "game/view/build/barrack/kind_cards.h"
+#include "game/kit/kit.h"
 #include "game/view/march/march_orders.h"
 #include "message/city/affairs.h"
 #include "message/events/strongholds.h"

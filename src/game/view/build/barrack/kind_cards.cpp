@@ -2,6 +2,7 @@
 
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
+#include "game/kit/kit.h"
 #include "game/view/build/barrack/troop_job.h"
 #include "state/config/army_rows.h"
 #include "state/formats.h"
@@ -49,11 +50,6 @@ void KindCards::showProgress(Id kind, double percent, const std::string& time) {
     marks.setVisible(true);
     marks.child<ProgressBar>("bar").setPercent(percent);
     marks.setText("bar", time);
-}
-
-std::string starLine(int full, int outOf) {
-    full = std::max(full, 0);
-    return std::string(full, '0') + std::string(std::max(outOf - full, 0), '1');
 }
 
 void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {

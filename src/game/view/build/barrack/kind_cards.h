@@ -33,9 +33,6 @@ private:
     std::map<Id, Handle<Widget>> _cards;
 };
 
-// For a "kit/stars": so many full ones, and empty ones up to `outOf`.
-std::string starLine(int full, int outOf = 0);
-
 // Fills a "barrack/squadCard".
 void showSquad(Widget& card, Id soldier, int tier, const std::string& count);
 // Makes a view as high as its `grid` of those cards, up to two rows.

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/kit.h"
 #include "game/view/build/barrack/kind_cards.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
