@@ -104,6 +104,13 @@ NetLayer::NetLayer(std::unique_ptr<Connection> connection)
     }));
 }
 
+std::vector<Cmd> NetLayer::readerIds() const {
+    std::vector<Cmd> ids;
+    for (const auto& [id, listener] : _registry->listeners) ids.push_back(id);
+    std::ranges::sort(ids);
+    return ids;
+}
+
 NetLayer::~NetLayer() = default;
 
 void NetLayer::rpc(const Message& request, Mask mask, Node* sender) {

@@ -50,6 +50,8 @@ public:
         });
     }
 
+    std::vector<Cmd> readerIds() const;  // ascending
+
     // Each of the next three replaces what has the same tag and id, column or table. The callbacks of one event run
     // in ascending tag order. A callback takes the result or event, or no argument.
     template <class Result, class Callback>

@@ -58,6 +58,11 @@ void Journey::run(Step& step, bool complaintIsNext) {
     if (const auto spills = rig().look().spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
 }
 
+void Journey::perform(std::string_view source) {
+    Step step(0, source);
+    run(step, false);
+}
+
 void Journey::leaveEvidence(const std::string& name) {
     if (!_rig) return;
     std::set<std::string> told;

@@ -28,6 +28,8 @@ public:
     Rig& rig();
     // Reads the rest of the step as options. The first call makes the rig.
     Rig& setUp(Step& step);
+    // Plays one more step, with the checks that follow every step.
+    void perform(std::string_view source);
     Path shoot(const std::string& file);
 
 private:

@@ -38,6 +38,8 @@ void RigOptions::set(const std::string& name, const std::string& value) {
         if (std::sscanf(value.c_str(), "%dx%d", &width, &height) != 2) throw Error("a size is like 720x1600");
     } else if (name == "latency") {
         latency = parseDuration(value);
+    } else if (name == "seed") {
+        seed = unsigned(std::stoul(value));
     } else if (name == "testbuild") {
         testBuild = value == "1";
     } else {

@@ -28,6 +28,7 @@ struct RigOptions {
     int height = 1280;
     Millis latency = 0;
     bool testBuild = false;
+    unsigned seed = 1;  // of the monkey and of the nonsense fed to readers
 
     void set(const std::string& name, const std::string& value);  // throws when it knows neither
 };

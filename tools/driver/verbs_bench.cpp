@@ -1,0 +1,63 @@
+// Stopwatches for `./check bench`. They print a figure beside its goal, and never fail on it.
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+
+#include "engine/gfx/draw_list.h"
+#include "framework/net_layer.h"
+#include "state/dd.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+double millisOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+void report(Step& step, const std::string& figure) {
+    const std::string what = step.text();
+    fmt::print("{:<44}{:<52}goal: {}\n", what, figure, step.text());
+}
+
+// Update and batching, while a finger circles over the map. The stand-in server's tick is in it too.
+void timeFrames(Rig& rig, Step& step) {
+    constexpr int kFrames = 1200;
+    constexpr float kRadius = 220, kTurnPerFrame = 0.03F;
+    const Vec2 middle = director().screenSize().centre();
+    std::vector<double> times;
+    std::size_t drawCalls = 0;
+    director().handle(input::FingerDown{middle});
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const float angle = float(frame) * kTurnPerFrame;
+        times.push_back(millisOf([&] {
+            director().handle(input::FingerMove{middle + Vec2{std::cos(angle), std::sin(angle)} * kRadius});
+            rig.frame();
+            drawCalls = std::max(drawCalls, director().buildDrawList().batches().size());
+        }));
+    }
+    director().handle(input::FingerUp{middle});
+    std::ranges::sort(times);
+    report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
+                             times[kFrames * 99 / 100], drawCalls));
+}
+
+// Pushes of the unread mail counts, all queued before the pump runs.
+void timePushes(Rig& rig, Step& step) {
+    constexpr Cmd kMailCounts = 0x1000002d;
+    const auto count = step.number();
+    for (Long number = 1; number <= count; ++number)
+        rig.inject(Message(kMailCounts, dd.uid, number, 0, 0, 0).addZeros(5));
+    report(step, fmt::format("{:.1f} ms", millisOf([&] { rig.wait(100); })));
+}
+
+}  // namespace
+
+void addBenchVerbs(Verbs& verbs) {
+    verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
+    verbs["time-pushes"] = [](Journey& journey, Step& step) { timePushes(journey.rig(), step); };
+}
+
+}  // namespace qelt::drive
