@@ -23,8 +23,12 @@ constexpr Long kThanksgivingActivity = 3;
 constexpr int kBlinkCycle = 13;
 constexpr int kBlinkShown = 4;
 
+// Its spaces do not break, so a narrow bubble wraps before the countdown and not inside it.
 std::string countdownTo(Seconds end) {
-    return "(" + getLeftTime(end - getServerTime()) + ")";
+    std::string left = getLeftTime(end - getServerTime());
+    for (std::size_t at = left.find(' '); at != std::string::npos; at = left.find(' ', at))
+        left.replace(at, 1, "\u00a0");
+    return "(" + left + ")";
 }
 
 bool isRunning(Seconds start, Seconds end) {
