@@ -289,8 +289,10 @@ int WorldUILayer::getSceneCenterGid() const {
     return map().getMapGidByMapScenePos(viewCentre());
 }
 
+// A jump leaves the old spot: what was opened there would stand over another cell.
 void WorldUILayer::setSceneCenterByGid(int cellIndex, bool requestArea) {
     _flowid = 0;
+    worldControl().closeAll();
     bringToCentre(getMapPointByGID(cellIndex));
     if (!requestArea) _areaId = areaOf(cellIndex + 1, qz.world_maplayerSize.width);
 }
