@@ -23,8 +23,13 @@ constexpr Long kThanksgivingActivity = 3;
 constexpr int kBlinkCycle = 13;
 constexpr int kBlinkShown = 4;
 
+// Kept on one line: a bubble that wraps breaks before it, not inside "(2d 23:52:14)".
 std::string countdownTo(Seconds end) {
-    return "(" + getLeftTime(end - getServerTime()) + ")";
+    std::string left = getLeftTime(end - getServerTime());
+    for (std::size_t at = left.find(' '); at != std::string::npos; at = left.find(' ', at)) {
+        left.replace(at, 1, "\u00A0");
+    }
+    return "(" + left + ")";
 }
 
 bool isRunning(Seconds start, Seconds end) {
