@@ -128,9 +128,8 @@ Count Player::addSoldiers(Id soldier, Count count) {
 TableRow Player::addHero(Id kind, int level) {
     const HeroLevelRow* reached = server.config.cfgHeroUp.find(server.config.cfgHero[kind].star, level);
     const TableRow hero = heros.upsert("hid", server.nextId("heroes"));
-    const auto name =
-        server.db.sql_fetch_one_cell("select l0 from cfg_lang where id = ?", {server.config.cfgHero[kind].name});
-    hero.set("name", name.value_or(""));
+    // No name of its own: the client shows its kind's, in the player's language.
+    hero.set("name", "");
     hero.set("id", kind).set("level", level).set("heroexp", reached ? reached->levelupexp : 0);
     return hero.set("PVEHpMax", kHeroHealth).set("PVEHpNow", kHeroHealth).set("PVEHpTime", server.now());
 }

@@ -281,16 +281,19 @@ void WorldUILayer::followMarch() {
     if (const std::optional<Vec2> point = map().getFlowTroop(_flowid)) {
         return bringToCentre(*point * map().scale());
     }
+    // The march's own menu stays open: this is no jump away from it.
     const ConstTableRow mine = dd.myTroops.findRow("id", std::exchange(_flowid, 0));
-    if (mine) setSceneCenterByGid(mine.as<int>("to") - 1, true);
+    if (mine) bringToCentre(getMapPointByGID(mine.as<int>("to") - 1));
 }
 
 int WorldUILayer::getSceneCenterGid() const {
     return map().getMapGidByMapScenePos(viewCentre());
 }
 
+// A jump leaves the old spot: what was opened there would stand over another cell.
 void WorldUILayer::setSceneCenterByGid(int cellIndex, bool requestArea) {
     _flowid = 0;
+    worldControl().closeAll();
     bringToCentre(getMapPointByGID(cellIndex));
     if (!requestArea) _areaId = areaOf(cellIndex + 1, qz.world_maplayerSize.width);
 }

@@ -9,7 +9,6 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
-#include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -178,10 +177,7 @@ void wmpLayer::onGo(Vec2 screenPoint) {
 
 void wmpLayer::goTo(int cid, Vec2 screenPoint, float seconds) {
     updateNowPos(cid);
-    if (WorldUILayer* world = findWorld()) {
-        worldControl().closePannel();  // it would stay open over another cell
-        world->setSceneCenterByGid(cid - 1, true);
-    }
+    if (WorldUILayer* world = findWorld()) world->setSceneCenterByGid(cid - 1, true);
 
     Widget& map = picture();
     const Vec2 pivot = map.toLocal(screenPoint);
