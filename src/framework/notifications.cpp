@@ -9,6 +9,7 @@
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/effects.h"
 
 namespace qelt {
 namespace {
@@ -80,7 +81,7 @@ void notifyOfMarch(ConstTableRow march) {
 }
 
 void notifyOfActionPoints() {
-    const Long rate = 1000 + dd.myeffect.findRow("id", kFasterActionPointsEffect)["param"];
+    const Long rate = 1000 + effectOf(dd.myeffect, kFasterActionPointsEffect);
     if (rate <= 0) return;
     const double secondsPerPoint = kSecondsPerActionPoint * 1000 / double(rate);
     const Seconds since = dd.myinfo["ActiveTime"];

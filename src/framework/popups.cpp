@@ -106,7 +106,7 @@ bool PopupManager::open(ScreenName key, Node* givenParent, const void* args) {
     if (!parent) return false;
     if (qz.phone.isIos() && !givenParent && row->widget && row->open) return false;
 
-    if (preloadsLayouts() || qz.set_power <= 1) platform_showWaiting(true, false);
+    if (preloadsLayouts() || qz.savesMemory()) platform_showWaiting(true, false);
     bool opened = false;
     guarded([&] { opened = openRow(*row, *parent, args); });
     if (!opened) platform_showWaiting(false);
@@ -137,7 +137,7 @@ bool PopupManager::openRow(Row& row, Node& parent, const void* args) {
 void PopupManager::loadImages(const Row& row) {
     if (row.sheet.empty()) return;
     const std::string sheet = sheetPath(row.sheet);
-    const bool reloads = qz.set_power <= 1 && row.level != Level::Child && row.state != ShowState::Closed;
+    const bool reloads = qz.savesMemory() && row.level != Level::Child && row.state != ShowState::Closed;
     if (reloads && preloadsLayouts()) pictures().removeSheet(sheet);
     if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
 }
@@ -246,7 +246,7 @@ int PopupManager::addAsyncJsonStart() {
 }
 
 void PopupManager::initAllDialog() {
-    if (qz.set_power <= 1 || !dd.mainUI) return;
+    if (qz.savesMemory() || !dd.mainUI) return;
     for (auto& entry : _rows) {
         Row& row = entry.second;
         if (!row.prebuilt || !isOnHud(row.level) || row.widget) continue;

@@ -160,7 +160,7 @@ void PopupManager::releaseImages(const Row& row) {
     const FreeMode mode = freeModeOf(row);
     if (mode == FreeMode::FreeWidget) return;
     if (!row.sheet.empty()) needclear.insert(row.sheet);
-    const bool keepsImages = mode == FreeMode::Keep && qz.set_power > 1;
+    const bool keepsImages = mode == FreeMode::Keep && !qz.savesMemory();
     if (keepsImages || showCount() > 0) return;
     for (const std::string& sheet : std::exchange(needclear, {})) pictures().removeSheet(sheetPath(sheet));
     pictures().purgeUnused();

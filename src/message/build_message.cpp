@@ -10,7 +10,7 @@
 #include "message/build/visitors.h"
 #include "message/item_count.h"
 #include "message/job_fields.h"
-#include "message/personal_message.h"
+#include "message/personal/offers.h"
 #include "state/dd.h"
 #include "state/qz.h"
 

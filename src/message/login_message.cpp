@@ -241,7 +241,7 @@ void initCity() {
         return;
     }
     if (!dd.mainUI && scenes().addCityUI) scenes().addCityUI();
-    if (qz.set_power > 1) {
+    if (!qz.savesMemory()) {
         for (const char* sheet : {"images/builds.plist", "images/mv/citymov.plist", "images/city/city_armys.plist"}) {
             preloadSheet(sheet);
         }

@@ -103,6 +103,8 @@ struct Framework {
 
     WorldSize world_maplayerSize;
 
+    // Whether panels, sheets and scenes are freed after use, as on a device short of memory.
+    bool savesMemory() const { return set_power <= 1; }
     void reset();  // as in a new process
 };
 

@@ -10,6 +10,7 @@
 #include "standin/server/store.h"
 #include "state/enums.h"
 #include "state/gift_list.h"
+#include "state/rules/effects.h"
 #include "state/tables/tables.h"
 #include "state/user_event.h"
 
@@ -68,7 +69,7 @@ public:
     std::string name() const { return myinfo.text("name"); }
     int level() const { return buildLevel(building::Headquarters); }
     int buildLevel(Id building) const;  // the highest on any plot
-    Long effect(Id id) const { return myeffect.findRow("id", id)["param"]; }
+    Long effect(Id id) const { return effectOf(myeffect, id); }
     bool isNeighbour() { return number("account") == 0; }  // scripted: nobody logs in as them
 
     // Works out `myeffect` and the power from buildings, research, boosts, troops and heroes.

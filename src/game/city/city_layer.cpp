@@ -41,10 +41,6 @@ constexpr float kNarrowestFrame = 200;
 constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist",
                                                   "images/city/city_armys.plist"};
 
-bool savesMemory() {
-    return qz.set_power <= 1;
-}
-
 // The scene that the city goes into; null when the city is in it already.
 Ref<Node> makeRoom(bool first) {
     if (first) {
@@ -86,7 +82,7 @@ void runCityScene(bool first) {
     layer->initCity();
     if (!scene->findChild(kGuideLayerTag)) scene->addChild(makeNode(), kGuideLayerOrder, kGuideLayerTag);
     hud().showMask(false);
-    if (!savesMemory()) dd._cityLayer = layer;
+    if (!qz.savesMemory()) dd._cityLayer = layer;
     scene->addChild(layer, 1, kSceneLayerTag);
 }
 
@@ -127,12 +123,12 @@ void CityLayer::handleEvent(NodeEvent event) {
         case NodeEvent::EnterFinished:
             platform_showLoadingBar(LoadingBarState::Hidden);
             enterFinish();
-            if (savesMemory()) pictures().purgeUnused();
+            if (qz.savesMemory()) pictures().purgeUnused();
             break;
         case NodeEvent::Exit: onEnd(); break;
         case NodeEvent::Cleanup:
             // Once the frame has ended, and the map with it.
-            if (savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
+            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
             break;
         case NodeEvent::ExitStarted: break;
     }
@@ -147,7 +143,7 @@ void CityLayer::onEnter() {
         return;
     }
     showMiddle(kEntryZoom);
-    _tiles = _map->add<CityTiles>(savesMemory());
+    _tiles = _map->add<CityTiles>(qz.savesMemory());
     for (const auto sheet : kSheets) {
         if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
     }
@@ -249,7 +245,7 @@ void CityLayer::onEnd() {
     _objects = nullptr;
     if (_building) _building->buildEvent_clear();
     if (dd.mainUI) hud().clearDangrous();
-    if (!savesMemory()) return;
+    if (!qz.savesMemory()) return;
     _map->removeAllChildren();
     for (const auto sheet : kSheets) pictures().removeSheet(sheet);
 }

@@ -21,7 +21,7 @@
 #include "message/build_message.h"
 #include "message/city/affairs.h"
 #include "message/city_message.h"
-#include "message/personal_message.h"
+#include "message/personal/offers.h"
 #include "message/union/membership.h"
 #include "message/union/perks.h"
 #include "state/config/army_rows.h"

@@ -15,7 +15,7 @@
 #include "game/hud/task_bar.h"
 #include "game/hud/top_bar.h"
 #include "message/events/activities.h"
-#include "message/personal_message.h"
+#include "message/personal/offers.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/qz.h"

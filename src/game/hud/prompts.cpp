@@ -8,7 +8,7 @@
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
-#include "message/personal_message.h"
+#include "message/personal/offers.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"

@@ -43,10 +43,6 @@ bool inRoom() {
     return dd.KSRoom > 0;
 }
 
-bool savesMemory() {
-    return qz.set_power <= 1;
-}
-
 WorldData& worldData() {
     return *worldControl()._worldData;
 }
@@ -155,7 +151,7 @@ void WorldUILayer::handleEvent(NodeEvent event) {
         case NodeEvent::Exit: onExit(); break;
         case NodeEvent::Cleanup:
             // Once the frame has ended, and the map with it.
-            if (savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
+            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
             break;
         case NodeEvent::ExitStarted: break;
     }
@@ -232,7 +228,7 @@ void WorldUILayer::onExit() {
     }
     removeAllChildren();
     unscheduleUpdate();
-    if (!savesMemory()) return;
+    if (!qz.savesMemory()) return;
     for (const auto sheet : kSheets) pictures().removeSheet(sheet);
     pictures().removeSheet(marchSheet(worldSeason()));
 }

@@ -4,6 +4,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/config.h"
 #include "state/config/item_rows.h"
+#include "state/rules/effects.h"
 #include "state/rules/gold_price.h"
 
 namespace qelt {
@@ -16,7 +17,7 @@ enum SpeedUpKind { General = 7, Building = 32, Research = 33, Training = 34, Hea
 
 // That share of the time, at the speed which the table's effect gives, rounded up.
 Seconds atSpeed(Seconds time, Long share, const NetTable& effects) {
-    const Long speed = std::max<Long>(kWhole + effects.findRow("id", kConstructionSpeedEffect)["param"], 1);
+    const Long speed = std::max<Long>(kWhole + effectOf(effects, kConstructionSpeedEffect), 1);
     return (time * share + speed - 1) / speed;
 }
 

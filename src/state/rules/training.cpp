@@ -4,6 +4,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/config/config.h"
+#include "state/rules/effects.h"
 #include "state/rules/gold_price.h"
 
 namespace qelt {
@@ -31,10 +32,6 @@ constexpr Count kBaseDefenceCap = 10;
 constexpr int kFirstDefence = 100;
 constexpr int kVehicleType = 21;
 constexpr std::array kVehicles{201, 202, 203, 204};
-
-Long effect(const NetTable& myeffect, int id) {
-    return myeffect.findRow("id", id)["param"];
-}
 
 Count raised(Count amount, Long perMille) {
     return amount * (kWhole + perMille) / kWhole;
@@ -68,7 +65,7 @@ bool isUnlocked(const SoldierRow& kind, const NetTable& myTec) {
 StarBonuses starBonuses(const SoldierRow& kind, const NetTable& myeffect) {
     const auto percent = [&](std::initializer_list<int> ids) {
         Long sum = 0;
-        for (const int id : ids) sum += effect(myeffect, id);
+        for (const int id : ids) sum += effectOf(myeffect, id);
         return sum / 10 - (sum % 10 < 0);
     };
     const int line = lineOf(kind);
@@ -96,16 +93,16 @@ Count heldCount(const Forces& forces, QueueType job, Id kind) {
 
 Count batchCap(QueueType job, const NetTable& myeffect) {
     switch (job) {
-        case queue::Heal: return raised(effect(myeffect, HospitalBeds), effect(myeffect, HospitalBedsBonus));
-        case queue::Wall: return effect(myeffect, DefenceBatch);
-        default: return kBaseBatch + effect(myeffect, ExtraRecruits);
+        case queue::Heal: return raised(effectOf(myeffect, HospitalBeds), effectOf(myeffect, HospitalBedsBonus));
+        case queue::Wall: return effectOf(myeffect, DefenceBatch);
+        default: return kBaseBatch + effectOf(myeffect, ExtraRecruits);
     }
 }
 
 Count totalCap(QueueType job, const NetTable& myeffect) {
-    if (job == queue::Siege) return effect(myeffect, VehicleCap);
+    if (job == queue::Siege) return effectOf(myeffect, VehicleCap);
     const auto given = myeffect.findRow("id", DefenceCap);
-    return raised(given ? given["param"] : kBaseDefenceCap, effect(myeffect, DefenceCapBonus));
+    return raised(given ? given["param"] : kBaseDefenceCap, effectOf(myeffect, DefenceCapBonus));
 }
 
 Count totalOwned(const Forces& forces, QueueType job) {
@@ -130,20 +127,21 @@ Count foodUpkeep(const SoldierRow& kind, Count count, Long reduction) {
 
 Resources orderCost(QueueType job, const SoldierRow& kind, Count count, const NetTable& myeffect) {
     if (job != queue::Heal) return soldierCost(kind, count);
-    return healingCost(kind, count, effect(myeffect, kHealingDiscountEffect),
-                       effect(myeffect, kSecondHealingDiscountEffect));
+    return healingCost(kind, count, effectOf(myeffect, kHealingDiscountEffect),
+                       effectOf(myeffect, kSecondHealingDiscountEffect));
 }
 
 // Soldiers and vehicles are made at half pace before any bonus.
 Seconds orderSeconds(QueueType job, const SoldierRow& kind, Count count, const NetTable& myeffect) {
-    const auto pace = [&](Effect bonus) { return kWhole + effect(myeffect, bonus); };
+    const auto pace = [&](Effect bonus) { return kWhole + effectOf(myeffect, bonus); };
     const Long work = count * (job == queue::Heal ? kind.treatTime : kind.needTime) * kWhole;
     switch (job) {
         case queue::Heal: return dividedUp(work, pace(HealingSpeed));
         case queue::Wall: return dividedUp(work, pace(DefenceSpeed));
         case queue::Siege: return dividedUp(2 * work, pace(VehicleSpeed));
         default:
-            return dividedUp(10 * kWhole * work, (5 * kWhole + effect(myeffect, BarracksSpeed)) * pace(TrainingSpeed));
+            return dividedUp(10 * kWhole * work,
+                             (5 * kWhole + effectOf(myeffect, BarracksSpeed)) * pace(TrainingSpeed));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/lang.h"
+#include "state/rules/effects.h"
 #include "state/rules/production.h"
 
 namespace qelt {
@@ -54,7 +55,7 @@ void showFigures(Widget& row, const ResourceLine& line) {
     row.setText("keep", figure("维持", upkeep));
     row.child("keep").setColor(upkeep > output ? palette::kBad : palette::kMuted);
 
-    const Long perMille = dd.myeffect.findRow("id", line.effect)["param"];
+    const Long perMille = effectOf(dd.myeffect, line.effect);
     row.show("forgeinfo", perMille > 0);
     row.setText("forgeinfo/buffer", figure("增效", double(perMille) / 10) + "%");
     showBoostTime(row.child<ProgressBar>("forgeinfo/progressbar"), line.effect);

@@ -17,6 +17,7 @@
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/effects.h"
 #include "state/rules/march.h"
 
 namespace qelt {
@@ -30,7 +31,7 @@ constexpr Id kMarchQueuesEffect = 2;
 constexpr Id kUpkeepReductionEffect = 541;
 
 Long effect(Id id) {
-    return dd.myeffect.findRow("id", id)["param"];
+    return effectOf(dd.myeffect, id);
 }
 
 // The highest tier first.

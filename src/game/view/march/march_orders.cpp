@@ -6,6 +6,7 @@
 #include "state/dd.h"
 #include "state/hero_bonus.h"
 #include "state/qz.h"
+#include "state/rules/effects.h"
 
 namespace qelt {
 namespace {
@@ -49,7 +50,7 @@ bool takesHero(MarchKind kind) {
 
 EffectTotal marchEffects(const MarchChoice& choice) {
     return [hid = choice.hid, lianjin = choice.lianjin](Id effect) {
-        return dd.myeffect.findRow("id", effect)["param"] + (hid > 0 ? getHeroPlus(int(effect), hid) : 0) +
+        return effectOf(dd.myeffect, effect) + (hid > 0 ? getHeroPlus(int(effect), hid) : 0) +
                (lianjin ? alchemistShare(effect) : 0);
     };
 }

@@ -1,0 +1,77 @@
+#include "message/personal/alchemy.h"
+
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "message/item_count.h"
+#include "message/reply_tips.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Long kAlchemistSkillUsed = 6;
+
+AlchemistResult onAlchemistAction(Message& m) {
+    AlchemistResult result{getCodeWithTip(m)};
+    if (!result.code.ok()) return result;
+    result.action = m.getLong();
+    m.skip(8);  // the request's other fields
+    const auto item = ItemCount::read(m);
+    const Count gold = m.getLong();
+
+    dd.gold(gold);
+    item.apply();
+    if (Hud* shown = sceneHud(); shown && result.action == kAlchemistSkillUsed) {
+        shown->onShowTips(langString("技能使用成功"), TipStyle::Good);
+    }
+    return result;
+}
+
+GainResult onGemDecompose(Message& m) {
+    GainResult result{getCodeWithTip(m)};
+    if (!result.code.ok()) return result;
+    ItemCount gems, powder;
+    Count decomposed;
+    m.read(gems.item, decomposed, gems.count, powder.item, result.gained, powder.count);
+    gems.apply();
+    powder.apply();
+    return result;
+}
+
+Code onEquipSell(Message& m) {
+    const Code code = getCodeWithTip(m);
+    if (!code.ok()) return code;
+    Long tid, silver;
+    m.read(tid, silver);
+    const auto returned = m.getList(ItemCount::read);
+
+    dd.silver(silver);
+    for (const ItemCount& item : returned) item.apply();
+    dd.myArms.removeRow("tid", tid);
+    return code;
+}
+
+}  // namespace
+
+Message alchemistRequest(Long action, Long parameter, Id gift, Count count) {
+    return request(0x143, action, parameter, gift, count).addZeros(5);
+}
+
+Message gemDecomposeRequest(Id gem) {
+    return request(0x144, gem, 1);
+}
+
+Message equipSellRequest(Id tid) {
+    return request(0x14f, tid);
+}
+
+void addAlchemyListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_AlchemistAction, onAlchemistAction);
+    net.addEventListener(Qmb_GemDecompose, onGemDecompose);
+    net.addEventListener(Qmb_EquipSell, onEquipSell);
+}
+
+}  // namespace qelt

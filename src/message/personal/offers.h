@@ -1,0 +1,37 @@
+// What the player buys: VIP, month cards, the top-up offers and the restricted packs.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "message/personal/common.h"
+
+namespace qelt {
+
+struct OfferList {
+    struct Offer {
+        Id id = 0;
+        Long type = 0;
+        Long typeparam = 0;
+        Seconds endtime = 0;
+    };
+
+    Code code;
+    std::vector<Offer> offers;
+};
+
+inline constexpr Reply<Code> Qmb_vip_Activation{0x1139};
+inline constexpr Reply<GainResult> Qmb_card_TakePrepaidCard{0x1152};
+inline constexpr Reply<Code> Qmb_charge_TestCharge{0x1135};
+inline constexpr Reply<OfferList> Qmb_charge_GetTopupLists{0x1043};
+inline constexpr Reply<Code> Qmb_RestrictedBonusTopupTakeBonus{0x1180};
+
+Message vipActivationRequest(Id item);
+Message monthCardRequest(int card);  // 0 or 1
+Message testChargeRequest(Id offer);
+Message chargeListsRequest();
+Message restrictedBonusRequest(Id pack);
+
+void addOfferListeners();
+
+}  // namespace qelt

@@ -1,0 +1,86 @@
+#include "message/personal/profile.h"
+
+#include "framework/net_layer.h"
+#include "message/item_count.h"
+#include "state/dd.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kNameWidth = 15;
+constexpr int kTagWidth = 3;
+
+ChangeNameResult onUserChangeName(Message& m) {
+    ChangeNameResult result{m.getCode()};
+    if (!result.code.ok()) return result;
+    result.name = m.getString(kNameWidth);
+    const Id face = m.getLong();
+    const auto item = ItemCount::read(m);
+    const Count gold = m.getLong();
+
+    dd.myinfo.set("name", result.name);
+    if (face != 0) dd.myinfo.set("face", face);
+    item.apply();
+    dd.gold(gold);
+    return result;
+}
+
+RankPage::Row readRankRow(Message& m) {
+    return {m.getLong(),
+            m.getLong(),
+            m.getLong(),
+            m.getString(kNameWidth),
+            m.getLong(),
+            m.getLong(),
+            m.getString(kTagWidth),
+            m.getString(kNameWidth),
+            m.getSuperLong()};
+}
+
+RankPage onGetRankUser(Message& m) {
+    RankPage page{m.getCode()};
+    if (!page.code.ok()) return page;
+    m.read(page.openTime, page.type, page.ifLast, page.myRank);
+    page.rows = m.getList(readRankRow);
+    return page;
+}
+
+MyRanks onGetUserRankInfo(Message& m) {
+    MyRanks ranks{m.getCode()};
+    if (!ranks.code.ok()) return ranks;
+    m.skip();
+    m.read(ranks.fightRank, ranks.killRank, ranks.unionFightRank, ranks.unionKillRank);
+    return ranks;
+}
+
+}  // namespace
+
+Message changeLordNameRequest(std::string_view name) {
+    return request(0x10b, FixedText{name, kNameWidth}, 0);
+}
+
+Message changeFaceRequest(Id face) {
+    return request(0x10b, FixedText{"", kNameWidth}, face);
+}
+
+Message rankPageRequest(Ranking ranking, Long lastRankShown) {
+    return request(0x1b, 0, ranking, FixedText{"", kNameWidth}, lastRankShown);
+}
+
+Message rankSearchRequest(Ranking ranking, std::string_view name) {
+    return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, 0);
+}
+
+Message myRanksRequest() {
+    return request(0x47, 0);
+}
+
+void addProfileListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_User_ChangeName, onUserChangeName);
+    net.addEventListener(Qmb_GetRankUser, onGetRankUser);
+    net.addEventListener(Qmb_GetUserRankInfo, onGetUserRankInfo);
+}
+
+}  // namespace qelt

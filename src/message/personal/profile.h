@@ -1,0 +1,62 @@
+// The player's name and face, and the rankings of players.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "native/message.h"
+#include "native/reply.h"
+
+namespace qelt {
+
+enum class Ranking { Power = 0, Kills = 1 };
+
+struct ChangeNameResult {
+    Code code;
+    std::string name;
+};
+
+struct RankPage {
+    struct Row {
+        Long user_rank;
+        Id user_id;
+        Id user_pic;
+        std::string user_name;
+        Long union_office;
+        Id union_id;
+        std::string union_short;
+        std::string union_name;
+        Count value;
+    };
+
+    Code code;
+    Seconds openTime = 0;
+    Ranking type{};
+    bool ifLast = false;
+    Long myRank = 0;
+    std::vector<Row> rows;
+};
+
+// 0 or less is unranked.
+struct MyRanks {
+    Code code;
+    Long fightRank = 0;
+    Long killRank = 0;
+    Long unionFightRank = 0;
+    Long unionKillRank = 0;
+};
+
+inline constexpr Reply<ChangeNameResult> Qmb_User_ChangeName{0x110b};
+inline constexpr Reply<RankPage> Qmb_GetRankUser{0x101b};
+inline constexpr Reply<MyRanks> Qmb_GetUserRankInfo{0x1047};
+
+Message changeLordNameRequest(std::string_view name);
+Message changeFaceRequest(Id face);
+Message rankPageRequest(Ranking ranking, Long lastRankShown);
+Message rankSearchRequest(Ranking ranking, std::string_view name);
+Message myRanksRequest();
+
+void addProfileListeners();
+
+}  // namespace qelt
