@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <functional>
@@ -32,7 +33,9 @@ inline Ending runKilledAt(std::uint64_t bytes, const std::function<void()>& work
         ::_exit(0);  // as a killed process would, with nothing flushed or destroyed
     }
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0) continue;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR) throw Error("cannot wait for the child");
+    }
     if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ) return Ending::Killed;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Ending::Finished : Ending::Failed;
 }
