@@ -6,6 +6,7 @@
 
 #include "engine/scene/director.h"
 #include "framework/platform.h"
+#include "framework/restart.h"
 #include "framework/upward/hud.h"
 #include "framework/wating_layer.h"
 #include "native/connection.h"
@@ -74,6 +75,8 @@ std::optional<unsigned> waitFor(Cmd reply) {
 void tellOfNetworkError() {
     if (!dd.netbroke || dd.gameInBack) return;
     dd.netbroke = false;
+    // The desktop has no dialog that could end the game, and would wait under the overlay for good: it logs in again.
+    if (qz.phone.isDesktop()) return GameReStart();
     platform_showDialog(langString("网络连接错误"), langString("网络连接中断！"), DialogCode::Quit);
 }
 

@@ -22,8 +22,16 @@ Form versionRequest(std::string_view code) {
     return Form(code).add("version", installedVersion());
 }
 
-void showNetworkLost() {
-    platform_showDialog("Network connection error", "Network connection was lost!0x901", DialogCode::Quit);
+// The desktop has no dialogs: lest its loading scene wait for good, the failure stays on its tip.
+void showFailure(LoadingLayer& scene, const std::string& title, const std::string& text, DialogCode code) {
+    platform_showDialog(title, text, code);
+    if (!qz.phone.isDesktop()) return;
+    scene.setLabelColor(kFailureRed);
+    scene.setTips(text);
+}
+
+void showNetworkLost(LoadingLayer& scene) {
+    showFailure(scene, "Network connection error", "Network connection was lost!0x901", DialogCode::Quit);
 }
 
 void showMaintenance() {
@@ -80,7 +88,7 @@ void VersionManager::checkVersion(std::optional<std::string> answer) {
     const auto params = getHttpsParams(answer ? *answer : hif().doPost(Service::Version, versionRequest("version")));
     const auto lowest = params.integer("min");
     const auto current = params.integer("cur");
-    if (!lowest || !current) return showNetworkLost();
+    if (!lowest || !current) return showNetworkLost(_scene);
     if (params.number("state") == kUnderMaintenance) return showMaintenance();
 
     qz.db_version = int(preferences().getInteger("dbversion"));
@@ -120,7 +128,7 @@ void VersionManager::downDB() {
 
 void VersionManager::begin(std::string_view listCode, Fetch fetch) {
     const auto items = splitText(hif().doPost(Service::Version, versionRequest(listCode)), ",");
-    if (items.size() < 2) return showNetworkLost();
+    if (items.size() < 2) return showNetworkLost(_scene);
     for (std::size_t i = 1; i < items.size(); ++i) {  // the first item is no address
         const auto slash = items[i].rfind('/');
         if (slash != std::string::npos) fetch.bases.push_back(items[i].substr(0, slash + 1));
@@ -154,8 +162,8 @@ void VersionManager::tryNextBase() {
 
 void VersionManager::giveUp(bool database) {
     showLoadingFailed();
-    platform_showDialog("Update error", "Connection Error.Please check your wifi or data network and re-login.",
-                        database ? DialogCode::Quit : DialogCode::Restart);
+    showFailure(_scene, "Update error", "Connection Error.Please check your wifi or data network and re-login.",
+                database ? DialogCode::Quit : DialogCode::Restart);
 }
 
 }  // namespace qelt

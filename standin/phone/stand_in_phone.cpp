@@ -37,7 +37,11 @@ const std::deque<std::string>& StandInPhone::calls() const {
 }
 
 bool StandInPhone::wasCalled(std::string_view start) const {
-    return std::any_of(calls().begin(), calls().end(), [start](const std::string& call) {
+    return timesCalled(start) > 0;
+}
+
+std::size_t StandInPhone::timesCalled(std::string_view start) const {
+    return std::count_if(calls().begin(), calls().end(), [start](const std::string& call) {
         return call.starts_with(start) && (call.size() == start.size() || call[start.size()] == ' ');
     });
 }
@@ -46,8 +50,14 @@ void StandInPhone::run(std::string_view line) {
     const auto [command, rest] = firstWord(line);
     const auto [first, others] = firstWord(rest);
     if (command == "called" || command == "not-called") {
-        if (wasCalled(rest) == (command == "called")) return;
-        throw Error("the phone's calls were:\n{}", fmt::join(calls(), "\n"));
+        // "called showDialog 2 times 1" counts them
+        constexpr std::string_view kTimes = " times ";
+        const auto times = rest.rfind(kTimes);
+        const auto wanted = times == rest.npos ? std::nullopt : wholeNumber(rest.substr(times + kTimes.size()));
+        const std::string start = wanted ? rest.substr(0, times) : rest;
+        const std::size_t made = timesCalled(start);
+        if (wanted ? std::int64_t(made) == *wanted : (made > 0) == (command == "called")) return;
+        throw Error("it was called {} times; the phone's calls were:\n{}", made, fmt::join(calls(), "\n"));
     }
     if (command == "has") {
         if (preferences().getString(first) == others) return;

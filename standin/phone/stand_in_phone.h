@@ -38,6 +38,7 @@ public:
     // The latest calls, each as "method argument argument".
     const std::deque<std::string>& calls() const;
     bool wasCalled(std::string_view start) const;  // with those first words
+    std::size_t timesCalled(std::string_view start) const;
 
     // A script command (docs/launch.md). Throws when there is no such command or it fails.
     void run(std::string_view line);

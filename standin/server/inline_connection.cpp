@@ -18,6 +18,14 @@ Message throughTheCodec(const Message& message) {
 }  // namespace
 
 void InlineConnection::open(const std::string&, int) {
+    _opening = true;
+    connectWhenOpen();
+}
+
+// As a real socket tries again, it stands once the server takes connections.
+void InlineConnection::connectWhenOpen() {
+    if (!_opening || _server.isShut()) return;
+    _opening = false;
     _session = _server.connect();
     established();
 }
@@ -35,6 +43,7 @@ void InlineConnection::inject(Message message) {
 }
 
 void InlineConnection::poll() {
+    connectWhenOpen();
     if (!_session) return;
     _server.step();
     collect();
@@ -48,6 +57,7 @@ bool InlineConnection::waitForInput(Millis) {
 }
 
 void InlineConnection::shut() {
+    _opening = false;
     _session.reset();
     _onTheWay.clear();
 }

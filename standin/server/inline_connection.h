@@ -35,12 +35,14 @@ private:
     bool waitForInput(Millis longest) override;
     void shut() override;
 
+    void connectWhenOpen();
     void collect();
     bool deliverUntil(Millis time);
 
     Server& _server;
     Millis _latency;
     std::shared_ptr<Session> _session;
+    bool _opening = false;
     std::deque<Delayed> _onTheWay;
 };
 

@@ -182,11 +182,17 @@ bool Server::applyFault(Session& session, Cmd request) {
 }
 
 void Server::addFaultCommands() {
-    command("drop", [this](Command&) {
+    const auto dropAll = [this] {
         for (const auto& weak : _sessions) {
             if (const auto session = weak.lock()) session->close();
         }
+    };
+    command("drop", [dropAll](Command&) { dropAll(); });
+    command("shut", [this, dropAll](Command&) {
+        _shut = true;
+        dropAll();
     });
+    command("open", [this](Command&) { _shut = false; });
     command("mute", [this](Command& c) { _faults[Cmd(c.number())] = std::nullopt; });
     command("refuse", [this](Command& c) {
         const Cmd request = Cmd(c.number());

@@ -101,6 +101,7 @@ public:
     // For hosts
 
     std::shared_ptr<Session> connect();
+    bool isShut() const { return _shut; }  // takes no connections for now
     // A message that is malformed, or comes under another's uid, closes its session.
     void receive(const std::shared_ptr<Session>& session, Message message);
     void step();  // as often as you like
@@ -165,6 +166,7 @@ private:
     std::map<Id, std::unique_ptr<Player>> _players;
     std::vector<std::weak_ptr<Session>> _sessions;
     std::map<Cmd, std::optional<Message>> _faults;  // the reply to give in place of the handler's, or none at all
+    bool _shut = false;
     Id _lastLogin = 0;
     Seconds _lastTick = 0;
     Seconds _lastSave = 0;

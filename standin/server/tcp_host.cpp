@@ -62,7 +62,7 @@ private:
     void accept() {
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             accept();
-            if (error) return;
+            if (error || _server.isShut()) return;  // the socket closes as it goes
             socket.set_option(tcp::no_delay(true), error);
             read(_peers.emplace_back(new Peer{std::move(socket), _server.connect()}));
         });

@@ -6,6 +6,7 @@
 #include "framework/hif.h"
 #include "native/connection.h"
 #include "native/http.h"
+#include "standin/phone/stand_in_phone.h"
 #include "standin/server/local_server.h"
 #include "state/dd.h"
 #include "state/log.h"
@@ -15,7 +16,7 @@
 namespace qelt {
 namespace {
 
-TEST(RealLaunch, AFirstAndroidStartDownloadsTheDatabaseAndLogsIn) {
+TEST(RealLaunch, AFirstAndroidStartDownloadsTheDatabaseLogsInAndNoticesADrop) {
     server::LocalServer server({});
     server.run("service down live1");
     server.run("service package 1601");
@@ -31,10 +32,13 @@ TEST(RealLaunch, AFirstAndroidStartDownloadsTheDatabaseAndLogsIn) {
     qz.debug = true;
     ASSERT_TRUE(client.start());
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (dd.myinfo.rowCount() == 0 && std::chrono::steady_clock::now() < deadline) {
-        director().step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    const auto stepUntil = [&](const std::function<bool()>& done) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            director().step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    stepUntil([] { return dd.myinfo.rowCount() > 0; });
 
     ASSERT_EQ(dd.myinfo.rowCount(), 1);
     EXPECT_EQ(hif().row(), 2);
@@ -44,6 +48,13 @@ TEST(RealLaunch, AFirstAndroidStartDownloadsTheDatabaseAndLogsIn) {
         EXPECT_EQ(secret.size(), 32U);
         EXPECT_THAT(log, testing::Not(testing::HasSubstr(secret)));
     }
+
+    // A dropped socket is a lost connection.
+    stepUntil([] { return dd.inited; });
+    server.run("drop");
+    const std::function<bool()> told = [&] { return client.phone().timesCalled("showAndroidDialog 2 Network") > 0; };
+    stepUntil(told);
+    EXPECT_TRUE(told());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/preferences.h"
 #include "engine/base/signal.h"
 #include "tests/support/complaints.h"
+#include "tests/support/kill.h"
 #include "tests/support/temp_folder.h"
 
 namespace qelt {
@@ -52,6 +53,27 @@ TEST(Preferences, ADamagedFileStartsEmpty) {
     test::Complaints complaints;
     EXPECT_FALSE(Preferences(home / "p").has("lang"));
     EXPECT_EQ(complaints.diagnostics.size(), 1u);
+}
+
+TEST(Preferences, AKillAtAnyByteOfAWriteKeepsWhatWasStored) {
+    const test::TempFolder home;
+    const Path file = home / "p";
+    Preferences(file).setString("uuid", "first-device");
+    const std::uint64_t size = readFile(file)->size();
+    const std::string value(2 * size, 'x');
+    int killed = 0;
+    for (std::uint64_t bytes = 0; bytes <= 3 * size; ++bytes) {
+        const auto ending = test::runKilledAt(bytes, [&] { Preferences(file).setString("lang", value); });
+        ASSERT_NE(ending, test::Ending::Failed) << bytes;
+        killed += ending == test::Ending::Killed;
+        test::Complaints complaints;
+        const Preferences after(file);
+        ASSERT_EQ(after.getString("uuid"), "first-device") << "killed at " << bytes;
+        ASSERT_EQ(after.getString("lang"), ending == test::Ending::Killed ? "" : value) << bytes;
+        EXPECT_TRUE(complaints.diagnostics.empty());
+        Preferences(file).remove("lang");
+    }
+    EXPECT_GT(killed, int(2 * size));
 }
 
 TEST(Files, TheNewestSearchPathWins) {

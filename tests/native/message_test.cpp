@@ -3,6 +3,8 @@
 #include "native/database.h"
 #include "native/wire.h"
 #include "tests/support/complaints.h"
+#include "tests/support/kill.h"
+#include "tests/support/temp_folder.h"
 
 namespace qelt {
 namespace {
@@ -90,6 +92,38 @@ TEST(Database, StoresRowsUnderKeywordNamesAndReplacesOnlyWhenAsked) {
     EXPECT_EQ(db.sql_fetch_rows("select * from t")["group"], 12);
     EXPECT_EQ(db.sql_fetch_one_cell(R"(select 1 from t where "order" = ?)", {2}), std::nullopt);
     EXPECT_FALSE(db.create("/no/such/file.db"));
+}
+
+TEST(Database, AKillDuringAWriteKeepsEveryRowOrNone) {
+    const test::TempFolder home;
+    const Path file = home / "data.db";
+    const auto count = [&] {
+        Database db;
+        EXPECT_TRUE(db.create(file));
+        EXPECT_EQ(db.sql_fetch_one_cell("pragma integrity_check"), "ok");
+        return db.fetchLong("select count(*) from client_chat_history").value_or(-1);
+    };
+    {
+        Database db;
+        db.createInMemory();
+        db.runScript("create table client_chat_history (id integer primary key, text text)");
+        db.sql_query("insert into client_chat_history (text) values ('kept')");
+        db.sql_query("vacuum into ?", {file.string()});
+    }
+    const auto addMany = [&] {
+        Database db;
+        db.create(file);
+        db.transaction([&] {
+            for (int i = 0; i < 500; ++i) {
+                db.sql_query("insert into client_chat_history (text) values (?)", {std::string(100, 'x')});
+            }
+        });
+    };
+    for (const std::uint64_t bytes : {0, 512, 4096, 8192, 30'000, 1 << 30}) {
+        const auto ending = test::runKilledAt(bytes, addMany);
+        ASSERT_EQ(ending, bytes < (1 << 30) ? test::Ending::Killed : test::Ending::Finished) << bytes;
+        EXPECT_EQ(count(), ending == test::Ending::Killed ? 1 : 501) << "killed at " << bytes;
+    }
 }
 
 }  // namespace

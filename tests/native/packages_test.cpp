@@ -2,6 +2,7 @@
 
 #include "native/archive.h"
 #include "standin/server/services/zip_writer.h"
+#include "tests/support/kill.h"
 #include "tests/support/temp_folder.h"
 
 namespace qelt {
@@ -85,6 +86,38 @@ TEST_F(Packages, ADatabaseArchiveYieldsOnlyItsDatabase) {
     EXPECT_THROW(installDatabase(zip({{"data7.db", "junk"}}), database), Error);
     EXPECT_THROW(installDatabase(zip({{"readme.txt", kDatabase}}), database), Error);
     EXPECT_EQ(everything(), installed);
+}
+
+// The kill lands at these sizes of the largest file that the work writes, the last of them past its end.
+const std::vector<std::uint64_t> kKillPoints{0, 1, 4096, 19'999, 20'000};
+constexpr std::uint64_t kLargest = 20'000;
+
+TEST_F(Packages, AKillDuringAnInstallKeepsWhatWasInstalled) {
+    installPackage(zip({{"a.txt", "first"}}), _home, 999, 1005);
+    const Path first = _home / "version/999", second = _home / "version/1005";
+    const Path archive = zip({{"images/big.png", std::string(kLargest, 'p')}, {"b.txt", "second"}});
+    for (const std::uint64_t bytes : kKillPoints) {
+        const auto ending = test::runKilledAt(bytes, [&] { installPackage(archive, _home, 1005, 1010); });
+        ASSERT_EQ(ending, bytes < kLargest ? test::Ending::Killed : test::Ending::Finished) << bytes;
+        EXPECT_EQ(readFile(first / "a.txt"), "first");
+        EXPECT_THAT(installedPackages(_home, 1005), ElementsAre(first)) << "the version is not yet stored";
+        EXPECT_EQ(std::filesystem::exists(second), ending == test::Ending::Finished) << "killed at " << bytes;
+    }
+    installPackage(archive, _home, 1005, 1010);
+    EXPECT_EQ(readFile(second / "b.txt"), "second");
+    EXPECT_THAT(installedPackages(_home, 1010), ElementsAre(first, second));
+}
+
+TEST_F(Packages, AKillDuringADatabaseInstallKeepsTheOldDatabase) {
+    const Path database = _home / "data7.db";
+    writeFileAtomically(database, kDatabase);
+    const std::string newer = kDatabase + std::string(kLargest - kDatabase.size(), 'n');
+    const Path archive = zip({{"data.db", newer}});
+    for (const std::uint64_t bytes : kKillPoints) {
+        const auto ending = test::runKilledAt(bytes, [&] { installDatabase(archive, database); });
+        ASSERT_EQ(ending, bytes < kLargest ? test::Ending::Killed : test::Ending::Finished) << bytes;
+        EXPECT_EQ(readFile(database), ending == test::Ending::Killed ? kDatabase : newer) << "killed at " << bytes;
+    }
 }
 
 }  // namespace

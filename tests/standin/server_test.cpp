@@ -11,6 +11,7 @@
 #include "state/config/city_rows.h"
 #include "tests/standin/server_fixture.h"
 #include "tests/support/complaints.h"
+#include "tests/support/kill.h"
 #include "tests/support/temp_folder.h"
 
 namespace qelt::server {
@@ -167,6 +168,24 @@ TEST_F(ServerTest, ProgressSurvivesARestartAndAChangedTable) {
 
     writeFileAtomically(home / "server.json", "{\"world\":");
     EXPECT_THROW(start({.saveFile = home / "server.json"}), Error);
+}
+
+TEST_F(ServerTest, AKillDuringASaveKeepsTheLastOne) {
+    const test::TempFolder home;
+    const Path file = home / "server.json";
+    start({.saveFile = file});
+    logIn();
+    server->run("set gold 77");
+    const std::uint64_t size = readFile(file)->size();
+    for (const std::uint64_t bytes : {std::uint64_t(0), std::uint64_t(1), size / 3, size - 1, size + 4096}) {
+        const auto ending = test::runKilledAt(bytes, [&] { server->run("set gold 88"); });
+        ASSERT_NE(ending, test::Ending::Failed);
+        EXPECT_EQ(ending == test::Ending::Killed, bytes < size) << bytes;
+
+        start({.saveFile = file});
+        EXPECT_EQ(logIn().held(Resource::Gold), bytes < size ? 77 : 88) << "killed at " << bytes;
+        server->run("set gold 77");
+    }
 }
 
 TEST_F(ServerTest, AGrownCityHasSomethingForEveryScreen) {

@@ -53,6 +53,8 @@ public:
 
     // Ends the app if it runs, and starts it in the same home folder.
     void launch();
+    // Ends the app as a kill would have, had it come in a copy of this process.
+    void stop();
     void inject(Message message);
 
     void frame();
@@ -66,7 +68,6 @@ public:
 
 private:
     std::unique_ptr<Connection> connect();
-    void stop();
 
     test::TempFolder _home;
     VirtualClock _clock;

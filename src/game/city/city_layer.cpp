@@ -139,6 +139,8 @@ void CityLayer::onEnter() {
     if (_building) {
         showMiddle(mapScale());
         _building->updateBuilding(true);
+        // A layer kept through an in-game restart meets a new login and a new HUD.
+        if (!dd.inited) startGame();
         registrUIEvent(*this);
         return;
     }
@@ -152,13 +154,21 @@ void CityLayer::onEnter() {
     _building->onInitBuilds();
     _notices = _map->add<MapNotices>();
     _notices->setZOrder(city_depth::kNotices);
-    if (!dd.inited) {
-        city_onInitGame();
-        qz.net->startMessages(1);
+    if (dd.inited) {
+        hud().checkGuide();
+        hudPart<TopBar>().checkResIcon();
+    } else {
+        startGame();
     }
+    registrUIEvent(*this);
+}
+
+// The first entry after a login.
+void CityLayer::startGame() {
+    city_onInitGame();
+    qz.net->startMessages(1);
     hud().checkGuide();
     hudPart<TopBar>().checkResIcon();
-    registrUIEvent(*this);
 }
 
 void CityLayer::showMiddle(float zoom) {

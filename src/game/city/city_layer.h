@@ -66,6 +66,7 @@ private:
     void initCity();
     void handleEvent(NodeEvent event) override;
     void onEnter();
+    void startGame();
     void enterFinish();
     void onEnd();
 

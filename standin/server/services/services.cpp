@@ -63,6 +63,7 @@ Http::Answer Services::answer(const std::string& url, const std::string& form) {
     const bool package = address.path.find("/package/") != std::string::npos;
     const std::string code = !download ? request.text("code") : package ? "package" : "database";
     ++_asked[code];
+    if (_cut.contains(code)) return std::nullopt;
     if (const auto forced = _forced.find(code); forced != _forced.end()) return forced->second;
 
     if (download && package) return _package.empty() ? std::nullopt : Http::Answer(_package);
@@ -93,9 +94,11 @@ void Services::addCommands() {
     _server.command("service down", [this](Command& command) { _down.insert(restOf(command)); });
     _server.command("service up", [this](Command&) {
         _down.clear();
+        _cut.clear();
         _forced.clear();
         _maintenance.reset();
     });
+    _server.command("service cut", [this](Command& command) { _cut.insert(command.word()); });
     _server.command("service maintenance", [this](Command& command) { _maintenance = restOf(command); });
     _server.command("service lowest", [this](Command& command) { _lowestVersion = command.number(); });
     _server.command("service package", [this](Command& command) { offerPackage(command); });

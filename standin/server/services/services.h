@@ -34,6 +34,7 @@ private:
     Server& _server;
     Path _database;
     std::set<std::string> _down;                 // hosts; "" stands for all
+    std::set<std::string> _cut;                  // request codes that get no answer
     std::map<std::string, std::string> _forced;  // answers by request code
     std::map<std::string, std::int64_t> _asked;  // how often each was answered
     std::optional<std::string> _maintenance;     // its notice
