@@ -104,6 +104,10 @@ void Rig::inject(Message message) {
     _connection->inject(std::move(message));
 }
 
+double Rig::serverMillis() const {
+    return _connection ? _connection->serverMillis() : 0;
+}
+
 void Rig::frame() {
     // Whole milliseconds that add up to exactly one second in sixty frames.
     _clock.advance((_frames + 1) * 1000 / kFramesPerSecond - _frames * 1000 / kFramesPerSecond);

@@ -54,6 +54,7 @@ public:
     // Ends the app if it runs, and starts it in the same home folder.
     void launch();
     void inject(Message message);
+    double serverMillis() const;  // spent in the stand-in server so far, which isn't the client's work
 
     void frame();
     void wait(Millis span);

@@ -5,6 +5,9 @@
 
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
+#include "game/world/world_map_layer.h"
+#include "game/world/world_ui_layer.h"
+#include "native/map/march_layer.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
 
@@ -22,26 +25,33 @@ void report(Step& step, const std::string& figure) {
     fmt::print("{:<44}{:<52}goal: {}\n", what, figure, step.text());
 }
 
-// Update and batching, while a finger circles over the map. The stand-in server's tick is in it too.
+// Update and batching, while a finger circles over the map. The stand-in server's work is left out: it would run
+// on another machine.
 void timeFrames(Rig& rig, Step& step) {
     constexpr int kFrames = 1200;
     constexpr float kRadius = 220, kTurnPerFrame = 0.03F;
     const Vec2 middle = director().screenSize().centre();
     std::vector<double> times;
     std::size_t drawCalls = 0;
+    double serverMillis = 0;
     director().handle(input::FingerDown{middle});
     for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = float(frame) * kTurnPerFrame;
-        times.push_back(millisOf([&] {
+        const double serverBefore = rig.serverMillis();
+        const double whole = millisOf([&] {
             director().handle(input::FingerMove{middle + Vec2{std::cos(angle), std::sin(angle)} * kRadius});
             rig.frame();
             drawCalls = std::max(drawCalls, director().buildDrawList().batches().size());
-        }));
+        });
+        const double server = rig.serverMillis() - serverBefore;
+        serverMillis += server;
+        times.push_back(whole - server);
     }
     director().handle(input::FingerUp{middle});
     std::ranges::sort(times);
     report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
                              times[kFrames * 99 / 100], drawCalls));
+    fmt::print("{:<44}the stand-in server took {:.1f} ms a second besides\n", "", serverMillis * 60 / kFrames);
 }
 
 // Pushes of the unread mail counts, all queued before the pump runs.
@@ -53,10 +63,22 @@ void timePushes(Rig& rig, Step& step) {
     report(step, fmt::format("{:.1f} ms", millisOf([&] { rig.wait(100); })));
 }
 
+// Until the world map knows of that many marches: the crowd's come by the server's pushes, as any others do.
+void awaitMarches(Rig& rig, Step& step) {
+    const auto count = std::size_t(step.number());
+    const auto known = [] {
+        const WorldUILayer* world = findWorld();
+        const MarchLayer* marches = world ? world->map().findChild<MarchLayer>("marches") : nullptr;
+        return marches ? marches->size() : 0;
+    };
+    if (!rig.waitUntil([&] { return known() >= count; })) throw Error("the map knows of {} marches", known());
+}
+
 }  // namespace
 
 void addBenchVerbs(Verbs& verbs) {
     verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
+    verbs["await-marches"] = [](Journey& journey, Step& step) { awaitMarches(journey.rig(), step); };
     verbs["time-pushes"] = [](Journey& journey, Step& step) { timePushes(journey.rig(), step); };
 }
 
