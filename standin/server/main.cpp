@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
     return !guarded([&] {
         const server::City kind = city == "grown" ? server::City::Grown : server::City::New;
-        const server::LocalServer running({.city = kind, .saveFile = absolute(saveFile)}, gamePort, httpPort);
+        server::LocalServer running({.city = kind, .saveFile = absolute(saveFile)}, gamePort, httpPort);
         if (crowd > 0) running.run(fmt::format("crowd {}", crowd));
         fmt::print("services at {}, game on port {}\n", running.address(), running.gamePort());
         std::fflush(stdout);
