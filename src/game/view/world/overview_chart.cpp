@@ -1,6 +1,7 @@
 #include "game/view/world/overview_chart.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/gfx/color_mix.h"
 #include "native/cell_noise.h"
@@ -77,6 +78,12 @@ Bitmap OverviewChart::paintLand() const {
         }
     }
     return land;
+}
+
+const Bitmap& OverviewChart::land() const {
+    static std::map<bool, Bitmap> painted;
+    const auto found = painted.find(_inRoom);
+    return found != painted.end() ? found->second : painted.emplace(_inRoom, paintLand()).first->second;
 }
 
 }  // namespace qelt
