@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
@@ -74,11 +75,63 @@ void awaitMarches(Rig& rig, Step& step) {
     if (!rig.waitUntil([&] { return known() >= count; })) throw Error("the map knows of {} marches", known());
 }
 
+// The resident set of this process, server and driver included, in MB.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw Error("/proc/self/status tells no VmRSS");
+}
+
+// What the rig itself takes, with the stand-in server and the config loaded, before a client starts.
+double& emptyWindow() {
+    static double megabytes = 0;
+    return megabytes;
+}
+
+void reportMemory(Step& step) {
+    report(step, fmt::format("{:.0f} MB above {:.0f} MB", residentMegabytes() - emptyWindow(), emptyWindow()));
+}
+
+// City to world and back, as the player goes.
+void changeScenes(Journey& journey, Step& step) {
+    const auto count = step.number();
+    const auto changes = [&](Long pairs) {
+        for (Long i = 0; i < pairs; ++i) {
+            journey.perform("tap \"World\"");
+            journey.perform("await-world");
+            journey.perform("tap \"City\"");
+            journey.perform("await-city");
+        }
+    };
+    constexpr Long kSettlingPairs = 5;  // before which caches fill
+    changes(kSettlingPairs);
+    const double before = residentMegabytes();
+    changes(count / 2 - kSettlingPairs);
+    report(step, fmt::format("{:+.1f} MB from change {} to change {}", residentMegabytes() - before, 2 * kSettlingPairs,
+                             count));
+}
+
+void relaunch(Journey& journey, Step& step) {
+    const auto count = step.number();
+    constexpr Long kSettling = 2;
+    for (Long i = 0; i < kSettling; ++i) journey.perform("relaunch");
+    const double before = residentMegabytes();
+    for (Long i = kSettling; i < count; ++i) journey.perform("relaunch");
+    report(step,
+           fmt::format("{:+.1f} MB from restart {} to restart {}", residentMegabytes() - before, kSettling, count));
+}
+
 }  // namespace
 
 void addBenchVerbs(Verbs& verbs) {
     verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
     verbs["await-marches"] = [](Journey& journey, Step& step) { awaitMarches(journey.rig(), step); };
+    verbs["memory-base"] = [](Journey&, Step&) { emptyWindow() = residentMegabytes(); };
+    verbs["memory"] = [](Journey&, Step& step) { reportMemory(step); };
+    verbs["time-scene-changes"] = changeScenes;
+    verbs["time-relaunches"] = relaunch;
     verbs["time-pushes"] = [](Journey& journey, Step& step) { timePushes(journey.rig(), step); };
 }
 
