@@ -26,6 +26,12 @@ void report(Step& step, const std::string& figure) {
     fmt::print("{:<44}{:<52}goal: {}\n", what, figure, step.text());
 }
 
+// The medians of the frames timed so far, in order.
+std::vector<double>& frameMedians() {
+    static std::vector<double> medians;
+    return medians;
+}
+
 // Update and batching, while a finger circles over the map. The stand-in server's work is left out: it would run
 // on another machine.
 void timeFrames(Rig& rig, Step& step) {
@@ -50,6 +56,7 @@ void timeFrames(Rig& rig, Step& step) {
     }
     director().handle(input::FingerUp{middle});
     std::ranges::sort(times);
+    frameMedians().push_back(times[kFrames / 2]);
     report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
                              times[kFrames * 99 / 100], drawCalls));
     fmt::print("{:<44}the stand-in server took {:.1f} ms a second besides\n", "", serverMillis * 60 / kFrames);
@@ -73,6 +80,14 @@ void awaitMarches(Rig& rig, Step& step) {
         return marches ? marches->size() : 0;
     };
     if (!rig.waitUntil([&] { return known() >= count; })) throw Error("the map knows of {} marches", known());
+}
+
+// The last median over the one before.
+void compareFrames(Step& step) {
+    const std::vector<double>& medians = frameMedians();
+    if (medians.size() < 2) throw Error("that needs two runs of time-frames");
+    const double last = medians.back(), before = medians[medians.size() - 2];
+    report(step, fmt::format("{:.0f} %", 100 * before / last));
 }
 
 // The resident set of this process, server and driver included, in MB.
@@ -128,6 +143,7 @@ void relaunch(Journey& journey, Step& step) {
 void addBenchVerbs(Verbs& verbs) {
     verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
     verbs["await-marches"] = [](Journey& journey, Step& step) { awaitMarches(journey.rig(), step); };
+    verbs["compare-frames"] = [](Journey&, Step& step) { compareFrames(step); };
     verbs["memory-base"] = [](Journey&, Step&) { emptyWindow() = residentMegabytes(); };
     verbs["memory"] = [](Journey&, Step& step) { reportMemory(step); };
     verbs["time-scene-changes"] = changeScenes;
