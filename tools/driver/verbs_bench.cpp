@@ -100,13 +100,13 @@ double residentMegabytes() {
 }
 
 // What the rig itself takes, with the stand-in server and the config loaded, before a client starts.
-double& emptyWindow() {
+double& baseMegabytes() {
     static double megabytes = 0;
     return megabytes;
 }
 
 void reportMemory(Step& step) {
-    report(step, fmt::format("{:.0f} MB above {:.0f} MB", residentMegabytes() - emptyWindow(), emptyWindow()));
+    report(step, fmt::format("{:.0f} MB above {:.0f} MB", residentMegabytes() - baseMegabytes(), baseMegabytes()));
 }
 
 // City to world and back, as the player goes.
@@ -144,7 +144,7 @@ void addBenchVerbs(Verbs& verbs) {
     verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
     verbs["await-marches"] = [](Journey& journey, Step& step) { awaitMarches(journey.rig(), step); };
     verbs["compare-frames"] = [](Journey&, Step& step) { compareFrames(step); };
-    verbs["memory-base"] = [](Journey&, Step&) { emptyWindow() = residentMegabytes(); };
+    verbs["memory-base"] = [](Journey&, Step&) { baseMegabytes() = residentMegabytes(); };
     verbs["memory"] = [](Journey&, Step& step) { reportMemory(step); };
     verbs["time-scene-changes"] = changeScenes;
     verbs["time-relaunches"] = relaunch;
