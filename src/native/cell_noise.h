@@ -39,10 +39,12 @@ public:
     NoiseGrid(int width, int span, std::uint32_t seed) : _width(width), _span(span) {
         const int rows = (width - 1) / span + 2;
         _alongRows.reserve(std::size_t(rows) * std::size_t(width));
+        std::vector<int> rolls(static_cast<std::size_t>(rows));  // along the row, one for each column of rolls
         for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < rows; ++column) rolls[std::size_t(column)] = cellRoll({column, row}, seed);
             for (int x = 0; x < width; ++x) {
-                _alongRows.push_back(
-                    noiseBlend(cellRoll({x / span, row}, seed), cellRoll({x / span + 1, row}, seed), x % span, span));
+                const auto column = std::size_t(x / span);
+                _alongRows.push_back(noiseBlend(rolls[column], rolls[column + 1], x % span, span));
             }
         }
     }

@@ -23,7 +23,7 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-// Each screen by the median of its openings, which takes out most of the noise of a busy machine; slowest first.
+// Each screen by the median of its openings, which takes out some of the noise of a busy machine; slowest first.
 void printSlowest(const std::string& what, const Times& times, double goal) {
     std::vector<std::pair<double, std::string>> screens;
     std::size_t openings = 0;
@@ -45,7 +45,8 @@ void printSlowest(const std::string& what, const Times& times, double goal) {
 ScreenTimes::ScreenTimes()
     : _listening(listenToOpenings([this](const Screen& screen) {
           const std::string key = nameOf(screen);
-          _begun.push_back({key, _seen.insert(key).second});
+          const bool first = _seenEver.insert(key).second;
+          if (_seen.insert(key).second == first) _begun.push_back({key, first});
       })) {}
 
 void ScreenTimes::restart() {

@@ -24,14 +24,16 @@ public:
     void print() const;
 
 private:
+    // The first opening of a screen in this process, when nothing of it is cached; or one that it had before in the
+    // same client. Those in between, after a restart, are left out.
     struct Opening {
         std::string key;
-        bool first = false;  // in the life of that client
+        bool first = false;
         double millis = 0;
     };
 
     Subscription _listening;
-    std::set<std::string> _seen;
+    std::set<std::string> _seenEver, _seen;
     std::vector<Opening> _begun, _awaitingFrame, _done;
 };
 

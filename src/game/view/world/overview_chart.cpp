@@ -1,6 +1,7 @@
 #include "game/view/world/overview_chart.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 
 #include "engine/gfx/color_mix.h"
@@ -21,10 +22,19 @@ constexpr Color kForest = Color::hex(0x35663a), kRock = Color::hex(0x8f8a78), kS
 constexpr Color kWater = Color::hex(0x4a94bd), kSand = Color::hex(0xdccb93);
 constexpr std::uint32_t kLushnessSeed = 31, kDrynessSeed = 32;
 
+// Blending is most of the work of painting the land, and the grass takes only so many shades.
+Color grassOf(int lushness) {
+    static const auto shades = [] {
+        std::array<Color, kNoiseRange> each;
+        for (int i = 0; i < kNoiseRange; ++i) each[std::size_t(i)] = mix(kMeadow, kPasture, float(i) / kNoiseRange);
+        return each;
+    }();
+    return shades[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
+}
+
 // The colour of the bare ground, from its lushness and its dryness.
 Color groundOf(int lushness, int dryness) {
-    const Color grass = mix(kMeadow, kPasture, float(lushness) / kNoiseRange);
-    return mix(grass, kSteppe, (float(dryness) / kNoiseRange - 0.55F) * 2.2F);
+    return mix(grassOf(lushness), kSteppe, (float(dryness) / kNoiseRange - 0.55F) * 2.2F);
 }
 
 // The light falls from the cell before it in its row.
