@@ -6,6 +6,7 @@ namespace qelt::server {
 namespace {
 
 constexpr const char* kCrowdSize = "crowd";
+constexpr SavedTable kLords{"crowdLords", [] { return NetTable::plain({"uid"}); }};
 constexpr const char* kLordsRoom = "room";
 constexpr int kMarchesPerLord = 50;
 constexpr int kTries = 40;
@@ -17,7 +18,7 @@ constexpr const char* kLordNames[]{"Aldric", "Brannoc", "Cerys", "Dagny", "Eamon
                                    "Fenna",  "Gorm",    "Halla", "Ivo",   "Jorunn"};
 
 bool isLord(Player& player) {
-    return player.isNeighbour() && player.number("crowdLord") > 0;
+    return bool(player.server.world.table(kLords).findRow("uid", player.uid()));
 }
 
 std::vector<Player*> lordsBeside(Player& player) {
@@ -42,7 +43,7 @@ int randomCellNear(const Realm& realm, Random& dice, Player& player) {
 // A lord's city stands among the marches, in the player's world.
 Player& raiseLord(Server& server, Player& player, int number, Random& dice) {
     Player& lord = server.createPlayer(0, kServerId, City::New);
-    lord.number("crowdLord") = 1;
+    server.world.table(kLords).append().set("uid", lord.uid());
     lord.myinfo.set("name", kLordNames[number % std::size(kLordNames)]).set("face", 1000 + number);
     lord.mycity.set("name", fmt::format("{}'s Hold", lord.name()));
     for (const Id soldier : kSoldierKinds) lord.addSoldiers(soldier, kSoldiers);
