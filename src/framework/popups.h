@@ -14,6 +14,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/subscription.h"
 #include "framework/effects.h"
 #include "framework/screen.h"
 
@@ -175,5 +176,9 @@ private:
 
 // Assign `{}` to it to start afresh, while the director lives.
 extern PopupManager pop;
+
+// Hears each screen as it begins to show, registered or a part of the HUD, whoever opened it. The benchmarks time
+// the openings by it. It outlives `pop`.
+Subscription listenToOpenings(std::function<void(const Screen&)> listener);
 
 }  // namespace qelt

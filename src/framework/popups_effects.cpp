@@ -1,4 +1,5 @@
 // The popup manager's effects with their hooks, and the ways a screen closes.
+#include "engine/base/signal.h"
 #include "engine/gfx/pictures.h"
 #include "framework/layouts.h"
 #include "framework/platform.h"
@@ -29,7 +30,16 @@ void endHostingOnIos() {
     if (BuildingMenu* menu = buildingMenu(); menu && qz.phone.isIos()) menu->endHosting();
 }
 
+Signal<const Screen&>& openings() {
+    static Signal<const Screen&> signal;
+    return signal;
+}
+
 }  // namespace
+
+Subscription listenToOpenings(std::function<void(const Screen&)> listener) {
+    return openings().connect(std::move(listener));
+}
 
 void PopupManager::showPopEffect(Effect effect, Node& widget, ShowOptions options) {
     auto* screen = dynamic_cast<Screen*>(&widget);
@@ -39,6 +49,7 @@ void PopupManager::showPopEffect(Effect effect, Node& widget, ShowOptions option
         bool allowed = options.skipBefore;
         if (!allowed) guarded([&] { allowed = screen->onBefore(); });
         if (!allowed || !screen->isOpen()) return platform_showWaiting(false);
+        openings().emit(*screen);
     }
     if (qz.phone.isIos()) pictures().purgeUnused();
     if (Row* row = getWidgetJson(widget)) row->state = ShowState::Opening;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "native/cells.h"
 
@@ -17,15 +18,46 @@ constexpr int cellRoll(CellXY at, std::uint32_t seed) {
     return int((bits ^ bits >> 16) % kNoiseRange);
 }
 
+// Eases from one roll to the next over `span` steps.
+constexpr int noiseBlend(int from, int to, int step, int span) {
+    return from + (to - from) * step * step * (3 * span - 2 * step) / (span * span * span);
+}
+
 // In the same range, but changing smoothly over `span` cells. Neither coordinate may be negative.
 constexpr int cellNoise(CellXY at, int span, std::uint32_t seed) {
-    const auto blend = [span](int from, int to, int step) {
-        return from + (to - from) * step * step * (3 * span - 2 * step) / (span * span * span);
-    };
     const auto alongRow = [&](int row) {
-        return blend(cellRoll({at.x / span, row}, seed), cellRoll({at.x / span + 1, row}, seed), at.x % span);
+        return noiseBlend(cellRoll({at.x / span, row}, seed), cellRoll({at.x / span + 1, row}, seed), at.x % span,
+                          span);
     };
-    return blend(alongRow(at.y / span), alongRow(at.y / span + 1), at.y % span);
+    return noiseBlend(alongRow(at.y / span), alongRow(at.y / span + 1), at.y % span, span);
 }
+
+// `cellNoise` for each cell of a square from (0, 0), for painting all of them: the blends along the rows of rolls
+// are worked out once, not for each cell.
+class NoiseGrid {
+public:
+    NoiseGrid(int width, int span, std::uint32_t seed) : _width(width), _span(span) {
+        const int rows = (width - 1) / span + 2;
+        _alongRows.reserve(std::size_t(rows) * std::size_t(width));
+        std::vector<int> rolls(static_cast<std::size_t>(rows));  // along the row, one for each column of rolls
+        for (int row = 0; row < rows; ++row) {
+            for (int column = 0; column < rows; ++column) rolls[std::size_t(column)] = cellRoll({column, row}, seed);
+            for (int x = 0; x < width; ++x) {
+                const auto column = std::size_t(x / span);
+                _alongRows.push_back(noiseBlend(rolls[column], rolls[column + 1], x % span, span));
+            }
+        }
+    }
+
+    int at(CellXY at) const {
+        const std::size_t row = std::size_t(at.y / _span) * std::size_t(_width) + std::size_t(at.x);
+        return noiseBlend(_alongRows[row], _alongRows[row + std::size_t(_width)], at.y % _span, _span);
+    }
+
+private:
+    int _width;
+    int _span;
+    std::vector<int> _alongRows;
+};
 
 }  // namespace qelt

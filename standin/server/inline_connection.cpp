@@ -1,5 +1,6 @@
 #include "standin/server/inline_connection.h"
 
+#include <chrono>
 #include <limits>
 
 #include "native/wire.h"
@@ -33,7 +34,8 @@ void InlineConnection::connectWhenOpen() {
 void InlineConnection::send(const Message& message) {
     if (onSend) onSend(message);
     if (!_session) return;
-    _server.receive(_session, throughTheCodec(message));
+    Message received = throughTheCodec(message);
+    timed([&] { _server.receive(_session, std::move(received)); });
     collect();
 }
 
@@ -45,7 +47,7 @@ void InlineConnection::inject(Message message) {
 void InlineConnection::poll() {
     connectWhenOpen();
     if (!_session) return;
-    _server.step();
+    timed([this] { _server.step(); });
     collect();
     deliverUntil(_server.clock.tick());
     if (_session->isClosed() && _onTheWay.empty()) lose();
@@ -60,6 +62,12 @@ void InlineConnection::shut() {
     _opening = false;
     _session.reset();
     _onTheWay.clear();
+}
+
+void InlineConnection::timed(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    _serverMillis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
 void InlineConnection::collect() {

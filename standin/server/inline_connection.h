@@ -22,6 +22,8 @@ public:
     std::function<void(const Message&)> onSend;
     // As if from the server, after whatever is on its way.
     void inject(Message message);
+    // The real time spent in the server, which a benchmark of the client leaves out.
+    double serverMillis() const { return _serverMillis; }
 
 private:
     struct Delayed {
@@ -38,12 +40,14 @@ private:
     void connectWhenOpen();
     void collect();
     bool deliverUntil(Millis time);
+    void timed(const std::function<void()>& work);
 
     Server& _server;
     Millis _latency;
     std::shared_ptr<Session> _session;
     bool _opening = false;
     std::deque<Delayed> _onTheWay;
+    double _serverMillis = 0;
 };
 
 }  // namespace qelt::server

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "native/cell_noise.h"
 #include "state/config/army_rows.h"
 #include "state/rules/march.h"
+#include "state/rules/terrain.h"
 #include "state/rules/world_sites.h"
 #include "tests/support/game_config.h"
 
@@ -41,6 +43,30 @@ TEST(WorldSites, StandWhereTheServerHasThem) {
 
 EffectTotal effects(std::map<Id, Long> values) {
     return [values](Id id) { return values.contains(id) ? values.at(id) : 0; };
+}
+
+// The overview paints the whole world at once; it must be the land that the map and the server know, cell by cell.
+TEST(Terrain, TheWholeWorldIsTheLandOfEachCell) {
+    for (const bool inRoom : {false, true}) {
+        const int width = inRoom ? kRoomWorldWidth : kHomeWorldWidth;
+        const std::vector<Terrain> whole = terrainOfWorld(inRoom);
+        ASSERT_EQ(whole.size(), std::size_t(width * width));
+        int differ = 0;
+        for (int y = 0; y < width; ++y) {
+            for (int x = 0; x < width; ++x) differ += whole[std::size_t(y * width + x)] != terrainAt({x, y}, inRoom);
+        }
+        EXPECT_EQ(differ, 0) << (inRoom ? "room" : "home");
+    }
+}
+
+TEST(Terrain, TheNoiseGridIsTheNoiseOfEachCell) {
+    constexpr int kWidth = 203;  // no span divides it
+    for (const int span : {2, 3, 5, 40, 70}) {
+        const NoiseGrid grid(kWidth, span, 31);
+        for (int y = 0; y < kWidth; ++y) {
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(grid.at({x, y}), cellNoise({x, y}, span, 31)) << span;
+        }
+    }
 }
 
 TEST(MarchRules, TheSlowestKindSetsThePace) {

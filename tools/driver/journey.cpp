@@ -77,6 +77,10 @@ void Journey::leaveEvidence(const std::string& name) {
     fmt::print("  widget tree: {}\n", shot.string());
 }
 
+Verb asInput(Verb verb) {
+    return [verb = std::move(verb)](Journey& journey, Step& step) { journey.rig().act([&] { verb(journey, step); }); };
+}
+
 Rig& Journey::rig() {
     if (!_rig) throw Error("a journey begins with `start`, `launch` or `setup`");
     return *_rig;
@@ -89,6 +93,7 @@ Rig& Journey::setUp(Step& step) {
         options.set(name, value);
     }
     for (const auto& [name, value] : _options.overrides) options.set(name, value);
+    options.screenTimes = _options.screenTimes;
     if (!_rig) _rig = std::make_unique<Rig>(options);
     _rig->options = options;
     return *_rig;

@@ -15,6 +15,7 @@ struct JourneyOptions {
     Path shots;
     // From the command line; they hold over the journey's own.
     std::map<std::string, std::string> overrides;
+    ScreenTimes* screenTimes = nullptr;
 };
 
 class Journey {
@@ -41,7 +42,11 @@ private:
 };
 
 // A verb throws when the game does not do what the step says.
-using Verbs = std::map<std::string, std::function<void(Journey&, Step&)>>;
+using Verb = std::function<void(Journey&, Step&)>;
+using Verbs = std::map<std::string, Verb>;
+
+// For a verb that opens something at once, as a tap would, and runs no frames: times it as an input.
+Verb asInput(Verb verb);
 
 #define VERB_GROUP(function) void function(Verbs& verbs);
 #include "tools/driver/verbs.inc"

@@ -14,10 +14,15 @@ std::string readScript(const std::string& file) {
 
 bool playAll(const std::vector<std::string>& arguments) {
     JourneyOptions options{.shots = bundledDataFolder().parent_path() / "shots"};
+    std::optional<ScreenTimes> screenTimes;
     std::vector<std::string> journeys;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (!argument->starts_with("--")) {
             journeys.push_back(*argument);
+            continue;
+        }
+        if (*argument == "--time-screens") {
+            options.screenTimes = &screenTimes.emplace();
             continue;
         }
         const std::string name = argument->substr(2);
@@ -28,11 +33,14 @@ bool playAll(const std::vector<std::string>& arguments) {
             options.overrides[name] = *argument;
         }
     }
-    if (journeys.empty()) throw Error("usage: tools/drive [--lang L] [--size WxH] [--shots DIR] FILE...");
+    if (journeys.empty()) {
+        throw Error("usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--time-screens] FILE...");
+    }
 
     std::size_t passed = 0;
     for (const std::string& file : journeys) passed += Journey(options).play(file, readScript(file));
     fmt::print("{} of {} journeys passed\n", passed, journeys.size());
+    if (screenTimes) screenTimes->print();
     return passed == journeys.size();
 }
 

@@ -1,5 +1,6 @@
 #include "tools/driver/rig.h"
 
+#include <chrono>
 #include <cstdio>
 
 #include "engine/base/stack_trace.h"
@@ -83,14 +84,17 @@ void Rig::launch() {
     });
     ++_launches;
     _client->start();
+    if (options.screenTimes) options.screenTimes->restart();
 }
 
 void Rig::stop() {
+    if (_connection) _pastServerMillis += _connection->serverMillis();
     _client.reset();
     _clientErrors.reset();
 }
 
 std::unique_ptr<Connection> Rig::connect() {
+    if (_connection) _pastServerMillis += _connection->serverMillis();
     auto connection = std::make_unique<server::InlineConnection>(*_server, options.latency);
     // The handle lives exactly as long as the connection, which holds this listener.
     const Ref<server::InlineConnection> alive(connection.get(), [](auto*) {});
@@ -104,12 +108,43 @@ void Rig::inject(Message message) {
     _connection->inject(std::move(message));
 }
 
+void Rig::act(const std::function<void()>& work) {
+    if (!options.screenTimes) return work();
+    timed(false, work);
+}
+
+// A piece of work within another is the inner one's alone.
+void Rig::timed(bool isFrame, const std::function<void()>& work) {
+    const double serverBefore = serverMillis();
+    const auto start = std::chrono::steady_clock::now();
+    _innerMillis.push_back(0);
+    work();
+    const double inner = _innerMillis.back();
+    _innerMillis.pop_back();
+    const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                          (serverMillis() - serverBefore);
+    if (!_innerMillis.empty()) _innerMillis.back() += millis;
+    options.screenTimes->add(millis - inner, isFrame);
+}
+
+double Rig::serverMillis() const {
+    return _pastServerMillis + (_connection ? _connection->serverMillis() : 0);
+}
+
 void Rig::frame() {
     // Whole milliseconds that add up to exactly one second in sixty frames.
     _clock.advance((_frames + 1) * 1000 / kFramesPerSecond - _frames * 1000 / kFramesPerSecond);
     ++_frames;
     if (!_client) return;
-    director().step();
+    if (options.screenTimes) {
+        const bool batches = options.screenTimes->awaitsFrame();
+        timed(true, [batches] {
+            director().step();
+            if (batches) director().buildDrawList();
+        });
+    } else {
+        director().step();
+    }
     if (!_client->hasEnded()) return;
     if (_client->wantsRestart()) return launch();
     stop();

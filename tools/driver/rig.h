@@ -11,6 +11,7 @@
 #include "standin/server/server.h"
 #include "tests/support/temp_folder.h"
 #include "tools/driver/english.h"
+#include "tools/driver/screen_times.h"
 #include "tools/driver/sight.h"
 
 namespace qelt::server {
@@ -28,7 +29,8 @@ struct RigOptions {
     int height = 1280;
     Millis latency = 0;
     bool testBuild = false;
-    unsigned seed = 1;  // of the monkey and of the nonsense fed to readers
+    unsigned seed = 1;                   // of the monkey and of the nonsense fed to readers
+    ScreenTimes* screenTimes = nullptr;  // which then times the openings of screens
 
     void set(const std::string& name, const std::string& value);  // throws when it knows neither
 };
@@ -56,8 +58,11 @@ public:
     // Ends the app as a kill would have, had it come in a copy of this process.
     void stop();
     void inject(Message message);
+    double serverMillis() const;  // spent in the stand-in server so far, which isn't the client's work
 
     void frame();
+    // An input, or a call that may open a screen. It is timed when screens are.
+    void act(const std::function<void()>& work);
     void wait(Millis span);
     // Moves the clock with no frames in between.
     void skip(Millis span);
@@ -68,6 +73,7 @@ public:
 
 private:
     std::unique_ptr<Connection> connect();
+    void timed(bool isFrame, const std::function<void()>& work);
 
     test::TempFolder _home;
     VirtualClock _clock;
@@ -81,6 +87,8 @@ private:
     int _englishFor = 0;  // the language that `_english` reads
     int _launches = 0;
     std::int64_t _frames = 0;
+    double _pastServerMillis = 0;      // of the connections that have gone
+    std::vector<double> _innerMillis;  // of the work timed inside each piece of timed work
 };
 
 }  // namespace qelt::drive

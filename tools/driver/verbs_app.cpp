@@ -33,9 +33,9 @@ void start(Rig& rig) {
 
 void background(Rig& rig, Millis away) {
     rig.client();
-    director().handle(input::Minimised{});
+    rig.act([] { director().handle(input::Minimised{}); });
     rig.skip(away);
-    director().handle(input::Restored{});
+    rig.act([] { director().handle(input::Restored{}); });
     rig.frame();
 }
 

@@ -2,9 +2,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
+#include "game/world/world_map_layer.h"
+#include "game/world/world_ui_layer.h"
+#include "native/map/march_layer.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
 
@@ -22,26 +26,40 @@ void report(Step& step, const std::string& figure) {
     fmt::print("{:<44}{:<52}goal: {}\n", what, figure, step.text());
 }
 
-// Update and batching, while a finger circles over the map. The stand-in server's tick is in it too.
+// The medians of the frames timed so far, in order.
+std::vector<double>& frameMedians() {
+    static std::vector<double> medians;
+    return medians;
+}
+
+// Update and batching, while a finger circles over the map. The stand-in server's work is left out: it would run
+// on another machine.
 void timeFrames(Rig& rig, Step& step) {
     constexpr int kFrames = 1200;
     constexpr float kRadius = 220, kTurnPerFrame = 0.03F;
     const Vec2 middle = director().screenSize().centre();
     std::vector<double> times;
     std::size_t drawCalls = 0;
+    double serverMillis = 0;
     director().handle(input::FingerDown{middle});
     for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = float(frame) * kTurnPerFrame;
-        times.push_back(millisOf([&] {
+        const double serverBefore = rig.serverMillis();
+        const double whole = millisOf([&] {
             director().handle(input::FingerMove{middle + Vec2{std::cos(angle), std::sin(angle)} * kRadius});
             rig.frame();
             drawCalls = std::max(drawCalls, director().buildDrawList().batches().size());
-        }));
+        });
+        const double server = rig.serverMillis() - serverBefore;
+        serverMillis += server;
+        times.push_back(whole - server);
     }
     director().handle(input::FingerUp{middle});
     std::ranges::sort(times);
+    frameMedians().push_back(times[kFrames / 2]);
     report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
                              times[kFrames * 99 / 100], drawCalls));
+    fmt::print("{:<44}the stand-in server took {:.1f} ms a second besides\n", "", serverMillis * 60 / kFrames);
 }
 
 // Pushes of the unread mail counts, all queued before the pump runs.
@@ -53,10 +71,83 @@ void timePushes(Rig& rig, Step& step) {
     report(step, fmt::format("{:.1f} ms", millisOf([&] { rig.wait(100); })));
 }
 
+// Until the world map knows of that many marches: the crowd's come by the server's pushes, as any others do.
+void awaitMarches(Rig& rig, Step& step) {
+    const auto count = std::size_t(step.number());
+    const auto known = [] {
+        const WorldUILayer* world = findWorld();
+        const MarchLayer* marches = world ? world->map().findChild<MarchLayer>("marches") : nullptr;
+        return marches ? marches->size() : 0;
+    };
+    if (!rig.waitUntil([&] { return known() >= count; })) throw Error("the map knows of {} marches", known());
+}
+
+// The last median over the one before.
+void compareFrames(Step& step) {
+    const std::vector<double>& medians = frameMedians();
+    if (medians.size() < 2) throw Error("that needs two runs of time-frames");
+    const double last = medians.back(), before = medians[medians.size() - 2];
+    report(step, fmt::format("{:.0f} %", 100 * before / last));
+}
+
+// The resident set of this process, server and driver included, in MB.
+double residentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw Error("/proc/self/status tells no VmRSS");
+}
+
+// What the rig itself takes, with the stand-in server and the config loaded, before a client starts.
+double& baseMegabytes() {
+    static double megabytes = 0;
+    return megabytes;
+}
+
+void reportMemory(Step& step) {
+    report(step, fmt::format("{:.0f} MB above {:.0f} MB", residentMegabytes() - baseMegabytes(), baseMegabytes()));
+}
+
+// City to world and back, as the player goes.
+void changeScenes(Journey& journey, Step& step) {
+    const auto count = step.number();
+    const auto changes = [&](Long pairs) {
+        for (Long i = 0; i < pairs; ++i) {
+            journey.perform("tap \"World\"");
+            journey.perform("await-world");
+            journey.perform("tap \"City\"");
+            journey.perform("await-city");
+        }
+    };
+    constexpr Long kSettlingPairs = 5;  // before which caches fill
+    changes(kSettlingPairs);
+    const double before = residentMegabytes();
+    changes(count / 2 - kSettlingPairs);
+    report(step, fmt::format("{:+.1f} MB from change {} to change {}", residentMegabytes() - before, 2 * kSettlingPairs,
+                             count));
+}
+
+void relaunch(Journey& journey, Step& step) {
+    const auto count = step.number();
+    constexpr Long kSettling = 2;
+    for (Long i = 0; i < kSettling; ++i) journey.perform("relaunch");
+    const double before = residentMegabytes();
+    for (Long i = kSettling; i < count; ++i) journey.perform("relaunch");
+    report(step,
+           fmt::format("{:+.1f} MB from restart {} to restart {}", residentMegabytes() - before, kSettling, count));
+}
+
 }  // namespace
 
 void addBenchVerbs(Verbs& verbs) {
     verbs["time-frames"] = [](Journey& journey, Step& step) { timeFrames(journey.rig(), step); };
+    verbs["await-marches"] = [](Journey& journey, Step& step) { awaitMarches(journey.rig(), step); };
+    verbs["compare-frames"] = [](Journey&, Step& step) { compareFrames(step); };
+    verbs["memory-base"] = [](Journey&, Step&) { baseMegabytes() = residentMegabytes(); };
+    verbs["memory"] = [](Journey&, Step& step) { reportMemory(step); };
+    verbs["time-scene-changes"] = changeScenes;
+    verbs["time-relaunches"] = relaunch;
     verbs["time-pushes"] = [](Journey& journey, Step& step) { timePushes(journey.rig(), step); };
 }
 

@@ -5,10 +5,10 @@
 namespace qelt::drive {
 
 void addBuildVerbs(Verbs& verbs) {
-    verbs["open-upgrade"] = [](Journey& journey, Step& step) {
+    verbs["open-upgrade"] = asInput([](Journey& journey, Step& step) {
         journey.rig().client();
         onShowBuildsList(int(step.number()), true);
-    };
+    });
 }
 
 }  // namespace qelt::drive

@@ -77,6 +77,9 @@ void addDialogVerbs(Verbs& verbs) {
     verbs["open-reward"] = [](Journey&, Step& step) { pop.onShowPopDialog(screen::reward, {giftPack(step.text())}); };
     verbs["open-buffs"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::buffs); };
     verbs["gift-notice"] = showGiftNotice;
+    for (auto& [name, verb] : verbs) {
+        if (name.starts_with("open-")) verb = asInput(verb);
+    }
 }
 
 }  // namespace qelt::drive

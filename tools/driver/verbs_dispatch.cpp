@@ -33,14 +33,14 @@ MarchTarget readTarget(Step& step) {
 }  // namespace
 
 void addDispatchVerbs(Verbs& verbs) {
-    verbs["open-dispatch"] = [](Journey& journey, Step& step) {
+    verbs["open-dispatch"] = asInput([](Journey& journey, Step& step) {
         journey.rig().client();
         pop.onShowPopDialog(screen::chuzhen, readTarget(step));
-    };
-    verbs["open-troop"] = [](Journey& journey, Step& step) {
+    });
+    verbs["open-troop"] = asInput([](Journey& journey, Step& step) {
         journey.rig().client();
         pop.onShowPopDialog(screen::armyInfo, dd.myTroops.getLong(int(step.number()), "id"));
-    };
+    });
 }
 
 }  // namespace qelt::drive

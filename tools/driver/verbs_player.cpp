@@ -76,14 +76,18 @@ Vec2 point(Step& step) {
     return {step.decimal(), step.decimal()};
 }
 
+void input(Rig& rig, const InputEvent& event) {
+    rig.act([&event] { director().handle(event); });
+}
+
 void drag(Rig& rig, Vec2 from, Vec2 to, Millis rest) {
-    director().handle(input::FingerDown{from});
+    input(rig, input::FingerDown{from});
     for (int i = 1; i <= kDragMoves; ++i) {
-        director().handle(input::FingerMove{lerp(from, to, float(i) / kDragMoves)});
+        input(rig, input::FingerMove{lerp(from, to, float(i) / kDragMoves)});
         rig.frame();
     }
     rig.wait(rest);
-    director().handle(input::FingerUp{to});
+    input(rig, input::FingerUp{to});
     rig.frame();
 }
 
@@ -94,15 +98,15 @@ void dragStep(Rig& rig, Step& step, Millis rest) {
 }
 
 void hold(Rig& rig, Vec2 at, Millis span) {
-    director().handle(input::FingerDown{at});
+    input(rig, input::FingerDown{at});
     rig.wait(span);
-    director().handle(input::FingerUp{at});
+    input(rig, input::FingerUp{at});
     rig.frame();
 }
 
 void send(Rig& rig, const InputEvent& event) {
     rig.client();
-    director().handle(event);
+    input(rig, event);
     rig.frame();
 }
 

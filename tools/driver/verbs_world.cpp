@@ -81,7 +81,7 @@ void addWorldVerbs(Verbs& verbs) {
     };
     verbs["select-march"] = [](Journey& journey, Step&) {
         awaitWorld(journey.rig());
-        worldControl().showGid(dd.myTroops["id"], true);
+        journey.rig().act([] { worldControl().showGid(dd.myTroops["id"], true); });
     };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["look-3d"] = [](Journey& journey, Step& step) {

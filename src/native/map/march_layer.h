@@ -35,6 +35,7 @@ public:
     std::optional<Vec2> pointOf(Id march) const;
     // The nearest within a finger's reach.
     std::optional<MapMarch> marchAt(Vec2 point) const;
+    std::size_t size() const { return _marches.size(); }  // those known, in view or not
 
 protected:
     void draw(DrawList& list) override;

@@ -30,22 +30,72 @@ Terrain siteTerrain(int cid, bool inRoom) {
     return districtOfStrongSpace(cid) ? Terrain::StrongSpace : Terrain::Stronghold;
 }
 
-// Broad shapes with ragged edges.
-int relief(CellXY at, int span, std::uint32_t seed) {
-    return (3 * cellNoise(at, span, seed) + cellNoise(at, 2, seed + 1)) / 4;
+// Those around which the land is open.
+const std::vector<Site>& sitesOf(bool inRoom) {
+    const auto gather = [](bool room) {
+        std::vector<Site> sites(strongholdSites(room).begin(), strongholdSites(room).end());
+        if (!room) {
+            sites.insert(sites.end(), districts().begin(), districts().end());
+            sites.insert(sites.end(), std::begin(kStartingLand), std::end(kStartingLand));
+        }
+        return sites;
+    };
+    static const std::vector<Site> home = gather(false), room = gather(true);
+    return inRoom ? room : home;
+}
+
+// Broad shapes with ragged edges, from the broad noise and the fine.
+constexpr int relief(int broad, int fine) {
+    return (3 * broad + fine) / 4;
+}
+
+constexpr int kHeightSpan = 5, kWoodsSpan = 3, kRaggedSpan = 2;
+
+// `woods` gives the relief of the forests, which only open land needs.
+template <class Woods>
+Terrain landOf(int height, const Woods& woods) {
+    if (height < kLakeBelow) return Terrain::Lake;
+    if (height > kMountainAbove) return Terrain::Mountain;
+    return woods() > kForestAbove ? Terrain::Forest : Terrain::Open;
 }
 
 }  // namespace
 
 Terrain terrainAt(CellXY at, bool inRoom) {
-    if (isNear(strongholdSites(inRoom), at) || (!inRoom && (isNear(districts(), at) || isNear(kStartingLand, at)))) {
-        return siteTerrain(cellId(at, inRoom ? kRoomWorldWidth : kHomeWorldWidth), inRoom);
-    }
+    if (isNear(sitesOf(inRoom), at)) return siteTerrain(cellId(at, inRoom ? kRoomWorldWidth : kHomeWorldWidth), inRoom);
     const std::uint32_t seed = inRoom ? kRoomSeed : kHomeSeed;
-    const int height = relief(at, 5, seed);
-    if (height < kLakeBelow) return Terrain::Lake;
-    if (height > kMountainAbove) return Terrain::Mountain;
-    return relief(at, 3, seed + 2) > kForestAbove ? Terrain::Forest : Terrain::Open;
+    const auto reliefAt = [at](int span, std::uint32_t of) {
+        return relief(cellNoise(at, span, of), cellNoise(at, kRaggedSpan, of + 1));
+    };
+    return landOf(reliefAt(kHeightSpan, seed), [&] { return reliefAt(kWoodsSpan, seed + 2); });
+}
+
+std::vector<Terrain> terrainOfWorld(bool inRoom) {
+    const int width = inRoom ? kRoomWorldWidth : kHomeWorldWidth;
+    const std::uint32_t seed = inRoom ? kRoomSeed : kHomeSeed;
+    const NoiseGrid height(width, kHeightSpan, seed), heightEdges(width, kRaggedSpan, seed + 1);
+    const NoiseGrid woods(width, kWoodsSpan, seed + 2), woodsEdges(width, kRaggedSpan, seed + 3);
+    const std::vector<Site>& sites = sitesOf(inRoom);
+
+    std::vector<Terrain> terrain;
+    terrain.reserve(std::size_t(width) * std::size_t(width));
+    std::vector<Site> nearRow;
+    for (int y = 0; y < width; ++y) {
+        nearRow.clear();
+        std::ranges::copy_if(sites, std::back_inserter(nearRow), [y](const Site& site) {
+            return y >= site.anchor.y - kClearing && y < site.anchor.y + site.size + kClearing;
+        });
+        for (int x = 0; x < width; ++x) {
+            const CellXY at{x, y};
+            if (!nearRow.empty() && isNear(nearRow, at)) {
+                terrain.push_back(siteTerrain(cellId(at, width), inRoom));
+                continue;
+            }
+            const auto woodsAt = [&] { return relief(woods.at(at), woodsEdges.at(at)); };
+            terrain.push_back(landOf(relief(height.at(at), heightEdges.at(at)), woodsAt));
+        }
+    }
+    return terrain;
 }
 
 }  // namespace qelt

@@ -1,6 +1,8 @@
 #include "game/view/world/overview_chart.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 #include "engine/gfx/color_mix.h"
 #include "native/cell_noise.h"
@@ -20,19 +22,28 @@ constexpr Color kForest = Color::hex(0x35663a), kRock = Color::hex(0x8f8a78), kS
 constexpr Color kWater = Color::hex(0x4a94bd), kSand = Color::hex(0xdccb93);
 constexpr std::uint32_t kLushnessSeed = 31, kDrynessSeed = 32;
 
-Color groundAt(CellXY at) {
-    const auto noise = [at](int span, std::uint32_t seed) { return float(cellNoise(at, span, seed)) / kNoiseRange; };
-    const Color grass = mix(kMeadow, kPasture, noise(40, kLushnessSeed));
-    return mix(grass, kSteppe, (noise(70, kDrynessSeed) - 0.55F) * 2.2F);
+// Blending is most of the work of painting the land, and the grass takes only so many shades.
+Color grassOf(int lushness) {
+    static const auto shades = [] {
+        std::array<Color, kNoiseRange> each;
+        for (int i = 0; i < kNoiseRange; ++i) each[std::size_t(i)] = mix(kMeadow, kPasture, float(i) / kNoiseRange);
+        return each;
+    }();
+    return shades[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
+}
+
+// The colour of the bare ground, from its lushness and its dryness.
+Color groundOf(int lushness, int dryness) {
+    return mix(grassOf(lushness), kSteppe, (float(dryness) / kNoiseRange - 0.55F) * 2.2F);
 }
 
 // The light falls from the cell before it in its row.
-Color landColor(CellXY at, Terrain terrain, Terrain sunward) {
+Color landColor(Color ground, Terrain terrain, Terrain sunward) {
     switch (terrain) {
-        case Terrain::Open: return mix(groundAt(at), kForest, sunward == Terrain::Mountain ? 0.45F : 0);
-        case Terrain::Forest: return mix(groundAt(at), kForest, sunward == Terrain::Forest ? 0.62F : 0.4F);
-        case Terrain::Mountain: return mix(groundAt(at), sunward == Terrain::Mountain ? kRock : kSunlitRock, 0.75F);
-        case Terrain::Lake: return mix(groundAt(at), kWater, sunward == Terrain::Lake ? 0.95F : 0.7F);
+        case Terrain::Open: return mix(ground, kForest, sunward == Terrain::Mountain ? 0.45F : 0);
+        case Terrain::Forest: return mix(ground, kForest, sunward == Terrain::Forest ? 0.62F : 0.4F);
+        case Terrain::Mountain: return mix(ground, sunward == Terrain::Mountain ? kRock : kSunlitRock, 0.75F);
+        case Terrain::Lake: return mix(ground, kWater, sunward == Terrain::Lake ? 0.95F : 0.7F);
         default: return kSand;
     }
 }
@@ -68,15 +79,25 @@ std::vector<OverviewSite> OverviewChart::sites() const {
 }
 
 Bitmap OverviewChart::paintLand() const {
+    constexpr int kLushnessSpan = 40, kDrynessSpan = 70;
+    const std::vector<Terrain> terrain = terrainOfWorld(_inRoom);
+    const NoiseGrid lushness(_width, kLushnessSpan, kLushnessSeed), dryness(_width, kDrynessSpan, kDrynessSeed);
     Bitmap land = Bitmap::filled(_width, _width, {});
+    auto cell = terrain.begin();
     for (int y = 0; y < _width; ++y) {
         Terrain sunward = Terrain::Open;
-        for (int x = 0; x < _width; ++x) {
-            const Terrain terrain = terrainAt({x, y}, _inRoom);
-            land.at(x, y) = landColor({x, y}, terrain, std::exchange(sunward, terrain));
+        for (int x = 0; x < _width; ++x, ++cell) {
+            const Color ground = groundOf(lushness.at({x, y}), dryness.at({x, y}));
+            land.at(x, y) = landColor(ground, *cell, std::exchange(sunward, *cell));
         }
     }
     return land;
+}
+
+const Bitmap& OverviewChart::land() const {
+    static std::map<bool, Bitmap> painted;
+    const auto found = painted.find(_inRoom);
+    return found != painted.end() ? found->second : painted.emplace(_inRoom, paintLand()).first->second;
 }
 
 }  // namespace qelt

@@ -27,6 +27,8 @@ public:
     std::vector<OverviewSite> sites() const;
     // A pixel for each cell, with cell (0, 0) at the top left.
     Bitmap paintLand() const;
+    // The same, painted once for each kind of world, since the land never changes.
+    const Bitmap& land() const;
 
 private:
     bool _inRoom;

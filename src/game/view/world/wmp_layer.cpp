@@ -83,7 +83,7 @@ void wmpLayer::showLand() {
 
     // The square of cells is stood on its corner, and then squashed into the diamond.
     Node& diamond = map.child("land").add<Node>();
-    auto& cells = diamond.add<Sprite>(Frame(Texture::fromBitmap(_chart.paintLand())));
+    auto& cells = diamond.add<Sprite>(Frame(Texture::fromBitmap(_chart.land())));
     cells.setRotation(45);
     const float diagonal = cells.size().width * std::numbers::sqrt2_v<float>;
     diamond.setScale(OverviewChart::kLand.width / diagonal, OverviewChart::kLand.height / diagonal);

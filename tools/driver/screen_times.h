@@ -1,0 +1,40 @@
+// How long screens take to open: the input, frame or call in which a screen begins to show, and the next frame,
+// update and batching, which draws it first. The stand-in server's share is left out. `tools/drive --time-screens`
+// times every opening in the journeys that it plays, so a new screen is timed as soon as a journey opens it.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/base/subscription.h"
+
+namespace qelt::drive {
+
+class ScreenTimes {
+public:
+    ScreenTimes();
+
+    // A new client, for which every screen opens for the first time again.
+    void restart();
+    // Whether the next frame should be batched too, as it is the first to show a screen.
+    bool awaitsFrame() const { return !_awaitingFrame.empty(); }
+    // Ends a piece of work that the rig timed.
+    void add(double millis, bool isFrame);
+    void print() const;
+
+private:
+    // The first opening of a screen in this process, when nothing of it is cached; or one that it had before in the
+    // same client. Those in between, after a restart, are left out.
+    struct Opening {
+        std::string key;
+        bool first = false;
+        double millis = 0;
+    };
+
+    Subscription _listening;
+    std::set<std::string> _seenEver, _seen;
+    std::vector<Opening> _begun, _awaitingFrame, _done;
+};
+
+}  // namespace qelt::drive
