@@ -10,9 +10,9 @@ namespace {
 
 using Millis = std::chrono::duration<double, std::milli>;
 
-double percentile(std::vector<double>& values, int percent) {
-    std::ranges::sort(values);
-    return values[std::min(values.size() - 1, values.size() * std::size_t(percent) / 100)];
+double median(std::vector<double>& values) {
+    std::ranges::nth_element(values, values.begin() + std::ptrdiff_t(values.size() / 2));
+    return values[values.size() / 2];
 }
 
 }  // namespace
@@ -35,10 +35,8 @@ void FrameTiming::frameShown(RealTime::time_point start, RealTime::time_point dr
 void FrameTiming::print(RealTime::time_point now) {
     const double seconds = std::chrono::duration<double>(now - _since).count();
     const double longest = *std::ranges::max_element(_busy);
-    fmt::print(
-        stderr,
-        "frames: {} in {:.3f} s, busy median {:.2f} ms, 99th {:.2f} ms, longest {:.2f} ms; drawing median {:.2f} ms\n",
-        _busy.size(), seconds, percentile(_busy, 50), percentile(_busy, 99), longest, percentile(_drawing, 50));
+    fmt::print(stderr, "frames: {} in {:.3f} s, busy median {:.2f} ms, longest {:.2f} ms; drawing median {:.2f} ms\n",
+               _busy.size(), seconds, median(_busy), longest, median(_drawing));
     _busy.clear();
     _drawing.clear();
     _since = now;
