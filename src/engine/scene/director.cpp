@@ -124,7 +124,7 @@ Bitmap Director::screenshot() {
 
 void Director::run() {
     using RealTime = FrameTiming::RealTime;
-    const auto timing = FrameTiming::fromEnvironment(_window->renderer());
+    const auto timing = FrameTiming::fromEnvironment(*_window);
     auto last = RealTime::now();
     auto due = last;
     while (!_quitting) {

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/platform/window.h"
+
 namespace qelt {
 namespace {
 
@@ -17,9 +19,9 @@ double median(std::vector<double>& values) {
 
 }  // namespace
 
-std::unique_ptr<FrameTiming> FrameTiming::fromEnvironment(const std::string& renderer) {
+std::unique_ptr<FrameTiming> FrameTiming::fromEnvironment(const Window& window) {
     if (!std::getenv("QELT_FRAME_STATS")) return nullptr;
-    return std::make_unique<FrameTiming>(renderer);
+    return std::make_unique<FrameTiming>(window.renderer());
 }
 
 FrameTiming::FrameTiming(const std::string& renderer) : _since(RealTime::now()) {

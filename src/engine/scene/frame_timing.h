@@ -9,12 +9,14 @@
 
 namespace qelt {
 
+class Window;
+
 class FrameTiming {
 public:
     using RealTime = std::chrono::steady_clock;
 
-    // Null unless the variable is set. `renderer` names what draws, for the first line.
-    static std::unique_ptr<FrameTiming> fromEnvironment(const std::string& renderer);
+    // Null unless the variable is set. The first line names what draws in the window.
+    static std::unique_ptr<FrameTiming> fromEnvironment(const Window& window);
 
     explicit FrameTiming(const std::string& renderer);
     // `start` is when the frame began to poll, `drawn` when the draw list was ready, `shown` after presenting.
