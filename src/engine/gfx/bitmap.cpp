@@ -68,9 +68,13 @@ Size readPictureSize(const Path& file) {
 
 Bitmap loadBitmap(const Path& file) {
     startDecoders();
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
+    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // Most pictures come in the right order already, and a copy of a large one costs as much as a third of decoding it.
+    if (rgba &&
+        (rgba->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(rgba.get()) || SDL_HasColorKey(rgba.get()))) {
+        const Surface loaded = std::move(rgba);
+        rgba.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
     if (!rgba) throw Error("{}: {}", file.string(), SDL_GetError());
     Bitmap bitmap = Bitmap::filled(rgba->w, rgba->h, {});
     for (int y = 0; y < bitmap.height; ++y) {

@@ -106,6 +106,22 @@ public:
         SDL_RenderPresent(_renderer.get());
     }
 
+    std::string renderer() const override {
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(_renderer.get(), &info);
+        std::string name = fmt::format("{} on {}", info.name ? info.name : "?", SDL_GetCurrentVideoDriver());
+        if (info.flags & SDL_RENDERER_PRESENTVSYNC) name += " with vsync";
+        // An OpenGL renderer leaves its context current, so the driver can say what it is, such as llvmpipe.
+        using GetString = const unsigned char* (*)(unsigned);
+        constexpr unsigned kGlRenderer = 0x1F01;
+        const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        if (std::string_view(info.name ? info.name : "").starts_with("opengl") && getString) {
+            if (const auto* gl = getString(kGlRenderer))
+                name += fmt::format(" ({})", reinterpret_cast<const char*>(gl));
+        }
+        return name;
+    }
+
     void startTextInput(const Rect& field, Size screen) override {
         const Letterbox box = pointerBox(screen);
         const Vec2 corner = box.toWindow({field.x, field.top()});

@@ -19,6 +19,8 @@ public:
     virtual Size frameSize() const = 0;  // in pixels
     virtual std::vector<InputEvent> poll(Size screen) = 0;
     virtual void present(const DrawList& list) = 0;
+    // What draws the frames, for developers' statistics.
+    virtual std::string renderer() const = 0;
 
     // `field` is where the text is, so that an input method can stand beside it.
     virtual void startTextInput(const Rect& field, Size screen) = 0;

@@ -7,6 +7,7 @@
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/rasterizer.h"
+#include "engine/scene/frame_timing.h"
 #include "engine/scene/node.h"
 
 namespace qelt {
@@ -122,14 +123,21 @@ Bitmap Director::screenshot() {
 }
 
 void Director::run() {
-    using RealTime = std::chrono::steady_clock;
+    using RealTime = FrameTiming::RealTime;
+    const auto timing = FrameTiming::fromEnvironment(*_window);
     auto last = RealTime::now();
     auto due = last;
     while (!_quitting) {
+        const auto start = RealTime::now();
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
         const auto now = RealTime::now();
         step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
-        if (!_inBackground) _window->present(buildDrawList());
+        if (!_inBackground) {
+            const DrawList& list = buildDrawList();
+            const auto drawn = RealTime::now();
+            _window->present(list);
+            if (timing) timing->frameShown(start, drawn, RealTime::now());
+        }
         due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
         std::this_thread::sleep_until(due);
     }
