@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "native/wire.h"
+#include "engine/base/diagnostics.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 
@@ -18,6 +18,7 @@ Message throughTheCodec(const Message& message) {
 }  // namespace
 
 void InlineConnection::open(const std::string&, int) {
+    _incoming = FrameReader();
     _session = _server.connect();
     established();
 }
@@ -29,9 +30,13 @@ void InlineConnection::send(const Message& message) {
     collect();
 }
 
-void InlineConnection::inject(Message message) {
+void InlineConnection::inject(const Message& message) {
+    injectBytes(encodeFrame(message));
+}
+
+void InlineConnection::injectBytes(std::string bytes) {
     collect();
-    _onTheWay.push_back({_server.clock.tick(), std::move(message)});
+    _onTheWay.push_back({_server.clock.tick(), std::move(bytes)});
 }
 
 void InlineConnection::poll() {
@@ -39,7 +44,7 @@ void InlineConnection::poll() {
     _server.step();
     collect();
     deliverUntil(_server.clock.tick());
-    if (_session->isClosed() && _onTheWay.empty()) lose();
+    if (_session && _session->isClosed() && _onTheWay.empty()) lose();
 }
 
 bool InlineConnection::waitForInput(Millis) {
@@ -55,16 +60,26 @@ void InlineConnection::shut() {
 void InlineConnection::collect() {
     if (!_session) return;
     for (const Message& message : _session->takeOutput()) {
-        _onTheWay.push_back({_server.clock.tick() + _latency, throughTheCodec(message)});
+        _onTheWay.push_back({_server.clock.tick() + _latency, encodeFrame(message)});
     }
 }
 
+// The bytes go through one reader, as a socket's would, so a frame may come in pieces.
 bool InlineConnection::deliverUntil(Millis time) {
-    const std::size_t waiting = _onTheWay.size();
-    for (; !_onTheWay.empty() && _onTheWay.front().due <= time; _onTheWay.pop_front()) {
-        deliver(std::move(_onTheWay.front().message));
+    bool arrived = false;
+    while (!_onTheWay.empty() && _onTheWay.front().due <= time) {
+        _incoming.feed(_onTheWay.front().bytes);
+        _onTheWay.pop_front();
+        arrived = true;
+        try {
+            while (auto message = _incoming.next()) deliver(std::move(*message));
+        } catch (const Error& error) {
+            diagnose("closing the game connection: {}", error.what());
+            lose();
+            break;
+        }
     }
-    return _onTheWay.size() < waiting;
+    return arrived;
 }
 
 }  // namespace qelt::server

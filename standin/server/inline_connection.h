@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "native/connection.h"
+#include "native/wire.h"
 
 namespace qelt::server {
 
@@ -21,12 +22,14 @@ public:
     // Sees each message that the client sends.
     std::function<void(const Message&)> onSend;
     // As if from the server, after whatever is on its way.
-    void inject(Message message);
+    void inject(const Message& message);
+    // Any bytes, as if they came from the server's socket: a broken frame closes the connection as it would there.
+    void injectBytes(std::string bytes);
 
 private:
     struct Delayed {
         Millis due;
-        Message message;
+        std::string bytes;
     };
 
     void open(const std::string& address, int port) override;
@@ -42,6 +45,7 @@ private:
     Millis _latency;
     std::shared_ptr<Session> _session;
     std::deque<Delayed> _onTheWay;
+    FrameReader _incoming;
 };
 
 }  // namespace qelt::server

@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "engine/base/clock.h"
+#include "native/http.h"
 #include "native/message.h"
 #include "standin/server/server.h"
 #include "tests/support/temp_folder.h"
@@ -44,6 +45,8 @@ public:
     RigOptions options;                  // changes take effect at the next launch
     std::deque<Message> sent;            // by the client, and not yet matched by a step
     std::deque<std::string> complaints;  // error reports and diagnostics, not yet expected by a step
+    // When set, it sees each answer of the HTTP services and a download's content, and may put another in its place.
+    std::function<Http::Answer(const std::string& url, Http::Answer honest)> forgeAnswer;
 
     const Path& home() const { return _home.path(); }
     server::Server& server() { return *_server; }
@@ -53,7 +56,8 @@ public:
 
     // Ends the app if it runs, and starts it in the same home folder.
     void launch();
-    void inject(Message message);
+    void inject(const Message& message);
+    void injectBytes(std::string bytes);
 
     void frame();
     void wait(Millis span);

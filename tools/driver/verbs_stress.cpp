@@ -1,38 +1,22 @@
 // A monkey at the screen and a server gone mad, both repeatable from the rig's seed.
-#include <cstdio>
-#include <random>
+#include "tools/driver/stress.h"
 
+#include <cstdio>
+
+#include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
 #include "framework/wating_layer.h"
+#include "game/view/build/builds_list_layer.h"
 #include "state/dd.h"
 #include "state/qz.h"
-#include "tools/driver/journey.h"
 
 namespace qelt::drive {
-namespace {
-
-class Dice {
-public:
-    explicit Dice(unsigned seed) : _engine(seed) {}
-
-    int below(std::size_t limit) { return int(_engine() % limit); }
-    template <class Choices>
-    auto pick(const Choices& choices) {
-        return choices[below(std::size(choices))];
-    }
-
-private:
-    std::mt19937 _engine;
-};
-
-constexpr const char* kOddTexts[]{"",        "0",     "-5",    "99999999999", "3.7",
-                                  "a,b|c^d", "{0}%s", "../..", "名字🙂",  "@SYS@"};
 
 bool isPlaying(Rig& rig) {
     return rig.isRunning() && dd.inited && dd.mainUI;
 }
 
-// Quitting and restarting are things that a monkey may do.
 void carryOn(Journey& journey) {
     if (!journey.rig().isRunning()) journey.rig().launch();
     if (!isPlaying(journey.rig())) journey.perform("await-city");
@@ -46,6 +30,57 @@ void expectNotStuck(Rig& rig) {
     if (!rig.waitUntil(isFree, kLongestWait) && rig.complaints.empty())
         throw Error("stuck behind an overlay or a mask");
 }
+
+// Error reports are in order here, as a screen may show what was fed to it.
+void performPatiently(Journey& journey, std::string_view step) {
+    try {
+        journey.perform(step);
+    } catch (const Error&) {
+        if (journey.rig().complaints.empty()) throw;
+    }
+    journey.rig().complaints.clear();
+}
+
+bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest) {
+    const Millis end = gameClock().tick() + longest;
+    for (;;) {
+        rig.complaints.clear();
+        if (rig.waitUntil(holds, std::max<Millis>(end - gameClock().tick(), 0))) return true;
+        if (gameClock().tick() >= end) return false;
+    }
+}
+
+// A tap on the headquarters opens the building's menu; in the world, the bar's button leads to the city first.
+void expectAnswersTap(Journey& journey) {
+    constexpr int kMostBacks = 12;
+    Rig& rig = journey.rig();
+    for (int backs = 0; backs < kMostBacks && pop.showCount() > 0; ++backs) performPatiently(journey, "back");
+    if (pop.showCount() > 0) throw Error("the back key leaves {} screens open", pop.showCount());
+    if (!isCurrentScene(SceneKind::City)) {
+        performPatiently(journey, "tap btn01World");
+        if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
+            throw Error("a tap on the bar's button does not lead to the city");
+    }
+    const auto& menu = hudPart<buildsListLayer>();
+    for (int taps = 0; taps < 2 && !menu.isVisible(); ++taps) {
+        performPatiently(journey, "tap-plot 101");  // the headquarters' plot
+        waitPatiently(rig, [&] { return menu.isVisible(); });
+    }
+    if (!menu.isVisible()) throw Error("a tap on the headquarters opens nothing");
+    performPatiently(journey, "back");
+}
+
+// Mostly a success for this player with short lists, so that readers get far; then any number of 32 bits.
+std::vector<Field> randomFields(Dice& dice) {
+    constexpr Long kEdges[]{-1, 13, 101, 401, 1001, 65'536, 1'000'000, INT32_MAX, INT32_MIN};
+    std::vector<Field> fields{dice.below(2) ? 0 : dd.uid};
+    const int wildness = dice.below(40);
+    for (int left = dice.below(2) ? dice.below(12) : 160; left > 0; --left)
+        fields.emplace_back(dice.below(100) < wildness ? dice.pick(kEdges) : dice.below(4));
+    return fields;
+}
+
+namespace {
 
 std::string monkeyStep(Rig& rig, Dice& dice) {
     if (director().hasTextFocus() && dice.below(2)) return fmt::format("type \"{}\"", dice.pick(kOddTexts));
@@ -79,16 +114,6 @@ void monkey(Journey& journey, std::int64_t steps) {
     fmt::print("monkey: {} steps\n", steps);
 }
 
-// Mostly a success for this player with short lists, so that readers get far; then any number of 32 bits.
-std::vector<Field> randomFields(Dice& dice) {
-    constexpr Long kEdges[]{-1, 13, 101, 401, 1001, 65'536, 1'000'000, INT32_MAX, INT32_MIN};
-    std::vector<Field> fields{dice.below(2) ? 0 : dd.uid};
-    const int wildness = dice.below(40);
-    for (int left = dice.below(2) ? dice.below(12) : 160; left > 0; --left)
-        fields.emplace_back(dice.below(100) < wildness ? dice.pick(kEdges) : dice.below(4));
-    return fields;
-}
-
 // A reader that meets a field of the wrong kind says which it wanted. False when there is nothing to learn.
 bool mendKind(std::vector<Field>& fields, const std::deque<std::string>& complaints, Dice& dice) {
     for (const std::string& complaint : complaints) {
@@ -106,8 +131,8 @@ bool mendKind(std::vector<Field>& fields, const std::deque<std::string>& complai
     return false;
 }
 
-// Error reports are in order here; a crash, a hang and a blocked screen are not. The tables hold nonsense
-// afterwards, so it ends with a fresh start.
+// Error reports are in order here; a crash, a hang, a blocked screen and a dead tap are not. The tables hold
+// nonsense afterwards, so it ends with a fresh start.
 void feedReaders(Journey& journey, std::int64_t rounds) {
     constexpr int kMostMends = 12;
     constexpr Millis kDelivery = 40;
@@ -131,6 +156,8 @@ void feedReaders(Journey& journey, std::int64_t rounds) {
     rig.complaints.clear();
     carryOn(journey);
     expectNotStuck(rig);
+    rig.complaints.clear();
+    expectAnswersTap(journey);
     rig.complaints.clear();
     journey.perform("relaunch");
     fmt::print("readers: {} ids, {} messages\n", ids.size(), inputs);
