@@ -37,6 +37,10 @@ std::vector<Field> randomFields(Dice& dice);
 bool isPlaying(Rig& rig);
 // Quitting and restarting are things that a monkey may do: it starts again and waits for the city.
 void carryOn(Journey& journey);
+// An overlay waits at most for a reply's time-out, and a little longer.
+inline constexpr Millis kLongestOverlay = 25'000;
+// Playing, and neither the overlay of a request nor a screen's mask is up.
+bool isFree(Rig& rig);
 void expectNotStuck(Rig& rig);
 // Waits as `Rig::waitUntil` does, but through any error reports and diagnostics, which it drops.
 bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest = Rig::kPatience);

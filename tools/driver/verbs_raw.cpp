@@ -84,7 +84,38 @@ std::vector<std::string> spoilFrame(Dice& dice, std::string frame) {
     return pieces;
 }
 
-// A broken stream closes the connection, and the client logs in again; a tap is then answered as before.
+bool isLost() {
+    return qz.net && qz.net->isLost();
+}
+
+// The phone's dialog is answered. The desktop shows none, so there its player starts again on a lost connection.
+void settle(Journey& journey) {
+    Rig& rig = journey.rig();
+    rig.complaints.clear();
+    if (answerDialog(rig)) rig.wait(kDelivery);
+    if (rig.options.platform == RunningPlatform::Desktop && isLost()) rig.launch();
+    waitPatiently(
+        rig, [&] { return isPlaying(rig) || !rig.isRunning(); }, kLongestLaunch);
+    carryOn(journey);
+}
+
+// A frame that never ends holds back the replies until the wait for one gives up, so the first tap may only bring
+// the overlay of a request; the tap after the wait must be answered.
+void expectAnswersTapAfterAll(Journey& journey) {
+    Rig& rig = journey.rig();
+    for (int tries = 1;; ++tries) {
+        waitPatiently(
+            rig, [&] { return isFree(rig) || isLost(); }, kLongestOverlay);
+        settle(journey);
+        try {
+            return expectAnswersTap(journey);
+        } catch (const Error&) {
+            if (tries == 2) throw;
+        }
+    }
+}
+
+// A broken stream closes the connection; once the player has started again, a tap is answered as before.
 void feedFrames(Journey& journey, std::int64_t inputs) {
     Rig& rig = journey.rig();
     Dice dice(rig.options.seed + unsigned(rig.launches()));
@@ -100,21 +131,16 @@ void feedFrames(Journey& journey, std::int64_t inputs) {
                 ++pieces;
             }
             rig.wait(kDelivery);
-            rig.complaints.clear();
-            if (answerDialog(rig)) rig.wait(kDelivery);
-            waitPatiently(
-                rig, [&] { return isPlaying(rig) || !rig.isRunning(); }, kLongestLaunch);
-            carryOn(journey);
-            if (input % kInputsBetweenTaps == 0) expectAnswersTap(journey);
+            settle(journey);
+            if (input % kInputsBetweenTaps == 0) expectAnswersTapAfterAll(journey);
         } catch (const Error& error) {
             throw Error("seed {}, input {}: {}", rig.options.seed, input, error.what());
         }
     }
-    expectNotStuck(rig);
-    expectAnswersTap(journey);
+    expectAnswersTapAfterAll(journey);
     rig.complaints.clear();
     journey.perform("relaunch");
-    fmt::print("frames: {} inputs in {} pieces, {} launches, peak {} MB\n", inputs, pieces, rig.launches(),
+    fmt::print("frames: {} inputs in {} pieces, {} launches so far, peak {} MB\n", inputs, pieces, rig.launches(),
                peakMegabytes());
 }
 
@@ -218,25 +244,20 @@ void feedServices(Journey& journey, std::int64_t inputs) {
 constexpr const char* kEscapes[]{"../../escaped.txt", "/tmp/qelt-escaped.txt", "images/../../../escaped.txt",
                                  "..\\..\\escaped.txt", "C:escaped.txt"};
 
-// Its declared size, in both headers of its one entry, becomes `size`.
-std::string declaring(std::string archive, std::uint32_t size) {
-    const auto littleEndian = [&](std::size_t at) {
-        for (int i = 0; i < 4; ++i) archive[at + std::size_t(i)] = char(size >> (8 * i));
-    };
-    if (const auto local = archive.find("PK\x03\x04"); local != std::string::npos) littleEndian(local + 22);
-    if (const auto central = archive.find("PK\x01\x02"); central != std::string::npos) littleEndian(central + 24);
-    return archive;
+// Made once, as it takes a while: it unpacks to more than any archive may.
+const std::string& zipBomb() {
+    static const std::string bomb = server::makeZipBomb(kLargestUnpackedSize + (1 << 20));
+    return bomb;
 }
 
 std::string spoilArchive(Dice& dice, const std::string& honest, const std::string& entry) {
-    static const std::string bomb = server::makeZipBomb(kLargestUnpackedSize + (1 << 20));
     std::string spoilt = honest;
     switch (dice.below(9)) {
         case 0: return honest.substr(0, std::size_t(dice.below(honest.size())));
         case 1: spoilt[std::size_t(dice.below(spoilt.size()))] ^= char(1 + dice.below(255)); return spoilt;
         case 2: return server::makeZip({{entry, "unspoilt"}, {dice.pick(kEscapes), "out"}});
-        case 3: return declaring(server::makeZip({{entry, "unspoilt"}}), 0xfffffff0);
-        case 4: return bomb;
+        case 3: return server::declaringSize(server::makeZip({{entry, "unspoilt"}}), 0xfffffff0);
+        case 4: return zipBomb();
         case 5: return dice.bytes(std::size_t(dice.below(4000)));
         case 6: return server::makeZip({{entry, std::string("SQLite format 3") + '\0' + dice.bytes(600)}});
         case 7: return server::makeZip({{entry, "images", true}});

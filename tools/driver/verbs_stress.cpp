@@ -22,12 +22,12 @@ void carryOn(Journey& journey) {
     if (!isPlaying(journey.rig())) journey.perform("await-city");
 }
 
+bool isFree(Rig& rig) {
+    return !isPlaying(rig) || (!initWating().parent() && !hud().node().child("mask").isVisible());
+}
+
 void expectNotStuck(Rig& rig) {
-    constexpr Millis kLongestWait = 25'000;
-    const auto isFree = [&] {
-        return !isPlaying(rig) || (!initWating().parent() && !hud().node().child("mask").isVisible());
-    };
-    if (!rig.waitUntil(isFree, kLongestWait) && rig.complaints.empty())
+    if (!rig.waitUntil([&] { return isFree(rig); }, kLongestOverlay) && rig.complaints.empty())
         throw Error("stuck behind an overlay or a mask");
 }
 

@@ -68,6 +68,18 @@ using Archive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 
 }  // namespace
 
+std::string declaringSize(std::string archive, std::uint32_t size) {
+    constexpr std::size_t kInLocalHeader = 22;
+    constexpr std::size_t kInCentralHeader = 24;
+    const auto put = [&](std::size_t at) {
+        if (at + 4 > archive.size()) return;
+        for (int i = 0; i < 4; ++i) archive[at + std::size_t(i)] = char(size >> (8 * i));
+    };
+    if (const auto local = archive.find("PK\x03\x04"); local != std::string::npos) put(local + kInLocalHeader);
+    if (const auto central = archive.find("PK\x01\x02"); central != std::string::npos) put(central + kInCentralHeader);
+    return archive;
+}
+
 std::string makeZipBomb(std::uint64_t size) {
     const std::unique_ptr<zip_source_t, decltype(&zip_source_free)> memory(
         zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
