@@ -54,8 +54,10 @@ bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest)
 void expectAnswersTap(Journey& journey) {
     constexpr int kMostBacks = 12;
     Rig& rig = journey.rig();
-    for (int backs = 0; backs < kMostBacks && pop.showCount() > 0; ++backs) performPatiently(journey, "back");
-    if (pop.showCount() > 0) throw Error("the back key leaves {} screens open", pop.showCount());
+    // The HUD's own dialogs are no screens of the popup manager, but they raise the mask.
+    const auto covered = [] { return pop.showCount() > 0 || hud().node().child("mask").isVisible(); };
+    for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
+    if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
     if (!isCurrentScene(SceneKind::City)) {
         performPatiently(journey, "tap btn01World");
         if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
