@@ -50,25 +50,28 @@ bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest)
     }
 }
 
-// A tap on the headquarters opens the building's menu; in the world, the bar's button leads to the city first.
+// A tap on the headquarters opens the building's menu; in the world, the bar's button leads to the city first. A
+// dialog that the fed messages bring meanwhile is closed with the back key as a player would, and the tap tried again.
 void expectAnswersTap(Journey& journey) {
     constexpr int kMostBacks = 12;
+    constexpr int kMostTries = 3;
     Rig& rig = journey.rig();
-    // The HUD's own dialogs are no screens of the popup manager, but they raise the mask.
+    // The HUD's own dialogs are no screens of the popup manager; some raise the mask.
     const auto covered = [] { return pop.showCount() > 0 || hud().node().child("mask").isVisible(); };
-    for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
-    if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
-    if (!isCurrentScene(SceneKind::City)) {
-        performPatiently(journey, "tap btn01World");
-        if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
-            throw Error("a tap on the bar's button does not lead to the city");
-    }
     const auto& menu = hudPart<buildsListLayer>();
-    for (int taps = 0; taps < 2 && !menu.isVisible(); ++taps) {
+    for (int tries = 1; !menu.isVisible(); ++tries) {
+        if (tries > kMostTries) throw Error("a tap on the headquarters opens nothing");
+        performPatiently(journey, "back");
+        for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
+        if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
+        if (!isCurrentScene(SceneKind::City)) {
+            performPatiently(journey, "tap btn01World");
+            if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
+                throw Error("a tap on the bar's button does not lead to the city");
+        }
         performPatiently(journey, "tap-plot 101");  // the headquarters' plot
         waitPatiently(rig, [&] { return menu.isVisible(); });
     }
-    if (!menu.isVisible()) throw Error("a tap on the headquarters opens nothing");
     performPatiently(journey, "back");
 }
 
