@@ -61,7 +61,12 @@ void expectAnswersTap(Journey& journey) {
     const auto& menu = hudPart<buildsListLayer>();
     for (int tries = 1; !menu.isVisible(); ++tries) {
         if (tries > kMostTries) throw Error("a tap on the headquarters opens nothing");
-        performPatiently(journey, "back");
+        if (tries > 1) {
+            // It closes what covered the headquarters, or else asks whether to quit.
+            performPatiently(journey, "back");
+            if (const auto cancel = rig.look().withText("Cancel"); !cancel.empty())
+                tapAt(rig, cancel.front().area.centre());
+        }
         for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
         if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
         if (!isCurrentScene(SceneKind::City)) {
@@ -69,7 +74,11 @@ void expectAnswersTap(Journey& journey) {
             if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
                 throw Error("a tap on the bar's button does not lead to the city");
         }
-        performPatiently(journey, "tap-plot 101");  // the headquarters' plot
+        try {
+            performPatiently(journey, "tap-plot 101");  // the headquarters' plot
+        } catch (const Error&) {
+            if (tries == kMostTries) throw;  // covered, most likely by what came meanwhile
+        }
         waitPatiently(rig, [&] { return menu.isVisible(); });
     }
     performPatiently(journey, "back");
