@@ -46,7 +46,8 @@ bool answerDialog(Rig& rig) {
     return false;
 }
 
-// Pieces to inject one after another, each on its own frame. Most leave the stream sound; the rest break it.
+// Pieces to inject one after another, each on its own frame. Seven in ten spoil the stream; the other three come in
+// pieces of any size, and one of those has an id that nobody reads.
 std::vector<std::string> spoilFrame(Dice& dice, std::string frame) {
     constexpr std::uint32_t kFrameHeader = 12;  // length, id and session
     const auto size = numberAt(frame, 0);
@@ -218,10 +219,11 @@ void feedServices(Journey& journey, std::int64_t inputs) {
     Rig& rig = journey.rig();
     Dice dice(rig.options.seed + unsigned(rig.launches()));
     int spoilt = 0;
+    int launchPosts = 2;  // fewer on a platform that skips a question
     for (std::int64_t input = 1; input <= inputs; ++input) {
         int posts = 0;
         const bool fetchDatabase = dice.chance(30);
-        const int victim = dice.below(fetchDatabase ? 3 : 2);
+        const int victim = dice.below(std::size_t(launchPosts + (fetchDatabase ? 1 : 0)));
         const auto forge = [&, victim, fetchDatabase, input](const std::string& url, Http::Answer honest) {
             if (url.ends_with(".zip")) return honest;
             if (fetchDatabase) honest = offeringNewer(honest, "db:", kNewerVersions + input);
@@ -230,11 +232,13 @@ void feedServices(Journey& journey, std::int64_t inputs) {
             if (!honest || dice.below(8) == 0) return dice.below(2) ? Http::Answer() : Http::Answer("");
             return Http::Answer(spoilAnswer(dice, *honest));
         };
+        const int spoiltBefore = spoilt;
         try {
             launchThroughSpoilt(journey, forge);
         } catch (const Error& error) {
             throw Error("seed {}, input {}: {}", rig.options.seed, input, error.what());
         }
+        if (spoilt == spoiltBefore) launchPosts = std::max(1, posts - (fetchDatabase ? 1 : 0));
     }
     fmt::print("services: {} launches, {} answers spoilt, peak {} MB\n", inputs, spoilt, peakMegabytes());
 }
