@@ -30,8 +30,9 @@ void InlineConnection::send(const Message& message) {
     collect();
 }
 
-void InlineConnection::inject(const Message& message) {
-    injectBytes(encodeFrame(message));
+void InlineConnection::inject(Message message) {
+    collect();
+    _onTheWay.push_back({_server.clock.tick(), std::move(message)});
 }
 
 void InlineConnection::injectBytes(std::string bytes) {
@@ -60,17 +61,21 @@ void InlineConnection::shut() {
 void InlineConnection::collect() {
     if (!_session) return;
     for (const Message& message : _session->takeOutput()) {
-        _onTheWay.push_back({_server.clock.tick() + _latency, encodeFrame(message)});
+        _onTheWay.push_back({_server.clock.tick() + _latency, throughTheCodec(message)});
     }
 }
 
-// The bytes go through one reader, as a socket's would, so a frame may come in pieces.
 bool InlineConnection::deliverUntil(Millis time) {
     bool arrived = false;
     while (!_onTheWay.empty() && _onTheWay.front().due <= time) {
-        _incoming.feed(_onTheWay.front().bytes);
+        auto content = std::move(_onTheWay.front().content);
         _onTheWay.pop_front();
         arrived = true;
+        if (auto* message = std::get_if<Message>(&content)) {
+            deliver(std::move(*message));
+            continue;
+        }
+        _incoming.feed(std::get<std::string>(content));
         try {
             while (auto message = _incoming.next()) deliver(std::move(*message));
         } catch (const Error& error) {

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "native/connection.h"
 #include "native/wire.h"
@@ -21,15 +22,16 @@ public:
 
     // Sees each message that the client sends.
     std::function<void(const Message&)> onSend;
-    // As if from the server, after whatever is on its way.
-    void inject(const Message& message);
-    // Any bytes, as if they came from the server's socket: a broken frame closes the connection as it would there.
+    // As if from the server, after whatever is on its way. Whole messages are read at once, and skip the frame reader.
+    void inject(Message message);
+    // Any bytes, as if they came from the server's socket, through one frame reader: a frame may come in pieces, and a
+    // broken one closes the connection as it would there.
     void injectBytes(std::string bytes);
 
 private:
     struct Delayed {
         Millis due;
-        std::string bytes;
+        std::variant<Message, std::string> content;
     };
 
     void open(const std::string& address, int port) override;

@@ -102,9 +102,9 @@ std::unique_ptr<Connection> Rig::connect() {
     return connection;
 }
 
-void Rig::inject(const Message& message) {
+void Rig::inject(Message message) {
     if (!_connection) throw Error("the client is not connected");
-    _connection->inject(message);
+    _connection->inject(std::move(message));
 }
 
 void Rig::injectBytes(std::string bytes) {

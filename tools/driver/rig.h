@@ -56,7 +56,7 @@ public:
 
     // Ends the app if it runs, and starts it in the same home folder.
     void launch();
-    void inject(const Message& message);
+    void inject(Message message);
     void injectBytes(std::string bytes);
 
     void frame();
