@@ -16,7 +16,8 @@ if(QELT_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined LINKER:--export-dynamic-symbol=__lsan_default_suppressions
-                     LINKER:--export-dynamic-symbol=__lsan_default_options)
+                     LINKER:--export-dynamic-symbol=__lsan_default_options
+                     LINKER:--export-dynamic-symbol=__asan_default_options)
 endif()
 
 find_program(CCACHE ccache)

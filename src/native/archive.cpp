@@ -32,6 +32,9 @@ bool isFileOrFolder(zip_t* zip, zip_uint64_t index) {
 
 // Counts the bytes that really come out, whatever the entry declares. Reading to the end verifies the checksum.
 void extract(zip_t* zip, zip_uint64_t index, const Path& target, std::uint64_t& allowance) {
+    zip_stat_t declared;
+    const bool known = zip_stat_index(zip, index, 0, &declared) == 0 && (declared.valid & ZIP_STAT_SIZE);
+    if (known && declared.size > allowance) throw Error("the archive unpacks to too much");
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen_index(zip, index, 0), zip_fclose);
     if (!entry) throw Error("the archive is damaged: {}", zip_strerror(zip));
     std::filesystem::create_directories(target.parent_path());

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <limits>
 
-#include "native/wire.h"
+#include "engine/base/diagnostics.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 
@@ -27,6 +27,7 @@ void InlineConnection::open(const std::string&, int) {
 void InlineConnection::connectWhenOpen() {
     if (!_opening || _server.isShut()) return;
     _opening = false;
+    _incoming = FrameReader();
     _session = _server.connect();
     established();
 }
@@ -44,13 +45,18 @@ void InlineConnection::inject(Message message) {
     _onTheWay.push_back({_server.clock.tick(), std::move(message)});
 }
 
+void InlineConnection::injectBytes(std::string bytes) {
+    collect();
+    _onTheWay.push_back({_server.clock.tick(), std::move(bytes)});
+}
+
 void InlineConnection::poll() {
     connectWhenOpen();
     if (!_session) return;
     timed([this] { _server.step(); });
     collect();
     deliverUntil(_server.clock.tick());
-    if (_session->isClosed() && _onTheWay.empty()) lose();
+    if (_session && _session->isClosed() && _onTheWay.empty()) lose();
 }
 
 bool InlineConnection::waitForInput(Millis) {
@@ -78,11 +84,25 @@ void InlineConnection::collect() {
 }
 
 bool InlineConnection::deliverUntil(Millis time) {
-    const std::size_t waiting = _onTheWay.size();
-    for (; !_onTheWay.empty() && _onTheWay.front().due <= time; _onTheWay.pop_front()) {
-        deliver(std::move(_onTheWay.front().message));
+    bool arrived = false;
+    while (!_onTheWay.empty() && _onTheWay.front().due <= time) {
+        auto content = std::move(_onTheWay.front().content);
+        _onTheWay.pop_front();
+        arrived = true;
+        if (auto* message = std::get_if<Message>(&content)) {
+            deliver(std::move(*message));
+            continue;
+        }
+        _incoming.feed(std::get<std::string>(content));
+        try {
+            while (auto message = _incoming.next()) deliver(std::move(*message));
+        } catch (const Error& error) {
+            diagnose("closing the game connection: {}", error.what());
+            lose();
+            break;
+        }
     }
-    return _onTheWay.size() < waiting;
+    return arrived;
 }
 
 }  // namespace qelt::server

@@ -4,8 +4,10 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <variant>
 
 #include "native/connection.h"
+#include "native/wire.h"
 
 namespace qelt::server {
 
@@ -20,15 +22,18 @@ public:
 
     // Sees each message that the client sends.
     std::function<void(const Message&)> onSend;
-    // As if from the server, after whatever is on its way.
+    // As if from the server, after whatever is on its way. Whole messages are read at once, and skip the frame reader.
     void inject(Message message);
     // The real time spent in the server, which a benchmark of the client leaves out.
     double serverMillis() const { return _serverMillis; }
+    // Any bytes, as if they came from the server's socket, through one frame reader: a frame may come in pieces, and a
+    // broken one closes the connection as it would there.
+    void injectBytes(std::string bytes);
 
 private:
     struct Delayed {
         Millis due;
-        Message message;
+        std::variant<Message, std::string> content;
     };
 
     void open(const std::string& address, int port) override;
@@ -48,6 +53,7 @@ private:
     bool _opening = false;
     std::deque<Delayed> _onTheWay;
     double _serverMillis = 0;
+    FrameReader _incoming;
 };
 
 }  // namespace qelt::server

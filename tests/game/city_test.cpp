@@ -4,9 +4,11 @@
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
 #include "game/city/city_tutorial.h"
+#include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
 #include "state/config/item_rows.h"
 #include "state/time_units.h"
+#include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -69,6 +71,17 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
         followBuildingAction(pos);
         EXPECT_EQ(guide().curId, next) << step;
     }
+}
+
+TEST_F(City, MarkersOfAPlotNumberFromTheEdgeOfAnIntStayApart) {
+    const auto markers = makeNode<PlotMarkers>();
+    const test::Complaints noSuchPlot;
+    for (const int pos : {INT32_MAX, INT32_MIN, 101}) markers->addResTag(pos, building::Farm, {});
+    EXPECT_EQ(noSuchPlot.diagnostics.size(), 2U);
+    markers->removeResTag(INT32_MAX);
+    EXPECT_FALSE(markers->hasResTag(INT32_MAX));
+    EXPECT_TRUE(markers->hasResTag(INT32_MIN));
+    EXPECT_TRUE(markers->hasResTag(101));
 }
 
 TEST(CitySoldiers, FiguresGrowByThresholdsUpToAZeroOrTheListsEnd) {

@@ -82,6 +82,26 @@ TEST(Http, ARedirectIsFollowedOnlyWhereThePolicyAllows) {
     EXPECT_EQ(redirectedTo("0.0.0.0", UrlPolicy()), std::nullopt);
 }
 
+TEST(Http, OnlyAWholeAnswerWithASuccessStatusCounts) {
+    const std::string huge(std::size_t(1 << 20) + 1, 'a');
+    const std::string badEncoding("\xff\xfe\0\x80", 4);
+    const std::pair<std::string, Http::Answer> cases[] = {
+        {"HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nret:0", "ret:0"},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", ""},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 4\r\n\r\n" + badEncoding, badEncoding},
+        {"HTTP/1.1 500 Internal Server Error\r\nContent-Length: 5\r\n\r\nret:0", std::nullopt},
+        {"HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n", std::nullopt},
+        {"HTTP/1.1 200 OK\r\nContent-Length: 99\r\n\r\nret:0", std::nullopt},
+        {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\nzz\r\nret:0\r\n", std::nullopt},
+        {"HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(huge.size()) + "\r\n\r\n" + huge, std::nullopt},
+        {"garbage\r\n\r\n", std::nullopt},
+    };
+    for (const auto& [response, answer] : cases) {
+        const CannedServer canned(response);
+        EXPECT_EQ(makeCurlHttp(UrlPolicy(), 500)->post(canned.url, "a=1"), answer) << response.substr(0, 40);
+    }
+}
+
 TEST(Http, APostToASilentServiceTimesOut) {
     const CannedServer silent("");
     EXPECT_EQ(makeCurlHttp(UrlPolicy(), 100)->post(silent.url, "a=1"), std::nullopt);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "native/database.h"
 #include "native/wire.h"
 #include "tests/support/complaints.h"
@@ -35,6 +37,30 @@ TEST(Wire, RefusesBrokenFrames) {
         FrameReader reader;
         reader.feed(frame);
         EXPECT_THROW(reader.next(), Error) << name;
+    }
+}
+
+// Under the sanitizers this shows that no stream, however spoilt, is read past its bytes.
+TEST(Wire, AnySpoiltStreamIsReadOrRefusedWithinItsBytes) {
+    const std::string sound = encodeFrame(Message(0x10c, -999, SuperLong{7}, FixedText{"铁, 狼", 15}, 3));
+    std::mt19937 random(12);
+    for (int round = 0; round < 3000; ++round) {
+        std::string stream = sound + sound;
+        const auto flips = random() % 6;
+        for (std::uint32_t flip = 0; flip < flips; ++flip) stream[random() % stream.size()] = char(random());
+        stream.resize(random() % (stream.size() + 1));
+        FrameReader reader;
+        int read = 0;
+        try {
+            for (std::size_t at = 0; at < stream.size();) {
+                const std::size_t piece = std::min<std::size_t>(random() % 9 + 1, stream.size() - at);
+                reader.feed(std::string_view(stream).substr(at, piece));
+                at += piece;
+                while (reader.next()) ++read;
+            }
+        } catch (const Error&) {
+        }
+        EXPECT_LE(read, 2) << round;
     }
 }
 

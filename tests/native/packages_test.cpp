@@ -64,6 +64,16 @@ TEST_F(Packages, TheSizeLimitCountsAllEntries) {
     EXPECT_THROW(unpackArchive(archive, _home / "out", 99), Error);
 }
 
+TEST_F(Packages, ABombIsRefusedBeforeItsFileIsWrittenAndOneThatLiesIsCutShort) {
+    const Path folder = _home / "out";
+    EXPECT_THROW(unpackArchive(save(server::makeZipBomb(1 << 20)), folder, 1000), Error);
+    EXPECT_FALSE(std::filesystem::exists(folder / "data.db"));
+
+    EXPECT_THROW(unpackArchive(save(server::declaringSize(server::makeZipBomb(1 << 20), 10)), folder, 1000), Error);
+    EXPECT_THROW(unpackArchive(save(server::declaringSize(server::makeZip({{"a", "abc"}}), 0xfffffff0)), folder),
+                 Error);
+}
+
 TEST_F(Packages, OnlyThePackagesThatLedToTheStoredVersionCount) {
     installPackage(zip({{"images/a.png", "first"}}), _home, 999, 1005);
     installPackage(zip({{"version/1005/resource/ios/a.png", "second"}}), _home, 1005, 1010);

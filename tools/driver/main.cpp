@@ -47,6 +47,11 @@ bool playAll(const std::vector<std::string>& arguments) {
 }  // namespace
 }  // namespace qelt::drive
 
+// Under the sanitizers, one allocation larger than any the game needs is a runaway, and stops the run with a report.
+extern "C" const char* __asan_default_options() {
+    return "allocator_may_return_null=0:max_allocation_size_mb=64";
+}
+
 int main(int argc, char** argv) try {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     return qelt::drive::playAll({argv + 1, argv + argc}) ? 0 : 1;

@@ -75,7 +75,10 @@ void Rig::launch() {
                             .language = options.language,
                             .testBuild = options.testBuild,
                             .connect = [this] { return connect(); }};
-    const auto serve = [this](const std::string& url, const std::string& form) { return _services->answer(url, form); };
+    const auto serve = [this](const std::string& url, const std::string& form) {
+        Http::Answer answer = _services->answer(url, form);
+        return forgeAnswer ? forgeAnswer(url, std::move(answer)) : answer;
+    };
     _client = std::make_unique<Client>(setup, headlessWindow(options.width, options.height), makeInlineHttp(serve));
     // Heard here as well as reported: before the login there is no server to tell, and a report is cut short.
     _clientErrors = handleErrors([this](const std::exception& error) {
@@ -129,6 +132,11 @@ void Rig::timed(bool isFrame, const std::function<void()>& work) {
 
 double Rig::serverMillis() const {
     return _pastServerMillis + (_connection ? _connection->serverMillis() : 0);
+}
+
+void Rig::injectBytes(std::string bytes) {
+    if (!_connection) throw Error("the client is not connected");
+    _connection->injectBytes(std::move(bytes));
 }
 
 void Rig::frame() {

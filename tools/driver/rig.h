@@ -7,6 +7,7 @@
 
 #include "app/client.h"
 #include "engine/base/clock.h"
+#include "native/http.h"
 #include "native/message.h"
 #include "standin/server/server.h"
 #include "tests/support/temp_folder.h"
@@ -46,6 +47,8 @@ public:
     RigOptions options;                  // changes take effect at the next launch
     std::deque<Message> sent;            // by the client, and not yet matched by a step
     std::deque<std::string> complaints;  // error reports and diagnostics, not yet expected by a step
+    // When set, it sees each answer of the HTTP services and a download's content, and may put another in its place.
+    std::function<Http::Answer(const std::string& url, Http::Answer honest)> forgeAnswer;
 
     const Path& home() const { return _home.path(); }
     server::Server& server() { return *_server; }
@@ -59,6 +62,7 @@ public:
     void stop();
     void inject(Message message);
     double serverMillis() const;  // spent in the stand-in server so far, which isn't the client's work
+    void injectBytes(std::string bytes);
 
     void frame();
     // An input, or a call that may open a screen. It is timed when screens are.

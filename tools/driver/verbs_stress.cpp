@@ -1,51 +1,100 @@
 // A monkey at the screen and a server gone mad, both repeatable from the rig's seed.
-#include <cstdio>
-#include <random>
+#include "tools/driver/stress.h"
 
+#include <cstdio>
+
+#include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
 #include "framework/wating_layer.h"
+#include "game/view/build/builds_list_layer.h"
 #include "state/dd.h"
 #include "state/qz.h"
-#include "tools/driver/journey.h"
 
 namespace qelt::drive {
-namespace {
-
-class Dice {
-public:
-    explicit Dice(unsigned seed) : _engine(seed) {}
-
-    int below(std::size_t limit) { return int(_engine() % limit); }
-    template <class Choices>
-    auto pick(const Choices& choices) {
-        return choices[below(std::size(choices))];
-    }
-
-private:
-    std::mt19937 _engine;
-};
-
-constexpr const char* kOddTexts[]{"",        "0",     "-5",    "99999999999", "3.7",
-                                  "a,b|c^d", "{0}%s", "../..", "名字🙂",  "@SYS@"};
 
 bool isPlaying(Rig& rig) {
     return rig.isRunning() && dd.inited && dd.mainUI;
 }
 
-// Quitting and restarting are things that a monkey may do.
 void carryOn(Journey& journey) {
     if (!journey.rig().isRunning()) journey.rig().launch();
     if (!isPlaying(journey.rig())) journey.perform("await-city");
 }
 
+bool isFree(Rig& rig) {
+    return !isPlaying(rig) || (!initWating().parent() && !hud().node().child("mask").isVisible());
+}
+
 void expectNotStuck(Rig& rig) {
-    constexpr Millis kLongestWait = 25'000;
-    const auto isFree = [&] {
-        return !isPlaying(rig) || (!initWating().parent() && !hud().node().child("mask").isVisible());
-    };
-    if (!rig.waitUntil(isFree, kLongestWait) && rig.complaints.empty())
+    if (!rig.waitUntil([&] { return isFree(rig); }, kLongestOverlay) && rig.complaints.empty())
         throw Error("stuck behind an overlay or a mask");
 }
+
+// Error reports are in order here, as a screen may show what was fed to it.
+void performPatiently(Journey& journey, std::string_view step) {
+    try {
+        journey.perform(step);
+    } catch (const Error&) {
+        if (journey.rig().complaints.empty()) throw;
+    }
+    journey.rig().complaints.clear();
+}
+
+bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest) {
+    const Millis end = gameClock().tick() + longest;
+    for (;;) {
+        rig.complaints.clear();
+        if (rig.waitUntil(holds, std::max<Millis>(end - gameClock().tick(), 0))) return true;
+        if (gameClock().tick() >= end) return false;
+    }
+}
+
+// A tap on the headquarters opens the building's menu; in the world, the bar's button leads to the city first. A
+// dialog that the fed messages bring meanwhile is closed with the back key as a player would, and the tap tried again.
+void expectAnswersTap(Journey& journey) {
+    constexpr int kMostBacks = 12;
+    constexpr int kMostTries = 3;
+    Rig& rig = journey.rig();
+    // The HUD's own dialogs are no screens of the popup manager; some raise the mask.
+    const auto covered = [] { return pop.showCount() > 0 || hud().node().child("mask").isVisible(); };
+    const auto& menu = hudPart<buildsListLayer>();
+    for (int tries = 1; !menu.isVisible(); ++tries) {
+        if (tries > kMostTries) throw Error("a tap on the headquarters opens nothing");
+        if (tries > 1) {
+            // It closes what covered the headquarters, or else asks whether to quit.
+            performPatiently(journey, "back");
+            if (const auto cancel = rig.look().withText("Cancel"); !cancel.empty())
+                tapAt(rig, cancel.front().area.centre());
+        }
+        for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
+        if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
+        if (!isCurrentScene(SceneKind::City)) {
+            performPatiently(journey, "tap btn01World");
+            if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
+                throw Error("a tap on the bar's button does not lead to the city");
+        }
+        try {
+            performPatiently(journey, "tap-plot 101");  // the headquarters' plot
+        } catch (const Error&) {
+            if (tries == kMostTries) throw;  // covered, most likely by what came meanwhile
+        }
+        waitPatiently(rig, [&] { return menu.isVisible(); });
+    }
+    performPatiently(journey, "back");
+}
+
+// Mostly a success for this player with short lists, so that readers get far; then any number of 32 bits.
+std::vector<Field> randomFields(Dice& dice) {
+    constexpr Long kEdges[]{-1, 13, 101, 401, 1001, 65'536, 1'000'000, INT32_MAX, INT32_MIN};
+    std::vector<Field> fields{dice.below(2) ? 0 : dd.uid};
+    const int wildness = dice.below(40);
+    for (int left = dice.below(2) ? dice.below(12) : 160; left > 0; --left)
+        fields.emplace_back(dice.below(100) < wildness ? dice.pick(kEdges) : dice.below(4));
+    return fields;
+}
+
+namespace {
 
 std::string monkeyStep(Rig& rig, Dice& dice) {
     if (director().hasTextFocus() && dice.below(2)) return fmt::format("type \"{}\"", dice.pick(kOddTexts));
@@ -79,16 +128,6 @@ void monkey(Journey& journey, std::int64_t steps) {
     fmt::print("monkey: {} steps\n", steps);
 }
 
-// Mostly a success for this player with short lists, so that readers get far; then any number of 32 bits.
-std::vector<Field> randomFields(Dice& dice) {
-    constexpr Long kEdges[]{-1, 13, 101, 401, 1001, 65'536, 1'000'000, INT32_MAX, INT32_MIN};
-    std::vector<Field> fields{dice.below(2) ? 0 : dd.uid};
-    const int wildness = dice.below(40);
-    for (int left = dice.below(2) ? dice.below(12) : 160; left > 0; --left)
-        fields.emplace_back(dice.below(100) < wildness ? dice.pick(kEdges) : dice.below(4));
-    return fields;
-}
-
 // A reader that meets a field of the wrong kind says which it wanted. False when there is nothing to learn.
 bool mendKind(std::vector<Field>& fields, const std::deque<std::string>& complaints, Dice& dice) {
     for (const std::string& complaint : complaints) {
@@ -106,8 +145,8 @@ bool mendKind(std::vector<Field>& fields, const std::deque<std::string>& complai
     return false;
 }
 
-// Error reports are in order here; a crash, a hang and a blocked screen are not. The tables hold nonsense
-// afterwards, so it ends with a fresh start.
+// Error reports are in order here; a crash, a hang, a blocked screen and a dead tap are not. The tables hold
+// nonsense afterwards, so it ends with a fresh start.
 void feedReaders(Journey& journey, std::int64_t rounds) {
     constexpr int kMostMends = 12;
     constexpr Millis kDelivery = 40;
@@ -131,6 +170,8 @@ void feedReaders(Journey& journey, std::int64_t rounds) {
     rig.complaints.clear();
     carryOn(journey);
     expectNotStuck(rig);
+    rig.complaints.clear();
+    expectAnswersTap(journey);
     rig.complaints.clear();
     journey.perform("relaunch");
     fmt::print("readers: {} ids, {} messages\n", ids.size(), inputs);

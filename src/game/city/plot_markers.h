@@ -37,7 +37,8 @@ public:
 private:
     enum class Kind { Name = 1, Arrow, Badge, Ready, Boost };
 
-    static Tag tagOf(int pos, Kind kind) { return pos * 1000 + int(kind); }
+    // Wide, as a plot number from the server may be any int.
+    static Tag tagOf(int pos, Kind kind) { return Tag(pos) * 1000 + int(kind); }
     Node* find(int pos, Kind kind) const { return findChild(tagOf(pos, kind)); }
     void remove(int pos, Kind kind);
     Node& place(Ref<Node> marker, int pos, Kind kind, Vec2 at);
