@@ -54,6 +54,8 @@ public:
     server::Server& server() { return *_server; }
     Client& client();  // throws when the app isn't running
     bool isRunning() const { return bool(_client); }
+    // False once the connection is closed, until the client opens another.
+    bool isConnected() const { return bool(_connection); }
     int launches() const { return _launches; }
 
     // Ends the app if it runs, and starts it in the same home folder.

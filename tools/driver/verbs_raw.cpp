@@ -89,7 +89,8 @@ bool isLost() {
     return qz.net && qz.net->isLost();
 }
 
-// The phone's dialog is answered. The desktop shows none, so there its player starts again on a lost connection.
+// The phone's dialog is answered. The desktop shows none and logs in again by itself; should it not, its player
+// starts again.
 void settle(Journey& journey) {
     Rig& rig = journey.rig();
     rig.complaints.clear();
@@ -127,6 +128,8 @@ void feedFrames(Journey& journey, std::int64_t inputs) {
         try {
             const std::string frame = encodeFrame(Message(dice.pick(ids), randomFields(dice)));
             for (std::string& piece : spoilFrame(dice, frame)) {
+                // A broken piece closes the connection, and the rest has nowhere to go.
+                if (!rig.isConnected()) break;
                 rig.injectBytes(std::move(piece));
                 rig.frame();
                 ++pieces;
