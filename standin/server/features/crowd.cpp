@@ -1,5 +1,8 @@
 // A crowd of wandering lords whose marches fill the map around the player, to see how the client bears a busy world.
 // `crowd N` keeps N of their marches on the move within the areas around the last player to log in; 0 ends it.
+// `clear areas` empties those areas of fields, NPCs and forts, so that two worlds can show the same crowd alone.
+#include <numbers>
+
 #include "standin/server/world/campaign.h"
 
 namespace qelt::server {
@@ -8,6 +11,7 @@ namespace {
 constexpr const char* kCrowdSize = "crowd";
 constexpr SavedTable kLords{"crowdLords", [] { return NetTable::plain({"uid"}); }};
 constexpr const char* kLordsRoom = "room";
+constexpr const char* kMarchesSent = "crowdMarches";
 constexpr int kMarchesPerLord = 50;
 constexpr int kTries = 40;
 constexpr Count kSoldiers = 1'000'000;
@@ -28,9 +32,13 @@ std::vector<Player*> lordsBeside(Player& player) {
     return lords;
 }
 
-// In the three by three areas that a client subscribes to while its view is on the player's city.
+// Of the three by three areas that a client subscribes to while its view is on the player's city.
+CellXY cornerNear(const Realm& realm, Player& player) {
+    return areaOrigin(areaOf(homeOf(player), realm.width)) + CellXY{-kAreaSize, -kAreaSize};
+}
+
 int randomCellNear(const Realm& realm, Random& dice, Player& player) {
-    const CellXY corner = areaOrigin(areaOf(homeOf(player), realm.width)) + CellXY{-kAreaSize, -kAreaSize};
+    const CellXY corner = cornerNear(realm, player);
     for (int i = 0; i < kTries; ++i) {
         const CellXY at = corner + CellXY{dice.between(0, 3 * kAreaSize - 1), dice.between(0, 3 * kAreaSize - 1)};
         if (!isOnMap(at, realm.width)) continue;
@@ -40,25 +48,37 @@ int randomCellNear(const Realm& realm, Random& dice, Player& player) {
     return 0;
 }
 
-// A lord's city stands among the marches, in the player's world.
-Player& raiseLord(Server& server, Player& player, int number, Random& dice) {
+// A lord's city stands on a ring around the player's, in the player's world, out of the player's first view: so
+// whatever the world, the view holds as many of them, and only marches come into it.
+constexpr float kRingRadius = 20;
+
+void settleLord(Player& lord, Player& player, int number) {
+    const Realm realm(player);
+    const float angle = 2 * std::numbers::pi_v<float> * float(number) / float(std::size(kLordNames));
+    const CellXY offset{int(std::lround(kRingRadius * std::cos(angle))),
+                        int(std::lround(kRingRadius * std::sin(angle)))};
+    lord.mycity.set("cid", 0);
+    lord.mycity.set("cid", realm.nearestFreeCell(cellXY(homeOf(player), realm.width) + offset));
+}
+
+Player& raiseLord(Server& server, Player& player, int number) {
     Player& lord = server.createPlayer(0, kServerId, City::New);
     server.world.table(kLords).append().set("uid", lord.uid());
     lord.myinfo.set("name", kLordNames[number % std::size(kLordNames)]).set("face", 1000 + number);
     lord.mycity.set("name", fmt::format("{}'s Hold", lord.name()));
     for (const Id soldier : kSoldierKinds) lord.addSoldiers(soldier, kSoldiers);
     lord.number(kLordsRoom) = player.number(kLordsRoom);
-    const Realm realm(player);
-    const int cid = randomCellNear(realm, dice, player);
-    lord.mycity.set("cid", 0);
-    lord.mycity.set("cid", cid != 0 ? cid : realm.nearestFreeCell(cellXY(homeOf(player), realm.width)));
+    settleLord(lord, player, number);
     lord.refresh();
     return lord;
 }
 
-// Under way to an empty cell, from which it comes home. It may have set out a while ago.
-void sendOut(Player& lord, Player& player, Random& dice) {
+// Under way to an empty cell, from which it comes home. It may have set out a while ago. The lord's how-manieth
+// march it is decides where it goes, not the time or the world: so a crowd moves the same in any world.
+void sendOut(Player& lord, int number, Player& player) {
+    constexpr std::uint64_t kMarchesApart = 1'000'003;
     const Realm realm(lord);
+    Random dice(Random(std::uint64_t(number) * kMarchesApart + std::uint64_t(lord.number(kMarchesSent)++)).next());
     const int target = randomCellNear(realm, dice, player);
     if (target == 0) return;
     const Id soldier = kSoldierKinds[dice.between(0, int(std::size(kSoldierKinds)) - 1)];
@@ -72,14 +92,22 @@ void keepCrowd(Server& server) {
     const Long size = server.world.number(kCrowdSize);
     Player* player = server.lastLogin();
     if (size <= 0 || !player || !player->isOnline()) return;
-    Random dice(std::uint64_t(server.now()));
     std::vector<Player*> lords = lordsBeside(*player);
     const auto wanted = std::size_t((size + kMarchesPerLord - 1) / kMarchesPerLord);
-    while (lords.size() < wanted) lords.push_back(&raiseLord(server, *player, int(lords.size()), dice));
+    // The player may have moved since: a lord who is at home follows.
+    const Realm realm(*player);
+    for (std::size_t i = 0; i < lords.size(); ++i) {
+        Player& lord = *lords[i];
+        const bool isFar = cellDistance(homeOf(lord), homeOf(*player), realm.width) > 2 * kRingRadius;
+        if (isFar && lord.myTroops.empty()) settleLord(lord, *player, int(i));
+    }
+    while (lords.size() < wanted) lords.push_back(&raiseLord(server, *player, int(lords.size())));
 
     Long marching = 0;
     for (Player* lord : lords) marching += Long(lord->myTroops.rowCount());
-    for (std::size_t i = 0; marching < size; i = (i + 1) % lords.size(), ++marching) sendOut(*lords[i], *player, dice);
+    for (std::size_t i = 0; marching < size; i = (i + 1) % lords.size(), ++marching) {
+        sendOut(*lords[i], int(i), *player);
+    }
 }
 
 void setCrowd(Command& c) {
@@ -88,16 +116,31 @@ void setCrowd(Command& c) {
     c.server.world.number(kCrowdSize) = size;
     if (size == 0) {
         for (Player* lord : c.server.players()) {
-            if (isLord(*lord)) lord->myTroops.delRows();
+            if (!isLord(*lord)) continue;
+            lord->myTroops.delRows();
+            lord->number(kMarchesSent) = 0;
         }
     }
     keepCrowd(c.server);
+}
+
+void clearAreas(Command& c) {
+    Player& player = c.player();
+    const Realm realm(player);
+    const CellXY corner = cornerNear(realm, player);
+    for (int y = 0; y < 3 * kAreaSize; ++y) {
+        for (int x = 0; x < 3 * kAreaSize; ++x) {
+            const int cid = cellId(corner + CellXY{x, y}, realm.width);
+            if (cid != 0 && realm.spotAt(cid).type != CellType::Empty) realm.setSpot(cid, {}, 0);
+        }
+    }
 }
 
 }  // namespace
 
 void crowd(Server& server) {
     server.command("crowd", setCrowd);
+    server.command("clear areas", clearAreas);
     server.onWorldTick(keepCrowd);
 }
 
