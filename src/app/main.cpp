@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -32,6 +33,14 @@ void dropStaleDatabase(const Path& home) {
     writeFileAtomically(home / "data.version", *built);
 }
 
+// A decoded picture lives only until it is on the graphics card. By default glibc raises its threshold for mapping a
+// block of its own to the size of each such block freed, so later pictures of that size come from the heap and their
+// memory stays with the process once they are gone. A fixed threshold hands every large block back when it is freed.
+void returnLargeBlocks() {
+    constexpr int kLargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 // True when the app wants to be started again.
 bool runClient(const ClientSetup& setup) {
     Client client(setup, openWindow(kWindowTitle, qz.frame_width, qz.frame_height),
@@ -62,6 +71,7 @@ void play(Options options) {
 
 int main(int argc, char** argv) try {
     std::signal(SIGPIPE, SIG_IGN);
+    qelt::returnLargeBlocks();
     qelt::play(qelt::parseOptions(argc, argv));
     return 0;
 } catch (const std::exception& error) {

@@ -59,17 +59,27 @@ void Output::write(const std::string& name, const Image& image) {
 }
 
 void Output::writeSheet(const std::string& name, const std::vector<NamedImage>& frames) {
-    const std::vector<Area> areas = packShelves(frames);
+    // Frames that look alike, as an animation's still steps do, share one place.
+    std::vector<NamedImage> distinct;
+    std::vector<std::size_t> placeOf;
+    for (const NamedImage& frame : frames) {
+        const auto same = std::find_if(distinct.begin(), distinct.end(),
+                                       [&](const NamedImage& other) { return other.image.samePixels(frame.image); });
+        placeOf.push_back(std::size_t(same - distinct.begin()));
+        if (same == distinct.end()) distinct.push_back(frame);
+    }
+    const std::vector<Area> areas = packShelves(distinct);
     int width = 1, height = 1;
     for (const Area& area : areas) {
         width = std::max(width, area.x + area.width);
         height = std::max(height, area.y + area.height);
     }
     Image sheet(width, height);
+    for (std::size_t i = 0; i < distinct.size(); ++i) sheet.paste(distinct[i].image, areas[i].x, areas[i].y);
     Json places = Json::object();
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        sheet.paste(frames[i].image, areas[i].x, areas[i].y);
-        places[frames[i].name] = {areas[i].x, areas[i].y, areas[i].width, areas[i].height};
+        const Area& area = areas[placeOf[i]];
+        places[frames[i].name] = {area.x, area.y, area.width, area.height};
     }
     const Path picture = Path(name).replace_extension(".png");
     write(picture, sheet);

@@ -36,6 +36,16 @@ void recolour(cairo_t* context, cairo_operator_t blend, Rgba color) {
     cairo_pattern_destroy(drawn);
 }
 
+// As much is cut from each side as from its opposite, so a picture anchored at its centre shows its drawing where it
+// was. One empty pixel stays round the drawing, for the filter to blend into.
+Image trimmedAboutTheCentre(const Image& image) {
+    const Area ink = image.ink();
+    if (ink.width == 0) return image;
+    const int across = std::max(std::min(ink.x, image.width() - ink.x - ink.width) - 1, 0);
+    const int down = std::max(std::min(ink.y, image.height() - ink.y - ink.height) - 1, 0);
+    return image.cut({across, down, image.width() - 2 * across, image.height() - 2 * down});
+}
+
 }  // namespace
 
 std::pair<double, double> originOf(const Json& recipe, const Variables& variables) {
@@ -56,6 +66,7 @@ Image Painter::picture(const Json& recipe, const Variables& variables) {
     const auto [x, y] = originOf(recipe, variables);
     cairo_translate(image.context(), x, y);
     draw(recipe.value("draw", Json::array()), sized, image.context());
+    if (variables.number(recipe, "trim", 0) != 0) return trimmedAboutTheCentre(image);
     if (variables.number(recipe, "trimTop", 0) == 0) return image;
     const int spare = std::max(image.ink().y - 1, 0);
     return image.cut({0, spare, image.width(), image.height() - spare});

@@ -40,6 +40,22 @@ TEST_F(ArtTool, PacksAFamilyOfFramesWithYPointingUp) {
     }
 }
 
+// A trimmed frame keeps its drawing about its centre, and frames that look alike share their pixels.
+TEST_F(ArtTool, TrimsFramesAboutTheirCentreAndPacksLookalikesOnce) {
+    ASSERT_EQ(make(R"({"sheet": "s.plist", "frames": [{"picture": "f{n}", "each": {"n": "1..3"}, "size": 40,
+        "trim": true, "draw": {"rect": [6, 4], "at": ["n == 3 ? 6 : 4", 10]}}]})"),
+              "");
+    ASSERT_TRUE(pictures().addSheet((folder / "s.plist").string()));
+    const Frame first = pictures().findInSheets("f1"), second = pictures().findInSheets("f2");
+    EXPECT_EQ(first.uv(), second.uv());
+    // The drawing reaches 7 right of the centre and 12 above it; one empty pixel stays round it.
+    EXPECT_EQ(first.size(), (Size{16, 26}));
+    EXPECT_EQ(first.alphaAt({12.F / 16, 22.F / 26}), 255);
+    EXPECT_EQ(first.alphaAt({0.5F, 0.5F}), 0);
+    EXPECT_EQ(pictures().findInSheets("f3").size(), (Size{20, 26}));
+    EXPECT_NE(pictures().findInSheets("f3").uv(), first.uv());
+}
+
 TEST_F(ArtTool, ShapesThatMoveBecomeBonesWithinBones) {
     ASSERT_EQ(make(R"({"skeleton": "arm", "size": 200, "animations": {"turn": 1, "other": 1}, "draw":
         {"group": {"rect": 4, "at": [0, 10], "move": {"y": [0, 10]}},
