@@ -32,7 +32,7 @@ protected:
         onShowBuildsList(pos, upgrade, param);
         wait(1.1F);
     }
-    static buildsListLayer& menu() { return hudPart<buildsListLayer>(); }
+    static buildsListLayer& menu() { return hudElement<buildsListLayer>(); }
     static std::string toast() { return textAt("warning_1/toast"); }
 };
 

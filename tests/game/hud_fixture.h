@@ -3,7 +3,7 @@
 
 #include "engine/audio/audio.h"
 #include "game/hud/city_ui_layer.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {

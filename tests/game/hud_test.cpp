@@ -45,13 +45,13 @@ TEST(Stamina, ComesBackUpToTheCapAndKeepsWhatIsAbove) {
 
 TEST_F(HudTest, StaminaBarIsEmptyWithoutACap) {
     dd.myinfo.set("NowActive", 5);
-    hudPart<TopBar>().setHP();
+    hudElement<TopBar>().setHP();
     EXPECT_EQ(cityUI().child<ProgressBar>("top/header/hp_bar").percent(), 0);
 }
 
 TEST_F(HudTest, AGainCountsUpAndASecondOneJoinsIt) {
     dd.wood(125);
-    hudPart<TopBar>().setResource(Resource::Wood, 25);
+    hudElement<TopBar>().setResource(Resource::Wood, 25);
     std::vector<std::string> shown;
     for (int frame = 0; frame < 90; ++frame) {
         step();
@@ -61,9 +61,9 @@ TEST_F(HudTest, AGainCountsUpAndASecondOneJoinsIt) {
     EXPECT_EQ(at("top/resArea/wood").color(), Color{});
 
     dd.food(500);
-    hudPart<TopBar>().setResource(Resource::Food, 100);
+    hudElement<TopBar>().setResource(Resource::Food, 100);
     wait(0.25F);
-    hudPart<TopBar>().setResource(Resource::Food, 40);
+    hudElement<TopBar>().setResource(Resource::Food, 40);
     wait(0.15F);
     EXPECT_EQ(textAt("top/resArea/food"), "392");  // 120 were pending, less a step of 12
     EXPECT_EQ(at("effect").child<Widget>(Tag(Resource::Food)).text(), "+40");
@@ -73,7 +73,7 @@ TEST_F(HudTest, AGainCountsUpAndASecondOneJoinsIt) {
 
 TEST_F(HudTest, OnlyThePlayersOwnRisingPowerIsCelebrated) {
     dd.myUnion.set("power", 90'000);
-    EXPECT_FALSE(findHudPart<PowerGain>());
+    EXPECT_FALSE(findHudElement<PowerGain>());
     dd.myinfo.set("power", 9500).set("power", 10'200);
     EXPECT_EQ(textAt("power/count"), "700");
     wait(1.6F);
@@ -85,8 +85,8 @@ TEST_F(HudTest, OnlyThePlayersOwnRisingPowerIsCelebrated) {
 TEST_F(HudTest, SilverMovesRightAsOilAndSteelAppear) {
     const auto silverAt = [&](int level) {
         dd.myinfo.set("level", level);
-        hudPart<TopBar>().checkResIcon();
-        return hudPart<TopBar>().icon(Resource::Silver).screenBounds().x;
+        hudElement<TopBar>().checkResIcon();
+        return hudElement<TopBar>().icon(Resource::Silver).screenBounds().x;
     };
     const float steel = at("top/resArea/icon_iron").screenBounds().x;
     const float oil = at("top/resArea/stone_icon").screenBounds().x;
@@ -117,7 +117,7 @@ TEST_F(HudTest, TheWorldShowsItsStripInPlaceOfTheCitysParts) {
 
     for (const auto& [gid, text] :
          {std::pair{1, "X:1 Y:1"}, {640 * 640, "X:640 Y:640"}, {640 * 700 + 3, "X:3 Y:640"}}) {
-        hudPart<WorldStrip>().setCidTips(gid);
+        hudElement<WorldStrip>().setCidTips(gid);
         EXPECT_EQ(textAt("top/topworld/cid"), text);
     }
 }
@@ -136,7 +136,7 @@ TEST_F(HudTest, EveryHolidayHasItsPictures) {
 }
 
 TEST_F(HudTest, ATitleRestsInTheTickerBeforeItLeaves) {
-    auto& bar = hudPart<NoticeBar>();
+    auto& bar = hudElement<NoticeBar>();
     Widget& text = at("top/notice/move/noticeText");
     bar.startNoticeMove("one/ntwo", true);
     EXPECT_EQ(text.text(), "one two");
@@ -288,9 +288,9 @@ TEST_F(HudTest, ANewToastStaysForItsOwnTime) {
 }
 
 TEST_F(HudTest, TheBackKeyClosesOneDialogAtATime) {
-    const std::vector<HudDialog*> dialogs{&hudPart<ProbeDialog<CloseOrder::Candy>>(),
-                                          &hudPart<ProbeDialog<CloseOrder::AddSpeed>>(),
-                                          &hudPart<ProbeDialog<CloseOrder::Peek>>()};
+    const std::vector<HudDialog*> dialogs{&hudElement<ProbeDialog<CloseOrder::Candy>>(),
+                                          &hudElement<ProbeDialog<CloseOrder::AddSpeed>>(),
+                                          &hudElement<ProbeDialog<CloseOrder::Peek>>()};
     const auto showing = [&] {
         std::string marks;
         for (const HudDialog* dialog : dialogs) marks += dialog->isVisible() ? 'x' : '-';
@@ -336,7 +336,7 @@ TEST_F(HudTest, QueueTabsTellThePanelWhatToShow) {
     writeFileAtomically(files().home() / "layouts/test/queues.json", R"({"panel": "", "children": [{"row": "navi",
         "children": [{"check": "queue1"}, {"check": "queue2"}, {"check": "queue3"}, {"button": "show"}]}]})");
     const auto panel = makeNode<Panel>();
-    cityUI().addPart({"probe", "test/queues", HudDepth::Dialog}, panel);
+    cityUI().addElement({"probe", "test/queues", HudDepth::Dialog}, panel);
     for (const char* name : {"navi/show", "navi/queue2", "navi/queue2"}) tap(panel->child(name));
     dd.hudState.queshow = true;
     tap(panel->child("navi/show"));

@@ -54,7 +54,7 @@ class WorldMenuTest : public HudFixture {
 protected:
     static void select(const CellRecord& cell) {
         worldControl()._cache = selectionOf(cell, "");
-        hudPart<ActionMenu>().open({.subject = cell.cid, .title = "???", .place = cell.cid});
+        hudElement<ActionMenu>().open({.subject = cell.cid, .title = "???", .place = cell.cid});
     }
     static std::string title() { return textAt("map/map/info/name"); }
 };

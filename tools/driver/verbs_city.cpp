@@ -44,7 +44,7 @@ Vec2 lookAt(Rig& rig, Step& step) {
 
 // The first tap may only collect what the building has made, and the menu may open on the building's own screen.
 void tapToUpgrade(Rig& rig, int pos) {
-    auto& menu = hudPart<buildsListLayer>();
+    auto& menu = hudElement<buildsListLayer>();
     for (int taps = 0; taps < 2 && !menu.isVisible(); ++taps) tapAt(rig, lookAt(rig, [pos] { return spotOn(pos); }));
     if (!rig.waitUntil([&] { return menu.isVisible() && !menu.isSlidingIn(); })) throw Error("the menu does not open");
     if (!menu.isUpgradeShowing()) tapAt(rig, menu.child("tabRoom/btns/upgrade").screenBounds().centre());

@@ -58,7 +58,7 @@ void expectAnswersTap(Journey& journey) {
     Rig& rig = journey.rig();
     // The HUD's own dialogs are no screens of the popup manager; some raise the mask.
     const auto covered = [] { return pop.showCount() > 0 || hud().node().child("mask").isVisible(); };
-    const auto& menu = hudPart<buildsListLayer>();
+    const auto& menu = hudElement<buildsListLayer>();
     for (int tries = 1; !menu.isVisible(); ++tries) {
         if (tries > kMostTries) throw Error("a tap on the headquarters opens nothing");
         if (tries > 1) {

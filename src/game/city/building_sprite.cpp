@@ -176,7 +176,7 @@ void BuildingSprite::setBuildingFrame(int bid, int level) {
     }
 
     city().markers().addLevel(_pos, _level, {body().size().width / 2, 30});
-    if (bid == building::Headquarters) hudPart<TopBar>().checkResIcon();
+    if (bid == building::Headquarters) hudElement<TopBar>().checkResIcon();
     showCanUp();
 
     if (_openLevel < 1 || _openLevel >= kNeverOpens) return;

@@ -26,7 +26,7 @@ constexpr int kAfterIntroStep = 100;
 constexpr int kCurtainOrder = 99'999'999;  // and its tag
 
 // Above the mask, which is up throughout.
-class IntroStart : public HudPart {
+class IntroStart : public HudElement {
 public:
     static constexpr HudSlot kSlot{"start", "cityStart", HudDepth::Mask};
 };
@@ -38,8 +38,8 @@ void goTo(int step) {
 
 void showBars(bool shown) {
     hud().showMask(!shown);
-    hudPart<EventArea>().setVisible(shown);
-    hudPart<TopBar>().setVisible(shown);
+    hudElement<EventArea>().setVisible(shown);
+    hudElement<TopBar>().setVisible(shown);
 }
 
 void startGame(Skeleton& animation) {
@@ -68,7 +68,7 @@ void fadeThroughNight(Skeleton& animation) {
 }
 
 void resume(Skeleton& animation) {
-    hudPart<IntroStart>().setVisible(false);
+    hudElement<IntroStart>().setVisible(false);
     animation.setPaused(false);
     performWithDelay(
         animation, [&animation] { fadeThroughNight(animation); }, 14);
@@ -92,8 +92,8 @@ void playIntro() {
     animation.setName("intro");
     animation.setPosition(2048, 1100);
     animation.play("SLG_DTSC_animation");
-    hudPart<IntroStart>().setVisible(false);
-    hudPart<IntroStart>().onTap("go", [shown = Handle<Skeleton>(animation)] {
+    hudElement<IntroStart>().setVisible(false);
+    hudElement<IntroStart>().onTap("go", [shown = Handle<Skeleton>(animation)] {
         if (shown) resume(*shown);
     });
     MoveMapTo({3096, 0}, 2, 1.2F);
@@ -108,7 +108,7 @@ void playIntro() {
 }
 
 void showIntroStart() {
-    hudPart<IntroStart>().setVisible(true);
+    hudElement<IntroStart>().setVisible(true);
 }
 
 }  // namespace qelt

@@ -156,7 +156,7 @@ void CityLayer::onEnter() {
     _notices->setZOrder(city_depth::kNotices);
     if (dd.inited) {
         hud().checkGuide();
-        hudPart<TopBar>().checkResIcon();
+        hudElement<TopBar>().checkResIcon();
     } else {
         startGame();
     }
@@ -168,7 +168,7 @@ void CityLayer::startGame() {
     city_onInitGame();
     qz.net->startMessages(1);
     hud().checkGuide();
-    hudPart<TopBar>().checkResIcon();
+    hudElement<TopBar>().checkResIcon();
 }
 
 void CityLayer::showMiddle(float zoom) {
@@ -179,7 +179,7 @@ void CityLayer::enterFinish() {
     yunOpen();
     _effect = addForVisit<CityWalkers>(city_depth::_effectIndex);
     _cityarmys = addForVisit<CitySoldiers>(city_depth::_wallIndex);
-    Widget& gold = hudPart<TopBar>().child<Widget>("gold");
+    Widget& gold = hudElement<TopBar>().child<Widget>("gold");
     initGoldSpine(gold.child("icon"), gold.findChild("addgold"));
     hud().onShow(false);
     _tiles->startLoading();

@@ -44,7 +44,7 @@ bool isConstruction(const QueueJob& job) {
 
 void collapseIdleQueuePanel() {
     if (dd.mylists.findRow("type", queue::Build) || dd.mylists.findRow("type", queue::SecondBuild)) return;
-    hudPart<QueuePanel>().collapse();
+    hudElement<QueuePanel>().collapse();
 }
 
 void celebrateHeadquarters(Long level) {
@@ -88,7 +88,7 @@ void onQueue(const QueuePush& push) {
     if (push.type == queue::Research) playSound("r002");
     if (!isConstruction(push)) return;
     showConstructionEnd(push);
-    if (push.raisesBuilding() && push.bid > 0) hudPart<BuildNotice>().onShowQueQueTips(push.bid, int(push.param4));
+    if (push.raisesBuilding() && push.bid > 0) hudElement<BuildNotice>().onShowQueQueTips(push.bid, int(push.param4));
     followConstructionEnd(push);
 }
 
@@ -200,7 +200,7 @@ void collectBatch(QueueType type, int pos) {
 }
 
 void showConstructionQueue() {
-    hudPart<QueuePanel>().queShow(QueuePanel::kBuilders, true, false);
+    hudElement<QueuePanel>().queShow(QueuePanel::kBuilders, true, false);
 }
 
 }  // namespace qelt

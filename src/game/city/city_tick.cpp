@@ -40,7 +40,7 @@ void checkBroadMsg(CityLayer::Broadcast& state) {
         state = {};
         return;
     }
-    auto& ticker = hudPart<NoticeBar>();
+    auto& ticker = hudElement<NoticeBar>();
     if (ticker.playMsg()) return;
     const SystemNotice& notice = dd.sysBroadMsg[state.notice];
     switch (state.phase) {
@@ -98,7 +98,7 @@ void chargeFoodUpkeep() {
     const Count eaten = (dd.myResOut["keepfood"] * elapsed + kHour - 1) / kHour;
     dd.mycity.setLong(1, "food", std::max<Count>(dd.food() - eaten, 0), false);
     dd.mycity.set("localupdate", since + elapsed);
-    if (auto* bar = findHudPart<TopBar>()) bar->setResource(Resource::Food);
+    if (auto* bar = findHudElement<TopBar>()) bar->setResource(Resource::Food);
 }
 
 void checkContinuityLogn() {
@@ -109,17 +109,17 @@ void checkContinuityLogn() {
 
 void dealScript(CityLayer& layer) {
     layer.objects().update();
-    hudPart<QueuePanel>().updateQueDetail();
+    hudElement<QueuePanel>().updateQueDetail();
     layer.buildings().refresh();
     layer.notices().checkCityEffects();
-    hudPart<TaskBar>().addAdvisorMarker();
+    hudElement<TaskBar>().addAdvisorMarker();
     hud().checkBattles();
     checkJoinMsgShow();
     checkOnceShow();
     checkResShow();
     chargeFoodUpkeep();
     layer.walkers().checkCityEffects();
-    hudPart<NoticeBar>().setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
+    hudElement<NoticeBar>().setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
     hud().checkTags();
     checkBroadMsg(layer.broadState);
     checkUnionHelp();

@@ -48,11 +48,11 @@ Sprite& addTumbling(Resource resource, Vec2 at) {
 }
 
 Vec2 targetOf(Resource resource) {
-    return hudPart<TopBar>().icon(resource).screenBounds().centre();
+    return hudElement<TopBar>().icon(resource).screenBounds().centre();
 }
 
 Action landOn(Resource resource) {
-    return act::sequence(act::call([resource] { hudPart<TopBar>().pulse(resource); }), act::removeSelf());
+    return act::sequence(act::call([resource] { hudElement<TopBar>().pulse(resource); }), act::removeSelf());
 }
 
 // One for each tenth of the capacity that is filled.
@@ -75,13 +75,13 @@ void showEffects1(int pos, Resource resource, Vec2 point) {
 }
 
 void showEffects2(int pos, QueueType batch, Vec2 point) {
-    const Vec2 target = hudPart<TopBar>().powerBox().screenBounds().centre();
+    const Vec2 target = hudElement<TopBar>().powerBox().screenBounds().centre();
     for (int i = 1; i <= 6; ++i) {
         const float seconds = 1 + 0.1F * float(i);
         const Action flight = act::parallel(act::easeIn(act::moveTo(seconds, target), seconds),
                                             act::scaleTo(seconds, 0.5F), act::fadeOut(seconds));
         addToHud("power_star.png", point)
-            .run(act::sequence(flight, act::call([] { hudPart<TopBar>().pulsePower(); }), act::removeSelf()));
+            .run(act::sequence(flight, act::call([] { hudElement<TopBar>().pulsePower(); }), act::removeSelf()));
     }
     if (!dd.mylists.findRow("type", batch)) return;
     collectBatch(batch, pos);
@@ -95,7 +95,7 @@ void showEffects3(Resource resource, Vec2 point, int icons, Count gain) {
         icon.run(act::sequence(act::delay(0.1F * float(i)), act::moveTo(0.5F, targetOf(resource)), landOn(resource)));
     }
     playSound(flyerOf(resource).sound);
-    hudPart<TopBar>().setResource(resource, gain);
+    hudElement<TopBar>().setResource(resource, gain);
 }
 
 }  // namespace
@@ -125,7 +125,7 @@ void onResourceGain(const ResourceGain& gain) {
     }
     if (BuildingSprite* plot = city().findPlot(pos); plot && gain.amount > 0) plot->showGetRes(gain.amount);
     if (gain.item > 0) hud().showGetItem(int(gain.item));
-    if (const auto resource = resourceMadeBy(gain.bid)) hudPart<TopBar>().setResource(*resource, gain.amount);
+    if (const auto resource = resourceMadeBy(gain.bid)) hudElement<TopBar>().setResource(*resource, gain.amount);
 }
 
 void showResRews(std::string_view rewards) {

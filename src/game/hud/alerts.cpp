@@ -71,15 +71,15 @@ std::optional<Alarm> currentAlarm() {
 }
 
 void refreshAlerts() {
-    hudPart<BottomBar>().showBadges();
-    hudPart<ChatStrip>().showBadge();
+    hudElement<BottomBar>().showBadges();
+    hudElement<ChatStrip>().showBadge();
     if (const auto alarm = currentAlarm()) {
         hud().showDangrous(*alarm);
     } else {
         hud().clearDangrous();
     }
-    hudPart<TopBar>().checkResBuffIcon();
-    if (guide()._isOver || !guide().isStepShowing()) hudPart<CandyButton>().check();
+    hudElement<TopBar>().checkResBuffIcon();
+    if (guide()._isOver || !guide().isStepShowing()) hudElement<CandyButton>().check();
 }
 
 void BattleIcons::onShow(SceneKind scene, bool) {

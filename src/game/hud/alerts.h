@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "framework/upward/hud.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
@@ -19,7 +19,7 @@ std::optional<Alarm> currentAlarm();
 void refreshAlerts();
 
 // One pulsing icon for a fresh fight report, and one for a rally against the alliance.
-class BattleIcons : public HudPart {
+class BattleIcons : public HudElement {
 public:
     static constexpr HudSlot kSlot{"battles", "hudBattles", HudDepth::Events};
 
@@ -34,7 +34,7 @@ private:
 };
 
 // Shows while there are lucky-gold packets to grab.
-class CandyButton : public HudPart {
+class CandyButton : public HudElement {
 public:
     static constexpr HudSlot kSlot{"Bonus", "hudCandy", HudDepth::Events};
 

@@ -1,4 +1,4 @@
-// How the HUD's parts follow the synced tables.
+// How the HUD's elements follow the synced tables.
 #pragma once
 
 #include "framework/net_layer.h"

@@ -1,13 +1,13 @@
 // The HUD's bottom bar: the six menu tabs, the chat button and the switch between city and world.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
 class CheckBox;
 
-class BottomBar : public HudPart {
+class BottomBar : public HudElement {
 public:
     static constexpr HudSlot kSlot{"bottom", "hudBottom", HudDepth::BottomBar};
 

@@ -11,11 +11,11 @@ void CityUILayer::onShowBuildsList(int pos) {
 }
 
 void CityUILayer::closeBuilds() {
-    if (auto* menu = findHudPart<buildsListLayer>()) pop.onCloseEffect(Effect::SlowRiseAboveBar, *menu);
+    if (auto* menu = findHudElement<buildsListLayer>()) pop.onCloseEffect(Effect::SlowRiseAboveBar, *menu);
 }
 
 void CityUILayer::closeBuildsNow() {
-    if (auto* menu = findHudPart<buildsListLayer>()) menu->closeNow();
+    if (auto* menu = findHudElement<buildsListLayer>()) menu->closeNow();
 }
 
 }  // namespace qelt

@@ -1,7 +1,7 @@
 // Who has grabbed how much of a lucky-gold packet. It lies over the candy box, which must have been built.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/text/text.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
@@ -16,7 +16,7 @@ struct ChatLines;
 // A row of `client_chat` as the strip writes it: the sender, then the text or what a shared link leads to.
 std::vector<TextRun> chatStripLine(ConstTableRow line);
 
-class ChatStrip : public HudPart {
+class ChatStrip : public HudElement {
 public:
     static constexpr HudSlot kSlot{"chatArea", "hudChat", HudDepth::Map, "bottom"};
 

@@ -1,5 +1,5 @@
-// The HUD's own life: its making, its parts, and what concerns them all. The calls that it passes on are in parts.cpp
-// and shared_dialogs.cpp.
+// The HUD's own life: its making, its elements, and what concerns them all. The calls that it passes on are in
+// elements.cpp and shared_dialogs.cpp.
 #include "game/hud/city_ui_layer.h"
 
 #include "engine/scene/director.h"
@@ -9,7 +9,7 @@
 #include "framework/screens/profile.h"
 #include "framework/upward/scene_layer.h"
 #include "game/hud/holiday_look.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -53,7 +53,7 @@ void CityUILayer::initUI() {
     child("mask").setZOrder(int(HudDepth::Mask));
     decorateMapArea(child("mapArea"));
 
-    addStandingParts();
+    addStandingElements();
     _backKey = director().backKey.connect(onReleasKey);
 }
 
@@ -62,33 +62,33 @@ void CityUILayer::attachTo(Node& scene) {
     setVisible(true);
 }
 
-HudPart* CityUILayer::findPart(const std::type_info& type) const {
-    for (const auto& held : _parts) {
-        HudPart& part = *held;
-        if (typeid(part) == type) return &part;
+HudElement* CityUILayer::findElement(const std::type_info& type) const {
+    for (const auto& held : _elements) {
+        HudElement& element = *held;
+        if (typeid(element) == type) return &element;
     }
     return nullptr;
 }
 
-HudPart& CityUILayer::addPart(const HudSlot& slot, Ref<HudPart> part) {
-    part->setName(std::string(slot.name));
-    loadLayoutInto(*part, slot.layout);
-    (slot.within.empty() ? *this : child(slot.within)).addChild(part, int(slot.depth));
-    _parts.push_back(part);
+HudElement& CityUILayer::addElement(const HudSlot& slot, Ref<HudElement> element) {
+    element->setName(std::string(slot.name));
+    loadLayoutInto(*element, slot.layout);
+    (slot.within.empty() ? *this : child(slot.within)).addChild(element, int(slot.depth));
+    _elements.push_back(element);
 
-    if (auto* dialog = dynamic_cast<HudDialog*>(part.get())) {
+    if (auto* dialog = dynamic_cast<HudDialog*>(element.get())) {
         dialog->setVisible(false);
         if (auto* close = dialog->findChild<Widget>("close")) close->onTap([dialog] { dialog->dismiss(); });
     }
-    part->onCreate();
-    part->initEvent();
-    return *part;
+    element->onCreate();
+    element->initEvent();
+    return *element;
 }
 
 void CityUILayer::initEvent() {
-    for (const auto& part : std::vector(_parts)) {
-        part->_bindings.clear();
-        part->initEvent();
+    for (const auto& element : std::vector(_elements)) {
+        element->_bindings.clear();
+        element->initEvent();
     }
 }
 
@@ -96,7 +96,7 @@ void CityUILayer::onShow(bool slideIn) {
     layer(Layer::Effect).removeAllChildren();
     for (const Layer popups : {Layer::Pop2, Layer::Pop3, Layer::Pop4}) layer(popups).setVisible(true);
     const SceneKind scene = dd.currentLayer->kind();
-    for (const auto& part : std::vector(_parts)) guarded([&] { part->onShow(scene, slideIn); });
+    for (const auto& element : std::vector(_elements)) guarded([&] { element->onShow(scene, slideIn); });
 }
 
 Node& CityUILayer::layer(Layer which) {
@@ -112,8 +112,8 @@ void CityUILayer::showMask(bool shown) {
 }
 
 HudDialog* CityUILayer::showingDialog(int closeOrder) const {
-    for (const auto& part : _parts) {
-        auto* dialog = dynamic_cast<HudDialog*>(part.get());
+    for (const auto& element : _elements) {
+        auto* dialog = dynamic_cast<HudDialog*>(element.get());
         if (dialog && int(dialog->closeOrder()) == closeOrder && dialog->isVisible()) return dialog;
     }
     return nullptr;

@@ -1,5 +1,5 @@
-// The HUD: one widget above every scene, from the first city entry to an in-game restart. It only holds its parts
-// (hud_part.h) and passes calls on to them. See docs/hud.md.
+// The HUD: one widget above every scene, from the first city entry to an in-game restart. It only holds its elements
+// (hud_element.h) and passes calls on to them. See docs/hud.md.
 #pragma once
 
 #include <typeinfo>
@@ -13,7 +13,7 @@ namespace qelt {
 
 enum class CloseOrder;
 class HudDialog;
-class HudPart;
+class HudElement;
 struct HudSlot;
 
 class CityUILayer : public Widget, public Hud {
@@ -27,7 +27,7 @@ public:
 
     // Makes it a child of the scene, wherever it was, and shows it.
     void attachTo(Node& scene);
-    // Binds the listeners of every part afresh.
+    // Binds the listeners of every element afresh.
     void initEvent();
     // What a tap on the plot opens.
     void onShowBuildsList(int pos);
@@ -35,8 +35,8 @@ public:
     // Those that hold this place in the order of closing.
     void dismissDialogs(CloseOrder order);
 
-    HudPart* findPart(const std::type_info& type) const;
-    HudPart& addPart(const HudSlot& slot, Ref<HudPart> part);
+    HudElement* findElement(const std::type_info& type) const;
+    HudElement& addElement(const HudSlot& slot, Ref<HudElement> element);
 
     Node& node() override { return *this; }
     Node& layer(Layer which) override;
@@ -88,10 +88,10 @@ private:
     friend CityUILayer& addCityUI();
 
     void initUI();
-    void addStandingParts();
+    void addStandingElements();
     HudDialog* showingDialog(int closeOrder) const;
 
-    std::vector<Ref<HudPart>> _parts;
+    std::vector<Ref<HudElement>> _elements;
     Subscription _backKey;
 };
 

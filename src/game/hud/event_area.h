@@ -1,11 +1,11 @@
 // The room between the bars in the city: the two lists of event buttons, their templates, and the help desk.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
-class EventArea : public HudPart {
+class EventArea : public HudElement {
 public:
     static constexpr HudSlot kSlot{"mainBtns", "hudEvents", HudDepth::Events};
 

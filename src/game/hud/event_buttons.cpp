@@ -97,7 +97,7 @@ Skeleton& decorate(Widget& button, const Decoration& decoration) {
 
 // The button, made if need be; null when it is not due.
 Widget* keep(const EventButton& button, bool due) {
-    auto& area = hudPart<EventArea>();
+    auto& area = hudElement<EventArea>();
     auto& list = area.child<Widget>(button.list);
     auto* shown = list.findChild<Widget>(button.slot);
     if (shown && !due) shown->removeFromParent();
@@ -114,7 +114,7 @@ void countDown(const EventButton& button, Due end) {
 }
 
 void updateChest() {
-    auto& chest = hudPart<EventArea>().child<Widget>("buttonlist/login");
+    auto& chest = hudElement<EventArea>().child<Widget>("buttonlist/login");
     auto* lid = chest.findChild<Skeleton>("decoration");
     if (!lid) lid = &decorate(chest, {"city/loginbtn", kChestIdle});
     const bool packPending = dd.mygifts["onlinepackid"] != 0;

@@ -51,7 +51,7 @@ bool isTopBarCovered() {
 // It follows the slot, since silver moves right as oil and steel appear.
 Vec2 gainLabelPlace(Resource resource) {
     constexpr Vec2 kFromIcon{48, -36};
-    return hudPart<TopBar>().icon(resource).screenBounds().centre() + kFromIcon;
+    return hudElement<TopBar>().icon(resource).screenBounds().centre() + kFromIcon;
 }
 
 }  // namespace

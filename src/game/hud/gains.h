@@ -1,7 +1,7 @@
 // What the player has just gained, shown for a moment over the HUD.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 
@@ -14,7 +14,7 @@ void addResLabel(Resource resource, Count amount);
 // The item's icon drops from the middle of the screen toward the bag.
 void dropFoundItem(int item);
 
-class PowerGain : public HudPart {
+class PowerGain : public HudElement {
 public:
     static constexpr HudSlot kSlot{"power", "hudPower", HudDepth::Toast};
 

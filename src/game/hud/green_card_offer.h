@@ -1,7 +1,7 @@
 // Offers one Green Card, which admits troops to a stronghold.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 

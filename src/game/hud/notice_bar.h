@@ -1,11 +1,11 @@
 // The line under the top bar in the city: the VIP level, the notice ticker and the clock.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
-class NoticeBar : public HudPart {
+class NoticeBar : public HudElement {
 public:
     static constexpr HudSlot kSlot{"notice", "hudNotice", HudDepth::Map, "top"};
 

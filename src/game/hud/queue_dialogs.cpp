@@ -11,11 +11,11 @@ bool haveSameQue(QueueType type) {
 }
 
 void onShowSameQue(QueueType type) {
-    hudPart<BusyWarning>().onShowSameQue(type);
+    hudElement<BusyWarning>().onShowSameQue(type);
 }
 
 void onShowBuyTime(QueueType type, std::function<void()> onPaid) {
-    hudPart<SpeedUpDialog>().onShowBuyTime(type, std::move(onPaid));
+    hudElement<SpeedUpDialog>().onShowBuyTime(type, std::move(onPaid));
 }
 
 }  // namespace qelt

@@ -19,56 +19,56 @@ void CityUILayer::showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) {
 }
 
 void CityUILayer::onShowSureEx(CandyOutcome outcome, std::int64_t gold) {
-    hudPart<CandyBox>().onShowSureEx(outcome, gold);
+    hudElement<CandyBox>().onShowSureEx(outcome, gold);
 }
 
 void CityUILayer::onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
-    hudPart<BuyResources>().onShowBuyRes(job, id, amount, std::move(onPaid));
+    hudElement<BuyResources>().onShowBuyRes(job, id, amount, std::move(onPaid));
 }
 
 void CityUILayer::onShowMulTools(ItemPick pick) {
-    hudPart<ItemPicker>().onShowMulTools(std::move(pick));
+    hudElement<ItemPicker>().onShowMulTools(std::move(pick));
 }
 
 void CityUILayer::closeMulTools() {
-    if (auto* picker = findHudPart<ItemPicker>()) picker->dismiss();
+    if (auto* picker = findHudElement<ItemPicker>()) picker->dismiss();
 }
 
 bool CityUILayer::isMulToolsShowing() {
-    const auto* picker = findHudPart<ItemPicker>();
+    const auto* picker = findHudElement<ItemPicker>();
     return picker && picker->isVisible();
 }
 
 void CityUILayer::onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) {
-    hudPart<ItemConfirm>().onShowSureUseTools(title, item, count, std::move(onConfirm));
+    hudElement<ItemConfirm>().onShowSureUseTools(title, item, count, std::move(onConfirm));
 }
 
 void CityUILayer::onShowTools() {
-    hudPart<GreenCardOffer>().onShowTools();
+    hudElement<GreenCardOffer>().onShowTools();
 }
 
 void CityUILayer::onShowRemove(int pos) {
-    hudPart<DemolishDialog>().onShowRemove(pos);
+    hudElement<DemolishDialog>().onShowRemove(pos);
 }
 
 void CityUILayer::showHeChengView(int recipe) {
-    hudPart<SynthesisDialog>().showHeChengView(recipe);
+    hudElement<SynthesisDialog>().showHeChengView(recipe);
 }
 
 void CityUILayer::showPeek(const PeekCard& card, std::function<void()> onScout) {
-    hudPart<PlayerCard>().showPeek(card, std::move(onScout));
+    hudElement<PlayerCard>().showPeek(card, std::move(onScout));
 }
 
 void CityUILayer::showSearch() {
-    hudPart<CellSearch>().showSearch();
+    hudElement<CellSearch>().showSearch();
 }
 
 void CityUILayer::showShare(const SharedCell& cell) {
-    hudPart<ShareDialog>().showShare(cell);
+    hudElement<ShareDialog>().showShare(cell);
 }
 
 void CityUILayer::showShare(const FightReport& report) {
-    hudPart<ShareDialog>().showShare(report);
+    hudElement<ShareDialog>().showShare(report);
 }
 
 void CityUILayer::showDangrous(Alarm alarm) {

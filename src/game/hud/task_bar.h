@@ -4,11 +4,11 @@
 #include <optional>
 
 #include "framework/upward/hud.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
-class TaskBar : public HudPart {
+class TaskBar : public HudElement {
 public:
     static constexpr HudSlot kSlot{"task", "hudTask", HudDepth::Map, "mainBtns"};
 

@@ -2,11 +2,11 @@
 #pragma once
 
 #include "framework/upward/hud.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
-class Tips : public HudPart {
+class Tips : public HudElement {
 public:
     static constexpr HudSlot kSlot{"warning_1", "hudTips", HudDepth::Toast};
 

@@ -83,7 +83,7 @@ void TopBar::updateRes() {
     for (const Resource resource : kCityResources) setResource(resource);
     setResource(Resource::Gold);
     setPower();
-    hudPart<NoticeBar>().setVip();
+    hudElement<NoticeBar>().setVip();
     setFace();
     setHP();
 }
@@ -126,7 +126,7 @@ void TopBar::countUp(Resource resource) {
 
 void TopBar::updatePower(const FieldChange& change) {
     if (!change.in(dd.myinfo)) return;  // the alliance has a column of that name too
-    if (change.newValue > change.oldValue) hudPart<PowerGain>().showGain(change.newValue - change.oldValue);
+    if (change.newValue > change.oldValue) hudElement<PowerGain>().showGain(change.newValue - change.oldValue);
     setPower();
 }
 

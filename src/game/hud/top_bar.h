@@ -4,7 +4,7 @@
 #include <map>
 #include <optional>
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 
@@ -12,7 +12,7 @@ namespace qelt {
 
 struct FieldChange;
 
-class TopBar : public HudPart {
+class TopBar : public HudElement {
 public:
     static constexpr HudSlot kSlot{"top", "hudTop", HudDepth::TopBar};
 

@@ -1,12 +1,12 @@
 // The shortcuts under the top bar on the world map, with the coordinates of the view's centre.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "state/site_records.h"
 
 namespace qelt {
 
-class WorldStrip : public HudPart {
+class WorldStrip : public HudElement {
 public:
     static constexpr HudSlot kSlot{"topworld", "hudWorld", HudDepth::Map, "top"};
 

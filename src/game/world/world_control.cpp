@@ -13,14 +13,14 @@ namespace {
 
 // Those that have been built.
 std::vector<DetailView*> detailViews() {
-    std::vector<DetailView*> views{findHudPart<GatheringDetail>(), findHudPart<OwnerDetail>(),
-                                   findHudPart<PlainDetail>()};
+    std::vector<DetailView*> views{findHudElement<GatheringDetail>(), findHudElement<OwnerDetail>(),
+                                   findHudElement<PlainDetail>()};
     std::erase(views, nullptr);
     return views;
 }
 
 void stopGatheringProgress() {
-    if (auto* view = findHudPart<GatheringDetail>()) view->stopProgress();
+    if (auto* view = findHudElement<GatheringDetail>()) view->stopProgress();
 }
 
 }  // namespace
@@ -31,7 +31,7 @@ WorldControl& worldControl() {
 }
 
 void WorldControl::init() {
-    hudPart<ActionMenu>();  // before the detail views, so that they lie above it
+    hudElement<ActionMenu>();  // before the detail views, so that they lie above it
 }
 
 int WorldControl::terrainOf(int cid) const {
@@ -52,7 +52,7 @@ void WorldControl::showGid(Id id, bool istroop) {
 void WorldControl::onShowDetail(Id subject) {
     stopGatheringProgress();
     if (subject != _cache.cid) return;
-    hudPart<ActionMenu>().noteDetailShown();
+    hudElement<ActionMenu>().noteDetailShown();
     DetailView& chosen = detailViewOf(_cache);
     for (DetailView* view : detailViews()) {
         if (view != &chosen) view->hide();
@@ -62,17 +62,17 @@ void WorldControl::onShowDetail(Id subject) {
 
 // For an answer that comes after the view has opened.
 void WorldControl::refreshOwnerDetail() {
-    if (auto* view = findHudPart<OwnerDetail>(); view && view->isVisible()) view->showSelection(_cache);
+    if (auto* view = findHudElement<OwnerDetail>(); view && view->isVisible()) view->showSelection(_cache);
 }
 
 bool WorldControl::closeOpenMenu() {
-    const bool wasOpen = hudPart<ActionMenu>().isVisible();
+    const bool wasOpen = hudElement<ActionMenu>().isVisible();
     if (wasOpen) closePannel();
     return wasOpen;
 }
 
 void WorldControl::closePannel() {
-    if (auto* menu = findHudPart<ActionMenu>()) menu->hide();
+    if (auto* menu = findHudElement<ActionMenu>()) menu->hide();
     stopGatheringProgress();
 }
 
@@ -87,11 +87,11 @@ void WorldControl::closeAll() {
 }
 
 void WorldControl::stopFieldCountdown(int cid) {
-    if (auto* menu = findHudPart<ActionMenu>(); menu && isCellSelected(cid)) menu->stopCountdown();
+    if (auto* menu = findHudElement<ActionMenu>(); menu && isCellSelected(cid)) menu->stopCountdown();
 }
 
 std::optional<Id> WorldControl::shownMarch() const {
-    const auto* menu = findHudPart<ActionMenu>();
+    const auto* menu = findHudElement<ActionMenu>();
     if (!menu || (menu->kind() != MenuKind::March && menu->kind() != MenuKind::Detail)) return std::nullopt;
     return menu->subject();
 }

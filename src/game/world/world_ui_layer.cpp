@@ -105,7 +105,7 @@ WorldUILayer* findWorld() {
 
 void WorldUILayer::initUI(std::optional<int> cell) {
     setName("WorldUILayer");
-    hudPart<WorldStrip>().showRoom(inRoom(), roomTimeLeft());
+    hudElement<WorldStrip>().showRoom(inRoom(), roomTimeLeft());
     initMapLayer();
     initSignpost();
     _targetCid = cell.value_or(0) > 0 ? *cell : homeCell();
@@ -179,8 +179,8 @@ void WorldUILayer::getMyStronghold() {
 void WorldUILayer::onStart() {
     yunOpen();
     hud().onShow(false);
-    hudPart<WorldStrip>().setCidTips(_targetCid);
-    hudPart<WorldStrip>().showButtons(_info);
+    hudElement<WorldStrip>().setCidTips(_targetCid);
+    hudElement<WorldStrip>().showButtons(_info);
     if (_targetCid > 0) worldData().requestMapQuery(_targetCid);
     schedule(*this, updateTroopsQue, 1);
     // By then the cloud has opened, and the first subscription has been answered.
@@ -236,7 +236,7 @@ void WorldUILayer::onExit() {
 void WorldUILayer::update() {
     if (const int centre = getSceneCenterGid(); centre > 0) trackCentre(centre);
     if (_flowid > 0) followMarch();
-    if (auto* strip = findHudPart<WorldStrip>()) {
+    if (auto* strip = findHudElement<WorldStrip>()) {
         strip->showRoom(inRoom(), roomTimeLeft());
         strip->showButtons(_info);
     }
@@ -244,7 +244,7 @@ void WorldUILayer::update() {
 
 void WorldUILayer::trackCentre(int cid) {
     if (std::exchange(_lastID, cid) != cid) {
-        hudPart<WorldStrip>().setCidTips(cid);
+        hudElement<WorldStrip>().setCidTips(cid);
         showUserCitySignpost(cid);
     }
     WorldData& data = worldData();

@@ -19,7 +19,7 @@ constexpr float kAboveCentre = 100;
 constexpr Vec2 kSurpriseOfferPlace{1970, 1106};
 
 void hideList() {
-    if (auto* list = findHudPart<CandyList>()) list->dismissNow();
+    if (auto* list = findHudElement<CandyList>()) list->dismissNow();
 }
 
 }  // namespace
@@ -69,7 +69,7 @@ void CandyBox::showOutcome(CandyOutcome outcome, std::int64_t gold) {
 
 void CandyBox::showList() {
     qz.net->rpc(luckyGoldDetailRequest(), Mask::Clear);
-    hudPart<CandyList>().showEmpty();
+    hudElement<CandyList>().showEmpty();
 }
 
 void CandyBox::goToOffer() {

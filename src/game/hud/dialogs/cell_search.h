@@ -1,7 +1,7 @@
 // Takes the world map to a cell whose coordinates the player types.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "native/numbers.h"
 
 namespace qelt {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/upward/hud.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 

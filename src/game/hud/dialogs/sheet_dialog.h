@@ -1,7 +1,7 @@
 // A dialog that rises from the bottom of the screen. Its layout is a kit/sheet.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 

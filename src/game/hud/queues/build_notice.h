@@ -1,11 +1,11 @@
 // Says for two seconds that a building has been built, or has reached a new level.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
-class BuildNotice : public HudPart {
+class BuildNotice : public HudElement {
 public:
     static constexpr HudSlot kSlot{"warning_2", "hudBuilt", HudDepth::Toast};
 

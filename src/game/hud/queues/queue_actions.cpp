@@ -78,7 +78,7 @@ void onFree(QueueType type) {
     for (const auto job : dd.mylists) {
         if (job["type"] != type && isFreeToFinish(job)) return;
     }
-    hudPart<QueuePanel>().collapse();
+    hudElement<QueuePanel>().collapse();
 }
 
 void onUnionHelp(QueueType type) {

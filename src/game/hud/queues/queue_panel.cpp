@@ -130,9 +130,9 @@ void QueuePanel::updateQueDetail() {
     if (!dd.mylists || !dd.myTroops) return;
     if (!openForFreeFinish()) redraw(getQueIndex());
     if (dd.cityLayer) showStatusMarks();
-    if (auto* warning = findHudPart<BusyWarning>()) warning->showSameQueAction();
+    if (auto* warning = findHudElement<BusyWarning>()) warning->showSameQueAction();
     cityUI().music.checkMusic();
-    hudPart<TopBar>().setHP();
+    hudElement<TopBar>().setHP();
 }
 
 bool QueuePanel::openForFreeFinish() {
@@ -187,7 +187,7 @@ QueueRow& QueuePanel::row(std::size_t index) {
 
 void updateTroopsQue() {
     if (!sceneHud()) return;
-    hudPart<QueuePanel>().updateQueDetail();
+    hudElement<QueuePanel>().updateQueDetail();
     hud().checkBattles();
     hud().checkTags();
 }

@@ -32,7 +32,7 @@ Offer offerFor(ConstTableRow job) {
 QueueRow::QueueRow(Widget& widget) : _widget(widget) {
     const auto go = [this] {
         if (_march == 0) return onGoAction(_type);
-        hudPart<QueuePanel>().collapse();  // the march's menu opens where the list stands
+        hudElement<QueuePanel>().collapse();  // the march's menu opens where the list stands
         onTroop(_march);
     };
     widget.onTap(go);

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
@@ -11,7 +11,7 @@ class CheckBox;
 
 // Its layout has the tabs "navi/queue1" to "navi/queue3" and the button "navi/show".
 // A class that overrides one of the hooks calls this one's too.
-class QueueTabs : public HudPart {
+class QueueTabs : public HudElement {
 public:
     static constexpr int kTabCount = 3;
 

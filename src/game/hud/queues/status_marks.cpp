@@ -43,8 +43,8 @@ void showBoostHalo(Widget& portrait, bool boosted) {
 }  // namespace
 
 void showStatusMarks() {
-    showVipBadge(hudPart<NoticeBar>().vipButton(), bool(jobOf(queue::Vip)));
-    showBoostHalo(hudPart<TopBar>().portrait(), isBoosted());
+    showVipBadge(hudElement<NoticeBar>().vipButton(), bool(jobOf(queue::Vip)));
+    showBoostHalo(hudElement<TopBar>().portrait(), isBoosted());
 }
 
 }  // namespace qelt

@@ -4,7 +4,7 @@
 
 #include "framework/screens/buildings.h"
 #include "framework/upward/building_menu.h"
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
@@ -18,7 +18,7 @@ struct MenuOpening {
     int newbie = 0;        // the building to list first and point at
 };
 
-class buildsListLayer : public HudPart, public BuildingMenu {
+class buildsListLayer : public HudElement, public BuildingMenu {
 public:
     static constexpr HudSlot kSlot{"builds", "builds", HudDepth::Builds};
 

@@ -58,7 +58,7 @@ void showBuildsList(const PlotRow& plot, const MenuOpening& opening) {
     }
     if (isLocked(plot)) return qz.net->rpc(unlockLandRequest(plot.pos), Mask::Clear);
     playSound(kOpenSound);
-    hudPart<buildsListLayer>().open(opening);
+    hudElement<buildsListLayer>().open(opening);
 }
 
 }  // namespace

@@ -209,7 +209,7 @@ void upgradeLayer::leaveForQueuePanel() {
     playSound("b001");
     hud().closeBuilds();
     markIfAlreadyFree(_pos);
-    hudPart<QueuePanel>().selectQue(QueuePanel::kBuilders);
+    hudElement<QueuePanel>().selectQue(QueuePanel::kBuilders);
     if (_pos == kHeadquartersPlot) warnOfExpiringItems();
 }
 

@@ -2,7 +2,7 @@
 // brings its subject there. A touch beside it closes it.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 #include "game/world/menus/menu_choices.h"
 
 namespace qelt {
@@ -22,7 +22,7 @@ struct MenuContent {
     std::string picture = {};  // over the cell
 };
 
-class ActionMenu : public HudPart {
+class ActionMenu : public HudElement {
 public:
     static constexpr HudSlot kSlot{"map", "worldMenu", HudDepth::MapPanels};
 

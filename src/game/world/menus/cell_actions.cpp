@@ -200,7 +200,7 @@ void performCellAction(CellAction action) {
 }
 
 void onBook() {
-    if (auto* share = findHudPart<ShareDialog>(); share && share->isVisible()) share->dismissNow();
+    if (auto* share = findHudElement<ShareDialog>(); share && share->isVisible()) share->dismissNow();
     worldControl().hideDetails();
     pop.onShowPopDialog(screen::colPop, selected().bookmark());
 }

@@ -48,13 +48,13 @@ void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
     if (isTooEarlyFor(selection)) return hud().onShowTips(langString("司令部等级不足"));
 
     _cache = std::move(selection);
-    hudPart<ActionMenu>().open({.subject = cell.cid,
-                                .title = titleOf(_cache),
-                                .place = cell.cid,
-                                .choices = cellChoices(cell, dd.uid),
-                                .shareable = cell.type <= CellType::Camp,
-                                .icon = cell.type == CellType::Resource ? resourceIcon(_cache.res) : "",
-                                .picture = showImage ? _cache.image : ""});
+    hudElement<ActionMenu>().open({.subject = cell.cid,
+                                   .title = titleOf(_cache),
+                                   .place = cell.cid,
+                                   .choices = cellChoices(cell, dd.uid),
+                                   .shareable = cell.type <= CellType::Camp,
+                                   .icon = cell.type == CellType::Resource ? resourceIcon(_cache.res) : "",
+                                   .picture = showImage ? _cache.image : ""});
     requestDetail(cell);
     guide().GuideCheck();
 }
@@ -78,11 +78,11 @@ void WorldControl::showNpcPannelEx(const CellRecord& cell) {
     _cache.npcid = int(cell.uid);
     _cache.sharename = langString("地下城堡");
     if (closeOpenMenu()) return;
-    hudPart<ActionMenu>().open({.kind = MenuKind::Castle,
-                                .subject = cell.cid,
-                                .title = _cache.sharename,
-                                .place = cell.cid,
-                                .choices = castleChoices()});
+    hudElement<ActionMenu>().open({.kind = MenuKind::Castle,
+                                   .subject = cell.cid,
+                                   .title = _cache.sharename,
+                                   .place = cell.cid,
+                                   .choices = castleChoices()});
 }
 
 void WorldControl::updatePannel(const ResourceDetail& detail) {
@@ -96,7 +96,7 @@ void WorldControl::updatePannel(const ResourceDetail& detail) {
                     .tick = getServerTime()};
     refreshOwnerDetail();
 
-    auto& menu = hudPart<ActionMenu>();
+    auto& menu = hudElement<ActionMenu>();
     menu.stopCountdown();
     menu.setTitle(getFormatMoney(detail.left));
     menu.setIcon(resourceIcon(detail.type));
@@ -108,7 +108,7 @@ void WorldControl::updateCityPannel(const CityDetail& detail) {
     _cache.setOwner(detail);
     refreshOwnerDetail();
     const std::string owner = taggedName(detail.tag.size() == kMapTagWidth, detail.tag, detail.name);
-    hudPart<ActionMenu>().setTitle(fmt::format("{} LV.{}", owner, detail.cityLevel));
+    hudElement<ActionMenu>().setTitle(fmt::format("{} LV.{}", owner, detail.cityLevel));
 }
 
 void WorldControl::updateCampPannel(const CellDetail& detail) {

@@ -53,7 +53,7 @@ std::string_view allianceAction(const Selection& owner) {
 
 template <class View>
 View& filled(const Selection& selection) {
-    View& view = hudPart<View>();
+    View& view = hudElement<View>();
     view.showSelection(selection);
     return view;
 }

@@ -1,13 +1,13 @@
 // The three cards that the menu's info button slides up over the bottom bar.
 #pragma once
 
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 namespace qelt {
 
 struct Selection;
 
-class DetailView : public HudPart {
+class DetailView : public HudElement {
 public:
     void slideIn();
     void slideOut();

@@ -24,11 +24,11 @@ std::string ownerOf(const MapMarch& march) {
 }
 
 void openMarchMenu(const MapMarch& march, std::string title, const MenuChoices& ownChoices) {
-    hudPart<ActionMenu>().open({.kind = MenuKind::March,
-                                .subject = march.id,
-                                .title = std::move(title),
-                                .place = march.to,
-                                .choices = march.uid == dd.uid ? ownChoices : MenuChoices{}});
+    hudElement<ActionMenu>().open({.kind = MenuKind::March,
+                                   .subject = march.id,
+                                   .title = std::move(title),
+                                   .place = march.to,
+                                   .choices = march.uid == dd.uid ? ownChoices : MenuChoices{}});
 }
 
 }  // namespace

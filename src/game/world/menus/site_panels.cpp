@@ -33,7 +33,7 @@ void WorldControl::openSiteMenu(Selection site, MenuContent content) {
     _cache = std::move(site);
     content.subject = content.place = _cache.cell();
     content.title = _cache.sharename;
-    hudPart<ActionMenu>().open(content);
+    hudElement<ActionMenu>().open(content);
 }
 
 void WorldControl::showStronghold(int cid, SiteMenu menu) {

@@ -1,4 +1,4 @@
-#include "game/hud/hud_part.h"
+#include "game/hud/hud_element.h"
 
 #include "framework/popups.h"
 #include "game/hud/city_ui_layer.h"
@@ -6,7 +6,7 @@
 
 namespace qelt {
 
-void HudPart::slideHome(float fromY, float homeY, bool slideIn) {
+void HudElement::slideHome(float fromY, float homeY, bool slideIn) {
     constexpr float kSlideSeconds = 1;
     stopAllActions();
     setPosition(position().x, slideIn ? fromY : homeY);
@@ -22,13 +22,13 @@ void HudDialog::dismissNow() {
     pop.onCloseEffect(Effect::None, *this);
 }
 
-HudPart* findHudPart(const std::type_info& type) {
+HudElement* findHudElement(const std::type_info& type) {
     const auto* layer = dynamic_cast<CityUILayer*>(dd.mainUI.get());
-    return layer ? layer->findPart(type) : nullptr;
+    return layer ? layer->findElement(type) : nullptr;
 }
 
-HudPart& addHudPart(const HudSlot& slot, Ref<HudPart> part) {
-    return cityUI().addPart(slot, std::move(part));
+HudElement& addHudElement(const HudSlot& slot, Ref<HudElement> element) {
+    return cityUI().addElement(slot, std::move(element));
 }
 
 }  // namespace qelt

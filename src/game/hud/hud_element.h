@@ -6,7 +6,7 @@
 //         void showPeek(const PeekCard& card);
 //     };
 //
-//     hudPart<PlayerCard>().showPeek(card);
+//     hudElement<PlayerCard>().showPeek(card);
 #pragma once
 
 #include <string_view>
@@ -46,7 +46,7 @@ struct HudSlot {
 
 // It lives as long as the HUD. `onCreate` runs once, with the layout loaded; as for any inner panel,
 // `pop.showPopEffect` and `pop.onCloseEffect` bring the other hooks and `whileOpen`.
-class HudPart : public Screen {
+class HudElement : public Screen {
 protected:
     // Binds what it listens to, with `keep`: after `onCreate`, and afresh on the first city entry after a restart.
     virtual void initEvent() {}
@@ -77,8 +77,8 @@ enum class CloseOrder {
     Never,  // only its own buttons close it
 };
 
-// A part that starts hidden, and that `closePublic` may close.
-class HudDialog : public HudPart {
+// An element that starts hidden, and that `closePublic` may close.
+class HudDialog : public HudElement {
 public:
     explicit HudDialog(CloseOrder order = CloseOrder::Never) : _order(order) {}
 
@@ -94,20 +94,20 @@ private:
     CloseOrder _order;
 };
 
-HudPart* findHudPart(const std::type_info& type);
-HudPart& addHudPart(const HudSlot& slot, Ref<HudPart> part);
+HudElement* findHudElement(const std::type_info& type);
+HudElement& addHudElement(const HudSlot& slot, Ref<HudElement> element);
 
 // Null until it has been built, and while there is no HUD.
-template <class Part>
-Part* findHudPart() {
-    return static_cast<Part*>(findHudPart(typeid(Part)));
+template <class Element>
+Element* findHudElement() {
+    return static_cast<Element*>(findHudElement(typeid(Element)));
 }
 
-// Builds it on first use. A part that must be there from the start is listed in parts.cpp.
-template <class Part>
-Part& hudPart() {
-    if (Part* part = findHudPart<Part>()) return *part;
-    return static_cast<Part&>(addHudPart(Part::kSlot, makeNode<Part>()));
+// Builds it on first use. An element that must be there from the start is listed in elements.cpp.
+template <class Element>
+Element& hudElement() {
+    if (Element* element = findHudElement<Element>()) return *element;
+    return static_cast<Element&>(addHudElement(Element::kSlot, makeNode<Element>()));
 }
 
 }  // namespace qelt

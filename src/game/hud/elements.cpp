@@ -1,4 +1,4 @@
-// The parts that the HUD starts with, and the calls that it passes on to them.
+// The elements that the HUD starts with, and the calls that it passes on to them.
 #include "game/hud/alerts.h"
 #include "game/hud/bottom_bar.h"
 #include "game/hud/chat_strip.h"
@@ -15,22 +15,22 @@
 
 namespace qelt {
 
-// Each after the part that it lies within.
-void CityUILayer::addStandingParts() {
-    hudPart<TopBar>();
-    hudPart<NoticeBar>();
-    hudPart<WorldStrip>();
-    hudPart<BottomBar>();
-    hudPart<ChatStrip>();
-    hudPart<EventArea>();
-    hudPart<TaskBar>();
-    hudPart<QueuePanel>();
-    hudPart<CandyButton>();
-    hudPart<BattleIcons>();
+// Each after the element that it lies within.
+void CityUILayer::addStandingElements() {
+    hudElement<TopBar>();
+    hudElement<NoticeBar>();
+    hudElement<WorldStrip>();
+    hudElement<BottomBar>();
+    hudElement<ChatStrip>();
+    hudElement<EventArea>();
+    hudElement<TaskBar>();
+    hudElement<QueuePanel>();
+    hudElement<CandyButton>();
+    hudElement<BattleIcons>();
 }
 
 void CityUILayer::onShowTips(const std::string& text, TipStyle style, float seconds) {
-    hudPart<Tips>().onShowTips(text, style, seconds);
+    hudElement<Tips>().onShowTips(text, style, seconds);
 }
 
 void CityUILayer::onShowCodeTips(Code code) {
@@ -44,7 +44,7 @@ void CityUILayer::closeWarnings() {
 }
 
 void CityUILayer::onShowSure(Sure box) {
-    hudPart<ConfirmBox>().onShowSure(std::move(box));
+    hudElement<ConfirmBox>().onShowSure(std::move(box));
 }
 
 void CityUILayer::showGetItem(int item) {
@@ -52,19 +52,19 @@ void CityUILayer::showGetItem(int item) {
 }
 
 void CityUILayer::pulseGold() {
-    hudPart<TopBar>().pulse(Resource::Gold);
+    hudElement<TopBar>().pulse(Resource::Gold);
 }
 
 void CityUILayer::unSelectBtns() {
-    hudPart<BottomBar>().unSelectBtns();
+    hudElement<BottomBar>().unSelectBtns();
 }
 
 void CityUILayer::canTouchSelectBtns() {
-    hudPart<BottomBar>().canTouchSelectBtns();
+    hudElement<BottomBar>().canTouchSelectBtns();
 }
 
 void CityUILayer::showTaskArrow(bool shown) {
-    hudPart<TaskBar>().showTaskArrow(shown);
+    hudElement<TaskBar>().showTaskArrow(shown);
 }
 
 std::optional<RecommendedTask> CityUILayer::getRecommendTaskID() {
@@ -76,21 +76,21 @@ void CityUILayer::checkTags() {
 }
 
 void CityUILayer::checkBattles() {
-    hudPart<BattleIcons>().checkBattles();
+    hudElement<BattleIcons>().checkBattles();
 }
 
 void CityUILayer::checkGuide() {
-    hudPart<TaskBar>().checkGuide();
-    hudPart<EventArea>().checkGuide();
-    hudPart<CandyButton>().setVisible(EventArea::areEventsUnlocked());
+    hudElement<TaskBar>().checkGuide();
+    hudElement<EventArea>().checkGuide();
+    hudElement<CandyButton>().setVisible(EventArea::areEventsUnlocked());
 }
 
 void CityUILayer::onChating(int channel, std::optional<int> newLines) {
-    hudPart<ChatStrip>().onChating(channel, newLines);
+    hudElement<ChatStrip>().onChating(channel, newLines);
 }
 
 void CityUILayer::onChatingChannel(int channel) {
-    hudPart<ChatStrip>().onChatingChannel(StripChannel(channel));
+    hudElement<ChatStrip>().onChatingChannel(StripChannel(channel));
 }
 
 }  // namespace qelt
