@@ -1,0 +1,14 @@
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "game/view/task/task_info_layer.h"
+#include "game/view/task/task_layer.h"
+
+namespace qelt {
+
+void addTaskScreens() {
+    pop.add(screen::task, &taskLayer::onShowTask,
+            {.level = Level::Top, .effect = Effect::RiseAboveBar, .tag = 10001, .prebuilt = true});
+    pop.add(screen::taskInfo, &taskInfoLayer::onShowTaskInfo, {.level = Level::Stacked, .tag = 10001});
+}
+
+}  // namespace qelt
