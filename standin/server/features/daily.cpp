@@ -34,14 +34,17 @@ std::string key(std::string_view what, int goal) {
     return fmt::format("daily{}{}", what, goal);
 }
 
-// 1 gathering, 2 training, 3 building and research, 4 alliance contribution, 5 heroes' levels.
+Count stock(Player& p) {
+    Count held = 0;
+    for (const auto r : {Resource::Wood, Resource::Food, Resource::Stone, Resource::Iron}) held += p.held(r);
+    return held;
+}
+
+// 1 gathering (the day's highest stock, so that spending takes nothing back), 2 training, 3 building and research,
+// 4 alliance contribution, 5 heroes' levels.
 Count measure(Player& p, int goal) {
     switch (goal) {
-        case 1: {
-            Count held = 0;
-            for (const auto r : {Resource::Wood, Resource::Food, Resource::Stone, Resource::Iron}) held += p.held(r);
-            return held;
-        }
+        case 1: return std::max(p.number("dailyStock"), stock(p));
         case 2: return p.powerParts().soldiers;
         case 3: {
             const PowerParts parts = p.powerParts();
@@ -121,6 +124,7 @@ void startDay(Player& p) {
     if (p.number("dailyDay") != 0 && !isAllDone(p)) p.number("goldBoxStreak") = 0;
     p.number("dailyDay") = p.server.dayStart();
     p.number("dailyChests") = 0;
+    p.number("dailyStock") = 0;
     for (int goal = 1; goal <= kGoals; ++goal) {
         stars(p, goal) = 0;
         p.number(key("Base", goal)) = measure(p, goal);
@@ -137,6 +141,7 @@ void startPacks(Player& p) {
 
 void renew(Player& p) {
     if (p.number("dailyDay") != p.server.dayStart()) startDay(p);
+    p.number("dailyStock") = measure(p, 1);
     if (p.number("packDay") != p.server.dayStart()) startPacks(p);
 }
 
@@ -207,8 +212,10 @@ Message describe(Player& p) {
     return state;
 }
 
+// Some goals are under way, some stages are claimed, and the gold chest earned yesterday opens at midnight.
 void seedGrown(Player& p) {
-    renew(p);
+    p.number("dailyStock") = 0;
+    for (int goal = 1; goal <= kGoals; ++goal) p.number(key("Base", goal)) = measure(p, goal);
     stars(p, 1) = 2;
     stars(p, 2) = 1;
     p.number(key("Extra", 1)) = kTargets[0][2];
