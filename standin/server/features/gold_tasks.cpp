@@ -22,8 +22,8 @@ Count counted(Player& p, Id task, int n) {
     switch (task * 10 + n) {
         case 7011: return countOf(p, building::Farm);
         case 7012: return p.buildLevel(building::Farm);
-        case 7021: return p.myUnion["unionid"] > 0;
-        case 7031: return p.myTroops.rowCount();
+        case 7021: return p.myUnion["unionpoint"];
+        case 7031: return p.myUnion["unionid"] > 0;
         case 7041: return p.soliders.sum("count");
         case 7042: return countOf(p, building::Barracks);
         case 7043: return p.buildLevel(building::Barracks);
@@ -91,7 +91,6 @@ void seed(Player& p) {
         {701, GoldState::Claimed, now - 2 * 86400, now - 86400},
         {702, GoldState::Running, now - 3600, 0},
         {704, GoldState::Running, now - 345600 + 90, 0},
-        {703, GoldState::Running, now - 600, 0},
         {705, GoldState::Running, now - 7200, 0},
         {706, GoldState::Done, now - 3600, now - 600},
         {707, GoldState::Claimed, now - 86400, now - 80000},
