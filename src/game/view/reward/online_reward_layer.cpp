@@ -39,6 +39,11 @@ constexpr GoalKind kGoalKinds[kGoals]{{"采集任务", "采集资源{0}"},
                                       {"联盟任务", "捐献获得联盟贡献{0}"},
                                       {"英雄任务", "清扫僵尸获得经验{0}"}};
 
+// clang-format off
+constexpr std::string_view kGoalsHelp = "完成任务可累积星数，集齐足够的星数即可开启对应的宝箱。完成全部任务后明日可额外开启黄金宝箱。每日目标服务器时间0点将刷新。";
+constexpr std::string_view kPacksHelp = "累积在线即可领取奖励，每日奖励会在服务器时间0点更新。累积在线时间每日刷新，无法带入次日";
+// clang-format on
+
 std::string boxName(int k) {
     return fmt::format("daytask/top2/box{}", k);
 }
@@ -185,11 +190,7 @@ void onlineRewardLayer::markTab() {
 void onlineRewardLayer::openPop() {
     const bool goals = _tap == kGoalsTab;
     setText("pop/box/title", langString(goals ? "每日目标" : "在线奖励"));
-    setText("pop/box/text",
-            langString(
-                goals ? "完成任务可累积星数，集齐足够的星数即可开启对应的宝箱。完成全部任务后明日可额外开启黄金宝箱。"
-                        "每日目标服务器时间0点将刷新。"
-                      : "累积在线即可领取奖励，每日奖励会在服务器时间0点更新。累积在线时间每日刷新，无法带入次日"));
+    setText("pop/box/text", langString(goals ? kGoalsHelp : kPacksHelp));
     openOverlay("pop");
 }
 
