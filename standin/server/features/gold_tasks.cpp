@@ -88,12 +88,9 @@ void seed(Player& p) {
         Seconds started, ended;
     };
     const Seeded tasks[]{
-        {701, GoldState::Claimed, now - 2 * 86400, now - 86400},
-        {702, GoldState::Running, now - 3600, 0},
-        {704, GoldState::Running, now - 345600 + 90, 0},
-        {705, GoldState::Running, now - 7200, 0},
-        {706, GoldState::Done, now - 3600, now - 600},
-        {707, GoldState::Claimed, now - 86400, now - 80000},
+        {701, GoldState::Claimed, now - 2 * 86400, now - 86400}, {702, GoldState::Running, now - 3600, 0},
+        {704, GoldState::Running, now - 345600 + 90, 0},         {705, GoldState::Running, now - 7200, 0},
+        {706, GoldState::Done, now - 3600, now - 600},           {707, GoldState::Claimed, now - 86400, now - 80000},
     };
     p.myGoldTasks.delRows();
     for (const Seeded& task : tasks) {
