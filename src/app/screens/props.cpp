@@ -2,12 +2,15 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/items.h"
+#include "game/view/props/club_layer.h"
 #include "game/view/props/prop_shop_layer.h"
 
 namespace qelt {
 
 void addPropScreens() {
     pop.add(screen::propShop, &PropShopLayer::onShowShop, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    // The wheels and the slot machine close it as they open.
+    pop.add(screen::club, &clubLayer::onShowClubLayer, {.level = Level::Top, .effect = Effect::Rise});
 }
 
 }  // namespace qelt
