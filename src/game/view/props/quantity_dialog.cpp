@@ -11,7 +11,6 @@
 namespace qelt {
 namespace {
 
-constexpr float kSlideSeconds = 0.5F;
 constexpr Tag kSlide = 1;
 
 }  // namespace
@@ -52,9 +51,10 @@ void QuantityDialog::open(Ask ask) {
     Widget& box = view();
     box.stopActionByTag(kSlide);
     _panel.setVisible(true);
-    const Vec2 place = box.position();
+    if (!_rest) _rest = box.position();
+    const Vec2 place = *_rest;
     box.setPosition(place - Vec2{0, box.size().height});
-    box.run(act::sequence(act::expoOut(act::moveTo(kSlideSeconds, place)), act::call([this] {
+    box.run(act::sequence(act::expoOut(act::moveTo(_ask.slideSeconds, place)), act::call([this] {
                               if (const auto shown = _ask.onShown) shown();
                           })),
             kSlide);
@@ -63,13 +63,15 @@ void QuantityDialog::open(Ask ask) {
 void QuantityDialog::close() {
     view().stopActionByTag(kSlide);
     _panel.setVisible(false);
+    if (_rest) view().setPosition(*_rest);
 }
 
 void QuantityDialog::slideAway() {
     Widget& box = view();
     box.stopActionByTag(kSlide);
-    const Vec2 place = box.position();
-    box.run(act::sequence(act::backIn(act::moveTo(kSlideSeconds, place - Vec2{0, box.size().height})),
+    if (!_rest) _rest = box.position();
+    const Vec2 place = *_rest;
+    box.run(act::sequence(act::backIn(act::moveTo(_ask.slideSeconds, place - Vec2{0, box.size().height})),
                           act::call([this, place] {
                               _panel.setVisible(false);
                               view().setPosition(place);
@@ -86,7 +88,7 @@ void QuantityDialog::redraw() {
 
 void QuantityDialog::confirm() {
     const Count count = quantity();
-    close();
+    if (_ask.closesOnConfirm) close();
     if (const auto confirmed = _ask.onConfirm) confirmed(count);
 }
 

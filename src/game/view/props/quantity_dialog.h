@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/ui/widget.h"
 #include "native/numbers.h"
@@ -20,6 +21,8 @@ public:
         Count budget = 0;  // the gold that the cost is set against
         std::function<void(Count quantity)> onConfirm;
         std::function<void()> onShown = nullptr;  // when the slide has ended
+        bool closesOnConfirm = true;              // or stays until `slideAway`
+        float slideSeconds = 0.5F;
     };
 
     // On a "props/quantity"; wires its buttons.
@@ -40,6 +43,7 @@ private:
 
     Widget& _panel;
     Ask _ask;
+    std::optional<Vec2> _rest;  // where the box stands when it is up
 };
 
 }  // namespace qelt
