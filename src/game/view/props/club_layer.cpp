@@ -75,6 +75,8 @@ void clubLayer::placeEntries() {
     placed.push_back(&child<Widget>("list/wheel"));
     placed.push_back(&child<Widget>("list/invite"));
     const float height = kPlace * float(placed.size() + 1) + kFirstPlace - kPlace;
+    // On a tall screen the list ends below its last entry.
+    list.setHeight(std::min(height, static_cast<const Widget&>(*list.parent()).size().height));
     list.setInnerSize({list.size().width, height});
     for (std::size_t place = 0; place < placed.size(); ++place) {
         placed[place]->setPosition({kEntryLeft, height - kFirstPlace - kPlace * float(place)});

@@ -160,8 +160,8 @@ void lotteryLayer::onEnd() {
 }
 
 void lotteryLayer::showCounts() {
-    setText("chips", langString("筹码") + " " + getFormatMoney(getToolsCount(kChip)));
-    setText("crystals", langString("晶体") + " " + getFormatMoney(dd.myCrystals.rowCount()));
+    setText("chips", getFormatMoney(getToolsCount(kChip)));
+    setText("crystals", getFormatMoney(dd.myCrystals.rowCount()));
 }
 
 void lotteryLayer::showLuck(Long luck) {
