@@ -34,7 +34,7 @@ constexpr float kCell = 130;
 constexpr int kCells = 13;
 constexpr float kStartOffset = -130, kRestOffset = -390;
 constexpr float kLeverSeconds = 0.33F, kLeverPull = 0.2F, kLeverSpeed = 1000;
-constexpr float kKnobTravel = 200;
+constexpr float kKnobTravel = 200, kLeverReturn = 0.12F;
 constexpr float kArmLength = 220;
 constexpr float kRevealSeconds = 0.2F;
 constexpr float kPrizeAt = 8, kRollingEnds = 9;
@@ -144,7 +144,9 @@ void lotteryLayer::onStart() {
 void lotteryLayer::onEnd() {
     stopAllActions();
     child("machine").stopAllActions();
+    child("machine/starLayer").stopAllActions();
     child("machine/starLayer").removeAllChildren();
+    child("turnlight").stopAllActions();
     child("machine/lever").unscheduleUpdate();
     _leverMoving = false;
     for (int reel = 1; reel <= 3; ++reel) {
@@ -182,7 +184,8 @@ void lotteryLayer::openBuyView() {
                             qz.net->rpc(buyPropRequest(kChip, count), Mask::Clear);
                         },
                     .closesOnConfirm = false,
-                    .slideSeconds = 1});
+                    .slideSeconds = 1,
+                    .closeSlides = true});
 }
 
 void lotteryLayer::Buylistener(const PropResult& result) {
@@ -208,10 +211,12 @@ void lotteryLayer::moveLever(float seconds) {
     const float pulled = _leverTime < kLeverPull
                              ? _leverTime * kLeverSpeed
                              : std::max(0.0F, kLeverPull * kLeverSpeed - (_leverTime - kLeverPull) * kLeverSpeed);
-    const float travel = std::min(pulled, kKnobTravel);
+    const float travel = _leverTime < kLeverPull
+                             ? _leverTime / kLeverPull * kKnobTravel
+                             : std::max(0.0F, kKnobTravel * (1 - (_leverTime - kLeverPull) / kLeverReturn));
     auto& arm = child<Widget>("machine/lever/arm");
-    arm.setHeight(std::max(kArmLength - travel, 20.0F));
-    child<Widget>("machine/lever/arm2").setHeight(std::max(kArmLength - travel, 20.0F));
+    arm.setHeight(kArmLength - pulled);
+    child<Widget>("machine/lever/arm2").setHeight(kArmLength - pulled);
     Widget& knob = child<Widget>("machine/lever/knob");
     Widget& lever = child<Widget>("machine/lever");
     knob.setPosition(

@@ -157,7 +157,7 @@ void lotterypaidLayer::onEnd() {
     for (Widget* marker : std::exchange(_posItem, {})) marker->removeFromParent();
     child("bg/stars").removeAllChildren();
     child("bg/ring/centreImage").removeAllChildren();
-    for (int number = 1; number <= kWheelSlots; ++number) slot(number).child("icon").removeAllChildren();
+    child("bg/ring/sparks").removeAllChildren();
     show("blocker", false);
 }
 
@@ -335,7 +335,7 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
     const NetTable& table = prizes();
     if (pos <= table.rowCount()) setPicture("bg/ring/centreImage", getToolsIcon(int(table.row(pos)["id"])));
     const Vec2 middle = slotPlace(pos);
-    sparkle(child("bg/ring"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
+    sparkle(child("bg/ring/sparks"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
 }
 
 void lotterypaidLayer::finish() {

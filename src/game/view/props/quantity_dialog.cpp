@@ -18,7 +18,10 @@ constexpr Tag kSlide = 1;
 QuantityDialog::QuantityDialog(Widget& panel) : _panel(panel) {
     auto& amount = view().child<AmountSlider>("amount");
     amount.onChange([this](AmountSlider&, Count) { redraw(); });
-    view().onTap("btn_close", [this] { close(); });
+    view().onTap("btn_close", [this] {
+        if (_ask.closeSlides) return slideAway();
+        close();
+    });
     view().onTap("sure", [this] { confirm(); });
 }
 

@@ -23,6 +23,7 @@ public:
         std::function<void()> onShown = nullptr;  // when the slide has ended
         bool closesOnConfirm = true;              // or stays until `slideAway`
         float slideSeconds = 0.5F;
+        bool closeSlides = false;  // the close button slides the box away, rather than hiding it at once
     };
 
     // On a "props/quantity"; wires its buttons.
