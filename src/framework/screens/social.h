@@ -9,8 +9,14 @@
 
 namespace qelt {
 
-struct MailPlace;
 struct PickedFriends;
+
+// A row of the mailbox that a reader shows, and how many rows there were when it opened; rows count from 1.
+struct MailPlace {
+    std::size_t index = 0;
+    std::size_t count = 0;
+    std::int64_t mail = 0;  // the mail's id, for the mail reader
+};
 
 // A link that waits for the player to choose who gets it.
 struct PendingShare {
