@@ -40,7 +40,8 @@ Id file(Player& owner, Long box, const Player* other, const Letter& letter, Long
     row.set("sender_uid", other ? other->uid() : 0).set("sender", other ? other->name() : "");
     row.set("sender_union", other ? tagOf(*other) : "").set("title", utf8Bytes(letter.title, kTitle));
     row.set("detail", utf8Bytes(letter.detail, kBody)).set("read_flag", readFlag);
-    row.set("receiveid", letter.receiveid).set("issend", box == kSentBox ? 1 : 0);
+    // 1: written by the other party, 2: by the owner
+    row.set("receiveid", letter.receiveid).set("issend", box == kSentBox ? 2 : 1);
     return id;
 }
 
