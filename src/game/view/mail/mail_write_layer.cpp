@@ -26,7 +26,7 @@ void mailWriteLayer::onCreate() {
     onTap("friend", [this] {
         pop.onShowPopDialog(screen::Friend, {.onPicked = [this](const PickedFriends& picked) { initData2(picked); }});
     });
-    onTap("send", [this] { sendMail(); });
+    onTap("post", [this] { sendMail(); });
     onTap([] { platform_clearAllInputText(); });
 }
 
