@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "game/view/mail/friend_layer.h"
+#include "game/view/mail/game_introduce_layer.h"
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/mail_receive_layer.h"
 #include "game/view/mail/mail_write_layer.h"
@@ -15,6 +16,7 @@ void addMailScreens() {
             {.level = Level::Child, .effect = Effect::FromRight, .backKey = true});
     pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::RiseAboveBar});
     pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::RiseAboveBar});
 }
 
 }  // namespace qelt

@@ -165,6 +165,15 @@ void broadcast(Player& player) {
         {"Maintenance", "The servers rest on Tuesday at 02:00 for an hour./nAll troops will be safe."},
         {"New event", "The harvest festival runs all week: gather food for double rewards."},
         {"Alliance wars", "Alliance wars open on Saturday. Strengthen your walls!"},
+        {"Tip: builders", "Two builders work at once while a VIP period runs."},
+        {"Tip: hospitals", "Wounded soldiers wait in the hospital. Heal them before they are lost."},
+        {"Tip: shields", "A shield keeps your city safe from attacks and scouts."},
+        {"Tip: gathering", "Richer fields lie nearer the middle of the world."},
+        {"Tip: alliances", "Alliance members can speed up each other's construction."},
+        {"Tip: research", "Research in the tech centre makes every troop stronger."},
+        {"Tip: walls", "A higher wall holds more defenders and traps."},
+        {"Tip: heroes", "A hero leading a march adds to its strength.\\(extra field)"},
+        {"Tip: mail", "Shared places and reports arrive in your inbox."},
     };
     Message notices;
     Id id = 0;
