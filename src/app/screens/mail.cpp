@@ -7,6 +7,7 @@
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/mail_receive_layer.h"
 #include "game/view/mail/mail_write_layer.h"
+#include "game/view/mail/notice_layer.h"
 
 namespace qelt {
 
@@ -16,6 +17,7 @@ void addMailScreens() {
             {.level = Level::Child, .effect = Effect::FromRight, .backKey = true});
     pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::RiseAboveBar});
     pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::notice, &noticeLayer::onShowNotice, {.effect = Effect::RiseAboveBar});
     pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::RiseAboveBar});
 }
 

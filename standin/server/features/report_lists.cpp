@@ -145,6 +145,7 @@ const Seed kSeeds[]{
      kAwaiting, "7^0^200|3^0^5000"},
     {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50"},
     {kNotices, 101, R"(Our news\Read what is new on our site.\998\https://example.org/news)", 700},
+    {kNotices, 101, R"(Old link\Our old page, gone now.\998\file:///etc/passwd)", 650, kRead},
     {kNotices, 112, "5", 600},
 };
 

@@ -7,6 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/view/mail/notice_text.h"
 #include "game/kit/kit.h"
 #include "message/mail_cache.h"
 #include "state/dd.h"
@@ -29,19 +30,6 @@ std::vector<Frame> loadSpinner() {
         frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
     }
     return frames;
-}
-
-// The names of a config table by key: its own text where the game has no language yet, else its text id. The
-// level activities come with their event, which this game may not have.
-std::map<Long, std::string> namesOf(const std::string& table, const char* key) {
-    std::map<Long, std::string> names;
-    const auto tables = qz.dbmanager.fetchLong("select count(*) from sqlite_master where type = 'table' and name = ?",
-                                               {table});
-    if (tables.value_or(0) == 0) return names;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows(fmt::format("select * from {}", table));
-    const bool own = qz.lang == -1 && rows.getColIndex("name") > 0;
-    for (const auto row : rows) names[row[key]] = own ? row.text("name") : langString(Id(row["name_lan"]));
-    return names;
 }
 
 }  // namespace
@@ -88,8 +76,8 @@ void mailLayer::initData() {
     _savedPages.clear();
     _reportPages.clear();
     _isGet = false;
-    _enemy = namesOf("cfg_enemy_inf", "enemyid");
-    _Cfg_Activity = namesOf("cfg_level_activity", "id");
+    _enemy = configNames("cfg_enemy_inf", "enemyid");
+    _Cfg_Activity = configNames("cfg_level_activity", "id");
 }
 
 void mailLayer::onInit(MailTab tab) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "message/report_message.h"
+#include "state/gift_list.h"
 
 namespace qelt {
 
@@ -23,6 +24,10 @@ enum class NoticeType {
     FriendTransport = 116,
     LoginAward = 117,
 };
+
+// The names of a config table by key: its own texts where the game has no language yet, else by text id. Nothing for
+// a table that this game doesn't have, such as the level activities of events not built.
+std::map<Long, std::string> configNames(const std::string& table, const char* key);
 
 // The fields, counted from 0 here; a missing one is empty.
 struct NoticeFields {
@@ -47,5 +52,25 @@ NoticeWords systemMessage(const NoticeFields& fields);
 
 // The heading and the summary of a row of the mailbox; nothing for a type that it doesn't show.
 std::optional<NoticeWords> noticeLine(const ReportRow& row, const std::map<Long, std::string>& activities);
+
+// What the notice reader shows of a notice, besides its award.
+struct NoticePage {
+    NoticeWords words;
+    std::vector<Gift> gifts;  // the credited items of a top-up, or the resources that a transport brought
+    bool goTo = false;        // it has a link
+    bool bigText = false;     // a level-up's tips or a login award want more room
+};
+
+// `tips` gives the translated tips of a headquarters level.
+NoticePage noticePage(const ReportRow& row, const std::map<Long, std::string>& activities,
+                      const std::map<Long, std::vector<std::string>>& tips);
+
+// Where a notice's link leads: the store for 999, an address of the web for 998; nothing for another code, or for
+// an address that is not one.
+struct NoticeLink {
+    bool store = false;
+    std::string url;
+};
+std::optional<NoticeLink> noticeLink(const ReportRow& row);
 
 }  // namespace qelt
