@@ -10,9 +10,9 @@ void addMailVerbs(Verbs& verbs) {
     // open-mailWrite alliance
     verbs["open-mailWrite"] = asInput([](Journey&, Step& step) {
         if (!step.accept("alliance")) throw Error("open-mailWrite: only alliance");
-        pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = dd.myUnion["unionid"],
-                                                         .name = dd.myUnion.text("unionname"),
-                                                         .alliance = true});
+        pop.onShowPopDialog(
+            screen::mailWrite,
+            MailDraft{.uid = dd.myUnion["unionid"], .name = dd.myUnion.text("unionname"), .alliance = true});
     });
 }
 

@@ -44,9 +44,9 @@ struct MailDraft {
     std::int64_t uid = -1;  // the addressee, or the alliance; -1: the player types or picks whom
     std::string name = {};
     std::string subject = {};
-    std::string lang = "ch";      // of the mail answered; kept, never sent
-    std::int64_t replyTo = 0;     // the mail that this one answers
-    bool alliance = false;        // to every member of the player's alliance
+    std::string lang = "ch";   // of the mail answered; kept, never sent
+    std::int64_t replyTo = 0;  // the mail that this one answers
+    bool alliance = false;     // to every member of the player's alliance
 };
 
 enum class MailTab { Reports = 1, Inbox = 2, Sent = 3, Notices = 4 };

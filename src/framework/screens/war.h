@@ -14,8 +14,8 @@ struct PveEnemy;
 
 struct FightReportArgs {
     std::int64_t report = 0;
-    int wiped = 0;                                   // 3: the player's troops were wiped out
-    bool fromView = false;                           // a shared report, which can be neither deleted nor shared
+    int wiped = 0;                                        // 3: the player's troops were wiped out
+    bool fromView = false;                                // a shared report, which can be neither deleted nor shared
     std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
 };
 

@@ -134,7 +134,7 @@ void chat(Server& server) {
     // The session has shown its key already, at the game login.
     server.on(0xF01, [](Request& r) { r.ok(0, r.server.now()); });
     for (const Cmd list : {0xE03, 0xE04, 0xE06}) server.on(list, listNothing);
-    server.on(0xE11, [](Request& r) { r.ok(0); });           // offline lines
+    server.on(0xE11, [](Request& r) { r.ok(0); });  // offline lines
     server.on(kPeek, peek);
     server.on(0xF0C, share);
 

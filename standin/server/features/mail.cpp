@@ -17,12 +17,12 @@ constexpr Long kPersonal = 1, kAlliance = 2;
 constexpr Long kAllianceMail = 1;
 constexpr Long kToAlliance = 1;
 
-constexpr SavedTable kMails{"mails", [] {
-                                return NetTable::plain({superLongCol("id"), "box", "time", "mail_type", "sender_uid",
-                                                        textCol("sender", kName), textCol("sender_union", kTag),
-                                                        textCol("title", kTitle), textCol("detail", kBody),
-                                                        "read_flag", superLongCol("receiveid"), "issend"});
-                            }};
+constexpr SavedTable kMails{
+    "mails", [] {
+        return NetTable::plain({superLongCol("id"), "box", "time", "mail_type", "sender_uid", textCol("sender", kName),
+                                textCol("sender_union", kTag), textCol("title", kTitle), textCol("detail", kBody),
+                                "read_flag", superLongCol("receiveid"), "issend"});
+    }};
 
 std::string tagOf(const Player& player) {
     return player.myUnion.text("unionflag");
@@ -62,10 +62,12 @@ void addHeader(Message& m, ConstTableRow mail) {
 
 void countUnread(Request& r) {
     const auto unread = [&](Long folder) {
-        return rowsOf(r.player, [&](ConstTableRow mail) {
-                   return mail["box"] == kInbox && (mail["read_flag"] & kRead) == 0 &&
-                          (folder == 0 || folderOf(mail) == folder);
-               }).size();
+        return rowsOf(r.player,
+                      [&](ConstTableRow mail) {
+                          return mail["box"] == kInbox && (mail["read_flag"] & kRead) == 0 &&
+                                 (folder == 0 || folderOf(mail) == folder);
+                      })
+            .size();
     };
     r.ok(0, unread(0), 0, unread(kAlliance));
 }
@@ -74,7 +76,8 @@ void listMails(Request& r) {
     const Id after = r.getSuperLong();
     r.getSuperLong();
     const Long folder = r.getLong(), box = r.getLong();
-    const auto all = rowsOf(r.player, [&](ConstTableRow mail) { return mail["box"] == box && folderOf(mail) == folder; });
+    const auto all =
+        rowsOf(r.player, [&](ConstTableRow mail) { return mail["box"] == box && folderOf(mail) == folder; });
     Message page;
     std::size_t count = 0;
     for (const ConstTableRow mail : all) {
@@ -210,8 +213,10 @@ void seedPost(Player& player) {
     from(tobin, "Rain", "Rain is coming. Bring the grain in before the storm.");
     from(varga, "Iron Wolves", "The Iron Wolves are looking for brave lords. Interested?");
     // A conversation of three mails, each answering the one before.
-    const Id asked = file(player, kSentBox, &marisol, {0, "Rally", "Shall we rally against the nest at dusk?", 0}, kRead);
-    const Id answer = file(player, kInbox, &marisol, {0, "Re:Rally", "Yes! Bring riflemen, I'll bring tanks.", asked}, kRead);
+    const Id asked =
+        file(player, kSentBox, &marisol, {0, "Rally", "Shall we rally against the nest at dusk?", 0}, kRead);
+    const Id answer =
+        file(player, kInbox, &marisol, {0, "Re:Rally", "Yes! Bring riflemen, I'll bring tanks.", asked}, kRead);
     from(marisol, "Re:Re:Rally", "We won! Thank you for coming.", 0, answer);
     from(marisol, "Alliance orders", "All members: gather steel for the new fort this week.", kAllianceMail);
     file(player, kInbox, nullptr, {0, "80,", "80,7^0^500", 0}, 0);

@@ -25,12 +25,11 @@ struct Counter {
     Long list;
     std::vector<Long> kinds;  // none: all of the list
 };
-const std::vector<Counter> kCounters{
-    {"ursys", kNotices, {}},    {"urreport", kReports, {kFight, kScout}},
-    {"urcj", kReports, {201}},  {"urpve", kReports, {211}},
-    {"uryg", kReports, {214}},  {"urboss", kReports, {215}},
-    {"urgc", kReports, {216}},  {"urZB", kReports, {217}},
-    {"urRboss", kReports, {218}}};
+const std::vector<Counter> kCounters{{"ursys", kNotices, {}},     {"urreport", kReports, {kFight, kScout}},
+                                     {"urcj", kReports, {201}},   {"urpve", kReports, {211}},
+                                     {"uryg", kReports, {214}},   {"urboss", kReports, {215}},
+                                     {"urgc", kReports, {216}},   {"urZB", kReports, {217}},
+                                     {"urRboss", kReports, {218}}};
 
 Long unread(Player& player, const Counter& counter) {
     Long count = 0;
@@ -132,7 +131,7 @@ struct Seed {
 
 // Fields are parted by backslashes; a notice writes "/n" for a line break.
 const Seed kSeeds[]{
-    {kReports, kFight, R"(1\1\0\\\IRN\Varga\\\\\\IRN\Varga)", 9000},
+    {kReports, kFight, R"(1\1\0\\\\\\\\\IRN\Varga)", 9000},
     {kReports, kFight, R"(2\2\0\\\IRN\Red Dunya\\\\\\\Red Dunya)", 8000, kRead},
     {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
     {kReports, kScout, R"(1\1\\\IRN\Varga\\\\\DWN\Kestrel\\)", 6000},

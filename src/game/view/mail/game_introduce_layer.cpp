@@ -72,7 +72,8 @@ void gameIntroduceLayer::initInfo(bool nextPage) {
     }
     if (dd.sysBroadMsg.empty()) return;
     list.scrollBy({0, kNudge}, kNudgeSeconds);
-    performWithDelay(list, [this] { wait = false; }, kNudgeSeconds);
+    performWithDelay(
+        list, [this] { wait = false; }, kNudgeSeconds);
 }
 
 }  // namespace qelt

@@ -199,7 +199,8 @@ void mailLayer::checkBtnAll() {
             empty("noMail", _showData.empty());
             break;
         case MailTab::Reports: {
-            const bool selectable = std::ranges::any_of(_repData, [](const NoticeRow& r) { return !isAggregate(r.type); });
+            const bool selectable =
+                std::ranges::any_of(_repData, [](const NoticeRow& r) { return !isAggregate(r.type); });
             empty("noReport", _repData.empty());
             setShown("ops", selectable);
             setShown("ops/checkAll", true);
@@ -259,7 +260,8 @@ void mailLayer::openShare(std::size_t index) {
             if (!dd.worldLayer) return;
             if (dd.worldControl) dd.worldControl->closePannel();
             dd.worldLayer->setSceneCenterByGid(cell - 1, true);
-            performWithDelay(*this, [this] { goBack(); }, kShareDelay);
+            performWithDelay(
+                *this, [this] { goBack(); }, kShareDelay);
         },
         kShareDelay);
 }

@@ -1,8 +1,8 @@
 // The mailbox keeps its rows in step with the answers to actions, and its badges with the unread counters.
 #include "engine/ui/button.h"
+#include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "game/view/mail/mail_layer.h"
-#include "framework/upward/hud.h"
 #include "message/mail_cache.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -14,10 +14,10 @@ struct KindCounter {
     ReportKind kind;
     const char* column;
 };
-constexpr KindCounter kKindCounters[]{
-    {ReportKind::Gathering, "urcj"}, {ReportKind::Hero, "urpve"}, {ReportKind::Monster, "uryg"},
-    {ReportKind::Boss, "urboss"},    {ReportKind::Gc, "urgc"},    {ReportKind::Zb, "urZB"},
-    {ReportKind::Rboss, "urRboss"}};
+constexpr KindCounter kKindCounters[]{{ReportKind::Gathering, "urcj"}, {ReportKind::Hero, "urpve"},
+                                      {ReportKind::Monster, "uryg"},   {ReportKind::Boss, "urboss"},
+                                      {ReportKind::Gc, "urgc"},        {ReportKind::Zb, "urZB"},
+                                      {ReportKind::Rboss, "urRboss"}};
 
 bool isUnread(const ListedMail& mail) {
     return (mail.read_flag & MailHeader::kRead) == 0;
@@ -91,7 +91,9 @@ void mailLayer::updateRepAction(const std::optional<ReportActionResult>& result)
                 Widget* item = rowItem(n + 1);
                 if (!reports) {
                     if (result->state != ReportState::Unread) setMailRead(n + 1);
-                    if (item) item->child<CheckBox>("iscollect2/iscollect").setChecked(result->state == ReportState::Collected);
+                    if (item)
+                        item->child<CheckBox>("iscollect2/iscollect")
+                            .setChecked(result->state == ReportState::Collected);
                     continue;
                 }
                 if (result->state == ReportState::Unread) {

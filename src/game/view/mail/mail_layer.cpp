@@ -7,8 +7,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
-#include "game/view/mail/notice_text.h"
 #include "game/kit/kit.h"
+#include "game/view/mail/notice_text.h"
 #include "message/mail_cache.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -42,7 +42,7 @@ void mailLayer::onCreate() {
     spinner.setScale(place.size().width / spinner.size().width);
     spinner.setPosition(place.size().centre());
 
-    child<Tabs>("topNavi").onSelect([this](int index) { selectTab(MailTab(index + 1)); });
+    child<Tabs>("topNavi").onSelect([this](int index) { selectType(MailTab(index + 1)); });
     child<Tabs>("folders").onSelect([this](int index) { selectSpecialType(Folder(index + 1)); });
     child<Tabs>("repTabs").onSelect([this](int index) { selecRepType(RepType(index + 1)); });
     child<CheckBox>("ops/checkAll").onToggle([this](CheckBox&, bool ticked) { BtnALLEvent(ticked); });
@@ -104,8 +104,8 @@ void mailLayer::onInit(MailTab tab) {
 bool mailLayer::onBefore() {
     every(1, [this] { update(); });
     mail_cache::clearPages();
-    whileOpen(qz.net->registerEvent(kTag, Qmb_Get_Report_Get_Bonus,
-                                    [this](const ReportBonus& r) { updateReporBonus(r); }));
+    whileOpen(
+        qz.net->registerEvent(kTag, Qmb_Get_Report_Get_Bonus, [this](const ReportBonus& r) { updateReporBonus(r); }));
     return true;
 }
 
@@ -144,7 +144,12 @@ void mailLayer::addUiEvent() {
     whileOpen(net.registerEvent(kTag, Qmb_Mail_SendMail, [this](Code code) { updatereceive(code); }));
 }
 
+// The HUD's report button, over a mailbox that shows another tab.
 void mailLayer::selectTab(MailTab tab) {
+    selectType(tab);
+}
+
+void mailLayer::selectType(MailTab tab) {
     auto& tabs = child<Tabs>("topNavi");
     if (tabs.selected() != int(tab) - 1) tabs.select(int(tab) - 1);
     hideEmpty();

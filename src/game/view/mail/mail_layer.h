@@ -57,6 +57,7 @@ private:
     void onInit(MailTab tab);
     void initData();
     void addUiEvent();
+    void selectType(MailTab tab);
     void selectSpecialType(Folder folder);
     void selecRepType(RepType type);
     void placeBars();

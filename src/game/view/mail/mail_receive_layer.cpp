@@ -29,8 +29,8 @@ std::string bracketed(const std::string& tag) {
 }  // namespace
 
 void mailReceiveLayer::onCreate() {
-    onTap("head/up", [this] { move(-1); });
-    onTap("head/next", [this] { move(1); });
+    onTap("head/up", [this] { upMail(); });
+    onTap("head/next", [this] { nextMail(); });
     onTap("bar/answer", [this] { answermail(); });
     onTap("bar/collect", [this] {
         if (mailLayer* box = parent()) box->collectMail(_mailId);

@@ -30,6 +30,8 @@ private:
     void fetch(Id mail);
     void updateCheckView(const MailBody& mail);
     void addParagraph(const MailBody& mail, bool head);
+    void upMail() { move(-1); }
+    void nextMail() { move(1); }
     void move(int step);
     void answermail();
     void deletemail();

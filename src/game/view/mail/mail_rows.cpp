@@ -149,7 +149,8 @@ void mailLayer::showMails() {
         if (sent) {
             star.setTouchable(false);
         } else {
-            wireBox(row, "iscollect2", "iscollect2/iscollect", [this, index](bool ticked) { collectEvent(index, ticked); });
+            wireBox(row, "iscollect2", "iscollect2/iscollect",
+                    [this, index](bool ticked) { collectEvent(index, ticked); });
         }
     }
 }
@@ -288,9 +289,9 @@ struct AggregateKind {
     std::size_t result;
 };
 constexpr AggregateKind kAggregates[]{
-    {ReportKind::Hero, "i14_mail.png", "urpve", 7},   {ReportKind::Monster, "i20_mail.png", "uryg", 1},
-    {ReportKind::Boss, "i23_mail.png", "urboss", 1},  {ReportKind::Gc, "i24_mail.png", "urgc", 1},
-    {ReportKind::Zb, "i25_mail.png", "urZB", 1},      {ReportKind::Rboss, "i26_mail.png", "urRboss", 1},
+    {ReportKind::Hero, "i14_mail.png", "urpve", 7},  {ReportKind::Monster, "i20_mail.png", "uryg", 1},
+    {ReportKind::Boss, "i23_mail.png", "urboss", 1}, {ReportKind::Gc, "i24_mail.png", "urgc", 1},
+    {ReportKind::Zb, "i25_mail.png", "urZB", 1},     {ReportKind::Rboss, "i26_mail.png", "urRboss", 1},
 };
 
 std::string npcName(const std::vector<std::string>& f) {
@@ -317,10 +318,13 @@ void mailLayer::drawAggregateRow(std::size_t index) {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
             if (enemy != _enemy.end()) row.setText("name", enemy->second + "LV." + field(f, 2));
             const HeroRow* hero = numberAt(f, 10).value_or(0) > 0 ? dd.cfgHero.find(*numberAt(f, 10)) : nullptr;
-            second = hero ? fmt::format("{}：{}(LV.{})", langString("执行者"), langString(hero->name), field(f, 11)) : "";
+            second =
+                hero ? fmt::format("{}：{}(LV.{})", langString("执行者"), langString(hero->name), field(f, 11)) : "";
             break;
         }
-        case ReportKind::Gc: row.setText("name", langString("百鬼来袭") + " " + langString("第{0}波", field(f, 9))); break;
+        case ReportKind::Gc:
+            row.setText("name", langString("百鬼来袭") + " " + langString("第{0}波", field(f, 9)));
+            break;
         case ReportKind::Zb:
             row.setText("name", langString("地下城堡") + " " + langString("第{0}波", field(f, 7)));
             second = cellText(f, 2, "From (x:", ",y:");
@@ -400,7 +404,8 @@ void mailLayer::onShowNotices() {
         if (words->text) row.setText("summary", *words->text);
         row.onTap("touch", [this, index] { openNoticeEvent(index); });
         wireBox(row, "checkbox2", "checkbox2/checkbox", [this, index](bool ticked) { checkRepEvent(index, ticked); });
-        wireBox(row, "iscollect2", "iscollect2/iscollect", [this, index](bool ticked) { collectRepEvent(index, ticked); });
+        wireBox(row, "iscollect2", "iscollect2/iscollect",
+                [this, index](bool ticked) { collectRepEvent(index, ticked); });
     }
 }
 

@@ -56,8 +56,8 @@ Vec2 getWorldPos(const Node& node) {
 }  // namespace
 
 void noticeLayer::onCreate() {
-    onTap("bar/up", [this] { step(-1); });
-    onTap("bar/next", [this] { step(1); });
+    onTap("bar/up", [this] { upMail(); });
+    onTap("bar/next", [this] { nextMail(); });
     onTap("bar/delete", [this] { deleteEvent(); });
     _animroll = framesOf("images/effect/charge/goldroll.plist", "charge_jinbi_", 1, 9);
     _animstar = framesOf("images/effect/charge/goldstar.plist", "xing_", 1, 20);
@@ -229,10 +229,10 @@ void noticeLayer::flyIcon(const GiftSlot& slot) {
     auto& icon = layer.add<Sprite>(pictures().get(picture.picture()));
     icon.setScale(picture.size().width / std::max(icon.size().width, 1.F));
     icon.setPosition(layer.toLocal(getWorldPos(slot)));
-    icon.run(act::sequence(act::expoOut(act::moveBy(0.1F, {0, 30})),
-                           act::parallel(act::expoIn(act::moveTo(0.8F, {200, 100})),
-                                         act::sequence(act::delay(0.5F), act::fadeOut(0.3F))),
-                           act::removeSelf()));
+    icon.run(act::sequence(
+        act::expoOut(act::moveBy(0.1F, {0, 30})),
+        act::parallel(act::expoIn(act::moveTo(0.8F, {200, 100})), act::sequence(act::delay(0.5F), act::fadeOut(0.3F))),
+        act::removeSelf()));
 }
 
 void noticeLayer::playToScal() {

@@ -27,6 +27,8 @@ private:
     const ReportRow* shown() const;
     void onInit(std::size_t index, std::size_t count);
     void onShow();
+    void upMail() { step(-1); }
+    void nextMail() { step(1); }
     void step(int by);
     void deleteEvent();
     void getAward();

@@ -45,7 +45,9 @@ std::string loginAward(Long day, const std::string& gold) {
         case 4:
             return langString("指挥官，今天你来到Qelt的第四天了，请收下你的奖励{0}金币。", gold) + "\n" +
                    langString("下一次登陆奖励将在第八天发放");
-        case 8: return langString("指挥官，很高兴再次与你见面，由于你的努力，城市正蓬勃发展，为此奖励你{0}金币！", gold) + "\n";
+        case 8:
+            return langString("指挥官，很高兴再次与你见面，由于你的努力，城市正蓬勃发展，为此奖励你{0}金币！", gold) +
+                   "\n";
         default: return "";
     }
 }
@@ -86,8 +88,8 @@ bool isWebAddress(std::string_view url) {
 
 std::map<Long, std::string> configNames(const std::string& table, const char* key) {
     std::map<Long, std::string> names;
-    const auto tables = qz.dbmanager.fetchLong("select count(*) from sqlite_master where type = 'table' and name = ?",
-                                               {table});
+    const auto tables =
+        qz.dbmanager.fetchLong("select count(*) from sqlite_master where type = 'table' and name = ?", {table});
     if (tables.value_or(0) == 0) return names;
     const NetTable rows = qz.dbmanager.sql_fetch_rows(fmt::format("select * from {}", table));
     const bool own = qz.lang == -1 && rows.getColIndex("name") > 0;
@@ -161,7 +163,9 @@ std::optional<NoticeWords> noticeLine(const ReportRow& row, const std::map<Long,
             }
             break;
         }
-        case NoticeType::Headquarters: words = {langString("司令部"), langString("恭喜！你的司令部升级到LV{0}", fields[1])}; break;
+        case NoticeType::Headquarters:
+            words = {langString("司令部"), langString("恭喜！你的司令部升级到LV{0}", fields[1])};
+            break;
         case NoticeType::Activity: {
             const Long kind = fields.number(1).value_or(0);
             const std::string name = activityName(kind, fields.number(2).value_or(0), activities);
