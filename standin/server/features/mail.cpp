@@ -201,6 +201,9 @@ void seedPost(Player& player) {
     const auto from = [&](Player& who, const char* title, const char* text, Long kind = 0, Id answers = 0) {
         return file(player, kInbox, &who, {kind, title, text, answers}, 0);
     };
+    // Two links that lead nowhere: one cut short where the list cuts its texts, and a cell of a cross-server room.
+    file(player, kInbox, &tobin, {Long(LineKind::Report), "Tobin", "123456,1,2,Tobin the Very Old,DWN,9002", 0}, kRead);
+    file(player, kInbox, &tobin, {Long(LineKind::EmptyCell), "Tobin", "-54321", 0}, kRead);
     from(varga, "Your walls", "Nice walls. It would be a shame if something happened to them.");
     from(kestrel, "Wolves", "Wolf scouts were seen near the eastern farms at dawn.");
     from(tobin, "Builders", "Never let a builder stand idle. Queue the next job before you sleep.");
