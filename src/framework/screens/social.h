@@ -54,6 +54,8 @@ enum class MailTab { Reports = 1, Inbox = 2, Sent = 3, Notices = 4 };
 class MailView {
 public:
     virtual void selectTab(MailTab tab) = 0;  // nothing when it shows that tab
+    // The list of one kind of report was cleared: its row goes.
+    virtual void dropReportKind(int kind) = 0;
 
 protected:
     ~MailView() = default;

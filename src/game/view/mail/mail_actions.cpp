@@ -27,6 +27,12 @@ bool isAggregate(ReportKind kind) {
     return kind != ReportKind::Fight && kind != ReportKind::Scout;
 }
 
+// One that is sliding away may open again at once.
+bool isUp(ScreenName key) {
+    const ShowState state = pop.showState(key);
+    return state == ShowState::Opening || state == ShowState::Shown;
+}
+
 bool isPlainMail(Long kind) {
     return kind == 0 || kind == 1 || kind == 2;
 }
@@ -226,7 +232,7 @@ void mailLayer::openReceiveEvent(std::size_t index) {
     playSound(kRowSound);
     MailRow& mail = _showData[index - 1];
     if (!isPlainMail(mail.mail_type)) return openShare(index);
-    if (pop.isShowing(screen::mailReceive)) return;
+    if (isUp(screen::mailReceive)) return;
     mail.read_flag |= MailHeader::kRead;
     pop.popDialog(screen::mailReceive, *this, MailPlace{index, _showData.size(), mail.id});
 }
@@ -270,7 +276,7 @@ void mailLayer::openFightRepEvent(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
     setRpRead(index);
     playSound(kRowSound);
-    if (pop.isShowing(screen::fightRep)) return;
+    if (isUp(screen::fightRep)) return;
     const NoticeRow& report = _repData[index - 1];
     const auto fields = Split(report.content, "\\");
     const int wiped = fields.size() >= 2 && fields[1] == "3" ? 3 : 0;
@@ -281,7 +287,7 @@ void mailLayer::openScoutRepEvent(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
     setRpRead(index);
     playSound(kRowSound);
-    if (pop.isShowing(screen::scoutRep)) return;
+    if (isUp(screen::scoutRep)) return;
     const NoticeRow& report = _repData[index - 1];
     pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time});
 }
@@ -290,7 +296,7 @@ void mailLayer::openNoticeEvent(std::size_t index) {
     if (index < 1 || index > _NoticeData.size()) return;
     setMailRead(index);
     playSound(kRowSound);
-    if (pop.isShowing(screen::notice)) return;
+    if (isUp(screen::notice)) return;
     pop.onShowPopDialog(screen::notice, MailPlace{index, _NoticeData.size()});
 }
 

@@ -31,6 +31,7 @@ public:
 
     bool onShowMail(MailTab tab);
     void selectTab(MailTab tab) override;
+    void dropReportKind(int kind) override;
     bool onReturn() override;
 
     // For the readers. Rows count from 1, and that is the tag of their item in the list.

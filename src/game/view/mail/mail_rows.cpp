@@ -190,6 +190,14 @@ void mailLayer::onShowReps(bool redraw) {
     }
 }
 
+void mailLayer::dropReportKind(int kind) {
+    if (!_tables) return;
+    const auto row = std::ranges::find(_repData, ReportKind(kind), &NoticeRow::type);
+    if (row == _repData.end()) return;
+    _repData.erase(row);
+    onShowReps(true);
+}
+
 namespace {
 
 // "Attack [TAG]Name success": the kind, the other side, and how it went.
