@@ -1,6 +1,8 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/screens/key.h"
@@ -9,11 +11,18 @@ namespace qelt {
 
 struct FightComparison;
 struct FightReport;
-struct FightReportArgs;
 struct PveEnemy;
 struct ScoutReportArgs;
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
+
+// A fight report by its id. Without the report itself the screen asks the server for it.
+struct FightReportArgs {
+    std::int64_t id = 0;
+    int isAll = 0;
+    bool fromView = false;  // opened from a link: the report cannot be deleted there
+    std::shared_ptr<const FightReport> record = nullptr;
+};
 
 struct DistrictCoreArgs {
     int core = 0;

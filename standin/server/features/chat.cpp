@@ -215,6 +215,14 @@ void sayByCommand(Command& c, ChatChannel channel) {
     say(speaker, channel, text);
 }
 
+// share world NAME KIND LINK: a neighbour shares a cell or a report, as the share dialog sends it.
+void shareByCommand(Command& c, ChatChannel channel) {
+    Player& speaker = playerNamed(c.server, c.word());
+    require(canUse(speaker, channel, ownTarget(speaker, channel)));
+    const auto kind = LineKind(c.number());
+    say(speaker, channel, ownTarget(speaker, channel), c.word(), kind);
+}
+
 }  // namespace
 
 void chat(Server& server) {
@@ -232,6 +240,7 @@ void chat(Server& server) {
 
     server.command("say world", [](Command& c) { sayByCommand(c, ChatChannel::World); });
     server.command("say alliance", [](Command& c) { sayByCommand(c, ChatChannel::Alliance); });
+    server.command("share world", [](Command& c) { shareByCommand(c, ChatChannel::World); });
 }
 
 }  // namespace qelt::server

@@ -439,6 +439,7 @@ void translate(Request& r) {
 }
 
 void seedFriends(Player& p) {
+    if (p.isNeighbour()) return;
     Server& server = p.server;
     for (Player* other : server.players()) {
         const std::string name = other->name();
@@ -448,8 +449,20 @@ void seedFriends(Player& p) {
         if (name == "Pip") p.table(kInvited).upsert("uid", other->uid());
     }
     // The friendship is the neighbours' too.
+    Id marisol = 0, kestrel = 0;
     for (const auto row : p.table(kFriends)) {
-        if (Player* other = server.findPlayer(row["uid"])) other->table(kFriends).upsert("uid", p.uid());
+        Player* other = server.findPlayer(row["uid"]);
+        if (!other) continue;
+        other->table(kFriends).upsert("uid", p.uid());
+        if (other->name() == "Marisol") marisol = other->uid();
+        if (other->name() == "Kestrel") kestrel = other->uid();
+    }
+    // A group that a neighbour leads, with the player in it.
+    if (marisol == 0) return;
+    const Id group = server.nextId("chatGroup");
+    groups(server).append().set("id", group).set("master", marisol);
+    for (const Id uid : {marisol, p.uid(), kestrel}) {
+        if (uid != 0) addMember(server, group, uid);
     }
 }
 
@@ -474,7 +487,7 @@ void countOffline(Player& p, ChatChannel kind, Id id, Seconds time, std::string_
 }
 
 void social(Server& server) {
-    for (const City city : {City::New, City::Grown}) server.onSeed(city, seedFriends);
+    server.onSeed(City::New, seedFriends);  // a grown city is seeded as a new one first
     server.onTick(acceptInvitations);
 
     server.on(0xE01, [](Request& r) { answerPage(r, kFriendList); });
