@@ -260,6 +260,10 @@ void chatLayer::getMoreMessage() {
     qz.net->postMessage(onPeakChatMessage(_chattype, _targetid));
 }
 
+void chatLayer::onSendMessage(TouchPhase phase) {
+    if (phase == TouchPhase::Ended) sendMessage();
+}
+
 void chatLayer::sendMessage() {
     const bool wide = _chattype == ChatChannel::World || _chattype == ChatChannel::Alliance || !hasChannel();
     std::string text = (wide ? _chatbox : _privatebox)->text();

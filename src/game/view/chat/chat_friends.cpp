@@ -62,31 +62,27 @@ chatFriends::chatFriends(chatLayer& parent, Widget& widget) : _parant(parent), _
 
 void chatFriends::setUp() {
     _init = true;
-    _widget.onTap("btns/friendbtn", [this] { selectTab(FriendPage::Friends); });
-    _widget.onTap("btns/apply", [this] { selectTab(FriendPage::Invitations); });
-    _widget.onTap("btns/blackbtn", [this] { selectTab(FriendPage::Blacklist); });
+    _widget.onTap("btns/friendbtn", [this] { showChatFriends(); });
+    _widget.onTap("btns/apply", [this] { showChatApply(); });
+    _widget.onTap("btns/blackbtn", [this] { showChatBlacks(); });
     for (const char* tab : {"btns/friendbtn", "btns/apply", "btns/blackbtn"}) {
         _widget.child<CheckBox>(tab).setToggles(false);
     }
-    _widget.onTap("addfriend", [this] { showFriendType(FriendPage::Search); });
-    _widget.onTap("addfriend/addbtn", [this] { showFriendType(FriendPage::Search); });
+    _widget.onTap("addfriend", [this] { showChatSearch(); });
+    _widget.onTap("addfriend/addbtn", [this] { showChatSearch(); });
     _widget.onTap("pannel/editor", [this] { editFriends(); });
     _widget.onTap("pannel/infos/return", [this] { returnFriends(); });
     _widget.onTap("pannel/blackinfo/return", [this] { returnFriends(); });
-    _widget.onTap("pannel/infos/del", [this] { operate(kFriendList, int(FriendOperation::Delete)); });
-    _widget.onTap("pannel/infos/block", [this] { operate(kFriendList, int(FriendOperation::Block)); });
-    _widget.onTap("pannel/blackinfo/del", [this] { operate(kBlackList, int(FriendOperation::Unblock)); });
+    _widget.onTap("pannel/infos/del", [this] { delFriends(); });
+    _widget.onTap("pannel/infos/block", [this] { blockFriends(); });
+    _widget.onTap("pannel/blackinfo/del", [this] { delBlack(); });
     _widget.onTap("searchbg/sure", [this] { searchPlayer(); });
     _widget.onTap("pannel/update", [this] { updateSearch(); });
 
     _edit = &_widget.child<EditBox>("searchbg/input/box");
     _edit->setTag(110105);
     addInput(*_edit);
-    _edit->onEdit([this](EditBox& box, EditEvent event) {
-        if (event == EditEvent::Began) _widget.show("searchbg/input/label", false);
-        if (event == EditEvent::Ended || event == EditEvent::Return)
-            _widget.show("searchbg/input/label", box.text().empty());
-    });
+    _edit->onEdit([this](EditBox& box, EditEvent event) { searchEditBoxEventHandle(box, int(event)); });
     _widget.child<ScrollView>("searchlist").onScroll([this](ScrollView&, ScrollEvent event) {
         if (event == ScrollEvent::BounceBottom) scrollViewEvent();
     });
@@ -94,7 +90,7 @@ void chatFriends::setUp() {
     const Widget& item = _widget.child<Widget>("item");
     for (const auto& [kind, name] : {std::pair{kFriendList, "friendlist"}, std::pair{kBlackList, "blacklist"}}) {
         list(kind).setSource(
-            item, [kind] { return rowsOf(kind); }, [this, kind](Widget& cell, int row) { drawItem(cell, row, kind); });
+            item, [kind] { return rowsOf(kind); }, [this, kind](Widget& cell, int row) { darwItem(cell, row, kind); });
     }
     list(kInviteList)
         .setSource(
@@ -119,9 +115,9 @@ void chatFriends::onInit() {
     _callbacks.push_back(
         net.registerEvent(kTag, Qmb_RecommendFriend, [this](const RecommendedFriends& r) { onRecommendBack(r); }));
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_InviteList, [this](const SocialListResult& r) { onFriendList(r, kInviteList); }));
-    _callbacks.push_back(net.registerEvent(kTag, Qmb_Chat_FriendListBack,
-                                           [this](const SocialListResult& r) { onFriendList(r, kFriendList); }));
+        net.registerEvent(kTag, Qmb_InviteList, [this](const SocialListResult& r) { onInviteList(r); }));
+    _callbacks.push_back(
+        net.registerEvent(kTag, Qmb_Chat_FriendListBack, [this](const SocialListResult& r) { onFriendList(r); }));
 
     _search = {};
     _insearch = false;
@@ -203,7 +199,7 @@ void chatFriends::updateView(int kind) {
     if (kind == kInviteList) setSysinfo(rowsOf(kInviteList) == 0, "暂时没有玩家邀请");
 }
 
-void chatFriends::drawItem(Widget& cell, int row, int kind) {
+void chatFriends::darwItem(Widget& cell, int row, int kind) {
     const NetTable* table = tableOf(kind);
     if (!table || row >= table->rowCount()) return;
     const ConstTableRow player = table->row(row + 1);
@@ -320,6 +316,18 @@ void chatFriends::returnFriends() {
     list(kind).reloadData();
 }
 
+void chatFriends::delFriends() {
+    operate(kFriendList, int(FriendOperation::Delete));
+}
+
+void chatFriends::blockFriends() {
+    operate(kFriendList, int(FriendOperation::Block));
+}
+
+void chatFriends::delBlack() {
+    operate(kBlackList, int(FriendOperation::Unblock));
+}
+
 void chatFriends::operate(int kind, int operation) {
     std::vector<Id> marked;
     if (const NetTable* table = tableOf(kind)) {
@@ -358,8 +366,13 @@ void chatFriends::reloadInvitations() {
     if (rows == 0 || float(rows) * kCellHeight <= kScreenHeight) invitations.scrollToTop();
 }
 
-void chatFriends::onFriendList(const SocialListResult& result, int kind) {
-    if (result.code.ok() && result.kind != ListKind::Page) updateView(kind);
+// Changes, not the pages of a load.
+void chatFriends::onFriendList(const SocialListResult& result) {
+    if (result.code.ok() && result.kind != ListKind::Page) updateView(kFriendList);
+}
+
+void chatFriends::onInviteList(const SocialListResult& result) {
+    if (result.code.ok() && result.kind != ListKind::Page) updateView(kInviteList);
 }
 
 // The search page
@@ -389,6 +402,13 @@ void chatFriends::onRecommendBack(const RecommendedFriends& result) {
     onUpdateSearch(result.rows);
     auto& found = _widget.child<ListView>("searchlist");
     if (result.rows.size() <= kFewRows) found.scrollToTop(kScrollSeconds);
+}
+
+// The hint shows while the box is empty and not being edited.
+void chatFriends::searchEditBoxEventHandle(EditBox& box, int event) {
+    if (EditEvent(event) == EditEvent::Began) _widget.show("searchbg/input/label", false);
+    if (EditEvent(event) == EditEvent::Ended || EditEvent(event) == EditEvent::Return)
+        _widget.show("searchbg/input/label", box.text().empty());
 }
 
 void chatFriends::searchPlayer() {

@@ -45,7 +45,7 @@ private:
 
     void setUp();
     TableView& list(int kind) const;
-    void drawItem(Widget& cell, int row, int kind);
+    void darwItem(Widget& cell, int row, int kind);
     void darwApplyItem(Widget& cell, int row);
     void layOutEditMode(Widget& cell, bool slide);
     void onShowPlayer(Id uid) const;
@@ -53,10 +53,18 @@ private:
     void onMark(Widget& box, int kind);
     void editFriends();
     void returnFriends();
+    void delFriends();
+    void blockFriends();
+    void delBlack();
     void operate(int kind, int operation);
+    void showChatFriends() { selectTab(FriendPage::Friends); }
+    void showChatApply() { selectTab(FriendPage::Invitations); }
+    void showChatBlacks() { selectTab(FriendPage::Blacklist); }
+    void showChatSearch() { showFriendType(FriendPage::Search); }
     void answerInvitation(Id uid, int operation);
     void onDealFriendsBack(const FriendSettingResult& result);
-    void onFriendList(const SocialListResult& result, int kind);
+    void onFriendList(const SocialListResult& result);
+    void onInviteList(const SocialListResult& result);
     void reloadInvitations();
     void selectTab(FriendPage page);
     void setSysinfo(bool shown, std::string_view text = {});
@@ -64,6 +72,7 @@ private:
     // The search page
     void showSearch();
     void searchPlayer();
+    void searchEditBoxEventHandle(EditBox& box, int event);
     void updateSearch();
     void scrollViewEvent();
     void onUpdateSearch(const std::vector<ChatProfile>& rows, bool replace = true);

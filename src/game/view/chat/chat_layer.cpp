@@ -82,8 +82,9 @@ void chatLayer::onCreate() {
 
     auto& chatInput = child<Widget>("chatpanel/chatInput");
     auto& privateInput = child<Widget>("chatpanel/privateInput");
-    chatInput.onTap("skip_send", [this] { sendMessage(); });
-    privateInput.onTap("skip_send", [this] { sendMessage(); });
+    for (Widget* bar : {&chatInput, &privateInput}) {
+        bar->child<Widget>("skip_send").onTouch([this](Widget&, TouchPhase phase) { onSendMessage(phase); });
+    }
     privateInput.onTap("addfriend", [this] { onShowFriends(); });
     _chatbox = &chatInput.child<EditBox>("box");
     _privatebox = &privateInput.child<EditBox>("box");
@@ -116,7 +117,8 @@ void chatLayer::onInit(const ChatArgs& args) {
     _groupID.clear();
     _targetid = 0;
     _fromShare = false;
-    _share = {};
+    _fromShareType = 0;
+    _fromShareString.clear();
     registerCallbacks();
     updateTag();
 
@@ -125,7 +127,10 @@ void chatLayer::onInit(const ChatArgs& args) {
     show("chatpanel/privateInput", false);
     if (args.page == ChatPage::Share) {
         _fromShare = true;
-        if (args.share) _share = *args.share;
+        if (args.share) {
+            _fromShareType = args.share->type;
+            _fromShareString = args.share->number;
+        }
     }
     _type = ChatTab::None;
     _chattype = {};

@@ -74,7 +74,7 @@ public:
     Id targetid() const { return _targetid; }
     ChatTab type() const { return _type; }
     bool fromShare() const { return _fromShare; }
-    const PendingShare& share() const { return _share; }
+    PendingShare share() const { return {_fromShareType, _fromShareString}; }
     bool isPickerShown() const;
 
     // ChatView
@@ -99,6 +99,7 @@ private:
     // The channel
     void openView(ChatChannel kind, Id target, const std::string& title);
     void clearUnread(ChatChannel kind, Id id);
+    void onSendMessage(TouchPhase phase);
     void sendMessage();
     void onChatMessage(const ChatLines& result);
     void getMoreMessage();
@@ -131,7 +132,8 @@ private:
     Id _targetuid = 0;
     std::string _targetname;
     bool _fromShare = false;
-    PendingShare _share;
+    int _fromShareType = 0;
+    std::string _fromShareString;
 
     // [1] and [2]: the newest line shown in the world and the alliance view; [3] and [4]: their channel's start is in.
     std::array<Id, 5> _lastID{};
