@@ -49,6 +49,18 @@ std::vector<Frame> loadSpinner() {
     return frames;
 }
 
+// So that their textures can go while the dialog stays; the next opening draws the rows again.
+void releaseFaces(Node& node) {
+    for (const auto& child : node.children()) {
+        auto* face = dynamic_cast<Widget*>(child.get());
+        if (face && face->name() == "face") {
+            face->setTag(0);
+            if (face->children().empty()) face->setPicture("public/alpha.png");
+        }
+        releaseFaces(*child);
+    }
+}
+
 }  // namespace
 
 bool isChatTap(const Widget& sender, TouchPhase phase, bool strict) {
@@ -68,6 +80,7 @@ void chatLayer::onCreate() {
         button.setTag(Tag(tab));
         button.onTap([this, tab] {
             highlightTab(tab);
+            _index = tab;  // a tap before the show effect has ended is not undone by its end
             showPanel(tab);
         });
     }
@@ -172,6 +185,9 @@ void chatLayer::onEnd() {
     if (_friendPannel) _friendPannel->onClose();
     if (_groupPannel) _groupPannel->onClose();
     if (_addMemberPannel && _addMemberPannel->isVisible()) _addMemberPannel->onEnd();
+    if (qz.platform != qz.kPlatformIos) {
+        for (const char* panel : {"friendpanel", "chatgroup", "addmember"}) releaseFaces(child(panel));
+    }
 }
 
 // The back key closes the member picker where it shows, and otherwise the dialog, whatever view is open.
