@@ -70,5 +70,28 @@ TEST_F(ServerTest, APrivateLineGoesToBothUnderTheOtherAndAGroupLineToItsMembers)
     EXPECT_THAT(take(0x1F04), ElementsAre(Longs{1})) << "no longer a member";
 }
 
+TEST_F(ServerTest, FriendsComeOnlineFirstAndAnOperationIsAnsweredBeforeItsRowsArePushed) {
+    start({.city = City::Grown});
+    logIn();
+    send(Message(0xE01, uid, 1));
+    const Longs page = take(0x1E01).at(0);
+    constexpr std::size_t kRows = 5, kWidth = 14, kOnline = 7;
+    EXPECT_THAT((Longs{page[0], page[1], page[2], page[4]}), ElementsAre(0, 0, 4, 4));
+    EXPECT_THAT((Longs{page[kRows + kOnline], page[kRows + 3 * kWidth + kOnline]}), ElementsAre(1, 0));
+    const Id offline = page[kRows + 3 * kWidth];
+
+    send(Message(0xF03, uid, 6, 1, offline));
+    EXPECT_THAT(take(0x1F03), ElementsAre(Longs{0, 6, 1, offline}));
+    EXPECT_EQ(take(0x1E01).at(0)[1], 2) << "gone from the friends";
+    EXPECT_EQ(take(0x1E04).at(0)[1], 1) << "and blocked";
+    send(Message(0xE01, uid, 1));
+    EXPECT_EQ(take(0x1E01).at(0)[4], 3);
+
+    // A search pages by ten and says how many there are.
+    send(Message(0xE08, uid, FixedText{"AN", 15}, 2));
+    const Longs found = take(0x1E08).at(0);
+    EXPECT_THAT((Longs{found[0], found[1], found[2], found[3]}), ElementsAre(0, 15, 2, 5));
+}
+
 }  // namespace
 }  // namespace qelt::server
