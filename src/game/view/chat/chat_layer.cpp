@@ -1,8 +1,6 @@
 // The dialog's shell: its openings, tabs, badges, title bar, return button and back key.
 #include "game/view/chat/chat_layer.h"
 
-#include "engine/gfx/pictures.h"
-#include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
@@ -27,8 +25,6 @@ namespace {
 constexpr int kLinesTag = 2, kListsTag = 4, kFriendsTag = 5;
 constexpr int kGoldBinding = 2611;
 constexpr std::size_t kMostRows = 200;
-constexpr float kSpinnerFrame = 0.1F;
-constexpr Tag kSpinnerTag = 1;
 constexpr float kTapSlop = 10;
 
 constexpr std::pair<ChatTab, const char*> kTabs[]{
@@ -37,17 +33,6 @@ constexpr std::pair<ChatTab, const char*> kTabs[]{
     {ChatTab::Alliance, "btns/union"},
     {ChatTab::World, "btns/world"},
 };
-
-std::vector<Frame> loadSpinner() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    constexpr int kFrames = 12;
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    std::vector<Frame> frames;
-    for (int n = 1; n <= kFrames; ++n) {
-        frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    return frames;
-}
 
 // So that their textures can go while the dialog stays; the next opening draws the rows again.
 void releaseFaces(Node& node) {
@@ -86,12 +71,7 @@ void chatLayer::onCreate() {
     }
     child<Widget>("top/return").onTap([this] { onReturnButton(); });
 
-    _spinner = loadSpinner();
-    Node& place = child("top/waiting/icon");
-    auto& spinner = place.add<Sprite>(_spinner.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(place.size().width / spinner.size().width);
-    spinner.setPosition(place.size().centre());
+    _spinner.attach(child("top/waiting/icon"));
 
     auto& chatInput = child<Widget>("chatpanel/chatInput");
     auto& privateInput = child<Widget>("chatpanel/privateInput");
@@ -276,11 +256,8 @@ void chatLayer::updateTag() {
 }
 
 void chatLayer::showWaiting(bool on) {
-    auto& waiting = child<Widget>("top/waiting");
-    Node& spinner = waiting.child("icon").child(kSpinnerTag);
-    spinner.stopAllActions();
-    waiting.setVisible(on);
-    if (on) spinner.run(act::forever(act::animate(_spinner, kSpinnerFrame)));
+    show("top/waiting", on);
+    _spinner.spin(on);
 }
 
 void chatLayer::updateGold() {

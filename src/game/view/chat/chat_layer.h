@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/gfx/texture.h"
 #include "framework/screen.h"
 #include "framework/screens/social.h"
+#include "game/kit/spinner.h"
 #include "native/numbers.h"
 #include "state/chat_codes.h"
 
@@ -144,7 +144,7 @@ private:
 
     EditBox* _chatbox = nullptr;
     EditBox* _privatebox = nullptr;
-    std::vector<Frame> _spinner;
+    Spinner _spinner;
     std::unique_ptr<chatFriends> _friendPannel;
     std::unique_ptr<chatGroup> _groupPannel;
     std::unique_ptr<chatAddMembers> _addMemberPannel;
