@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "game/view/war/stronghold_stores.h"
 #include "game/view/war/war_house.h"
@@ -14,6 +15,7 @@ void addWarScreens() {
     pop.add(screen::warHouse, &warHouse::onShowWarHouse, {.level = Level::Building});
     pop.add(screen::warhouseinfo, &warhouseinfo::onShowWarInfo, {.effect = Effect::Rise2});
     pop.add(screen::StrongholdInfo, &StrongholdInfoLayer::onShowStrongholdInfo, {.effect = Effect::Fade});
+    pop.add(screen::StrongTower, &StrongTowerLayer::onShowStrongTower, {.effect = Effect::Fade});
     pop.add(screen::StrongholdInfoEx, &StrongholdInfoEx::onShowStrongholdInfoEx, {.effect = Effect::Fade});
 }
 
