@@ -2,7 +2,7 @@
 // requests of the rally screen. A rally is the marches of the world map that follow one leading march.
 #include <algorithm>
 
-#include "standin/server/world/campaign.h"
+#include "standin/server/world/war_members.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/config/ids.h"
@@ -134,8 +134,9 @@ void fillWarRow(Server& server, TableRow row, const War& war) {
     row.set("currentSoldiers", soldiersOf(war)).set("maxSoldiers", capOf(server, war));
 }
 
-// The 39 fields of a member.
-void addMember(Message& m, Player& owner, const Army& army, const March* march) {
+}  // namespace
+
+void addWarMember(Message& m, Player& owner, const Army& army, const March* march) {
     const Config& config = owner.server.config;
     const auto hero = march ? owner.heros.findRow("hid", march->row["hid"]) : TableRow();
     m.add(owner.uid()).addString(owner.name(), kMapNameWidth).add(owner.myinfo["face"]);
@@ -150,6 +151,12 @@ void addMember(Message& m, Player& owner, const Army& army, const March* march) 
     }
     m.addZeros(kAcademyValues);
     m.add(owner.myUnion["unionofficial"]);
+}
+
+namespace {
+
+void addMember(Message& m, Player& owner, const Army& army, const March* march) {
+    addWarMember(m, owner, army, march);
 }
 
 void addNobody(Message& m, Id uid) {
