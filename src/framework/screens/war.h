@@ -1,6 +1,8 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 
 #include "framework/screens/key.h"
@@ -10,7 +12,6 @@ namespace qelt {
 struct FightComparison;
 struct FightReport;
 struct FightReportArgs;
-struct PveEnemy;
 struct ScoutReportArgs;
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
@@ -40,12 +41,17 @@ protected:
     ~FightReportView() = default;
 };
 
-class PveView {
-public:
-    virtual void onFreshCityZombie(int code) = 0;
+// A kind of zombie, as the fight popup shows it: `name` and `tips` are in the player's language.
+struct PveEnemy {
+    std::string name;
+    std::string tips;
+    int image = 0;
+};
 
-protected:
-    ~PveView() = default;
+// The zombie by its id, and the field's enemies by kind.
+struct PveArgs {
+    std::int64_t zombie = 0;
+    std::shared_ptr<const std::map<int, PveEnemy>> enemy;
 };
 
 namespace screen {
@@ -61,7 +67,7 @@ inline constexpr ScreenKey<int> StrongholdInfoEx{"StrongholdInfoEx"};  // by str
 inline constexpr ScreenKey<RulesPage> StrongholdInfoShow{"StrongholdInfoShow"};
 inline constexpr ScreenKey<SentryTowerArgs> StrongTower{"StrongTower"};
 inline constexpr ScreenKey<RallyArgs> warhouseinfo{"warhouseinfo"};
-inline constexpr ScreenKey<PveEnemy> pve{"pve"};
+inline constexpr ScreenKey<PveArgs> pve{"pve"};
 }  // namespace screen
 
 }  // namespace qelt
