@@ -153,7 +153,7 @@ Fight fight(Random& random, Side hero, Side zombie) {
     for (int turn = 1; turn <= kMostTurns && f.hero.health > 0 && f.zombie.health > 0; ++turn) {
         const Blow mine = strike(random, f.hero, f.zombie, 85, 180);
         const Long zombieLeft = std::max<Long>(f.zombie.health - mine.total(), 0);
-        const Blow theirs = zombieLeft > 0 ? strike(random, f.zombie, f.hero, 70, 18) : Blow{};
+        const Blow theirs = zombieLeft > 0 ? strike(random, f.zombie, f.hero, 70, 30) : Blow{};
         const Long heroLeft = std::max<Long>(f.hero.health - theirs.total(), 0);
         setAll(f.turns.append(), {turn, f.hero.health, f.zombie.health, mine.hit, mine.attribute, mine.normal,
                                   mine.attributeDamage, mine.power, theirs.hit, theirs.attribute, theirs.normal,
@@ -246,6 +246,9 @@ void zombies(Server& server) {
     server.command("set hero-health", [](Command& c) {
         const TableRow hero = c.player().heros.row(int(c.number()));
         hero.set("PVEHpNow", c.number()).set("PVEHpTime", c.player().server.now());
+    });
+    server.command("set hero-exp", [](Command& c) {
+        c.player().heros.row(int(c.number())).set("heroexp", c.number());
     });
     server.command("set hero-status", [](Command& c) {
         c.player().heros.row(int(c.number())).set("status", c.number());

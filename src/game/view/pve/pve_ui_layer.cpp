@@ -59,6 +59,10 @@ std::string heroName(ConstTableRow hero) {
 
 void pveUILayer::onCreate() {
     setPanelName("pve");
+    onTap("choose/close", [this] {
+        close();
+        guide().GuideCheck();
+    });
     onTap("choose/fight", [this] { goBattle(); });
     onTap("choose/giveup", [this] { onGiveUp(); });
     onTap("battle/detail/attack", [this] { onAttack(); });
