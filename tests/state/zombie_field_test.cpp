@@ -108,10 +108,10 @@ TEST(ZombieField, TheTutorialPutsItsZombiesOnFixedSpots) {
 }
 
 TEST(ZombieField, AWalkHeadsIntoItsQuarter) {
-    EXPECT_EQ(directionOf(0, 0, -5, -5), 1);
-    EXPECT_EQ(directionOf(0, 0, 5, -5), 2);
-    EXPECT_EQ(directionOf(0, 0, 5, 5), 3);
-    EXPECT_EQ(directionOf(0, 0, -5, 5), 4);
+    EXPECT_EQ(getDir(0, 0, -5, -5), 1);
+    EXPECT_EQ(getDir(0, 0, 5, -5), 2);
+    EXPECT_EQ(getDir(0, 0, 5, 5), 3);
+    EXPECT_EQ(getDir(0, 0, -5, 5), 4);
 }
 
 TEST(HeroBonus, CrystalsEquipmentAndGemsAddToTheirEffect) {

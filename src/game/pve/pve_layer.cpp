@@ -43,6 +43,24 @@ constexpr std::array<std::string_view, 5> kSheets{"images/pve/pve_1.plist", "ima
                                                   "images/pve/pve_2.plist", "images/pve/pve_3.plist",
                                                   "images/pve/pve_4.plist"};
 
+// Where a walk goes: a random point within the spot's radius, other than where the figure stands.
+template <class Spot>
+std::optional<Vec2> getDis(const Spot& spot, Vec2 standing) {
+    if (spot.radius <= 0) return std::nullopt;
+    Vec2 goal;
+    do {
+        const float d = gameRandom().unit() * spot.radius;
+        const float a = gameRandom().unit() * 2 * std::numbers::pi_v<float>;
+        goal = {spot.x - d * std::sin(a), spot.y - d * std::cos(a)};
+    } while (goal == standing);
+    return goal;
+}
+
+// The seconds that a walk takes.
+float getTowPosLegth(Vec2 from, Vec2 to) {
+    return (to - from).length() / kWalkSpeed;
+}
+
 std::string sheetOf(int kind) {
     return fmt::format("images/pve/pve_{}.plist", kind);
 }
@@ -230,22 +248,16 @@ void pveLayer::updateMove(Sprite& figure) {
     if (!walk.canmove) return;
     walk.canmove = false;
     const Position& spot = _pos[int(zombie["pos"])];
-    if (spot.radius <= 0) return;
-    Vec2 goal;
-    do {
-        const float d = gameRandom().unit() * spot.radius;
-        const float a = gameRandom().unit() * 2 * std::numbers::pi_v<float>;
-        goal = {spot.x - d * std::sin(a), spot.y - d * std::cos(a)};
-    } while (goal == figure.position());
+    const std::optional<Vec2> goal = getDis(spot, figure.position());
+    if (!goal) return;
 
     figure.stopAllActions();
     const Vec2 from = figure.position();
-    const int direction = directionOf(from.x, from.y, goal.x, goal.y);
+    const int direction = getDir(from.x, from.y, goal->x, goal->y);
     const int facing = direction <= 2 ? 1 : 2;
     const bool mirrored = direction == 2 || direction == 3;
     playZombieFrames(figure, zombie["info"], 2, facing, mirrored);
-    const float seconds = (goal - from).length() / kWalkSpeed;
-    figure.run(act::sequence(act::moveTo(seconds, goal), act::call([this, facing, mirrored](Node& self) {
+    figure.run(act::sequence(act::moveTo(getTowPosLegth(from, *goal), *goal), act::call([this, facing, mirrored](Node& self) {
                                  arrive(static_cast<Sprite&>(self), facing, mirrored);
                              })));
 }

@@ -40,7 +40,7 @@ int choosePosition(const Positions& positions, Long kind, Id zombie, int guideSt
 
 // Of the eight compass quarters, the four that a walk heads for: 1 up-left, 2 up-right, 3 down-right, 4 down-left,
 // with y pointing up.
-inline int directionOf(float fromX, float fromY, float toX, float toY) {
+inline int getDir(float fromX, float fromY, float toX, float toY) {
     if (toX <= fromX && toY <= fromY) return 1;
     if (toX >= fromX && toY <= fromY) return 2;
     if (toX >= fromX && toY >= fromY) return 3;

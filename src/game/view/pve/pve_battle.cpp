@@ -201,7 +201,7 @@ void pveUILayer::nowEnd() {
 
 void pveUILayer::updateInfo() {
     const ZombieTurn& t = _info->turns[_turn - 1];
-    addTips(1, langString("第{0}回合", _turn));
+    addTips(1, "第{0}回合", 0, {_turn});
     if (t.r_mz == 0) {
         addTips(2, "攻击失误。");
     } else {
@@ -214,11 +214,11 @@ void pveUILayer::updateInfo() {
     }
 }
 
-void pveUILayer::addTips(int kind, const std::string& text, Long number) {
+void pveUILayer::addTips(int kind, const std::string& text, Long number, const TextParams& params) {
     auto& log = child<ListView>("battle/detail/log");
     auto& line = log.addClone(child<Widget>("logLine"));
     auto& label = line.child<Label>("text");
-    label.setText(langString(text));
+    label.setText(langString(text, params));
     label.setFontSize(kind == 1 ? kHeadingFont : kTurnFont);
     label.setColor(kind == 1 ? kHeadingLine : kTurnLine);
     line.show("number", number != 0);

@@ -91,6 +91,10 @@ void pveUILayer::ShowWin() {
 }
 
 void pveUILayer::endBattle() {
+    onEndBattle();
+}
+
+void pveUILayer::onEndBattle() {
     child("battle").stopAllActions();
     stopAllActions();
     child("win/inner/result").removeAllChildren();

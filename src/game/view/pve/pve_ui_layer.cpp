@@ -63,7 +63,7 @@ void pveUILayer::onCreate() {
         close();
         guide().GuideCheck();
     });
-    onTap("choose/fight", [this] { goBattle(); });
+    onTap("choose/fight", [this] { onBattle(); });
     onTap("choose/giveup", [this] { onGiveUp(); });
     onTap("battle/detail/attack", [this] { onAttack(); });
     onTap("battle/field/tap", [this] { onAttack(); });
@@ -252,6 +252,10 @@ void pveUILayer::updateHP() {
         if (!hero || (now - hero["PVEHpTime"]) % kHealthPeriod != 0) continue;
         node->child<ProgressBar>("hp").setPercent(healthPercent(hero));
     }
+}
+
+void pveUILayer::onBattle() {
+    if (auto* fight = pop.getShowing<pveUILayer>(screen::pve)) fight->goBattle();
 }
 
 void pveUILayer::goBattle() {

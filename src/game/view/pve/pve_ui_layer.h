@@ -11,6 +11,7 @@
 #include "framework/screens/war.h"
 #include "message/city/outskirts.h"
 #include "message/hero_message.h"
+#include "state/lang.h"
 #include "state/rules/zombie_field.h"
 
 namespace qelt {
@@ -42,6 +43,7 @@ private:
     void sureHero(Id hid, bool show, bool noAnimation);
     void checkTime();
     void updateHP();
+    void onBattle();
     void goBattle();
     void onGiveUp();
     void onGetCityZombie(const ZombieFight& fight);
@@ -56,7 +58,8 @@ private:
     void onAttack();
     void nowEnd();
     void updateInfo();
-    void addTips(int kind, const std::string& text, Long number = 0);
+    // The text is a source text, filled with the params.
+    void addTips(int kind, const std::string& text, Long number = 0, const TextParams& params = {});
     void addAttackEF();
     void shakeOnce();
     void burst(Vec2 at, const std::string& movement, float scale, const std::string& mark, float markScale);
@@ -70,6 +73,7 @@ private:
     void showBattleEnd();
     void ShowWin();
     void endBattle();
+    void onEndBattle();
 
     Id _id = 0;
     std::shared_ptr<const std::map<int, PveEnemy>> _enemy;
