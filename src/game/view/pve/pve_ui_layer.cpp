@@ -72,16 +72,20 @@ void pveUILayer::onCreate() {
     onTap("lose/inner/loseClose", [this] { endBattle(); });
     child<ListView>("battle/detail/log").setLineLimit(500);
     child<Widget>("win").setTouchable(true);
-    // A touch anywhere folds the reward tips away.
+    // A touch anywhere folds the reward tips away; the popup's own controls fold them too, since they take the touch.
     setTouchListener({.began = [this](const Touch&) {
-        for (const char* tip : {"tip1", "tip2"}) {
-            Widget& box = child<Widget>(tip);
-            if (!box.isVisible()) continue;
-            box.stopAllActions();
-            box.run(act::sequence(act::scaleTo(0.1F, 0), act::hide(), act::scaleTo(0, 1)));
-        }
+        foldTips();
         return Claim::Decline;
     }});
+}
+
+void pveUILayer::foldTips() {
+    for (const char* tip : {"tip1", "tip2"}) {
+        Widget& box = child<Widget>(tip);
+        if (!box.isVisible()) continue;
+        box.stopAllActions();
+        box.run(act::sequence(act::scaleTo(0.1F, 0), act::hide(), act::scaleTo(0, 1)));
+    }
 }
 
 void pveUILayer::onShowPve(const PveArgs& args) {
@@ -207,7 +211,12 @@ void pveUILayer::fillHeroes() {
         slot.setText("mark/level", std::to_string(hero["level"]));
         slot.child<ProgressBar>("hp").setPercent(healthPercent(hero));
         slot.setTouchable(hero["status"] == 0);
-        if (hero["status"] == 0) slot.onTap([this, hid = hero["hid"]] { sureHero(hid, true, false); });
+        if (hero["status"] == 0) {
+            slot.onTap([this, hid = hero["hid"]] {
+                foldTips();
+                sureHero(hid, true, false);
+            });
+        }
     }
 }
 
@@ -259,12 +268,14 @@ void pveUILayer::onBattle() {
 }
 
 void pveUILayer::goBattle() {
+    foldTips();
     if (_hid <= 0) return hud().onShowTips("\t" + langString("请选择出战英雄"));
     if (dd.heros.findRow("hid", _hid)["status"] != 0) return hud().onShowTips("\t" + langString("请选择空闲英雄"));
     qz.net->rpc(cityZombieFightRequest(_id, _hid), Mask::Clear);
 }
 
 void pveUILayer::onGiveUp() {
+    foldTips();
     hud().onShowSure({.title = langString("放弃确认"),
                       .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
                       .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },

@@ -49,6 +49,7 @@ private:
     void onGetCityZombie(const ZombieFight& fight);
     void showTooWeak();
     void skipDialog(const Shown& shown, Widget& slot);
+    void foldTips();
     Widget& addRewardSlot(Widget& list, const Gift& gift, int position);
 
     // The playback.
