@@ -20,9 +20,9 @@ TEST(ZombieField, HealthGrowsByAHundredthOfTheMostEachFiveMinutesCountingFractio
         Count health;
         int percent;
     };
-    for (const auto [elapsed, health, percent] : {Case{0, 40, 4}, Case{1, 41, 5}, Case{450, 55, 6}, Case{600, 60, 6},
-                                                  Case{300 * 96, 1000, 100}, Case{300 * 200, 1000, 100},
-                                                  Case{-50, 40, 4}}) {
+    for (const auto [elapsed, health, percent] :
+         {Case{0, 40, 4}, Case{1, 41, 5}, Case{450, 55, 6}, Case{600, 60, 6}, Case{300 * 96, 1000, 100},
+          Case{300 * 200, 1000, 100}, Case{-50, 40, 4}}) {
         EXPECT_EQ(healthAt(hurt, 1000 + elapsed), health) << elapsed;
         EXPECT_EQ(percentOf(healthAt(hurt, 1000 + elapsed), hurt.most), percent) << elapsed;
     }
@@ -61,7 +61,8 @@ TEST(ZombieField, ABarFallsByATwentiethAndStopsOnItsEnd) {
     EXPECT_FALSE(stuck.fall());
     EXPECT_EQ(stuck.value, 40);
     FallingBar below = FallingBar::ofTurn(10, -5);
-    while (below.fall()) {}
+    while (below.fall()) {
+    }
     EXPECT_EQ(below.value, -5);
 }
 
@@ -117,8 +118,8 @@ TEST(ZombieField, AWalkHeadsIntoItsQuarter) {
 TEST(HeroBonus, CrystalsEquipmentAndGemsAddToTheirEffect) {
     Config config;
     config.cfgCrystal.edit(31) = {.id = 31, .param1 = 901, .value1 = 20, .addvalue1 = 5};
-    config.cfgArms.edit(11) = {.id = 11, .param1 = 901, .param2 = 902, .param3 = 901, .value1 = 7, .value2 = 100,
-                               .value3 = 3};
+    config.cfgArms.edit(11) = {
+        .id = 11, .param1 = 901, .param2 = 902, .param3 = 901, .value1 = 7, .value2 = 100, .value3 = 3};
     config.cfgGems.edit(4) = {.id = 4, .param1 = 902, .param2 = 901, .value1 = 50, .value2 = 9};
     NetTable crystals = tables::myCrystals();
     crystals.upsert("cid", 70).set("id", 31).set("level", 3);

@@ -17,7 +17,8 @@ void longestFrame(Rig& rig, Step& step) {
         const double serverBefore = rig.serverMillis();
         const auto start = std::chrono::steady_clock::now();
         rig.frame();
-        const double whole = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double whole =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         longest = std::max(longest, whole - (rig.serverMillis() - serverBefore));
     }
     fmt::print("{:<44}{:<52}goal: {}\n", what, fmt::format("longest frame {:.1f} ms", longest), goal);

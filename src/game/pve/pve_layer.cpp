@@ -136,7 +136,8 @@ void pveLayer::onEnter() {
     playBackMusic(music::Battle, true);
     const float height = _scroll->size().height;
     _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, 1);
-    performWithDelay(*this, [] { addCityUI(); }, 0.5F);
+    performWithDelay(
+        *this, [] { addCityUI(); }, 0.5F);
 }
 
 void pveLayer::onStart() {
@@ -197,7 +198,8 @@ void pveLayer::showPve() {
         }
         timedelte += seconds;
     });
-    schedule(*this, [this] { update(); }, kPlacementSeconds);
+    schedule(
+        *this, [this] { update(); }, kPlacementSeconds);
     if (!dd.myZombie.empty() && guide().curId == kGuideStep) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
@@ -257,9 +259,9 @@ void pveLayer::updateMove(Sprite& figure) {
     const int facing = direction <= 2 ? 1 : 2;
     const bool mirrored = direction == 2 || direction == 3;
     playZombieFrames(figure, zombie["info"], 2, facing, mirrored);
-    figure.run(act::sequence(act::moveTo(getTowPosLegth(from, *goal), *goal), act::call([this, facing, mirrored](Node& self) {
-                                 arrive(static_cast<Sprite&>(self), facing, mirrored);
-                             })));
+    figure.run(act::sequence(
+        act::moveTo(getTowPosLegth(from, *goal), *goal),
+        act::call([this, facing, mirrored](Node& self) { arrive(static_cast<Sprite&>(self), facing, mirrored); })));
 }
 
 void pveLayer::arrive(Sprite& figure, int facing, bool mirrored) {

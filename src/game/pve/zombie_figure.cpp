@@ -17,7 +17,8 @@ constexpr float kFadeSeconds = 1;
 std::vector<Frame> framesOf(Long kind, int pose, int facing) {
     const Long drawn = kind >= 1 && kind <= kDrawnKinds ? kind : 1;
     std::vector<Frame> frames;
-    for (int n = 1; n <= kFrames; ++n) frames.push_back(pictures().get(fmt::format("{}_{}_{}_{}.png", drawn, pose, facing, n)));
+    for (int n = 1; n <= kFrames; ++n)
+        frames.push_back(pictures().get(fmt::format("{}_{}_{}_{}.png", drawn, pose, facing, n)));
     return frames;
 }
 
@@ -32,7 +33,7 @@ void addBadge(Sprite& figure, ConstTableRow zombie) {
     badge.setName("badge");
     badge.setPosition(kBadgeAt);
     badge.addChild(makeNode<Sprite>(zombie["star"] < 4 ? "images/pve/zombieLevel/levelBG1.png"
-                                                         : "images/pve/zombieLevel/levelBG.png"),
+                                                       : "images/pve/zombieLevel/levelBG.png"),
                    0);
     auto label = makeNode<Sprite>("images/pve/zombieLevel/number_Lv.png");
     label->setPosition(-15, 0);

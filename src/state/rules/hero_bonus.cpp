@@ -32,8 +32,10 @@ double getArmsValue(const Config& config, const NetTable& arms, ConstTableRow he
         for (const auto arm : arms) {
             const ArmRow* kind = arm["tid"] == tid ? config.cfgArms.find(arm["aid"]) : nullptr;
             if (!kind) continue;
-            const std::pair<int, Long> parts[]{{kind->param1, kind->value1}, {kind->param2, kind->value2},
-                                               {kind->param3, kind->value3}, {kind->param4, kind->value4}};
+            const std::pair<int, Long> parts[]{{kind->param1, kind->value1},
+                                               {kind->param2, kind->value2},
+                                               {kind->param3, kind->value3},
+                                               {kind->param4, kind->value4}};
             for (const auto& [param, value] : parts) {
                 if (param == effect) sum += double(value);
             }
@@ -55,7 +57,8 @@ double getGemsValue(const Config& config, const NetTable& arms, ConstTableRow he
         const Id tid = hero[fmt::format("arms{}", slot)];
         for (const auto arm : arms) {
             if (arm["tid"] != tid) continue;
-            for (int hole = 1; hole <= kGemHoles; ++hole) sum += getAGemValue(config, arm[fmt::format("gem{}", hole)], effect);
+            for (int hole = 1; hole <= kGemHoles; ++hole)
+                sum += getAGemValue(config, arm[fmt::format("gem{}", hole)], effect);
         }
     }
     return sum;

@@ -56,7 +56,8 @@ void pveUILayer::fillZombieSheet(ConstTableRow zombie) {
     show("battle/field/zombieSheet/zombieThird", false);
     for (const auto& [column, label] : kSpecials) {
         if (zombie[column] <= 0) continue;
-        child<Widget>("battle/field/zombieSheet/zombieThird").setText(sheetLine(label, rounded(double(zombie[column]))));
+        child<Widget>("battle/field/zombieSheet/zombieThird")
+            .setText(sheetLine(label, rounded(double(zombie[column]))));
         show("battle/field/zombieSheet/zombieThird");
         break;
     }
@@ -70,8 +71,10 @@ void pveUILayer::fillHeroSheet(ConstTableRow hero) {
     const auto value = [&](int base, int growth, int index) {
         return grownAttribute(base, growth, level) + heroGearBonus(dd, dd.myCrystals, dd.myArms, hero, 900 + index);
     };
-    child<Widget>("battle/field/heroSheet/heroAtt").setText(sheetLine("攻击", Long(std::floor(value(kind->atk, kind->atkadd, 1))) + hero["PVEAct"]));
-    child<Widget>("battle/field/heroSheet/heroDef").setText(sheetLine("防御", Long(std::floor(value(kind->def, kind->defadd, 2))) + hero["PVEDfc"]));
+    child<Widget>("battle/field/heroSheet/heroAtt")
+        .setText(sheetLine("攻击", Long(std::floor(value(kind->atk, kind->atkadd, 1))) + hero["PVEAct"]));
+    child<Widget>("battle/field/heroSheet/heroDef")
+        .setText(sheetLine("防御", Long(std::floor(value(kind->def, kind->defadd, 2))) + hero["PVEDfc"]));
     const struct {
         int base, growth;
         Attribute attribute;
@@ -107,12 +110,16 @@ void pveUILayer::onShowBattle() {
     _zombieStart = std::max<Long>(0, first.b_blood);
     _heroStart = std::max<Long>(0, first.r_blood);
     _heroMost = hero ? hero["PVEHpMax"] : _heroStart;
-    showHealth(child<ProgressBar>("battle/field/zombieSheet/zombieBar"), "battle/field/zombieSheet/zombieBar/zombieHp", _zombieStart, _zombieStart);
-    showHealth(child<ProgressBar>("battle/field/heroSheet/heroBar"), "battle/field/heroSheet/heroBar/heroHp", _heroStart, _heroMost);
+    showHealth(child<ProgressBar>("battle/field/zombieSheet/zombieBar"), "battle/field/zombieSheet/zombieBar/zombieHp",
+               _zombieStart, _zombieStart);
+    showHealth(child<ProgressBar>("battle/field/heroSheet/heroBar"), "battle/field/heroSheet/heroBar/heroHp",
+               _heroStart, _heroMost);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
-    child<Widget>("battle/field/heroSheet/heroName").setText(fmt::format("{} LV.{}", kind ? langString(kind->name) : "", hero["level"]));
+    child<Widget>("battle/field/heroSheet/heroName")
+        .setText(fmt::format("{} LV.{}", kind ? langString(kind->name) : "", hero["level"]));
     const auto enemy = _enemy->find(int(_zombieid));
-    child<Widget>("battle/field/zombieSheet/zombieName").setText(fmt::format("{} LV.{}", enemy != _enemy->end() ? enemy->second.name : "", _level));
+    child<Widget>("battle/field/zombieSheet/zombieName")
+        .setText(fmt::format("{} LV.{}", enemy != _enemy->end() ? enemy->second.name : "", _level));
     child<Widget>("battle/field/heroPic").setPicture(getHeroImg(int(hero["id"])));
     child<Widget>("battle/field/zombiePic").setPicture(getZombieImg(int(_zombieid)));
     _blue = {_zombieStart, _zombieStart, 0};
@@ -120,7 +127,9 @@ void pveUILayer::onShowBattle() {
     addTips(1, "准备战斗！点击Tap攻击僵尸");
 
     // The two sides slide in from the edges.
-    for (const auto& [name, from] : {std::pair{"battle/field/heroPic", -kSlide}, {"battle/field/heroSheet", -kSlide}, {"battle/field/zombiePic", kSlide},
+    for (const auto& [name, from] : {std::pair{"battle/field/heroPic", -kSlide},
+                                     {"battle/field/heroSheet", -kSlide},
+                                     {"battle/field/zombiePic", kSlide},
                                      {"battle/field/zombieSheet", kSlide}}) {
         Widget& part = child<Widget>(name);
         const Vec2 place = part.position();
@@ -161,10 +170,13 @@ void pveUILayer::onAttack() {
     tap.stopAllActions();
     tap.setOpacity(0);
     if (k >= turns.size()) {
-        performWithDelay(*this, [this] { showBattleEnd(); }, kResultDelay);
+        performWithDelay(
+            *this, [this] { showBattleEnd(); }, kResultDelay);
         return;
     }
-    if (turns[k].turn == 0) performWithDelay(*this, [this] { showBattleEnd(); }, kResultDelay);
+    if (turns[k].turn == 0)
+        performWithDelay(
+            *this, [this] { showBattleEnd(); }, kResultDelay);
     const ZombieTurn& row = turns[k - 1];
     performWithDelay(
         child("battle"), [this, row] { moveBars(row); }, kBarsDelay);
@@ -176,8 +188,10 @@ void pveUILayer::moveBars(const ZombieTurn& turn) {
     child("battle").scheduleUpdate([this](float) {
         _blue.fall();
         _red.fall();
-        showHealth(child<ProgressBar>("battle/field/zombieSheet/zombieBar"), "battle/field/zombieSheet/zombieBar/zombieHp", _blue.value, _zombieStart);
-        showHealth(child<ProgressBar>("battle/field/heroSheet/heroBar"), "battle/field/heroSheet/heroBar/heroHp", _red.value, _heroMost);
+        showHealth(child<ProgressBar>("battle/field/zombieSheet/zombieBar"),
+                   "battle/field/zombieSheet/zombieBar/zombieHp", _blue.value, _zombieStart);
+        showHealth(child<ProgressBar>("battle/field/heroSheet/heroBar"), "battle/field/heroSheet/heroBar/heroHp",
+                   _red.value, _heroMost);
         if (_blue.value == _blue.end && _red.value == _red.end) {
             child("battle").unscheduleUpdate();
             barsStopped();

@@ -62,7 +62,8 @@ void pveUILayer::ShowWin() {
     auto& bar = child<ProgressBar>("win/inner/expBar");
     const auto step = [this] {
         _exp.step();
-        child<ProgressBar>("win/inner/expBar").setPercent(_exp.need > 0 ? 100 * double(_exp.value) / double(_exp.need) : 0);
+        child<ProgressBar>("win/inner/expBar")
+            .setPercent(_exp.need > 0 ? 100 * double(_exp.value) / double(_exp.need) : 0);
         child<Widget>("win/inner/expBar/expText").setText(fmt::format("{}/{}", _exp.shown(), _exp.need));
         if (_exp.done()) child("win/inner/expBar").stopAllActions();
     };

@@ -146,7 +146,8 @@ void pveUILayer::onShow() {
     Widget& panel = child<Widget>("choose");
     panel.stopAllActions();
     checkTime();
-    schedule(panel, [this] { checkTime(); }, 1);
+    schedule(
+        panel, [this] { checkTime(); }, 1);
 
     const bool boss = zombie["star"] == kBossStar;
     show("choose/star", boss);
@@ -251,7 +252,8 @@ void pveUILayer::checkTime() {
     };
     lock("choose/giveup", "choose/giveupTime", giveUpLockLeft(_time, now));
     const Seconds coolDown = dd.cityZombieCD - now;
-    lock("choose/fight", "choose/fightTime", fightLocked(dd.cityZombieCD, now) ? std::optional<Seconds>(coolDown) : std::nullopt);
+    lock("choose/fight", "choose/fightTime",
+         fightLocked(dd.cityZombieCD, now) ? std::optional<Seconds>(coolDown) : std::nullopt);
 }
 
 void pveUILayer::updateHP() {
@@ -335,7 +337,8 @@ void pveUILayer::onEnd() {
         child(panel).stopAllActions();
     }
     child("battle").unscheduleUpdate();
-    for (const char* list : {"choose/rewards", "choose/heroes", "win/inner/drops"}) child<Widget>(list).content().removeAllChildren();
+    for (const char* list : {"choose/rewards", "choose/heroes", "win/inner/drops"})
+        child<Widget>(list).content().removeAllChildren();
     child("battle/effects").removeAllChildren();
     child<Widget>("battle/detail/attack").setTouchable(true);
     for (const char* picture : {"lose/inner/losePic", "win/inner/result", "choose/zombie"}) {
