@@ -33,9 +33,8 @@ int zombieLevel(Player& p, Id id) {
     return base + int((id * 7) % 11);
 }
 
-std::string rewardsOf(Player& p, int level, int kind) {
+std::string rewardsOf(Player& p, Random& random, int level, int kind) {
     const Config& config = p.server.config;
-    Random& random = p.server.random;
     std::string rewards = fmt::format("9^0^{}|{}^0^{}", 40 + 15 * level, random.between(2, 6), 2000 * level);
     if (random.between(1, 2) == 1) rewards += fmt::format("|7^0^{}", 5 * random.between(1, 4));
     if (!config.cfgProp.empty()) {
@@ -47,9 +46,11 @@ std::string rewardsOf(Player& p, int level, int kind) {
     return rewards;
 }
 
-// A new zombie on the row, from its id.
+// A new zombie on the row. Its looks follow from its id and how many zombies the player has had, so that the other
+// features' use of the server's random numbers doesn't change them.
 void grow(Player& p, TableRow zombie, Seconds since) {
-    Random& random = p.server.random;
+    const auto seed = std::uint64_t(zombie["id"]) * 7919 + std::uint64_t(++p.number("zombies.grown"));
+    Random random(seed);
     const int level = zombieLevel(p, zombie["id"]);
     const int kind = random.between(1, kKinds);
     const int star = std::min(1 + level / 4 + random.between(0, 1), 5);
@@ -59,7 +60,7 @@ void grow(Player& p, TableRow zombie, Seconds since) {
     for (const char* special : kSpecials) zombie.set(special, 0);
     zombie.set(kSpecials[std::size_t(kind - 1)], 4 * level + 10);
     zombie.set("hk", 0).set("mg", 0);
-    zombie.set("show", rewardsOf(p, level, kind));
+    zombie.set("show", rewardsOf(p, random, level, kind));
 }
 
 NetTable& zombiesOf(Player& p) {
@@ -196,7 +197,10 @@ void fightZombie(Request& r) {
     const Count before = healthAt(health, now);
     require(before >= kLeastHealthToFight && hero["level"] + kLevelsAboveHero >= zombie["level"], kTooWeak);
 
-    const Fight f = fight(r.server.random, heroSide(p, hero, before), zombieSide(zombie));
+    const auto seed =
+        std::uint64_t(id) * 104729 + std::uint64_t(hid) * 31 + std::uint64_t(++p.number("zombies.fights"));
+    Random random(seed);
+    const Fight f = fight(random, heroSide(p, hero, before), zombieSide(zombie));
     std::vector<Gift> drops = giftPack(zombie.text("show"));
     Count exp = 0;
     for (const Gift& gift : drops) {
