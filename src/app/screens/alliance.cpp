@@ -1,0 +1,13 @@
+// The screens of an alliance's members.
+#include "framework/screens/alliance.h"
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "game/view/union/union_layer.h"
+
+namespace qelt {
+
+void addAllianceScreens() {
+    pop.add(screen::union_, &unionLayer::onShowUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+}
+
+}  // namespace qelt
