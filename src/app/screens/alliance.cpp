@@ -2,12 +2,14 @@
 #include "framework/screens/alliance.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_layer.h"
 
 namespace qelt {
 
 void addAllianceScreens() {
     pop.add(screen::union_, &unionLayer::onShowUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt
