@@ -40,14 +40,25 @@ bool hasChinese(std::string_view text) {
     return std::any_of(text.begin(), text.end(), [](unsigned char byte) { return byte >= 0xe4 && byte <= 0xe9; });
 }
 
+void replaceAll(std::string& text, std::string_view mark, std::string_view replacement) {
+    for (std::size_t at = 0; (at = text.find(mark, at)) != std::string::npos; at += replacement.size()) {
+        text.replace(at, mark.size(), replacement);
+    }
+}
+
 }  // namespace
 
 // Fourteen digits, so that 0.1 * 3 is written 0.3.
 TextParam::TextParam(double value) : text(fmt::format("{:.14g}", value == 0 ? 0 : value)) {}
 TextParam::TextParam(float value) : text(fmt::format("{}", value == 0 ? 0 : value)) {}
 
-// In one pass, so that a parameter that holds "{1}" or "\n" stays as it is.
 std::string fillText(std::string text, const TextParams& params) {
+    for (std::size_t i = 0; i < params.size(); ++i) replaceAll(text, fmt::format("{{{}}}", i), params[i].text);
+    replaceAll(text, "\\n", "\n");
+    return text;
+}
+
+std::string fillTextOnce(std::string_view text, const TextParams& params) {
     std::string filled;
     filled.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
