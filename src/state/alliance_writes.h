@@ -7,5 +7,7 @@ namespace qelt {
 
 // The notice as it was just sent; the next alliance info brings back the server's if it was refused.
 void rememberSentNotice(std::string_view text);
+// A leader who has handed the alliance over is an elite member.
+void rememberHandOver();
 
 }  // namespace qelt

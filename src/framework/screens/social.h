@@ -31,9 +31,12 @@ struct FriendArgs {
 };
 
 struct MailDraft {
-    std::int64_t uid = 0;  // the addressee
+    static constexpr int kAlliance = 1;
+
+    std::int64_t uid = 0;  // the addressee, or with `kAlliance` the alliance
     std::string name = {};
     std::string subject = {};
+    int type = 0;  // `kAlliance`: to every member of an alliance
 };
 
 enum class MailTab { Reports = 1, Inbox = 2, Sent = 3, Notices = 4 };

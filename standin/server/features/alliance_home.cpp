@@ -18,13 +18,7 @@ constexpr SavedTable kPosts{
                                 textCol("lang", kLanguage), "totem"});
     }};
 
-constexpr int kEventContent = 64;
 constexpr std::size_t kEventsPerPage = 8;
-
-constexpr SavedTable kEvents{
-    "allianceEvents", [] {
-        return NetTable::plain({"id", "unionid", "time", "index", textCol("content", kEventContent)});
-    }};
 
 enum class Advert { Read = 0, Save = 1, Publish = 2 };
 
@@ -151,23 +145,13 @@ void sendComment(Request& r) {
     r.ok(Message().addRows(boardPage(r.server, board, newestShown, 0, 50, false)).fields());
 }
 
-void recordEvent(Server& server, Id alliance, Long index, std::string_view content) {
-    server.world.table(kEvents)
-        .append()
-        .set("id", server.nextId("allianceEvent"))
-        .set("unionid", alliance)
-        .set("time", server.now())
-        .set("index", index)
-        .set("content", content);
-}
-
 // A page of the log before the id last shown, in no particular order.
 void allianceEvents(Request& r) {
     const Id before = r.getLong();
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
     std::vector<ConstTableRow> found;
-    for (const auto event : r.server.world.table(kEvents)) {
+    for (const auto event : r.server.world.table(kAllianceEvents)) {
         if (event["unionid"] == alliance && (before <= 0 || event["id"] < before)) found.push_back(event);
     }
     std::ranges::sort(found, std::greater(), [](ConstTableRow row) { return row["id"]; });
@@ -176,7 +160,7 @@ void allianceEvents(Request& r) {
     Message rows;
     rows.add(Long(found.size()));
     for (const ConstTableRow event : found) {
-        rows.add(event["id"], event["time"], event["index"], FixedText{event.text("content"), kEventContent});
+        rows.add(event["id"], event["time"], event["index"], FixedText{event.text("content"), kAllianceEventWidth});
     }
     r.ok(rows.fields());
 }
@@ -203,16 +187,16 @@ void seedAlliance(Server& server) {
         const TableRow post = addPost(server, kFriendlyAlliance, *members[i % members.size()], kPostTexts[i]);
         post.set("time", at += 900);
     }
-    recordEvent(server, kFriendlyAlliance, 59, "Marisol,DWN,Dawn Watch");
+    recordAllianceEvent(server, kFriendlyAlliance, 59, "Marisol,DWN,Dawn Watch");
     for (const char* name : {"Old Tobin", "Kestrel", "Brannoc", "Yselde", "Sly {1} Fox"}) {
-        recordEvent(server, kFriendlyAlliance, 60, name);
+        recordAllianceEvent(server, kFriendlyAlliance, 60, name);
     }
-    recordEvent(server, kFriendlyAlliance, 64, "Marisol,Old Tobin,4");
-    recordEvent(server, kFriendlyAlliance, 65, "Marisol,Kestrel,2");
-    recordEvent(server, kFriendlyAlliance, 62, "Brannoc");
-    recordEvent(server, kFriendlyAlliance, 63, "Marisol,Sly {1} Fox");
-    recordEvent(server, kFriendlyAlliance, 60, "Wren");
-    recordEvent(server, kFriendlyAlliance, 60, "Hollis");
+    recordAllianceEvent(server, kFriendlyAlliance, 64, "Marisol,Old Tobin,4");
+    recordAllianceEvent(server, kFriendlyAlliance, 65, "Marisol,Kestrel,2");
+    recordAllianceEvent(server, kFriendlyAlliance, 62, "Brannoc");
+    recordAllianceEvent(server, kFriendlyAlliance, 63, "Marisol,Sly {1} Fox");
+    recordAllianceEvent(server, kFriendlyAlliance, 60, "Wren");
+    recordAllianceEvent(server, kFriendlyAlliance, 60, "Hollis");
 }
 
 void seedPlayer(Player& p) {
