@@ -5,12 +5,14 @@
 #include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_layer.h"
 #include "game/view/union/union_member_layer.h"
+#include "game/view/union/union_option_layer.h"
 
 namespace qelt {
 
 void addAllianceScreens() {
     pop.add(screen::union_, &unionLayer::onShowUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::unionMember, &unionMemberLayer::onShowUnionMember, {.effect = Effect::Fade});
+    pop.add(screen::unionOption, &unionOptionLayer::onShowUnionOption, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
 }
 
