@@ -5,6 +5,7 @@
 #include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_layer.h"
 #include "game/view/union/union_member_layer.h"
+#include "game/view/union/union_message_layer.h"
 #include "game/view/union/union_option_layer.h"
 
 namespace qelt {
@@ -13,6 +14,7 @@ void addAllianceScreens() {
     pop.add(screen::union_, &unionLayer::onShowUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::unionMember, &unionMemberLayer::onShowUnionMember, {.effect = Effect::Fade});
     pop.add(screen::unionOption, &unionOptionLayer::onShowUnionOption, {.effect = Effect::Fade});
+    pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
 }
 

@@ -56,7 +56,7 @@ void unionOptionLayer::resetConditions() {
 
 void unionOptionLayer::showConditions() {
     setText("zm/lan/label", languageName(_zm.lan));
-    setText("zm/rule/label", std::string(ruleArr(_zm.rule)));
+    setText("zm/rule/label", findLangString(ruleArr(_zm.rule)));  // the list holds source texts
     setText("zm/zone/label", timeArr(_zm.time));
 }
 
