@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "game/view/union/union_history_layer.h"
+#include "game/view/union/union_inner_rank_layer.h"
 #include "game/view/union/union_layer.h"
 #include "game/view/union/union_member_layer.h"
 #include "game/view/union/union_message_layer.h"
@@ -15,6 +16,7 @@ void addAllianceScreens() {
     pop.add(screen::unionMember, &unionMemberLayer::onShowUnionMember, {.effect = Effect::Fade});
     pop.add(screen::unionOption, &unionOptionLayer::onShowUnionOption, {.effect = Effect::Fade});
     pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
+    pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
 }
 

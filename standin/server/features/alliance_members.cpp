@@ -159,6 +159,56 @@ void handOver(Request& r) {
     r.ok();
 }
 
+// A member's brief, for the card of the ranking inside the alliance.
+void memberBrief(Request& r) {
+    const Id uid = r.getLong();
+    const Id alliance = r.player.myUnion["unionid"];
+    require(alliance > 0, kNoAlliance);
+    for (const Member& member : membersOfAlliance(r.server, alliance)) {
+        if (member.uid() == uid) return r.ok(describe(member, r.server).fields());
+    }
+    require(false);
+}
+
+// What a member gave or gained over a period: made up from the uid, the same on every asking, and for power
+// sometimes a loss.
+Long periodValue(const Member& member, Long kind, Long period) {
+    const Long uid = member.uid();
+    const Long spread[]{0, 1, 6, 40};
+    if (kind == 1) {
+        if (member.player && period == 3) return member.player->myUnion["unionpoint"];
+        return (uid * 37 % 900 + 50) * spread[period];
+    }
+    return (uid * 53 % 20'000 - 6'000) * spread[period];
+}
+
+Long powerOf(const Member& member) {
+    return member.player ? member.player->myinfo["power"] : member.listed["power"];
+}
+
+void innerRanking(Request& r) {
+    const Long kind = r.getLong(), period = r.getLong();
+    const Seconds day = 24 * 3600, today = r.server.dayStart();
+    const Seconds reset = period == 1 ? today + day : period == 2 ? today + (7 - today / day % 7) * day : 0;
+    r.onRefusalAdd(kind, period, reset);
+    const Id alliance = r.player.myUnion["unionid"];
+    require(alliance > 0, kNoAlliance);
+    require((kind == 1 || kind == 2) && period >= 1 && period <= 3);
+    std::vector<Member> members = membersOfAlliance(r.server, alliance);
+    const auto score = [&](const Member& m) {
+        return kind == 2 && period == 3 ? powerOf(m) : periodValue(m, kind, period);
+    };
+    std::ranges::stable_sort(members, std::greater(), score);
+    Message rows;
+    Long place = 0;
+    for (const Member& member : members) {
+        const Long face = member.player ? member.player->myinfo["face"] : member.listed["face"];
+        rows.add(++place, member.uid(), FixedText{member.name(), kName}, face, powerOf(member),
+                 periodValue(member, kind, period), member.rank());
+    }
+    r.ok(kind, period, reset, Long(members.size()), rows.fields());
+}
+
 void seedRoster(Server& server) {
     struct Listed {
         const char* name;
@@ -209,6 +259,8 @@ void alliance_members(Server& server) {
     server.on(0x013, memberCounts);
     server.on(0x11A, memberAction);
     server.on(0x12B, handOver);
+    server.on(0x015, memberBrief);
+    server.on(0x050, innerRanking);
     server.onNewWorld(seedRoster);
     server.onTick([](Player& p) {
         if (p.isOnline()) p.number("lastSeen") = p.server.now();
