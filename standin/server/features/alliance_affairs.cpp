@@ -185,32 +185,35 @@ void badge(Request& r) {
     r.ok(totem);
 }
 
+void addApplicant(Server& server, Id alliance) {
+    constexpr const char* kNames[]{"Ilsa", "Garrick", "Noor", "Bertil", "Oona", "Quill", "Sefa", "Tarn"};
+    const Id uid = 800'000 + server.nextId("applicant");
+    const Long level = 3 + uid % 9;
+    server.world.table(kApplicants)
+        .append()
+        .set("uid", uid)
+        .set("unionid", alliance)
+        .set("time", server.now())
+        .set("name", kNames[uid % std::size(kNames)])
+        .set("face", 1000 + level)
+        .set("fight", 15'000 * level * level)
+        .set("lv", level);
+}
+
 void seed(Server& server) {
     stored(server, kFriendlyAlliance, "auto") = 0;
     stored(server, kFriendlyAlliance, "lv") = 5;
     stored(server, kFriendlyAlliance, "fight") = 20'000;
     stored(server, kFriendlyAlliance, "renameNext") = server.now() + kFirstRenameWait;
     server.world.table(kAlliances).findRow("unionid", kFriendlyAlliance).set("lan", 1).set("rule", 2).set("time", 9);
+    for (int n = 0; n < 2; ++n) addApplicant(server, kFriendlyAlliance);
+    countApplicants(server, kFriendlyAlliance);
 }
 
 // server alliance-applicants N: so many more players ask to join the player's alliance.
 void addApplicants(Command& c) {
-    constexpr const char* kNames[]{"Ilsa", "Garrick", "Noor", "Bertil", "Oona", "Quill", "Sefa", "Tarn"};
-    Player& p = c.player();
-    const Id alliance = p.myUnion["unionid"];
-    for (Long n = c.number(); n > 0; --n) {
-        const Id uid = 800'000 + c.server.nextId("applicant");
-        const Long level = 3 + uid % 9;
-        c.server.world.table(kApplicants)
-            .append()
-            .set("uid", uid)
-            .set("unionid", alliance)
-            .set("time", c.server.now())
-            .set("name", kNames[uid % std::size(kNames)])
-            .set("face", 1000 + level)
-            .set("fight", 15'000 * level * level)
-            .set("lv", level);
-    }
+    const Id alliance = c.player().myUnion["unionid"];
+    for (Long n = c.number(); n > 0; --n) addApplicant(c.server, alliance);
     countApplicants(c.server, alliance);
 }
 

@@ -127,6 +127,10 @@ void unionLayer::showUnionBattlePannel() {
     onShowBuildsList(pos);
 }
 
+void unionLayer::initGift() {
+    cards().onTap("gift/icon", [this] { openGifts(); });
+}
+
 void unionLayer::openGifts() {
     if (!pop.popDialog(screen::unionGift, *this)) return;
     Screen* gifts = pop.getDialog(screen::unionGift);

@@ -55,6 +55,10 @@ void unionHistoryLayer::onStart() {
     historyList.clear();
     lastID = 0;
     updatePage();
+    getHistoryData();
+}
+
+void unionHistoryLayer::getHistoryData() {
     qz.net->rpc(allyEventsRequest(0), Mask::Clear);
 }
 

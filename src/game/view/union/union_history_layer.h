@@ -25,6 +25,7 @@ private:
     void onStart() override;
     void onEnd() override;
 
+    void getHistoryData();
     void checkUpdate();
     void backGetAllyEvents(const UnionRows<UnionEvent>& result);
     void updatePage();

@@ -30,6 +30,10 @@ void noRight() {
 
 }  // namespace
 
+void unionInnerRankLayer::getMemberInfo(Id uid) {
+    qz.net->rpc(memberCardRequest(uid), Mask::Clear);
+}
+
 void unionInnerRankLayer::backGetAllyMemberBrief(const MemberCard& card) {
     if (!card.code.ok()) return hud().onShowCodeTips(card.code);
     showUser(card.member);

@@ -39,7 +39,8 @@ struct KindTexts {
 constexpr KindTexts kDonationTexts{"联盟贡献", {"今日排名", "本周排名", "历史排名"}};
 constexpr KindTexts kPowerTexts{"战力", {"今日榜", "本周榜", "战力总榜"}};
 
-void showRankMark(Widget& row, Long rank) {
+// The medal, plate or bare number of a place, and the background of the first three.
+void getRankIcon(Widget& row, Long rank) {
     std::string badge, back;
     if (rank >= 1 && rank <= 3) {
         badge = fmt::format("images/icon/rank/{}.png", rank);
@@ -176,7 +177,7 @@ void unionInnerRankLayer::backGetAllyStatRank(const InnerRankPage& page) {
 }
 
 void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const {
-    showRankMark(row, entry.rank);
+    getRankIcon(row, entry.rank);
     row.setPicture("face", getPlayerIcon(int(entry.face)));
     row.setText("name", entry.name);
     row.setText("office", std::to_string(entry.office));
@@ -215,7 +216,7 @@ void unionInnerRankLayer::updatePage(bool further) {
         fillRow(row, entry.row);
         const Id uid = entry.row.uid;
         row.onTap([this, uid] {
-            qz.net->rpc(memberCardRequest(uid), Mask::Clear);
+            getMemberInfo(uid);
             playSound(kRowSound);
         });
     }

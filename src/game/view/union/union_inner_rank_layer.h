@@ -40,6 +40,7 @@ private:
     void updateCD();
 
     // The card.
+    void getMemberInfo(Id uid);
     void backGetAllyMemberBrief(const MemberCard& card);
     void showUser(const UnionMember& member);
     void updateBtnLevel(Long mine, Long rank, Id uid);

@@ -65,13 +65,13 @@ void unionLayer::onCreate() {
     onTap("noticePanel/clear", [this] { clearNotice(); });
     onTap("noticePanel/save", [this] { saveNotice(); });
     onTap("adPanel/close", [this] { closeAD(); });
-    onTap("adPanel/clear", [this] { child<Widget>("adPanel/input").setText(""); });
+    onTap("adPanel/clear", [this] { clearAd(); });
     onTap("adPanel/save", [this] { saveAd(); });
     onTap("adPanel/send", [this] { adUnion(); });
     cards().onTap("board", [this] { onShowMessage(); });
     cards().onTap("board/look", [this] { onShowMessage(); });
     cards().onTap("battle", [this] { showUnionBattlePannel(); });
-    cards().onTap("gift/icon", [this] { openGifts(); });
+    initGift();
 }
 
 // The cards share what the screen's height leaves them.

@@ -68,6 +68,7 @@ private:
     void onEditAllyBBS(Code code);
     void showAD();
     void closeAD();
+    void clearAd();
     void saveAd();
     void adUnion();
     void onAllyAdvertise(const Advert& result);
@@ -81,6 +82,7 @@ private:
     void onShowMessage();
     void dealAction();
     void showUnionBattlePannel();
+    void initGift();
     void openGifts();
     void updateGiftList();
     void onUnionGiftAction(const GiftBoxResult& result);

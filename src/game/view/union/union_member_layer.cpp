@@ -35,7 +35,7 @@ Long myRank() {
 }
 
 // The captains' seats, with the charter's bonus.
-Long rank4Max() {
+Long getRank4Plus() {
     const Long level = dd.myUnionTecs.findRow("id", kCharter)["level"];
     std::optional<CharterLevel> row;
     Long effectValue = 0;
@@ -89,7 +89,7 @@ Widget& unionMemberLayer::section(Long rank) const {
 }
 
 void unionMemberLayer::onShowUnionMember() {
-    r4Max = rank4Max();
+    r4Max = getRank4Plus();
     show("mask", false);
     child<GoldCounter>("gold").refresh();
     for (auto& members : _members) members.clear();
@@ -107,7 +107,7 @@ bool unionMemberLayer::onBefore() {
     whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
     const std::string tag = dd.myUnion.text("unionflag");
     for (Long rank = kRanks; rank >= 1; --rank) {
-        if (section(rank).child("content").isVisible()) net.rpc(unionMembersRequest(tag, int(rank)), Mask::Clear);
+        if (section(rank).child("content").isVisible()) queryMember(rank);
     }
     net.rpc(unionMemberCountsRequest(tag), Mask::Clear);
     return true;
@@ -184,10 +184,14 @@ void unionMemberLayer::onShowRank(Long rank, bool keep) {
 
 void unionMemberLayer::onShowULevel(Long rank) {
     if (_state[std::size_t(rank)] == 0) {
-        qz.net->rpc(unionMembersRequest(dd.myUnion.text("unionflag"), int(rank)), Mask::Clear);
+        queryMember(rank);
     } else {
         showULevel(rank);
     }
+}
+
+void unionMemberLayer::queryMember(Long rank) {
+    qz.net->rpc(unionMembersRequest(dd.myUnion.text("unionflag"), int(rank)), Mask::Clear);
 }
 
 void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {

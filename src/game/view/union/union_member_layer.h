@@ -32,6 +32,7 @@ private:
     void onShowRank(Long rank, bool keep);
     void closeSection(Long rank);
     void onShowULevel(Long rank);
+    void queryMember(Long rank);
     void showULevel(Long rank);
     void fillMember(Widget& slot, const UnionMember& member);
     void onGetAllyMemberLists(const UnionMembers& result);

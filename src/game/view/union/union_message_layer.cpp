@@ -54,7 +54,7 @@ void umessageLayer::onCreate() {
         }
     });
     onTap("write", [this] { showNewUnionMessage(); });
-    onTap("compose/close", [this] { show("compose", false); });
+    onTap("compose/close", [this] { closeUMessage(); });
     onTap("compose/send", [this] { sendUnionMessage(); });
 }
 
@@ -81,7 +81,7 @@ void umessageLayer::onEnd() {
 
 bool umessageLayer::onReturn() {
     if (!child("compose").isVisible()) return false;
-    show("compose", false);
+    closeUMessage();
     return true;
 }
 
@@ -158,6 +158,10 @@ void umessageLayer::showNewUnionMessage() {
     panel.setPosition(0, -panel.size().height);
     panel.run(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})));
     platform_setMultilinePro(5, 6);
+}
+
+void umessageLayer::closeUMessage() {
+    show("compose", false);
 }
 
 void umessageLayer::sendUnionMessage() {

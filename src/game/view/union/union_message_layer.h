@@ -28,6 +28,7 @@ private:
     bool waiting() const;
     void showNewUnionMessage();
     void sendUnionMessage();
+    void closeUMessage();
     void onSendAllyComment(Code code);
 
     Id _unionid = 0;

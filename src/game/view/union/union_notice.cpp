@@ -92,6 +92,10 @@ void unionLayer::closeAD() {
     hideMask();
 }
 
+void unionLayer::clearAd() {
+    setText("adPanel/input", "");
+}
+
 void unionLayer::saveAd() {
     const std::string text = child<EditBox>("adPanel/input").text();
     if (text == _adinfo.second) return good("广告保存成功");

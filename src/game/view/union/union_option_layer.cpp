@@ -107,8 +107,8 @@ void unionOptionLayer::showRows() {
 }
 
 bool unionOptionLayer::onBefore() {
-    if (myRank() >= kCaptainRank) qz.net->rpc(allyConditionRequest(ConditionAction::Read), Mask::Clear);
-    if (myRank() >= kLeaderRank) qz.net->rpc(allyNameRequest(RenameAction::Query), Mask::Clear);
+    if (myRank() >= kCaptainRank) getZmData();
+    if (myRank() >= kLeaderRank) getChangeData();
     return true;
 }
 

@@ -41,6 +41,7 @@ private:
     bool onCloseApply();
 
     // Recruitment conditions.
+    void getZmData();
     void resetConditions();
     void showConditions();
     void stepSelector(Long& position, int count, int step);
@@ -50,6 +51,7 @@ private:
     bool onCloseZM();
 
     // Rename, tag and badge.
+    void getChangeData();
     void resetRename();
     std::string readBox(const char* path);
     void checkUnionName();
@@ -61,6 +63,7 @@ private:
     void updateCD();
     bool onCloseChange();
     void changeUnionMark();
+    void initMark();
     void selectOneMark();
     void saveMark();
     void backEditAllyTotem(Code code);

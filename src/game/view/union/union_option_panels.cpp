@@ -45,6 +45,10 @@ std::string languageName(Long position) {
 
 // Recruitment conditions.
 
+void unionOptionLayer::getZmData() {
+    qz.net->rpc(allyConditionRequest(ConditionAction::Read), Mask::Clear);
+}
+
 void unionOptionLayer::resetConditions() {
     setText("zm/fight", "0");
     setText("zm/lv", "1");
@@ -118,6 +122,10 @@ bool unionOptionLayer::onCloseZM() {
 }
 
 // Rename and tag.
+
+void unionOptionLayer::getChangeData() {
+    qz.net->rpc(allyNameRequest(RenameAction::Query), Mask::Clear);
+}
 
 void unionOptionLayer::resetRename() {
     setText("rename/name", "");
@@ -208,23 +216,27 @@ bool unionOptionLayer::onCloseChange() {
 
 void unionOptionLayer::changeUnionMark() {
     if (myRank() < kLeaderRank) return tip("您的联盟权限不足");
-    if (!mark_init) {
-        mark_init = true;
-        selMark = dd.myUnion["totem"];
-        auto& grid = child<Widget>("mark/marks/grid");
-        for (int mark = 1; mark <= kMarks; ++mark) {
-            Widget& cell = grid.addClone(child<Widget>("cell"));
-            cell.setTag(mark);
-            cell.setPicture("icon", getUnionIcon(mark));
-            cell.onTap([this, mark] {
-                selMark = mark;
-                selectOneMark();
-                playSound(kCellSound);
-            });
-        }
-    }
+    initMark();
     show("mark", true);
     selectOneMark();
+}
+
+// Once in the screen's life: the badge chosen then stays chosen until a save or another tap.
+void unionOptionLayer::initMark() {
+    if (mark_init) return;
+    mark_init = true;
+    selMark = dd.myUnion["totem"];
+    auto& grid = child<Widget>("mark/marks/grid");
+    for (int mark = 1; mark <= kMarks; ++mark) {
+        Widget& cell = grid.addClone(child<Widget>("cell"));
+        cell.setTag(mark);
+        cell.setPicture("icon", getUnionIcon(mark));
+        cell.onTap([this, mark] {
+            selMark = mark;
+            selectOneMark();
+            playSound(kCellSound);
+        });
+    }
 }
 
 void unionOptionLayer::selectOneMark() {
