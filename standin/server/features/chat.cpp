@@ -1,5 +1,6 @@
-// The chat service: its login, the world and alliance channels, and shared links. Nobody has friends or mail yet.
+// The chat service: its login, the world and alliance channels, and shared links. Nobody has friends yet.
 #include "standin/server/alliances.h"
+#include "standin/server/mailbox.h"
 #include "standin/server/server.h"
 #include "state/chat_codes.h"
 
@@ -85,12 +86,27 @@ void peek(Request& r) {
     r.player.send(linesMessage(ChatAction::History, channel, target, older));
 }
 
+// One share mail for each friend.
+void shareByMail(Request& r, const Letter& letter) {
+    std::vector<Player*> to;
+    for (Long n = r.getLong(); n > 0; --n) {
+        Player* friend_ = r.server.findPlayer(r.getLong());
+        r.getString(15);
+        require(friend_ != nullptr, 2);
+        to.push_back(friend_);
+    }
+    for (Player* receiver : to) deliver(&r.player, *receiver, letter);
+    r.ok();
+}
+
 // The world's and the alliance's share channels are numbered as their chat channels.
 void share(Request& r) {
     const auto kind = r.get<LineKind>();
-    const auto channel = r.get<ChatChannel>();
-    r.getString(63);  // the title of a mail
+    const Long channel_ = r.getLong();
+    const std::string title = r.getString(63);  // of a mail
     const std::string link = r.getString(kChatTextWidth);
+    if (channel_ == Long(ShareChannel::Mail)) return shareByMail(r, {Long(kind), title, link});
+    const auto channel = ChatChannel(channel_);
     require(canUse(r.player, channel));
     r.ok();
     say(r.player, channel, link, kind);
@@ -117,9 +133,8 @@ void chat(Server& server) {
 
     // The session has shown its key already, at the game login.
     server.on(0xF01, [](Request& r) { r.ok(0, r.server.now()); });
-    for (const Cmd list : {0xE01, 0xE03, 0xE04, 0xE06}) server.on(list, listNothing);
-    server.on(0xE11, [](Request& r) { r.ok(0); });           // offline lines
-    server.on(0xE09, [](Request& r) { r.ok(0, 0, 0, 0); });  // unread mail
+    for (const Cmd list : {0xE03, 0xE04, 0xE06}) server.on(list, listNothing);
+    server.on(0xE11, [](Request& r) { r.ok(0); });  // offline lines
     server.on(kPeek, peek);
     server.on(0xF0C, share);
 

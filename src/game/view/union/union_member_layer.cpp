@@ -308,7 +308,7 @@ void unionMemberLayer::closeRights() {
 
 void unionMemberLayer::mailAll() {
     if (myRank() < kMailRank) return hud().onShowTips("\t" + langString("您的联盟权限不足"));
-    pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = dd.myUnion["unionid"], .type = MailDraft::kAlliance});
+    pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = dd.myUnion["unionid"], .alliance = true});
 }
 
 }  // namespace qelt
