@@ -33,6 +33,9 @@ enum class ChatPage { Default = 1, Share = 2, Alliance = 3, World = 4 };
 struct ChatArgs {
     ChatPage page = ChatPage::Default;
     std::optional<PendingShare> share = std::nullopt;
+    // On the friends page, the private chat with this player opens over it.
+    std::int64_t uid = 0;
+    std::string name = {};
 };
 
 struct FriendArgs {

@@ -1,6 +1,7 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,13 +13,6 @@ struct FightComparison;
 struct FightReport;
 struct PveEnemy;
 
-struct FightReportArgs {
-    std::int64_t report = 0;
-    int wiped = 0;                                        // 3: the player's troops were wiped out
-    bool fromView = false;                                // a shared report, which can be neither deleted nor shared
-    std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
-};
-
 struct ScoutReportArgs {
     std::int64_t report = 0;
     std::string content;  // the row's summary
@@ -26,6 +20,14 @@ struct ScoutReportArgs {
 };
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
+
+// A fight report by its id. Without the report itself the screen asks the server for it.
+struct FightReportArgs {
+    std::int64_t id = 0;
+    int isAll = 0;                                        // 3: the player's troops were wiped out
+    bool fromView = false;                                // a shared report, which can be neither deleted nor shared
+    std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
+};
 
 struct DistrictCoreArgs {
     int core = 0;

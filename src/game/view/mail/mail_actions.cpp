@@ -252,7 +252,7 @@ void mailLayer::openShare(std::size_t index) {
             if (mail.mail_type == Long(LineKind::Report)) {
                 const auto report = fields.size() >= 6 ? parseLong(fields[5]) : std::nullopt;
                 if (report.value_or(0) <= 0) return;
-                pop.onShowPopDialog(screen::fightRep, FightReportArgs{.report = *report, .fromView = true});
+                pop.onShowPopDialog(screen::fightRep, FightReportArgs{.id = *report, .fromView = true});
                 return;
             }
             const auto shared = fields.empty() ? std::nullopt : parseLong(fields[0]);
@@ -280,7 +280,7 @@ void mailLayer::openFightRepEvent(std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
     const auto fields = Split(report.content, "\\");
     const int wiped = fields.size() >= 2 && fields[1] == "3" ? 3 : 0;
-    pop.onShowPopDialog(screen::fightRep, FightReportArgs{.report = report.id, .wiped = wiped});
+    pop.onShowPopDialog(screen::fightRep, FightReportArgs{.id = report.id, .isAll = wiped});
 }
 
 void mailLayer::openScoutRepEvent(std::size_t index) {
