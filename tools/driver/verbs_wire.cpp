@@ -74,25 +74,13 @@ void push(Rig& rig, Step& step) {
 }
 
 const NetTable& syncedTable(const std::string& name) {
-    static const std::map<std::string, const NetTable*> kTables{{"myinfo", &dd.myinfo},
-                                                                {"mycity", &dd.mycity},
-                                                                {"mybuilds", &dd.mybuilds},
-                                                                {"mylists", &dd.mylists},
-                                                                {"myTec", &dd.myTec},
-                                                                {"myLocks", &dd.myLocks},
-                                                                {"mytools", &dd.mytools},
-                                                                {"myplus", &dd.myplus},
-                                                                {"myeffect", &dd.myeffect},
-                                                                {"soliders", &dd.soliders},
-                                                                {"myWall", &dd.myWall},
-                                                                {"myTroops", &dd.myTroops},
-                                                                {"myTower", &dd.myTower},
-                                                                {"heros", &dd.heros},
-                                                                {"myUnion", &dd.myUnion},
-                                                                {"myTasks", &dd.myTasks},
-                                                                {"mygifts", &dd.mygifts},
-                                                                {"myZombie", &dd.myZombie},
-                                                                {"myUnionBattle", &dd.myUnionBattle}};
+    static const std::map<std::string, const NetTable*> kTables{
+        {"myinfo", &dd.myinfo},     {"mycity", &dd.mycity},     {"mybuilds", &dd.mybuilds}, {"mylists", &dd.mylists},
+        {"myTec", &dd.myTec},       {"myLocks", &dd.myLocks},   {"mytools", &dd.mytools},   {"myplus", &dd.myplus},
+        {"myeffect", &dd.myeffect}, {"soliders", &dd.soliders}, {"myWall", &dd.myWall},     {"myTroops", &dd.myTroops},
+        {"myTower", &dd.myTower},   {"heros", &dd.heros},       {"myUnion", &dd.myUnion},   {"myTasks", &dd.myTasks},
+        {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}};
+    if (name == "myUnionBattle") return dd.myUnionBattle;
     if (!kTables.contains(name)) throw Error("the driver knows no table \"{}\"", name);
     return *kTables.at(name);
 }
