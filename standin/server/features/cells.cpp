@@ -119,8 +119,8 @@ void describeCore(Request& r) {
         ++members;
     }
     const Count soldiers = reinforcementsAt(realm, core->gid1());
-    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, soldiers, kGarrisonRoom, soldiers,
-         members, garrison.fields());
+    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, soldiers, kGarrisonRoom, soldiers, members,
+         garrison.fields());
 }
 
 // The city

@@ -27,6 +27,11 @@ constexpr std::size_t kAcademyValues = 6;
 constexpr SavedTable kBought{"rallySlotsBought", [] { return NetTable::plain({"march", "count"}); }};
 constexpr SavedTable kCancelledBy{"ralliesCancelled", [] { return NetTable::plain({"leader"}); }};
 constexpr SavedTable kJoinedByAlly{"ralliesJoined", [] { return NetTable::plain({"march"}); }};
+// Rallies that have gathered and wait for a straggler before they set out.
+constexpr SavedTable kWaiting{"ralliesWaiting", [] { return NetTable::plain({"march"}); }};
+// A player's: the live wars, which the client is told of; `myUnionBattle` also keeps the seed's rows, which have no
+// leader and no march behind them.
+constexpr SavedTable kWars{"warsLive", tables::myUnionBattle};
 // A player's: the members of the rallies that he is in or looks at, in the order in which they joined.
 constexpr SavedTable kMembers{"warMembers", [] { return NetTable::plain({"march", "leader", "owner", "soldiers"}); }};
 
@@ -116,7 +121,9 @@ void fillWarRow(Server& server, TableRow row, const War& war) {
     Player& leader = leaderOf(war);
     const Realm realm(leader);
     const int target = war.lead.to();
-    row.set("type", war.type).set("status", war.lead.state() == MarchState::Assembling ? 0 : 1);
+    const bool waits = bool(server.world.table(kWaiting).findRow("march", war.lead.id()));
+    const Long status = war.lead.state() == MarchState::Assembling ? (waits ? 2 : 0) : 1;
+    row.set("type", war.type).set("status", status);
     row.set("statusStart", war.lead.row["start"]).set("statusEnd", war.lead.row["arrival"]);
     row.set("attackUid", leader.uid()).set("attackServerid", kServerId).set("site", homeOf(leader));
     row.set("unionid", allianceOf(&leader)).set("attackUnionFlag", tagOf(&leader)).set("attackUname", leader.name());
@@ -181,8 +188,14 @@ bool follows(Player& player, const War& war) {
 
 void keepWarList(Player& player) {
     const std::vector<War> wars = warsOf(player);
-    player.myUnionBattle.delRows();
-    for (const War& war : wars) fillWarRow(player.server, player.myUnionBattle.append(), war);
+    NetTable& live = player.table(kWars);
+    live.delRows();
+    player.myUnionBattle.removeRowsIf(
+        [&](ConstTableRow row) { return row["attackUid"] != 0 && !findWar(wars, row["attackUid"]); });
+    for (const War& war : wars) {
+        fillWarRow(player.server, live.append(), war);
+        player.myUnionBattle.upsert("attackUid", leaderOf(war).uid()).assign(live.row(live.rowCount()));
+    }
 
     NetTable& members = player.table(kMembers);
     members.removeRowsIf([&](ConstTableRow row) {
@@ -339,9 +352,34 @@ void alliesJoin(Server& server) {
     }
 }
 
+// Three rallies stand when a grown city starts: Marisol's gathers, Old Tobin's waits, and Varga's threatens Kestrel.
+void seedRallies(Player& player) {
+    struct Seeded {
+        Long leader, target;  // neighbours, counted from 1
+        Seconds began, ends;
+        bool waits;
+    };
+    constexpr Seeded kRallies[]{{1, 5, 60, 600, false}, {3, 2, 300, 900, true}, {2, 4, 30, 480, false}};
+    Server& server = player.server;
+    const std::vector<Player*> players = server.players();
+    const Seconds now = server.now();
+    for (const Seeded& seeded : kRallies) {
+        Player& leader = *players[std::size_t(seeded.leader - 1)];
+        Army army = garrisonOf(leader);
+        for (auto& [soldier, count] : army) count = (count + 3) / 4;
+        const int target = homeOf(*players[std::size_t(seeded.target - 1)]);
+        const March lead =
+            assembleRally(leader, {.type = MarchType::Rally, .target = target, .army = army}, seeded.ends);
+        lead.row.set("start", now - seeded.began);
+        if (seeded.waits) server.world.table(kWaiting).upsert("march", lead.id());
+        keepWarList(player);
+    }
+}
+
 }  // namespace
 
 void union_war(Server& server) {
+    server.onSeed(City::Grown, seedRallies);
     server.on(0x023, warDetail);
     server.on(0x12d, openSlot);
     server.on(0x166, cancelRally);
@@ -350,7 +388,7 @@ void union_war(Server& server) {
     server.onWorldTick(alliesJoin);
     server.onSync(keepWarList);
     server.onLoad(keepWarList);
-    server.mirror(Sent::WithLoad, {"myUnionBattle", tables::myUnionBattle}, "attackUid", tellWar);
+    server.mirror(Sent::WithLoad, kWars, "attackUid", tellWar);
     server.mirror(Sent::WithLoad, kMembers, "march", tellMember);
 }
 

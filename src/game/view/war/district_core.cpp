@@ -55,9 +55,8 @@ void StrongholdInfoEEXLayer::onCreate() {
     onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
     onTap("pop/shut", [this] { show("pop", false); });
     onTap("masking/utecinfo/shut", [this] { show("masking", false); });
-    onTap("masking/utecinfo/btn_res", [this] {
-        qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear);
-    });
+    onTap("masking/utecinfo/btn_res",
+          [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
     onTap("oper/join", [this] { join(); });
     const auto entryOf = [this](const Widget& button) -> Widget* {
         auto& list = child<ListView>("list");
@@ -200,7 +199,8 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
             if (count <= 0) continue;
             if (!line || filled == kSlotsInALine) {
                 line = &lines.addClone(child<Widget>("item2"));
-                for (std::size_t slot = 1; slot <= kSlotsInALine; ++slot) line->show(fmt::format("item{}", slot), false);
+                for (std::size_t slot = 1; slot <= kSlotsInALine; ++slot)
+                    line->show(fmt::format("item{}", slot), false);
                 filled = 0;
             }
             Widget& slot = line->child<Widget>(fmt::format("item{}", ++filled));
@@ -248,7 +248,7 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
         panel.setPicture("ico", fmt::format("images/icon/tec/{}.png", config->second.icon));
         const std::string value = tech == kUnscaledTech ? std::to_string(row.can) : effectAmount(row.can, 10);
         panel.setText("deffect", config->second.tip ? langString(config->second.tip, {value})
-                                                     : langString(config->second.tipSource, {value}));
+                                                    : langString(config->second.tipSource, {value}));
     }
     panel.setText("level", fmt::format("Lv{}", row.level));
     panel.setText("progress", row.level >= kTopLevel ? "" : fmt::format("{}/{}", row.exp, row.nextexp));

@@ -14,7 +14,7 @@ namespace qelt {
 struct CoreTech {
     int icon = 0;
     std::string name;
-    Id tip = 0;               // a text id, or 0 with `tipSource`
+    Id tip = 0;  // a text id, or 0 with `tipSource`
     std::string tipSource;
 };
 

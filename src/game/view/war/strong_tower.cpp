@@ -26,9 +26,10 @@ const char* districtName(int district) {
 void StrongTowerLayer::onCreate() {
     onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
     onTap("pop/shut", [this] { show("pop", false); });
-    setText("pop/content", langString("如何占领其他联盟的城区") + "\n" +
-                               langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
-                               langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
+    setText("pop/content",
+            langString("如何占领其他联盟的城区") + "\n" +
+                langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
+                langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
 }
 
 void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {

@@ -26,9 +26,11 @@ constexpr int kHolderRow = 1, kBonusRow = 2, kTextRow = 3;
 constexpr Seconds kHour = 3600;
 
 constexpr const char* kHomeHelp =
-    "驻守据点的集结部队将获得“坚固壁垒”的额外效果，驻守时间越久，额外效果越强。如果驻守部队被击败，将退出据点，同时重置“坚固壁垒”"
+    "驻守据点的集结部队将获得“坚固壁垒”的额外效果，驻守时间越久，额外效果越强。如果驻守部队被击败，将退出据点，同时重置"
+    "“坚固壁垒”"
     "的效果。";
-constexpr const char* kRoomHelp = "跨服战场中有5处女神遗迹，分别包含不同的神力，占领遗迹可使所有联盟成员获得女神的祝福。";
+constexpr const char* kRoomHelp =
+    "跨服战场中有5处女神遗迹，分别包含不同的神力，占领遗迹可使所有联盟成员获得女神的祝福。";
 
 bool inRoom() {
     return dd.KSRoom != 0;
@@ -133,10 +135,12 @@ void StrongholdInfoLayer::showList() {
             showBonus();
         }
         reuse("list", "string", kTextRow)
-            .setText("string", langString(inRoom() ? kRoomHelp
-                                                   : "可驻守士兵数量与占领者玩家联合作战中心相关。坚守据点至争夺阶段结束后，玩家所在联"
-                                                     "盟获得据点的使用权。在此期间据点无法被攻击，所有联盟成员每日可前往据点界面领取奖"
-                                                     "励。"));
+            .setText(
+                "string",
+                langString(inRoom() ? kRoomHelp
+                                    : "可驻守士兵数量与占领者玩家联合作战中心相关。坚守据点至争夺阶段结束后，玩家所在联"
+                                      "盟获得据点的使用权。在此期间据点无法被攻击，所有联盟成员每日可前往据点界面领取奖"
+                                      "励。"));
     } else {
         showRewards();
     }
@@ -189,7 +193,9 @@ void StrongholdInfoLayer::showBlessing() {
 
 void StrongholdInfoLayer::showRewards() {
     reuse("list2", "block2", 1)
-        .setText("info", langString("成功占领据点后，在占领期间，每日可用联盟贡献换取以下奖励！如果占领多个据点，奖励将会增加"));
+        .setText(
+            "info",
+            langString("成功占领据点后，在占领期间，每日可用联盟贡献换取以下奖励！如果占领多个据点，奖励将会增加"));
     for (const StrongholdRow& entry : dd.cfgStrongHold) {
         Widget& row = reuse("list2", "item2", entry.showorder + 1);
         row.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry.pic));

@@ -64,8 +64,10 @@ bool StrongholdInfoEx::onBefore() {
     child<Tabs>("topNavi").select(0);
     child<Tabs>("type").select(0);
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdItemStore, [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdMineStore, [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdItemStore,
+                                [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdMineStore,
+                                [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
     net.rpc(mineStoreRequest(_id, StoreOperation::List), Mask::Clear);
     net.rpc(itemStoreRequest(_id, StoreOperation::List), Mask::Clear);
     showListInfo();
@@ -143,7 +145,8 @@ void StrongholdInfoEx::update() {
 void StrongholdInfoEx::onBuy(int pos) {
     if (_typeEx == kItems) {
         const auto& rows = _info1.rows;
-        if (pos < 1 || pos > int(rows.size()) || rows[std::size_t(pos - 1)].cancount - rows[std::size_t(pos - 1)].havecount < 1) {
+        if (pos < 1 || pos > int(rows.size()) ||
+            rows[std::size_t(pos - 1)].cancount - rows[std::size_t(pos - 1)].havecount < 1) {
             return hud().onShowTips("\t" + langString("可购买数量不足"));
         }
         return qz.net->rpc(itemStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
