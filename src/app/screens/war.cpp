@@ -6,6 +6,7 @@
 #include "game/view/war/district_core.h"
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
+#include "game/view/war/stronghold_rules.h"
 #include "game/view/war/stronghold_stores.h"
 #include "game/view/war/war_house.h"
 #include "game/view/war/warhouseinfo.h"
@@ -17,6 +18,7 @@ void addWarScreens() {
     pop.add(screen::warhouseinfo, &warhouseinfo::onShowWarInfo, {.effect = Effect::Rise2});
     pop.add(screen::StrongholdInfo, &StrongholdInfoLayer::onShowStrongholdInfo, {.effect = Effect::Fade});
     pop.add(screen::StrongholdInfoEEX, &StrongholdInfoEEXLayer::onShowStrongholdInfoEEX, {.effect = Effect::Fade});
+    pop.add(screen::StrongholdInfoShow, &StrongholdInfoShowLayer::onShowStrongholdInfoShow, {.effect = Effect::Fade});
     pop.add(screen::StrongTower, &StrongTowerLayer::onShowStrongTower, {.effect = Effect::Fade});
     pop.add(screen::StrongholdInfoEx, &StrongholdInfoEx::onShowStrongholdInfoEx, {.effect = Effect::Fade});
 }
