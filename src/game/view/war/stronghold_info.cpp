@@ -25,10 +25,6 @@ constexpr int kInfoTab = 1, kRewardsTab = 2;
 constexpr int kHolderRow = 1, kBonusRow = 2, kTextRow = 3;
 constexpr Seconds kHour = 3600;
 
-constexpr const char* kHomeHelp =
-    "驻守据点的集结部队将获得“坚固壁垒”的额外效果，驻守时间越久，额外效果越强。如果驻守部队被击败，将退出据点，同时重置"
-    "“坚固壁垒”"
-    "的效果。";
 constexpr const char* kRoomHelp =
     "跨服战场中有5处女神遗迹，分别包含不同的神力，占领遗迹可使所有联盟成员获得女神的祝福。";
 
@@ -48,6 +44,9 @@ std::string effectAmount(Long amount, int divisor) {
 }
 
 void StrongholdInfoLayer::onCreate() {
+    // The home world's texts are the layout's.
+    _homeHelp = child<Widget>("pop/content").text();
+    _homeText = child<Widget>("string/string").text();
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
     onTap("info/help", [this] { openPop(); });
@@ -57,7 +56,7 @@ void StrongholdInfoLayer::onCreate() {
 
 void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
     _id = id;
-    setText("pop/content", langString(inRoom() ? kRoomHelp : kHomeHelp));
+    setText("pop/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
     setText("info/tips", langString(inRoom() ? "占领女神获取强大增益" : "坚守据点时间越久，坚固壁垒的效果越强。"));
     show("topNavi", !inRoom());
     show("pop", false);
@@ -134,13 +133,7 @@ void StrongholdInfoLayer::showList() {
         } else {
             showBonus();
         }
-        reuse("list", "string", kTextRow)
-            .setText(
-                "string",
-                langString(inRoom() ? kRoomHelp
-                                    : "可驻守士兵数量与占领者玩家联合作战中心相关。坚守据点至争夺阶段结束后，玩家所在联"
-                                      "盟获得据点的使用权。在此期间据点无法被攻击，所有联盟成员每日可前往据点界面领取奖"
-                                      "励。"));
+        reuse("list", "string", kTextRow).setText("string", inRoom() ? langString(kRoomHelp) : _homeText);
     } else {
         showRewards();
     }

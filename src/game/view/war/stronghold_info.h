@@ -46,6 +46,7 @@ private:
     std::optional<StrongholdWarDetail> _info;
     std::vector<StrongholdAlliance> _list;
     std::map<int, RoomSite> _tecCfg;
+    std::string _homeHelp, _homeText;
 };
 
 // The blessing's amounts as the effect texts show them: an amount over its divisor, without trailing zeros.
