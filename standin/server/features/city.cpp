@@ -103,6 +103,16 @@ void growHeroes(Player& p) {
         first.set(slot, arm["tid"]);
         arm.set("heroid", first["hid"]);
     }
+    // A piece for each slot that the first hero is not yet high enough to wear.
+    for (const ArmRow& kind : config.cfgArms) {
+        if (kind.color == kGrownArmColour - 1 && kind.level > kGrownHeroLevel &&
+            kind.level <= 2 * kGrownHeroLevel + 1) {
+            p.addEquipment(kind.id);
+        }
+    }
+    // PvE points: one a level, of which a few are spent.
+    for (const auto hero : p.heros)
+        hero.set("PVETotle", hero["level"]).set("PVEAct", 2).set("PVEDfc", 1).set("PVEHp", 1);
     for (const CrystalRow& kind : config.cfgCrystal) {
         if (p.myCrystals.rowCount() < 6) p.addCrystal(kind.id);
     }

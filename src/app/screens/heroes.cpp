@@ -1,0 +1,13 @@
+// The screens of the heroes.
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "framework/screens/buildings.h"
+#include "game/view/heroes/warcollege_layer.h"
+
+namespace qelt {
+
+void addHeroScreens() {
+    pop.add(screen::warcollege, &warcollegeLayer::onShowWarCollege, {.level = Level::Building, .sheet = "warcollege"});
+}
+
+}  // namespace qelt

@@ -1,0 +1,94 @@
+// Dressing heroes, healing them with an item and bringing the dead back.
+#include "state/rules/heroes.h"
+#include "standin/server/server.h"
+#include "state/action_codes.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kHeroPush = 0x10000029;
+constexpr Id kHealthItem = 1026;
+constexpr int kWarCollegeSlots = 3;
+
+TableRow heroOf(Request& r) {
+    const TableRow hero = r.player.heros.findRow("hid", r.getLong());
+    require(bool(hero));
+    return hero;
+}
+
+// A piece that doesn't fit the slot, is worn by another or needs a higher level is refused.
+void setEquipment(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long slot = r.getLong();
+    const Id tid = r.getLong();
+    require(slot >= 1 && slot <= kWarCollegeSlots);
+    const std::string column = fmt::format("arms{}", slot);
+    const Id worn = hero[column];
+    if (tid == 0) {
+        require(worn > 0);
+        p.myArms.findRow("tid", worn).set("heroid", 0);
+        hero.set(column, 0);
+    } else {
+        const TableRow arm = p.myArms.findRow("tid", tid);
+        require(arm && arm["heroid"] == 0);
+        const ArmRow* kind = r.server.config.cfgArms.find(arm.as<int>("aid"));
+        require(kind && kind->place == slot);
+        require(kind->level <= hero["level"]);
+        if (worn > 0) p.myArms.findRow("tid", worn).set("heroid", 0);
+        arm.set("heroid", hero["hid"]);
+        hero.set(column, tid);
+    }
+    const Count lord = p.power();
+    r.ok(hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord);
+}
+
+// Buys the kit with gold when there is none.
+void addHealth(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Id item = r.getLong();
+    const Count count = r.getLong();
+    require(item == kHealthItem && count == 1);
+    const Count held = p.itemCount(item);
+    const Count price = held > 0 ? 0 : r.server.config.cfgProp[item].value;
+    p.charge({.gold = price, .item = held > 0 ? item : 0, .itemCount = held > 0 ? 1 : 0});
+    hero.set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
+    r.ok(hero["hid"], p.held(Resource::Gold), item, p.itemCount(item), hero["PVEHpMax"], hero["PVEHpNow"],
+         hero["PVEHpTime"]);
+}
+
+// Paid in silver. The client learns of the living hero before the answer.
+void reborn(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    require(hero["status"] == Long(HeroStatus::Dead));
+    p.charge({.silver = rebirthCost(hero.as<int>("level"))});
+    hero.set("status", HeroStatus::Idle).set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
+    p.send(Message(kHeroPush, p.uid()).addRow(hero));
+    r.ok(hero["hid"]);
+}
+
+TableRow nthHero(Command& c) {
+    const Long n = c.number();
+    Player& p = c.player();
+    if (n < 1 || n > p.heros.rowCount()) throw Error("there is no hero {}", n);
+    return p.heros.row(int(n));
+}
+
+}  // namespace
+
+void heroes(Server& server) {
+    server.on(0x138, setEquipment);
+    server.on(0x171, addHealth);
+    server.on(0x140, reborn);
+    server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
+    server.command("hurt hero", [](Command& c) {
+        const TableRow hero = nthHero(c);
+        hero.set("PVEHpNow", c.number()).set("PVEHpTime", c.server.now());
+    });
+}
+
+}  // namespace qelt::server
