@@ -1,13 +1,16 @@
 // The screens of the heroes.
+#include "framework/screens/heroes.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/heroes/hero_info_layer.h"
 #include "game/view/heroes/warcollege_layer.h"
 
 namespace qelt {
 
 void addHeroScreens() {
     pop.add(screen::warcollege, &warcollegeLayer::onShowWarCollege, {.level = Level::Building, .sheet = "warcollege"});
+    pop.add(screen::heroInfo, &heroInfoLayer::onShowHeroInfoLayer, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt

@@ -9,6 +9,7 @@ namespace qelt::server {
 namespace {
 
 constexpr Cmd kHeroPush = 0x10000029;
+constexpr Cmd kSkillsPush = 0x1000002a;
 constexpr Id kHealthItem = 1026;
 constexpr int kWarCollegeSlots = 3;
 
@@ -78,9 +79,26 @@ TableRow nthHero(Command& c) {
     return p.heros.row(int(n));
 }
 
+// The hero push leaves out the skills, which follow it hero by hero.
+Message allSkills(Player& p) {
+    Message all(kSkillsPush);
+    for (const auto hero : p.heros) {
+        if (const NetTable& skills = hero.nested("skills")) all.add(hero["hid"]).addRows(skills);
+    }
+    return all;
+}
+
+void sendSkills(Player& p, const Message&) {
+    for (const auto hero : p.heros) {
+        if (const NetTable& skills = hero.nested("skills"))
+            p.send(Message(kSkillsPush, p.uid(), hero["hid"]).addRows(skills));
+    }
+}
+
 }  // namespace
 
 void heroes(Server& server) {
+    server.watch(Sent::AfterLoad, allSkills, sendSkills);
     server.on(0x138, setEquipment);
     server.on(0x171, addHealth);
     server.on(0x140, reborn);
