@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "game/view/heroes/hero_info_layer.h"
+#include "game/view/heroes/heroskill_layer_ex.h"
 #include "game/view/heroes/warcollege_layer.h"
 
 namespace qelt {
@@ -11,6 +12,7 @@ namespace qelt {
 void addHeroScreens() {
     pop.add(screen::warcollege, &warcollegeLayer::onShowWarCollege, {.level = Level::Building, .sheet = "warcollege"});
     pop.add(screen::heroInfo, &heroInfoLayer::onShowHeroInfoLayer, {.effect = Effect::Fade});
+    pop.add(screen::heroskillEx, &heroskillLayerEx::onShowHeroskillLayerEx, {.effect = Effect::Rise2});
 }
 
 }  // namespace qelt

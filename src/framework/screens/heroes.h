@@ -9,6 +9,16 @@ struct ArmChoice;
 
 enum class NameKind { City = 1, Lord = 2 };
 
+// What the war college lets other screens ask of it.
+class WarCollegeView {
+public:
+    virtual int selectedSlot() const = 0;  // the row of `heros`
+    virtual void setHeroHp() = 0;          // draws the chosen hero's health afresh
+
+protected:
+    ~WarCollegeView() = default;
+};
+
 namespace screen {
 inline constexpr ScreenKey<ArmChoice> arms{"arms"};
 inline constexpr ScreenKey<> changeHead{"changeHead"};

@@ -113,8 +113,7 @@ void growHeroes(Player& p) {
         }
     }
     // PvE points: one a level, of which a few are spent.
-    for (const auto hero : p.heros)
-        hero.set("PVETotle", hero["level"]).set("PVEAct", 2).set("PVEDfc", 1).set("PVEHp", 1);
+    for (const auto hero : p.heros) hero.set("PVETotle", hero["level"]).set("PVEAct", 2).set("PVEDfc", 1);
     for (const CrystalRow& kind : config.cfgCrystal) {
         if (p.myCrystals.rowCount() < 6) p.addCrystal(kind.id);
     }

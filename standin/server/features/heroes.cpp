@@ -12,6 +12,8 @@ constexpr Cmd kHeroPush = 0x10000029;
 constexpr Cmd kSkillsPush = 0x1000002a;
 constexpr Id kHealthItem = 1026;
 constexpr int kWarCollegeSlots = 3;
+constexpr Id kPointsResetItem = 1027;
+constexpr Long kHealthPerPoint = 10;
 
 TableRow heroOf(Request& r) {
     const TableRow hero = r.player.heros.findRow("hid", r.getLong());
@@ -72,6 +74,33 @@ void reborn(Request& r) {
     r.ok(hero["hid"]);
 }
 
+// Points bought with the levels; each point of health is ten more of it. A reset costs an item, or its price.
+void setPveAttribute(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long attribute = r.getLong();
+    const Long points = r.getLong();
+    constexpr std::array kColumns{"PVEAct", "PVEDfc", "PVEHp"};
+    const Count spent = hero["PVEAct"] + hero["PVEDfc"] + hero["PVEHp"];
+    const Count healthBefore = hero["PVEHp"];
+    if (attribute == 0) {
+        const bool held = p.itemCount(kPointsResetItem) > 0;
+        p.charge({.gold = held ? 0 : r.server.config.cfgProp[kPointsResetItem].value,
+                  .item = held ? kPointsResetItem : 0,
+                  .itemCount = held ? 1 : 0});
+        for (const char* column : kColumns) hero.set(column, 0);
+    } else {
+        require(attribute >= 1 && attribute <= 3 && points >= 1 && spent + points <= hero["PVETotle"]);
+        hero.add(kColumns[attribute - 1], points);
+    }
+    const Count change = (hero["PVEHp"] - healthBefore) * kHealthPerPoint;
+    const Count most = hero["PVEHpMax"] + change;
+    hero.set("PVEHpMax", most).set("PVEHpNow", std::clamp<Count>(hero["PVEHpNow"] + change, 0, most));
+    r.ok(hero["hid"], attribute, points, p.held(Resource::Gold), kPointsResetItem, p.itemCount(kPointsResetItem),
+         hero["PVETotle"], hero["PVEAct"], hero["PVEDfc"], hero["PVEHp"], hero["PVEHpMax"], hero["PVEHpNow"],
+         hero["PVEHpTime"]);
+}
+
 TableRow nthHero(Command& c) {
     const Long n = c.number();
     Player& p = c.player();
@@ -102,6 +131,7 @@ void heroes(Server& server) {
     server.on(0x138, setEquipment);
     server.on(0x171, addHealth);
     server.on(0x140, reborn);
+    server.on(0x170, setPveAttribute);
     server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
     server.command("hurt hero", [](Command& c) {
         const TableRow hero = nthHero(c);

@@ -7,6 +7,7 @@
 #include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "framework/screens/heroes.h"
 #include "native/net_table.h"
 
 namespace qelt {
@@ -14,7 +15,7 @@ namespace qelt {
 struct PropResult;
 struct SetEquipResult;
 
-class warcollegeLayer : public Screen {
+class warcollegeLayer : public Screen, public WarCollegeView {
 public:
     static constexpr int kSlots = 5;
     static constexpr int kArmSlots = 3;
@@ -26,9 +27,9 @@ public:
 
     // Selects that slot and draws it afresh.
     void updates(int row);
-    void setHeroHp();
+    void setHeroHp() override;
     void playAnimation(int row);
-    int selectedSlot() const { return _selectIndex; }
+    int selectedSlot() const override { return _selectIndex; }
 
 private:
     // warcollege_layer.cpp
