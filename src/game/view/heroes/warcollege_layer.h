@@ -2,12 +2,13 @@
 // screen that dress the hero (warcollege_arms.cpp) and raise it with items (warcollege_items.cpp).
 #pragma once
 
-#include <vector>
+#include <optional>
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/heroes.h"
+#include "game/view/heroes/arm_grid.h"
 #include "native/net_table.h"
 
 namespace qelt {
@@ -55,9 +56,6 @@ private:
     void initPop();
     void showPopByType(int slot);
     void updatePopArms(ConstTableRow hero, int slot, int armRow, int cell);
-    Widget& cell(std::size_t index);
-    void fillCell(Widget& cell, ConstTableRow arm, bool worn, bool warn);
-    void emptyCell(Widget& cell);
     void showArmTips(ConstTableRow arm);
     void selectArm(Widget& cell);
     void wearOrTakeOff();
@@ -95,9 +93,8 @@ private:
     int _oldLevel = 0;
 
     int _armsIndex = 1;
-    int _oldArmRow = 0;  // of `myArms`; 0 for none
-    std::vector<Handle<Widget>> _aitems;
-    std::vector<Handle<Widget>> _armRows;
+    int _oldArmRow = 0;            // of `myArms`; 0 for none
+    std::optional<ArmGrid> _grid;  // the cells of `show`
 
     int _toolId = 0;
     int _buyItem = 0;
