@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/heroes/arms_layer.h"
 #include "game/view/heroes/hero_info_layer.h"
 #include "game/view/heroes/heroskill_layer_ex.h"
 #include "game/view/heroes/warcollege_layer.h"
@@ -12,6 +13,7 @@ namespace qelt {
 void addHeroScreens() {
     pop.add(screen::warcollege, &warcollegeLayer::onShowWarCollege, {.level = Level::Building, .sheet = "warcollege"});
     pop.add(screen::heroInfo, &heroInfoLayer::onShowHeroInfoLayer, {.effect = Effect::Fade});
+    pop.add(screen::arms, &armsLayer::onShowArmsLayer, {.effect = Effect::Fade, .sheet = "arms"});
     pop.add(screen::heroskillEx, &heroskillLayerEx::onShowHeroskillLayerEx, {.effect = Effect::Rise2});
 }
 

@@ -1,11 +1,19 @@
 // The keys of the hero screens.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <vector>
+
 #include "framework/screens/key.h"
 
 namespace qelt {
 
-struct ArmChoice;
+// The pieces to choose from, by `tid` of `myArms`, and what to do with the one chosen.
+struct ArmChoice {
+    std::vector<std::int64_t> tids;
+    std::function<void(std::int64_t tid)> onChosen;  // may be empty
+};
 
 enum class NameKind { City = 1, Lord = 2 };
 

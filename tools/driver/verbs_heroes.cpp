@@ -1,0 +1,27 @@
+// Opens the hero screens whose openers are not built yet, as those openers would.
+#include "framework/popups.h"
+#include "framework/screens/heroes.h"
+#include "framework/upward/hud.h"
+#include "state/dd.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+
+void addHeroVerbs(Verbs& verbs) {
+    // The first N pieces of equipment; the one chosen is told as a tip with its place in the list.
+    verbs["open-arms"] = asInput([](Journey& journey, Step& step) {
+        journey.rig().client();
+        const int count = int(step.number());
+        ArmChoice choice;
+        for (int row = 1; row <= count && row <= dd.myArms.rowCount(); ++row)
+            choice.tids.push_back(dd.myArms.row(row)["tid"]);
+        const auto tids = choice.tids;
+        choice.onChosen = [tids](std::int64_t tid) {
+            const auto place = std::find(tids.begin(), tids.end(), tid) - tids.begin() + 1;
+            hud().onShowTips(fmt::format("picked #{}", place));
+        };
+        pop.onShowPopDialog(screen::arms, choice);
+    });
+}
+
+}  // namespace qelt::drive
