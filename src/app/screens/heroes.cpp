@@ -6,6 +6,8 @@
 #include "game/view/heroes/arms_layer.h"
 #include "game/view/heroes/hero_info_layer.h"
 #include "game/view/heroes/heroskill_layer_ex.h"
+#include "game/view/heroes/mainbase_layer.h"
+#include "game/view/heroes/select_hero_layer.h"
 #include "game/view/heroes/warcollege_layer.h"
 
 namespace qelt {
@@ -13,6 +15,8 @@ namespace qelt {
 void addHeroScreens() {
     pop.add(screen::warcollege, &warcollegeLayer::onShowWarCollege, {.level = Level::Building, .sheet = "warcollege"});
     pop.add(screen::heroInfo, &heroInfoLayer::onShowHeroInfoLayer, {.effect = Effect::Fade});
+    pop.add(screen::mainbase, &mainbaseLayer::onShowBase, {.level = Level::Building});
+    pop.add(screen::selectHero, &selectHeroLayer::onShowSelectHeroLayer, {.effect = Effect::Fade});
     pop.add(screen::arms, &armsLayer::onShowArmsLayer, {.effect = Effect::Fade, .sheet = "arms"});
     pop.add(screen::heroskillEx, &heroskillLayerEx::onShowHeroskillLayerEx, {.effect = Effect::Rise2});
 }

@@ -27,6 +27,15 @@ protected:
     ~WarCollegeView() = default;
 };
 
+// What the rename screen asks of the headquarters that opened it.
+class MainBaseView {
+public:
+    virtual void closeMasking() = 0;
+
+protected:
+    ~MainBaseView() = default;
+};
+
 namespace screen {
 inline constexpr ScreenKey<ArmChoice> arms{"arms"};
 inline constexpr ScreenKey<> changeHead{"changeHead"};

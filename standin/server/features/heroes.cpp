@@ -14,6 +14,7 @@ constexpr Id kHealthItem = 1026;
 constexpr int kWarCollegeSlots = 3;
 constexpr Id kPointsResetItem = 1027;
 constexpr Long kHealthPerPoint = 10;
+constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
 
 TableRow heroOf(Request& r) {
     const TableRow hero = r.player.heros.findRow("hid", r.getLong());
@@ -101,6 +102,21 @@ void setPveAttribute(Request& r) {
          hero["PVEHpTime"]);
 }
 
+// One office to a hero and one hero to an office; the interior opens at headquarters level 10, the defence at 11.
+void setOffice(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long office = r.getLong();
+    require(office == 0 || office == kDefenceOffice || office == kInteriorOffice);
+    if (office != 0) {
+        require(p.level() >= (office == kInteriorOffice ? 10 : 11));
+        require(hero["type"] == 0 || hero["type"] == office);
+        require(!p.heros.findRow("type", office) || hero["type"] == office);
+    }
+    hero.set("type", office);
+    r.ok(hero["hid"], office);
+}
+
 TableRow nthHero(Command& c) {
     const Long n = c.number();
     Player& p = c.player();
@@ -132,6 +148,7 @@ void heroes(Server& server) {
     server.on(0x171, addHealth);
     server.on(0x140, reborn);
     server.on(0x170, setPveAttribute);
+    server.on(0x15d, setOffice);
     server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
     server.command("hurt hero", [](Command& c) {
         const TableRow hero = nthHero(c);
