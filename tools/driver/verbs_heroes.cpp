@@ -22,6 +22,15 @@ void addHeroVerbs(Verbs& verbs) {
         };
         pop.onShowPopDialog(screen::arms, choice);
     });
+    // The lord's rename and the portraits, as the commander's profile opens them.
+    verbs["open-lord-rename"] = asInput([](Journey& journey, Step&) {
+        journey.rig().client();
+        pop.onShowPopDialog(screen::changeName, NameKind::Lord);
+    });
+    verbs["open-portraits"] = asInput([](Journey& journey, Step&) {
+        journey.rig().client();
+        pop.onShowPopDialog(screen::changeHead);
+    });
 }
 
 }  // namespace qelt::drive

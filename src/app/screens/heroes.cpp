@@ -4,6 +4,8 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "game/view/heroes/arms_layer.h"
+#include "game/view/heroes/change_head_layer.h"
+#include "game/view/heroes/change_name_layer.h"
 #include "game/view/heroes/hero_info_layer.h"
 #include "game/view/heroes/heroskill_layer_ex.h"
 #include "game/view/heroes/mainbase_layer.h"
@@ -17,6 +19,8 @@ void addHeroScreens() {
     pop.add(screen::heroInfo, &heroInfoLayer::onShowHeroInfoLayer, {.effect = Effect::Fade});
     pop.add(screen::mainbase, &mainbaseLayer::onShowBase, {.level = Level::Building});
     pop.add(screen::selectHero, &selectHeroLayer::onShowSelectHeroLayer, {.effect = Effect::Fade});
+    pop.add(screen::changeName, &changeNameLayer::onShowChangeNameLayer, {.effect = Effect::Fade});
+    pop.add(screen::changeHead, &changeHeadLayer::onShowChangeHeadLayer, {.effect = Effect::Fade});
     pop.add(screen::arms, &armsLayer::onShowArmsLayer, {.effect = Effect::Fade, .sheet = "arms"});
     pop.add(screen::heroskillEx, &heroskillLayerEx::onShowHeroskillLayerEx, {.effect = Effect::Rise2});
 }

@@ -27,13 +27,13 @@ protected:
     ~WarCollegeView() = default;
 };
 
-// What the rename screen asks of the headquarters that opened it.
-class MainBaseView {
+// What the rename screen asks of the headquarters or the profile that opened it over its mask.
+class MaskingView {
 public:
     virtual void closeMasking() = 0;
 
 protected:
-    ~MainBaseView() = default;
+    ~MaskingView() = default;
 };
 
 namespace screen {

@@ -1,6 +1,7 @@
 // Dressing heroes, healing them with an item and bringing the dead back.
 #include "state/rules/heroes.h"
 #include "standin/server/server.h"
+#include "standin/server/world/realm.h"
 #include "state/action_codes.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -15,6 +16,8 @@ constexpr int kWarCollegeSlots = 3;
 constexpr Id kPointsResetItem = 1027;
 constexpr Long kHealthPerPoint = 10;
 constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
+constexpr Id kLordNameplate = 1005;
+constexpr int kNameWidth = 15;
 
 TableRow heroOf(Request& r) {
     const TableRow hero = r.player.heros.findRow("hid", r.getLong());
@@ -117,6 +120,23 @@ void setOffice(Request& r) {
     r.ok(hero["hid"], office);
 }
 
+// A new name costs the lord's rename item, or its price; an empty one leaves the name and may change the portrait.
+void renameLord(Request& r) {
+    Player& p = r.player;
+    const std::string name = r.getString(kNameWidth);
+    const Id face = r.getLong();
+    const bool renames = !name.empty();
+    require(renames || face > 0);
+    if (renames) {
+        require(name.find_first_not_of(' ') != std::string::npos);
+        useOrBuy(p, kLordNameplate);
+        p.myinfo.set("name", name);
+    }
+    if (face > 0) p.myinfo.set("face", face);
+    const Id item = renames ? kLordNameplate : 0;
+    r.ok(FixedText{p.name(), kNameWidth}, face, item, renames ? p.itemCount(item) : 0, p.held(Resource::Gold));
+}
+
 TableRow nthHero(Command& c) {
     const Long n = c.number();
     Player& p = c.player();
@@ -149,6 +169,7 @@ void heroes(Server& server) {
     server.on(0x140, reborn);
     server.on(0x170, setPveAttribute);
     server.on(0x15d, setOffice);
+    server.on(0x10b, renameLord);
     server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
     server.command("hurt hero", [](Command& c) {
         const TableRow hero = nthHero(c);

@@ -8,7 +8,7 @@
 
 namespace qelt {
 
-class mainbaseLayer : public Screen, public MainBaseView {
+class mainbaseLayer : public Screen, public MaskingView {
 public:
     mainbaseLayer() { setPanelName("mainbaseLayer"); }
 
