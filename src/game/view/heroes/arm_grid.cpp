@@ -28,19 +28,19 @@ void addLine(Widget& column, const Widget& model, int effect, Long amount) {
 }  // namespace
 
 Widget& ArmGrid::cell(std::size_t index) {
-    std::erase_if(_cells, [](const Handle<Widget>& held) { return !held; });
+    std::erase_if(_aitems, [](const Handle<Widget>& held) { return !held; });
     std::erase_if(_rows, [](const Handle<Widget>& held) { return !held; });
-    while (_cells.size() <= index) {
-        if (_cells.size() >= _rows.size() * kPerRow)
+    while (_aitems.size() <= index) {
+        if (_aitems.size() >= _rows.size() * kPerRow)
             _rows.emplace_back(_list->addClone(_owner->child<Widget>("armRow")));
-        _cells.emplace_back(_rows.back()->addClone(_owner->child<Widget>("aitem")));
+        _aitems.emplace_back(_rows.back()->addClone(_owner->child<Widget>("aitem")));
     }
-    return *_cells[index];
+    return *_aitems[index];
 }
 
 std::optional<std::size_t> ArmGrid::placeOf(const Widget& shown) const {
-    for (std::size_t i = 0; i < _cells.size(); ++i) {
-        if (_cells[i].get() == &shown) return i;
+    for (std::size_t i = 0; i < _aitems.size(); ++i) {
+        if (_aitems[i].get() == &shown) return i;
     }
     return std::nullopt;
 }
@@ -62,7 +62,7 @@ Widget* ArmGrid::fill(const std::vector<Piece>& pieces, std::optional<std::size_
         shown.show("select", chosen == i);
         shown.show("chosen", chosen == i && !_chosenFrame.empty());
     }
-    for (std::size_t i = cells; i < _cells.size(); ++i) _cells[i]->setVisible(false);
+    for (std::size_t i = cells; i < _aitems.size(); ++i) _aitems[i]->setVisible(false);
     for (std::size_t row = 0; row < _rows.size(); ++row) _rows[row]->setVisible(row * kPerRow < cells);
     if (!chosen || *chosen >= pieces.size()) return nullptr;
 

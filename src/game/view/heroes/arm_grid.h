@@ -42,7 +42,7 @@ private:
     Handle<Widget> _owner;
     Handle<Widget> _list;
     std::string _frame, _chosenFrame;
-    std::vector<Handle<Widget>> _cells;
+    std::vector<Handle<Widget>> _aitems;
     std::vector<Handle<Widget>> _rows;
 };
 

@@ -5,6 +5,16 @@
 #include "state/log.h"
 
 namespace qelt {
+namespace {
+
+// The opener lists pieces by tid; one that the bag no longer has is only logged.
+ConstTableRow getArmRow(std::int64_t tid) {
+    const auto arm = dd.myArms.findRow("tid", tid);
+    if (!arm) cclog2("数据错误 找不到该装备!! {}", tid);
+    return arm;
+}
+
+}  // namespace
 
 void armsLayer::onCreate() {
     _grid.emplace(*this, child<Widget>("list"), "arms_boxs_", "arms_onboxs_");
@@ -30,12 +40,7 @@ void armsLayer::updateArms(int armRow, int place) {
     _oldArmRow = armRow;
     std::vector<ArmGrid::Piece> pieces;
     for (const std::int64_t tid : _arms) {
-        const auto arm = dd.myArms.findRow("tid", tid);
-        if (!arm) {
-            cclog2("数据错误 找不到该装备!! {}", tid);
-            continue;
-        }
-        pieces.push_back({arm});
+        if (const auto arm = getArmRow(tid)) pieces.push_back({arm});
     }
     const auto chosen = armRow > 0 && place >= 1 ? std::optional(std::size_t(place - 1)) : std::nullopt;
     if (chosen) {

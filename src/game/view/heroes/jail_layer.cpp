@@ -25,6 +25,10 @@ constexpr int kTag = 2;
 constexpr int kCorpseTab = 1, kPrisonTab = 2;
 constexpr Long kMostSlots = 30;
 constexpr Color kWeak{255, 0, 36, 255};
+// clang-format off
+constexpr const char* kHowToPlay = "在大地图中击败其他玩家，有一定的概率捕获对方的英雄成为俘虏，并关押一定的时间，在此期间，你可以对俘虏进行鞭挞，电击等刑罚，来获取资源或加速道具。";
+constexpr const char* kMind = "需要注意的是，当监狱中有英雄俘虏时，你在大地图上的城市将被标记，而且，你无法使用保护道具，否则俘虏将被自动释放。";
+// clang-format on
 
 Long openSlots() {
     return dd.myinfo["GeneralPrisonCnt"];
@@ -51,10 +55,7 @@ void JailLayer::onCreate() {
         });
     }
     onTap("help", [this] {
-        setText("helpView/text", langString("在大地图中击败其他玩家，有一定的概率捕获对方的英雄成为俘虏，并关押一定的时"
-                                            "间，在此期间，你可以对俘虏进行鞭挞，电击等刑罚，来获取资源或加速道具。") +
-                                     langString("需要注意的是，当监狱中有英雄俘虏时，你在大地图上的城市将被标记，而且，"
-                                                "你无法使用保护道具，否则俘虏将被自动释放。"));
+        setText("helpView/text", langString(kHowToPlay) + langString(kMind));
         show("helpView");
     });
     onTap("helpView/close", [this] { show("helpView", false); });

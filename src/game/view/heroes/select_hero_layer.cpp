@@ -21,6 +21,10 @@ namespace {
 constexpr int kTag = 5;
 constexpr int kDefence = 2;
 constexpr const char* kAlpha = "public/alpha.png";
+// clang-format off
+constexpr const char* kSheriff = "警长将指挥士兵参加守城战斗，设置警长后，守城部队获得10%HP加成。当佩戴警长专属装备后，激活装备效果。使守城部队更强。";
+constexpr const char* kEngineer = "工程师可以为建筑提供增益效果，设置工程师后，立即获得5%建筑升级加速效果。当佩戴工程师专属装备后，激活装备效果，使建筑效果更强。";
+// clang-format on
 
 void setLight(Widget& button, bool light) {
     constexpr Color kLit{255, 255, 255, 255}, kDim{116, 123, 125, 255};
@@ -52,11 +56,7 @@ void selectHeroLayer::onInit() {
     setText("title", langString(defence ? "守备部长" : "内政部长"));
     setPicture("office/holder", kAlpha);
     setPicture("office/picture", defence ? "images/icon/task/gold/1900004.jpg" : "images/icon/task/gold/1900005.jpg");
-    setText("office/tips",
-            langString(defence ? "警长将指挥士兵参加守城战斗，设置警长后，守城部队获得10%"
-                                 "HP加成。当佩戴警长专属装备后，激活装备效果。使守城部队更强。"
-                               : "工程师可以为建筑提供增益效果，设置工程师后，立即获得5%"
-                                 "建筑升级加速效果。当佩戴工程师专属装备后，激活装备效果，使建筑效果更强。"));
+    setText("office/tips", langString(defence ? kSheriff : kEngineer));
     if (const auto holder = dd.heros.findRow("type", _type))
         setPicture("office/holder", getHeroIcon(holder.as<int>("id")));
 }
