@@ -25,6 +25,7 @@
 #include "game/city/store_prices.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/top_bar.h"
+#include "game/world/world_ui_layer.h"
 #include "message/city_message.h"
 #include "native/vellamor_scroll_view.h"
 #include "state/dd.h"
@@ -117,6 +118,13 @@ void CityLayer::initCity() {
     _map->setTouchListener({.ended = [](const Touch&) { foldSignInPanel(); }});
 }
 
+void CityLayer::reachUnderTopBar(bool reaches) {
+    if (!_scroll) return;
+    const Rect area = hud().mapArea();
+    const float above = reaches ? director().screenSize().height - area.top() : 0;
+    _scroll->setSize({area.width, area.height + above});
+}
+
 void CityLayer::handleEvent(NodeEvent event) {
     switch (event) {
         case NodeEvent::Enter: onEnter(); break;
@@ -176,6 +184,7 @@ void CityLayer::showMiddle(float zoom) {
 }
 
 void CityLayer::enterFinish() {
+    constexpr float kWorldPicturesDelay = 2;
     yunOpen();
     _effect = addForVisit<CityWalkers>(city_depth::_effectIndex);
     _cityarmys = addForVisit<CitySoldiers>(city_depth::_wallIndex);
@@ -194,6 +203,9 @@ void CityLayer::enterFinish() {
         performWithDelay(
             *this, [this] { checkFrame(); }, 1);
     }
+    // Once the city's own pictures are on the screen.
+    performWithDelay(
+        *this, [] { prepareWorldPictures(); }, kWorldPicturesDelay);
     if (std::exchange(qz.restart, false)) {
         cityUI().initEvent();
         hud().onChatingChannel(int(StripChannel::World));
