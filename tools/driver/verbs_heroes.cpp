@@ -22,6 +22,11 @@ void addHeroVerbs(Verbs& verbs) {
         };
         pop.onShowPopDialog(screen::arms, choice);
     });
+    // The skill tree of the hero in that row: nothing in the game opens it.
+    verbs["open-heroskill"] = asInput([](Journey& journey, Step& step) {
+        journey.rig().client();
+        pop.onShowPopDialog(screen::heroskill, int(step.number()));
+    });
     // The lord's rename and the portraits, as the commander's profile opens them.
     verbs["open-lord-rename"] = asInput([](Journey& journey, Step&) {
         journey.rig().client();

@@ -7,6 +7,7 @@
 #include "game/view/heroes/change_head_layer.h"
 #include "game/view/heroes/change_name_layer.h"
 #include "game/view/heroes/hero_info_layer.h"
+#include "game/view/heroes/heroskill_layer.h"
 #include "game/view/heroes/heroskill_layer_ex.h"
 #include "game/view/heroes/jail_layer.h"
 #include "game/view/heroes/mainbase_layer.h"
@@ -24,6 +25,7 @@ void addHeroScreens() {
     pop.add(screen::changeHead, &changeHeadLayer::onShowChangeHeadLayer, {.effect = Effect::Fade});
     pop.add(screen::Jail, &JailLayer::onShowJail, {.effect = Effect::RiseAboveBar});
     pop.add(screen::arms, &armsLayer::onShowArmsLayer, {.effect = Effect::Fade, .sheet = "arms"});
+    pop.add(screen::heroskill, &heroskillLayer::onShowHeroskillLayer, {.effect = Effect::Fade});
     pop.add(screen::heroskillEx, &heroskillLayerEx::onShowHeroskillLayerEx, {.effect = Effect::Rise2});
 }
 

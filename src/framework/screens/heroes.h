@@ -42,6 +42,7 @@ inline constexpr ScreenKey<> changeHead{"changeHead"};
 inline constexpr ScreenKey<NameKind> changeName{"changeName"};
 inline constexpr ScreenKey<std::int64_t> heroInfo{"heroInfo"};  // by hero id
 inline constexpr ScreenKey<int> heroskillEx{"heroskillEx"};     // by row of `heros`
+inline constexpr ScreenKey<int> heroskill{"heroskill"};         // by row of `heros`
 inline constexpr ScreenKey<> Jail{"Jail"};
 inline constexpr ScreenKey<int> selectHero{"selectHero"};  // by office
 }  // namespace screen

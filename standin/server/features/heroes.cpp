@@ -5,6 +5,7 @@
 #include "state/action_codes.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
+#include "state/tables/tables.h"
 
 namespace qelt::server {
 namespace {
@@ -18,6 +19,8 @@ constexpr Long kHealthPerPoint = 10;
 constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
 constexpr Id kLordNameplate = 1005;
 constexpr int kNameWidth = 15;
+constexpr Long kRaiseSkill = 1, kResetSkills = 9;
+constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
 
 TableRow heroOf(Request& r) {
     const TableRow hero = r.player.heros.findRow("hid", r.getLong());
@@ -137,6 +140,35 @@ void renameLord(Request& r) {
     r.ok(FixedText{p.name(), kNameWidth}, face, item, renames ? p.itemCount(item) : 0, p.held(Resource::Gold));
 }
 
+// A skill's levels cost a point each, within the hero's tree and the skill's most levels; a reset costs an item, or
+// its price.
+void skillAction(Request& r) {
+    Player& p = r.player;
+    const Long action = r.getLong();
+    const TableRow hero = heroOf(r);
+    const Id skill = r.getLong();
+    const Long count = r.getLong();
+    NetTable& skills = hero.nested("skills");
+    if (!skills) skills = tables::heroSkills();
+    if (action == kResetSkills) {
+        useOrBuy(p, kSkillResetItem);
+        skills.delRows();
+        return r.ok(action, hero["hid"], kSkillResetItem, p.itemCount(kSkillResetItem), 0, 0, p.held(Resource::Gold));
+    }
+    require(action == kRaiseSkill && count >= 1);
+    const Config& config = r.server.config;
+    const NetTable shown = r.server.db.sql_fetch_rows("select * from cfg_skill_show where id = ?", {skill});
+    require(!shown.empty() && shown["skilltreeid"] == config.cfgHero[hero["id"]].skill);
+    const HeroLevelRow* level = config.cfgHeroUp.find(config.cfgHero[hero["id"]].star, hero["level"]);
+    Count spent = 0;
+    for (const auto row : skills) spent += row["level"];
+    const Count points = (level ? level->skillcount : 0) + p.myeffect.findRow("id", kExtraSkillPoints)["param"];
+    const Long reached = skills.findRow("sid", skill)["level"] + count;
+    require(spent + count <= points && reached <= shown["levelup"]);
+    skills.upsert("sid", skill).set("level", reached);
+    r.ok(action, hero["hid"], 0, 0, skill, reached, p.held(Resource::Gold));
+}
+
 TableRow nthHero(Command& c) {
     const Long n = c.number();
     Player& p = c.player();
@@ -170,6 +202,7 @@ void heroes(Server& server) {
     server.on(0x170, setPveAttribute);
     server.on(0x15d, setOffice);
     server.on(0x10b, renameLord);
+    server.on(0x109, skillAction);
     server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
     server.command("hurt hero", [](Command& c) {
         const TableRow hero = nthHero(c);
