@@ -1,0 +1,12 @@
+// The top-up store, the paid offers and VIP.
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "game/view/charge/gifts_layer.h"
+
+namespace qelt {
+
+void addStoreScreens() {
+    pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
+}
+
+}  // namespace qelt

@@ -1,0 +1,23 @@
+// Opens the screens of the store, the offers and VIP as their openers in other screens do.
+#include "framework/popups.h"
+#include "framework/screens/store.h"
+#include "framework/upward/hud.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+// open-gifts GIFTS [claim]: with "claim", its button shows the toast "claimed".
+void openGifts(Journey&, Step& step) {
+    GiftPreview preview{giftPack(step.atEnd() ? "" : step.text())};
+    if (step.accept("claim")) preview.callback = [] { hud().onShowTips("claimed", TipStyle::Good); };
+    pop.onShowPopDialog(screen::gifts, preview);
+}
+
+}  // namespace
+
+void addStoreVerbs(Verbs& verbs) {
+    verbs["open-gifts"] = asInput(openGifts);
+}
+
+}  // namespace qelt::drive
