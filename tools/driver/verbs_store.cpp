@@ -18,6 +18,7 @@ void openGifts(Journey&, Step& step) {
 
 void addStoreVerbs(Verbs& verbs) {
     verbs["open-gifts"] = asInput(openGifts);
+    verbs["open-charge"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::charge); });
 }
 
 }  // namespace qelt::drive

@@ -1,11 +1,13 @@
 // The top-up store, the paid offers and VIP.
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/charge/charge_layer.h"
 #include "game/view/charge/gifts_layer.h"
 
 namespace qelt {
 
 void addStoreScreens() {
+    pop.add(screen::charge, &chargeLayer::onShowChargeLayer, {.effect = Effect::Rise});
     pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
 }
 
