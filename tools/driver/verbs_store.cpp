@@ -14,10 +14,18 @@ void openGifts(Journey&, Step& step) {
     pop.onShowPopDialog(screen::gifts, preview);
 }
 
+// open-offer KIND [ID]
+void openOffer(Journey&, Step& step) {
+    OfferArgs args{.kind = OfferKind(step.number())};
+    if (!step.atEnd()) args.id = int(step.number());
+    pop.onShowPopDialog(screen::SurpriseRecharge, args);
+}
+
 }  // namespace
 
 void addStoreVerbs(Verbs& verbs) {
     verbs["open-gifts"] = asInput(openGifts);
+    verbs["open-offer"] = asInput(openOffer);
     verbs["open-charge"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::charge); });
 }
 

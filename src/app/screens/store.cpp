@@ -3,12 +3,14 @@
 #include "framework/popups.h"
 #include "game/view/charge/charge_layer.h"
 #include "game/view/charge/gifts_layer.h"
+#include "game/view/charge/surprise_recharge_layer.h"
 
 namespace qelt {
 
 void addStoreScreens() {
     pop.add(screen::charge, &chargeLayer::onShowChargeLayer, {.effect = Effect::Rise});
     pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
+    pop.add(screen::SurpriseRecharge, &SurpriseRechargeLayer::onShowSurpriseRecharge, {.effect = Effect::Zoom});
 }
 
 }  // namespace qelt
