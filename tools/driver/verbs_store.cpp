@@ -26,6 +26,7 @@ void openOffer(Journey&, Step& step) {
 void addStoreVerbs(Verbs& verbs) {
     verbs["open-gifts"] = asInput(openGifts);
     verbs["open-offer"] = asInput(openOffer);
+    verbs["open-card"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::card); });
     verbs["open-charge"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::charge); });
 }
 

@@ -1,6 +1,7 @@
 // The top-up store, the paid offers and VIP.
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/charge/card_layer.h"
 #include "game/view/charge/charge_layer.h"
 #include "game/view/charge/gifts_layer.h"
 #include "game/view/charge/surprise_recharge_layer.h"
@@ -9,6 +10,7 @@ namespace qelt {
 
 void addStoreScreens() {
     pop.add(screen::charge, &chargeLayer::onShowChargeLayer, {.effect = Effect::Rise});
+    pop.add(screen::card, &cardLayer::onShowCardLayer, {.effect = Effect::Rise});
     pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
     pop.add(screen::SurpriseRecharge, &SurpriseRechargeLayer::onShowSurpriseRecharge, {.effect = Effect::Zoom});
 }
