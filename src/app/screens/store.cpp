@@ -4,6 +4,7 @@
 #include "game/view/charge/card_layer.h"
 #include "game/view/charge/charge_layer.h"
 #include "game/view/charge/gifts_layer.h"
+#include "game/view/charge/restricted_gift_layer.h"
 #include "game/view/charge/surprise_recharge_layer.h"
 #include "game/view/charge/vip_layer.h"
 
@@ -14,6 +15,7 @@ void addStoreScreens() {
     pop.add(screen::card, &cardLayer::onShowCardLayer, {.effect = Effect::Rise});
     pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
     pop.add(screen::vip, &vipLayer::onShowVipLayer, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::RestrictedGift, &RestrictedGiftLayer::onShowRestrictedGiftLayer, {.effect = Effect::Rise});
     pop.add(screen::SurpriseRecharge, &SurpriseRechargeLayer::onShowSurpriseRecharge, {.effect = Effect::Zoom});
 }
 
