@@ -27,6 +27,8 @@ void addStoreVerbs(Verbs& verbs) {
     verbs["open-gifts"] = asInput(openGifts);
     verbs["open-offer"] = asInput(openOffer);
     verbs["open-card"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::card); });
+    verbs["open-topup"] =
+        asInput([](Journey&, Step& step) { pop.onShowPopDialog(screen::sdchong, TopUpEvent(step.number())); });
     verbs["open-charge"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::charge); });
 }
 

@@ -5,6 +5,7 @@
 #include "game/view/charge/charge_layer.h"
 #include "game/view/charge/gifts_layer.h"
 #include "game/view/charge/restricted_gift_layer.h"
+#include "game/view/charge/sdchong_layer.h"
 #include "game/view/charge/surprise_recharge_layer.h"
 #include "game/view/charge/vip_layer.h"
 
@@ -16,6 +17,7 @@ void addStoreScreens() {
     pop.add(screen::gifts, &giftsLayer::onShowGifts, {.effect = Effect::Fade});
     pop.add(screen::vip, &vipLayer::onShowVipLayer, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::RestrictedGift, &RestrictedGiftLayer::onShowRestrictedGiftLayer, {.effect = Effect::Rise});
+    pop.add(screen::sdchong, &sdchongLayer::onShowsdchong, {.effect = Effect::Rise});
     pop.add(screen::SurpriseRecharge, &SurpriseRechargeLayer::onShowSurpriseRecharge, {.effect = Effect::Zoom});
 }
 
