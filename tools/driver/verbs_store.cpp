@@ -29,6 +29,7 @@ void addStoreVerbs(Verbs& verbs) {
     verbs["open-card"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::card); });
     verbs["open-topup"] =
         asInput([](Journey&, Step& step) { pop.onShowPopDialog(screen::sdchong, TopUpEvent(step.number())); });
+    verbs["open-rating"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::gameStar); });
     verbs["open-charge"] = asInput([](Journey&, Step&) { pop.onShowPopDialog(screen::charge); });
 }
 
