@@ -82,7 +82,7 @@ void cardLayer::onStart() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kTag, Qmb_card_TakePrepaidCard,
                                 [this](const GainResult& result) { onTakePrepaidCard(result); }));
-    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNPrepaidCard, [this] { updateOperate(); }));
+    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNPrepaidCard, [this] { onCardNotify(); }));
     whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
     showAction();
     every(1, [this] { showAction(); });
@@ -126,6 +126,10 @@ void cardLayer::onTakePrepaidCard(const GainResult& result) {
     updateOperate();
     hud().showGiftNotice({GiftKind::Gold, 0, result.gained}, {180, 250});
     hud().onShowTips(langString("领取成功"), TipStyle::Good);
+}
+
+void cardLayer::onCardNotify() {
+    updateOperate();
 }
 
 void cardLayer::onSNCharge(const Topup& topup) {

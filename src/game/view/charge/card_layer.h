@@ -25,6 +25,7 @@ private:
     void takePrepaidCard(int card);
     void onTakePrepaidCard(const GainResult& result);
     void onSNCharge(const Topup& topup);
+    void onCardNotify();
     void showAction();
 
     Operate _operate = Operate::Buy;

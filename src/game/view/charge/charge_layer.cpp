@@ -67,7 +67,7 @@ std::vector<Gift> contentsOf(const ChargeRow& config) {
 }  // namespace
 
 void chargeLayer::onCreate() {
-    child<Widget>("item").setText("caption", langString("充值后你将获得以下物品") + "!");
+    child<Widget>("chargeItem").setText("caption", langString("充值后你将获得以下物品") + "!");
 }
 
 void chargeLayer::onShowChargeLayer() {
@@ -122,7 +122,7 @@ void chargeLayer::updateList(bool staged) {
     if (staged) list.scrollToTop();
 
     const auto build = [this, &list, shown, configs](std::size_t place) {
-        if (place >= list.itemCount()) list.insertItem(child<Widget>("item").clone(), place);
+        if (place >= list.itemCount()) list.insertItem(child<Widget>("chargeItem").clone(), place);
         addItem(list.item(place), *shown[place], *configs[place]);
     };
     const std::size_t atOnce = staged ? std::min(kBuiltAtOnce, shown.size()) : shown.size();
@@ -231,34 +231,42 @@ void chargeLayer::flyCoinsFrom(Id charge) {
 
 void chargeLayer::flyCoins(const Widget& from) {
     constexpr Vec2 kStarts[] = {{150, 100}, {110, 130}, {200, 150}, {130, 200}, {150, 100}, {110, 130}};
+    const Vec2 origin = toLocal(from.screenBounds().centre());
+    for (std::size_t n = 0; n < std::size(kStarts); ++n) addAnimation(origin + kStarts[n], 0.1F * float(n));
+}
+
+// One coin, in a straight line to just below and left of the gold's icon. One that would start in the title bar, or
+// just under it, stays hidden.
+void chargeLayer::addAnimation(Vec2 start, float after) {
     constexpr float kSpeed = 1000;
     constexpr float kBarRoom = 92 + 30;
+    constexpr int kFrames = 9;
     auto& gold = child<Widget>("gold/icon");
     const Vec2 target = toLocal(gold.screenBounds().centre() - Vec2{70, 70});
     const float barBottom = toLocal({0, gold.screenBounds().centre().y}).y - kBarRoom;
-    const Vec2 origin = toLocal(from.screenBounds().centre());
 
     std::vector<Frame> frames;
-    for (int n = 0; n < 9; ++n) frames.push_back(pictures().get(fmt::format("charge_jinbi_{}.png", n)));
-    int n = 0;
-    for (const Vec2 offset : kStarts) {
-        const Vec2 start = origin + offset;
-        auto& coin = add<Sprite>(fmt::format("charge_jinbi_{}.png", 0));
-        coin.setZOrder(100);
-        coin.setPosition(start);
-        coin.setVisible(false);
-        const bool hidden = start.y > barBottom;
-        const float seconds = (target - start).length() / kSpeed;
-        const auto land = [&gold](Node& self) {
-            self.setVisible(false);
-            gold.stopAllActions();
-            gold.run(act::sequence(act::scaleTo(0.02F, 1.1F), act::scaleTo(0.02F, 1)));
-            playSound(213);
-        };
-        coin.run(act::forever(act::animate(frames, 0.05F)));
-        coin.run(act::sequence(act::delay(0.1F * float(n++)), hidden ? act::hide() : act::show(),
-                               act::moveTo(seconds, target), act::call(land), act::delay(0.1F), act::removeSelf()));
-    }
+    for (int n = 0; n < kFrames; ++n) frames.push_back(pictures().get(fmt::format("charge_jinbi_{}.png", n)));
+    auto& coin = add<Sprite>("charge_jinbi_0.png");
+    coin.setZOrder(100);
+    coin.setPosition(start);
+    coin.setVisible(false);
+    const float seconds = (target - start).length() / kSpeed;
+    const auto land = [this](Node& self) {
+        self.setVisible(false);
+        playToScal();
+    };
+    coin.run(act::forever(act::animate(std::move(frames), 0.05F)));
+    coin.run(act::sequence(act::delay(after), start.y > barBottom ? act::hide() : act::show(),
+                           act::moveTo(seconds, target), act::call(land), act::delay(0.1F), act::removeSelf()));
+}
+
+// The gold's icon swells as a coin lands.
+void chargeLayer::playToScal() {
+    auto& gold = child<Widget>("gold/icon");
+    gold.stopAllActions();
+    gold.run(act::sequence(act::scaleTo(0.02F, 1.1F), act::scaleTo(0.02F, 1)));
+    playSound(213);
 }
 
 }  // namespace qelt

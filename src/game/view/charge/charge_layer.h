@@ -35,6 +35,8 @@ private:
     void onCharge(Id charge, Widget& button);
     void flyCoinsFrom(Id charge);  // that offer's row, if it is listed
     void flyCoins(const Widget& from);
+    void addAnimation(Vec2 start, float after);
+    void playToScal();
 
     std::vector<OfferList::Offer> _clists;
     Id _lastId = 0;
