@@ -81,7 +81,9 @@ void installPackage(const Path& archive, const Path& home, int from, int to) {
     const Path folder = packageFolder(home, from);
     fs::create_directories(folder.parent_path());
     fs::remove_all(folder);  // not in use: at most the remains of an install that was never recorded
+    syncTree(package.folder());
     fs::rename(package.folder(), folder);
+    syncFolder(folder.parent_path());
 }
 
 std::vector<Path> installedPackages(const Path& home, int version) {
@@ -106,7 +108,9 @@ void installDatabase(const Path& archive, const Path& database) {
     if (!file || !isSqliteFile(content.folder() / *file)) throw Error("the archive holds no database");
     // A journal left by the file being replaced would be played back into the new one.
     for (const char* ending : {"-journal", "-wal", "-shm"}) fs::remove(database.string() + ending);
+    syncTree(content.folder() / *file);
     fs::rename(content.folder() / *file, database);
+    syncFolder(database.has_parent_path() ? database.parent_path() : Path("."));
 }
 
 }  // namespace qelt

@@ -34,6 +34,7 @@ vellamorTiledMap::vellamorTiledMap(MapPlan plan)
       _plates(add()),
       _marches(add<MarchLayer>(_plan, _store)) {
     if (const std::string sheet = marchSheet(_plan.season); !pictures().hasSheet(sheet)) pictures().addSheet(sheet);
+    _plates.setZOrder(1);  // a city's name stays readable under the marches that pass it
     setSize(_plan.size());
     _store.onChange = [this](int cid) {
         if (const auto shown = _shown.find(cid); shown != _shown.end()) shown->second.stale = true;

@@ -125,6 +125,19 @@ TEST_F(DialogsTest, OnlyTheRewardsButtonsSendIconsFlyingAndAtMostTen) {
     EXPECT_TRUE(effects.children().empty());
 }
 
+TEST_F(DialogsTest, TheRewardPanelGrowsWithItsRowsAndTheShareStrip) {
+    addRewardScreens();
+    const auto heights = [](std::size_t gifts, bool share) {
+        pop.onShowPopDialog(screen::reward, {std::vector<Gift>(gifts, {GiftKind::Gold, 0, 5}), "", share});
+        const Screen& popup = *pop.getDialog(screen::reward);
+        return std::pair{popup.child("view").size().height, popup.child("view/list").size().height};
+    };
+    EXPECT_EQ(heights(0, false), std::pair(545.0F, 165.0F));
+    EXPECT_EQ(heights(5, true), std::pair(585.0F, 205.0F));
+    EXPECT_EQ(heights(6, false), std::pair(710.0F, 330.0F));
+    EXPECT_EQ(heights(11, true), std::pair(750.0F, 370.0F));
+}
+
 TEST_F(DialogsTest, FriendsWithUnsafeIdsAreSkippedAndOnlyWebPicturesFetched) {
     initGame();
     answerWith(files().read("images/fb/def.jpg"));

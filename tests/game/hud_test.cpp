@@ -6,6 +6,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/wating_layer.h"
 #include "game/hud/alerts.h"
+#include "game/hud/event_buttons.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
 #include "game/hud/queues/queue_tabs.h"
@@ -252,8 +253,19 @@ TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
     EXPECT_EQ(shownAt(749), std::pair(true, false));
     EXPECT_EQ(shownAt(750), std::pair(true, true));
     EXPECT_TRUE(at("mainBtns/task").child(199).isVisible());
+    EXPECT_EQ(at("mainBtns/task").child(199).position().x, 400 + at("mainBtns/task/tips").size().width - 260);
     shownAt(6090);
     EXPECT_FALSE(at("mainBtns/task").child(199).isVisible());
+}
+
+TEST_F(HudTest, TheGrowthFundCountsDownFromTheRefreshAfterItsButtonCame) {
+    dd.myGrowthFund.upsert("type", 2).set("state", getServerTime() + 3600);
+    checkUnionHelp();
+    const Widget& fund = at("mainBtns/buttonlist/growthFund");
+    EXPECT_FALSE(fund.child("time").isVisible());
+    checkUnionHelp();
+    EXPECT_TRUE(fund.child("time").isVisible());
+    EXPECT_EQ(fund.child<Widget>("time").text(), "01:00:00");
 }
 
 TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {

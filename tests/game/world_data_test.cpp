@@ -6,6 +6,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/scene_switch.h"
 #include "game/world/world_panels.h"
+#include "game/world/world_ui_layer.h"
 #include "message/build_message.h"
 #include "message/global_message.h"
 #include "message/world_pushes.h"
@@ -116,6 +117,14 @@ protected:
     Calls log;
     Subscription logging = redirectLog([this](const std::string& line) { log.push_back(line); });
 };
+
+TEST(Signpost, TheArrowFlipsOnlyWhenItWouldPointLeft) {
+    for (const auto& [angle, flipped] :
+         {std::pair(-180.0F, false), std::pair(-179.0F, true), std::pair(-90.0F, false), std::pair(0.0F, false),
+          std::pair(90.0F, false), std::pair(91.0F, true), std::pair(180.0F, true), std::pair(200.0F, false)}) {
+        EXPECT_EQ(isSignpostFlipped(angle), flipped) << angle;
+    }
+}
 
 TEST_F(WorldDataTest, AnAreaIsAppliedWithoutItsUnknownRows) {
     dd.mycity.set("cid", 2);

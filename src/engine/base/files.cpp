@@ -45,9 +45,33 @@ void writeFileAtomically(const Path& path, std::string_view content) {
         file >= 0 && writeAll(file, content) && ::fdatasync(file) == 0 && ::rename(aside.c_str(), path.c_str()) == 0;
     const int reason = errno;
     if (file >= 0) ::close(file);
-    if (done) return;
-    ::unlink(aside.c_str());
-    throw Error("cannot write {}: {}", path.string(), std::strerror(reason));
+    if (!done) {
+        ::unlink(aside.c_str());
+        throw Error("cannot write {}: {}", path.string(), std::strerror(reason));
+    }
+    syncFolder(path.has_parent_path() ? path.parent_path() : Path("."));
+}
+
+void syncTree(const Path& path) {
+    const bool folder = std::filesystem::is_directory(path);
+    if (folder) {
+        for (const auto& entry : std::filesystem::directory_iterator(path)) {
+            if (!entry.is_symlink()) syncTree(entry.path());
+        }
+    }
+    const int file = ::open(path.c_str(), (folder ? O_RDONLY | O_DIRECTORY : O_RDONLY) | O_CLOEXEC);
+    const bool done = file >= 0 && (::fsync(file) == 0 || (folder && (errno == EINVAL || errno == EROFS)));
+    const int reason = errno;
+    if (file >= 0) ::close(file);
+    if (!done) throw Error("cannot sync {}: {}", path.string(), std::strerror(reason));
+}
+
+void syncFolder(const Path& folder) {
+    const int file = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool done = file >= 0 && (::fsync(file) == 0 || errno == EINVAL || errno == EROFS);
+    const int reason = errno;
+    if (file >= 0) ::close(file);
+    if (!done) throw Error("cannot sync {}: {}", folder.string(), std::strerror(reason));
 }
 
 Path bundledDataFolder() {

@@ -12,8 +12,14 @@ namespace qelt {
 using Path = std::filesystem::path;
 
 std::optional<std::string> readFile(const Path& path);
-// Readers see the old content or the new, also after a kill. Only the owner may read the file. Throws on failure.
+// Readers see the old content or the new, also after a kill or a power cut. Only the owner may read the file. Throws on
+// failure.
 void writeFileAtomically(const Path& path, std::string_view content);
+// Waits until the file, or every file and folder below the folder, is on the disk. Throws on failure.
+void syncTree(const Path& path);
+// Waits until the folder's entries, a rename in it among them, are on the disk. A file system that cannot sync a
+// folder is left as it is; any other failure throws.
+void syncFolder(const Path& folder);
 
 // The folder "data" beside the running program, where the build puts the game's files.
 Path bundledDataFolder();

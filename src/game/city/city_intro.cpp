@@ -40,6 +40,7 @@ void showBars(bool shown) {
     hud().showMask(!shown);
     hudElement<EventArea>().setVisible(shown);
     hudElement<TopBar>().setVisible(shown);
+    city().reachUnderTopBar(!shown);
 }
 
 void startGame(Skeleton& animation) {

@@ -117,6 +117,13 @@ void CityLayer::initCity() {
     _map->setTouchListener({.ended = [](const Touch&) { foldSignInPanel(); }});
 }
 
+void CityLayer::reachUnderTopBar(bool reaches) {
+    if (!_scroll) return;
+    const Rect area = hud().mapArea();
+    const float above = reaches ? director().screenSize().height - area.top() : 0;
+    _scroll->setSize({area.width, area.height + above});
+}
+
 void CityLayer::handleEvent(NodeEvent event) {
     switch (event) {
         case NodeEvent::Enter: onEnter(); break;

@@ -50,6 +50,8 @@ public:
 
     // Starts the one-second tick and what goes with it.
     void startServices();
+    // While the top bar is hidden, the map reaches up to the top of the screen in its place.
+    void reachUnderTopBar(bool reaches);
 
     Node& node() override { return *this; }
     Vec2 mapOffset() const override;

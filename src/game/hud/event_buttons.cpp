@@ -113,6 +113,15 @@ void countDown(const EventButton& button, Due end) {
     if (Widget* shown = keep(button, end.has_value())) shown->setText("time", getLeftTime(*end - getServerTime()));
 }
 
+// As countDown, but the refresh that makes the button leaves its countdown hidden.
+void countDownFromNextRefresh(const EventButton& button, Due end) {
+    const bool existed = hudElement<EventArea>().child<Widget>(button.list).findChild(button.slot) != nullptr;
+    Widget* shown = keep(button, end.has_value());
+    if (!shown) return;
+    shown->show("time", existed);
+    if (existed) shown->setText("time", getLeftTime(*end - getServerTime()));
+}
+
 void updateChest() {
     auto& chest = hudElement<EventArea>().child<Widget>("buttonlist/login");
     auto* lid = chest.findChild<Skeleton>("decoration");
@@ -173,8 +182,8 @@ void checkUnionHelp() {
         help->child<Badge>("tag").setCount(std::ssize(dd.unionHelpList));
     }
     const bool signInDue = updateSignIn();
-    countDown({"growthFund", "Attendance", {"city/jijin", "Shouyejijin_animation"}},
-              signInDue ? std::nullopt : growthFund());
+    countDownFromNextRefresh({"growthFund", "Attendance", {"city/jijin", "Shouyejijin_animation"}},
+                             signInDue ? std::nullopt : growthFund());
     keep({"warnning", "warnning", {"city/warnning", "jinbao_animation"}}, !dd.myTower.empty());
     keep({"expireditem", "expireditem", {"city/daojutixing", "DJTX_animation"}}, holdsExpiringItems());
 }

@@ -179,7 +179,7 @@ Node& TaskBar::taskArrow() {
 }
 
 void TaskBar::showTaskArrow(bool shown) {
-    constexpr float kGap = 48;
+    constexpr float kFromPlate = 400 - 260;
     constexpr float kLeap = 80;
     constexpr float kBeat = 0.6F;
     if (!shown || !mayShowArrow()) {
@@ -193,7 +193,7 @@ void TaskBar::showTaskArrow(bool shown) {
     arrow.setVisible(true);
     if (arrow.hasActionWithTag(kBounce)) return;
     const Rect plate = child("tips").bounds();
-    arrow.setPosition(plate.right() + kGap, plate.centre().y);
+    arrow.setPosition(kFromPlate + plate.width, plate.centre().y);
     arrow.run(
         act::forever(act::sequence(act::moveBy(0, {kLeap, 0}), act::moveBy(kBeat, {-kLeap, 0}), act::delay(kBeat))),
         kBounce);

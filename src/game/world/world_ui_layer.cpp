@@ -256,6 +256,10 @@ void WorldUILayer::trackCentre(int cid) {
     }
 }
 
+bool isSignpostFlipped(float angle) {
+    return (angle > 90 && angle <= 180) || (angle > -180 && angle < -90);
+}
+
 void WorldUILayer::showUserCitySignpost(int cid) {
     const std::optional<Bearing> home = map().getRotate(cid, homeCell());
     if (!home) return;
@@ -263,7 +267,7 @@ void WorldUILayer::showUserCitySignpost(int cid) {
     if (!home->show) return;
     const float angle = home->rate - 90;  // the picture points to the right
     Node& arrow = _signpost->child("dis");
-    arrow.setFlippedY(std::abs(angle) > 90);
+    arrow.setFlippedY(isSignpostFlipped(angle));
     arrow.setRotation(angle);
     _signpost->setText("label", home->dis);
 }

@@ -84,4 +84,7 @@ void runWorldScene(std::optional<int> cell = std::nullopt);
 // Null outside the world.
 WorldUILayer* findWorld();
 
+// Whether the signpost's arrow, turned by `angle` degrees, is flipped so that it is not drawn upside down.
+bool isSignpostFlipped(float angle);
+
 }  // namespace qelt

@@ -21,6 +21,7 @@ public:
     void updateFBFace(const std::string& id);
 
     bool hasAnswer() const { return _getShare; }
+    std::size_t received() const { return _friends.size(); }
     std::string tickedIds() const;  // joined by ","
 
 private:

@@ -15,6 +15,8 @@ namespace qelt {
 namespace {
 
 constexpr float kRowHeight = 165;
+constexpr float kFrameHeight = 380;  // the title bar, the button and the margins
+constexpr float kShareHeight = 40;
 constexpr float kBalloonLeftEdge = 100;
 constexpr std::size_t kMostFlying = 10;
 constexpr std::size_t kFacebookKeyLength = 32;
@@ -91,13 +93,22 @@ void rewardLayer::updateList(const std::vector<Gift>& gifts) {
     auto& list = child<ScrollView>("view/list");
     auto& grid = list.child<GiftRow>("gifts");
     grid.setGifts(gifts, kColumns);
+    _rewardCount = gifts.size();
     for (GiftSlot* slot : grid.slots()) {
         auto& glow = slot->add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
         glow.setPosition(slot->size().centre());
         glow.loop("Guangquan_animation");
     }
-    list.setHeight(kRowHeight * float(visibleRows(gifts.size())));
+    onAutoSize(SizeMode::Gifts);
     list.scrollToTop();
+}
+
+void rewardLayer::onAutoSize(SizeMode mode) {
+    const std::size_t cells = mode == SizeMode::Gifts ? _rewardCount : _friends->received();
+    const float share = _share ? kShareHeight : 0;
+    const float grid = kRowHeight * float(visibleRows(cells)) + share;
+    child<Widget>(mode == SizeMode::Gifts ? "view/list" : "view/faces").setHeight(grid);
+    child<Widget>("view").setHeight(kFrameHeight + grid);
 }
 
 void rewardLayer::setSharingPossible(bool possible) {
@@ -116,6 +127,7 @@ void rewardLayer::showFriends(bool shown) {
     show("view/list", !shown);
     show("view/faces", shown);
     if (shown) _friends->onShowFriends();
+    onAutoSize(shown ? SizeMode::Friends : SizeMode::Gifts);
 }
 
 void rewardLayer::updateFBFace(const std::string& id) {

@@ -25,13 +25,18 @@ private:
     void onStart() override;
     void onEnd() override;
 
+    enum class SizeMode { Gifts, Friends };
+
     void updateList(const std::vector<Gift>& gifts);
+    // The panel and the grid that shows grow with its rows, one or two, and with the share strip.
+    void onAutoSize(SizeMode mode);
     void setSharingPossible(bool possible);
     void showFriends(bool shown);
     void playDropAct();
     void share();
 
     bool _share = false;
+    std::size_t _rewardCount = 0;
     std::optional<FriendPicker> _friends;  // of this opening
 };
 
