@@ -53,6 +53,16 @@ TEST_F(Charges, ASimulatedTopUpAnswersBeforeItsPushAndAnUnknownOfferGetsNothing)
     EXPECT_THAT(take(kChargePush), IsEmpty());
 }
 
+TEST_F(Charges, OnlyAMemberGetsTheAlliancesBox) {
+    send(Message(0x135, uid, 1107));
+    EXPECT_EQ(player->myUnionGifts.rowCount(), 0);
+    player->myUnion.set("unionid", 1);
+    send(Message(0x135, uid, 1107));
+    ASSERT_EQ(player->myUnionGifts.rowCount(), 1);
+    EXPECT_EQ(player->myUnionGifts["tid"], 2);
+    EXPECT_EQ(take(kChargePush).back()[8], 2);
+}
+
 TEST_F(Charges, AReceiptIsCheckedAgainstTheConfigAndGrantsOnce) {
     const Count before = gold();
     EXPECT_EQ(receipt("A1", "cv_ql_product999999"), "qelt,ret:-1");

@@ -181,8 +181,16 @@ bool grantCharge(Player& p, Id charge) {
     p.add(Resource::Gold, offer->getgold + offer->moregold);
     std::vector<Gift> gifts = offer->otherthing == "0" ? std::vector<Gift>{} : giftPack(offer->otherthing);
     for (const Gift& gift : gifts) p.give(gift);
+    // A member's alliance box waits unopened for a day, as the alliance's own do.
     const Id box = p.myUnion["unionid"] > 0 ? offer->leaguebox : 0;
-    if (box > 0) p.give({GiftKind::UnionGift, int(box), 1});
+    if (box > 0) {
+        p.myUnionGifts.append()
+            .set("id", p.server.nextId("allianceBox"))
+            .set("tid", box)
+            .set("endtime", p.server.now() + kDay)
+            .set("type", 1)
+            .set("count", 1);
+    }
 
     for (const MonthCard& card : kCards) {
         if (card.charge == charge) extendCard(p, card);
