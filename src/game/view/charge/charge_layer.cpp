@@ -90,10 +90,18 @@ void chargeLayer::onStart() {
     every(1, [this] { showAction(); });
 }
 
+// Outside iOS, whose screens go whole, the rows give up their art so that its pictures can be freed.
 void chargeLayer::onEnd() {
     _staging.reset();
     _justopen = false;
     _flown = 0;
+    if (qz.phone.isIos()) return;
+    auto& list = child<ListView>("list");
+    for (std::size_t place = 0; place < list.itemCount(); ++place) {
+        Widget& row = list.item(place);
+        row.child("icon").removeAllChildren();
+        row.child<GiftRow>("gifts").setGifts({});
+    }
 }
 
 void chargeLayer::getChargeLists() {

@@ -142,6 +142,12 @@ bool SurpriseRechargeLayer::onBefore() {
     return true;
 }
 
+void SurpriseRechargeLayer::onEnd() {
+    show("tips", false);
+    child<GiftRow>("view/list/gifts").setGifts({});
+    if (!qz.phone.isIos()) setPicture("view/head/titleImage", "public/alpha.png");
+}
+
 bool SurpriseRechargeLayer::onReturn() {
     show("tips", false);
     if (const auto callback = _callback) callback();

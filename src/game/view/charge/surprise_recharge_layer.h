@@ -40,6 +40,7 @@ public:
 private:
     void onCreate() override;
     bool onBefore() override;
+    void onEnd() override;
     bool onReturn() override;
 
     void showList();

@@ -106,6 +106,11 @@ void vipLayer::onStart() {
 
 void vipLayer::onEnd() {
     _countdown.reset();
+    if (qz.phone.isIos()) return;
+    for (const char* column : {"list/effects", "list/extras"}) {
+        for (const auto& row : child<Widget>(column).children())
+            static_cast<Widget&>(*row).setPicture("ico", "public/alpha.png");
+    }
 }
 
 bool vipLayer::onReturn() {
