@@ -16,7 +16,6 @@ namespace qelt {
 namespace {
 
 constexpr int kCloudTag = 9988;  // and its z-order
-constexpr int kWorldLevel = 3;
 constexpr int kPveCollegeLevel = 2;
 
 // It swallows every touch while it shows.

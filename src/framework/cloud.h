@@ -11,6 +11,8 @@ namespace qelt {
 
 struct FightReport;
 
+inline constexpr int kWorldLevel = 3;  // of the player, below which the world map stays shut
+
 struct SceneChange {
     bool keepScreens = false;                             // and skips the level checks
     std::optional<int> cell = std::nullopt;               // where the world is centred; by default on the player's city

@@ -111,9 +111,31 @@ void Rig::inject(Message message) {
     _connection->inject(std::move(message));
 }
 
+namespace {
+
+// Its time, less that of the stand-in server's work within it.
+double clientMillis(const Rig& rig, const std::function<void()>& work) {
+    const double serverBefore = rig.serverMillis();
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+           (rig.serverMillis() - serverBefore);
+}
+
+}  // namespace
+
 void Rig::act(const std::function<void()>& work) {
+    if (_watch) {
+        _watch->inputs += clientMillis(*this, work);
+        return;
+    }
     if (!options.screenTimes) return work();
     timed(false, work);
+}
+
+Rig::FrameWatch Rig::endWatch() {
+    if (!_watch) throw Error("no frames are being watched");
+    return *std::exchange(_watch, std::nullopt);
 }
 
 // A piece of work within another is the inner one's alone.
@@ -144,7 +166,14 @@ void Rig::frame() {
     _clock.advance((_frames + 1) * 1000 / kFramesPerSecond - _frames * 1000 / kFramesPerSecond);
     ++_frames;
     if (!_client) return;
-    if (options.screenTimes) {
+    if (_watch) {
+        const double millis = clientMillis(*this, [] {
+            director().step();
+            director().buildDrawList();
+        });
+        _watch->longest = std::max(_watch->longest, millis + std::exchange(_watch->inputs, 0));
+        ++_watch->frames;
+    } else if (options.screenTimes) {
         const bool batches = options.screenTimes->awaitsFrame();
         timed(true, [batches] {
             director().step();

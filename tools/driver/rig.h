@@ -77,6 +77,16 @@ public:
 
     Sight look();
 
+    // The longest frame since `watchFrames`, drawing and the inputs handled before it included, and how many there
+    // were. The stand-in server's work is left out.
+    struct FrameWatch {
+        double longest = 0;
+        int frames = 0;
+        double inputs = 0;  // the work of the inputs since the last frame
+    };
+    void watchFrames() { _watch.emplace(); }
+    FrameWatch endWatch();
+
 private:
     std::unique_ptr<Connection> connect();
     void timed(bool isFrame, const std::function<void()>& work);
@@ -95,6 +105,7 @@ private:
     std::int64_t _frames = 0;
     double _pastServerMillis = 0;      // of the connections that have gone
     std::vector<double> _innerMillis;  // of the work timed inside each piece of timed work
+    std::optional<FrameWatch> _watch;
 };
 
 }  // namespace qelt::drive

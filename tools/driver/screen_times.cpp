@@ -9,7 +9,7 @@ namespace qelt::drive {
 namespace {
 
 constexpr std::size_t kSlowestShown = 5;
-constexpr double kFirstGoal = 50, kLaterGoal = 16;
+constexpr double kFirstGoal = 33, kLaterGoal = 8;
 
 using Times = std::map<std::string, std::vector<double>>;
 

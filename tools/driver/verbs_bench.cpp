@@ -6,10 +6,12 @@
 
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
+#include "framework/restart.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "native/map/march_layer.h"
 #include "state/dd.h"
+#include "state/split.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -128,6 +130,22 @@ void changeScenes(Journey& journey, Step& step) {
                              count));
 }
 
+// The longest frame while the steps after the goal, joined by ";", take the player from one scene to another, and a
+// second after.
+void timeChange(Journey& journey, Step& step) {
+    const std::string what = step.text(), goal = step.text();
+    Rig& rig = journey.rig();
+    rig.watchFrames();
+    for (std::string source : Split(step.rest(), ";")) {
+        source.erase(0, source.find_first_not_of(' '));
+        journey.perform(source);
+    }
+    rig.wait(1000);
+    const Rig::FrameWatch watched = rig.endWatch();
+    fmt::print("{:<44}{:<52}goal: {}\n", what,
+               fmt::format("longest {:.1f} ms of {} frames", watched.longest, watched.frames), goal);
+}
+
 void relaunch(Journey& journey, Step& step) {
     const auto count = step.number();
     constexpr Long kSettling = 2;
@@ -148,6 +166,8 @@ void addBenchVerbs(Verbs& verbs) {
     verbs["memory"] = [](Journey&, Step& step) { reportMemory(step); };
     verbs["time-scene-changes"] = changeScenes;
     verbs["time-relaunches"] = relaunch;
+    verbs["time-change"] = timeChange;
+    verbs["restart-in-game"] = [](Journey&, Step&) { GameReStart(); };
     verbs["time-pushes"] = [](Journey& journey, Step& step) { timePushes(journey.rig(), step); };
 }
 

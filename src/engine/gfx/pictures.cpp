@@ -52,6 +52,7 @@ struct Pictures::State {
     ByName<Ref<Texture>> textures;   // by file
     ByName<std::string> fileOfName;  // spares the search on disk
     ByName<ByName<Frame>> sheets;
+    ByName<Path> sheetImages;
     ByName<Frame> frames;
     std::deque<Load> loads;
     Loading loading = Loading::Inline;
@@ -101,9 +102,11 @@ bool Pictures::addSheet(std::string_view name) {
     }
     ByName<Frame> frames;
     std::string place;
+    Path image;
     try {
         const auto json = nlohmann::json::parse(readFile(*file).value_or(""));
-        const auto texture = _state->textureOf(file->parent_path() / json.at("image").get<std::string>());
+        image = (file->parent_path() / json.at("image").get<std::string>()).lexically_normal();
+        const auto texture = _state->textureOf(image);
         for (const auto& [frame, rect] : json.at("frames").items()) {
             place = fmt::format("frame \"{}\": ", frame);
             frames[frame] = Frame(texture, readFrameRect(rect, *texture));
@@ -113,7 +116,13 @@ bool Pictures::addSheet(std::string_view name) {
     }
     for (const auto& [frameName, frame] : frames) _state->frames[frameName] = frame;
     _state->sheets.emplace(name, std::move(frames));
+    _state->sheetImages.emplace(name, std::move(image));
     return true;
+}
+
+void Pictures::loadSheetInBackground(std::string_view name) {
+    if (hasSheet(name) || !addSheet(name)) return;
+    loadInBackground(_state->sheetImages.find(name)->second.string());
 }
 
 void Pictures::removeSheet(std::string_view name) {
@@ -123,6 +132,7 @@ void Pictures::removeSheet(std::string_view name) {
         if (findInSheets(frameName).texture() == frame.texture()) _state->frames.erase(frameName);
     }
     _state->sheets.erase(sheet);
+    _state->sheetImages.erase(std::string(name));
     // Frames of the same name that the sheet had covered come back.
     for (const auto& [other, frames] : _state->sheets) _state->frames.insert(frames.begin(), frames.end());
 }

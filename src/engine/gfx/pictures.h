@@ -32,6 +32,8 @@ public:
 
     // Decodes a picture file ahead of its use. `done` runs on a later frame, with null when the file is no good.
     void loadInBackground(std::string_view name, std::function<void(Ref<Texture>)> done = {});
+    // Adds the sheet now, and decodes its image as `loadInBackground` does, so that its first drawing needn't wait.
+    void loadSheetInBackground(std::string_view name);
     std::size_t pendingLoads() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);

@@ -25,6 +25,7 @@
 #include "game/city/store_prices.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/top_bar.h"
+#include "game/world/world_ui_layer.h"
 #include "message/city_message.h"
 #include "native/vellamor_scroll_view.h"
 #include "state/dd.h"
@@ -183,6 +184,7 @@ void CityLayer::showMiddle(float zoom) {
 }
 
 void CityLayer::enterFinish() {
+    constexpr float kWorldPicturesDelay = 2;
     yunOpen();
     _effect = addForVisit<CityWalkers>(city_depth::_effectIndex);
     _cityarmys = addForVisit<CitySoldiers>(city_depth::_wallIndex);
@@ -201,6 +203,9 @@ void CityLayer::enterFinish() {
         performWithDelay(
             *this, [this] { checkFrame(); }, 1);
     }
+    // Once the city's own pictures are on the screen.
+    performWithDelay(
+        *this, [] { prepareWorldPictures(); }, kWorldPicturesDelay);
     if (std::exchange(qz.restart, false)) {
         cityUI().initEvent();
         hud().onChatingChannel(int(StripChannel::World));

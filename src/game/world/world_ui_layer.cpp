@@ -256,6 +256,12 @@ void WorldUILayer::trackCentre(int cid) {
     }
 }
 
+void prepareWorldPictures() {
+    if (qz.savesMemory() || dd.myinfo["level"] < kWorldLevel) return;
+    for (const auto sheet : kSheets) pictures().loadSheetInBackground(sheet);
+    pictures().loadSheetInBackground(marchSheet(worldSeason()));
+}
+
 bool isSignpostFlipped(float angle) {
     return (angle > 90 && angle <= 180) || (angle > -180 && angle < -90);
 }
