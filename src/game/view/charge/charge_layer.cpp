@@ -117,21 +117,20 @@ void chargeLayer::onGetChargeLists(const OfferList& list) {
 void chargeLayer::updateList(bool staged) {
     _staging.reset();
     auto& list = child<ListView>("list");
-    // The rows are kept, and the list takes back only as many as it needs.
-    std::vector<const OfferList::Offer*> shown;
-    std::vector<const ChargeRow*> configs;
+    // Rows of other kinds, and rows without a config row, take no room.
+    std::vector<OfferList::Offer> shown;
     for (const auto& offer : _clists) {
-        const ChargeRow* config = isStoreRow(offer) ? dd.cfgCharge.find(offer.id) : nullptr;
-        if (!config) continue;
-        shown.push_back(&offer);
-        configs.push_back(config);
+        if (isStoreRow(offer) && dd.cfgCharge.find(offer.id)) shown.push_back(offer);
     }
+    // The rows are kept, and the list takes back only as many as it needs.
     while (list.itemCount() > shown.size()) list.removeItem(list.itemCount() - 1);
     if (staged) list.scrollToTop();
 
-    const auto build = [this, &list, shown, configs](std::size_t place) {
-        if (place >= list.itemCount()) list.insertItem(child<Widget>("chargeItem").clone(), place);
-        addItem(list.item(place), *shown[place], *configs[place]);
+    const auto build = [this, shown](std::size_t place) {
+        auto& rows = child<ListView>("list");
+        if (place >= rows.itemCount()) rows.insertItem(child<Widget>("chargeItem").clone(), place);
+        if (const ChargeRow* config = dd.cfgCharge.find(shown[place].id))
+            addItem(rows.item(place), shown[place], *config);
     };
     const std::size_t atOnce = staged ? std::min(kBuiltAtOnce, shown.size()) : shown.size();
     for (std::size_t place = 0; place < atOnce; ++place) build(place);
