@@ -11,7 +11,7 @@ namespace screen {
 inline constexpr ScreenKey<> club{"club"};
 inline constexpr ScreenKey<> lottery{"lottery"};
 inline constexpr ScreenKey<Wheel> lotterypaid{"lotterypaid"};
-inline constexpr ScreenKey<> propShop{"propShop"};
+inline constexpr ScreenKey<int> propShop{"propShop"};             // the HUD passes 1
 inline constexpr ScreenKey<std::int64_t> crystalUp{"crystalUp"};  // by crystal
 inline constexpr ScreenKey<> equipcompose{"equipcompose"};
 inline constexpr ScreenKey<> equipforge{"equipforge"};

@@ -25,11 +25,17 @@ bool skipCreateBuildLayer(int bid) {
         BuildingSprite* plot = city().findPlot(pos);
         if (!plot || !takes(dd.cfgPos[pos], dd.cfgBuilding[bid])) continue;
         plot->_newbie = bid;
-        MoveMapPointToScreenCenter(pos, kGlideSeconds);
-        plot->run(act::sequence(act::delay(kFlashDelay), act::call([plot] { plot->flash(true); })));
+        pointAtPlot(pos);
         return true;
     }
     return false;
+}
+
+void pointAtPlot(int pos) {
+    BuildingSprite* plot = findCity() ? city().findPlot(pos) : nullptr;
+    if (!plot) return;
+    MoveMapPointToScreenCenter(pos, kGlideSeconds);
+    plot->run(act::sequence(act::delay(kFlashDelay), act::call([plot] { plot->flash(true); })));
 }
 
 }  // namespace qelt

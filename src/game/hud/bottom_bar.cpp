@@ -41,7 +41,7 @@ bool onTask() {
 }
 
 bool onItems() {
-    return pop.onShowPopDialog(screen::propShop);
+    return pop.onShowPopDialog(screen::propShop, 1);
 }
 
 bool onMail() {

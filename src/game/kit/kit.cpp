@@ -7,6 +7,7 @@
 #include "game/kit/gifts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/item_strip.h"
+#include "game/kit/row_table.h"
 
 namespace qelt {
 
@@ -22,6 +23,7 @@ void registerKit() {
     registerWidgetClass("AmountSlider", makeNode<AmountSlider>);
     registerWidgetClass("GoldCounter", makeNode<GoldCounter>);
     registerWidgetClass("Countdown", makeNode<Countdown>);
+    registerWidgetClass("RowTable", makeNode<RowTable>);
 }
 
 std::string starLine(int full, int outOf) {

@@ -5,6 +5,9 @@
 namespace qelt::server {
 namespace {
 
+constexpr int kFirstFestivalRecipe = 201;
+constexpr Long kFestivalDrop = 22;  // the source by which the item screen shows what an exchange gave
+
 void combine(Request& r) {
     const SynthesisRow* recipe = r.server.config.cfgPropsynthersis.find(r.getLong());
     require(recipe);
@@ -20,7 +23,11 @@ void combine(Request& r) {
         if (item > 0) player.addItem(item, -count);
         left.insert(left.end(), {item, player.itemCount(item)});
     }
-    player.addItem(recipe->target_id, recipe->target_num);
+    if (recipe->id >= kFirstFestivalRecipe) {
+        player.grant({{GiftKind::Item, recipe->target_id, recipe->target_num}}, kFestivalDrop);
+    } else {
+        player.addItem(recipe->target_id, recipe->target_num);
+    }
     r.ok(recipe->id, recipe->target_id, player.itemCount(recipe->target_id), left);
 }
 

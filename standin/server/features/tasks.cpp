@@ -5,6 +5,7 @@ namespace qelt::server {
 namespace {
 
 enum class Line { Buildings = 1, Research, Heroes, Others };
+constexpr Long kTaskRewards = 3;  // the drop push's source, by which the task panel shows them
 constexpr std::string_view kColumns[]{"builds", "tec", "heros", "others"};
 
 std::string columnOf(Line line, std::string_view suffix = {}) {
@@ -50,7 +51,7 @@ void claim(Request& r) {
     require(p.myTasks[columnOf(line, "State")] == 1, code::kFailed);
 
     const NetTable task = currentTask(p, line);
-    for (const Gift& gift : giftPack(task.text("rew"))) p.give(gift);
+    p.grant(giftPack(task.text("rew")), kTaskRewards);
     const auto next = r.server.db.fetchLong(
         "select taskid from cfg_basetask where type = ? and `order` > ? order by `order`", {line, task["order"]});
     p.myTasks.set(columnOf(line), next.value_or(0)).set(columnOf(line, "State"), 0).set(columnOf(line, "Pro"), 0);

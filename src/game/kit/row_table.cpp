@@ -1,0 +1,82 @@
+#include "game/kit/row_table.h"
+
+#include "engine/base/diagnostics.h"
+
+namespace qelt {
+
+void RowTable::ready() {
+    TableView::ready();
+    // The children that the layout gave are the models, not rows.
+    std::vector<Node*> given = innerContainer().childrenByArrival();
+    for (Node* node : given) {
+        if (auto* model = dynamic_cast<Widget*>(node)) _models.push_back(model->clone());
+        node->removeFromParent();
+    }
+    onScroll([this](ScrollView&, ScrollEvent event) {
+        const auto handler = event == ScrollEvent::BounceTop      ? _bounceTop
+                             : event == ScrollEvent::BounceBottom ? _bounceBottom
+                                                                  : nullptr;
+        if (handler) handler();
+    });
+}
+
+const Widget& RowTable::model(std::string_view name) const {
+    if (_models.empty()) throw Error("{} has no row model", path());
+    if (name.empty()) return *_models.front();
+    for (const Ref<Widget>& model : _models) {
+        if (model->name() == name) return *model;
+    }
+    throw Error("{} has no row model {}", path(), name);
+}
+
+void RowTable::setRows(Rows rows) {
+    _modelName = std::move(rows.model);
+    const bool vertical = axis() != ScrollAxis::Horizontal;
+    auto length = rows.length ? std::move(rows.length) : [this, vertical](int index) {
+        const Widget& used = modelOf(index);
+        const Extent& extent = vertical ? used.placement().down : used.placement().across;
+        if (!extent.size || extent.size->share != 0) throw Error("row model {} has no fixed length", used.name());
+        return extent.size->units;
+    };
+    setSource({.count = std::move(rows.count),
+               .length = std::move(length),
+               .makeCell = [] { return makeNode<Widget>(); },
+               .fill =
+                   [this, fill = std::move(rows.fill)](Widget& holder, int index) {
+                       Widget& row = rowIn(holder, index);
+                       if (fill) fill(row, index);
+                   }});
+}
+
+// A holder keeps a row of each model that it has been asked for, and shows the one it needs now.
+Widget& RowTable::rowIn(Widget& holder, int index) const {
+    const Widget& wanted = modelOf(index);
+    Widget* found = nullptr;
+    for (const auto& child : holder.children()) {
+        auto* row = dynamic_cast<Widget*>(child.get());
+        if (row && row->name() == wanted.name())
+            found = row;
+        else
+            child->setVisible(false);
+    }
+    if (!found) {
+        found = &holder.addClone(wanted);
+        Placement stretched = found->placement();
+        stretched.across = {.start = Length{}, .end = Length{}};
+        stretched.down = {.start = Length{}, .end = Length{}};
+        found->setPlacement(stretched);
+    }
+    found->setVisible(true);
+    return *found;
+}
+
+Widget* RowTable::findRow(int index) const {
+    Widget* holder = findCell(index);
+    if (!holder) return nullptr;
+    for (const auto& child : holder->children()) {
+        if (child->isVisible()) return dynamic_cast<Widget*>(child.get());
+    }
+    return nullptr;
+}
+
+}  // namespace qelt

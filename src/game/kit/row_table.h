@@ -1,0 +1,56 @@
+// A long list that makes widgets only for the rows in view and reuses them as the player scrolls.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/table_view.h"
+
+namespace qelt {
+
+// In a layout, a "kit/table" whose children are the models of its rows: each row is a clone of one of them, and
+// rows of different models may follow each other. A model gives its row's height (its width in a horizontal table).
+//
+//     {"kit/table": "list", "grow": 1, "gap": 6, "children": [
+//       {"kit/row": "item", "h": 120, "children": [...]},
+//       {"kit/row": "header", "h": 48, "children": [...]}]}
+class RowTable : public TableView {
+public:
+    struct Rows {
+        std::function<int()> count;
+        // The row's widget is a clone of its model, which may have shown another row of that model before: a fill
+        // that finds its own row there already (by a tag it set, say) may leave most of it alone.
+        std::function<void(Widget& row, int index)> fill;
+        // The name of the row's model; by default the first.
+        std::function<std::string(int index)> model;
+        // The row's height or width; by default its model's.
+        std::function<float(int index)> length;
+    };
+
+    // Shows the first row.
+    void setRows(Rows rows);
+    // Counts, measures and fills the rows in view again, keeping the scroll position as far as the rows reach: for
+    // a change of the data behind them. Rows added at the end or removed there leave those above where they were.
+    void refresh() { reloadData(); }
+    // The widget that shows the row, while it is in view.
+    Widget* findRow(int index) const;
+    const Widget& model(std::string_view name = {}) const;
+
+    // A pull or a fling past that end, once per pull, also when the rows don't fill the view: to ask for a page.
+    void onBounceTop(std::function<void()> handler) { _bounceTop = std::move(handler); }
+    void onBounceBottom(std::function<void()> handler) { _bounceBottom = std::move(handler); }
+
+protected:
+    void ready() override;
+
+private:
+    const Widget& modelOf(int index) const { return model(_modelName ? _modelName(index) : std::string()); }
+    Widget& rowIn(Widget& holder, int index) const;
+
+    std::vector<Ref<Widget>> _models;
+    std::function<std::string(int)> _modelName;
+    std::function<void()> _bounceTop;
+    std::function<void()> _bounceBottom;
+};
+
+}  // namespace qelt

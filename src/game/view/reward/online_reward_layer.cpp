@@ -1,0 +1,426 @@
+// The frame of the reward screen and its daily goals; the online packs are in online_packs.cpp.
+#include "game/view/reward/online_reward_layer.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/page_view.h"
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/hud.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gifts.h"
+#include "message/global_message.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/gift_display.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kReplyTag = 2;
+constexpr int kGoals = 5;
+constexpr int kStages = 3;
+constexpr int kStarChests = 3;
+constexpr Tag kGlow = 77;
+constexpr float kBalloonLeftEdge = 100;
+constexpr float kStampSeconds = 0.2F;
+
+struct GoalKind {
+    std::string_view name, tip;
+};
+constexpr GoalKind kGoalKinds[kGoals]{{"采集任务", "采集资源{0}"},
+                                      {"军事任务", "训练获得战力{0}"},
+                                      {"发展任务", "提升建筑&科技获得战力{0}"},
+                                      {"联盟任务", "捐献获得联盟贡献{0}"},
+                                      {"英雄任务", "清扫僵尸获得经验{0}"}};
+
+// clang-format off
+constexpr std::string_view kGoalsHelp = "完成任务可累积星数，集齐足够的星数即可开启对应的宝箱。完成全部任务后明日可额外开启黄金宝箱。每日目标服务器时间0点将刷新。";
+constexpr std::string_view kPacksHelp = "累积在线即可领取奖励，每日奖励会在服务器时间0点更新。累积在线时间每日刷新，无法带入次日";
+// clang-format on
+
+std::string boxName(int k) {
+    return fmt::format("daytask/top2/box{}", k);
+}
+
+void setGlow(Widget& holder, bool shown) {
+    if (Node* glow = holder.findChild(kGlow)) glow->removeFromParent();
+    if (!shown) return;
+    const auto glow = makeNode<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
+    glow->setPosition(holder.size().centre());
+    glow->loop("Guangquan_animation");
+    holder.addChild(glow, 1, kGlow);
+}
+
+Seconds chestTime() {
+    return dd.myDayTask["time"];
+}
+
+int chestStep() {
+    return int(dd.myDayTask["getStep"]);
+}
+
+}  // namespace
+
+void onlineRewardLayer::onCreate() {
+    setPanelName("onlineReward");
+    child<Tabs>("topNavi").onSelect([this](int index) { showByType(Tab(index + 1)); });
+    onTap("top/help", [this] { openPop(); });
+    onTap("pop/box/close", [this] { closeOverlay("pop"); });
+    onTap("pop2/box/close", [this] { closeOverlay("pop2"); });
+    onTap("pop3/box/close", [this] { closeOverlay("pop3"); });
+
+    for (int k = 1; k <= kStarChests; ++k) {
+        onTap(boxName(k) + "/icon", [this, k] {
+            updatePop2(k);
+            openOverlay("pop2");
+        });
+        onTap(boxName(k) + "/getbtn", [] { qz.net->rpc(dailyRewardRequest(0), Mask::Clear); });
+    }
+    onTap(boxName(4) + "/icon", [this] {
+        child<PageView>("pop3/box/PageView").turnTo(goldChestPage(goldChest(), chestStep()), 0);
+        showItemByIndex(goldChestPage(goldChest(), chestStep()));
+        openOverlay("pop3");
+    });
+    onTap(boxName(4) + "/getbtn", [] { qz.net->rpc(goldBoxRequest(), Mask::Clear); });
+    onTap("pop2/box/getbtn", [] { qz.net->rpc(dailyRewardRequest(0), Mask::Clear); });
+
+    auto& pages = child<PageView>("pop3/box/PageView");
+    pages.onPageTurned([this](PageView& view) { showItemByIndex(view.currentPage()); });
+    onTap("pop3/box/left", [this] {
+        auto& view = child<PageView>("pop3/box/PageView");
+        if (view.currentPage() > 0) view.turnTo(view.currentPage() - 1);
+    });
+    onTap("pop3/box/right", [this] {
+        auto& view = child<PageView>("pop3/box/PageView");
+        if (view.currentPage() < kStarChests - 1) view.turnTo(view.currentPage() + 1);
+    });
+    onTap("pop3/box/sure", [this] { goldSure(); });
+
+    const auto tip = [this](Widget& slot) { showTips(static_cast<GiftSlot&>(slot)); };
+    child<Widget>("item1/icon").onTap(tip);
+    for (const char* gift : {"item2/gift1", "item2/gift2", "item2/gift3"}) child<Widget>(gift).onTap(tip);
+    child<GiftRow>("pop2/box/info").onGiftTap([this](GiftSlot& slot) { showTips(slot); });
+    child<Widget>("item1/getbtn").onTap([](Widget& button) {
+        qz.net->rpc(dailyRewardRequest(int(button.tag())), Mask::Clear);
+    });
+    child<Widget>("item2/getbtn").onTap([] { qz.net->rpc(onlinePackRequest(), Mask::Clear); });
+
+    // Any touch puts the tip away, and still reaches what it lands on.
+    auto& catcher = child<Widget>("touch");
+    catcher.setSwallowsTouches(false);
+    catcher.onTouch([this](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began) show("tips", false);
+    });
+}
+
+void onlineRewardLayer::onShowOnlineRewardLayer() {
+    if (!_init) {
+        initCfg();
+        _init = true;
+    }
+    initPageView();
+}
+
+bool onlineRewardLayer::onBefore() {
+    _tap = whichOne();
+    initByType();
+    return true;
+}
+
+void onlineRewardLayer::onStart() {
+    NetLayer& net = *qz.net;
+    whileOpen(
+        net.registerEvent(kReplyTag, Qmb_online_GetReward, [this](const OnlinePackResult& r) { onGetReward(r); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_daytask_GetList, [this](const DailyGoals& r) { onDaytaskGetlist(r); }));
+    whileOpen(
+        net.registerEvent(kReplyTag, Qmb_daytask_GetReward, [this](const DailyReward& r) { onDaytaskGetReward(r); }));
+    whileOpen(
+        net.registerEvent(kReplyTag, Qmb_daytask_GetNextBox, [this](const GoldBoxResult& r) { onDaytaskGetNext(r); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNDailyUserActivity, [this] { daytaskNotice(); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNNewDay, [this] { newdayNotice(); }));
+    net.rpc(dailyGoalsRequest(), Mask::Clear);
+    child<ScrollView>("online/list1").scrollToTop();
+    _justopen = true;
+    markTab();
+    if (_tap == kPacksTab) updateList2();
+    every(1, [this] { showAction(); });
+}
+
+bool onlineRewardLayer::onReturn() {
+    for (const char* overlay : {"pop", "pop2", "pop3"}) {
+        if (child(overlay).isVisible()) {
+            closeOverlay(overlay);
+            return true;
+        }
+    }
+    return false;
+}
+
+// The packs win: the goals come first only when something waits there and no pack can be claimed now.
+onlineRewardLayer::Tab onlineRewardLayer::whichOne() {
+    const bool packWaits = dd.mygifts["onlinepackid"] != 0 && dd.mygifts["onlinepack"] - getServerTime() <= 0;
+    return dd.myDayTask["canReceive"] != 0 && !packWaits ? kGoalsTab : kPacksTab;
+}
+
+void onlineRewardLayer::initByType() {
+    for (const char* overlay : {"pop", "pop2", "pop3", "tips"}) show(overlay, false);
+    markTab();
+}
+
+void onlineRewardLayer::showByType(Tab tab) {
+    if (tab == _tap) return;
+    _tap = tab;
+    markTab();
+    if (tab == kPacksTab) updateList2();
+}
+
+void onlineRewardLayer::markTab() {
+    show("daytask", _tap == kGoalsTab);
+    show("online", _tap == kPacksTab);
+    child<Tabs>("topNavi").select(_tap - 1);
+    setText("top/chu_tips", langString(_tap == kGoalsTab ? "完成所有任务明日可开启黄金宝箱" : "累计在线时间获取奖励"));
+}
+
+void onlineRewardLayer::openPop() {
+    const bool goals = _tap == kGoalsTab;
+    setText("pop/box/title", langString(goals ? "每日目标" : "在线奖励"));
+    setText("pop/box/text", langString(goals ? kGoalsHelp : kPacksHelp));
+    openOverlay("pop");
+}
+
+void onlineRewardLayer::openOverlay(std::string_view name) {
+    show(name);
+    pop.showPopEffect(Effect::Fade, child(name));
+}
+
+void onlineRewardLayer::closeOverlay(std::string_view name) {
+    show(name, false);
+}
+
+void onlineRewardLayer::showTips(const GiftSlot& slot) {
+    auto& balloon = child<GiftBalloon>("tips");
+    balloon.showOver(slot, kBalloonLeftEdge);
+}
+
+void onlineRewardLayer::scrollToMiddle(ScrollView& list, const Widget& row) {
+    const float inner = list.innerSize().height, view = list.size().height;
+    if (inner <= view) return;
+    const float fromTop = inner - (row.position().y + row.size().height / 2);
+    const float distance = std::clamp(fromTop - view / 2, 0.F, inner - view);
+    list.scrollToPercent(100 * distance / (inner - view));
+}
+
+// Each second: the running pack's countdown, or the gold chest's, which redraws the goals when its state turns.
+void onlineRewardLayer::showAction() {
+    if (_tap == kPacksTab) {
+        auto* row = child("online/list1").findChild<Widget>(Tag(_onlineId));
+        if (!row || _onlineId == 0 || _onlineId != dd.mygifts["onlinepackid"]) return;
+        const Seconds left = dd.mygifts["onlinepack"] - getServerTime();
+        if (left > 0) return row->setText("chu_time", getLeftTime(left, ":"));
+        return updateList2();
+    }
+    if (!_haveList) return;
+    if (goldChest() != _shownChest) return updateDaytask();
+    if (_shownChest == GoldChest::Locked) {
+        setText(boxName(4) + "/time", getLeftTime(dd.serverTime.zero + kServerDay - getServerTime(), ":"));
+    }
+}
+
+// The goals
+
+void onlineRewardLayer::onDaytaskGetlist(const DailyGoals& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    _haveList = true;
+    _pushed = false;
+    _daytasks = result.goals;
+    _dayboxs = result.rewards;
+    _haveCount = int(result.boxesTaken);
+    updateDaytask();
+    updatePageView();
+}
+
+void onlineRewardLayer::onDaytaskGetReward(const DailyReward& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    _haveCount = int(result.boxesTaken);
+    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    if (result.kind == 0) {
+        closeOverlay("pop2");
+        updateDaytask();
+        if (_haveCount >= 1 && _haveCount <= kStarChests && !_dayboxs[std::size_t(_haveCount - 1)].empty()) {
+            pop.onShowPopDialog(screen::reward,
+                                {.gifts = _dayboxs[std::size_t(_haveCount - 1)], .title = langString("每日目标")});
+        }
+        return;
+    }
+    if (result.kind < 1 || result.kind > kGoals) return;
+    _daytasks[std::size_t(result.kind - 1)] = result.goal;
+    Widget* row = child("daytask/list2").findChild<Widget>(Tag(result.kind));
+    if (result.goal.curstar < kStages || !row) return updateDaytask();
+    Node& stamp = row->child("complete");
+    stamp.setVisible(true);
+    stamp.setScale(2);
+    stamp.run(act::sequence(act::scaleTo(kStampSeconds, 1), act::call([this] { updateDaytask(); })));
+}
+
+void onlineRewardLayer::onDaytaskGetNext(const GoldBoxResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    closeOverlay("pop3");
+    updateDaytask();
+    updatePageView();
+    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+}
+
+// The push carries no progress: the goals are drawn again as they stand.
+void onlineRewardLayer::daytaskNotice() {
+    if (!_haveList) return;
+    _pushed = true;
+    updateDaytask();
+}
+
+void onlineRewardLayer::updateDaytask() {
+    updateDaytaskTop();
+    updateList1();
+}
+
+int onlineRewardLayer::getHaveStarsCount() const {
+    int stars = 0;
+    for (const DailyGoal& goal : _daytasks) stars += int(goal.curstar);
+    return stars;
+}
+
+GoldChest onlineRewardLayer::goldChest() const {
+    return goldChestState(chestTime(), getServerTime());
+}
+
+void onlineRewardLayer::updateDaytaskTop() {
+    const int stars = getHaveStarsCount();
+    for (int k = 1; k <= kStarChests; ++k) {
+        auto& box = child<Widget>(boxName(k));
+        box.setText("count", fmt::format("{}/{}", k == kStarChests ? stars : std::min(stars, 5 * k), 5 * k));
+        const bool claimable = isBoxCanbe(k, stars, _haveCount);
+        box.show("getbtn", claimable);
+        setGlow(box.child<Widget>("icon"), claimable);
+    }
+    showGoldBox();
+}
+
+void onlineRewardLayer::showGoldBox() {
+    auto& box = child<Widget>(boxName(4));
+    _shownChest = goldChest();
+    const bool counting = _shownChest == GoldChest::Locked || _shownChest == GoldChest::Expired;
+    box.show("name", !counting);
+    box.show("time", counting);
+    box.show("getbtn", _shownChest == GoldChest::Open);
+    setGlow(box.child<Widget>("icon"), _shownChest == GoldChest::Open);
+    box.setPicture("icon",
+                   fmt::format("images/ui/box04{}_online.png", goldChestPicture(_shownChest, chestStep(), _pushed)));
+    if (_shownChest == GoldChest::Locked) {
+        box.setText("time", getLeftTime(dd.serverTime.zero + kServerDay - getServerTime(), ":"));
+    } else if (_shownChest == GoldChest::Expired) {
+        box.setText("time", getLeftTime(0, ":"));
+    }
+}
+
+void onlineRewardLayer::updateList1() {
+    auto& list = child<ListView>("daytask/list2");
+    for (int index = 1; index <= kGoals; ++index) {
+        if (!list.findChild(Tag(index))) list.addClone(child<Widget>("item1")).setTag(index);
+        addTaskItem(index);
+    }
+    _justopen = false;
+}
+
+void onlineRewardLayer::addTaskItem(int index) {
+    auto& row = child("daytask/list2").child<Widget>(Tag(index));
+    const DailyGoal& goal = _daytasks[std::size_t(index - 1)];
+    const GoalKind& kind = kGoalKinds[index - 1];
+    const int stars = int(std::clamp(goal.curstar, Long(0), Long(kStages)));
+    row.setText("chu_name", fmt::format("{}({}/{})", langString(kind.name), std::min(stars + 1, kStages), kStages));
+    row.setText("tips", langString(kind.tip, getFormatMoney(goal.curgoal)));
+    row.setText("star", starLine(stars, kStages));
+    row.setPicture("face", fmt::format("images/icon/task/meirimubiao/{}.png", index));
+
+    auto& reward = row.child<GiftSlot>("icon");
+    reward.setGift({goal.rewardtype, int(goal.rewardtid), goal.rewardcount});
+    auto& bar = row.child<ProgressBar>("progress");
+    bar.setPercent(goalPercent(goal.progress, goal.curgoal));
+    bar.setText(getFormatMoney(goal.progress) + "/" + getFormatMoney(goal.curgoal));
+
+    auto& claim = row.child<Widget>("getbtn");
+    claim.setTag(index);
+    const bool done = stars >= kStages;
+    const bool claimable = !done && goal.progress == goal.curgoal;
+    bar.setVisible(!claimable);
+    claim.setVisible(claimable);
+    row.show("complete", done);
+    row.child("complete").setScale(1);
+    reward.setGrey(done);
+    if (claimable && _justopen) {
+        scrollToMiddle(child<ScrollView>("daytask/list2"), row);
+        _justopen = false;
+    }
+}
+
+void onlineRewardLayer::initPageView() {
+    auto& pages = child<PageView>("pop3/box/PageView");
+    if (pages.pageCount() == 0) {
+        const std::pair<const char*, const char*> looks[]{
+            {"5", "online_gold3.png"}, {"10", "online_gold2.png"}, {"15", "online_gold1.png"}};
+        for (const auto& [step, picture] : looks) {
+            Widget& page = pages.addClone(child<Widget>("item"));
+            page.setText("start", step);
+            page.setPicture("ico", std::string("images/ui/") + picture);
+        }
+    }
+    const int page = goldChestPage(goldChest(), chestStep());
+    pages.turnTo(page, 0);
+    showItemByIndex(page);
+}
+
+void onlineRewardLayer::showItemByIndex(int page) {
+    auto& sure = child<Widget>("pop3/box/sure");
+    sure.setText(langString("确定"));
+    sure.setActive(false);
+    show("pop3/box/left", page > 0);
+    show("pop3/box/right", page < kStarChests - 1);
+    for (int k = 1; k <= kStarChests; ++k) child<CheckBox>(fmt::format("pop3/box/cb{}", k)).setChecked(k == page + 1);
+    const Seconds time = chestTime();
+    if (time != 0 && time != 1 && 5 * (page + 1) == chestStep() && time - getServerTime() <= kServerDay) {
+        sure.setText(langString("领奖"));
+        sure.setActive(true);
+    }
+}
+
+void onlineRewardLayer::updatePageView() {
+    showGoldBox();
+    auto& pages = child<PageView>("pop3/box/PageView");
+    for (int j = 1; j <= std::min(pages.pageCount(), kStarChests); ++j) {
+        auto& gifts = pages.page(j - 1).child<GiftRow>("itemlist");
+        gifts.setGifts(_dayboxs[std::size_t(kStarChests + j - 1)]);
+        gifts.onGiftTap([this](GiftSlot& slot) { showTips(slot); });
+    }
+    showItemByIndex(pages.currentPage());
+}
+
+void onlineRewardLayer::updatePop2(int chest) {
+    _previewChest = chest;
+    auto& gifts = child<GiftRow>("pop2/box/info");
+    gifts.setGifts(_dayboxs[std::size_t(chest - 1)], kGoals);
+    child<Widget>("pop2/box/getbtn").setActive(isBoxCanbe(chest, getHaveStarsCount(), _haveCount));
+}
+
+void onlineRewardLayer::goldSure() {
+    if (goldChest() == GoldChest::Open) {
+        qz.net->rpc(goldBoxRequest(), Mask::Clear);
+        return;
+    }
+    closeOverlay("pop3");
+}
+
+}  // namespace qelt

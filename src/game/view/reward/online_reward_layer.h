@@ -1,0 +1,81 @@
+// The reward screen: the daily goals with their star chests and gold chest, and the online packs of the day.
+#pragma once
+
+#include <array>
+#include <map>
+#include <vector>
+
+#include "framework/screen.h"
+#include "message/personal/daily.h"
+#include "state/gift_list.h"
+#include "state/rules/daily_rewards.h"
+
+namespace qelt {
+
+class GiftSlot;
+class ScrollView;
+
+class onlineRewardLayer : public Screen {
+public:
+    enum Tab { kGoalsTab = 1, kPacksTab = 2 };
+
+    void onShowOnlineRewardLayer();
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    bool onReturn() override;
+
+    // The frame
+    static Tab whichOne();
+    void initByType();
+    void showByType(Tab tab);
+    void markTab();
+    void openPop();
+    void openOverlay(std::string_view name);
+    void closeOverlay(std::string_view name);
+    void showTips(const GiftSlot& slot);
+    void showAction();
+    void scrollToMiddle(ScrollView& list, const Widget& row);
+
+    // The daily goals
+    void onDaytaskGetlist(const DailyGoals& result);
+    void onDaytaskGetReward(const DailyReward& result);
+    void onDaytaskGetNext(const GoldBoxResult& result);
+    void daytaskNotice();
+    void updateDaytask();
+    void updateDaytaskTop();
+    void updateList1();
+    void addTaskItem(int index);
+    int getHaveStarsCount() const;
+    GoldChest goldChest() const;
+    void showGoldBox();
+    void initPageView();
+    void showItemByIndex(int page);
+    void updatePageView();
+    void updatePop2(int chest);
+    void goldSure();
+
+    // The online packs
+    void initCfg();
+    void updateList2();
+    void addOnItem(int pack);
+    void onGetReward(const OnlinePackResult& result);
+    void newdayNotice();
+
+    bool _init = false;
+    Tab _tap = kGoalsTab;
+    bool _haveList = false;  // a list reply has come since the start
+    std::array<DailyGoal, 5> _daytasks{};
+    std::array<std::vector<Gift>, 6> _dayboxs{};
+    int _haveCount = 0;
+    bool _justopen = false;
+    bool _pushed = false;  // a daily push came after the list
+    GoldChest _shownChest = GoldChest::None;
+    int _previewChest = 1;
+    std::map<int, std::vector<Gift>> _cfgOnline;
+    int _onlineId = 0;
+};
+
+}  // namespace qelt

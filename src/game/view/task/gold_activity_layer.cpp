@@ -1,0 +1,451 @@
+#include "game/view/task/gold_activity_layer.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/page_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/tasks.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/view/task/task_links.h"
+#include "message/global_message.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kReplyTag = 6;
+constexpr int kTapSound = 109;
+constexpr int kGiftSound = 106;
+constexpr int kConditions = 5;
+constexpr int kProgressColumns = 3;  // the rows have no progress for the conditions after these
+constexpr int kUnlisted = 7;
+constexpr int kTurnAfter = 10;
+constexpr Id kFeatured[]{701, 702, 704};
+constexpr Color kCountdown{255, 228, 0};
+constexpr Color kReached{114, 177, 46};
+
+// Texts by their id, or in the source language by their own column.
+std::string configText(ConstTableRow row, std::string_view column) {
+    if (qz.lang == -1) return row.text(column);
+    const Long id = row[fmt::format("{}_lan", column)];
+    return id == 0 ? std::string() : langString(id);
+}
+
+GoldTaskState stateOf(int row) {
+    return GoldTaskState(dd.myGoldTasks.getLong(row, "state"));
+}
+
+bool isIdle() {
+    return guide()._isOver || !guide().isStepShowing();
+}
+
+std::string countdown(Seconds left) {
+    return getLeftTime(left, ":");
+}
+
+}  // namespace
+
+int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
+    int page = 0;
+    for (const auto& [id, state] : featuredStates) {
+        if (state != int(GoldTaskState::Claimed)) continue;
+        if (id == kFeatured[0])
+            page = 1;
+        else if (id == kFeatured[1] && page == 1)
+            page = 2;
+        else if (id == kFeatured[2] && page == 2)
+            page = 0;
+    }
+    return page;
+}
+
+void goldActivityLayer::onCreate() {
+    setPanelName("goldActivity");
+    auto& banner = child<PageView>("main/top/banner");
+    banner.onPageTurned([this](PageView& view) {
+        _titck = 0;
+        showItemByIndex(view.currentPage());
+    });
+    onTap("main/top/left", [this] {
+        auto& view = child<PageView>("main/top/banner");
+        _titck = 0;
+        if (view.currentPage() > 0) view.turnTo(view.currentPage() - 1);
+    });
+    onTap("main/top/right", [this] {
+        auto& view = child<PageView>("main/top/banner");
+        _titck = 0;
+        if (view.currentPage() < view.pageCount() - 1) view.turnTo(view.currentPage() + 1);
+    });
+    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
+    child<Widget>("item").onTap([this](Widget& item) { clickTask(int(item.tag())); });
+    child<Widget>("item/gift").onTap([this](Widget& gift) {
+        playSound(kGiftSound);
+        getTaskGold(int(gift.tag()));
+    });
+    onTap("bar/go", [this] {
+        if (_taskrow < 1 || _taskrow > dd.myGoldTasks.rowCount()) return;
+        switch (stateOf(_taskrow)) {
+            case GoldTaskState::Running: {
+                const GoldTaskConfig* config = configOf(_taskrow);
+                close();
+                if (config) followTaskLink({.linkid = config->link});
+                return;
+            }
+            case GoldTaskState::Done: return getTaskGold(_taskrow);
+            case GoldTaskState::Claimed: return;
+        }
+    });
+}
+
+void goldActivityLayer::onShowGoldActivity() {
+    if (!_init) {
+        initCfg();
+        _init = true;
+    }
+    _state = View::Main;
+    _titck = 0;
+    show("main");
+    show("detail", false);
+    show("bar", false);
+    child<ListView>("main/list").scrollToTop();
+    initPageView();
+}
+
+// The list can be tapped while the screen fades in, so its replies are heard from the start.
+bool goldActivityLayer::onBefore() {
+    setPicture("back", "images/ui/back_ga.png");
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kReplyTag, Qmb_getTaskGold, [this](const GoldTaskResult& r) { onGetTaskGold(r); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNTaskAchieve, [this] { notify_SNTaskGold(); }));
+    return true;
+}
+
+void goldActivityLayer::onStart() {
+    updateList();
+    every(1, [this] { update(); });
+    every(1, [this] { showAction(); });
+}
+
+bool goldActivityLayer::onReturn() {
+    if (_state != View::Detail) return false;
+    showMainArea();
+    return true;
+}
+
+void goldActivityLayer::initCfg() {
+    _cfggold.clear();
+    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_goldachievement");
+    for (const auto row : rows) {
+        GoldTaskConfig& config = _cfggold[row["taskid"]];
+        config.time1 = row["time1"];
+        config.gold1 = row["gold1"];
+        config.gold2 = row["gold2"];
+        config.link = int(row["link"]);
+        config.type = int(row["type"]);
+        config.pic = row.text("pic");
+        config.name = configText(row, "name");
+        for (int n = 1; n <= kConditions; ++n) {
+            config.disc[std::size_t(n - 1)] = configText(row, fmt::format("disc{}", n));
+            config.target[std::size_t(n - 1)] = row[fmt::format("value{}2", n)];
+        }
+        for (int n = 1; n <= 3; ++n) {
+            if (row[fmt::format("help{}_lan", n)] != 0)
+                config.helps.push_back(configText(row, fmt::format("help{}", n)));
+        }
+    }
+}
+
+const goldActivityLayer::GoldTaskConfig* goldActivityLayer::configOf(int row) const {
+    const auto found = _cfggold.find(dd.myGoldTasks.getLong(row, "id"));
+    return found == _cfggold.end() ? nullptr : &found->second;
+}
+
+Seconds goldActivityLayer::timeLeft(int row) const {
+    const GoldTaskConfig* config = configOf(row);
+    const Seconds deadline = dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
+    return deadline - getServerTime();
+}
+
+// The quick reward for a task finished by its deadline, else the slow one.
+Count goldFor(const goldActivityLayer::GoldTaskConfig& config, Seconds start, Seconds end) {
+    return end <= start + config.time1 ? config.gold1 : config.gold2;
+}
+
+Count goldActivityLayer::goldFor(int row) const {
+    const GoldTaskConfig* config = configOf(row);
+    if (!config) return 0;
+    return qelt::goldFor(*config, dd.myGoldTasks.getLong(row, "starttime"), dd.myGoldTasks.getLong(row, "endtime"));
+}
+
+std::string goldActivityLayer::getGoldtaskIcon(Id task) const {
+    const auto found = _cfggold.find(task);
+    if (found == _cfggold.end()) return "images/icon/task/gold/1900002.jpg";
+    return fmt::format("images/icon/task/gold/{}.jpg", found->second.pic);
+}
+
+// The featured tasks that have rows, each on its own page in the featured order.
+void goldActivityLayer::initPageView() {
+    auto& banner = child<PageView>("main/top/banner");
+    std::vector<std::pair<Id, int>> featured;
+    std::vector<Id> shown;
+    std::map<Id, int> rowOf;
+    for (int row = 1; row <= dd.myGoldTasks.rowCount(); ++row) {
+        const Id id = dd.myGoldTasks.getLong(row, "id");
+        if (std::find(std::begin(kFeatured), std::end(kFeatured), id) == std::end(kFeatured)) continue;
+        featured.emplace_back(id, int(stateOf(row)));
+        rowOf.emplace(id, row);
+    }
+    for (const Id id : kFeatured) {
+        if (rowOf.contains(id)) shown.push_back(id);
+    }
+    if (shown != _pageTasks) {
+        banner.removeAllChildren();
+        for (const Id id : shown) {
+            Widget& page = banner.addClone(child<Widget>("bannerItem"));
+            page.setTag(rowOf[id]);
+            page.setPicture("picture", fmt::format("images/ui/{}.png", id));
+        }
+        _pageTasks = shown;
+    }
+    const int opening = std::min(bannerOpening(featured), std::max(banner.pageCount() - 1, 0));
+    banner.turnTo(opening, 0);
+    showItemByIndex(opening);
+    showAction();
+}
+
+void goldActivityLayer::showItemByIndex(int page) {
+    for (int k = 1; k <= 3; ++k) child<CheckBox>(fmt::format("main/top/Check{}", k)).setChecked(false);
+    if (page < 0 || std::size_t(page) >= _pageTasks.size()) return;
+    const auto& pages = child<PageView>("main/top/banner");
+    show("main/top/left", page > 0);
+    show("main/top/right", page < pages.pageCount() - 1);
+    const Id task = _pageTasks[std::size_t(page)];
+    const auto found = _cfggold.find(task);
+    setText("main/top/name", found == _cfggold.end() ? std::string() : found->second.name);
+    const auto position = std::find(std::begin(kFeatured), std::end(kFeatured), task) - std::begin(kFeatured);
+    child<CheckBox>(fmt::format("main/top/Check{}", position + 1)).setChecked(true);
+    setPicture("main/top/icon", getGoldtaskIcon(task));
+}
+
+// Every task with a listed kind, whatever its state; items are kept by their number and refilled.
+void goldActivityLayer::updateList() {
+    auto& list = child<ListView>("main/list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        list.item(i).setVisible(false);
+        list.item(i).setTag(0);
+    }
+    _state = View::Main;
+    _uplists.clear();
+    int n = 0;
+    for (int row = 1; row <= dd.myGoldTasks.rowCount(); ++row) {
+        const GoldTaskConfig* config = configOf(row);
+        if (!config || config->type == kUnlisted) continue;
+        const std::string name = std::to_string(++n);
+        Widget* item = list.findChild<Widget>(name);
+        if (!item) {
+            item = &list.addClone(child<Widget>("item"));
+            item->setName(name);
+        }
+        item->setVisible(true);
+        addItem(*item, row);
+    }
+}
+
+void goldActivityLayer::addItem(Widget& item, int row) {
+    const Id id = dd.myGoldTasks.getLong(row, "id");
+    const GoldTaskConfig* config = configOf(row);
+    item.setText("name", config ? config->name : std::string());
+    item.setPicture("icon", getGoldtaskIcon(id));
+    item.setPicture("stateback", "images/ui/stateback.png");
+    item.show("block", false);
+    item.show("gift", false);
+    item.show("state1", false);
+    item.setText("state", "");
+    item.setText("time", "");
+    item.child("state").setColor(palette::kText);
+    switch (stateOf(row)) {
+        case GoldTaskState::Running:
+            if (const Seconds left = timeLeft(row); left > 0) {
+                _uplists.push_back(row);
+                item.setText("time", langString("限时") + ":" + countdown(left));
+            } else {
+                item.setText("time", langString("超时"));
+                item.show("block");
+            }
+            item.show("state1");
+            item.setText("state1/gold", std::to_string(goldFor(row)));
+            break;
+        case GoldTaskState::Done:
+            item.setText("state", langString("可领奖"));
+            item.show("gift");
+            item.setPicture("gift", "images/ui/giftflag.png");
+            break;
+        case GoldTaskState::Claimed:
+            item.setText("state", langString("已领奖"));
+            item.child("state").setColor(palette::kBad);
+            break;
+    }
+    item.setTag(row);
+    item.child("gift").setTag(row);
+}
+
+void goldActivityLayer::showMainArea() {
+    show("main");
+    show("detail", false);
+    show("bar", false);
+    updateList();
+}
+
+void goldActivityLayer::showPop(int row) {
+    show("main", false);
+    show("detail");
+    show("bar");
+    child<ScrollView>("detail").scrollToTop();
+    updatePop(row);
+}
+
+void goldActivityLayer::updatePop(int row) {
+    _taskrow = row;
+    _state = View::Detail;
+    const GoldTaskConfig* config = configOf(row);
+    const Id id = dd.myGoldTasks.getLong(row, "id");
+    setPicture("detail/icon", getGoldtaskIcon(id));
+    setText("detail/name", config ? config->name : std::string());
+
+    auto& conditions = child<Widget>("detail/conditions");
+    conditions.removeAllChildren();
+    for (int n = 1; config && n <= kConditions; ++n) {
+        const Count target = config->target[std::size_t(n - 1)];
+        if (target == 0) continue;
+        // The rows carry no progress for the last two conditions, which therefore count as not met.
+        const Count progress = n <= kProgressColumns ? dd.myGoldTasks.getLong(row, fmt::format("progress{}", n)) : 0;
+        const bool met = progress >= target;
+        Widget& line = conditions.addClone(child<Widget>("condition"));
+        line.setText("desc", langString(config->disc[std::size_t(n - 1)], target));
+        line.show("yes", met);
+        line.show("no", !met);
+        line.setPicture("lock", met ? "images/ui/gold_lock.png" : "images/ui/gold_lock2.png");
+    }
+
+    auto& helps = child<Widget>("detail/helps");
+    helps.removeAllChildren();
+    const std::size_t lines = config ? config->helps.size() : 0;
+    for (std::size_t k = 0; k < lines; ++k) {
+        helps.addClone(child<Widget>("helpLine")).setText(fmt::format("{}.{}", k + 1, config->helps[k]));
+    }
+    show("detail/helpTitle", lines > 0);
+
+    setText("detail/goods1/count", fmt::format("x{}", config ? config->gold1 : 0));
+    setText("detail/goods2/count", fmt::format("x{}", config ? config->gold2 : 0));
+    auto& first = child<Widget>("detail/goods1/note");
+    auto& second = child<Widget>("detail/goods2/note");
+    auto& go = child<Widget>("bar/go");
+    const GoldTaskState state = stateOf(row);
+    if (state == GoldTaskState::Running) {
+        if (config && config->time1 > 0) {
+            const Seconds left = timeLeft(row);
+            first.setText(left > 0 ? countdown(left) : langString("超时"));
+            first.setColor(left > 0 ? kCountdown : palette::kBad);
+        } else {
+            first.setText(langString("计时结束后完成"));
+            first.setColor(palette::kBad);
+        }
+        second.setText(langString("计时结束后完成"));
+        second.setColor(palette::kBad);
+        go.setText("chu_name", langString("前往"));
+        go.setActive(true);
+        return;
+    }
+    const Seconds deadline = dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
+    const bool inTime = dd.myGoldTasks.getLong(row, "endtime") <= deadline;
+    first.setText(langString(inTime ? "已达成目标" : "超时"));
+    first.setColor(inTime ? kReached : palette::kBad);
+    second.setText(langString(inTime ? "计时结束后完成" : "已达成目标"));
+    second.setColor(inTime ? palette::kBad : kReached);
+    go.setText("chu_name", langString(state == GoldTaskState::Done ? "领奖" : "已领奖"));
+    go.setActive(state == GoldTaskState::Done);
+}
+
+void goldActivityLayer::showAction() {
+    const int rows = dd.myGoldTasks.rowCount();
+    if (_state == View::Detail) {
+        if (_taskrow < 1 || _taskrow > rows || !configOf(_taskrow) || stateOf(_taskrow) != GoldTaskState::Running)
+            return;
+        const Seconds left = timeLeft(_taskrow);
+        if (left > 0 && configOf(_taskrow)->time1 > 0) return setText("detail/goods1/note", countdown(left));
+        return updatePop(_taskrow);
+    }
+    auto& list = child<ListView>("main/list");
+    for (const int row : std::vector<int>(_uplists)) {
+        Widget* item = nullptr;
+        for (std::size_t i = 0; i < list.itemCount() && !item; ++i) {
+            if (list.item(i).tag() == row) item = &list.item(i);
+        }
+        if (!item || row > rows) continue;
+        const Seconds left = timeLeft(row);
+        if (left <= 0) return updateList();
+        item->setText("time", langString("限时") + ":" + countdown(left));
+    }
+    const auto& banner = child<PageView>("main/top/banner");
+    if (banner.pageCount() == 0) return;
+    const int row = int(banner.page(banner.currentPage()).tag());
+    if (row < 1 || row > rows) return;
+    std::string text;
+    switch (stateOf(row)) {
+        case GoldTaskState::Running:
+            if (const Seconds left = timeLeft(row); left > 0) text = langString("限时") + ":" + countdown(left);
+            break;
+        case GoldTaskState::Done: text = langString("可领奖"); break;
+        case GoldTaskState::Claimed: text = langString("已领奖"); break;
+    }
+    setText("main/top/time", text);
+}
+
+// The banner turns by itself only while no tutorial step is showing.
+void goldActivityLayer::update() {
+    if (!isIdle()) return;
+    if (++_titck < kTurnAfter) return;
+    _titck = 0;
+    auto& banner = child<PageView>("main/top/banner");
+    if (banner.pageCount() == 0) return;
+    const int page = banner.currentPage();
+    banner.turnTo(page >= banner.pageCount() - 1 ? 0 : page + 1);
+}
+
+void goldActivityLayer::clickTask(int row) {
+    if (row < 1 || row > dd.myGoldTasks.rowCount()) return;
+    playSound(kTapSound);
+    if (stateOf(row) == GoldTaskState::Done) return getTaskGold(row);
+    showPop(row);
+    guide().GuideCheck();
+}
+
+void goldActivityLayer::getTaskGold(int row) {
+    if (row < 1 || row > dd.myGoldTasks.rowCount()) return;
+    qz.net->rpc(claimGoldTaskRequest(dd.myGoldTasks.getLong(row, "id")), Mask::Clear);
+}
+
+void goldActivityLayer::onGetTaskGold(const GoldTaskResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (_state == View::Main)
+        showMainArea();
+    else
+        updatePop(_taskrow);
+    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+}
+
+void goldActivityLayer::notify_SNTaskGold() {
+    if (_state == View::Main)
+        showMainArea();
+    else
+        updatePop(_taskrow);
+}
+
+}  // namespace qelt

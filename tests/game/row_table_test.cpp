@@ -1,0 +1,112 @@
+#include "game/kit/row_table.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/ui/label.h"
+#include "engine/ui/layout.h"
+#include "tests/support/stage.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+
+// A table 400 high at the screen's bottom left, of items 100 high and headings 50 high.
+struct RowTables : testing::Test, test::Stage {
+    RowTables() {
+        scene().addChild(root);
+        root->setPosition({});
+    }
+    RowTable& table() const { return root->child<RowTable>("table"); }
+    void show(int rows, std::function<std::string(int)> model = nullptr) {
+        count = rows;
+        table().setRows({.count = [this] { return count; },
+                         .fill =
+                             [this](Widget& row, int index) {
+                                 ++fills;
+                                 if (row.tag() == index) return;
+                                 row.setTag(index);
+                                 row.setText("name", std::to_string(index));
+                             },
+                         .model = std::move(model)});
+    }
+    float topOf(int index) const { return table().findRow(index)->screenBounds().top(); }
+    std::size_t made() const {
+        std::size_t rows = 0;
+        for (const auto& holder : table().content().children()) rows += holder->children().size();
+        return rows;
+    }
+
+    Ref<Widget> root = buildLayout(R"({"panel": "root", "size": 400, "children": [
+        {"kit/table": "table", "size": 400, "children": [
+          {"row": "item", "h": 100, "template": true, "children": [{"label": "name"}]},
+          {"row": "heading", "h": 50, "template": true, "children": [{"label": "name", "style": "gold"}]}]}]})");
+    int count = 0;
+    int fills = 0;
+};
+
+TEST_F(RowTables, RowsOfTwoModelsAreMadeOnlyForTheViewAndReused) {
+    show(1000, [](int index) { return index % 4 == 0 ? "heading" : "item"; });
+    EXPECT_THAT((std::array{topOf(0), topOf(1), topOf(2), topOf(4)}), ElementsAre(400, 350, 250, 50));
+    EXPECT_EQ(table().findRow(4)->name(), "heading");
+    EXPECT_EQ(table().findRow(4)->child<Label>("name").text(), "4");
+    EXPECT_EQ(table().findRow(6), nullptr);
+
+    table().scrollToRow(800, 1);
+    wait(1.5F);
+    EXPECT_EQ(topOf(800), 400);
+    EXPECT_EQ(table().findRow(801)->child<Label>("name").text(), "801");
+    EXPECT_EQ(table().findRow(800)->name(), "heading");
+    EXPECT_EQ(table().findRow(800)->screenBounds().height, 50);
+    // Each holder keeps at most one row of each model.
+    EXPECT_LE(made(), 14U);
+}
+
+TEST_F(RowTables, ARefreshKeepsThePlaceAndRefillsTheRowsInView) {
+    show(100);
+    table().scrollToRow(50);
+    step();
+    const int before = fills;
+    count = 120;
+    table().refresh();
+    step();
+    EXPECT_EQ(topOf(50), 400);
+    EXPECT_GT(fills, before);
+    EXPECT_EQ(table().findRow(52)->child<Label>("name").text(), "52");
+
+    count = 3;
+    table().refresh();
+    step();
+    EXPECT_EQ(topOf(0), 400);
+    EXPECT_EQ(table().findRow(3), nullptr);
+}
+
+TEST_F(RowTables, APullPastEitherEndIsToldOncePerPullEvenWhenShort) {
+    std::vector<std::string> told;
+    table().onBounceTop([&] { told.emplace_back("top"); });
+    table().onBounceBottom([&] { told.emplace_back("bottom"); });
+    const auto pullDown = [this] { drag({200, 300}, {200, 50}), wait(1); };
+    const auto pullUp = [this] { drag({200, 100}, {200, 350}), wait(1); };
+    show(2);
+    pullDown();
+    pullUp();
+    show(40);
+    pullUp();
+    pullDown();
+    pullDown();
+    table().scrollToRow(40);
+    step();
+    pullUp();
+    EXPECT_THAT(told, ElementsAre("top", "bottom", "top", "bottom"));
+}
+
+TEST_F(RowTables, AModelWithoutAFixedHeightIsAMistake) {
+    const Ref<Widget> loose =
+        buildLayout(R"({"kit/table": "t", "size": 400, "children": [{"row": "item", "template": true}]})");
+    auto& rows = static_cast<RowTable&>(*loose);
+    EXPECT_THROW(rows.setRows({.count = [] { return 1; }, .fill = nullptr}), Error);
+    EXPECT_THROW((void)rows.model("nothing"), Error);
+}
+
+}  // namespace
+}  // namespace qelt
