@@ -1,6 +1,8 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
 
 #include "framework/screens/key.h"
@@ -9,11 +11,23 @@ namespace qelt {
 
 struct FightComparison;
 struct FightReport;
-struct FightReportArgs;
 struct PveEnemy;
-struct ScoutReportArgs;
+
+struct ScoutReportArgs {
+    std::int64_t report = 0;
+    std::string content;  // the row's summary
+    std::int64_t time = 0;
+};
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
+
+// A fight report by its id. Without the report itself the screen asks the server for it.
+struct FightReportArgs {
+    std::int64_t id = 0;
+    int isAll = 0;                                        // 3: the player's troops were wiped out
+    bool fromView = false;                                // a shared report, which can be neither deleted nor shared
+    std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
+};
 
 struct DistrictCoreArgs {
     int core = 0;
