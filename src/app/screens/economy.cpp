@@ -1,0 +1,14 @@
+// The screens of the buildings that make, keep and trade resources.
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "framework/screens/buildings.h"
+#include "game/view/build/res/production_panel.h"
+
+namespace qelt {
+
+void addEconomyScreens() {
+    pop.add(screen::res, &resLayer::onShowRes, {.level = Level::Building});
+    pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
+}
+
+}  // namespace qelt
