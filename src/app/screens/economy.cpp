@@ -2,6 +2,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/build/baoKu/bao_ku_layer.h"
 #include "game/view/build/res/production_panel.h"
 
 namespace qelt {
@@ -9,6 +10,7 @@ namespace qelt {
 void addEconomyScreens() {
     pop.add(screen::res, &resLayer::onShowRes, {.level = Level::Building});
     pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
+    pop.add(screen::baoKu, &baoKuLayer::onShowBaoKu, {.level = Level::Building});
 }
 
 }  // namespace qelt
