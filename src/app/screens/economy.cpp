@@ -4,10 +4,12 @@
 #include "framework/screens/buildings.h"
 #include "game/view/build/baoKu/bao_ku_layer.h"
 #include "game/view/build/res/production_panel.h"
+#include "game/view/build/tec/tec_layer.h"
 
 namespace qelt {
 
 void addEconomyScreens() {
+    pop.add(screen::tec, &tecLayer::onShowTec, {.level = Level::Building});
     pop.add(screen::res, &resLayer::onShowRes, {.level = Level::Building});
     pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
     pop.add(screen::baoKu, &baoKuLayer::onShowBaoKu, {.level = Level::Building});
