@@ -1,8 +1,10 @@
 // The screens of the buildings that make, keep and trade resources.
+#include "framework/screens/economy.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "game/view/build/baoKu/bao_ku_layer.h"
+#include "game/view/build/cityUp/city_up_layer.h"
 #include "game/view/build/res/production_panel.h"
 #include "game/view/build/tec/tec_layer.h"
 
@@ -13,6 +15,7 @@ void addEconomyScreens() {
     pop.add(screen::res, &resLayer::onShowRes, {.level = Level::Building});
     pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
     pop.add(screen::baoKu, &baoKuLayer::onShowBaoKu, {.level = Level::Building});
+    pop.add(screen::cityUp, &cityUpLayer::onShowCityUp, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt
