@@ -204,9 +204,10 @@ void cityUpLayer::onSure() {
     if (menu && menu->isUpgradeShowing()) {
         GuideControl& tutorial = guide();
         const bool firstMenuShows = dd.buildingListWidget && dd.buildingListWidget->node().isShown();
-        if (tutorial.curId == 800) tutorial.curId = 795;
-        if (tutorial.curId == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
-        if (tutorial.curId == 795 || tutorial.curId == 5050 || tutorial.curId == 5045) {
+        const int step = tutorial.curId;
+        if (step == 800) tutorial.curId = 795;
+        if (step == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
+        if (step == 800 || step == 5060) {
             auto& queues = hudElement<QueuePanel>();
             queues.queShow(queues.getQueIndex(), false);
         }
