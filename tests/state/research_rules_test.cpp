@@ -23,7 +23,7 @@ struct Research : testing::Test {
 };
 
 TEST_F(Research, TheBuildingComesFirstAndHidesTheRest) {
-    const auto check = [&](TecLevelRow level) { return checkTecLevel(level, builds, tecs); };
+    const auto check = [&](TecLevelRow level) { return PreCheck(level, builds, tecs); };
     TecPrerequisites missing = check({.pre_build_id = 11, .pre_build_lv = 5, .pre_tec_1 = 10103});
     EXPECT_TRUE(missing.met());
     missing = check({.pre_build_id = 11, .pre_build_lv = 5, .pre_tec_1 = 0, .pre_tec_2 = 10104});

@@ -14,7 +14,7 @@ namespace {
 constexpr Id kResearchSpeed = 6;
 }
 
-TecPrerequisites checkTecLevel(const TecLevelRow& level, const NetTable& mybuilds, const NetTable& myTec) {
+TecPrerequisites PreCheck(const TecLevelRow& level, const NetTable& mybuilds, const NetTable& myTec) {
     TecPrerequisites missing;
     const auto built = mybuilds.findRow("bid", level.pre_build_id);
     missing.building = !built || built["level"] < level.pre_build_lv;

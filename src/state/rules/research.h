@@ -19,7 +19,7 @@ struct TecPrerequisites {
     bool met() const { return !building && !tec[0] && !tec[1] && !tec[2]; }
 };
 
-TecPrerequisites checkTecLevel(const TecLevelRow& level, const NetTable& mybuilds, const NetTable& myTec);
+TecPrerequisites PreCheck(const TecLevelRow& level, const NetTable& mybuilds, const NetTable& myTec);
 
 // The researched level, 0 without a row.
 int tecLevelIn(const NetTable& myTec, Id tec);

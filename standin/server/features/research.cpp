@@ -24,7 +24,7 @@ void study(Request& r) {
     const int from = tecLevelIn(p.myTec, tec);
     const TecLevelRow* level = config.cfgTecLv.find(tecLevelId(int(tec), from + 1));
     require(from < topic->lv_limit && level, kAtHighestLevel);
-    require(checkTecLevel(*level, p.mybuilds, p.myTec).met(), kRequirementUnmet);
+    require(PreCheck(*level, p.mybuilds, p.myTec).met(), kRequirementUnmet);
 
     const Seconds time = researchTime(*level, p.myeffect, config);
     Message job;

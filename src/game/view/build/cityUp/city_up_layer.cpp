@@ -155,9 +155,13 @@ void cityUpLayer::initGift(int level) {
         item.setText("num_bg/num_text", showKM(gift.count));
         item.setVisible(true);
         item.setTag(++position);
-        item.onTap([this](Widget& sender) { showTips(sender); });
+        item.onTap([this](Widget& sender) { onBlock(sender); });
     }
     strip.scrollToTop();
+}
+
+void cityUpLayer::onBlock(Widget& gift) {
+    showTips(gift);
 }
 
 void cityUpLayer::showTips(Widget& gift) {

@@ -23,6 +23,7 @@ private:
 
     void onInit();
     void initGift(int level);
+    void onBlock(Widget& gift);
     void showTips(Widget& gift);
     void unShowTips();
     void playDropAct();

@@ -59,11 +59,14 @@ void reportGain(const ResourceGain& gain, Id bid) {
 }  // namespace
 
 bool ProductionPanel::onBefore() {
-    whileOpen(qz.net->registerEvent(tag(), Qmb_ResourceGain, [this](const ResourceGain& gain) {
-        if (gain.code.ok()) return onGain(gain);
-        hud().onShowCodeTips(gain.code);
-    }));
+    whileOpen(
+        qz.net->registerEvent(tag(), Qmb_ResourceGain, [this](const ResourceGain& gain) { backResourceGain(gain); }));
     return false;
+}
+
+void ProductionPanel::backResourceGain(const ResourceGain& gain) {
+    if (gain.code.ok()) return onGain(gain);
+    hud().onShowCodeTips(gain.code);
 }
 
 void ProductionPanel::onCreate() {

@@ -40,6 +40,7 @@ protected:
 private:
     void updateRes();
     void getRes();
+    void backResourceGain(const ResourceGain& gain);
 
     Seconds _lastUpdate = 0;
     int _tick = 0;

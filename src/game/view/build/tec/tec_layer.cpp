@@ -93,10 +93,7 @@ void tecLayer::onInit() {
 
 void tecLayer::onStart() {
     whileOpen(qz.net->registerEvent(2, Qmb_rpc_TecStudy, [this](const TecStudyResult& r) { onTecStudying(r); }));
-    whileOpen(qz.net->registerEvent(2501, Qmb_Queue_QueueAction, [this](const QueueActionResult&) {
-        redraw();
-        guide().GuideCheck();
-    }));
+    whileOpen(qz.net->registerEvent(2501, Qmb_Queue_QueueAction, [this](const QueueActionResult&) { onFreeStudy(); }));
     whileOpen(qz.net->registerEvent(2, Qmb_rpc_GetTecInfo, [this](Code code) {
         if (!code.ok()) return hud().onShowCodeTips(code);
         redraw();
@@ -186,11 +183,11 @@ void tecLayer::updateTec(int type) {
         bool locked = false;
         if (lv < topic.lv_limit) {
             const TecLevelRow* next = dd.cfgTecLv.find(tecLevelId(row.id, lv + 1));
-            locked = next && !checkTecLevel(*next, dd.mybuilds, dd.myTec).met();
+            locked = next && !PreCheck(*next, dd.mybuilds, dd.myTec).met();
         }
         node.show("lock", locked && lv == 0);
         node.show("lockpanel", locked);
-        node.onTap([this](Widget& sender) { onShowTecPop(tidOf(sender)); });
+        node.onTap([this](Widget& sender) { onShowPop(sender); });
         showCross(row.id, x, base + y);
         for (const char* mark : {"clock", "time", "progress"}) node.show(mark, false);
     }
@@ -203,6 +200,10 @@ void tecLayer::updateTec(int type) {
     studying->setTag(kStudying);
     showAction();
     startRefresh();
+}
+
+void tecLayer::onShowPop(Widget& node) {
+    onShowTecPop(tidOf(node));
 }
 
 void tecLayer::showCross(int tid, float x, float y) {

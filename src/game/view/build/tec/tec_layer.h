@@ -64,6 +64,10 @@ private:
     void goPrePop();
     void redraw();
     void onTecStudying(const TecStudyResult& result);
+    void onFreeStudy();
+    void onSpeedUp();
+    void onShowPop(Widget& node);
+    void onShowOtherGrade(int bid, int plot);
 
     int _pos = 0;
     int _bid = 0;

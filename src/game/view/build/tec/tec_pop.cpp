@@ -51,13 +51,26 @@ std::string number(double value) {
     return fmt::format("{:.14g}", value);
 }
 
-// The description and the value of one effect line. A divisor of 0 leaves the amount as it is.
-std::pair<std::string, std::string> effectTexts(int effect, Long raw) {
+// A divisor of 0 leaves the amount as it is.
+double shownAmount(const EffectRow& row, Long raw) {
+    return row.value != 0 ? double(raw) / row.value : double(raw);
+}
+
+bool isPercent(const EffectRow& row) {
+    return langString(row.tips2) == "%";
+}
+
+// The description of one effect line.
+std::string getEffectTips(int effect, Long raw) {
     const EffectRow* row = dd.cfgEffect.find(effect);
     if (!row) return {};
-    const double shown = row->value != 0 ? double(raw) / row->value : double(raw);
-    if (langString(row->tips2) == "%") return {langString(row->name), "+" + number(shown) + "%"};
-    return {langString(row->tips1, number(shown)), ""};
+    return isPercent(*row) ? langString(row->name) : langString(row->tips1, number(shownAmount(*row, raw)));
+}
+
+// Its value, which only a percentage has.
+std::string getEffectValue(int effect, Long raw) {
+    const EffectRow* row = dd.cfgEffect.find(effect);
+    return row && isPercent(*row) ? "+" + number(shownAmount(*row, raw)) + "%" : "";
 }
 
 struct Cell {
@@ -85,12 +98,19 @@ void tecLayer::onInitPop() {
     onTap("pop/view/lentec/gold", [this] { onGold(); });
     onTap("pop/view/lentec/need/go", [this] { goPrePop(); });
     onTap("pop/view/que/free", [] { sendQueueAction(QueueActionCode::Free); });
-    onTap("pop/view/que/speedup", [] {
-        onShowBuyTime(queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
-        guide().GuideCheck();
-    });
+    onTap("pop/view/que/speedup", [this] { onSpeedUp(); });
     onTap("pop/view/que/stop", [] { sendQueueAction(QueueActionCode::Cancel); });
     onTap("pop/view/que/help", [] { send(unionHelpRequest(queue::Research)); });
+}
+
+void tecLayer::onSpeedUp() {
+    onShowBuyTime(queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
+    guide().GuideCheck();
+}
+
+void tecLayer::onFreeStudy() {
+    redraw();
+    guide().GuideCheck();
 }
 
 void tecLayer::onShowTecPop(int tid) {
@@ -146,7 +166,7 @@ void tecLayer::updatePop(int tid) {
         for (const Cell& cell : kCells) cells.child(cell.name).child("res_have").setColor(kNormal);
     } else {
         time = researchTime(*next, dd.myeffect, dd);
-        const TecPrerequisites missing = checkTecLevel(*next, dd.mybuilds, dd.myTec);
+        const TecPrerequisites missing = PreCheck(*next, dd.mybuilds, dd.myTec);
         met = missing.met();
         showPrerequisite(*next, missing);
         for (const Cell& cell : kCells) {
@@ -208,9 +228,9 @@ void tecLayer::updateEffect(int tid, int lv) {
             const TecLevelRow* row = level > 0 ? dd.cfgTecLv.find(tecLevelId(tid, level)) : nullptr;
             const Long values[3]{row ? row->value_1 : 0, row ? row->value_2 : 0, row ? row->value_3 : 0};
             for (std::size_t i = 0; i < effects.size(); ++i) {
-                const auto [description, value] = effectTexts(effects[i], values[i]);
-                runs.push_back({description + " ", kNormal});
-                runs.push_back({value + (i + 1 < effects.size() ? "\n" : ""), palette::kGood});
+                runs.push_back({getEffectTips(effects[i], values[i]) + " ", kNormal});
+                runs.push_back(
+                    {getEffectValue(effects[i], values[i]) + (i + 1 < effects.size() ? "\n" : ""), palette::kGood});
             }
         }
         part.child<RichText>("lines").setRuns(std::move(runs));
@@ -293,8 +313,12 @@ void tecLayer::goPrePop() {
         if (built["bid"] == _goBuilding) plot = built.as<int>("pos");
     }
     if (plot == 0 || !buildingMenu()) return;
+    onShowOtherGrade(_goBuilding, plot);
+}
+
+void tecLayer::onShowOtherGrade(int bid, int plot) {
     stopTimers();
-    hudElement<buildsListLayer>().jumpToUpgrade(_goBuilding, plot);
+    hudElement<buildsListLayer>().jumpToUpgrade(bid, plot);
 }
 
 void tecLayer::onTecStudying(const TecStudyResult& result) {
