@@ -125,8 +125,8 @@ void cityUpLayer::onStart() {
     if (!_flash) {
         Node& view = child("view");
         auto& flash = view.add<Skeleton>("images/pve/PVEshengli");
-        flash.setPosition({view.size().width / 2, view.size().height - 60});  // round the title
-        flash.setZOrder(1);
+        flash.setPosition({view.size().width / 2, view.size().height - 60});
+        flash.setZOrder(-1);  // behind the title
         flash.loop("PVEshengli_animation");
         _flash = flash;
     }
