@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/build/bank/bank_layer.h"
 #include "game/view/build/baoKu/bao_ku_layer.h"
 #include "game/view/build/cityUp/city_up_layer.h"
 #include "game/view/build/res/production_panel.h"
@@ -15,6 +16,7 @@ void addEconomyScreens() {
     pop.add(screen::res, &resLayer::onShowRes, {.level = Level::Building});
     pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
     pop.add(screen::baoKu, &baoKuLayer::onShowBaoKu, {.level = Level::Building});
+    pop.add(screen::bank, &bankLayer::onShowBank, {.level = Level::Building});
     pop.add(screen::cityUp, &cityUpLayer::onShowCityUp, {.effect = Effect::Fade});
 }
 
