@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "game/view/build/bank/bank_layer.h"
+#include "game/view/build/bank/bankpop_layer.h"
 #include "game/view/build/baoKu/bao_ku_layer.h"
 #include "game/view/build/cityUp/city_up_layer.h"
 #include "game/view/build/res/production_panel.h"
@@ -17,6 +18,7 @@ void addEconomyScreens() {
     pop.add(screen::home, &homeLayer::onShowHome, {.level = Level::Building});
     pop.add(screen::baoKu, &baoKuLayer::onShowBaoKu, {.level = Level::Building});
     pop.add(screen::bank, &bankLayer::onShowBank, {.level = Level::Building});
+    pop.add(screen::bankpop, &bankpopLayer::onShowBankPop, {.effect = Effect::Fade});
     pop.add(screen::cityUp, &cityUpLayer::onShowCityUp, {.effect = Effect::Fade});
 }
 
