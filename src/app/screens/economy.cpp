@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "game/view/build/ExchangeItem/exchange_item_layer.h"
+#include "game/view/build/TrainingRoom/training_room_layer.h"
 #include "game/view/build/bank/bank_layer.h"
 #include "game/view/build/bank/bankpop_layer.h"
 #include "game/view/build/baoKu/bao_ku_layer.h"
@@ -21,6 +22,8 @@ void addEconomyScreens() {
     pop.add(screen::bank, &bankLayer::onShowBank, {.level = Level::Building});
     pop.add(screen::bankpop, &bankpopLayer::onShowBankPop, {.effect = Effect::Fade});
     pop.add(screen::ExchangeItem, &ExchangeItemLayer::onShowExchangeItem,
+            {.level = Level::Top, .effect = Effect::Rise});
+    pop.add(screen::TrainingRoom, &TrainingRoomLayer::onShowTrainingRoom,
             {.level = Level::Top, .effect = Effect::Rise});
     pop.add(screen::cityUp, &cityUpLayer::onShowCityUp, {.effect = Effect::Fade});
 }
