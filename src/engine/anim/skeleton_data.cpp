@@ -1,6 +1,7 @@
 #include "engine/anim/skeleton_data.h"
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/pictures.h"
@@ -90,6 +91,12 @@ float SkeletonData::Track::valueAt(float progress) const {
 }
 
 Ref<const SkeletonData> SkeletonData::load(std::string_view base) {
+    // Read once while any skeleton shows it: a screen that makes its skeletons at every opening parses nothing again.
+    static std::map<std::string, std::weak_ptr<const SkeletonData>, std::less<>> shown;
+    const auto known = shown.find(base);
+    if (known != shown.end()) {
+        if (Ref<const SkeletonData> data = known->second.lock()) return data;
+    }
     auto data = std::make_shared<SkeletonData>();
     data->name = base;
     Frames frames;
@@ -97,6 +104,8 @@ Ref<const SkeletonData> SkeletonData::load(std::string_view base) {
                  [&](const Json& json) { frames = readAtlas(json, Path(base).parent_path()); })) {
         readJson(data->name + ".json", [&](const Json& json) { readSkeleton(json, frames, *data); });
     }
+    std::erase_if(shown, [](const auto& entry) { return entry.second.expired(); });
+    shown[data->name] = data;
     return data;
 }
 
