@@ -55,6 +55,8 @@ Message changeLordNameRequest(std::string_view name);
 Message changeFaceRequest(Id face);
 Message rankPageRequest(Ranking ranking, Long lastRankShown);
 Message rankSearchRequest(Ranking ranking, std::string_view name);
+// The search's next page.
+Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastRankShown);
 Message myRanksRequest();
 
 void addProfileListeners();
