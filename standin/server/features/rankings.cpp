@@ -1,6 +1,7 @@
 // The rankings of lords and alliances, by power and by kills, and of a cross-server room. Besides the players, a few
 // dozen lords of other kingdoms and ten more alliances stand in the lists, so that they run to several pages.
 #include <algorithm>
+#include <utility>
 
 #include "standin/server/alliances.h"
 #include "standin/server/rankings.h"
@@ -16,6 +17,11 @@ constexpr Long kRoomPlayers = 35;
 constexpr Id kFirstLordUid = 900'001, kFirstOtherAlliance = 1'001;
 constexpr Long kMemberLimit = 50;
 constexpr Long kPointsPerPower = 100;  // a room's points, from power
+
+constexpr SavedTable kOtherLords{"otherLords", [] {
+                                     return NetTable::plain({"uid", textCol("name", kNameWidth), "face", "level",
+                                                             "power", "kills", "unionid", "office"});
+                                 }};
 
 constexpr SavedTable kOtherAlliances{
     "otherAlliances", [] {
@@ -214,6 +220,41 @@ void roomRanking(Request& r) {
 }
 
 }  // namespace
+
+bool describesOtherLord(Server& server, Id uid) {
+    return bool(std::as_const(server.world.table(kOtherLords)).findRow("uid", uid));
+}
+
+std::optional<Id> otherLordsAlliance(Server& server, std::string_view name) {
+    for (const auto each : std::as_const(server.world.table(kOtherLords))) {
+        if (each.text("name") == name) return each["unionid"];
+    }
+    return std::nullopt;
+}
+
+bool describeOtherLord(Request& r, Id uid, std::string_view name) {
+    ConstTableRow found;
+    for (const auto each : std::as_const(r.server.world.table(kOtherLords))) {
+        if (uid > 0 ? each["uid"] == uid : each.text("name") == name) found = each;
+    }
+    if (!found) return false;
+    const ConstTableRow* lord = &found;
+    const std::vector<Ranked> alliances = rankAlliances(r.server, 0);
+    const auto alliance = std::as_const(r.server.world.table(kOtherAlliances)).findRow("unionid", (*lord)["unionid"]);
+    const Long seed = (*lord)["uid"];
+    Message card;
+    card.add(seed).addString(lord->text("name"), kNameWidth).add((*lord)["face"]).addString("", kNameWidth);
+    card.add((*lord)["level"], (*lord)["unionid"], (*lord)["office"]);
+    card.addString(alliance ? alliance.text("tag") : "", kTagWidth);
+    card.addString(alliance ? alliance.text("name") : "", kNameWidth);
+    card.add((*lord)["power"], (*lord)["kills"], 0, 0).addZeros(5);
+    // attacks won and lost, defences won and lost, scouts; soldiers killed, defences destroyed, soldiers and
+    // defences lost; then five more that the rankings don't tell
+    card.add(seed % 40, seed % 9, seed % 25, seed % 11, 0, (*lord)["kills"], 0, 0, 0).addZeros(5);
+    card.add(rankOf(alliances, (*lord)["unionid"]), alliance ? alliance["totem"] : 0);
+    r.ok(card.fields());
+    return true;
+}
 
 void rankings(Server& server) {
     server.onNewWorld(settleOthers);
