@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "game/view/profile/person_rank_layer.h"
+#include "game/view/profile/power_layer.h"
 #include "game/view/profile/uinfo_layer.h"
 
 namespace qelt {
@@ -10,6 +11,7 @@ namespace qelt {
 void addProfileScreens() {
     pop.add(screen::personRank, &personRankLayer::onShowPersonRank,
             {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::powerInfo, &powerLayer::onShowPowerLayer, {.effect = Effect::RiseAboveBar});
     pop.add(screen::power2, &uinfolayer::onShowNoUinfo, {.effect = Effect::RiseAboveBar});
 }
 

@@ -21,6 +21,16 @@ protected:
     ~SettingsView() = default;
 };
 
+// What the commander's rename dialog asks of the open profile.
+class PowerInfoView {
+public:
+    virtual void closeMasking() = 0;  // the rename dialog has closed
+    virtual void updateName() = 0;    // from `myinfo`
+
+protected:
+    ~PowerInfoView() = default;
+};
+
 namespace screen {
 inline constexpr ScreenKey<SettingsPage> gameSet{"gameSet"};
 inline constexpr ScreenKey<> Invitation{"Invitation"};
