@@ -2,8 +2,10 @@
 #include "framework/screens/profile.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/profile/game_set_layer.h"
 #include "game/view/profile/person_rank_layer.h"
 #include "game/view/profile/power_layer.h"
+#include "game/view/profile/scroll_select_layer.h"
 #include "game/view/profile/uinfo_layer.h"
 
 namespace qelt {
@@ -12,6 +14,8 @@ void addProfileScreens() {
     pop.add(screen::personRank, &personRankLayer::onShowPersonRank,
             {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::powerInfo, &powerLayer::onShowPowerLayer, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::gameSet, &gameSetLayer::onShowGameSet, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::selectScroll, &scrollSelectLayer::onShowSelectScroll, {.effect = Effect::Fade});
     pop.add(screen::power2, &uinfolayer::onShowNoUinfo, {.effect = Effect::RiseAboveBar});
 }
 

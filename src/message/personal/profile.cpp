@@ -76,6 +76,10 @@ Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastR
     return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, lastRankShown);
 }
 
+Message pushSwitchesRequest(Long mask) {
+    return request(0x16f, mask);
+}
+
 Message myRanksRequest() {
     return request(0x47, 0);
 }

@@ -58,6 +58,8 @@ Message rankSearchRequest(Ranking ranking, std::string_view name);
 // The search's next page.
 Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastRankShown);
 Message myRanksRequest();
+// The push notices that the server sends: 1 battles, 2 the schedule, 4 the alliance, 8 the system.
+Message pushSwitchesRequest(Long mask);
 
 void addProfileListeners();
 
