@@ -14,6 +14,7 @@
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/kit/row_table.h"
 #include "message/events/rewards.h"
 #include "message/global_message.h"
 #include "message/personal/profile.h"
@@ -32,7 +33,7 @@ constexpr int kTag = 2;
 constexpr float kHelpDeskDelay = 0.1F;
 constexpr int kLanguages = 17;
 
-constexpr const char* kPages[] = {"main", "warnPage", "soundPage", "pushPage", "langPage", "feedPage"};
+constexpr const char* kPages[] = {"main", "warnPage", "soundPage", "pushPage", "langPage", "feedPage", "serverPage"};
 // The switches by their tags, 1 to 9.
 constexpr const char* kSwitches[] = {"soundPage/effects",  "soundPage/music",    "pushPage/pbattle",
                                      "pushPage/pschedule", "pushPage/palliance", "pushPage/psystem",
@@ -73,6 +74,11 @@ void gameSetLayer::onCreate() {
     onTap("main/push", [this] { showPage(Page::Push, "推送"); });
     onTap("main/language", [this] { showPage(Page::Language, "语言"); });
     onTap("main/feed", [this] { showPage(Page::Feedback, ""); });
+    onTap("main/server", [this] { showServer(); });
+    onTap("serverPage/mainArea/myServer/restart", [this] { clearGame(); });
+    child<RowTable>("serverPage/mainArea/server_list")
+        .setRows({.count = [this] { return _servers.empty() ? 0 : _serverCnt; },
+                  .fill = [this](Widget& row, int index) { fillServer(row, index); }});
     onTap("main/gift", [this] { show("giftPop", true); });
     onTap("main/terms", [] { platform_openUrl(qz.service.addressOf(service_host::kSite) + "terms.html"); });
     onTap("main/privacy",
@@ -132,8 +138,11 @@ bool gameSetLayer::onReturn() {
     return false;
 }
 
+// Leaving the server page empties its rows and keeps the list.
 void gameSetLayer::disAll() {
     for (const char* page : kPages) show(page, false);
+    _serverCnt = 0;
+    child<RowTable>("serverPage/mainArea/server_list").refresh();
     pop.onClosePopDialog(screen::selectScroll);
 }
 

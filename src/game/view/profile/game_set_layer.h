@@ -3,6 +3,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "native/form.h"
 
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
@@ -49,10 +52,18 @@ private:
     void sendGiftCode();
     void feedback(int topic);
     void popRewardDialog(const Drops& drops);
+    // The server page.
+    void showServer();
+    void showServerList();
+    void fillServer(Widget& row, int index);
+    void clickServer(int serverId);
+    void clearGame();
 
     Page state = Page::Main;
     SettingsPage startState = SettingsPage::Main;
     std::vector<std::string> selectLans;
+    std::vector<AnswerPairs> _servers;
+    int _serverCnt = 0;
     std::string _signIn;  // the last social sign-in answer, for the account page
 };
 
