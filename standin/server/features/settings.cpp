@@ -6,7 +6,7 @@ namespace {
 
 constexpr int kCodeWidth = 8;
 constexpr Long kGiftCodeDrop = 22;
-constexpr Code kUnknownCode = 2, kCodeUsed = 3;
+constexpr Code kUnknownCode = 470, kCodeUsed = 471;
 
 struct GiftCode {
     const char* code;
