@@ -1,4 +1,5 @@
-// What the settings send: the push switches, kept for the next login, and gift codes.
+// What the settings send: the push switches, kept for the next login, gift codes, and the notice of a binding, which
+// earns its reward once.
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -17,6 +18,10 @@ struct GiftCode {
 const GiftCode kGiftCodes[]{
     {"WELCOME1", {{GiftKind::Gold, 0, 200}, {GiftKind::Item, 1009, 2}}},
 };
+
+constexpr Long kMailBinding = 1, kSocialBinding = 2;
+constexpr Long kBindingDrop = 0;
+const std::vector<Gift> kBindingReward{{GiftKind::Gold, 0, 100}};
 
 constexpr SavedTable kUsedCodes{"usedGiftCodes", [] { return NetTable::plain({"code"}); }};
 
@@ -39,9 +44,20 @@ void takeGiftCode(Request& r) {
     r.player.grant(known->gifts, kGiftCodeDrop);
 }
 
+void accountBound(Request& r) {
+    const Long kind = r.getLong();
+    require(kind == kMailBinding || kind == kSocialBinding);
+    const char* flag = kind == kMailBinding ? "nIsEmailBinded" : "nIsFacebookBinded";
+    const bool rewarded = r.player.mygifts[flag] != 0;
+    r.player.mygifts.set(flag, 1);
+    r.ok(kind);
+    if (!rewarded) r.player.grant(kBindingReward, kBindingDrop);
+}
+
 }  // namespace
 
 void settings(Server& server) {
+    server.on(0x13c, accountBound);
     server.on(0x16f, setPushSwitches);
     server.on(0x123, takeGiftCode);
 }

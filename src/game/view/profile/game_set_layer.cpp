@@ -33,7 +33,8 @@ constexpr int kTag = 2;
 constexpr float kHelpDeskDelay = 0.1F;
 constexpr int kLanguages = 17;
 
-constexpr const char* kPages[] = {"main", "warnPage", "soundPage", "pushPage", "langPage", "feedPage", "serverPage"};
+constexpr const char* kPages[] = {"main",     "warnPage", "soundPage",  "pushPage",  "langPage",
+                                  "feedPage", "connect",  "serverPage", "bind_mail", "mask"};
 // The switches by their tags, 1 to 9.
 constexpr const char* kSwitches[] = {"soundPage/effects",  "soundPage/music",    "pushPage/pbattle",
                                      "pushPage/pschedule", "pushPage/palliance", "pushPage/psystem",
@@ -65,7 +66,8 @@ bool gameSetLayer::onShowGameSet(SettingsPage start) {
 }
 
 void gameSetLayer::get_google_login_callback(const std::string& account) {
-    _signIn = account;
+    _signIn->answer = account;
+    _signIn->waiting = true;
 }
 
 void gameSetLayer::onCreate() {
@@ -75,6 +77,16 @@ void gameSetLayer::onCreate() {
     onTap("main/language", [this] { showPage(Page::Language, "语言"); });
     onTap("main/feed", [this] { showPage(Page::Feedback, ""); });
     onTap("main/server", [this] { showServer(); });
+    onTap("main/account", [this] { showAccout(); });
+    onTap("connect/mainArea/google/connectBtn",
+          [this] { showSocial(qz.phone.isIos() ? SocialKind::GameCenter : SocialKind::Google); });
+    onTap("connect/mainArea/facebook/connectBtn", [this] { showSocial(SocialKind::Facebook); });
+    onTap("connect/google_conn/reset/bindBtn", [this] { bindGoogle(); });
+    onTap("connect/google_conn/google/changeBtn", [this] { changeGoogle(); });
+    onTap("connect/mainArea/set_mail/setBtn", [this] { setMail(); });
+    onTap("bind_mail/sureBtn", [this] { doBind(); });
+    onTap("bind_mail/close", [this] { closeBindMail(); });
+    setText("connect/mainArea/google/name", qz.phone.isIos() ? "Game Center" : "Google Play Games");
     onTap("serverPage/mainArea/myServer/restart", [this] { clearGame(); });
     child<RowTable>("serverPage/mainArea/server_list")
         .setRows({.count = [this] { return _servers.empty() ? 0 : _serverCnt; },
@@ -102,6 +114,11 @@ void gameSetLayer::onCreate() {
 }
 
 bool gameSetLayer::onBefore() {
+    setText("connect/mainArea/uid", "UID:" + std::to_string(dd.uid));
+    every(0.1F, [this] {
+        if (_poll == Poll::Bind) bindBack();
+        if (_poll == Poll::Switch) loginBack();
+    });
     whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
     return true;
 }
@@ -119,6 +136,7 @@ void gameSetLayer::onStart() {
 }
 
 void gameSetLayer::onEnd() {
+    _poll = Poll::None;
     platform_showWaiting(false);
     startState = SettingsPage::Main;
     state = Page::Main;
@@ -127,6 +145,10 @@ void gameSetLayer::onEnd() {
 }
 
 bool gameSetLayer::onReturn() {
+    if (state == Page::Account && inSubPage()) {
+        onShowAccout();
+        return true;
+    }
     if (state != Page::Main) {
         goToMain();
         return true;
@@ -141,6 +163,7 @@ bool gameSetLayer::onReturn() {
 // Leaving the server page empties its rows and keeps the list.
 void gameSetLayer::disAll() {
     for (const char* page : kPages) show(page, false);
+    for (const char* box : {"bind_mail/mailBg/edit", "bind_mail/againBg/edit"}) child<EditBox>(box).setEnabled(false);
     _serverCnt = 0;
     child<RowTable>("serverPage/mainArea/server_list").refresh();
     pop.onClosePopDialog(screen::selectScroll);

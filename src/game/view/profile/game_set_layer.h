@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "native/form.h"
+#include "native/phone_codes.h"
 
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
@@ -52,6 +53,22 @@ private:
     void sendGiftCode();
     void feedback(int topic);
     void popRewardDialog(const Drops& drops);
+    // The account page.
+    void showAccout();
+    void onShowAccout();
+    void showSocial(SocialKind kind);
+    void showSocialStatus(SocialKind kind);
+    void bindGoogle();
+    void onBindGoogle(SocialKind kind);
+    void onUnBindGoogle(SocialKind kind);
+    void bindBack();
+    void changeGoogle();
+    void onChangeGoogle(SocialKind kind);
+    void loginBack();
+    void setMail();
+    void doBind();
+    void closeBindMail();
+    bool inSubPage() const;
     // The server page.
     void showServer();
     void showServerList();
@@ -64,7 +81,14 @@ private:
     std::vector<std::string> selectLans;
     std::vector<AnswerPairs> _servers;
     int _serverCnt = 0;
-    std::string _signIn;  // the last social sign-in answer, for the account page
+    // The phone's sign-in answers here; the poll of a bind or a switch takes it on the main thread.
+    struct SignInSlot {
+        std::string answer;
+        bool waiting = false;
+    };
+    enum class Poll { None, Bind, Switch };
+    std::shared_ptr<SignInSlot> _signIn = std::make_shared<SignInSlot>();
+    Poll _poll = Poll::None;
 };
 
 }  // namespace qelt
