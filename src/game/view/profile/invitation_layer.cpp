@@ -51,8 +51,6 @@ void InvitationLayer::onCreate() {
     for (int tier = 1; tier <= kTiers; ++tier) {
         onTap(fmt::format("list1/top/ScrollView/item{}/box", tier), [this, tier] { onBox(tier); });
     }
-    setText("list1/dec/Label_335", langString("7级以下玩家可使用邀请码，每个邀请码只能被使用一次，每周你可从你邀请的好"
-                                              "友的充值金额中获得5%的金币作为奖励。"));
     const int levels[] = {7, 10, 12, 14};
     for (int n = 0; n < 4; ++n)
         setText(fmt::format("list1/info/Label{}", n + 3), langString("好友HQ达到LV.{0}", levels[n]));
