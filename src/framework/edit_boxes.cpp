@@ -52,11 +52,16 @@ void addInput(EditBox& box) {
     dd.input[int(box.tag())] = box;
 }
 
+// A box that takes no input keeps its text, and the keyboard moves on past it.
 void nextInput(int tag) {
-    const auto next = dd.input.find(tag + 1);
-    if (next == dd.input.end() || !next->second || !next->second->isShown()) return;
-    next->second->setText("");
-    next->second->beginEditing();
+    for (auto next = dd.input.find(tag + 1); next != dd.input.end(); next = dd.input.find(next->first + 1)) {
+        EditBox* box = next->second.get();
+        if (!box || !box->isShown()) return;
+        if (!box->isEnabled() || !box->isTouchable()) continue;
+        box->setText("");
+        box->beginEditing();
+        return;
+    }
 }
 
 }  // namespace qelt

@@ -25,9 +25,23 @@ Code onChatLogin(Message& m) {
 
     cmd::initSnsData();
     qz.dbmanager.sql_query("delete from client_chat");
+    dd.worldLineShift.reset();
     qz.net->postMessage(onPeakChatMessage(ChatChannel::World));
     mail_peekNewMailCount();
     return code;
+}
+
+bool hasWorldLines() {
+    return qz.dbmanager
+        .fetchLong("select 1 from client_chat where type = ? and targetid = 0 limit 1", {ChatChannel::World})
+        .has_value();
+}
+
+// Each advert has taken one of the world's ids for itself, so a pushed line is as far ahead as there were adverts.
+// Older lines sit below the oldest stored one, and so take its shift.
+Long worldShift(ChatAction action) {
+    if (!hasWorldLines() || !dd.worldLineShift) dd.worldLineShift = dd.AdvertiseCnt;
+    return action == ChatAction::History ? *dd.worldLineShift : dd.AdvertiseCnt;
 }
 
 ChatLines onChatMessage(Message& m) {
@@ -38,11 +52,8 @@ ChatLines onChatMessage(Message& m) {
     result.count = lines.rowCount();
     if (lines.empty()) return result;
 
-    for (const auto line : lines) {
-        // Each advert has taken one of the world's ids for itself.
-        if (result.kind == ChatChannel::World) line.add("id", dd.AdvertiseCnt);
-        line.set("type", result.kind).set("targetid", result.target);
-    }
+    const Long shift = result.kind == ChatChannel::World ? worldShift(result.action) : 0;
+    for (const auto line : lines) line.add("id", shift).set("type", result.kind).set("targetid", result.target);
     qz.dbmanager.sql_nettable(lines, "client_chat");
     if (result.action != ChatAction::Pushed) return result;
     addUnreadLines(result.kind, result.target, result.count, lines.row(result.count)["time"]);
@@ -68,7 +79,8 @@ void chat_login() {
 Message onPeakChatMessage(ChatChannel kind, Id target) {
     const auto oldest =
         qz.dbmanager.fetchLong("select min(id) from client_chat where type = ? and targetid = ?", {kind, target});
-    return request(0xE05, kind, target, SuperLong{oldest.value_or(0)});
+    const Long shift = kind == ChatChannel::World && oldest ? dd.worldLineShift.value_or(0) : 0;
+    return request(0xE05, kind, target, SuperLong{oldest ? *oldest - shift : 0});
 }
 
 Message sendLineRequest(ChatChannel kind, Id target, std::string_view text) {

@@ -63,7 +63,7 @@ std::optional<MailBody> findBody(Id mail) {
 }
 
 void markRead(Id mail) {
-    qz.dbmanager.sql_query("update client_recv_mail set read_flag = ? where id = ? and to_uid = ?",
+    qz.dbmanager.sql_query("update client_recv_mail set read_flag = read_flag | ? where id = ? and to_uid = ?",
                            {MailHeader::kRead, mail, dd.uid});
 }
 

@@ -14,7 +14,7 @@ void clearPages();
 void storeListed(const std::vector<ListedMail>& mails);  // a body that was fetched stays
 void storeBody(const MailBody& mail);                    // only of a mail that was listed
 std::optional<MailBody> findBody(Id mail);
-void markRead(Id mail);
+void markRead(Id mail);  // sets the read bit and keeps the collected one
 void remove(Id mail);
 
 }  // namespace qelt::mail_cache

@@ -79,6 +79,8 @@ struct DataTable : Config, SceneSlots {
     int StrongholdCnt = kHomeStrongholds;
     SiteRecords sites;
     Long AdvertiseCnt = 0;  // alliance adverts put into the local world chat
+    // How far the stored ids of the oldest world lines are ahead of the chat service's: the adverts before them.
+    std::optional<Long> worldLineShift;
 
     Ref<WatingLayer> watingLayer;
     std::shared_ptr<WorldControl> worldControl;

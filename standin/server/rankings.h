@@ -11,7 +11,6 @@ namespace qelt::server {
 
 // Answers the details of such a lord, by uid or, for uid 0, by name; false when there is none.
 bool describeOtherLord(Request& r, Id uid, std::string_view name);
-bool describesOtherLord(Server& server, Id uid);
 // The alliance of such a lord, by name; none when there is no such lord.
 std::optional<Id> otherLordsAlliance(Server& server, std::string_view name);
 

@@ -194,6 +194,18 @@ TEST_F(SharedViews, TheKeyboardMovesToTheBoxWithTheNextTag) {
     EXPECT_FALSE(director().hasTextFocus());
 }
 
+TEST_F(SharedViews, TheKeyboardPassesOverABoxThatTakesNoInput) {
+    addEditBox(scene(), {.tag = 7, .size = {200, 50}});
+    EditBox* fixed = addEditBox(scene(), {.tag = 8, .size = {200, 50}, .touchable = false});
+    EditBox* last = addEditBox(scene(), {.tag = 9, .size = {200, 50}});
+    fixed->setText("Marisol");
+    last->setText("old");
+    nextInput(7);
+    EXPECT_EQ(fixed->text(), "Marisol");
+    EXPECT_TRUE(last->isEditing());
+    EXPECT_EQ(last->text(), "");
+}
+
 TEST_F(SharedViews, ABarRunsItsLapsAndStopsAtItsTarget) {
     auto& bar = scene().add<ProgressBar>();
     bar.setPercent(90);

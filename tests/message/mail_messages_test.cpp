@@ -77,10 +77,10 @@ TEST_F(MailMessages, ACachedBodyBelongsToThePlayerItWasListedFor) {
     EXPECT_FALSE(mail_cache::findBody(50));
     open(8, "body");
     mail_cache::storeListed(page.info);
-    mail_cache::markRead(50);
+    mail_cache::markRead(50);  // it stays collected
     const MailBody cached = mail_cache::findBody(50).value();
     EXPECT_EQ(cached.title + cached.detail, "titlebody");
-    EXPECT_THAT((Longs{cached.read_flag, cached.issend, cached.receiveid}), ElementsAre(1, 1, 49));
+    EXPECT_THAT((Longs{cached.read_flag, cached.issend, cached.receiveid}), ElementsAre(3, 1, 49));
 
     ++dd.uid;
     EXPECT_FALSE(mail_cache::findBody(50));

@@ -110,6 +110,22 @@ TEST_F(SocialMessages, LinesAreKeptByChannelAndOnlyPushedOnesCountAsUnread) {
     EXPECT_EQ(lines(ChatAction::Pushed, ChatChannel::World, 0, {}).count, 0);
 }
 
+TEST_F(SocialMessages, OlderWorldLinesKeepTheShiftOfTheOldestStoredOne) {
+    lines(ChatAction::History, ChatChannel::World, 0, {16, 17, 18});
+    dd.AdvertiseCnt = 1;  // an advert took id 19
+    lines(ChatAction::Pushed, ChatChannel::World, 0, {19});
+    EXPECT_EQ(onPeakChatMessage(ChatChannel::World), request(0xE05, 1, 0, SuperLong{16}));
+    lines(ChatAction::History, ChatChannel::World, 0, {13, 14, 15});
+    EXPECT_THAT(storedIds("client_chat"), ElementsAre(13, 14, 15, 16, 17, 18, 20));
+    EXPECT_EQ(onPeakChatMessage(ChatChannel::World), request(0xE05, 1, 0, SuperLong{13}));
+
+    qz.dbmanager.sql_query("delete from client_chat");
+    lines(ChatAction::Pushed, ChatChannel::World, 0, {30});
+    lines(ChatAction::History, ChatChannel::World, 0, {28, 29});
+    EXPECT_EQ(onPeakChatMessage(ChatChannel::World), request(0xE05, 1, 0, SuperLong{28}));
+    EXPECT_EQ(onPeakChatMessage(ChatChannel::Private, 5), request(0xE05, 3, 5, SuperLong{0}));
+}
+
 TEST_F(SocialMessages, FriendsLoadByPagesOnlineFirstAndARepeatedLoadReplacesThem) {
     EXPECT_FALSE(ChatControl::checkIsFriend(2));
     friends(ListKind::Page, 1, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});

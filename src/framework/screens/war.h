@@ -1,6 +1,9 @@
 // The keys of the report, stronghold and zombie-fight screens.
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "framework/screens/key.h"
@@ -9,11 +12,21 @@ namespace qelt {
 
 struct FightComparison;
 struct FightReport;
-struct FightReportArgs;
-struct PveEnemy;
-struct ScoutReportArgs;
+struct ScoutReportArgs {
+    std::int64_t report = 0;
+    std::string content;  // the row's summary
+    std::int64_t time = 0;
+};
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
+
+// A fight report by its id. Without the report itself the screen asks the server for it.
+struct FightReportArgs {
+    std::int64_t id = 0;
+    int isAll = 0;                                        // 3: the player's troops were wiped out
+    bool fromView = false;                                // a shared report, which can be neither deleted nor shared
+    std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
+};
 
 struct DistrictCoreArgs {
     int core = 0;
@@ -40,12 +53,17 @@ protected:
     ~FightReportView() = default;
 };
 
-class PveView {
-public:
-    virtual void onFreshCityZombie(int code) = 0;
+// A kind of zombie, as the fight popup shows it: `name` and `tips` are in the player's language.
+struct PveEnemy {
+    std::string name;
+    std::string tips;
+    int image = 0;
+};
 
-protected:
-    ~PveView() = default;
+// The zombie by its id, and the field's enemies by kind.
+struct PveArgs {
+    std::int64_t zombie = 0;
+    std::shared_ptr<const std::map<int, PveEnemy>> enemy;
 };
 
 namespace screen {
@@ -61,7 +79,7 @@ inline constexpr ScreenKey<int> StrongholdInfoEx{"StrongholdInfoEx"};  // by str
 inline constexpr ScreenKey<RulesPage> StrongholdInfoShow{"StrongholdInfoShow"};
 inline constexpr ScreenKey<SentryTowerArgs> StrongTower{"StrongTower"};
 inline constexpr ScreenKey<RallyArgs> warhouseinfo{"warhouseinfo"};
-inline constexpr ScreenKey<PveEnemy> pve{"pve"};
+inline constexpr ScreenKey<PveArgs> pve{"pve"};
 }  // namespace screen
 
 }  // namespace qelt

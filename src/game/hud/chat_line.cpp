@@ -1,4 +1,6 @@
-// How the chat strip writes a line.
+// How the chat strip writes a line, and what a shared line points at.
+#include "game/hud/chat_line.h"
+
 #include "framework/world_grid.h"
 #include "game/hud/chat_strip.h"
 #include "state/chat_codes.h"
@@ -18,25 +20,35 @@ class LinkFields {
 public:
     explicit LinkFields(const std::string& text) : _fields(Split(text, ",")) {}
 
-    std::string text(std::size_t field) const { return field <= _fields.size() ? _fields[field - 1] : ""; }
-    int number(std::size_t field) const {
-        const Long value = parseLong(text(field)).value_or(0);
-        return std::abs(value) <= std::numeric_limits<int>::max() ? int(value) : 0;
+    std::optional<std::string> text(std::size_t field) const {
+        if (field > _fields.size()) return std::nullopt;
+        return _fields[field - 1];
+    }
+    std::optional<int> number(std::size_t field) const {
+        const auto value = parseLong(text(field).value_or(""));
+        if (!value || std::abs(*value) > std::numeric_limits<int>::max()) return std::nullopt;
+        return int(*value);
     }
 
 private:
     std::vector<std::string> _fields;
 };
 
-struct SharedPlace {
-    std::string what;
-    CellXY cell;
-    std::string level = {};
-};
+bool onMap(int cid, int width) {
+    return cid >= 1 && cid <= width * width;
+}
 
 // A cell of a cross-server room has a negative id.
-CellXY sharedCell(int cid) {
-    return MapidToXY(std::abs(cid), cid < 0);
+std::optional<SharedPlace> sharedCell(std::optional<int> cid, std::string what, std::optional<std::string> level = "") {
+    if (!cid || !level || !onMap(std::abs(*cid), *cid < 0 ? kRoomWorldWidth : kHomeWorldWidth)) return std::nullopt;
+    const bool inRoom = *cid < 0;
+    return SharedPlace{std::move(what), MapidToXY(std::abs(*cid), inRoom), *level,
+                       inRoom ? LinkKind::RoomCell : LinkKind::Cell, std::abs(*cid)};
+}
+
+std::optional<std::string> levelOf(const LinkFields& link, std::size_t field) {
+    const auto level = link.number(field);
+    return level ? std::optional(std::to_string(*level)) : std::nullopt;
 }
 
 std::string resourceName(int id) {
@@ -44,33 +56,46 @@ std::string resourceName(int id) {
     return row ? langString(row->name) : "";
 }
 
-std::optional<SharedPlace> sharedPlace(LineKind kind, const LinkFields& link) {
+std::optional<SharedPlace> sharedReport(const LinkFields& link) {
     constexpr int kAttacker = 1;
-    const int cid = link.number(1);
-    switch (kind) {
-        case LineKind::City: return {{link.text(2) + langString("的城市"), sharedCell(cid), "Lv." + link.text(3)}};
-        case LineKind::Camp: return {{link.text(2) + langString("的营帐"), sharedCell(cid), "LV." + link.text(3)}};
-        case LineKind::Resource: return {{resourceName(link.number(2)), sharedCell(cid), "LV." + link.text(3)}};
-        case LineKind::EmptyCell: return {{langString("空地"), sharedCell(cid)}};
-        case LineKind::Report: {
-            const std::string side = langString(link.number(3) == kAttacker ? "攻击" : "防御");
-            return {{side + " " + link.text(4) + langString("的战报"), MapidToXY(cid)}};
-        }
-        default: return std::nullopt;
-    }
+    const auto cid = link.number(1), side = link.number(3), report = link.number(6);
+    const auto opponent = link.text(4);
+    const int width = dd.KSRoom != 0 ? kRoomWorldWidth : kHomeWorldWidth;
+    if (!cid || !side || !opponent || !report || *report <= 0 || !onMap(*cid, width)) return std::nullopt;
+    const std::string what = langString(*side == kAttacker ? "攻击" : "防御") + " " + *opponent + langString("的战报");
+    return SharedPlace{what, MapidToXY(*cid), "", LinkKind::Report, *report};
 }
 
 }  // namespace
 
+std::optional<SharedPlace> sharedPlace(LineKind kind, const std::string& text) {
+    const LinkFields link(text);
+    const auto owner = link.text(2);
+    switch (kind) {
+        case LineKind::City:
+            return owner ? sharedCell(link.number(1), *owner + langString("的城市"), levelOf(link, 3)) : std::nullopt;
+        case LineKind::Camp:
+            return owner ? sharedCell(link.number(1), *owner + langString("的营帐"), levelOf(link, 3)) : std::nullopt;
+        case LineKind::Resource: {
+            const auto resource = link.number(2);
+            return resource ? sharedCell(link.number(1), resourceName(*resource), levelOf(link, 3)) : std::nullopt;
+        }
+        case LineKind::EmptyCell: return sharedCell(link.number(1), langString("空地"));
+        case LineKind::Report: return sharedReport(link);
+        default: return std::nullopt;
+    }
+}
+
 std::vector<TextRun> chatStripLine(ConstTableRow line) {
     const TextRun sender{line.text("name") + "：", kSender};
-    const auto place = sharedPlace(line.as<LineKind>("group"), LinkFields(line.text("chat")));
+    const auto place = sharedPlace(line.as<LineKind>("group"), line.text("chat"));
     if (!place) return {sender, {line.text("chat"), kPlain}};
 
     std::vector<TextRun> runs{sender,
                               {langString("分享") + ":" + place->what, palette::kGood},
                               {fmt::format("(X:{},Y:{})", place->cell.x, place->cell.y), palette::kBad}};
-    if (!place->level.empty()) runs.push_back({place->level, palette::kGood});
+    const char* prefix = line.as<LineKind>("group") == LineKind::City ? "Lv." : "LV.";
+    if (!place->level.empty()) runs.push_back({prefix + place->level, palette::kGood});
     return runs;
 }
 

@@ -1,5 +1,5 @@
-// What another player's card asks: a friend invitation, blocking and unblocking, and an invitation into the alliance.
-// Invitations are only recorded as sent; the client keeps its blacklist from the answers.
+// What another player's card asks of its own: an invitation into the alliance, which is only checked. Friendship and
+// blocking are the chat's (features/social.cpp).
 #include "standin/server/alliances.h"
 #include "standin/server/rankings.h"
 #include "standin/server/server.h"
@@ -8,41 +8,8 @@ namespace qelt::server {
 namespace {
 
 constexpr int kNameWidth = 15;
-constexpr Long kInvite = 1, kBlock = 6, kUnblock = 7;
 constexpr Code kNoSuchPlayer = 2, kNoRight = 3, kInAlliance = 4;
 constexpr Long kLowestInviter = Long(AllianceRank::Elite);
-
-constexpr Cmd kBlackListChange = 0x1E04;
-constexpr Long kListUpdate = 1, kListDelete = 2;
-
-constexpr SavedTable kSentInvitations{"friendInvitations", [] { return NetTable::plain({"uid"}); }};
-
-bool exists(Server& server, Id uid) {
-    return server.findPlayer(uid) != nullptr || describesOtherLord(server, uid);
-}
-
-void friendSetting(Request& r) {
-    const Long action = r.getLong();
-    const int count = r.getCount();
-    std::vector<Id> uids;
-    for (int n = 0; n < count; ++n) uids.push_back(r.getLong());
-    require(action == kInvite || action == kBlock || action == kUnblock);
-    for (const Id uid : uids) require(uid != r.player.uid() && exists(r.server, uid), kNoSuchPlayer);
-    if (action == kInvite) {
-        for (const Id uid : uids) r.player.table(kSentInvitations).upsert("uid", uid);
-    } else {
-        // The blacklist changes before the answer comes, so that the answer finds it changed.
-        Message change(kBlackListChange, code::kOk, action == kBlock ? kListUpdate : kListDelete, 0, 1,
-                       Long(uids.size()));
-        for (const Id uid : uids) {
-            Player* who = r.server.findPlayer(uid);
-            change.add(uid).addString(who ? who->name() : "", kNameWidth).add(0, 0).addString("", kNameWidth);
-            change.addString("", 3).add(0, 0).addString("", 31).add(0, 0);
-        }
-        r.player.send(change);
-    }
-    r.ok(action, Long(uids.size()), uids);
-}
 
 void inviteToAlliance(Request& r) {
     const std::string name = r.getString(kNameWidth);
@@ -60,7 +27,6 @@ void inviteToAlliance(Request& r) {
 }  // namespace
 
 void player_card(Server& server) {
-    server.on(0xF03, friendSetting);
     server.on(0x116, inviteToAlliance);
 }
 

@@ -221,10 +221,6 @@ void roomRanking(Request& r) {
 
 }  // namespace
 
-bool describesOtherLord(Server& server, Id uid) {
-    return bool(std::as_const(server.world.table(kOtherLords)).findRow("uid", uid));
-}
-
 std::optional<Id> otherLordsAlliance(Server& server, std::string_view name) {
     for (const auto each : std::as_const(server.world.table(kOtherLords))) {
         if (each.text("name") == name) return each["unionid"];

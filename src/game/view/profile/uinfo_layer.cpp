@@ -46,6 +46,9 @@ bool uinfolayer::onShowNoUinfo(Id player) {
     whileOpen(qz.net->registerEvent(kTag, Qmb_NewAllyApply, [this](const ApplyResult& r) { onApply(r); }));
     whileOpen(qz.net->registerEvent(kFriendListTag, Qmb_Chat_FriendListBack,
                                     [this](const SocialListResult&) { showFriendship(); }));
+    // The blacklist changes after the answer to a block, and the button follows it.
+    whileOpen(
+        qz.net->registerEvent(kFriendListTag, Qmb_GetBlackList, [this](const SocialListResult&) { showBlocking(); }));
     return true;
 }
 

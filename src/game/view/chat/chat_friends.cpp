@@ -1,0 +1,476 @@
+#include "game/view/chat/chat_friends.h"
+
+#include "engine/scene/actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/table_view.h"
+#include "framework/edit_boxes.h"
+#include "framework/net_layer.h"
+#include "framework/platform.h"
+#include "framework/popups.h"
+#include "framework/screens/profile.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "game/view/chat/chat_layer.h"
+#include "message/social/friends.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kFriendList = 1, kBlackList = 3, kInviteList = 5;
+constexpr Long kShownRank = 5;
+constexpr float kSlide = 50, kSlideSeconds = 0.5F;
+constexpr float kCellHeight = 144, kScreenHeight = 1280;
+constexpr int kMostSearchPages = 10;
+constexpr float kScrollSeconds = 0.5F, kNudgeSeconds = 0.3F, kNudge = 20;
+constexpr std::size_t kFewRows = 5;
+
+const NetTable* tableOf(int kind) {
+    const TableSlot& table = kind == kFriendList  ? dd.myfriends
+                             : kind == kBlackList ? dd.myBlackList
+                                                  : dd.myFriendsInvite;
+    return table ? &table : nullptr;
+}
+
+NetTable* writableTable(int kind) {
+    TableSlot& table = kind == kFriendList ? dd.myfriends : dd.myBlackList;
+    return table ? &table : nullptr;
+}
+
+int rowsOf(int kind) {
+    const NetTable* table = tableOf(kind);
+    return table ? table->rowCount() : 0;
+}
+
+std::string nameAndLevel(const std::string& name, Long level) {
+    return name + " LV." + std::to_string(level);
+}
+
+std::string rankText(Long rank) {
+    return rank >= kShownRank ? std::to_string(rank) : "";
+}
+
+}  // namespace
+
+chatFriends::chatFriends(chatLayer& parent, Widget& widget) : _parant(parent), _widget(widget) {}
+
+void chatFriends::setUp() {
+    _init = true;
+    _widget.onTap("btns/friendbtn", [this] { showChatFriends(); });
+    _widget.onTap("btns/apply", [this] { showChatApply(); });
+    _widget.onTap("btns/blackbtn", [this] { showChatBlacks(); });
+    for (const char* tab : {"btns/friendbtn", "btns/apply", "btns/blackbtn"}) {
+        _widget.child<CheckBox>(tab).setToggles(false);
+    }
+    _widget.onTap("addfriend", [this] { showChatSearch(); });
+    _widget.onTap("addfriend/addbtn", [this] { showChatSearch(); });
+    _widget.onTap("pannel/editor", [this] { editFriends(); });
+    _widget.onTap("pannel/infos/return", [this] { returnFriends(); });
+    _widget.onTap("pannel/blackinfo/return", [this] { returnFriends(); });
+    _widget.onTap("pannel/infos/del", [this] { delFriends(); });
+    _widget.onTap("pannel/infos/block", [this] { blockFriends(); });
+    _widget.onTap("pannel/blackinfo/del", [this] { delBlack(); });
+    _widget.onTap("searchbg/sure", [this] { searchPlayer(); });
+    _widget.onTap("pannel/update", [this] { updateSearch(); });
+
+    _edit = &_widget.child<EditBox>("searchbg/input/box");
+    _edit->setTag(110105);
+    addInput(*_edit);
+    _edit->onEdit([this](EditBox& box, EditEvent event) { searchEditBoxEventHandle(box, int(event)); });
+    _widget.child<ScrollView>("searchlist").onScroll([this](ScrollView&, ScrollEvent event) {
+        if (event == ScrollEvent::BounceBottom) scrollViewEvent();
+    });
+
+    const Widget& item = _widget.child<Widget>("item");
+    for (const auto& [kind, name] : {std::pair{kFriendList, "friendlist"}, std::pair{kBlackList, "blacklist"}}) {
+        list(kind).setSource(
+            item, [kind] { return rowsOf(kind); }, [this, kind](Widget& cell, int row) { darwItem(cell, row, kind); });
+    }
+    list(kInviteList)
+        .setSource(
+            _widget.child<Widget>("item2"), [] { return rowsOf(kInviteList); },
+            [this](Widget& cell, int row) { darwApplyItem(cell, row); });
+}
+
+TableView& chatFriends::list(int kind) const {
+    return _widget.child<TableView>(kind == kFriendList  ? "friendlist"
+                                    : kind == kBlackList ? "blacklist"
+                                                         : "applylist");
+}
+
+// Every show starts on the friends, outside the edit mode.
+void chatFriends::onInit() {
+    if (!_init) setUp();
+    NetLayer& net = *qz.net;
+    _callbacks.clear();
+    _callbacks.push_back(net.registerEvent(kTag, Qmb_SerachFriend, [this](const FoundPlayers& r) { onSearchBack(r); }));
+    _callbacks.push_back(
+        net.registerEvent(kTag, Qmb_ChatFriendSetting, [this](const FriendSettingResult& r) { onDealFriendsBack(r); }));
+    _callbacks.push_back(
+        net.registerEvent(kTag, Qmb_RecommendFriend, [this](const RecommendedFriends& r) { onRecommendBack(r); }));
+    _callbacks.push_back(
+        net.registerEvent(kTag, Qmb_InviteList, [this](const SocialListResult& r) { onInviteList(r); }));
+    _callbacks.push_back(
+        net.registerEvent(kTag, Qmb_Chat_FriendListBack, [this](const SocialListResult& r) { onFriendList(r); }));
+
+    _search = {};
+    _insearch = false;
+    _ineditor = false;
+    _index = FriendPage::Friends;
+    _widget.setVisible(true);
+    showFriendType(FriendPage::Friends);
+    showApplyBadge(rowsOf(kInviteList));
+    platform_showWaiting(false);
+}
+
+void chatFriends::onEnd() {
+    _widget.setVisible(false);
+    _widget.show("friendlist", false);
+    _widget.show("blacklist", false);
+}
+
+void chatFriends::onClose() {
+    _callbacks.clear();
+}
+
+void chatFriends::showApplyBadge(Count invitations) {
+    _widget.child<Widget>("btns/apply").child<Badge>("tag").setCount(invitations);
+}
+
+void chatFriends::selectTab(FriendPage page) {
+    // On the search page the friends tab is the selected one, and leads back to the friends.
+    if (page == _index) return;
+    showFriendType(page);
+}
+
+void chatFriends::setSysinfo(bool shown, std::string_view text) {
+    _widget.show("sysinfo", shown);
+    if (shown) _widget.setText("sysinfo/chu_label", langString(text));
+}
+
+void chatFriends::showFriendType(FriendPage page) {
+    setSysinfo(false);
+    _widget.show("pannel/infos", false);
+    _widget.show("pannel/blackinfo", false);
+    _widget.show("pannel/update", false);
+    _ineditor = false;
+    _index = page;
+    const FriendPage highlighted = page == FriendPage::Search ? FriendPage::Friends : page;
+    _widget.child<CheckBox>("btns/friendbtn").setChecked(highlighted == FriendPage::Friends);
+    _widget.child<CheckBox>("btns/apply").setChecked(highlighted == FriendPage::Invitations);
+    _widget.child<CheckBox>("btns/blackbtn").setChecked(highlighted == FriendPage::Blacklist);
+    if (page == FriendPage::Search) return showSearch();
+
+    _widget.show("searchbg", false);
+    _widget.show("searchlist", false);
+    _widget.show("friendlist", page == FriendPage::Friends);
+    _widget.show("applylist", page == FriendPage::Invitations);
+    _widget.show("blacklist", page == FriendPage::Blacklist);
+    _widget.show("addfriend", page == FriendPage::Friends);
+    _widget.show("pannel", page != FriendPage::Invitations);
+    _widget.show("pannel/editor", true);
+    switch (page) {
+        case FriendPage::Friends:
+            _parant.setTitle("好友");
+            updateView(kFriendList);
+            break;
+        case FriendPage::Invitations:
+            _parant.setTitle("好友申请");
+            updateView(kInviteList);
+            break;
+        case FriendPage::Blacklist:
+            _parant.setTitle("黑名单");
+            updateView(kBlackList);
+            break;
+        case FriendPage::Search: break;
+    }
+}
+
+void chatFriends::updateView(int kind) {
+    if (!_widget.isVisible()) return;
+    list(kind).reloadData();
+    list(kind).scrollToTop();
+    if (kind == kInviteList) setSysinfo(rowsOf(kInviteList) == 0, "暂时没有玩家邀请");
+}
+
+void chatFriends::darwItem(Widget& cell, int row, int kind) {
+    const NetTable* table = tableOf(kind);
+    if (!table || row >= table->rowCount()) return;
+    const ConstTableRow player = table->row(row + 1);
+    const Id uid = player["uid"];
+    auto& face = cell.child<Widget>("face");
+    cell.onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase, true)) onShowPrivate(uid);
+    });
+    face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) onShowPlayer(uid);
+    });
+    auto& box = cell.child<CheckBox>("selected");
+    box.setToggles(false);
+    box.onTouch([this, kind](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) onMark(sender, kind);
+    });
+    if (Id(face.tag()) != uid) {
+        face.setTag(Tag(uid));
+        face.setPicture("face", getPlayerIcon(int(player["face"])));
+        face.child("face").setLook(kind == kFriendList && player["online"] == 0 ? Look::Grey : Look::Normal);
+        const bool allied = player["unionid"] > 0;
+        cell.setText("info/short", allied ? "[" + player.text("unionsname") + "]" : "");
+        cell.setText("info/ulevel", allied ? rankText(player["job"]) : "");
+        cell.setText("info/name", nameAndLevel(player.text("name"), player["level"]));
+        box.setTag(Tag(uid));
+    }
+    box.setChecked(player["select"] == 1);
+    layOutEditMode(cell, false);
+}
+
+void chatFriends::layOutEditMode(Widget& cell, bool slide) {
+    auto& box = cell.child<Widget>("selected");
+    box.setVisible(_ineditor);
+    if (!slide || !_ineditor) return;
+    Node& content = *box.parent();
+    const Vec2 at = content.position();
+    content.setPosition({at.x - kSlide, at.y});
+    content.run(act::expoOut(act::moveTo(kSlideSeconds, at)));
+    box.setOpacity(0);
+    box.run(act::fadeIn(kSlideSeconds));
+}
+
+void chatFriends::darwApplyItem(Widget& cell, int row) {
+    const NetTable* table = tableOf(kInviteList);
+    if (!table || row >= table->rowCount()) return;
+    const ConstTableRow player = table->row(row + 1);
+    const Id uid = player["uid"];
+    auto& face = cell.child<Widget>("face");
+    cell.setVisible(true);
+    if (Id(face.tag()) == uid) return;
+    face.setTag(Tag(uid));
+    face.setPicture("face", getPlayerIcon(int(player["face"])));
+    face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) onShowPlayer(uid);
+    });
+    cell.child<Widget>("yes").onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) answerInvitation(uid, int(FriendOperation::Accept));
+    });
+    cell.child<Widget>("no").onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) answerInvitation(uid, int(FriendOperation::Refuse));
+    });
+    const bool allied = player["unionid"] > 0;
+    cell.setText("info/ulevel", allied ? rankText(player["ulevel"]) : "");
+    const std::string name = nameAndLevel(player.text("name"), player["level"]);
+    cell.setText("info/name", allied ? "[" + player.text("short") + "]" + name : name);
+}
+
+void chatFriends::onShowPlayer(Id uid) const {
+    if (uid == dd.uid) return;
+    pop.onShowPopDialog(screen::power2, uid);
+}
+
+void chatFriends::onShowPrivate(Id uid) const {
+    if (_ineditor || uid == dd.uid || !dd.myfriends) return;
+    if (const auto friendRow = dd.myfriends.findRow("uid", uid)) {
+        _parant.onShowPrivate(uid, friendRow.text("name"), OpenedFrom::Friends);
+    }
+}
+
+void chatFriends::onMark(Widget& box, int kind) {
+    auto& check = static_cast<CheckBox&>(box);
+    const bool marked = !check.isChecked();
+    check.setChecked(marked);
+    NetTable* table = writableTable(kind);
+    if (!table) return;
+    for (const auto row : *table) {
+        if (row["uid"] == Id(box.tag())) row.set("select", marked ? 1 : 0);
+    }
+}
+
+void chatFriends::editFriends() {
+    const int kind = _index == FriendPage::Blacklist ? kBlackList : kFriendList;
+    _widget.show("pannel/editor", false);
+    _ineditor = true;
+    _widget.show(kind == kFriendList ? "pannel/infos" : "pannel/blackinfo", true);
+    if (NetTable* table = writableTable(kind)) {
+        for (const auto row : *table) row.set("select", 0);
+    }
+    TableView& shown = list(kind);
+    for (int row = 0; row < shown.rowCount(); ++row) {
+        if (Widget* cell = shown.findCell(row)) {
+            cell->child<CheckBox>("selected").setChecked(false);
+            layOutEditMode(*cell, true);
+        }
+    }
+}
+
+void chatFriends::returnFriends() {
+    const int kind = _index == FriendPage::Blacklist ? kBlackList : kFriendList;
+    _ineditor = false;
+    _widget.show("pannel/editor", true);
+    _widget.show("pannel/infos", false);
+    _widget.show("pannel/blackinfo", false);
+    list(kind).reloadData();
+}
+
+void chatFriends::delFriends() {
+    operate(kFriendList, int(FriendOperation::Delete));
+}
+
+void chatFriends::blockFriends() {
+    operate(kFriendList, int(FriendOperation::Block));
+}
+
+void chatFriends::delBlack() {
+    operate(kBlackList, int(FriendOperation::Unblock));
+}
+
+void chatFriends::operate(int kind, int operation) {
+    std::vector<Id> marked;
+    if (const NetTable* table = tableOf(kind)) {
+        for (const auto row : *table) {
+            if (row["select"] == 1) marked.push_back(row["uid"]);
+        }
+    }
+    if (!marked.empty()) friendSetting(FriendOperation(operation), marked);
+}
+
+void chatFriends::answerInvitation(Id uid, int operation) {
+    if (uid == dd.uid) return;
+    friendSetting(FriendOperation(operation), {uid});
+}
+
+void chatFriends::onDealFriendsBack(const FriendSettingResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    switch (result.operation) {
+        case FriendOperation::Invite: hud().onShowTips("\t" + langString("成功发送好友邀请"), TipStyle::Good); break;
+        case FriendOperation::Accept:
+        case FriendOperation::Refuse:
+            if (_index == FriendPage::Invitations) reloadInvitations();
+            _parant.updateTag();
+            break;
+        case FriendOperation::Delete: updateView(kFriendList); break;
+        case FriendOperation::Unblock: updateView(kBlackList); break;
+        default: break;
+    }
+}
+
+void chatFriends::reloadInvitations() {
+    TableView& invitations = list(kInviteList);
+    const int rows = rowsOf(kInviteList);
+    setSysinfo(rows == 0, "暂时没有玩家邀请");
+    invitations.reloadData();
+    if (rows == 0 || float(rows) * kCellHeight <= kScreenHeight) invitations.scrollToTop();
+}
+
+// Changes, not the pages of a load.
+void chatFriends::onFriendList(const SocialListResult& result) {
+    if (result.code.ok() && result.kind != ListKind::Page) updateView(kFriendList);
+}
+
+void chatFriends::onInviteList(const SocialListResult& result) {
+    if (result.code.ok() && result.kind != ListKind::Page) updateView(kInviteList);
+}
+
+// The search page
+
+void chatFriends::showSearch() {
+    for (const char* name : {"friendlist", "applylist", "blacklist", "addfriend", "pannel/editor", "pannel/infos"}) {
+        _widget.show(name, false);
+    }
+    for (const char* name : {"searchbg", "searchlist", "sysinfo", "pannel", "pannel/update"}) _widget.show(name, true);
+    _parant.setTitle("好友查找");
+    _insearch = false;
+    _search = {};
+    _edit->setText("");
+    _widget.show("searchbg/input/label", true);
+    cmd::getRecommendFriend();
+}
+
+void chatFriends::updateSearch() {
+    _search = {};
+    cmd::getRecommendFriend();
+}
+
+void chatFriends::onRecommendBack(const RecommendedFriends& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    setSysinfo(true, "以下为系统为您推荐的好友");
+    _insearch = false;
+    onUpdateSearch(result.rows);
+    auto& found = _widget.child<ListView>("searchlist");
+    if (result.rows.size() <= kFewRows) found.scrollToTop(kScrollSeconds);
+}
+
+// The hint shows while the box is empty and not being edited.
+void chatFriends::searchEditBoxEventHandle(EditBox& box, int event) {
+    if (EditEvent(event) == EditEvent::Began) _widget.show("searchbg/input/label", false);
+    if (EditEvent(event) == EditEvent::Ended || EditEvent(event) == EditEvent::Return)
+        _widget.show("searchbg/input/label", box.text().empty());
+}
+
+void chatFriends::searchPlayer() {
+    const std::string name = _edit->text();
+    if (name.empty()) return hud().onShowTips("\t" + langString("输入的用户名不能为空"));
+    if (name == dd.myinfo.text("name")) return hud().onShowTips("\t" + langString("不能添加自己为好友"));
+    _search = {name, 0, 0};
+    cmd::searchFriendListByName(1, name);
+}
+
+void chatFriends::onSearchBack(const FoundPlayers& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    auto& found = _widget.child<ListView>("searchlist");
+    const bool first = result.page <= 1;
+    if (first) {
+        _insearch = true;
+        setSysinfo(true, "查询结果");
+    }
+    onUpdateSearch(result.rows, first);
+    _search.page = result.page;
+    _search.total = result.total;
+    if (first || result.rows.size() <= kFewRows) {
+        found.scrollToTop(kScrollSeconds);
+    } else {
+        found.scrollBy({0, kNudge}, kNudgeSeconds);
+    }
+}
+
+void chatFriends::scrollViewEvent() {
+    if (_index != FriendPage::Search || !_insearch) return;
+    if (_search.total > _search.page * kChatPageSize && _search.page < kMostSearchPages) {
+        cmd::searchFriendListByName(_search.page + 1, _search.name);
+    }
+}
+
+void chatFriends::onUpdateSearch(const std::vector<ChatProfile>& rows, bool replace) {
+    auto& found = _widget.child<ListView>("searchlist");
+    if (replace) found.removeAllChildren();
+    const Widget& model = _widget.child<Widget>("item");
+    for (const ChatProfile& player : rows) {
+        auto& row = found.addClone<Widget>(model);
+        const Id uid = player.uid;
+        row.setTag(Tag(uid));
+        auto& face = row.child<Widget>("face");
+        face.setTag(Tag(uid));
+        face.setPicture("face", getPlayerIcon(int(player.face)));
+        face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
+            if (isChatTap(sender, phase)) onShowPlayer(uid);
+        });
+        auto& add = row.child<Widget>("add");
+        add.setVisible(!ChatControl::checkIsFriend(uid));
+        add.setTag(Tag(uid));
+        add.onTouch([uid](Widget& sender, TouchPhase phase) {
+            if (isChatTap(sender, phase)) friendSetting(FriendOperation::Invite, {uid});
+        });
+        const bool allied = player.unionid > 0;
+        row.setText("info/ulevel", allied ? rankText(player.ulevel) : "");
+        row.setText("info/short", "");
+        const std::string name = nameAndLevel(player.name, player.level);
+        row.setText("info/name", allied ? "[" + player.unionsname + "]" + name : name);
+        row.setVisible(true);
+    }
+}
+
+}  // namespace qelt

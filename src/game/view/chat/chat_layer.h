@@ -1,0 +1,153 @@
+// The chat dialog: the world, alliance, private and group channels, the friends and the conversations, under four
+// tabs. The lines of a channel come from the local table `client_chat`, which the chat readers fill.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "framework/screen.h"
+#include "framework/screens/social.h"
+#include "game/kit/spinner.h"
+#include "native/numbers.h"
+#include "state/chat_codes.h"
+
+namespace qelt {
+
+class ConstTableRow;
+class EditBox;
+class ListView;
+class NetTable;
+class chatAddMembers;
+class chatFriends;
+class chatGroup;
+enum class LinkKind;
+struct ChatLines;
+struct Translation;
+
+enum class ChatTab { None = 0, Friends = 1, Private = 2, Alliance = 3, World = 4 };
+// Where a private conversation's return button leads.
+enum class OpenedFrom { Friends = 1, Conversations = 2 };
+
+// The paging state of one private or group conversation.
+struct ConversationPaging {
+    Id lastShown = 0;
+    bool atStart = false;  // the service has no older lines
+};
+
+// A tap: a touch that ends, or one that a scrolling list cancelled while the finger stayed within 10 points.
+// `strict` asks the ending touch to stay within them too.
+bool isChatTap(const Widget& sender, TouchPhase phase, bool strict = false);
+
+class chatLayer : public Screen, public ChatView {
+public:
+    chatLayer();
+    ~chatLayer() override;
+
+    bool onShowChat(const ChatArgs& args);
+
+    // For the panels.
+    void setTitle(std::string_view text);
+    std::string titleText() const;
+    void setTitleExactly(const std::string& text);  // as it was saved, without a new look-up
+    void setReturnFun(std::function<void()> fn = nullptr);
+    void onReturnButton();
+    void onReturnButtonClose();  // what the return button does without a sender: the picker, or the dialog
+    void updateTag();
+    void showWaiting(bool on);
+    void showPanel(ChatTab type);
+
+    // The channel views.
+    void onShowWorld();
+    void onShowUnion();
+    void onShowPrivate(Id uid, const std::string& name, OpenedFrom from);
+    void onShowGroup(Id group, const std::string& name);
+    void onShowFriends();  // the member picker, to pick friends
+    void onShowFriend();   // the friends panel
+    void onShowChatGroup();
+    void showAddMember();
+    void showAddMember(const NetTable& members, Id group);
+
+    ChatChannel chattype() const { return _chattype; }
+    bool hasChannel() const { return _chattype != ChatChannel{}; }
+    Id targetid() const { return _targetid; }
+    ChatTab type() const { return _type; }
+    bool fromShare() const { return _fromShare; }
+    PendingShare share() const { return {_fromShareType, _fromShareString}; }
+    bool isPickerShown() const;
+
+    // ChatView
+    void onPushedLines(int channel, int count) override;
+    void forgetAllianceChannel() override { _firstUnion = false; }
+    void hideCopyBubble() override;
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+    bool onReturn() override;
+
+    void onInit(const ChatArgs& args);
+    void registerCallbacks();
+    void highlightTab(ChatTab tab);
+    void updateGold();
+    void hideSubPanels();
+    void closePicker();
+
+    // The channel
+    void openView(ChatChannel kind, Id target, const std::string& title);
+    void clearUnread(ChatChannel kind, Id id);
+    void onSendMessage(TouchPhase phase);
+    void sendMessage();
+    void onChatMessage(const ChatLines& result);
+    void getMoreMessage();
+    void showMessages(const NetTable& rows, std::optional<bool> move = std::nullopt);
+    void insertMessages(const NetTable& rows, bool ascending);
+    void readNewLines();
+    Id& lastShown(ChatChannel kind, Id target);
+    bool atStart(ChatChannel kind, Id target) const;
+    void markStart(ChatChannel kind, Id target);
+    void privateReturn(OpenedFrom from);
+    NetTable viewRows(const std::string& where, const std::vector<Long>& values, const char* order, int limit) const;
+
+    // The lines
+    Ref<Widget> drawRow(ConstTableRow line);
+    void openUinfo(Widget& face, TouchPhase phase);
+    void goMap(Widget& button, LinkKind kind, Long target);
+    void jumpTo(Widget& button, int cell);
+    std::optional<std::string> lineText(Id id) const;
+    void onTrans(Widget& button);
+    void onTranslate(const Translation& result, bool back);
+    void copyContent(Widget& detail, TouchPhase phase);
+    void onCopy();
+    void onReport();
+    ListView& lists() const;
+
+    ChatTab _index = ChatTab::Friends;
+    ChatTab _type = ChatTab::None;
+    ChatChannel _chattype{};
+    Id _targetid = 0;
+    Id _targetuid = 0;
+    std::string _targetname;
+    bool _fromShare = false;
+    int _fromShareType = 0;
+    std::string _fromShareString;
+
+    // [1] and [2]: the newest line shown in the world and the alliance view; [3] and [4]: their channel's start is in.
+    std::array<Id, 5> _lastID{};
+    std::map<Id, ConversationPaging> _privateID, _groupID;
+    bool _getMore = false;
+    bool _firstUnion = false;
+    std::function<void()> _returnFun;
+
+    EditBox* _chatbox = nullptr;
+    EditBox* _privatebox = nullptr;
+    Spinner _spinner;
+    std::unique_ptr<chatFriends> _friendPannel;
+    std::unique_ptr<chatGroup> _groupPannel;
+    std::unique_ptr<chatAddMembers> _addMemberPannel;
+};
+
+}  // namespace qelt

@@ -1,0 +1,210 @@
+#include "game/view/mail/mail_receive_layer.h"
+
+#include "engine/ui/button.h"
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/view/mail/mail_layer.h"
+#include "message/mail_cache.h"
+#include "message/sns_message.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 1, kTranslationTag = 4;
+
+void tip(std::string_view source) {
+    hud().onShowTips("\t" + langString(source));
+}
+
+std::string bracketed(const std::string& tag) {
+    return tag.empty() ? "" : "[" + tag + "]";
+}
+
+}  // namespace
+
+void mailReceiveLayer::onCreate() {
+    onTap("head/up", [this] { upMail(); });
+    onTap("head/next", [this] { nextMail(); });
+    onTap("bar/answer", [this] { answermail(); });
+    onTap("bar/collect", [this] {
+        if (mailLayer* box = parent()) box->collectMail(_mailId);
+    });
+    onTap("bar/delete", [this] { deletemail(); });
+    child<ListView>("list").onBounceBottom([this] {
+        if (!_isGet && _rId > 0) fetch(_rId);
+    });
+}
+
+bool mailReceiveLayer::onShowMailReceive(const MailPlace& place) {
+    whileOpen(qz.net->registerEvent(kTag, Qmb_Mail_GetMailContent, [this](const std::optional<MailBody>& mail) {
+        _isGet = false;
+        if (mail) updateCheckView(*mail);
+    }));
+    whileOpen(qz.net->registerEvent(kTranslationTag, Qmb_Lang_trans,
+                                    [this](const Translation& result) { onTranslate(result); }));
+    _start = false;
+    initData(place.mail, place.index, place.count);
+    return true;
+}
+
+void mailReceiveLayer::onStart() {
+    if (_send) {
+        _send = false;
+        qz.net->rpc(mailBodyRequest(_mailId), Mask::Clear);
+        _isGet = true;
+    }
+    _start = true;
+}
+
+mailLayer* mailReceiveLayer::parent() const {
+    auto* box = pop.getDialog<mailLayer>(screen::mail);
+    return box && box->hasRows() ? box : nullptr;
+}
+
+void mailReceiveLayer::initData(Id mail, std::size_t index, std::size_t indexMax) {
+    _mailId = mail;
+    _mailIndex = index;
+    _mailIndexMax = indexMax;
+    _rId = -1;
+    _mailInfo.reset();
+    _isGet = _send = false;
+    _sender = _receiver = {};
+    _untranslated.clear();
+    _translated.clear();
+
+    child<Button>("head/next").setActive(index < indexMax);
+    child<Button>("head/up").setActive(index > 1);
+    child<ListView>("list").removeAllChildren();
+    mailLayer* box = parent();
+    if (!box || index < 1 || index > box->mails().size()) return;
+    const ListedMail& row = box->mails()[index - 1];
+    setText("head/title", fmt::format("{} ({}/{})", row.title, index, indexMax));
+    setText("head/tag", bracketed(row.sender_union));
+    setText("head/time", getFormatTime(row.time));
+    setText("head/name", row.sender_uid == 0 ? langString("运营团队") : row.sender);
+    setText("head/from", langString(box->tab() == MailTab::Sent ? "To:" : "From:"));
+    if (const auto cached = mail_cache::findBody(mail)) return updateCheckView(*cached);
+    if (!_start) {
+        _send = true;
+        return;
+    }
+    fetch(mail);
+}
+
+void mailReceiveLayer::fetch(Id mail) {
+    if (const auto cached = mail_cache::findBody(mail)) return updateCheckView(*cached);
+    qz.net->rpc(mailBodyRequest(mail), Mask::Clear);
+    _isGet = true;
+}
+
+void mailReceiveLayer::updateCheckView(const MailBody& mail) {
+    if (_rId == -1) {
+        if (mail.id != _mailId) return;
+        _mailInfo = mail;
+        const bool sent = parent() && parent()->tab() == MailTab::Sent;
+        const Party other{mail.sender, mail.sender_union};
+        const Party player{dd.myinfo.text("name"), dd.myUnion.text("unionflag")};
+        _sender = sent ? player : other;
+        _receiver = sent ? other : player;
+        _rId = mail.receiveid;
+        if (!mail.detail.empty()) addParagraph(mail, _rId != 0);
+        mail_cache::markRead(mail.id);
+        if (_rId > 0) fetch(_rId);
+    } else if (mail.id == _rId && _rId > 0) {
+        if (mail.detail.empty()) return;
+        _rId = mail.receiveid;
+        addParagraph(mail, true);
+        mail_cache::markRead(mail.id);
+        const bool unread = (mail.read_flag & MailHeader::kRead) == 0;
+        if (unread && mail.issend != 2 && _rId > 0) fetch(_rId);
+    } else {
+        return;
+    }
+    child<ListView>("list").scrollToBottom(0.5F);
+}
+
+void mailReceiveLayer::addParagraph(const MailBody& mail, bool head) {
+    const bool system = mail.sender_uid == 0;
+    auto& list = child<ListView>("list");
+    Widget& paragraph = list.addClone(child<Widget>(system ? "sysPara" : "para"));
+    const bool fromSender = mail.issend == 1;
+    const Party& party = fromSender ? _sender : _receiver;
+    paragraph.show("head", head);
+    paragraph.setText("head/tag", bracketed(party.tag));
+    paragraph.setText("head/name", fromSender && system ? langString("运营团队") : party.name);
+    paragraph.setText("head/time", getFormatTime(mail.time));
+    paragraph.setText("body", mail.detail);
+    if (system) return;
+    paragraph.setTag(Tag(mail.id));
+    _untranslated[mail.id] = mail.detail;
+    paragraph.setText("transLabel", langString("未翻译"));
+    paragraph.onTap("trans", [this, id = mail.id] { onTrans(id); });
+}
+
+// Also shows the mail's row as read, which is what opening it from the list does.
+void mailReceiveLayer::move(int step) {
+    mailLayer* box = parent();
+    if (!box) return;
+    const std::size_t target = _mailIndex + std::size_t(step);
+    if ((step > 0 && _mailIndex >= _mailIndexMax) || (step < 0 && _mailIndex <= 1) || target > box->mails().size()) {
+        return tip("没有邮件了");
+    }
+    mailLayer::MailRow& row = box->mails()[target - 1];
+    row.read_flag |= MailHeader::kRead;
+    box->setMailRead(target);
+    initData(row.id, target, box->mails().size());
+}
+
+void mailReceiveLayer::answermail() {
+    if (pop.isShowing(screen::mailWrite)) return;
+    mailLayer* box = parent();
+    if (!box || _mailIndex < 1 || _mailIndex > box->mails().size()) return;
+    const ListedMail& row = box->mails()[_mailIndex - 1];
+    if (row.sender_uid == 0) return tip("系统邮件无法回复");
+    if (box->tab() == MailTab::Sent) return tip("发出的邮件无法回复");
+    if (!_mailInfo) return;
+    if (_mailInfo->mail_type == MailHeader::kAllianceMail) return tip("联盟邮件无法回复");
+    pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = row.sender_uid,
+                                                     .name = row.sender,
+                                                     .subject = _mailInfo->title,
+                                                     .lang = _mailInfo->lang,
+                                                     .replyTo = _mailInfo->id});
+    close();
+}
+
+void mailReceiveLayer::deletemail() {
+    mailLayer* box = parent();
+    if (!box) return;
+    const auto op = box->tab() == MailTab::Sent ? MailOperation::DeleteSent : MailOperation::DeleteReceived;
+    MailHeader mail;
+    mail.id = _mailId;
+    qz.net->rpc(mailActionRequest(op, {mail}), Mask::Clear);
+    close();
+}
+
+void mailReceiveLayer::onTrans(Id paragraph) {
+    if (!_mailInfo || !child<ListView>("list").findChild(Tag(paragraph))) return;
+    if (_translated[paragraph]) {
+        onTranslate({.code = {}, .text = _untranslated[paragraph], .id = paragraph});
+        return;
+    }
+    qz.net->postMessage(translateRequest(_untranslated[paragraph], paragraph));
+}
+
+void mailReceiveLayer::onTranslate(const Translation& result) {
+    if (!result.code.ok()) return;
+    auto* paragraph = child<ListView>("list").findChild<Widget>(Tag(result.id));
+    if (!paragraph) return;
+    const bool putBack = _translated[result.id];
+    paragraph->setText("body", result.text);
+    paragraph->setText("transLabel", langString(putBack ? "未翻译" : "已翻译"));
+    _translated[result.id] = !putBack;
+}
+
+}  // namespace qelt

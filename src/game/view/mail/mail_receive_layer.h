@@ -1,0 +1,54 @@
+// The mail reader, over the mailbox: one mail of its rows, with the chain of earlier mails that it answers.
+#pragma once
+
+#include <optional>
+
+#include "framework/screen.h"
+#include "framework/screens/social.h"
+#include "message/mail_message.h"
+
+namespace qelt {
+
+class mailLayer;
+struct Translation;
+
+class mailReceiveLayer : public Screen {
+public:
+    bool onShowMailReceive(const MailPlace& place);
+
+private:
+    struct Party {
+        std::string name;
+        std::string tag;
+    };
+
+    void onCreate() override;
+    void onStart() override;
+
+    mailLayer* parent() const;
+    void initData(Id mail, std::size_t index, std::size_t indexMax);
+    void fetch(Id mail);
+    void updateCheckView(const MailBody& mail);
+    void addParagraph(const MailBody& mail, bool head);
+    void upMail() { move(-1); }
+    void nextMail() { move(1); }
+    void move(int step);
+    void answermail();
+    void deletemail();
+    void onTrans(Id paragraph);
+    void onTranslate(const Translation& result);
+
+    Id _mailId = -1;
+    std::size_t _mailIndex = 0;
+    std::size_t _mailIndexMax = 0;
+    std::optional<MailBody> _mailInfo;
+    Id _rId = -1;  // the next earlier mail to show; -1 until the mail's own body is here, 0 at the chain's end
+    bool _send = false;
+    bool _start = false;
+    bool _isGet = false;
+    Party _sender, _receiver;
+    std::map<Id, std::string> _untranslated;  // by paragraph
+    std::map<Id, bool> _translated;
+};
+
+}  // namespace qelt

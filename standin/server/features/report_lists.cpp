@@ -1,0 +1,197 @@
+// Reports and notices: the fight and scout reports, one row for each kind of report that has a list of its own,
+// the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
+#include "standin/server/server.h"
+#include "state/gift_list.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Long kNotices = 1, kReports = 2;
+constexpr Long kUnread = 0, kRead = 1;
+constexpr Long kDelete = 1, kSetState = 2;
+constexpr Seconds kNoAward = -1, kAwaiting = 0;
+constexpr Long kFromNotice = 41;  // the source of the drop push
+constexpr std::size_t kPage = 10;
+constexpr Long kFight = 212, kScout = 213;
+
+constexpr SavedTable kRows{"reports", [] {
+                               return NetTable::plain({superLongCol("id"), "list", "time", "state", "type",
+                                                       textCol("content", 512), "awardTime", textCol("awardStr", 512)});
+                           }};
+
+// The counter of unread rows of each kind, in the order of the push.
+struct Counter {
+    const char* column;
+    Long list;
+    std::vector<Long> kinds;  // none: all of the list
+};
+const std::vector<Counter> kCounters{{"ursys", kNotices, {}},     {"urreport", kReports, {kFight, kScout}},
+                                     {"urcj", kReports, {201}},   {"urpve", kReports, {211}},
+                                     {"uryg", kReports, {214}},   {"urboss", kReports, {215}},
+                                     {"urgc", kReports, {216}},   {"urZB", kReports, {217}},
+                                     {"urRboss", kReports, {218}}};
+
+Long unread(Player& player, const Counter& counter) {
+    Long count = 0;
+    for (const ConstTableRow row : player.table(kRows)) {
+        const bool kind = counter.kinds.empty() || std::ranges::count(counter.kinds, row["type"]) > 0;
+        if (row["list"] == counter.list && kind && row["state"] == kUnread) ++count;
+    }
+    return count;
+}
+
+void recount(Player& player) {
+    Message counts;
+    for (const Counter& counter : kCounters) {
+        const Long count = unread(player, counter);
+        player.myinfo.set(counter.column, count);
+        counts.add(count);
+    }
+    player.push(0x1000002d, counts.fields());
+}
+
+// A kind of its own, such as gathering, is listed as one row in the reports and in full in its own list.
+bool inList(ConstTableRow row, Long list) {
+    return row["list"] == list || (list > kReports && row["type"] == list);
+}
+
+void addRow(Message& m, ConstTableRow row) {
+    m.add(SuperLong{row["id"]}, row["time"], row["state"], row["type"]).addSizedString(row.text("content"));
+    m.add(row["awardTime"]);
+    if (row["awardTime"] == kNoAward) {
+        m.add(1);
+    } else {
+        m.addSizedString(row.text("awardStr"));
+    }
+}
+
+void listRows(Request& r) {
+    const Long list = r.getLong(), collectedOnly = r.getLong();
+    const Id after = r.getSuperLong();
+    r.getSuperLong();
+    const NetTable& rows = r.player.table(kRows);
+    Message page;
+    std::size_t count = 0;
+    for (int n = rows.rowCount(); n >= 1 && count < kPage; --n) {  // the newest first
+        const ConstTableRow row = rows.row(n);
+        if (!inList(row, list) || (after != 0 && row["id"] >= after)) continue;
+        if (collectedOnly != 0 && row["state"] != 3) continue;
+        addRow(page, row);
+        ++count;
+    }
+    std::vector<Long> counts;
+    for (const Counter& counter : kCounters) counts.push_back(unread(r.player, counter));
+    r.ok(list, collectedOnly, std::vector(counts.begin(), counts.begin() + 4), count, page.fields(),
+         std::vector(counts.begin() + 4, counts.end()));
+}
+
+void actOnRows(Request& r) {
+    const Long op = r.getLong(), state = r.getLong();
+    std::vector<Id> ids;
+    for (Long n = r.getLong(); n > 0; --n) ids.push_back(r.getSuperLong());
+    NetTable& rows = r.player.table(kRows);
+    std::vector<Id> done;
+    for (const Id id : ids) {
+        const TableRow row = rows.findRow("id", id);
+        if (!row) continue;
+        if (op == kDelete) {
+            require(row["awardTime"] != kAwaiting, 1);
+            rows.delRow(row.number());
+        } else if (op == kSetState) {
+            row.set("state", state);
+        } else {
+            rows.delRow(row.number());  // a kind's list cleared
+        }
+        done.push_back(id);
+    }
+    Message list;
+    for (const Id id : done) list.add(SuperLong{id});
+    r.ok(op, state, done.size(), list.fields());
+    recount(r.player);
+}
+
+void claimAward(Request& r) {
+    const Id id = r.getSuperLong();
+    const TableRow row = r.player.table(kRows).findRow("id", id);
+    require(row && row["list"] == kNotices && row["awardTime"] == kAwaiting, 1);
+    row.set("awardTime", r.server.now());
+    r.ok(SuperLong{id});
+    r.player.grant(giftPack(row.text("awardStr")), kFromNotice);
+}
+
+struct Seed {
+    Long list;
+    Long type;
+    const char* content;
+    Seconds ago;
+    Long state = kUnread;
+    Seconds awardTime = kNoAward;
+    const char* awardStr = "";
+};
+
+// Fields are parted by backslashes; a notice writes "/n" for a line break.
+const Seed kSeeds[]{
+    {kReports, kFight, R"(1\1\0\\\\\\\\\IRN\Varga)", 9000},
+    {kReports, kFight, R"(2\2\0\\\IRN\Red Dunya\\\\\\\Red Dunya)", 8000, kRead},
+    {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
+    {kReports, kScout, R"(1\1\\\IRN\Varga\\\\\DWN\Kestrel\\)", 6000},
+    {kReports, kScout, R"(2\0\\\IRN\Red Dunya\\\\\\You\\)", 5000, kRead},
+    {kReports, 201, R"(\123456\2^0^12000|1^1001^2)", 4000},
+    {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
+    {kReports, 214, R"(1\7\123400)", 2000},
+    {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
+    {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
+     kAwaiting, "7^0^200|3^0^5000"},
+    {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50"},
+    {kNotices, 101, R"(Our news\Read what is new on our site.\998\https://example.org/news)", 700},
+    {kNotices, 101, R"(Old link\Our old page, gone now.\998\file:///etc/passwd)", 650, kRead},
+    {kNotices, 112, "5", 600},
+};
+
+void seedRows(Player& player) {
+    if (player.isNeighbour()) return;
+    Server& server = player.server;
+    for (const Seed& seed : kSeeds) {
+        const TableRow row = player.table(kRows).append();
+        row.set("id", 1000 + server.nextId("report")).set("list", seed.list).set("time", server.now() - seed.ago);
+        row.set("state", seed.state).set("type", seed.type).set("content", seed.content);
+        row.set("awardTime", seed.awardTime).set("awardStr", seed.awardStr);
+    }
+}
+
+// What the announcement list pages through: the system's broadcasts since login.
+void broadcast(Player& player) {
+    constexpr const char* kNews[][2]{
+        {"Maintenance", "The servers rest on Tuesday at 02:00 for an hour./nAll troops will be safe."},
+        {"New event", "The harvest festival runs all week: gather food for double rewards."},
+        {"Alliance wars", "Alliance wars open on Saturday. Strengthen your walls!"},
+        {"Tip: builders", "Two builders work at once while a VIP period runs."},
+        {"Tip: hospitals", "Wounded soldiers wait in the hospital. Heal them before they are lost."},
+        {"Tip: shields", "A shield keeps your city safe from attacks and scouts."},
+        {"Tip: gathering", "Richer fields lie nearer the middle of the world."},
+        {"Tip: alliances", "Alliance members can speed up each other's construction."},
+        {"Tip: research", "Research in the tech centre makes every troop stronger."},
+        {"Tip: walls", "A higher wall holds more defenders and traps."},
+        {"Tip: heroes", "A hero leading a march adds to its strength.\\(extra field)"},
+        {"Tip: mail", "Shared places and reports arrive in your inbox."},
+    };
+    Message notices;
+    Id id = 0;
+    for (const auto& [title, text] : kNews) {
+        notices.add(++id, player.server.now(), 1).addSizedString(title).addSizedString(text);
+    }
+    player.push(0x10000032, std::size(kNews), notices.fields());
+    recount(player);
+}
+
+}  // namespace
+
+void reportLists(Server& server) {
+    server.onSeed(City::New, seedRows);
+    server.onLogin(broadcast);
+    server.on(0x45, listRows);
+    server.on(0x136, actOnRows);
+    server.on(0x161, claimAward);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,508 @@
+// The chat service's social side: friends, the blacklist, invitations, name searches, recommendations, discussion
+// groups, the lines that wait for a player who was away, and translation. Lines themselves are in `chat.cpp`.
+#include "standin/server/features/social.h"
+
+#include <algorithm>
+
+#include "standin/server/server.h"
+#include "state/chat_codes.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr int kName = 15, kTag = 3, kSignature = 31, kMemberNames = 127;
+constexpr Seconds kAcceptAfter = 4;
+
+enum class FriendOperation { Invite = 1, CancelInvite, Accept, Refuse, Delete, Block, Unblock };
+enum class GroupOperation { Invite = 1, Remove, Leave, Dissolve };
+
+struct Profile {
+    Id uid = 0;
+    std::string name;
+    Long face = 0;
+    Id unionid = 0;
+    std::string unionname;
+    std::string tag;
+    Long rank = 0;
+    Long serverid = 1;
+    Long level = 1;
+    Long power = 0;
+    bool online = false;
+};
+
+// Uids of the player's friends, blocked players and received invitations; `since` is when an invitation came.
+constexpr SavedTable kFriends{"chatFriends", [] { return NetTable::plain({"uid"}); }};
+constexpr SavedTable kBlocked{"chatBlocked", [] { return NetTable::plain({"uid"}); }};
+constexpr SavedTable kInvited{"chatInvitedBy", [] { return NetTable::plain({"uid"}); }};
+// Invitations the player has sent to neighbours, who accept them a little later.
+constexpr SavedTable kAsked{"chatAsked", [] { return NetTable::plain({"uid", "since"}); }};
+// What came while the player was away, by conversation.
+constexpr SavedTable kOffline{
+    "chatOffline", [] {
+        return NetTable::plain({"type", "id", "unread", "time", textCol("message", kChatTextWidth), "mid"});
+    }};
+constexpr SavedTable kGroups{"chatGroups", [] { return NetTable::plain({"id", "master", "rule"}); }};
+constexpr SavedTable kMembers{"chatGroupMembers", [] { return NetTable::plain({"group", "uid"}); }};
+
+// Players of other servers whom only the chat service knows: enough of them to page a search.
+constexpr const char* kTravellers[]{"Anwen",  "Brann", "Dana", "Ivan",    "Joanna", "Kian",  "Lana", "Morgan",
+                                    "Nathan", "Roan",  "Sian", "Tristan", "Vanya",  "Wanda", "Yana"};
+constexpr Id kFirstTraveller = 900001;
+
+// Neighbours who sit at their screens.
+bool isAtHand(const Player& p) {
+    const std::string name = p.name();
+    return name == "Marisol" || name == "Kestrel" || name == "Old Tobin";
+}
+
+Profile describe(Player& p) {
+    const NetTable& alliance = p.myUnion;
+    return {.uid = p.uid(),
+            .name = p.name(),
+            .face = p.myinfo["face"],
+            .unionid = alliance["unionid"],
+            .unionname = alliance.text("unionname"),
+            .tag = alliance.text("unionflag"),
+            .rank = alliance["unionofficial"],
+            .serverid = 1,
+            .level = p.level(),
+            .power = p.myinfo["power"],
+            .online = p.isOnline() || (p.isNeighbour() && isAtHand(p))};
+}
+
+Profile traveller(std::size_t index) {
+    return {.uid = kFirstTraveller + Id(index),
+            .name = kTravellers[index],
+            .face = 1001 + Long(index % 6),
+            .serverid = 2 + Long(index % 3),
+            .level = 5 + Long(index * 7 % 20),
+            .power = 20000 + Long(index) * 3100};
+}
+
+std::optional<Profile> profileOf(Server& server, Id uid) {
+    if (Player* p = server.findPlayer(uid)) return describe(*p);
+    const Id index = uid - kFirstTraveller;
+    if (index >= 0 && index < Id(std::size(kTravellers))) return traveller(std::size_t(index));
+    return std::nullopt;
+}
+
+std::vector<Profile> everyone(Server& server) {
+    std::vector<Profile> all;
+    for (Player* p : server.players()) all.push_back(describe(*p));
+    for (std::size_t i = 0; i < std::size(kTravellers); ++i) all.push_back(traveller(i));
+    return all;
+}
+
+bool listed(const NetTable& list, Id uid) {
+    return bool(list.findRow("uid", uid));
+}
+
+void addFriendRow(Message& m, const Profile& p) {
+    m.add(p.uid, FixedText{p.name, kName}, p.face, p.unionid, FixedText{p.unionname, kName}, FixedText{p.tag, kTag},
+          p.rank, Long(p.online), 0, p.serverid, FixedText{"", kSignature}, p.level, p.power, 0);
+}
+
+void addBlockedRow(Message& m, const Profile& p) {
+    m.add(p.uid, FixedText{p.name, kName}, p.face, p.unionid, FixedText{p.unionname, kName}, FixedText{p.tag, kTag},
+          p.rank, p.serverid, FixedText{"", kSignature}, p.level, p.power);
+}
+
+void addInviteRow(Message& m, const Profile& p) {
+    m.add(p.uid, FixedText{p.name, kName}, p.face, p.unionid, FixedText{p.unionname, kName}, FixedText{p.tag, kTag},
+          p.rank, p.serverid, p.level);
+}
+
+void addFoundRow(Message& m, const Profile& p) {
+    m.add(p.uid, FixedText{p.name, kName}, p.face, p.unionid, FixedText{p.unionname, kName}, FixedText{p.tag, kTag},
+          p.rank, p.serverid, FixedText{"", kSignature}, p.level, p.power);
+}
+
+using RowWriter = void (*)(Message&, const Profile&);
+
+struct SocialList {
+    SavedTable table;
+    Cmd push;
+    RowWriter write;
+};
+
+constexpr SocialList kFriendList{kFriends, 0x1E01, addFriendRow};
+constexpr SocialList kBlackList{kBlocked, 0x1E04, addBlockedRow};
+constexpr SocialList kInviteList{kInvited, 0x1E03, addInviteRow};
+
+// A change of one row: kind 1 adds or updates it, 2 deletes it.
+void pushChange(Player& to, const SocialList& list, ListKind kind, const Profile& who) {
+    Message m(list.push, code::kOk, kind, 1, 1, 1);
+    list.write(m, who);
+    to.send(m);
+}
+
+void answerPage(Request& r, const SocialList& list) {
+    const Long page = std::max<Long>(r.getLong(), 1);
+    std::vector<Profile> rows;
+    for (const auto row : r.player.table(list.table)) {
+        if (auto p = profileOf(r.server, row["uid"])) rows.push_back(*p);
+    }
+    // Online friends first, as the service sends them.
+    std::ranges::stable_partition(rows, [](const Profile& p) { return p.online; });
+    const auto from = std::min(rows.size(), std::size_t(page - 1) * kChatPageSize);
+    const auto to = std::min(rows.size(), from + kChatPageSize);
+    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, Long(rows.size()), page, Long(to - from));
+    for (auto i = from; i < to; ++i) list.write(m, rows[i]);
+    r.player.send(m);
+}
+
+void addTo(Player& p, const SocialList& list, const Profile& who) {
+    if (listed(p.table(list.table), who.uid)) return;
+    p.table(list.table).append().set("uid", who.uid);
+    pushChange(p, list, ListKind::Update, who);
+}
+
+void removeFrom(Player& p, const SocialList& list, const Profile& who) {
+    if (!listed(p.table(list.table), who.uid)) return;
+    p.table(list.table).removeRow("uid", who.uid);
+    pushChange(p, list, ListKind::Delete, who);
+}
+
+void befriend(Server& server, Player& a, Id other) {
+    const auto b = profileOf(server, other);
+    if (!b) return;
+    addTo(a, kFriendList, *b);
+    if (Player* p = server.findPlayer(other)) addTo(*p, kFriendList, describe(a));
+}
+
+void invite(Server& server, Player& from, Id to) {
+    if (listed(from.table(kFriends), to)) return;
+    Player* invited = server.findPlayer(to);
+    if (!invited) return;  // a traveller never answers
+    if (invited->isNeighbour()) {
+        from.table(kAsked).upsert("uid", to).set("since", server.now());
+    } else {
+        addTo(*invited, kInviteList, describe(from));
+    }
+}
+
+void operate(Server& server, Player& p, FriendOperation operation, Id uid) {
+    const auto other = profileOf(server, uid);
+    if (!other || uid == p.uid()) return;
+    switch (operation) {
+        case FriendOperation::Invite: invite(server, p, uid); break;
+        case FriendOperation::CancelInvite: p.table(kAsked).removeRow("uid", uid); break;
+        case FriendOperation::Accept:
+            removeFrom(p, kInviteList, *other);
+            befriend(server, p, uid);
+            break;
+        case FriendOperation::Refuse: removeFrom(p, kInviteList, *other); break;
+        case FriendOperation::Delete:
+            removeFrom(p, kFriendList, *other);
+            if (Player* them = server.findPlayer(uid)) removeFrom(*them, kFriendList, describe(p));
+            break;
+        case FriendOperation::Block:
+            removeFrom(p, kFriendList, *other);
+            addTo(p, kBlackList, *other);
+            break;
+        case FriendOperation::Unblock: removeFrom(p, kBlackList, *other); break;
+    }
+}
+
+void friendSetting(Request& r) {
+    const auto operation = r.get<FriendOperation>();
+    const std::vector<Id> uids = r.getLongs(r.getCount());
+    require(operation >= FriendOperation::Invite && operation <= FriendOperation::Unblock);
+    require(operation != FriendOperation::Invite || uids.size() != 1 || !isChatFriend(r.player, uids.front()), 4);
+    r.ok(operation, Long(uids.size()), uids);
+    for (const Id uid : uids) operate(r.server, r.player, operation, uid);
+}
+
+void acceptInvitations(Player& p) {
+    std::vector<Id> accepted;
+    for (const auto asked : p.table(kAsked)) {
+        if (p.server.now() - asked["since"] >= kAcceptAfter) accepted.push_back(asked["uid"]);
+    }
+    for (const Id uid : accepted) {
+        p.table(kAsked).removeRow("uid", uid);
+        befriend(p.server, p, uid);
+    }
+}
+
+bool contains(const std::string& name, const std::string& part) {
+    const auto lower = [](std::string text) {
+        std::ranges::transform(text, text.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        return text;
+    };
+    return lower(name).find(lower(part)) != std::string::npos;
+}
+
+void search(Request& r) {
+    const std::string name = r.getString(kName);
+    const Long page = std::max<Long>(r.getLong(), 1);
+    std::vector<Profile> found;
+    for (const Profile& p : everyone(r.server)) {
+        if (p.uid != r.player.uid() && !name.empty() && contains(p.name, name)) found.push_back(p);
+    }
+    const auto from = std::min(found.size(), std::size_t(page - 1) * kChatPageSize);
+    const auto to = std::min(found.size(), from + kChatPageSize);
+    Message m(replyTo(r.getCmd()), code::kOk, Long(found.size()), page, Long(to - from));
+    for (auto i = from; i < to; ++i) addFoundRow(m, found[i]);
+    r.player.send(m);
+}
+
+// Five players who are not friends yet, another five at each asking.
+void recommend(Request& r) {
+    std::vector<Profile> strangers;
+    for (const Profile& p : everyone(r.server)) {
+        if (p.uid != r.player.uid() && !listed(r.player.table(kFriends), p.uid)) strangers.push_back(p);
+    }
+    constexpr std::size_t kOffered = 5;
+    const auto count = std::min(kOffered, strangers.size());
+    const Long start = strangers.empty() ? 0 : r.player.number("chatRecommended")++ * Long(kOffered);
+    Message m(replyTo(r.getCmd()), code::kOk, Long(count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const Profile& p = strangers[(std::size_t(start) + i) % strangers.size()];
+        m.add(p.uid, FixedText{p.name, kName}, p.face, p.level, FixedText{"", kSignature}, p.serverid, p.unionid,
+              FixedText{p.tag, kTag}, p.rank);
+    }
+    r.player.send(m);
+}
+
+void playerInfo(Request& r) {
+    const auto p = profileOf(r.server, r.getLong());
+    require(p.has_value());
+    r.ok(p->uid, p->serverid, FixedText{p->name, kName}, p->face, p->level, p->power, FixedText{"", kSignature},
+         p->unionid, p->rank, FixedText{p->tag, kTag}, FixedText{p->unionname, kName});
+}
+
+// Groups
+
+NetTable& groups(Server& server) {
+    return server.world.table(kGroups);
+}
+
+std::vector<Id> membersOfGroup(Server& server, Id group) {
+    std::vector<Id> uids;
+    for (const auto member : server.world.table(kMembers)) {
+        if (member["group"] == group) uids.push_back(member["uid"]);
+    }
+    return uids;
+}
+
+bool isMember(Server& server, Id group, Id uid) {
+    return std::ranges::count(membersOfGroup(server, group), uid) > 0;
+}
+
+// "uid,face," for each member, which the conversation list reads the faces from.
+std::string memberNames(Server& server, Id group) {
+    std::string names;
+    for (const Id uid : membersOfGroup(server, group)) {
+        if (auto p = profileOf(server, uid)) names += fmt::format("{}{},{}", names.empty() ? "" : ",", uid, p->face);
+    }
+    return names.substr(0, kMemberNames);
+}
+
+void addGroupRow(Message& m, Server& server, ConstTableRow group) {
+    const auto owner = profileOf(server, group["master"]);
+    const Profile o = owner.value_or(Profile{});
+    m.add(group["id"], FixedText{memberNames(server, group["id"]), kMemberNames}, group["master"],
+          FixedText{o.name, kName}, Long(membersOfGroup(server, group["id"]).size()), o.power, 0, o.level,
+          FixedText{o.tag, kTag}, o.rank);
+}
+
+void pushGroup(Server& server, Id to, ListKind kind, ConstTableRow group) {
+    Player* p = server.findPlayer(to);
+    if (!p) return;
+    Message m(0x1E06, code::kOk, kind, 1, 1, 1);
+    addGroupRow(m, server, group);
+    p->send(m);
+}
+
+void tellMembers(Server& server, Id group) {
+    if (const auto row = groups(server).findRow("id", group)) {
+        for (const Id uid : membersOfGroup(server, group)) pushGroup(server, uid, ListKind::Update, row);
+    }
+}
+
+void listGroups(Request& r) {
+    const Long page = std::max<Long>(r.getLong(), 1);
+    std::vector<ConstTableRow> mine;
+    for (const auto group : groups(r.server)) {
+        if (isMember(r.server, group["id"], r.player.uid())) mine.push_back(group);
+    }
+    const auto from = std::min(mine.size(), std::size_t(page - 1) * kChatPageSize);
+    const auto to = std::min(mine.size(), from + kChatPageSize);
+    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, Long(mine.size()), page, Long(to - from));
+    for (auto i = from; i < to; ++i) addGroupRow(m, r.server, mine[i]);
+    r.player.send(m);
+}
+
+void addMember(Server& server, Id group, Id uid) {
+    if (!isMember(server, group, uid)) server.world.table(kMembers).append().set("group", group).set("uid", uid);
+}
+
+void createGroup(Request& r) {
+    std::vector<Id> uids = r.getLongs(r.getCount());
+    require(!uids.empty());
+    const Id id = r.server.nextId("chatGroup");
+    groups(r.server).append().set("id", id).set("master", r.player.uid());
+    addMember(r.server, id, r.player.uid());
+    for (const Id uid : uids) {
+        if (profileOf(r.server, uid)) addMember(r.server, id, uid);
+    }
+    r.ok(id, FixedText{memberNames(r.server, id), kMemberNames}, 0, Long(membersOfGroup(r.server, id).size()), 0);
+    for (const Id uid : membersOfGroup(r.server, id)) {
+        if (uid != r.player.uid()) pushGroup(r.server, uid, ListKind::Update, groups(r.server).findRow("id", id));
+    }
+}
+
+void groupMembers(Request& r) {
+    const Id group = r.getLong();
+    const Long page = std::max<Long>(r.getLong(), 1);
+    require(isMember(r.server, group, r.player.uid()));
+    const std::vector<Id> uids = membersOfGroup(r.server, group);
+    const auto from = std::min(uids.size(), std::size_t(page - 1) * kChatPageSize);
+    const auto to = std::min(uids.size(), from + kChatPageSize);
+    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, group, Long(uids.size()), page, Long(to - from));
+    for (auto i = from; i < to; ++i) {
+        const Profile p = profileOf(r.server, uids[i]).value_or(Profile{.uid = uids[i]});
+        m.add(p.uid, FixedText{p.name, kName}, p.face, p.serverid, p.level, FixedText{p.tag, kTag}, p.rank);
+    }
+    r.player.send(m);
+}
+
+void dropMember(Server& server, Id group, Id uid) {
+    NetTable& members = server.world.table(kMembers);
+    for (const auto member : members) {
+        if (member["group"] == group && member["uid"] == uid) return members.delRow(member.number());
+    }
+}
+
+void groupSetting(Request& r) {
+    const auto operation = r.get<GroupOperation>();
+    const Id group = r.getLong();
+    const std::vector<Id> uids = r.getLongs(r.getCount());
+    const auto row = groups(r.server).findRow("id", group);
+    require(bool(row) && isMember(r.server, group, r.player.uid()), 2);
+    const bool owner = row["master"] == r.player.uid();
+    require(owner || operation == GroupOperation::Leave, 3);
+
+    Message reply(replyTo(r.getCmd()), code::kOk, operation, group, Long(uids.size()));
+    for (const Id uid : uids) reply.add(uid, 0);
+    r.player.send(reply);
+
+    const NetTable before = NetTable(groups(r.server));
+    const ConstTableRow copy = before.findRow("id", group);
+    switch (operation) {
+        case GroupOperation::Invite:
+            for (const Id uid : uids) {
+                if (profileOf(r.server, uid)) addMember(r.server, group, uid);
+            }
+            tellMembers(r.server, group);
+            break;
+        case GroupOperation::Remove:
+            for (const Id uid : uids) {
+                if (uid == r.player.uid() || !isMember(r.server, group, uid)) continue;
+                dropMember(r.server, group, uid);
+                pushGroup(r.server, uid, ListKind::Delete, copy);
+            }
+            tellMembers(r.server, group);
+            break;
+        case GroupOperation::Leave:
+            dropMember(r.server, group, r.player.uid());
+            tellMembers(r.server, group);
+            break;
+        case GroupOperation::Dissolve:
+            for (const Id uid : membersOfGroup(r.server, group)) {
+                if (uid != r.player.uid()) pushGroup(r.server, uid, ListKind::Delete, copy);
+                dropMember(r.server, group, uid);
+            }
+            groups(r.server).removeRow("id", group);
+            break;
+    }
+}
+
+void offlineLines(Request& r) {
+    r.getLong();  // since when: the service keeps only what is unread
+    NetTable& waiting = r.player.table(kOffline);
+    Message m(replyTo(r.getCmd()), code::kOk, Long(waiting.rowCount()));
+    for (const auto lines : waiting) {
+        m.add(lines["type"], lines["id"], lines["unread"], lines["time"],
+              FixedText{lines.text("message"), kChatTextWidth}, FixedText{"", 15}, SuperLong{lines["mid"]});
+    }
+    r.player.send(m);
+    waiting = kOffline.declare();
+}
+
+// Into a language the stand-in doesn't speak: the text comes back marked with it.
+void translate(Request& r) {
+    const std::string text = r.getString(511);
+    const std::string lang = r.getString(15);
+    const Id id = r.getLong();
+    r.ok(FixedText{text, 511}, FixedText{lang, 15}, FixedText{fmt::format("({}) {}", lang, text), 511}, id);
+}
+
+void seedFriends(Player& p) {
+    if (p.isNeighbour()) return;
+    Server& server = p.server;
+    for (Player* other : server.players()) {
+        const std::string name = other->name();
+        if (name == "Marisol" || name == "Kestrel" || name == "Old Tobin" || name == "Varga")
+            p.table(kFriends).upsert("uid", other->uid());
+        if (name == "Red Dunya") p.table(kBlocked).upsert("uid", other->uid());
+        if (name == "Pip") p.table(kInvited).upsert("uid", other->uid());
+    }
+    // The friendship is the neighbours' too.
+    Id marisol = 0, kestrel = 0;
+    for (const auto row : p.table(kFriends)) {
+        Player* other = server.findPlayer(row["uid"]);
+        if (!other) continue;
+        other->table(kFriends).upsert("uid", p.uid());
+        if (other->name() == "Marisol") marisol = other->uid();
+        if (other->name() == "Kestrel") kestrel = other->uid();
+    }
+    // A group that a neighbour leads, with the player in it.
+    if (marisol == 0) return;
+    const Id group = server.nextId("chatGroup");
+    groups(server).append().set("id", group).set("master", marisol);
+    for (const Id uid : {marisol, p.uid(), kestrel}) {
+        if (uid != 0) addMember(server, group, uid);
+    }
+}
+
+}  // namespace
+
+std::vector<Id> chatGroupMembers(Server& server, Id group) {
+    return membersOfGroup(server, group);
+}
+
+bool isChatFriend(Player& p, Id other) {
+    return listed(p.table(kFriends), other);
+}
+
+void countOffline(Player& p, ChatChannel kind, Id id, Seconds time, std::string_view text, Id mid) {
+    NetTable& waiting = p.table(kOffline);
+    TableRow row;
+    for (const auto lines : waiting) {
+        if (lines.as<ChatChannel>("type") == kind && lines["id"] == id) row = lines;
+    }
+    if (!row) row = waiting.append().set("type", kind).set("id", id);
+    row.add("unread", 1).set("time", time).set("message", text).set("mid", mid);
+}
+
+void social(Server& server) {
+    server.onSeed(City::New, seedFriends);  // a grown city is seeded as a new one first
+    server.onTick(acceptInvitations);
+
+    server.on(0xE01, [](Request& r) { answerPage(r, kFriendList); });
+    server.on(0xE04, [](Request& r) { answerPage(r, kBlackList); });
+    server.on(0xE03, [](Request& r) { answerPage(r, kInviteList); });
+    server.on(0xF03, friendSetting);
+    server.on(0xE08, search);
+    server.on(0xE13, recommend);
+    server.on(0xE10, playerInfo);
+    server.on(0xE06, listGroups);
+    server.on(0xF05, createGroup);
+    server.on(0xE07, groupMembers);
+    server.on(0xF07, groupSetting);
+    server.on(0xE11, offlineLines);
+    server.on(0xD01, translate);
+}
+
+}  // namespace qelt::server

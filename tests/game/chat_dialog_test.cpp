@@ -1,0 +1,148 @@
+#include "app/screens/screens.h"
+#include "engine/platform/window.h"
+#include "engine/scene/director.h"
+#include "engine/ui/list_view.h"
+#include "framework/popups.h"
+#include "framework/screens/social.h"
+#include "message/chat_message.h"
+#include "message/sns_message.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+class ChatDialogTest : public HudFixture {
+protected:
+    static constexpr Id kOther = 3;
+
+    ChatDialogTest() { addChatScreens(); }
+
+    static void store(ChatChannel type, Id target, Id id, std::string_view text, LineKind kind = LineKind::Plain) {
+        qz.dbmanager.sql_query(R"(insert into client_chat (type, targetid, id, uid, name, chat, "group", time)
+                                  values (?, ?, ?, ?, 'Ann', ?, ?, 0))",
+                               {type, target, id, kOther, text, kind});
+    }
+
+    static Widget& dialog() { return *pop.getDialog(screen::chat); }
+    static ListView& lines() { return dialog().child<ListView>("chatpanel/lists"); }
+    static std::vector<Id> shownIds() {
+        std::vector<Id> ids;
+        for (std::size_t i = 0; i < lines().itemCount(); ++i) ids.push_back(Id(lines().item(i).tag()));
+        return ids;
+    }
+    static Widget& row(Id id) { return lines().child<Widget>(Tag(id)); }
+
+    void open(ChatArgs args) {
+        pop.onShowPopDialog(screen::chat, args);
+        wait(1);
+    }
+    void longPress(const Widget& widget) {
+        const Vec2 at = widget.screenBounds().centre();
+        press(at);
+        wait(1.3F);
+        release(at);
+        step();
+    }
+    void pullAtTop() {
+        wheel(lines().screenBounds().centre(), 200);
+        wait(1);
+    }
+};
+
+// Ids repeat across channels, and adverts are world lines with target 1.
+TEST_F(ChatDialogTest, ALineIsFoundByItsViewsTypeAndIdAndInAConversationByItsTarget) {
+    store(ChatChannel::World, 0, 5, "world five");
+    store(ChatChannel::Private, 20, 5, "private five");
+    store(ChatChannel::World, 1, 6, "Join us", LineKind::Advert);
+    open({.page = ChatPage::World});
+    EXPECT_THAT(shownIds(), ElementsAre(5, 6));
+
+    // The copy itself reaches the clipboard on Android only: the journeys show it.
+    longPress(row(6).child<Widget>("detail"));
+    EXPECT_TRUE(dialog().child<Widget>("copyitem").isVisible());
+    EXPECT_EQ(dialog().child<Widget>("copyitem/copybtn").tag(), 6);
+
+    sent.clear();
+    tap(row(5).child<Widget>("info/trans/dotrans"));
+    EXPECT_THAT(sent, ElementsAre(translateRequest("world five", 5)));
+}
+
+// A share comes from another player: what doesn't read is plain text with nothing to follow.
+TEST_F(ChatDialogTest, AShareThatDoesNotReadIsPlainText) {
+    store(ChatChannel::World, 0, 1, "409601", LineKind::EmptyCell);
+    store(ChatChannel::World, 0, 2, "641", LineKind::EmptyCell);
+    store(ChatChannel::World, 0, 3, "<b>bold</b>", LineKind::Plain);
+    open({.page = ChatPage::World});
+    EXPECT_FALSE(row(1).child<Widget>("go").isVisible());
+    EXPECT_EQ(row(1).child<Widget>("detail/text").text(), "409601");
+    EXPECT_TRUE(row(2).child<Widget>("go").isVisible());
+    EXPECT_EQ(row(2).child<Widget>("detail/text").text(), "Share:Open land(X:1,Y:2)");
+    EXPECT_EQ(row(3).child<Widget>("detail/text").text(), "<b>bold</b>");
+}
+
+// The list holds 200 rows: new lines at the bottom push out the oldest, older ones at the top the newest.
+TEST_F(ChatDialogTest, TheListLetsItsFarEndGoAndKeepsWhatWasJustInserted) {
+    for (Id id = 1; id <= 215; ++id) store(ChatChannel::World, 0, id, fmt::format("line {}", id));
+    open({.page = ChatPage::World});
+    EXPECT_EQ(shownIds().front(), 206);
+    auto& view = *pop.getDialog<ChatView>(screen::chat);
+    for (int push = 0; push < 20; ++push) view.onPushedLines(int(ChatChannel::World), 0);
+    EXPECT_EQ(shownIds().size(), 10u) << "nothing newer than the last line shown";
+
+    qz.dbmanager.sql_query("delete from client_chat where id > 15");
+    for (Id id = 16; id <= 215; ++id) store(ChatChannel::World, 0, id + 1000, fmt::format("line {}", id));
+    for (int push = 0; push < 20; ++push) view.onPushedLines(int(ChatChannel::World), 10);
+    EXPECT_EQ(shownIds().size(), 200u);
+    const Id newest = shownIds().back();
+
+    sent.clear();
+    pullAtTop();
+    const std::vector<Id> after = shownIds();
+    EXPECT_EQ(after.size(), 200u);
+    EXPECT_EQ(after.front(), 6) << "the ten stored below came without asking";
+    EXPECT_THAT(after, Not(Contains(newest)));
+    EXPECT_TRUE(sent.empty());
+}
+
+// The owner of two groups opens one and then manages the other: the picker removes from the managed one.
+TEST_F(ChatDialogTest, RemovingMembersNamesThePickersGroupNotTheOpenConversation) {
+    NetTable groups = NetTable::plain({"id", textCol("names", 127), "master", textCol("name", 15), "members", "power",
+                                       "unread", "level", textCol("short", 3), "ulevel"});
+    for (const Id group : {40, 50}) groups.append().set("id", group).set("master", kUid).set("name", "Me");
+    createChatHistory();
+    receive(Qmb_Chat_GetGroup, 0, ListKind::Page, 2, 1, 2, Message().addData(groups).fields());
+    open({});
+    tap(dialog().child<Widget>("btns/private"));
+    wait(1);
+    tap(dialog().child<Widget>("chatgroup/groups/list/item/faces"));
+    wait(1);
+    EXPECT_EQ(dialog().child<Widget>("top/title/title").text(), "Me's group");
+    tap(dialog().child<Widget>("top/return"));
+    wait(1);
+
+    sent.clear();
+    const auto& list = dialog().child<Widget>("chatgroup/groups/list");
+    Widget* managed = nullptr;
+    for (const auto& cell : list.child<Widget>("item").parent()->children()) {
+        auto* editor = static_cast<Widget&>(*cell).findChild<Widget>("editor");
+        if (editor && editor->tag() == 50) managed = editor;
+    }
+    ASSERT_NE(managed, nullptr);
+    tap(*managed);
+    EXPECT_THAT(sent, ElementsAre(groupMembersRequest(50, 1)));
+    receive(Qmb_GetGroupMembers, 0, ListKind::Page, 50, 2, 1, 2, kUid, FixedText{"Me", 15}, 1, 1, 9, FixedText{"", 3},
+            0, 12, FixedText{"Bob", 15}, 1, 1, 9, FixedText{"", 3}, 0);
+    wait(1);
+    tap(dialog().child<Widget>("addmember/friends/list/item/selected"));
+    sent.clear();
+    tap(dialog().child<Widget>("addmember/pannel/options/del"));
+    EXPECT_THAT(sent, ElementsAre(groupOperationRequest(GroupOperation::Remove, 50, {12})));
+    EXPECT_EQ(dialog().child<Widget>("top/title/title").text(), "Conversations");
+}
+
+}  // namespace
+}  // namespace qelt::test
