@@ -366,8 +366,8 @@ void personRankLayer::fillRow(Widget& row, int index) {
     const bool medal = rank >= 1 && rank <= 3;
     row.show("rank_panel/rank_text", !medal);
     row.setText("rank_panel/rank_text", std::to_string(rank));
-    row.show("rank_panel/back", medal);
-    if (medal) row.setPicture("rank_panel/back", fmt::format("images/icon/rank/back_{}.png", rank));
+    row.show("back", medal);
+    if (medal) row.setPicture("back", fmt::format("images/icon/rank/back_{}.png", rank));
 
     bool mine = false;
     row.show("mark_back", players);
