@@ -21,7 +21,7 @@ const GiftCode kGiftCodes[]{
 
 constexpr Long kMailBinding = 1, kSocialBinding = 2;
 constexpr Long kBindingDrop = 0;
-const std::vector<Gift> kBindingReward{{GiftKind::Gold, 0, 100}};
+const std::vector<Gift> kBindingReward{{GiftKind::Item, 3111, 1}};
 
 constexpr SavedTable kUsedCodes{"usedGiftCodes", [] { return NetTable::plain({"code"}); }};
 
