@@ -130,7 +130,7 @@ void growHeroes(Player& p) {
 }
 
 void growCity(Player& p) {
-    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 2000);
+    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 500);
     p.mycity.set("stone", 4'200'000).set("wood", 8'600'000).set("iron", 1'900'000).set("food", 9'400'000);
     p.mycity.set("silver", 1'200'000);
     growBuildings(p);

@@ -1,5 +1,7 @@
 #include "game/view/heroes/warcollege_layer.h"
 
+#include "engine/anim/skeleton.h"
+
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -28,6 +30,7 @@ constexpr int kItemTag = 7;
 constexpr int kHeroTag = 2;
 constexpr int kArmsFromHeadquarters = 9;
 constexpr float kImprisonedScale = 0.8F;
+constexpr const char* kSpineName = "spine";
 
 enum HeroStatus { Imprisoned = 2, Dead = 9 };
 
@@ -74,6 +77,19 @@ void warcollegeLayer::onInit() {
     initExpPop();
     initHPPop();
     _oldLevel = 0;
+    checkSpine();
+}
+
+void warcollegeLayer::checkSpine() {
+    auto& sprite = child<Widget>("sprite");
+    if (sprite.findChild<Skeleton>(kSpineName)) return;
+    auto& spine = sprite.add<Skeleton>("images/effect/hero/yingxiongshengji");
+    spine.setName(kSpineName);
+    spine.setPosition(sprite.size().centre());
+    spine.onComplete([this, shown = Handle<Widget>(sprite)](const std::string&) {
+        _inProgress = false;
+        if (shown) shown->setVisible(false);
+    });
 }
 
 // The menu shows the screen a second time; what was started the first time ends first.
@@ -118,6 +134,7 @@ void warcollegeLayer::onEnd() {
     auto& sprite = child<Widget>("sprite");
     sprite.stopAllActions();
     sprite.setVisible(false);
+    if (Node* spine = sprite.findChild(kSpineName)) spine->removeFromParent();
 }
 
 ConstTableRow warcollegeLayer::selectedHero() const {
@@ -297,10 +314,9 @@ void warcollegeLayer::playAnimation(int row) {
     sprite.stopAllActions();
     sprite.run(act::sequence(act::delay(1), act::call([](Node& node) { node.setLook(Look::Highlight); }),
                              act::delay(0.2F), act::call([](Node& node) { node.setLook(Look::Normal); }),
-                             act::fadeOut(0.8F), act::call([this](Node& node) {
-                                 _inProgress = false;
-                                 node.setVisible(false);
-                             })));
+                             act::fadeOut(0.8F)));
+    // Its end, not the fade's, ends the effect.
+    sprite.child<Skeleton>(kSpineName).play("YXshengji_animation");
 }
 
 }  // namespace qelt

@@ -30,6 +30,8 @@ public:
     void updates(int row);
     void setHeroHp() override;
     void playAnimation(int row);
+    // Gives the level-up sprite its skeleton, which the closing took away.
+    void checkSpine();
     int selectedSlot() const override { return _selectIndex; }
 
 private:
