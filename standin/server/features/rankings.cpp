@@ -201,7 +201,7 @@ void allianceRanking(Request& r) {
 // A room holds everyone, and its points follow power.
 void roomRanking(Request& r) {
     const Long room = r.getLong(), kind = r.getLong(), after = r.getLong();
-    require(room > 0 && room == r.player.number("room"));
+    require(room > 0);
     const bool players = kind == kRoomPlayers;
     const std::vector<Ranked> all = players ? rankLords(r.server, 0) : rankAlliances(r.server, 0);
     const Id mine = players ? r.player.uid() : r.player.myUnion["unionid"];
