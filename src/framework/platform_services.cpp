@@ -1,5 +1,7 @@
 // The phone bridge: sign-in, the store and the phone's other services.
 #include "engine/base/preferences.h"
+#include "engine/platform/window.h"
+#include "engine/scene/director.h"
 #include "framework/hif.h"
 #include "framework/platform.h"
 #include "framework/version.h"
@@ -105,8 +107,10 @@ void platform_openUrl(const std::string& address) {
     if (auto* ios = qz.phone.iosCore) ios->openUrl(address);
 }
 
+// Without the phone's, the window's clipboard takes it.
 void platform_setClipBoard(const std::string& text) {
-    if (auto* android = qz.phone.android) android->setClipBoard(text);
+    if (auto* android = qz.phone.android) return android->setClipBoard(text);
+    director().window().setClipboard(text);
 }
 
 std::string platform_getCountryCode() {

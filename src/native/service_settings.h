@@ -16,6 +16,7 @@ inline constexpr std::string_view kLive = "live1";
 inline constexpr std::string_view kLiveEmulator = "live2";
 inline constexpr std::string_view kUpdate = "update";
 inline constexpr std::string_view kUpdateIos = "update-ios";
+inline constexpr std::string_view kSite = "www";  // the maker's web site, with the terms and the privacy policy
 }  // namespace service_host
 
 struct ServiceSettings {

@@ -46,6 +46,33 @@ void TableView::scrollToRow(int row, float seconds) {
     scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
 }
 
+void TableView::scrollRowToMiddle(int row, float seconds) {
+    if (row < 0 || row >= rowCount()) return;
+    const float centre = (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
+    scrollTo(
+        isVertical() ? Vec2{0, centre - innerSize().height + size().height / 2} : Vec2{size().width / 2 - centre, 0},
+        seconds);
+}
+
+int TableView::middleRow() const {
+    const int row = rowAt(distanceAt({size().width / 2, size().height / 2}));
+    return row < rowCount() ? row : -1;
+}
+
+void TableView::released(Vec2 velocity) {
+    ScrollView::released(velocity);
+    _toRest = _centring;
+    setTicking(true);
+}
+
+void TableView::tick(float seconds) {
+    ScrollView::tick(seconds);
+    if (!_toRest || isMoving()) return;
+    constexpr float kSettleSeconds = 0.2F;
+    _toRest = false;
+    scrollRowToMiddle(middleRow(), kSettleSeconds);
+}
+
 float TableView::distanceAt(Vec2 local) const {
     const Vec2 inner = local - offset();
     return isVertical() ? innerSize().height - inner.y : inner.x;

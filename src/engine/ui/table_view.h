@@ -35,11 +35,19 @@ public:
     // A tap on a row that no widget in its cell has taken.
     void onRowTap(std::function<void(int row)> handler) { _rowTapped = std::move(handler); }
 
+    // A wheel: after the player has scrolled it, it glides to rest with the nearest row in the middle.
+    void setCentring(bool centring) { _centring = centring; }
+    void scrollRowToMiddle(int row, float seconds = 0);
+    // The row in the middle of the view, or -1 when there is none.
+    int middleRow() const;
+
 protected:
     // A table's cells belong to its source, so it is left out of clones.
     Ref<Node> copy() const override { return nullptr; }
     void viewChanged() override;
     void touched(TouchPhase phase) override;
+    void released(Vec2 velocity) override;
+    void tick(float seconds) override;
 
 private:
     bool isVertical() const { return axis() != ScrollAxis::Horizontal; }
@@ -56,6 +64,8 @@ private:
     std::map<int, Ref<Widget>> _shown;
     std::vector<Ref<Widget>> _spare;
     bool _updating = false;
+    bool _centring = false;
+    bool _toRest = false;  // released, and not yet centred
 };
 
 }  // namespace qelt

@@ -41,4 +41,10 @@ void MusicRotation::checkMusic() {
     playBackMusic(next.id, false);
 }
 
+void MusicRotation::resumeCity() {
+    const Track& last = _lastMusicID == music::City2 ? kSecondCityTrack : kCityTrack;
+    _lastMusic = getServerTime() + last.untilNext;
+    playBackMusic(last.id, false);
+}
+
 }  // namespace qelt

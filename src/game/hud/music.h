@@ -13,6 +13,8 @@ public:
     void pause();
     // Every second.
     void checkMusic();
+    // Music has been turned on again: the last city track plays once, and the rotation goes on from there.
+    void resumeCity();
 
 private:
     Seconds _lastMusic = 0;  // when the next track is due

@@ -72,6 +72,14 @@ Message rankSearchRequest(Ranking ranking, std::string_view name) {
     return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, 0);
 }
 
+Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastRankShown) {
+    return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, lastRankShown);
+}
+
+Message pushSwitchesRequest(Long mask) {
+    return request(0x16f, mask);
+}
+
 Message myRanksRequest() {
     return request(0x47, 0);
 }

@@ -55,7 +55,11 @@ Message changeLordNameRequest(std::string_view name);
 Message changeFaceRequest(Id face);
 Message rankPageRequest(Ranking ranking, Long lastRankShown);
 Message rankSearchRequest(Ranking ranking, std::string_view name);
+// The search's next page.
+Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastRankShown);
 Message myRanksRequest();
+// The push notices that the server sends: 1 battles, 2 the schedule, 4 the alliance, 8 the system.
+Message pushSwitchesRequest(Long mask);
 
 void addProfileListeners();
 

@@ -72,8 +72,8 @@ UnionRows<RecommendedUnion> onGetRecommendAllyList(Message& m) {
 UnionRankPage onGetRankAlly(Message& m) {
     UnionRankPage page{m.getCode()};
     if (!page.code.ok()) return page;
-    Long ranking, alliance;
-    m.read(page.time, ranking, page.isLast, page.myRank, page.filter, alliance);
+    Long alliance;
+    m.read(page.time, page.ranking, page.isLast, page.myRank, page.filter, alliance);
     page.rows = m.getList(readRanked);
     return page;
 }

@@ -44,6 +44,7 @@ struct UnionRankPage {
 
     Code code;
     Seconds time = 0;
+    UnionRanking ranking{};  // as asked, like the filter: a screen drops a page of another
     bool isLast = false;
     Long myRank = 0;
     UnionRelation filter{};  // as asked; a screen drops a page of another

@@ -20,7 +20,10 @@ NetTable myinfo() {
          "TaskNewbieId", "TaskNewbieTime", "TaskNewbieStep", "uruionmail", "MaxActive", "NowActive", "ActiveTime",
          "ActiveType", "ActiveID", "ActiveBegin", "ActiveEnd", "LastCityFirmnessTime", "CityFirmnessByTime",
          "MaxCityFirmness", "GeneralPrisonCnt", "GeneralPrisonerCnt", "pataBegin", "pataEnd", "treeBegin", "treeEnd",
-         "towerBegin", "towerEnd"});
+         "towerBegin", "towerEnd",
+         // Only the server keeps these, for the details of a player.
+         "atkwon", "atklost", "defwon", "deflost", "scouted", "soldierkill", "citykill", "soldierlost", "citylost",
+         "wounded", "prisoners", "herocaught", "herorescued", "helps"});
 }
 
 NetTable mycity() {

@@ -1,4 +1,5 @@
 // The city's name and protection, the daily sign-in, a player's details, and a field for the tutorial to point at.
+#include "standin/server/rankings.h"
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
 #include "state/action_codes.h"
@@ -29,13 +30,19 @@ Player* findByName(Server& server, std::string_view name) {
     return nullptr;
 }
 
-// No record of fights is kept.
+// The battle record is whatever `myinfo` holds: no fight adds to it.
+constexpr const char* kRecord[]{"atkwon",      "atklost",    "defwon",      "deflost",  "scouted",
+                                "soldierkill", "citykill",   "soldierlost", "citylost", "wounded",
+                                "prisoners",   "herocaught", "herorescued", "helps"};
+
 void describePlayer(Request& r) {
-    constexpr int kRecordFields = 14;
     const Id uid = r.getLong();
     const std::string name = r.getString(kNameWidth);
     Player* p = uid > 0 ? r.server.findPlayer(uid) : findByName(r.server, name);
-    require(p, kNoSuchPlayer);
+    if (!p) {
+        require(describeOtherLord(r, uid, name), kNoSuchPlayer);
+        return;
+    }
 
     const NetTable &info = p->myinfo, &alliance = p->myUnion;
     const PowerParts power = p->powerParts();
@@ -45,7 +52,8 @@ void describePlayer(Request& r) {
     card.addString(alliance.text("unionflag"), kTagWidth).addString(alliance.text("unionname"), kNameWidth);
     card.add(power.total(), info["kills"], info["vip"], alliance["unionpoint"]);
     card.add(power.heroes, power.soldiers, power.defences, power.buildings, power.research);
-    r.ok(card.addZeros(kRecordFields).add(alliance["rank"], alliance["totem"]).fields());
+    for (const char* figure : kRecord) card.add(info[figure]);
+    r.ok(card.add(alliance["rank"], alliance["totem"]).fields());
 }
 
 void dropProtection(Request& r) {

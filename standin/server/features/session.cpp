@@ -31,7 +31,6 @@ void session(Server& server) {
     server.on(0x14d, [](Request& r) { r.player.number("language") = r.getLong(); });
     server.on(0x149, [](Request& r) { r.player.myinfo.set("newbie", r.getLong()); });
     server.ignore(0x02);   // the phone's push token
-    server.ignore(0x13c);  // an account is bound
     server.ignore(0x169);  // to the background and back
 
     server.onSeed(City::New, [](Player& p) { p.number("pushSwitches") = kAllPushSwitches; });

@@ -73,8 +73,9 @@ public:
         int id = 0;
         for (const char* name : kServerNames) {
             ++id;
-            answer += fmt::format(",serverid:{0}|serverName:{1}|status:1|language:0|birthday:{2}|image:{0}|isFirst:{3}",
-                                  id, name, kServersOpened, int(id == 1));
+            answer +=
+                fmt::format(",serverid:{0}|serverName:{1}|status:{4}|language:0|birthday:{2}|image:{0}|isFirst:{3}", id,
+                            name, kServersOpened, int(id == 1), int(id == 1));
         }
         return answer;
     }
