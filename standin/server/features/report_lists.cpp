@@ -1,5 +1,6 @@
 // Reports and notices: the fight and scout reports, one row for each kind of report that has a list of its own,
 // the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
+#include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/gift_list.h"
 
@@ -110,6 +111,28 @@ void actOnRows(Request& r) {
     recount(r.player);
 }
 
+// The full report. Reading it marks it read, unless it is collected, since the screen sends no mark of its own.
+void fightReport(Request& r) {
+    const Id id = r.getSuperLong();
+    r.getLong();
+    // A shared report may be another player's.
+    Player* owner = &r.player;
+    TableRow row = owner->table(kRows).findRow("id", id);
+    for (Player* other : r.server.players()) {
+        if (row) break;
+        owner = other;
+        row = other->table(kRows).findRow("id", id);
+    }
+    require(row && row["type"] == kFight, 1);
+    Message body;
+    writeFightBody(body, fightOfRow(*owner, id, row.text("content"), row["time"]));
+    r.ok(SuperLong{id}, body.fields());
+    if (owner == &r.player && row["state"] == kUnread) {
+        row.set("state", kRead);
+        recount(r.player);
+    }
+}
+
 void claimAward(Request& r) {
     const Id id = r.getSuperLong();
     const TableRow row = r.player.table(kRows).findRow("id", id);
@@ -192,6 +215,7 @@ void reportLists(Server& server) {
     server.on(0x45, listRows);
     server.on(0x136, actOnRows);
     server.on(0x161, claimAward);
+    server.on(0x27, fightReport);
 }
 
 }  // namespace qelt::server

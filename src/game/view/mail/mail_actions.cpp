@@ -280,7 +280,9 @@ void mailLayer::openFightRepEvent(std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
     const auto fields = Split(report.content, "\\");
     const int wiped = fields.size() >= 2 && fields[1] == "3" ? 3 : 0;
-    pop.onShowPopDialog(screen::fightRep, FightReportArgs{.id = report.id, .isAll = wiped});
+    pop.onShowPopDialog(
+        screen::fightRep,
+        FightReportArgs{.id = report.id, .isAll = wiped, .collected = report.state == ReportState::Collected});
 }
 
 void mailLayer::openScoutRepEvent(std::size_t index) {

@@ -1,0 +1,14 @@
+#include "framework/screens/war.h"
+
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "game/view/report/fight_rep_layer.h"
+
+namespace qelt {
+
+// They open over the mailbox and over each other, never in its place.
+void addReportScreens() {
+    pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
+}
+
+}  // namespace qelt
