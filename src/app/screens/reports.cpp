@@ -2,6 +2,7 @@
 
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/report/fight_compare_layer.h"
 #include "game/view/report/fight_rep_layer.h"
 
 namespace qelt {
@@ -9,6 +10,7 @@ namespace qelt {
 // They open over the mailbox and over each other, never in its place.
 void addReportScreens() {
     pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::fightCompare, &fightCompareLayer::onShowFightCompare, {.effect = Effect::FromRight});
 }
 
 }  // namespace qelt
