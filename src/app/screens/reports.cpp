@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "game/view/report/fight_compare_layer.h"
 #include "game/view/report/fight_rep_layer.h"
+#include "game/view/report/fight_show_others_layer.h"
 
 namespace qelt {
 
@@ -11,6 +12,7 @@ namespace qelt {
 void addReportScreens() {
     pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
     pop.add(screen::fightCompare, &fightCompareLayer::onShowFightCompare, {.effect = Effect::FromRight});
+    pop.add(screen::fightShowOthers, &fightShowOthersLayer::onShowfightShowOthers, {.effect = Effect::FromRight});
 }
 
 }  // namespace qelt

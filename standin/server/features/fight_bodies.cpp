@@ -106,6 +106,27 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
     };
     troopsOf(own, mine, ownWin);
     troopsOf(them, theirs, !ownWin);
+    // A rally: more attackers join the first, each with troops of their own.
+    FightRecord::Side& attackers = attacked ? ownSide : otherSide;
+    const Long joined = std::atol(field(f, 4).c_str());
+    const Id alliance = (attacked ? player : other ? *other : player).myUnion["unionid"];
+    std::vector<Player*> joiners;
+    for (Player* p : player.server.players()) {
+        if (p != &player && p != other && p->isNeighbour() && p->myUnion["unionid"] == alliance) joiners.push_back(p);
+    }
+    for (Player* p : player.server.players()) {
+        if (p != &player && p != other && p->isNeighbour() && p->myUnion["unionid"] != alliance) joiners.push_back(p);
+    }
+    for (Player* p : joiners) {
+        if (Long(attackers.who.size()) >= joined) break;
+        FightRecord::Who extra = whoOf(*p);
+        const Count count = 1500 + Count(attackers.who.size()) * 700;
+        extra.power = count * 12;
+        extra.lost = count * 3;
+        attackers.who.push_back(extra);
+        troopsOf(extra, count, attacked == ownWin);
+        r.loot.push_back({extra.uid, 5, 0, 4000 + count});
+    }
     const FightRecord::Who& defender = attacked ? them : own;
     r.troops.push_back({defender.uid, 101, 300, 40, 20});
     r.troops.push_back({defender.uid, 111, 200, 60, 0});
@@ -115,12 +136,12 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
     r.result = (attacked == ownWin) ? 1 : 2;
     if (r.result == 1) {
         const Id taker = r.A.who.front().uid;
-        r.loot = {{taker, 3, 0, 24000 + report % 7 * 1000},
-                  {taker, 5, 0, 31000},
-                  {taker, 6, 0, 8600},
-                  {taker, 2, 0, 5200},
-                  {taker, 4, 0, 1800},
-                  {taker, 1, 1003, 2}};
+        r.loot.insert(r.loot.end(), {{taker, 3, 0, 24000 + report % 7 * 1000},
+                                     {taker, 5, 0, 31000},
+                                     {taker, 6, 0, 8600},
+                                     {taker, 2, 0, 5200},
+                                     {taker, 4, 0, 1800},
+                                     {taker, 1, 1003, 2}});
         r.defenceBefore = 12000;
         r.defenceLost = 2600;
     }

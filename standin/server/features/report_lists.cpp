@@ -142,6 +142,29 @@ void claimAward(Request& r) {
     r.player.grant(giftPack(row.text("awardStr")), kFromNotice);
 }
 
+// A report of any kind, as the fights, scouts and gatherings write them.
+void writeRow(Player& player, Long kind, std::string_view content) {
+    const TableRow row = player.table(kRows).append();
+    row.set("id", 1000 + player.server.nextId("report")).set("list", kReports).set("time", player.server.now());
+    row.set("state", kUnread).set("type", kind).set("content", content);
+    row.set("awardTime", kNoAward).set("awardStr", "");
+    recount(player);
+}
+
+// `report KIND CONTENT…`, or `report rally`: three of the neighbours' troops attack the player's city together.
+void reportByCommand(Command& c) {
+    Player& player = c.player();
+    const std::string first = c.word();
+    if (first == "rally") {
+        const std::string content =
+            fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
+        return writeRow(player, kFight, content);
+    }
+    std::string content;
+    while (!c.atEnd()) content += (content.empty() ? "" : " ") + c.word();
+    writeRow(player, std::stol(first), content);
+}
+
 struct Seed {
     Long list;
     Long type;
@@ -216,6 +239,7 @@ void reportLists(Server& server) {
     server.on(0x136, actOnRows);
     server.on(0x161, claimAward);
     server.on(0x27, fightReport);
+    server.command("report", reportByCommand);
 }
 
 }  // namespace qelt::server
