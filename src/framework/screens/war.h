@@ -17,6 +17,7 @@ struct ScoutReportArgs {
     std::int64_t report = 0;
     std::string content;  // the row's summary
     std::int64_t time = 0;
+    bool collected = false;  // kept collected: the screen doesn't mark it read
 };
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };

@@ -55,3 +55,10 @@ void writeFightBody(Message& m, const FightRecord& record);
 FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seconds time);
 
 }  // namespace qelt::server
+
+namespace qelt::server {
+
+// The details of a scouting by the player: what the target's city held when the report was read.
+void writeScoutBody(Message& m, Player& player, Id report, std::string_view content, Seconds time);
+
+}  // namespace qelt::server

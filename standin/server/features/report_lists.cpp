@@ -133,6 +133,15 @@ void fightReport(Request& r) {
     }
 }
 
+void scoutReport(Request& r) {
+    const Id id = r.getSuperLong();
+    const TableRow row = r.player.table(kRows).findRow("id", id);
+    require(row && row["type"] == kScout, 1);
+    Message body;
+    writeScoutBody(body, r.player, id, row.text("content"), row["time"]);
+    r.ok(body.fields());
+}
+
 void claimAward(Request& r) {
     const Id id = r.getSuperLong();
     const TableRow row = r.player.table(kRows).findRow("id", id);
@@ -239,6 +248,7 @@ void reportLists(Server& server) {
     server.on(0x136, actOnRows);
     server.on(0x161, claimAward);
     server.on(0x27, fightReport);
+    server.on(0x29, scoutReport);
     server.command("report", reportByCommand);
 }
 

@@ -291,7 +291,8 @@ void mailLayer::openScoutRepEvent(std::size_t index) {
     playSound(kRowSound);
     if (isUp(screen::scoutRep)) return;
     const NoticeRow& report = _repData[index - 1];
-    pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time});
+    pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time,
+                                                          report.state == ReportState::Collected});
 }
 
 void mailLayer::openNoticeEvent(std::size_t index) {
