@@ -5,6 +5,7 @@
 #include "game/view/report/fight_compare_layer.h"
 #include "game/view/report/fight_rep_layer.h"
 #include "game/view/report/fight_show_others_layer.h"
+#include "game/view/report/rep_view_layer.h"
 #include "game/view/report/scout_rep_layer.h"
 
 namespace qelt {
@@ -13,6 +14,7 @@ namespace qelt {
 void addReportScreens() {
     pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
     pop.add(screen::fightCompare, &fightCompareLayer::onShowFightCompare, {.effect = Effect::FromRight});
+    pop.add(screen::repView, &repViewLayer::onShowRepView, {.effect = Effect::RiseAboveBar});
     pop.add(screen::scoutRep, &scoutRepLayer::onShowScoutRep, {.effect = Effect::RiseAboveBar});
     pop.add(screen::fightShowOthers, &fightShowOthersLayer::onShowfightShowOthers, {.effect = Effect::FromRight});
 }

@@ -56,6 +56,16 @@ bool inList(ConstTableRow row, Long list) {
     return row["list"] == list || (list > kReports && row["type"] == list);
 }
 
+// The reports list shows a kind of its own by its newest row alone.
+bool newestOfKind(const NetTable& rows, int number) {
+    const Long type = rows.row(number)["type"];
+    if (type == kFight || type == kScout) return true;
+    for (int later = number + 1; later <= rows.rowCount(); ++later) {
+        if (rows.row(later)["type"] == type && rows.row(later)["list"] == kReports) return false;
+    }
+    return true;
+}
+
 void addRow(Message& m, ConstTableRow row) {
     m.add(SuperLong{row["id"]}, row["time"], row["state"], row["type"]).addSizedString(row.text("content"));
     m.add(row["awardTime"]);
@@ -76,6 +86,7 @@ void listRows(Request& r) {
     for (int n = rows.rowCount(); n >= 1 && count < kPage; --n) {  // the newest first
         const ConstTableRow row = rows.row(n);
         if (!inList(row, list) || (after != 0 && row["id"] >= after)) continue;
+        if (list == kReports && !newestOfKind(rows, n)) continue;
         if (collectedOnly != 0 && row["state"] != 3) continue;
         addRow(page, row);
         ++count;
@@ -191,7 +202,7 @@ const Seed kSeeds[]{
     {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
     {kReports, kScout, R"(1\1\\\IRN\Varga\\\\\DWN\Kestrel\\)", 6000},
     {kReports, kScout, R"(2\0\\\IRN\Red Dunya\\\\\\You\\)", 5000, kRead},
-    {kReports, 201, R"(\123456\2^0^12000|1^1001^2)", 4000},
+    {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
     {kReports, 214, R"(1\7\123400)", 2000},
     {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
