@@ -200,3 +200,31 @@ void writeScoutBody(Message& m, Player& player, Id report, std::string_view cont
 }
 
 }  // namespace qelt::server
+
+namespace qelt::server {
+
+void pushFight(Player& player, Id report, std::string_view content) {
+    Message body;
+    writeFightBody(body, fightOfRow(player, report, content, player.server.now()));
+    player.push(0x10000031, body.fields());  // after the uid
+}
+
+// Fields 1 to 3 tell the side, the outcome and the target; 4 the attackers; 6 and 7 the attacker, 12 and 13 the
+// defender.
+std::string fightContent(bool attacked, bool won, Long target, std::size_t attackers, const Player& attacker,
+                         std::string_view defenderTag, std::string_view defenderName) {
+    const Long outcome = attacked ? (won ? 1 : 2) : (won ? 2 : 1);
+    return fmt::format("{}\\{}\\{}\\{}\\\\{}\\{}\\\\\\\\\\{}\\{}", attacked ? 1 : 2, outcome, target, attackers,
+                       attacker.myUnion.text("unionflag"), attacker.name(), defenderTag, defenderName);
+}
+
+// The scout's uid, office, tag, name, face and cell, then the target's.
+std::string scoutContent(bool scouted, Long result, const Player& scout, const Player& target) {
+    const auto party = [](const Player& p) {
+        return fmt::format("{}\\0\\{}\\{}\\{}\\{}", p.uid(), p.myUnion.text("unionflag"), p.name(), p.myinfo["face"],
+                           p.mycity["cid"]);
+    };
+    return fmt::format("{}\\{}\\{}\\{}", scouted ? 1 : 2, result, party(scout), party(target));
+}
+
+}  // namespace qelt::server

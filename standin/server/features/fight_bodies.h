@@ -62,3 +62,17 @@ namespace qelt::server {
 void writeScoutBody(Message& m, Player& player, Id report, std::string_view content, Seconds time);
 
 }  // namespace qelt::server
+
+namespace qelt::server {
+
+// A new row of the player's reports, told with the unread counters; gives its id.
+Id writeReport(Player& player, Long kind, std::string_view content);
+// The newest fight, pushed to a player who took part in it.
+void pushFight(Player& player, Id report, std::string_view content);
+
+// Content texts as the world writes them.
+std::string fightContent(bool attacked, bool won, Long target, std::size_t attackers, const Player& attacker,
+                         std::string_view defenderTag, std::string_view defenderName);
+std::string scoutContent(bool scouted, Long result, const Player& scout, const Player& target);
+
+}  // namespace qelt::server

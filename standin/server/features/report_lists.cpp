@@ -162,15 +162,6 @@ void claimAward(Request& r) {
     r.player.grant(giftPack(row.text("awardStr")), kFromNotice);
 }
 
-// A report of any kind, as the fights, scouts and gatherings write them.
-void writeRow(Player& player, Long kind, std::string_view content) {
-    const TableRow row = player.table(kRows).append();
-    row.set("id", 1000 + player.server.nextId("report")).set("list", kReports).set("time", player.server.now());
-    row.set("state", kUnread).set("type", kind).set("content", content);
-    row.set("awardTime", kNoAward).set("awardStr", "");
-    recount(player);
-}
-
 // `report KIND CONTENT…`, or `report rally`: three of the neighbours' troops attack the player's city together.
 void reportByCommand(Command& c) {
     Player& player = c.player();
@@ -178,11 +169,12 @@ void reportByCommand(Command& c) {
     if (first == "rally") {
         const std::string content =
             fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
-        return writeRow(player, kFight, content);
+        writeReport(player, kFight, content);
+        return;
     }
     std::string content;
     while (!c.atEnd()) content += (content.empty() ? "" : " ") + c.word();
-    writeRow(player, std::stol(first), content);
+    writeReport(player, std::stol(first), content);
 }
 
 struct Seed {
@@ -251,6 +243,16 @@ void broadcast(Player& player) {
 }
 
 }  // namespace
+
+Id writeReport(Player& player, Long kind, std::string_view content) {
+    const Id id = 1000 + player.server.nextId("report");
+    const TableRow row = player.table(kRows).append();
+    row.set("id", id).set("list", kReports).set("time", player.server.now());
+    row.set("state", kUnread).set("type", kind).set("content", content);
+    row.set("awardTime", kNoAward).set("awardStr", "");
+    recount(player);
+    return id;
+}
 
 void reportLists(Server& server) {
     server.onSeed(City::New, seedRows);

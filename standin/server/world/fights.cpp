@@ -1,5 +1,7 @@
 #include "standin/server/world/fights.h"
 
+#include "standin/server/features/fight_bodies.h"
+
 #include "state/config/army_rows.h"
 #include "state/config/world_rows.h"
 #include "state/time_units.h"
@@ -14,6 +16,7 @@ constexpr Long kLoserFalls = 300;  // thousandths; the winner loses less, the gr
 constexpr Long kHeroBonus = 100;
 constexpr Id kAttackEffect = 521, kTreasuryEffect = 13;
 constexpr Count kSiteGuards = 20'000;
+constexpr Long kFightReport = 212;
 
 Count powerOf(const Config& config, const Army& army) {
     Count power = 0;
@@ -124,8 +127,20 @@ void raidCity(March march, Player& defender) {
         "kills", woundGarrison(defender, outcome.defendersFalling) + wound(helpers, outcome.defendersFalling));
     for (const March& helper : helpers) pushMarch(helper);
     showFight(march);
-    if (!outcome.won) return;
-    for (const March& member : partyOf(march)) plunder(member, defender);
+    const std::vector<March> party = partyOf(march);
+    if (outcome.won) {
+        for (const March& member : party) plunder(member, defender);
+    }
+    // Each side has its report of the fight, and the newest fight pushed.
+    const Player& leader = *march.owner;
+    const std::string tag = defender.myUnion.text("unionflag");
+    for (const March& member : party) {
+        Player& attacker = *member.owner;
+        const std::string content = fightContent(true, outcome.won, 0, party.size(), leader, tag, defender.name());
+        pushFight(attacker, writeReport(attacker, kFightReport, content), content);
+    }
+    const std::string content = fightContent(false, !outcome.won, 0, party.size(), leader, tag, defender.name());
+    pushFight(defender, writeReport(defender, kFightReport, content), content);
 }
 
 bool driveOff(March march, March occupant) {
@@ -141,8 +156,16 @@ bool driveOff(March march, March occupant) {
 }
 
 void stormSite(March march, SiteHold hold) {
+    constexpr Long kStronghold = 14;
     showFight(march);
-    if (!clash(march, kSiteGuards).won) return;
+    const bool won = clash(march, kSiteGuards).won;
+    // The site's side is an alliance and has nobody to tell.
+    const std::vector<March> party = partyOf(march);
+    for (const March& member : party) {
+        writeReport(*member.owner, kFightReport,
+                    fightContent(true, won, kStronghold, party.size(), *march.owner, "", ""));
+    }
+    if (!won) return;
     hold.alliance = allianceOf(march.owner);
     hold.until = 0;
     Realm(*march.owner).setHold(march.to(), hold);
