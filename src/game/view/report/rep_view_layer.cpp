@@ -33,6 +33,10 @@ namespace {
 constexpr int kListTag = 2;
 constexpr std::size_t kNudgeRows = 10;
 constexpr float kGoDelay = 0.5f;
+// clang-format off
+constexpr const char* kSiegeHelp = "城防和警长在守城战斗中发挥重要作用，请设置警长并确保装备穿戴正确（穿戴警长专属装备）";
+constexpr const char* kCastleHelp = "地下城堡主要考验的是部队的生命属性。地下城堡中探险不会使你的部队死亡，而是直接撤退回城市中。行动力不足后，部队将自动撤回。";
+// clang-format on
 constexpr Color kBeaten{237, 101, 103}, kWinner{161, 175, 175};
 
 struct KindLook {
@@ -193,11 +197,7 @@ void repViewLayer::showInfo(bool rebuild) {
 void repViewLayer::addHelp() {
     Widget& help = child<ListView>("scrollview").addClone(child<Widget>("block9"));
     help.setText("info", langString("玩法说明"));
-    help.setText("heroname",
-                 langString(_type == ReportKind::Gc
-                                ? "城防和警长在守城战斗中发挥重要作用，请设置警长并确保装备穿戴正确（穿戴警长专属装备）"
-                                : "地下城堡主要考验的是部队的生命属性。地下城堡中探险不会使你的部队死亡，而是直接撤退回"
-                                  "城市中。行动力不足后，部队将自动撤回。"));
+    help.setText("heroname", langString(_type == ReportKind::Gc ? kSiegeHelp : kCastleHelp));
 }
 
 Widget* repViewLayer::rowAt(std::size_t index) {
