@@ -4,6 +4,7 @@
 #include "game/city/city_layer.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/progress/progress.h"
+#include "game/pve/pve_layer.h"
 #include "game/world/world_ui_layer.h"
 
 namespace qelt {
@@ -14,6 +15,7 @@ void installScenes() {
     scenes().aycnImageLoading = aycnImageLoading;
     scenes().runWorldScene = runWorldScene;
     scenes().runCityScene = runCityScene;
+    scenes().runPveScene = runPveScene;
 }
 
 }  // namespace qelt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,6 @@ namespace qelt {
 
 struct FightComparison;
 struct FightReport;
-struct PveEnemy;
-
 struct ScoutReportArgs {
     std::int64_t report = 0;
     std::string content;  // the row's summary
@@ -57,12 +56,17 @@ protected:
     ~FightReportView() = default;
 };
 
-class PveView {
-public:
-    virtual void onFreshCityZombie(int code) = 0;
+// A kind of zombie, as the fight popup shows it: `name` and `tips` are in the player's language.
+struct PveEnemy {
+    std::string name;
+    std::string tips;
+    int image = 0;
+};
 
-protected:
-    ~PveView() = default;
+// The zombie by its id, and the field's enemies by kind.
+struct PveArgs {
+    std::int64_t zombie = 0;
+    std::shared_ptr<const std::map<int, PveEnemy>> enemy;
 };
 
 namespace screen {
@@ -78,7 +82,7 @@ inline constexpr ScreenKey<int> StrongholdInfoEx{"StrongholdInfoEx"};  // by str
 inline constexpr ScreenKey<RulesPage> StrongholdInfoShow{"StrongholdInfoShow"};
 inline constexpr ScreenKey<SentryTowerArgs> StrongTower{"StrongTower"};
 inline constexpr ScreenKey<RallyArgs> warhouseinfo{"warhouseinfo"};
-inline constexpr ScreenKey<PveEnemy> pve{"pve"};
+inline constexpr ScreenKey<PveArgs> pve{"pve"};
 }  // namespace screen
 
 }  // namespace qelt

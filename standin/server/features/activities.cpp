@@ -8,6 +8,8 @@ namespace {
 constexpr Long kRanked = 1;
 constexpr Id kDailyContests[]{11, 12, 13, 14};
 constexpr Id kAllianceContest = 101;
+constexpr Long kSeason = 3;
+constexpr Id kTreeSeason = 2;
 
 void listActivities(Request& r) {
     NetTable running = tables::ActiveInfo();
@@ -18,6 +20,13 @@ void listActivities(Request& r) {
     const Seconds today = r.server.dayStart(), week = 7 * kDay;
     run(kDailyContests[today / kDay % std::size(kDailyContests)], today, kDay);
     run(kAllianceContest, today - today % week, week);
+    if (const Seconds treeEnd = r.player.myinfo["treeEnd"]; treeEnd > 0) {  // a season opened by `alliance tree`
+        running.append()
+            .set("type", kSeason)
+            .set("id", kTreeSeason)
+            .set("startTime", r.player.myinfo["treeBegin"])
+            .set("endTime", treeEnd);
+    }
     r.ok(Message().addRows(running).fields());
 }
 

@@ -19,28 +19,11 @@ namespace {
 
 constexpr int kTag = 1;
 constexpr std::size_t kPageRows = 10;
-constexpr Tag kSpinnerTag = 1;
-
-std::vector<Frame> loadSpinner() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    constexpr int kFrames = 12;
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    std::vector<Frame> frames;
-    for (int n = 1; n <= kFrames; ++n) {
-        frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    return frames;
-}
 
 }  // namespace
 
 void mailLayer::onCreate() {
-    _animFrames = loadSpinner();
-    Node& place = child("waiting/spinner");
-    auto& spinner = place.add<Sprite>(_animFrames.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(place.size().width / spinner.size().width);
-    spinner.setPosition(place.size().centre());
+    _spinner.attach(child("waiting/spinner"));
 
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(MailTab(index + 1)); });
     child<Tabs>("folders").onSelect([this](int index) { selectSpecialType(Folder(index + 1)); });
@@ -360,12 +343,9 @@ void mailLayer::updateReps(const ReportPage& page) {
 }
 
 void mailLayer::showWaiting(bool play, bool needUp) {
-    constexpr float kFrameSeconds = 0.1F;
-    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
-    spinner.stopAllActions();
     const bool shown = play && needUp;
     show("waiting", shown);
-    if (shown) spinner.run(act::forever(act::animate(_animFrames, kFrameSeconds)));
+    _spinner.spin(shown);
 }
 
 void mailLayer::hideEmpty() {

@@ -10,6 +10,7 @@
 #include "engine/gfx/pictures.h"
 #include "framework/screen.h"
 #include "framework/screens/social.h"
+#include "game/kit/spinner.h"
 #include "message/mail_message.h"
 #include "message/report_message.h"
 
@@ -140,7 +141,7 @@ private:
     std::array<Count, 3> _tips{};   // the unread mails, reports and notices that the tick last saw
     std::map<Long, std::string> _enemy;
     std::map<Long, std::string> _Cfg_Activity;
-    std::vector<Frame> _animFrames;
+    Spinner _spinner;
 
     // Each reset of the lists leaves the answers to what was asked before it out.
     unsigned _resets = 0;

@@ -32,7 +32,6 @@ namespace {
 constexpr int kListTag = 1, kDeletionTag = 2;
 constexpr int kRowSound = 109;
 constexpr int kPageRows = 10;
-constexpr Tag kSpinnerTag = 1;
 
 constexpr BookmarkCategory kCategories[]{
     {BookmarkKind::Attack, "attack", "攻击", "ic01_collect.png"},
@@ -40,17 +39,6 @@ constexpr BookmarkCategory kCategories[]{
     {BookmarkKind::Gathering, "cai", "采集", "ic03_collect.png"},
     {BookmarkKind::Saved, "collect", "收藏", "ic04_collect.png"},
 };
-
-std::vector<Frame> loadSpinner() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    constexpr int kFrames = 12;
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    std::vector<Frame> frames;
-    for (int n = 1; n <= kFrames; ++n) {
-        frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    return frames;
-}
 
 void leaveCityFor(int cid) {
     constexpr float kScreensClose = 0.2F;
@@ -80,12 +68,7 @@ void collectLayer::onCreate() {
     onTap("op/cancel_btn", [this] { selectAll(false); });
     onTap("op/del_btn", [this] { deleteSelected(); });
 
-    _spinnerFrames = loadSpinner();
-    Node& place = child("waiting/spinner");
-    auto& spinner = place.add<Sprite>(_spinnerFrames.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(place.size().width / spinner.size().width);
-    spinner.setPosition(place.size().centre());
+    _spinner.attach(child("waiting/spinner"));
 }
 
 void collectLayer::onShowCollect() {
@@ -192,11 +175,8 @@ void collectLayer::checkUpdate() {
 }
 
 void collectLayer::showWaiting(bool shown) {
-    constexpr float kFrameSeconds = 0.1F;
     show("waiting", shown);
-    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
-    spinner.stopAllActions();
-    if (shown) spinner.run(act::forever(act::animate(_spinnerFrames, kFrameSeconds)));
+    _spinner.spin(shown);
 }
 
 void collectLayer::showTip() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/spinner.h"
 #include "message/world_map_message.h"
 
 namespace qelt {
@@ -48,7 +49,7 @@ private:
     std::vector<std::size_t> infoList;            // the category's places in `allData`, which are its rows' tags
     std::size_t lastID = 0;                       // so many of them have not been paged in
     std::vector<std::size_t> _deleting;           // those whose deletion is unanswered, in the order sent
-    std::vector<Frame> _spinnerFrames;
+    Spinner _spinner;
 };
 
 }  // namespace qelt

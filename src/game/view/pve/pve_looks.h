@@ -1,0 +1,34 @@
+// How the zombie fight popup shows rewards: their icons, qualities and tips.
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+#include "state/gift_list.h"
+
+namespace qelt {
+
+class Widget;
+
+namespace pve_looks {
+
+inline constexpr const char* kTransparent = "public/alpha.png";
+
+// The colour of an item's name by its quality from 1 to 5; any other as 1.
+Color getColor(std::int64_t quality);
+
+// Empty for a kind that the popup does not draw.
+std::string rewardIcon(const Gift& gift);
+int rewardQuality(const Gift& gift);  // of the slot, from 0
+
+struct RewardTip {
+    std::string text;
+    Color color;
+};
+RewardTip rewardTip(const Gift& gift);
+
+// Moves a box's centre so that all of it stays on the screen.
+Vec2 keptOnScreen(Vec2 centre, const Widget& box);
+
+}  // namespace pve_looks
+}  // namespace qelt

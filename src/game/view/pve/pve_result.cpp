@@ -1,0 +1,106 @@
+// The end of a fight: the win panel with the hero's experience and the drops, or the lose panel.
+#include "engine/anim/skeleton.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/progress.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "game/kit/kit.h"
+#include "game/view/pve/pve_looks.h"
+#include "game/view/pve/pve_ui_layer.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kWinSound = 305, kLoseSound = 306;
+constexpr Long kLastLevelNeed = 999999999;
+constexpr float kExpStepSeconds = 0.01F;
+
+}  // namespace
+
+// Once a fight: a last tap's delayed call, end-now and a further tap may each ask for it.
+void pveUILayer::showBattleEnd() {
+    if (_ended || !_info) return;
+    _ended = true;
+    Widget& battle = child<Widget>("battle");
+    battle.stopAllActions();
+    battle.unscheduleUpdate();
+    Widget& tap = child<Widget>("battle/field/tap");
+    tap.stopAllActions();
+    tap.setVisible(false);
+    tap.setTouchable(false);
+    switch (_info->outcome) {
+        case ZombieFightOutcome::Won: ShowWin(); break;
+        case ZombieFightOutcome::Lost:
+            show("lose");
+            show("battle", false);
+            child<Widget>("lose").setTouchable(true);
+            loseIsShow = true;
+            playSound(kLoseSound);
+            break;
+    }
+}
+
+void pveUILayer::ShowWin() {
+    show("win");
+    show("battle", false);
+    const ZombieFight& fight = *_info;
+    const ConstTableRow hero = dd.heros.findRow("hid", fight.hid);
+    const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
+    const Long level = hero["level"];
+    const HeroLevelRow* next = kind ? dd.cfgHeroUp.find(kind->star, int(level + 1)) : nullptr;
+    const Long need = next ? next->levelupexp : kLastLevelNeed;
+
+    child<Widget>("win/inner/heroIcon").setPicture(getHeroIcon(int(hero["id"])));
+    const std::string name = !hero.text("name").empty() ? hero.text("name") : kind ? langString(kind->name) : "";
+    child<Widget>("win/inner/heroName").setText(fmt::format("{}  LV.{}", name, level));
+
+    _exp = zombie_field::ExpBar::of(fight.exp, fight.expGained, need);
+    auto& bar = child<ProgressBar>("win/inner/expBar");
+    const auto step = [this] {
+        _exp.step();
+        child<ProgressBar>("win/inner/expBar")
+            .setPercent(_exp.need > 0 ? 100 * double(_exp.value) / double(_exp.need) : 0);
+        child<Widget>("win/inner/expBar/expText").setText(fmt::format("{}/{}", _exp.shown(), _exp.need));
+        if (_exp.done()) child("win/inner/expBar").stopAllActions();
+    };
+    bar.stopAllActions();
+    step();
+    if (!_exp.done()) schedule(bar, step, kExpStepSeconds);
+
+    auto& drops = child<Widget>("win/inner/drops");
+    drops.content().removeAllChildren();
+    _drops.clear();
+    int position = 0;
+    for (const Gift& gift : fight.drops) {
+        if (pve_looks::rewardIcon(gift).empty()) continue;
+        Widget& slot = addRewardSlot(drops, gift, ++position);
+        slot.child("icon").add<Skeleton>("images/pve/PveAnimation/zhuchengshengji").loop("Guangquan_animation");
+        slot.child("icon").children().back()->setPosition(slot.child("icon").size().centre());
+    }
+
+    Widget& result = child<Widget>("win/inner/result");
+    result.removeAllChildren();
+    auto& glory = result.add<Skeleton>("images/pve/PVEshengli");
+    glory.setPosition(result.size().centre());
+    glory.loop("PVEshengli_animation");
+    playSound(kWinSound);
+    guide().GuideCheck();
+}
+
+void pveUILayer::endBattle() {
+    onEndBattle();
+}
+
+void pveUILayer::onEndBattle() {
+    child("battle").stopAllActions();
+    stopAllActions();
+    child("win/inner/result").removeAllChildren();
+    show("battle", false);
+    close();
+}
+
+}  // namespace qelt
