@@ -83,6 +83,14 @@ struct FightComparison {
     std::array<Long, kTechnologies.size()> tec{};
     std::array<Long, 4> unions{};
     FightSideId result{};
+
+    // Not on the wire: what the report screen shows of each side's headline, for the comparison.
+    std::string A_name, B_name;
+    Id A_pos = 0, B_pos = 0, AIco = 0, BIco = 0;
+    bool ALeft = true;
+    Count Achuzhan = 0, Bchuzhan = 0;        // deployed
+    std::string A_union_Name, B_union_Name;  // tags, when there are any
+    std::optional<FightType> type;           // only with side A on the left
 };
 
 // The defender's city defence before the fight, what it lost, and what is left.

@@ -16,6 +16,7 @@ struct ScoutReportArgs {
     std::int64_t report = 0;
     std::string content;  // the row's summary
     std::int64_t time = 0;
+    bool collected = false;  // kept collected: the screen doesn't mark it read
 };
 
 enum class RulesPage { Stronghold = 1, DistrictCore = 2, CrossServer = 3, RoomStronghold = 4 };
@@ -26,6 +27,7 @@ struct FightReportArgs {
     int isAll = 0;                                        // 3: the player's troops were wiped out
     bool fromView = false;                                // a shared report, which can be neither deleted nor shared
     std::shared_ptr<const FightReport> record = nullptr;  // none: the screen asks for it
+    bool collected = false;                               // kept collected: the screen doesn't mark it read
 };
 
 struct DistrictCoreArgs {
@@ -48,6 +50,7 @@ struct SentryTowerArgs {
 class FightReportView {
 public:
     virtual void hideShareCover() = 0;  // the shade that it lays under the share dialog
+    virtual void compareClosed() = 0;   // its comparison can be opened again
 
 protected:
     ~FightReportView() = default;

@@ -1,5 +1,6 @@
 // Reports and notices: the fight and scout reports, one row for each kind of report that has a list of its own,
 // the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
+#include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/gift_list.h"
 
@@ -55,6 +56,16 @@ bool inList(ConstTableRow row, Long list) {
     return row["list"] == list || (list > kReports && row["type"] == list);
 }
 
+// The reports list shows a kind of its own by its newest row alone.
+bool newestOfKind(const NetTable& rows, int number) {
+    const Long type = rows.row(number)["type"];
+    if (type == kFight || type == kScout) return true;
+    for (int later = number + 1; later <= rows.rowCount(); ++later) {
+        if (rows.row(later)["type"] == type && rows.row(later)["list"] == kReports) return false;
+    }
+    return true;
+}
+
 void addRow(Message& m, ConstTableRow row) {
     m.add(SuperLong{row["id"]}, row["time"], row["state"], row["type"]).addSizedString(row.text("content"));
     m.add(row["awardTime"]);
@@ -75,6 +86,7 @@ void listRows(Request& r) {
     for (int n = rows.rowCount(); n >= 1 && count < kPage; --n) {  // the newest first
         const ConstTableRow row = rows.row(n);
         if (!inList(row, list) || (after != 0 && row["id"] >= after)) continue;
+        if (list == kReports && !newestOfKind(rows, n)) continue;
         if (collectedOnly != 0 && row["state"] != 3) continue;
         addRow(page, row);
         ++count;
@@ -110,6 +122,37 @@ void actOnRows(Request& r) {
     recount(r.player);
 }
 
+// The full report. Reading it marks it read, unless it is collected, since the screen sends no mark of its own.
+void fightReport(Request& r) {
+    const Id id = r.getSuperLong();
+    r.getLong();
+    // A shared report may be another player's.
+    Player* owner = &r.player;
+    TableRow row = owner->table(kRows).findRow("id", id);
+    for (Player* other : r.server.players()) {
+        if (row) break;
+        owner = other;
+        row = other->table(kRows).findRow("id", id);
+    }
+    require(row && row["type"] == kFight, 1);
+    Message body;
+    writeFightBody(body, fightOfRow(*owner, id, row.text("content"), row["time"]));
+    r.ok(SuperLong{id}, body.fields());
+    if (owner == &r.player && row["state"] == kUnread) {
+        row.set("state", kRead);
+        recount(r.player);
+    }
+}
+
+void scoutReport(Request& r) {
+    const Id id = r.getSuperLong();
+    const TableRow row = r.player.table(kRows).findRow("id", id);
+    require(row && row["type"] == kScout, 1);
+    Message body;
+    writeScoutBody(body, r.player, id, row.text("content"), row["time"]);
+    r.ok(body.fields());
+}
+
 void claimAward(Request& r) {
     const Id id = r.getSuperLong();
     const TableRow row = r.player.table(kRows).findRow("id", id);
@@ -117,6 +160,21 @@ void claimAward(Request& r) {
     row.set("awardTime", r.server.now());
     r.ok(SuperLong{id});
     r.player.grant(giftPack(row.text("awardStr")), kFromNotice);
+}
+
+// `report KIND CONTENT…`, or `report rally`: three of the neighbours' troops attack the player's city together.
+void reportByCommand(Command& c) {
+    Player& player = c.player();
+    const std::string first = c.word();
+    if (first == "rally") {
+        const std::string content =
+            fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
+        writeReport(player, kFight, content);
+        return;
+    }
+    std::string content;
+    while (!c.atEnd()) content += (content.empty() ? "" : " ") + c.word();
+    writeReport(player, std::stol(first), content);
 }
 
 struct Seed {
@@ -136,7 +194,7 @@ const Seed kSeeds[]{
     {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
     {kReports, kScout, R"(1\1\\\IRN\Varga\\\\\DWN\Kestrel\\)", 6000},
     {kReports, kScout, R"(2\0\\\IRN\Red Dunya\\\\\\You\\)", 5000, kRead},
-    {kReports, 201, R"(\123456\2^0^12000|1^1001^2)", 4000},
+    {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
     {kReports, 214, R"(1\7\123400)", 2000},
     {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
@@ -186,12 +244,25 @@ void broadcast(Player& player) {
 
 }  // namespace
 
+Id writeReport(Player& player, Long kind, std::string_view content) {
+    const Id id = 1000 + player.server.nextId("report");
+    const TableRow row = player.table(kRows).append();
+    row.set("id", id).set("list", kReports).set("time", player.server.now());
+    row.set("state", kUnread).set("type", kind).set("content", content);
+    row.set("awardTime", kNoAward).set("awardStr", "");
+    recount(player);
+    return id;
+}
+
 void reportLists(Server& server) {
     server.onSeed(City::New, seedRows);
     server.onLogin(broadcast);
     server.on(0x45, listRows);
     server.on(0x136, actOnRows);
     server.on(0x161, claimAward);
+    server.on(0x27, fightReport);
+    server.on(0x29, scoutReport);
+    server.command("report", reportByCommand);
 }
 
 }  // namespace qelt::server

@@ -1,5 +1,7 @@
 #include "standin/server/world/campaign.h"
 
+#include "standin/server/features/fight_bodies.h"
+
 #include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
 #include "state/config/world_rows.h"
@@ -153,6 +155,19 @@ void setOutTogether(March march, Seconds when) {
     }
 }
 
+// Both the scout and the scouted have a report; the target's city may have moved away.
+void scout(March march) {
+    constexpr Long kScoutReport = 213, kMoved = 0, kDone = 1;
+    Player& player = *march.owner;
+    Player* city = Realm(player).cityAt(march.to());
+    if (!city) {
+        writeReport(player, kScoutReport, fmt::format("1\\{}\\", kMoved));
+        return;
+    }
+    writeReport(player, kScoutReport, scoutContent(true, kDone, player, *city));
+    writeReport(*city, kScoutReport, scoutContent(false, kDone, player, *city));
+}
+
 void reach(March march, Seconds when) {
     const Realm realm(*march.owner);
     switch (march.type()) {
@@ -165,6 +180,7 @@ void reach(March march, Seconds when) {
         case MarchType::Reinforce:
             if (realm.cityAt(march.to()) || realm.holdAt(march.to())) return stay(march, MarchState::Reinforcing, when);
             break;
+        case MarchType::Scout: scout(march); break;
         default: break;
     }
     sendHome(march, when);
@@ -180,8 +196,17 @@ void comeHome(March march) {
     for (const auto& [soldier, count] : armyOf(march)) player.addSoldiers(soldier, count);
     player.heros.findRow("hid", row["hid"]).set("status", HeroStatus::Idle);
     NetTable& cargo = player.table(kCargo);
+    std::string award;
     for (const auto load : cargo) {
-        if (load["march"] == id) player.add(load.as<Resource>("resource"), load["amount"]);
+        if (load["march"] != id) continue;
+        player.add(load.as<Resource>("resource"), load["amount"]);
+        award += fmt::format("{}{}^0^{}", award.empty() ? "" : "|", load["resource"], load["amount"]);
+    }
+    // What a gathering brought home: the field, its cell and the load.
+    if (row.as<MarchType>("type") == MarchType::ToCell && !award.empty()) {
+        constexpr Long kGatheringReport = 201;
+        const Spot field = Realm(player).spotAt(row.as<int>("to"));
+        writeReport(player, kGatheringReport, fmt::format("{}\\{}\\{}", field.id, row["to"], award));
     }
     cargo.removeRowsIf([id](ConstTableRow load) { return load["march"] == id; });
     player.myTroops.removeRow("id", id);

@@ -1,5 +1,7 @@
 #include "standin/server/world/fights.h"
 
+#include "standin/server/features/fight_bodies.h"
+
 #include "state/config/army_rows.h"
 #include "state/config/world_rows.h"
 #include "state/time_units.h"
@@ -14,6 +16,7 @@ constexpr Long kLoserFalls = 300;  // thousandths; the winner loses less, the gr
 constexpr Long kHeroBonus = 100;
 constexpr Id kAttackEffect = 521, kTreasuryEffect = 13;
 constexpr Count kSiteGuards = 20'000;
+constexpr Long kFightReport = 212;
 
 Count powerOf(const Config& config, const Army& army) {
     Count power = 0;
@@ -75,14 +78,38 @@ void showFight(March march) {
     }
 }
 
-void rewardKill(Player& player, const NpcRow& npc) {
+// Gives what was granted, and whether it was the first kill of a monster of its level.
+std::pair<std::vector<Gift>, bool> rewardKill(Player& player, const NpcRow& npc) {
     constexpr int kSupplies[]{2001, 2011, 2051}, kHeroExperience = 1081, kLevelsPerGrade = 7;
     Random& dice = player.server.random;
     const int supplies = kSupplies[dice.between(0, 2)] + npc.level / kLevelsPerGrade;
     std::vector<Gift> gifts{{GiftKind::Item, supplies, 2}, {GiftKind::Item, kHeroExperience, 1 + npc.level / 5}};
     if (dice.between(0, 2) == 0) gifts.push_back({GiftKind::Gold, 0, 5 * npc.level});
     player.grant(gifts, kDropFromMap);
+    const bool first = npc.troopsid == npc.level && player.myinfo["npclevel"] < npc.level;
     if (npc.troopsid == npc.level) player.myinfo.set("npclevel", std::max<Long>(player.myinfo["npclevel"], npc.level));
+    return {gifts, first};
+}
+
+// A monster report: the outcome, the monster, its cell, the troops, the wounded, the power they take away, the loot
+// and whether it was a first kill. The fallen only go to hospital, so none are dead.
+void reportMonster(March member, Id npc, const Army& before, bool won, const std::vector<Gift>& loot, bool first) {
+    constexpr Long kMonsterReport = 214;
+    const Config& config = member.owner->server.config;
+    Count total = 0, wounded = 0, power = 0;
+    const Army after = armyOf(member);
+    for (const auto& [soldier, count] : before) {
+        const auto left = after.find(soldier);
+        const Count hurt = count - (left == after.end() ? 0 : left->second);
+        total += count;
+        wounded += hurt;
+        power += hurt * config.cfgSoldier[soldier].fighting;
+    }
+    std::string award;
+    for (const Gift& g : loot) award += fmt::format("{}{}^{}^{}", award.empty() ? "" : "|", int(g.kind), g.id, g.count);
+    writeReport(*member.owner, kMonsterReport,
+                fmt::format("{}\\{}\\{}\\{}\\0\\{}\\{}\\{}\\{}", won ? 1 : 2, npc, member.to(), total, wounded, power,
+                            award, first ? 1 : 0));
 }
 
 void plunder(March march, Player& victim) {
@@ -108,12 +135,19 @@ void fightNpc(March march, Spot npc) {
     const Realm realm(*march.owner);
     const Count full = npcStrength(realm.server.config, npc.id);
     const Long damage = strengthOf(partyOf(march)) * kFullBlood / full;
+    const std::vector<March> party = partyOf(march);
+    std::vector<Army> before;
+    for (const March& member : party) before.push_back(armyOf(member));
     clash(march, full * npc.left / kFullBlood);
     npc.left = std::max<Long>(0, npc.left - damage);
     npc.fought = march.row["arrival"];
     realm.setSpot(march.to(), npc, kHour);
-    if (npc.left > 0) return;
-    for (const March& member : partyOf(march)) rewardKill(*member.owner, realm.server.config.cfgNpc[npc.id]);
+    const bool killed = npc.left <= 0;
+    for (std::size_t n = 0; n < party.size(); ++n) {
+        auto [loot, first] = killed ? rewardKill(*party[n].owner, realm.server.config.cfgNpc[npc.id])
+                                    : std::pair<std::vector<Gift>, bool>{};
+        reportMonster(party[n], npc.id, before[n], killed, loot, first);
+    }
 }
 
 void raidCity(March march, Player& defender) {
@@ -124,8 +158,20 @@ void raidCity(March march, Player& defender) {
         "kills", woundGarrison(defender, outcome.defendersFalling) + wound(helpers, outcome.defendersFalling));
     for (const March& helper : helpers) pushMarch(helper);
     showFight(march);
-    if (!outcome.won) return;
-    for (const March& member : partyOf(march)) plunder(member, defender);
+    const std::vector<March> party = partyOf(march);
+    if (outcome.won) {
+        for (const March& member : party) plunder(member, defender);
+    }
+    // Each side has its report of the fight, and the newest fight pushed.
+    const Player& leader = *march.owner;
+    const std::string tag = defender.myUnion.text("unionflag");
+    for (const March& member : party) {
+        Player& attacker = *member.owner;
+        const std::string content = fightContent(true, outcome.won, 0, party.size(), leader, tag, defender.name());
+        pushFight(attacker, writeReport(attacker, kFightReport, content), content);
+    }
+    const std::string content = fightContent(false, !outcome.won, 0, party.size(), leader, tag, defender.name());
+    pushFight(defender, writeReport(defender, kFightReport, content), content);
 }
 
 bool driveOff(March march, March occupant) {
@@ -141,8 +187,16 @@ bool driveOff(March march, March occupant) {
 }
 
 void stormSite(March march, SiteHold hold) {
+    constexpr Long kStronghold = 14;
     showFight(march);
-    if (!clash(march, kSiteGuards).won) return;
+    const bool won = clash(march, kSiteGuards).won;
+    // The site's side is an alliance and has nobody to tell.
+    const std::vector<March> party = partyOf(march);
+    for (const March& member : party) {
+        writeReport(*member.owner, kFightReport,
+                    fightContent(true, won, kStronghold, party.size(), *march.owner, "", ""));
+    }
+    if (!won) return;
     hold.alliance = allianceOf(march.owner);
     hold.until = 0;
     Realm(*march.owner).setHold(march.to(), hold);

@@ -280,7 +280,9 @@ void mailLayer::openFightRepEvent(std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
     const auto fields = Split(report.content, "\\");
     const int wiped = fields.size() >= 2 && fields[1] == "3" ? 3 : 0;
-    pop.onShowPopDialog(screen::fightRep, FightReportArgs{.id = report.id, .isAll = wiped});
+    pop.onShowPopDialog(
+        screen::fightRep,
+        FightReportArgs{.id = report.id, .isAll = wiped, .collected = report.state == ReportState::Collected});
 }
 
 void mailLayer::openScoutRepEvent(std::size_t index) {
@@ -289,7 +291,8 @@ void mailLayer::openScoutRepEvent(std::size_t index) {
     playSound(kRowSound);
     if (isUp(screen::scoutRep)) return;
     const NoticeRow& report = _repData[index - 1];
-    pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time});
+    pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time,
+                                                          report.state == ReportState::Collected});
 }
 
 void mailLayer::openNoticeEvent(std::size_t index) {
