@@ -7,7 +7,12 @@
 
 namespace qelt {
 
-struct ActivityArgs;
+// An activity row's screen gets the row's run (`realId`) and its cross-server flag; the level-target screen gets
+// the level activity's id.
+struct ActivityArgs {
+    std::int64_t id = 0;
+    std::int64_t iskua = 0;
+};
 
 // With neither id the task panel opens; with one, the player is led to where the task is done.
 struct TaskArgs {
