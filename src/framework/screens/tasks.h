@@ -1,17 +1,20 @@
 // The keys of the task and event screens.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "framework/screens/key.h"
+#include "state/rules/activities.h"
 
 namespace qelt {
 
 // An activity row's screen gets the row's run (`realId`) and its cross-server flag; the level-target screen gets
-// the level activity's id.
+// the level activity's id and the progress of them all.
 struct ActivityArgs {
     std::int64_t id = 0;
     std::int64_t iskua = 0;
+    std::map<std::int64_t, LevelActivity> levels;
 };
 
 // With neither id the task panel opens; with one, the player is led to where the task is done.

@@ -16,11 +16,10 @@ constexpr Seconds kEndingIn = 150;  // after the first list of a login
 struct LevelTarget {
     Id id;
     Count (*point)(Player&);
-    Count goals[4];
 };
 const LevelTarget kLevelTargets[]{
-    {1, [](Player& p) { return p.power(); }, {2000000, 5000000, 10000000, 20000000}},
-    {2, [](Player& p) { return Count(p.level()); }, {10, 15, 20, 25}},
+    {1, [](Player& p) { return Count(p.level()); }},
+    {2, [](Player& p) { return p.power(); }},
 };
 constexpr Count kWinners[4]{50, 20, 10, 3};  // may reach each goal
 
@@ -50,7 +49,7 @@ void levelActivities(Request& r) {
     rows.add(Long(std::size(kLevelTargets)));
     for (const LevelTarget& target : kLevelTargets) {
         rows.add(target.id, start, start + week, target.point(r.player)).addZeros(4);
-        for (std::size_t k = 0; k < std::size(target.goals); ++k) rows.add(kWinners[k] / (k + 2), kWinners[k]);
+        for (std::size_t k = 0; k < std::size(kWinners); ++k) rows.add(kWinners[k] / Count(k + 2), kWinners[k]);
         rows.addZeros(8);
     }
     r.ok(rows.fields());

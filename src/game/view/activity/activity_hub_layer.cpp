@@ -425,7 +425,7 @@ void ActivityshouLayer::onPop(Widget& control) {
         if (found->second.startTime > now) return tip(kNotStarted);
         if (found->second.endTime < now + kEndingSoon) return tip("活动已经结束");
         holdBack(control);
-        pop.onShowPopDialog(screen::Activitynei, {.id = tag});
+        pop.onShowPopDialog(screen::Activitynei, {.id = tag, .levels = _info});
         return;
     }
     const int row = int(tag - hub::kFirstRow);
