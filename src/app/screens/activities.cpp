@@ -2,6 +2,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "game/view/activity/activity_hub_layer.h"
+#include "game/view/activity/event_entry_layer.h"
 #include "game/view/activity/level_target_layer.h"
 #include "game/view/activity/rebate_layer.h"
 
@@ -11,6 +12,7 @@ void addActivityScreens() {
     pop.add(screen::Activityshou, &ActivityshouLayer::onShowActivityshou,
             {.level = Level::Top, .effect = Effect::Fade});
     pop.add(screen::Activitynei, &ActivityneiLayer::onShowActivitynei, {.effect = Effect::Fade});
+    pop.add(screen::ActiveUse, &ActiveUseLayer::onShowActiveUse, {.effect = Effect::Fade});
     pop.add(screen::ActivityneiExx, &ActivityneiExxLayer::onShowActivityneiExx, {.effect = Effect::Fade});
 }
 

@@ -10,11 +10,13 @@
 namespace qelt {
 
 // An activity row's screen gets the row's run (`realId`) and its cross-server flag; the level-target screen gets
-// the level activity's id and the progress of them all.
+// the level activity's id and the progress of them all. Only the stronghold screen asks the event entry for the
+// arena's sign-up: an activity's run may have any number.
 struct ActivityArgs {
     std::int64_t id = 0;
     std::int64_t iskua = 0;
     std::map<std::int64_t, LevelActivity> levels;
+    bool arena = false;
 };
 
 // With neither id the task panel opens; with one, the player is led to where the task is done.

@@ -1,6 +1,8 @@
 // The running activities: a contest that changes each day, one for alliances that lasts the week, the Plague King
 // across servers and the alliance hunt, tomorrow's contest, and one that is ending; and the two level targets.
+#include "standin/server/alliances.h"
 #include "standin/server/server.h"
+#include "state/tables/tables.h"
 #include "state/time_units.h"
 
 namespace qelt::server {
@@ -22,6 +24,12 @@ const LevelTarget kLevelTargets[]{
     {2, [](Player& p) { return p.power(); }},
 };
 constexpr Count kWinners[4]{50, 20, 10, 3};  // may reach each goal
+
+constexpr Cmd kRoomPush = 0x10000101;
+constexpr Long kArenaRoom = 7;
+constexpr Seconds kArenaLength = 2 * kHour;
+constexpr Code kNotInAlliance = 26, kLeaderOnly = 28, kAlreadySignedUp = 29;
+constexpr SavedTable kSignedUp{"arenaSignUps", [] { return NetTable::plain({"unionid", "roomid"}); }};
 
 void listActivities(Request& r) {
     NetTable running = tables::ActiveInfo();
@@ -55,11 +63,55 @@ void levelActivities(Request& r) {
     r.ok(rows.fields());
 }
 
+// Only the leader may start the alliance's monster rush.
+void declareMonsterRush(Request& r) {
+    require(r.player.myUnion["unionid"] > 0, kNotInAlliance);
+    require(r.player.myUnion["unionofficial"] == Long(AllianceRank::Leader), kLeaderOnly);
+    r.ok();
+}
+
+// The arena's room, once a script has opened its sign-up; it is told at every login.
+NetTable arenaRooms(Server& server) {
+    NetTable rooms = tables::KFRoomInfo();
+    const Seconds start = server.world.number("arenaStarts");
+    if (start == 0) return rooms;
+    rooms.append().set("roomid", kArenaRoom).set("startime", start).set("endtime", start + kArenaLength);
+    return rooms;
+}
+
+void tellRooms(Player& p) {
+    p.send(Message(kRoomPush, p.uid(), Long(0)).addZeros(8).addRows(arenaRooms(p.server)));
+}
+
+void signUpForArena(Request& r) {
+    const Long room = r.getLong();
+    r.skip(4);
+    const Id alliance = r.player.myUnion["unionid"];
+    require(alliance > 0, kNotInAlliance);
+    require(r.player.myUnion["unionofficial"] >= Long(AllianceRank::Deputy), kLeaderOnly);  // R5 and above
+    require(room == kArenaRoom && r.server.world.number("arenaStarts") > r.server.now());
+    NetTable& signedUp = r.server.world.table(kSignedUp);
+    require(!signedUp.findRow("unionid", alliance), kAlreadySignedUp);
+    signedUp.append().set("unionid", alliance).set("roomid", room);
+    r.ok();
+}
+
 }  // namespace
 
 void activities(Server& server) {
     server.on(0x56, listActivities);
     server.on(0x4c, levelActivities);
+    server.on(0x178, declareMonsterRush);
+    server.on(0x301, signUpForArena);
+    server.onLogin(tellRooms);
+
+    // arena SECONDS: the cross-server arena takes sign-ups for so long, and every login is told of its room
+    server.command("arena", [](Command& c) {
+        c.server.world.number("arenaStarts") = c.server.now() + c.number();
+        tellRooms(c.player());
+    });
+    // alliance rank N: the player's rank in the alliance, 6 the leader
+    server.command("alliance rank", [](Command& c) { c.player().myUnion.set("unionofficial", c.number()); });
 }
 
 }  // namespace qelt::server

@@ -1,0 +1,19 @@
+// Opens the event screens that the stronghold screen opens: `open-ActiveUse arena`, the cross-server arena's
+// sign-up, and `open-ActiveUse ID ISKUA`, the card of an activity's run.
+#include "framework/popups.h"
+#include "framework/screens/tasks.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+
+void addEventVerbs(Verbs& verbs) {
+    verbs["open-ActiveUse"] = asInput([](Journey& journey, Step& step) {
+        journey.rig().client();
+        if (step.accept("arena"))
+            return void(pop.onShowPopDialog(screen::ActiveUse, {.id = 126, .iskua = 1, .arena = true}));
+        const auto id = step.number();
+        pop.onShowPopDialog(screen::ActiveUse, {.id = id, .iskua = step.number()});
+    });
+}
+
+}  // namespace qelt::drive
