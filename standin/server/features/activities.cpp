@@ -96,12 +96,19 @@ void signUpForArena(Request& r) {
     r.ok();
 }
 
+// The festival's event of the day: nothing held of it yet, and it runs to midnight.
+void todayEvent(Request& r) {
+    const Long event = r.getLong();
+    r.ok(event, Count(0), r.server.dayStart() + kDay);
+}
+
 }  // namespace
 
 void activities(Server& server) {
     server.on(0x56, listActivities);
     server.on(0x4c, levelActivities);
     server.on(0x178, declareMonsterRush);
+    server.on(0x5c, todayEvent);
     server.on(0x301, signUpForArena);
     server.onLogin(tellRooms);
 
