@@ -29,6 +29,12 @@ constexpr double levelTargetPercent(Count point, const std::array<Count, 4>& tar
     return 100;
 }
 
+// The items that the letter game shows for a letter not yet held: 10000 above the letters. Nobody holds them.
+inline constexpr Id kMissingLetterOffset = 10000;
+constexpr bool isMissingLetter(Id item) {
+    return item >= 1110 + kMissingLetterOffset && item <= 1120 + kMissingLetterOffset;  // the letters, A to Y
+}
+
 // The rebate on that much gold at a rate in parts per thousand, rounded down.
 constexpr Count goldRebate(Count spent, Count perThousand) {
     return spent * perThousand / 1000;
