@@ -58,6 +58,31 @@ std::string fillText(std::string text, const TextParams& params) {
     return text;
 }
 
+std::string fillTextOnce(std::string_view text, const TextParams& params) {
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, 2, "\\n") == 0) {
+            filled += '\n';
+            at += 2;
+            continue;
+        }
+        if (text[at] == '{') {
+            std::size_t end = at + 1, index = 0;
+            while (end < text.size() && end - at <= 3 && text[end] >= '0' && text[end] <= '9') {
+                index = index * 10 + std::size_t(text[end++] - '0');
+            }
+            if (end > at + 1 && end < text.size() && text[end] == '}' && index < params.size()) {
+                filled += params[index].text;
+                at = end + 1;
+                continue;
+            }
+        }
+        filled += text[at++];
+    }
+    return filled;
+}
+
 std::string findLangString(std::string_view source, const TextParams& params) {
     return fillText(std::string(translation(source).value_or(source)), params);
 }

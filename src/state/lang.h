@@ -43,6 +43,8 @@ std::string findLangString(std::string_view source, const TextParams& params = {
 
 // Fills in the parameters and turns each backslash-n into a line break.
 std::string fillText(std::string text, const TextParams& params);
+// The same in one pass, for parameters that players typed: a "{1}" or a backslash-n in them stays as it is.
+std::string fillTextOnce(std::string_view text, const TextParams& params);
 
 // The text of a result code; empty when it has none.
 std::string errorCode(Code code);

@@ -33,8 +33,21 @@ void refreshAlliance(Player& member) {
     for (Player* each : membersOf(member.server, alliance["unionid"])) {
         alliance.add("member", 1).add("power", each->myinfo["power"]);
     }
+    for (const auto listed : member.server.world.table(kRoster)) {
+        if (listed["unionid"] == alliance["unionid"]) alliance.add("member", 1).add("power", listed["power"]);
+    }
     const Long rank = member.myUnion["unionofficial"], contribution = member.myUnion["unionpoint"];
     member.myUnion.row(1).assign(alliance).set("unionofficial", rank).set("unionpoint", contribution);
+}
+
+void recordAllianceEvent(Server& server, Id alliance, Long index, std::string_view content) {
+    server.world.table(kAllianceEvents)
+        .append()
+        .set("id", server.nextId("allianceEvent"))
+        .set("unionid", alliance)
+        .set("time", server.now())
+        .set("index", index)
+        .set("content", content);
 }
 
 void addHelpRequests(Message& message, Player& player) {

@@ -10,6 +10,20 @@ inline constexpr SavedTable kAlliances{"alliances", tables::myUnion};
 
 inline constexpr Id kFriendlyAlliance = 1, kRivalAlliance = 2;  // there from the start
 
+// Members who are no players of this server, only names on an alliance's roll: they never log in or march.
+inline constexpr SavedTable kRoster{
+    "allianceRoster", [] {
+        return NetTable::plain(
+            {"uid", "unionid", textCol("name", 15), "ulevel", "power", "kills", "level", "face", "cid", "lastupdate"});
+    }};
+
+inline constexpr int kAllianceEventWidth = 64;
+// The alliance's log: `index` names a text of `notify`, which `content` fills, its parts parted by commas.
+inline constexpr SavedTable kAllianceEvents{
+    "allianceEvents", [] {
+        return NetTable::plain({"id", "unionid", "time", "index", textCol("content", kAllianceEventWidth)});
+    }};
+
 enum class AllianceRank { Recruit = 1, Member, Elite, Captain, Deputy, Leader };
 
 TableRow foundAlliance(Player& leader, std::string_view name, std::string_view tag);
@@ -20,5 +34,6 @@ std::vector<Player*> membersOf(Server& server, Id alliance);
 void refreshAlliance(Player& member);
 // The player's three help slots, then the other members' requests.
 void addHelpRequests(Message& message, Player& player);
+void recordAllianceEvent(Server& server, Id alliance, Long index, std::string_view content);
 
 }  // namespace qelt::server

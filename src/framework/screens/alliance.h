@@ -27,10 +27,20 @@ struct TransportInfoArgs {
     std::shared_ptr<const NetTable> viewOnly = nullptr;
 };
 
+// What the manager bar of the alliance home has opened over it.
+enum class UnionManager { None = 1, Member = 2, Tec = 3, Option = 5, Help = 6, InnerRank = 7 };
+
 class UnionView {
 public:
-    virtual void onClose() = 0;       // closes its inner panels
-    virtual void selectPoints() = 0;  // opens "unionHelp" as its own page
+    // Closes the innermost open layer; true when that leaves the home open. `force` closes them all, and gives false.
+    virtual bool onClose(bool force = false) = 0;
+    virtual void selectPoints() = 0;    // opens "unionHelp" as its own page
+    virtual void selectMember() = 0;    // opens "unionMember"
+    virtual void closeGiftClear() = 0;  // the gift screen has closed
+    // The header's values again and, unless `update` is false, the manager screen that was open.
+    virtual void updateInfo(bool update = true) = 0;
+    virtual UnionManager managerIndex() const = 0;
+    virtual void setManagerIndex(UnionManager index) = 0;
     virtual void forgetMessages() = 0;
 
 protected:

@@ -15,7 +15,17 @@ struct GiftPreview {
     std::function<void()> callback = nullptr;
 };
 
-enum class OfferKind { Surprise = 0, SurpriseEx = 1, Active = 2, Merchant = 3, Bonus = 4, Once = 5, CrossServer = 6 };
+enum class OfferKind {
+    Surprise = 0,
+    SurpriseEx = 1,
+    Active = 2,
+    Merchant = 3,
+    Bonus = 4,
+    Once = 5,
+    CrossServer = 6,
+    TowerMall = 7,    // an item of the tower event's mall, bought with gold; `id` is its mall row's
+    LimitedPack = 8,  // `id` is the pack's charge
+};
 enum class TopUpEvent { Continuous = 1, Cumulative = 2 };
 
 struct OfferArgs {

@@ -28,8 +28,10 @@ constexpr Count kWinners[4]{50, 20, 10, 3};  // may reach each goal
 constexpr Cmd kRoomPush = 0x10000101;
 constexpr Long kArenaRoom = 7;
 constexpr Seconds kArenaLength = 2 * kHour;
-constexpr Code kNotInAlliance = 26, kLeaderOnly = 28, kAlreadySignedUp = 29;
+constexpr Code kNotInAlliance = 26, kLeaderOnly = 28, kAlreadySignedUp = 31;
 constexpr SavedTable kSignedUp{"arenaSignUps", [] { return NetTable::plain({"unionid", "roomid"}); }};
+constexpr Long kSeason = 3;
+constexpr Id kTreeSeason = 2;
 
 void listActivities(Request& r) {
     NetTable running = tables::ActiveInfo();
@@ -47,6 +49,13 @@ void listActivities(Request& r) {
     Long& ending = r.player.number("activityEnding");
     if (ending <= r.server.now() - kDay) ending = r.server.now() + kEndingIn;
     run(dailyOf(today + 2 * kDay), ending - kDay, kDay);
+    if (const Seconds treeEnd = r.player.myinfo["treeEnd"]; treeEnd > 0) {  // a season opened by `alliance tree`
+        running.append()
+            .set("type", kSeason)
+            .set("id", kTreeSeason)
+            .set("startTime", r.player.myinfo["treeBegin"])
+            .set("endTime", treeEnd);
+    }
     r.ok(Message().addRows(running).fields());
 }
 
@@ -117,8 +126,7 @@ void activities(Server& server) {
         c.server.world.number("arenaStarts") = c.server.now() + c.number();
         tellRooms(c.player());
     });
-    // alliance rank N: the player's rank in the alliance, 6 the leader
-    server.command("alliance rank", [](Command& c) { c.player().myUnion.set("unionofficial", c.number()); });
+
 }
 
 }  // namespace qelt::server

@@ -1,0 +1,23 @@
+// The screens of an alliance's members.
+#include "framework/screens/alliance.h"
+#include "app/screens/screens.h"
+#include "framework/popups.h"
+#include "game/view/union/union_history_layer.h"
+#include "game/view/union/union_inner_rank_layer.h"
+#include "game/view/union/union_layer.h"
+#include "game/view/union/union_member_layer.h"
+#include "game/view/union/union_message_layer.h"
+#include "game/view/union/union_option_layer.h"
+
+namespace qelt {
+
+void addAllianceScreens() {
+    pop.add(screen::union_, &unionLayer::onShowUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::unionMember, &unionMemberLayer::onShowUnionMember, {.effect = Effect::Fade});
+    pop.add(screen::unionOption, &unionOptionLayer::onShowUnionOption, {.effect = Effect::Fade});
+    pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
+    pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
+    pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
+}
+
+}  // namespace qelt

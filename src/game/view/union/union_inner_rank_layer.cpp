@@ -1,0 +1,256 @@
+#include "game/view/union/union_inner_rank_layer.h"
+
+#include "engine/gfx/sprite.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/alliance.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "message/union/membership.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 1;
+constexpr int kActionTag = 2;
+constexpr int kGoldTag = 2409;
+constexpr Tag kSpinnerTag = 1;
+constexpr int kFrames = 12;
+constexpr float kFrameSeconds = 0.1F;
+constexpr std::size_t kPage = 10;
+constexpr float kNudge = 20, kNudgeSeconds = 0.3F;
+constexpr int kRowSound = 109;
+constexpr Color kLoss{237, 101, 101}, kGainOrNone{161, 175, 175};
+
+struct KindTexts {
+    const char* caption;
+    const char* periods[3];
+};
+constexpr KindTexts kDonationTexts{"联盟贡献", {"今日排名", "本周排名", "历史排名"}};
+constexpr KindTexts kPowerTexts{"战力", {"今日榜", "本周榜", "战力总榜"}};
+
+// The medal, plate or bare number of a place, and the background of the first three.
+void getRankIcon(Widget& row, Long rank) {
+    std::string badge, back;
+    if (rank >= 1 && rank <= 3) {
+        badge = fmt::format("images/icon/rank/{}.png", rank);
+        back = fmt::format("images/icon/rank/back_{}.png", rank);
+    } else if (rank <= 10) {
+        badge = "images/icon/rank/tag01_rank.png";
+    } else if (rank <= 100) {
+        badge = "images/icon/rank/tag02_rank.png";
+    } else if (rank <= 999) {
+        badge = "images/icon/rank/tag03_rank.png";
+    }
+    row.setPicture("badge", badge);
+    row.show("badge", !badge.empty());
+    row.setPicture("back", back);
+    row.show("back", !back.empty());
+    row.setText("number", rank <= 3 ? "" : std::to_string(rank));
+}
+
+}  // namespace
+
+void unionInnerRankLayer::onCreate() {
+    child<Tabs>("kinds").onSelect([this](int index) { selectKind(InnerRanking(index + 1)); });
+    child<Tabs>("periods").onSelect([this](int index) { selectPeriod(RankingPeriod(index + 1)); });
+    child<ListView>("list").onBounceBottom([this] {
+        if (!child("waiting").isVisible() && isVisible()) checkUpdate();
+    });
+    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
+    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
+    for (int n = 1; n <= kFrames; ++n) {
+        animFrames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
+    }
+    Node& spot = child("waiting/spinner");
+    auto& spinner = spot.add<Sprite>(animFrames.front());
+    spinner.setTag(kSpinnerTag);
+    spinner.setScale(spot.size().width / spinner.size().width);
+    spinner.setPosition(spot.size().centre());
+    setText("row/powerLine/powerCap", langString("战力") + ":");
+
+    onTap("card/close", [this] { onCloseUser(); });
+    onTap("card/up", [this] { levelUp(); });
+    onTap("card/down", [this] { levelDown(); });
+    onTap("card/kick", [this] { kickMember(); });
+    onTap("card/reinforce", [this] { addArmys(); });
+    onTap("card/transport", [this] { transport(); });
+    onTap("card/profile", [this] { showInfo(); });
+}
+
+void unionInnerRankLayer::onShowUnionInnerRank() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_GetAllyStatRank, [this](const InnerRankPage& r) { backGetAllyStatRank(r); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmb_GetAllyMemberBrief, [this](const MemberCard& r) { backGetAllyMemberBrief(r); }));
+    whileOpen(net.registerEvent(kActionTag, Qmb_union_AllyMemberAction,
+                                [this](const MemberActionResult& r) { backAllyMemberAction(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
+    whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
+    child<GoldCounter>("gold").refresh();
+    showWaiting(false);
+}
+
+void unionInnerRankLayer::onStart() {
+    setRankType();
+    freshView();
+    getRankData();
+    every(1, [this] { updateCD(); });
+}
+
+void unionInnerRankLayer::onEnd() {
+    fType = InnerRanking::Donations;
+    sType = RankingPeriod::Today;
+    freshView();
+    members.clear();
+    cd = 0;
+    selectUid = 0;
+    onCloseUser();
+}
+
+bool unionInnerRankLayer::onReturn() {
+    if (child("waiting").isVisible()) return true;  // a page is settling
+    if (child("card").isVisible()) {
+        onCloseUser();
+        return true;
+    }
+    if (auto* home = pop.getShowing<UnionView>(screen::union_)) home->setManagerIndex(UnionManager::None);
+    return false;
+}
+
+void unionInnerRankLayer::selectKind(InnerRanking kind) {
+    fType = kind;
+    sType = RankingPeriod::Today;
+    setRankType();
+    freshView();
+    getRankData();
+}
+
+void unionInnerRankLayer::selectPeriod(RankingPeriod period) {
+    sType = period;
+    setRankType();
+    freshView();
+    getRankData();
+}
+
+void unionInnerRankLayer::setRankType() {
+    const KindTexts& texts = fType == InnerRanking::Donations ? kDonationTexts : kPowerTexts;
+    child<Tabs>("kinds").select(int(fType) - 1);
+    child<Tabs>("periods").select(int(sType) - 1);
+    setText("caption", langString(texts.caption));
+    for (int i = 0; i < 3; ++i) setText(fmt::format("periods/period{}", i + 1), langString(texts.periods[i]));
+}
+
+void unionInnerRankLayer::freshView() {
+    child("list").removeAllChildren();
+    infoList.clear();
+    lastID = 0;
+    pageNum = kPage;
+    child<ListView>("list").scrollToTop();
+}
+
+void unionInnerRankLayer::getRankData() {
+    qz.net->rpc(innerRankRequest(fType, sType), Mask::Clear);
+}
+
+void unionInnerRankLayer::backGetAllyStatRank(const InnerRankPage& page) {
+    if (!page.code.ok()) return showPopTip(page.code);
+    freshView();
+    myRank = 0;
+    cd = page.resetTime;
+    for (const InnerRankRow& row : page.rows) {
+        infoList.push_back({row});
+        if (row.uid == dd.uid) myRank = row.rank;
+    }
+    freshMyRank();
+    updatePage(false);
+}
+
+void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const {
+    getRankIcon(row, entry.rank);
+    row.setPicture("face", getPlayerIcon(int(entry.face)));
+    row.setText("name", entry.name);
+    row.setText("office", std::to_string(entry.office));
+    const bool power = fType == InnerRanking::Power;
+    const bool change = power && sType != RankingPeriod::AllTime;
+    row.show("powerLine", change);
+    row.setText("powerLine/power", getFormatMoney(entry.fight));
+    auto& value = row.child<Widget>("value");
+    if (!power) {
+        row.setPicture("icon", "public/ic13.png");
+        value.setText(getFormatMoney(entry.value));
+        value.setColor(kGainOrNone);
+    } else if (change) {
+        row.setPicture("icon", entry.value < 0 ? "down.png" : entry.value > 0 ? "up.png" : "arrow.png");
+        value.setText(getFormatMoney(entry.value < 0 ? -entry.value : entry.value));
+        value.setColor(entry.value < 0 ? kLoss : kGainOrNone);
+    } else {
+        value.setText(getFormatMoney(entry.fight));
+        value.setColor(kGainOrNone);
+    }
+    row.show("icon", !power || change);
+}
+
+// A page shows `pageNum` live rows; rows of kicked members are skipped and do not count.
+void unionInnerRankLayer::updatePage(bool further) {
+    auto& list = child<ListView>("list");
+    const Vec2 before = list.offset();
+    for (std::size_t i = lastID; i < infoList.size() && i < lastID + pageNum; ++i) {
+        const Entry& entry = infoList[i];
+        if (entry.del) {
+            ++pageNum;
+            continue;
+        }
+        Widget& row = list.addClone(child<Widget>("row"));
+        row.setTag(Tag(i + 1));
+        fillRow(row, entry.row);
+        const Id uid = entry.row.uid;
+        row.onTap([this, uid] {
+            getMemberInfo(uid);
+            playSound(kRowSound);
+        });
+    }
+    lastID = std::min(lastID + pageNum, infoList.size());
+    if (!further) return showWaiting(false);
+    list.scrollTo(before);
+    list.scrollBy({0, kNudge}, kNudgeSeconds);
+    performWithDelay(
+        list, [this] { showWaiting(false); }, kNudgeSeconds);
+}
+
+void unionInnerRankLayer::checkUpdate() {
+    if (lastID >= infoList.size()) return;
+    showWaiting(true);
+    updatePage(true);
+    pageNum = kPage;
+}
+
+void unionInnerRankLayer::showWaiting(bool play) {
+    show("waiting", play);
+    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
+    spinner.stopAllActions();
+    if (play) spinner.run(act::forever(act::animate(animFrames, kFrameSeconds)));
+}
+
+void unionInnerRankLayer::freshMyRank() {
+    if (sType != RankingPeriod::AllTime) return updateCD();
+    setText("status",
+            myRank == 0 ? langString("您尚未进入此排名") : langString("我的排名") + ":" + std::to_string(myRank));
+}
+
+void unionInnerRankLayer::updateCD() {
+    if (sType == RankingPeriod::AllTime) return;
+    setText("status", langString("重置时间") + ": " + getTimeStr2(std::max<Seconds>(cd - getServerTime(), 0)));
+}
+
+}  // namespace qelt

@@ -1,0 +1,366 @@
+#include "game/view/union/union_layer.h"
+
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "message/personal/offers.h"
+#include "message/union/board.h"
+#include "message/union/lists.h"
+#include "message/union/membership.h"
+#include "message/union/perks.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kInfoTag = 1;
+constexpr int kTag = 2;
+constexpr int kChargeTag = 503;
+constexpr int kFundsTag = 2018;
+constexpr int kTopBar = 105;
+constexpr int kCardWidth = 700;
+constexpr int kNoticeArea = 670;
+constexpr int kNoticeAreaLeast = 60;
+constexpr int kManagerButtons = 6;
+
+// None for the home tab itself.
+ScreenKey<> managerScreen(UnionManager index) {
+    switch (index) {
+        case UnionManager::Member: return screen::unionMember;
+        case UnionManager::Tec: return screen::unionTec;
+        case UnionManager::Option: return screen::unionOption;
+        case UnionManager::Help: return screen::unionHelp;
+        case UnionManager::InnerRank: return screen::unionInnerRank;
+        case UnionManager::None: break;
+    }
+    return ScreenKey<>{""};
+}
+
+}  // namespace
+
+void unionLayer::onCreate() {
+    fitLayout();
+    onTap("bar/return", [this] { goBack(); });
+    child<Tabs>("tabs").onSelect([this](int index) { selectIndex(index + 1); });
+    for (const char* bar : {"bar5", "bar6"}) {
+        for (int button = 1; button <= kManagerButtons; ++button) {
+            if (auto* found = child(bar).findChild<Widget>(fmt::format("btn{}", button))) {
+                found->onTap([this, button] { onManagerSelect(button); });
+            }
+        }
+    }
+    cards().onTap("notice/area", [this] { showNotice(); });
+    cards().onTap("notice/edit", [this] { showNotice(); });
+    cards().onTap("info/ad", [this] { showAD(); });
+    onTap("noticePanel/close", [this] { closeNotice(); });
+    onTap("noticePanel/clear", [this] { clearNotice(); });
+    onTap("noticePanel/save", [this] { saveNotice(); });
+    onTap("adPanel/close", [this] { closeAD(); });
+    onTap("adPanel/clear", [this] { clearAd(); });
+    onTap("adPanel/save", [this] { saveAd(); });
+    onTap("adPanel/send", [this] { adUnion(); });
+    cards().onTap("board", [this] { onShowMessage(); });
+    cards().onTap("board/look", [this] { onShowMessage(); });
+    cards().onTap("battle", [this] { showUnionBattlePannel(); });
+    initGift();
+}
+
+// The cards share what the screen's height leaves them.
+void unionLayer::fitLayout() {
+    const AllianceHomeFit fit = allianceHomeFit(qz.height);
+    for (const char* gap : {"gap1", "gap2", "gap3", "gap4"}) cards().child<Widget>(gap).setHeight(float(fit.gap));
+    cards().child<Widget>("notice").setHeight(float(fit.notice));
+    cards()
+        .child<Widget>("notice/area")
+        .setSize({float(kNoticeArea), float(kNoticeAreaLeast + fit.notice - kAllianceNoticeCard)});
+    cards().setSize({float(kCardWidth), float(fit.column)});
+    child<Widget>("mask").setHeight(float(qz.height - 214 - kTopBar));
+}
+
+void unionLayer::onShowUnion(UnionTab index) {
+    gateByRank();
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kInfoTag, Qmb_union_GetMyAllyInfo, [this](Code code) { onGetMyAllyInfo(code); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_GetUnionGiftsList, [this](Code code) { onGetGiftList(code); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_EditAllyBBS, [this](Code code) { onEditAllyBBS(code); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_AllyAdvertise, [this](const Advert& r) { onAllyAdvertise(r); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmb_union_unionGiftAction, [this](const GiftBoxResult& r) { onUnionGiftAction(r); }));
+    whileOpen(net.registerEvent(kChargeTag, Qmb_charge_TestCharge, [this](Code code) {
+        if (code.ok()) updateGiftList();
+    }));
+    whileOpen(net.bindProperty(kFundsTag, "nAllyFunds", [this](const FieldChange&) { updateFunds(); }));
+
+    show("mask", false);
+    show("noticePanel", false);
+    show("adPanel", false);
+    _index = 0;
+    net.postMessage(advertRequest(AdvertAction::Read));
+    net.postMessage(boardPageRequest({.alliance = dd.myUnion["unionid"], .count = 1}));
+
+    switch (index) {
+        case UnionTab::Home: selectMainMenu(); break;
+        case UnionTab::Shop: selectShop(); break;
+        default: selectRank(); break;
+    }
+    child<GoldCounter>("bar/gold").refresh();
+    updateInfo(false);
+}
+
+bool unionLayer::onBefore() {
+    qz.net->postMessage(giftBoxListRequest());
+    setTabsTouchable(false);
+    return true;
+}
+
+void unionLayer::onStart() {
+    qz.net->rpc(myAllyInfoRequest(), Mask::Clear);
+    updateGiftList();
+    child<GoldCounter>("bar/gold").refresh();
+    dealAction();
+    updateMessage();
+    every(1, [this] { dealAction(); });
+}
+
+void unionLayer::onEnd() {
+    child("adPanel").stopAllActions();
+    if (qz.platform != Framework::kPlatformIos) cards().setPicture("gift/icon", "public/alpha.png");
+    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
+    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    if (!isBeingReplaced()) hud().unSelectBtns();
+}
+
+bool unionLayer::onReturn() {
+    return onClose();
+}
+
+bool unionLayer::onClose(bool force) {
+    bool closed = false;
+    const auto layerClosed = [&] {
+        closed = true;
+        return !force;
+    };
+    if (Screen* gifts = pop.getShowing(screen::unionGift); gifts && gifts->parent() == this) {
+        pop.onClosePopDialog(screen::unionGift);
+        hideMask();
+        if (layerClosed()) return true;
+    }
+    if (_index == 1) {
+        for (const char* name : {"adPanel", "noticePanel"}) {
+            auto& panel = child<Widget>(name);
+            if (!panel.isVisible() || panel.position().y != 0) continue;
+            panel.setVisible(false);
+            hideMask();
+            if (layerClosed()) return true;
+        }
+        if (closeManagerScreen() && layerClosed()) return true;
+    }
+    // The diplomacy screen has no layer of its own that it could close instead of itself.
+    return force ? false : closed;
+}
+
+// What the manager bar opened answers as its own back key would; the technology screen simply closes.
+bool unionLayer::closeManagerScreen() {
+    const ScreenKey<> key = managerScreen(_managerIndex);
+    Screen* open = key.name.empty() ? nullptr : pop.getShowing(key);
+    if (!open) return false;
+    if (_managerIndex == UnionManager::Tec) {
+        pop.onClosePopDialog(key);
+        return false;
+    }
+    if (open->onReturn()) return true;
+    open->close();
+    return false;
+}
+
+void unionLayer::setTabsTouchable(bool touchable) {
+    for (const char* tab : {"tabs/tab1", "tabs/tab2", "tabs/tab3"}) child<Widget>(tab).setTouchable(touchable);
+}
+
+void unionLayer::showTabSelected(int index) {
+    child<Tabs>("tabs").select(index - 1);
+}
+
+void unionLayer::selectIndex(int index) {
+    if (index == _index) return;
+    switch (index) {
+        case 1: selectMainMenu(); break;
+        case 2: selectShop(); break;
+        default: selectRank(); break;
+    }
+}
+
+void unionLayer::selectMainMenu() {
+    if (_index == 1) return;
+    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
+    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    selectHome();
+}
+
+void unionLayer::selectHome() {
+    closeManager();
+    auto& manager = child<Widget>("manager");
+    manager.stopAllActions();
+    manager.setVisible(true);
+    const bool tree = inTreeWindow(getServerTime(), dd.myinfo["treeBegin"], dd.myinfo["treeEnd"]);
+    show("bar5", !tree);
+    show("bar6", tree);
+    _managerIndex = UnionManager::None;
+    showTabSelected(1);
+    _index = 1;
+}
+
+void unionLayer::leaveHomeTab() {
+    if (_index == 1 || _index == 0) {
+        show("manager", false);
+        show("bar5", false);
+        show("bar6", false);
+    }
+    closeManager();
+}
+
+// The embedded screens refuse the ordinary show, so the home shows them at once.
+void unionLayer::selectShop() {
+    if (_index == 2) return;
+    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    leaveHomeTab();
+    showTabSelected(2);
+    _index = 2;
+    if (pop.popDialog(screen::unionShop, *this)) {
+        if (Screen* shop = pop.getDialog(screen::unionShop))
+            pop.showPopEffect(Effect::None, *shop, {.skipBefore = true});
+    }
+}
+
+void unionLayer::selectRank() {
+    if (_index == 3) return;
+    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
+    leaveHomeTab();
+    showTabSelected(3);
+    _index = 3;
+    if (Screen* existing = pop.getDialog(screen::unionDiplomacy)) existing->stopAllActions();
+    if (pop.popDialog(screen::unionDiplomacy, *this)) {
+        if (Screen* diplomacy = pop.getDialog(screen::unionDiplomacy)) {
+            pop.showPopEffect(Effect::None, *diplomacy, {.skipBefore = true});
+        }
+    }
+}
+
+void unionLayer::onManagerSelect(int button) {
+    switch (button) {
+        case 1: selectInnerRank(); break;
+        case 2: selectMember(); break;
+        case 3: selectTecs(); break;
+        case 4: selectPoints(); break;
+        case 5: selectOption(); break;
+        default: pop.onShowPopDialog(screen::ChristmasTree); break;
+    }
+}
+
+void unionLayer::openManager(UnionManager index) {
+    pop.onShowPopDialog(managerScreen(index));
+    _managerIndex = index;
+}
+
+void unionLayer::selectInnerRank() {
+    openManager(UnionManager::InnerRank);
+}
+
+void unionLayer::selectMember() {
+    openManager(UnionManager::Member);
+}
+
+void unionLayer::selectTecs() {
+    openManager(UnionManager::Tec);
+}
+
+void unionLayer::selectPoints() {
+    openManager(UnionManager::Help);
+}
+
+void unionLayer::selectOption() {
+    openManager(UnionManager::Option);
+}
+
+void unionLayer::closeManager() {
+    if (_managerIndex == UnionManager::None) {
+        auto& manager = child<Widget>("manager");
+        manager.stopAllActions();
+        manager.setVisible(false);
+        return;
+    }
+    const ScreenKey<> key = managerScreen(_managerIndex);
+    if (Screen* open = pop.getDialog(key)) open->stopAllActions();
+    pop.onClosePopDialog(key);
+}
+
+void unionLayer::updateInfo(bool update) {
+    const auto& u = dd.myUnion;
+    cards().setText("info/flag", "[" + u.text("unionflag") + "]");
+    cards().setText("info/name", u.text("unionname"));
+    cards().setText("info/rank/value", std::to_string(u["rank"]));
+    cards().setText("info/power/value", getFormatMoney(u["power"]));
+    updateFunds();
+    cards().setText("info/members/value", fmt::format("{}/{}", u["member"], u["memberMax"]));
+    cards().setText("info/master/value", u.text("master"));
+    cards().setPicture("info/totem", getUnionIcon(int(u["totem"])));
+
+    const std::string notice = u.text("nAllyBBS");
+    cards().setText("notice/area/text", notice.empty() ? langString("尚未设置联盟公告") : notice);
+    cards().setText("gift/level", fmt::format("Gift LV.{}", u["boxlevel"]));
+    cards().child<ProgressBar>("gift/exp").setPercent(float(giftLevelPercent(u["boxexp"], u["boxtotal"])));
+    cards().show("notice/edit", u["unionofficial"] >= 4);
+
+    if (!update) return;
+    switch (_managerIndex) {
+        case UnionManager::None: selectHome(); break;
+        case UnionManager::Member: selectMember(); break;
+        case UnionManager::Tec: selectTecs(); break;
+        case UnionManager::Help: selectPoints(); break;
+        case UnionManager::InnerRank: selectInnerRank(); break;
+        case UnionManager::Option: selectOption(); break;
+    }
+}
+
+void unionLayer::updateFunds() {
+    cards().setText("info/funds/value", getFormatMoney(dd.myUnion["nAllyFunds"]));
+}
+
+void unionLayer::onGetMyAllyInfo(Code code) {
+    if (!code.ok()) return;
+    setTabsTouchable(true);
+    updateInfo(false);
+}
+
+void unionLayer::onGetGiftList(Code code) {
+    if (!code.ok()) return;
+    updateInfo();
+    updateGiftList();
+}
+
+void unionLayer::onAllyLeaderChange(Code code) {
+    if (!code.ok()) return;
+    selectHome();
+}
+
+void unionLayer::hideMask() {
+    show("mask", false);
+}
+
+void unionLayer::closeGiftClear() {
+    hideMask();
+}
+
+}  // namespace qelt

@@ -1,0 +1,97 @@
+// The alliance home: its info, notice, board, war and gift cards, the manager bar that opens the alliance's other
+// screens, and the shop and diplomacy screens embedded as its second and third tabs.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "framework/screen.h"
+#include "framework/screens/alliance.h"
+#include "native/numbers.h"
+#include "state/rules/alliance_home.h"
+
+namespace qelt {
+
+struct Advert;
+struct BoardPageResult;
+struct GiftBoxResult;
+
+class unionLayer : public Screen, public UnionView {
+public:
+    void onShowUnion(UnionTab index);
+    bool onReturn() override;
+
+    bool onClose(bool force = false) override;
+    void selectPoints() override;
+    void selectMember() override;
+    void closeGiftClear() override;
+    void updateInfo(bool update = true) override;
+    UnionManager managerIndex() const override { return _managerIndex; }
+    void setManagerIndex(UnionManager index) override { _managerIndex = index; }
+    void forgetMessages() override { _messageid = {0, 0}; }
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+
+    // The frame.
+    Widget& cards() const { return child<Widget>("manager/scroll/cards"); }
+    void fitLayout();
+    void selectIndex(int index);
+    void showTabSelected(int index);
+    void selectMainMenu();
+    void selectHome();
+    void selectShop();
+    void selectRank();
+    void leaveHomeTab();
+    void onManagerSelect(int button);
+    void selectInnerRank();
+    void selectTecs();
+    void selectOption();
+    void openManager(UnionManager index);
+    void closeManager();
+    bool closeManagerScreen();
+    void setTabsTouchable(bool touchable);
+    void updateFunds();
+    void onGetMyAllyInfo(Code code);
+    void onGetGiftList(Code code);
+    void onAllyLeaderChange(Code code);
+
+    // The notice and the advert.
+    void gateByRank();
+    void showNotice();
+    void closeNotice();
+    void clearNotice();
+    void saveNotice();
+    void onEditAllyBBS(Code code);
+    void showAD();
+    void closeAD();
+    void clearAd();
+    void saveAd();
+    void adUnion();
+    void onAllyAdvertise(const Advert& result);
+    void updateAD();
+    void slideIn(Widget& panel);
+    void hideMask();
+
+    // The board preview, the war summary and the gift boxes.
+    void updateMessage();
+    void updateUMessage(const BoardPageResult& result);
+    void onShowMessage();
+    void dealAction();
+    void showUnionBattlePannel();
+    void initGift();
+    void openGifts();
+    void updateGiftList();
+    void onUnionGiftAction(const GiftBoxResult& result);
+
+    int _index = 0;  // 1 home, 2 shop, 3 diplomacy
+    UnionManager _managerIndex = UnionManager::None;
+    std::pair<Seconds, std::string> _adinfo{-1, ""};  // the advert's end of wait, and its text
+    BattleCursor _battle;                             // `lastStep` is the time of the last step
+    std::pair<Long, Long> _messageid{0, 0};
+};
+
+}  // namespace qelt

@@ -1,0 +1,314 @@
+#include "game/view/union/union_member_layer.h"
+
+#include "engine/scene/actions.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/alliance.h"
+#include "framework/screens/social.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/fixed_lists.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/alliance_ranks.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 1;
+constexpr int kGoldTag = 103;
+constexpr int kRankTag = 1001;
+constexpr Tag kFillTag = 1;
+constexpr std::size_t kFirstTiles = 10;
+constexpr float kTileSeconds = 0.01F;
+constexpr Id kCharter = 101;
+constexpr Long kMailRank = 3;
+
+Long myRank() {
+    return dd.myUnion["unionofficial"];
+}
+
+// The captains' seats, with the charter's bonus.
+Long getRank4Plus() {
+    const Long level = dd.myUnionTecs.findRow("id", kCharter)["level"];
+    std::optional<CharterLevel> row;
+    Long effectValue = 0;
+    if (level > 0) {
+        const NetTable found = qz.dbmanager.sql_fetch_rows(
+            "select effect3, params3 from cfg_league_tech_levelup where id = ?", {kCharter * 100 + level});
+        if (!found.empty()) {
+            row = CharterLevel{found.row(1)["effect3"], found.row(1)["params3"]};
+            if (const EffectRow* effect = dd.cfgEffect.find(int(row->effect))) effectValue = effect->value;
+        }
+    }
+    return captainSeats(level, row, effectValue);
+}
+
+}  // namespace
+
+std::string lastLogin(Seconds time) {
+    const auto seen = lastSeen(time, getServerTime());
+    if (!seen) return {};
+    return langString(seen->within ? "{0}天之内" : "{0}天前", seen->days);
+}
+
+void unionMemberLayer::onCreate() {
+    for (Long rank = 1; rank <= kRanks; ++rank) {
+        section(rank).onTap("head", [this, rank] { onShowRank(rank, false); });
+    }
+    auto& leader = section(kLeaderRank);
+    leader.onTap("content/help", [this] { showRights(); });
+    leader.child<Widget>("content/slot").onTap([this](Widget& slot) { showUser(slot.tag(), kLeaderRank); });
+    for (const char* slot : {"content/slot1", "content/slot2"}) {
+        section(kDeputyRank).child<Widget>(slot).onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+    }
+    onTap("rights", [this] { showRights(); });
+    onTap("mail", [this] { mailAll(); });
+    onTap("rightsPanel/close", [this] { closeRights(); });
+    onTap("card/close", [this] { onCloseUser(); });
+    onTap("card/up", [this] { levelUp(); });
+    onTap("card/down", [this] { levelDown(); });
+    onTap("card/kick", [this] { kickMember(); });
+    onTap("card/reinforce", [this] { addArmys(); });
+    onTap("card/transport", [this] { transport(); });
+    onTap("card/profile", [this] { showInfo(); });
+    for (const Long rank : {6, 5, 4}) {  // open at first
+        section(rank).show("content", true);
+        section(rank).setText("head/toggle", "▾");
+    }
+}
+
+Widget& unionMemberLayer::section(Long rank) const {
+    return child<Widget>(fmt::format("list/r{}", rank));
+}
+
+void unionMemberLayer::onShowUnionMember() {
+    r4Max = getRank4Plus();
+    show("mask", false);
+    child<GoldCounter>("gold").refresh();
+    for (auto& members : _members) members.clear();
+    _state.fill(0);
+}
+
+bool unionMemberLayer::onBefore() {
+    NetLayer& net = *qz.net;
+    whileOpen(
+        net.registerEvent(kTag, Qmb_rpc_getUnionMembers, [this](const UnionMembers& r) { onGetAllyMemberLists(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_rpc_getUnionMembersNum,
+                                [this](const UnionMemberCounts& r) { onGetUnionMembersNum(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_AllyMemberAction,
+                                [this](const MemberActionResult& r) { backAllyMemberAction(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
+    const std::string tag = dd.myUnion.text("unionflag");
+    for (Long rank = kRanks; rank >= 1; --rank) {
+        if (section(rank).child("content").isVisible()) queryMember(rank);
+    }
+    net.rpc(unionMemberCountsRequest(tag), Mask::Clear);
+    return true;
+}
+
+void unionMemberLayer::onStart() {
+    whileOpen(
+        qz.net->bindProperty(kGoldTag, "gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(qz.net->bindProperty(kRankTag, "unionofficial", [this](const FieldChange&) { freshMemberLogin(); }));
+    if (_rightsBuilt) return;
+    _rightsBuilt = true;
+    auto& rows = child<Widget>("rightsPanel/rows");
+    const NetTable rights = qz.dbmanager.sql_fetch_rows("select * from cfg_league_power order by id");
+    for (const auto right : rights) {
+        Widget& row = rows.addClone(child<Widget>("rightsPanel/right"));
+        row.setText("label", langString(TextId(right["description_lan"])));
+        for (Long rank = 1; rank <= kRanks; ++rank) {
+            row.show(fmt::format("t{}", rank), right[fmt::format("rank{}", rank)] == 1);
+        }
+    }
+}
+
+void unionMemberLayer::onEnd() {
+    if (qz.platform != Framework::kPlatformIos) {
+        section(kLeaderRank).setPicture("content/slot/face", "public/alpha.png");
+        section(kDeputyRank).setPicture("content/slot1/face", "public/alpha.png");
+        section(kDeputyRank).setPicture("content/slot2/face", "public/alpha.png");
+    }
+    selectUid = 0;
+    for (Long rank = 1; rank <= kDeputyRank; ++rank) {
+        if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kFillTag);
+        if (section(rank).child("content").isVisible()) closeSection(rank);
+    }
+    onCloseUser();
+}
+
+bool unionMemberLayer::onReturn() {
+    if (child("card").isVisible()) {
+        onCloseUser();
+        return true;
+    }
+    if (child("rightsPanel").isVisible()) {
+        closeRights();
+        return true;
+    }
+    leaveHome();
+    return false;
+}
+
+// Whoever asked closes the list: tell the home what shows once it has gone.
+void unionMemberLayer::leaveHome() {
+    if (auto* home = pop.getDialog<UnionView>(screen::union_)) {
+        if (pop.isShowing(screen::unionOption)) {
+            home->setManagerIndex(UnionManager::Option);
+        } else if (pop.isShowing(screen::union_)) {
+            home->setManagerIndex(UnionManager::None);
+        }
+    }
+}
+
+void unionMemberLayer::closeSection(Long rank) {
+    Widget& part = section(rank);
+    part.setText("head/toggle", "▸");
+    part.show("content", false);
+}
+
+void unionMemberLayer::onShowRank(Long rank, bool keep) {
+    Widget& part = section(rank);
+    if (part.child("content").isVisible() && !keep) return closeSection(rank);
+    part.setText("head/toggle", "▾");
+    part.show("content", true);
+    onShowULevel(rank);
+}
+
+void unionMemberLayer::onShowULevel(Long rank) {
+    if (_state[std::size_t(rank)] == 0) {
+        queryMember(rank);
+    } else {
+        showULevel(rank);
+    }
+}
+
+void unionMemberLayer::queryMember(Long rank) {
+    qz.net->rpc(unionMembersRequest(dd.myUnion.text("unionflag"), int(rank)), Mask::Clear);
+}
+
+void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {
+    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (result.rank < 1 || result.rank > kRanks) return;
+    _members[std::size_t(result.rank)] = result.rows;
+    showULevel(result.rank);
+}
+
+void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
+    slot.setPicture("face", getPlayerIcon(int(member.face)));
+    slot.setText("name", member.name);
+    slot.setText("level", fmt::format("LV.{}", member.level));
+    slot.setText("power", showKM(member.power));
+    slot.setText("login", lastLogin(member.lastupdate));
+    slot.show("login", myRank() >= kCaptainRank);
+}
+
+void unionMemberLayer::showULevel(Long rank) {
+    const auto& members = _members[std::size_t(rank)];
+    if (members.empty()) return;
+    _state[std::size_t(rank)] = 1;
+    Widget& content = section(rank).child<Widget>("content");
+    if (rank == kLeaderRank) {
+        if (members.size() == 1) {
+            fillMember(content.child<Widget>("slot"), members.front());
+            content.child("slot").setTag(Tag(members.front().uid));
+        }
+        content.show("slot", members.size() == 1);
+        return;
+    }
+    if (rank == kDeputyRank) {
+        section(rank).setText("head/count", fmt::format("{}/{}", members.size(), r5Max));
+        for (std::size_t i = 0; i < std::min<std::size_t>(members.size(), 2); ++i) {
+            Widget& slot = content.child<Widget>(i == 0 ? "slot1" : "slot2");
+            fillMember(slot, members[i]);
+            slot.setTag(Tag(members[i].uid));
+        }
+        content.show("slot2", members.size() > 1);
+        return;
+    }
+    auto& grid = content.child<Widget>("grid");
+    grid.stopActionByTag(kFillTag);
+    for (const auto& tile : grid.children()) tile->setVisible(false);
+    section(rank).setText("head/count", rank == kCaptainRank ? fmt::format("{}/{}", members.size(), r4Max)
+                                                             : std::to_string(members.size()));
+    const auto place = [this, rank](std::size_t i) {
+        auto& grid = section(rank).child<Widget>("content/grid");
+        const auto& list = _members[std::size_t(rank)];
+        if (i >= list.size()) return;
+        Widget* tile = grid.findChild<Widget>(Tag(-1 - Tag(i)));
+        if (!tile) {
+            tile = &grid.addClone(child<Widget>("tile"));
+            tile->setTag(Tag(-1 - Tag(i)));
+            tile->onTap([this, rank, i] {
+                const auto& now = _members[std::size_t(rank)];
+                if (i < now.size()) showUser(now[i].uid, rank);
+            });
+        }
+        fillMember(*tile, list[i]);
+        tile->setVisible(true);
+    };
+    for (std::size_t i = 0; i < std::min(members.size(), kFirstTiles); ++i) place(i);
+    if (members.size() > kFirstTiles) {
+        auto next = std::make_shared<std::size_t>(kFirstTiles);
+        grid.run(act::repeat(act::sequence(act::delay(kTileSeconds), act::call([place, next] { place((*next)++); })),
+                             int(members.size() - kFirstTiles)),
+                 kFillTag);
+    }
+}
+
+void unionMemberLayer::onGetUnionMembersNum(const UnionMemberCounts& result) {
+    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (result.tag != dd.myUnion.text("unionflag")) return;
+    const RankCounts& c = result.counts;
+    _member = {0, c._rank1, c._rank2, c._rank3, c._rank4, c._rank5, 1};
+    for (Long rank = 1; rank <= kRanks; ++rank) writeCount(rank);
+}
+
+void unionMemberLayer::writeCount(Long rank) {
+    const Long count = _member[std::size_t(rank)];
+    std::string text = std::to_string(count);
+    if (rank == kLeaderRank) text = "1/1";
+    if (rank == kDeputyRank) text = fmt::format("{}/{}", count, r5Max);
+    if (rank == kCaptainRank) text = fmt::format("{}/{}", count, r4Max);
+    section(rank).setText("head/count", text);
+    section(rank).show("head/count", true);
+}
+
+void unionMemberLayer::freshMemberLogin() {
+    const bool visible = myRank() >= kCaptainRank;
+    for (Long rank = 1; rank <= kRanks; ++rank) {
+        Widget& content = section(rank).child<Widget>("content");
+        if (!content.isVisible()) continue;
+        for (const char* slot : {"slot", "slot1", "slot2"}) {
+            if (auto* found = content.findChild<Widget>(slot)) found->show("login", visible);
+        }
+        if (auto* grid = content.findChild<Widget>("grid")) {
+            for (const auto& tile : grid->children()) static_cast<Widget&>(*tile).show("login", visible);
+        }
+    }
+}
+
+void unionMemberLayer::showRights() {
+    if (child("rightsPanel").isVisible()) return;
+    show("rightsPanel", true);
+    show("mask", true);
+}
+
+void unionMemberLayer::closeRights() {
+    show("rightsPanel", false);
+    show("mask", false);
+}
+
+void unionMemberLayer::mailAll() {
+    if (myRank() < kMailRank) return hud().onShowTips("\t" + langString("您的联盟权限不足"));
+    pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = dd.myUnion["unionid"], .alliance = true});
+}
+
+}  // namespace qelt

@@ -1,0 +1,40 @@
+// An alliance's message board, newest first, ten posts a page, and writing a post to it.
+#pragma once
+
+#include <vector>
+
+#include "engine/gfx/pictures.h"
+#include "framework/screen.h"
+#include "message/union/board.h"
+
+namespace qelt {
+
+class umessageLayer : public Screen {
+public:
+    void onShowUnionMessage(Id alliance);
+    bool onReturn() override;
+
+private:
+    enum class Page { Latest = 0, Newer = 1, Older = 2 };
+
+    void onCreate() override;
+    bool onBefore() override;
+    void onEnd() override;
+
+    void peakUnionMessage(Page page);
+    void updateUMessage(const BoardPageResult& result);
+    void showMessage(Id alliance, Id maxid, Id minid, int count);
+    void showWaiting(bool play, const char* place = nullptr);
+    bool waiting() const;
+    void showNewUnionMessage();
+    void sendUnionMessage();
+    void closeUMessage();
+    void onSendAllyComment(Code code);
+
+    Id _unionid = 0;
+    Id _lastID = 0;   // the newest post shown
+    Id _fristID = 0;  // the oldest
+    std::vector<Frame> _animFrames;
+};
+
+}  // namespace qelt

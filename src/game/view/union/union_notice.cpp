@@ -1,0 +1,141 @@
+// The alliance home's notice and advert panels, which officers use to edit the notice and to keep and send the advert.
+#include "engine/ui/edit_box.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/view/union/union_layer.h"
+#include "message/union/board.h"
+#include "state/alliance_writes.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Long kEditorRank = 4;
+constexpr int kCountdownTag = 1;
+
+bool mayEdit() {
+    return dd.myUnion["unionofficial"] >= kEditorRank;
+}
+
+void rankTooLow() {
+    hud().onShowTips("\t" + langString("您的联盟权限不足"));
+}
+
+void good(std::string_view source) {
+    hud().onShowTips("\t" + langString(source), TipStyle::Good);
+}
+
+}  // namespace
+
+void unionLayer::gateByRank() {
+    const bool editor = mayEdit();
+    for (const char* button :
+         {"adPanel/clear", "adPanel/save", "adPanel/send", "noticePanel/clear", "noticePanel/save"}) {
+        child<Widget>(button).setActive(editor);
+    }
+    cards().show("notice/edit", editor);
+    cards().show("info/ad", editor);
+}
+
+void unionLayer::slideIn(Widget& panel) {
+    panel.stopAllActions();
+    pop.showPopEffect(Effect::Rise2, panel);
+    show("mask", true);
+}
+
+void unionLayer::showNotice() {
+    auto& panel = child<Widget>("noticePanel");
+    panel.setText("input", dd.myUnion.text("nAllyBBS"));
+    slideIn(panel);
+}
+
+void unionLayer::closeNotice() {
+    auto& panel = child<Widget>("noticePanel");
+    panel.stopAllActions();
+    panel.setVisible(false);
+    hideMask();
+}
+
+void unionLayer::clearNotice() {
+    if (!mayEdit()) return rankTooLow();
+    setText("noticePanel/input", "");
+}
+
+void unionLayer::saveNotice() {
+    if (!mayEdit()) return rankTooLow();
+    const std::string text = child<EditBox>("noticePanel/input").text();
+    qz.net->rpc(allyNoticeRequest(text), Mask::Clear);
+    rememberSentNotice(text);
+    closeNotice();
+}
+
+// An empty notice leaves the card empty until the next info shows its placeholder.
+void unionLayer::onEditAllyBBS(Code code) {
+    if (code.ok()) cards().setText("notice/area/text", dd.myUnion.text("nAllyBBS"));
+}
+
+void unionLayer::showAD() {
+    auto& panel = child<Widget>("adPanel");
+    panel.stopAllActions();
+    qz.net->rpc(advertRequest(AdvertAction::Read), Mask::Clear);
+    slideIn(panel);
+}
+
+// The countdown goes on.
+void unionLayer::closeAD() {
+    show("adPanel", false);
+    hideMask();
+}
+
+void unionLayer::clearAd() {
+    setText("adPanel/input", "");
+}
+
+void unionLayer::saveAd() {
+    const std::string text = child<EditBox>("adPanel/input").text();
+    if (text == _adinfo.second) return good("广告保存成功");
+    qz.net->rpc(advertRequest(AdvertAction::Save, text), Mask::Clear);
+}
+
+void unionLayer::adUnion() {
+    qz.net->rpc(advertRequest(AdvertAction::Publish), Mask::Clear);
+}
+
+void unionLayer::onAllyAdvertise(const Advert& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    _adinfo = {result.time, result.text};
+    setText("adPanel/input", result.text);
+    updateAD();
+    switch (result.action) {
+        case AdvertAction::Read: {
+            auto& panel = child<Widget>("adPanel");
+            panel.stopActionByTag(kCountdownTag);
+            panel.run(act::forever(act::sequence(act::delay(1), act::call([this] { updateAD(); }))), kCountdownTag);
+            break;
+        }
+        case AdvertAction::Save: good("广告保存成功"); break;
+        case AdvertAction::Publish:
+            good("成功发送联盟广告");
+            show("adPanel", false);
+            hideMask();
+            break;
+    }
+}
+
+void unionLayer::updateAD() {
+    const auto& [end, text] = _adinfo;
+    if (end < 0) return;
+    const Seconds now = getServerTime();
+    const bool waiting = end >= now || text.empty();
+    const std::string left = waiting ? getLeftTime(std::max<Seconds>(end - now, 0)) : getLeftTime(0);
+    setText("adPanel/time", left);
+    cards().setText("info/ad/adtime", left);
+    child<Widget>("adPanel/send").setActive(!waiting && mayEdit());
+}
+
+}  // namespace qelt

@@ -1,0 +1,30 @@
+// A number that a player types into a box: cut to its whole part, and refused when it is no finite number or does not
+// fit in a long.
+#pragma once
+
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "native/numbers.h"
+
+namespace qelt {
+
+inline std::optional<Long> typedWholeNumber(std::string_view typed) {
+    const std::string text(typed);
+    const char* start = text.c_str();
+    while (*start == ' ') ++start;
+    if (*start == '\0') return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    if (end == start || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    const double whole = std::trunc(value);
+    // 2^63 itself is out of range; every double below it converts exactly.
+    if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
+    return Long(whole);
+}
+
+}  // namespace qelt
