@@ -126,7 +126,6 @@ void activities(Server& server) {
         c.server.world.number("arenaStarts") = c.server.now() + c.number();
         tellRooms(c.player());
     });
-
 }
 
 }  // namespace qelt::server
