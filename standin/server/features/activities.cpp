@@ -88,8 +88,10 @@ NetTable arenaRooms(Server& server) {
     return rooms;
 }
 
+// An empty list would take the player out of any room they are in, so nothing is told before a script opens one.
 void tellRooms(Player& p) {
-    p.send(Message(kRoomPush, p.uid(), Long(0)).addZeros(8).addRows(arenaRooms(p.server)));
+    const NetTable rooms = arenaRooms(p.server);
+    if (!rooms.empty()) p.send(Message(kRoomPush, p.uid(), Long(0)).addZeros(8).addRows(rooms));
 }
 
 void signUpForArena(Request& r) {
