@@ -25,9 +25,7 @@ const LevelTarget kLevelTargets[]{
 };
 constexpr Count kWinners[4]{50, 20, 10, 3};  // may reach each goal
 
-constexpr Cmd kRoomPush = 0x10000101;
-constexpr Long kArenaRoom = 7;
-constexpr Seconds kArenaLength = 2 * kHour;
+constexpr Long kArenaRoom = 1;  // the battlefield's room, announced at login
 constexpr Code kNotInAlliance = 26, kLeaderOnly = 28, kAlreadySignedUp = 31;
 constexpr SavedTable kSignedUp{"arenaSignUps", [] { return NetTable::plain({"unionid", "roomid"}); }};
 constexpr Long kSeason = 3;
@@ -79,30 +77,16 @@ void declareMonsterRush(Request& r) {
     r.ok();
 }
 
-// The arena's room, once a script has opened its sign-up; it is told at every login.
-NetTable arenaRooms(Server& server) {
-    NetTable rooms = tables::KFRoomInfo();
-    const Seconds start = server.world.number("arenaStarts");
-    if (start == 0) return rooms;
-    rooms.append().set("roomid", kArenaRoom).set("startime", start).set("endtime", start + kArenaLength);
-    return rooms;
-}
-
-// An empty list would take the player out of any room they are in, so nothing is told before a script opens one.
-void tellRooms(Player& p) {
-    const NetTable rooms = arenaRooms(p.server);
-    if (!rooms.empty()) p.send(Message(kRoomPush, p.uid(), Long(0)).addZeros(8).addRows(rooms));
-}
-
+// Dawn Watch signed up for the battlefield from the start; any other alliance may once, before it begins.
 void signUpForArena(Request& r) {
     const Long room = r.getLong();
     r.skip(4);
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNotInAlliance);
     require(r.player.myUnion["unionofficial"] >= Long(AllianceRank::Deputy), kLeaderOnly);  // R5 and above
-    require(room == kArenaRoom && r.server.world.number("arenaStarts") > r.server.now());
+    require(room == kArenaRoom && r.server.world.number("battlefieldStart") > r.server.now());
     NetTable& signedUp = r.server.world.table(kSignedUp);
-    require(!signedUp.findRow("unionid", alliance), kAlreadySignedUp);
+    require(alliance != kFriendlyAlliance && !signedUp.findRow("unionid", alliance), kAlreadySignedUp);
     signedUp.append().set("unionid", alliance).set("roomid", room);
     r.ok();
 }
@@ -121,13 +105,6 @@ void activities(Server& server) {
     server.on(0x178, declareMonsterRush);
     server.on(0x5c, todayEvent);
     server.on(0x301, signUpForArena);
-    server.onLogin(tellRooms);
-
-    // arena SECONDS: the cross-server arena takes sign-ups for so long, and every login is told of its room
-    server.command("arena", [](Command& c) {
-        c.server.world.number("arenaStarts") = c.server.now() + c.number();
-        tellRooms(c.player());
-    });
 }
 
 }  // namespace qelt::server
