@@ -162,6 +162,7 @@ void Player::charge(const Cost& cost) {
     require(cost.item == 0 || itemCount(cost.item) >= cost.itemCount, code::kNoItem);
 
     add(Resource::Gold, -cost.gold);
+    number("goldSpent") += cost.gold;  // for the events that reward spending
     for (std::size_t i = 0; i < amounts.size(); ++i) add(kCityResources[i], -amounts[i]);
     addItem(cost.item, -cost.itemCount);
 }

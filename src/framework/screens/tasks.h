@@ -1,16 +1,22 @@
 // The keys of the task and event screens.
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "framework/screens/key.h"
+#include "state/rules/activities.h"
 
 namespace qelt {
 
-// An activity by its id; `crossServer` for the battlefield's.
+// An activity row's screen gets the row's run (`realId`) and its cross-server flag; the level-target screen gets
+// the level activity's id and the progress of them all. Only the stronghold screen asks the event entry for the
+// arena's sign-up: an activity's run may have any number.
 struct ActivityArgs {
-    int id = 0;
-    bool crossServer = false;
+    std::int64_t id = 0;
+    std::int64_t iskua = 0;
+    std::map<std::int64_t, LevelActivity> levels;
+    bool arena = false;
 };
 
 // With neither id the task panel opens; with one, the player is led to where the task is done.

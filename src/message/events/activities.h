@@ -7,21 +7,11 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "state/rules/activities.h"
 
 namespace qelt {
 
 enum class RoomRanking { Players = 35, Alliances = 126 };
-
-struct LevelActivity {
-    struct Goal {
-        Count player = 0;  // how many have reached it
-        Count Max = 0;     // and how many may
-    };
-
-    Seconds startTime = 0, endTime = 0;
-    Count point = 0;
-    std::array<Goal, 4> goals{};
-};
 
 struct LevelActivities {
     Code code;

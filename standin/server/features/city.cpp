@@ -3,6 +3,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
+#include "state/rules/activities.h"
 #include "state/tables/tables.h"
 
 namespace qelt::server {
@@ -137,7 +138,9 @@ void growCity(Player& p) {
     growResearch(p);
     growArmy(p);
     growHeroes(p);
-    for (const PropRow& item : p.server.config.cfgProp) p.addItem(item.id, p.server.random.between(2, 12));
+    for (const PropRow& item : p.server.config.cfgProp) {
+        if (!isMissingLetter(item.id)) p.addItem(item.id, p.server.random.between(2, 12));
+    }
 }
 
 // Each group starts at its first task.

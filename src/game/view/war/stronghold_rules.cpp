@@ -159,7 +159,7 @@ void StrongholdInfoShowLayer::onJoin() {
         return;
     }
     if (room["startime"] < now) return tip("您的联盟没有报名参加跨服战场活动");
-    pop.onShowPopDialog(screen::ActiveUse, ActivityArgs{.id = kArenaSignUp, .crossServer = true});
+    pop.onShowPopDialog(screen::ActiveUse, ActivityArgs{.id = kArenaSignUp, .iskua = 1, .arena = true});
 }
 
 }  // namespace qelt

@@ -1,0 +1,448 @@
+#include "game/view/activity/activity_hub_layer.h"
+
+#include <algorithm>
+
+#include "engine/scene/actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/page_view.h"
+#include "engine/ui/widget.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/store.h"
+#include "framework/screens/tasks.h"
+#include "framework/upward/hud.h"
+#include "message/global_message.h"
+#include "state/config/config.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kReplyTag = 2;
+constexpr int kDots = 7;
+constexpr int kTurnAfter = 10;
+constexpr Seconds kEndingSoon = 5;  // a tap this close to the end is refused
+constexpr float kHoldBack = 1.5F;
+constexpr float kRemoveAfter = 2;
+constexpr Id kFirstBannerLevel = 1, kLastBannerLevel = 2;
+constexpr Id kFirstAllianceActivity = 101;
+constexpr Id kMonsterRushes[]{101, 121};
+constexpr Id kOwnPictures[]{35, 126};
+constexpr Long kAllServers = 2;
+constexpr int kBannerPictureBase = 2000000;
+constexpr int kFirstKindIcon = 2000001;
+
+constexpr std::string_view kFestival = "感恩狂欢";
+constexpr std::string_view kNotStarted = "活动尚未开始";
+constexpr std::string_view kEndsIn = "距离活动结束";
+
+bool isLevelTag(Long tag) {
+    return tag > 0 && tag < hub::kFirstRow;
+}
+
+bool isRowTag(Long tag) {
+    return tag > hub::kFirstRow && tag != hub::kRebate && tag != hub::kMonthCard;
+}
+
+// Texts by their id, or in the source language by their own column.
+std::string configText(ConstTableRow row, std::string_view column) {
+    if (qz.lang == -1) return row.text(column);
+    const Long id = row[fmt::format("{}_lan", column)];
+    return id == 0 ? std::string() : langString(id);
+}
+
+struct RowPictures {
+    std::string banner, icon;
+};
+
+RowPictures picturesOf(Long type, Id id, Long iskua, int image) {
+    if (type == kEventWindowType) return {"images/active/active_back.jpg", "images/active/active_icon.png"};
+    RowPictures pictures;
+    if (std::ranges::find(kOwnPictures, id) != std::end(kOwnPictures))
+        pictures = {"images/active/active_back3.jpg", "images/active/active_icon33.png"};
+    else
+        pictures = {fmt::format("images/icon/battle/type/active_{}.jpg", image - kBannerPictureBase),
+                    image == kFirstKindIcon ? "ico_huo_1.png" : "ico_huo_2.png"};
+    if (iskua == kAllServers) pictures.icon = "images/active/active_icon.png";
+    return pictures;
+}
+
+std::string levelBanner(Id id) {
+    return id == kFirstBannerLevel ? "images/icon/task/gold/1900004.jpg" : "images/icon/task/gold/HQup.jpg";
+}
+
+std::string levelIcon(Id id) {
+    return id == kFirstBannerLevel ? "huodongico_02.png" : "huodongico_01.png";
+}
+
+// The month card and the rebate have no name line, and an entry counted down to zero no time line.
+void hideEmptyLines(Widget& item) {
+    for (const char* line : {"heading", "name", "time"}) item.show(line, !item.child<Label>(line).text().empty());
+}
+
+void setTime(Widget& item, const std::string& text) {
+    item.setText("time", text);
+    item.show("time");
+}
+
+void tip(std::string_view text) {
+    hud().onShowTips("\t" + langString(text));
+}
+
+}  // namespace
+
+std::string activityCountdown(Seconds start, Seconds end, Seconds now) {
+    if (start > now) return langString(kNotStarted) + ": " + getLeftTime(start - now, ":");
+    return langString(kEndsIn) + ": " + getLeftTime(end - now, ":");
+}
+
+RowScreen rowScreenOf(Long type, Id id) {
+    if (type == kEventWindowType) return RowScreen::Festival;
+    if (std::ranges::find(kMonsterRushes, id) != std::end(kMonsterRushes)) return RowScreen::MonsterRush;
+    return RowScreen::Ranked;
+}
+
+void ActivityshouLayer::onCreate() {
+    setPanelName("Activityshou");
+    auto& banner = child<PageView>("banner/pages");
+    banner.onPageTurned([this](PageView& view) {
+        _titck = 0;
+        showItemByIndex(view.currentPage());
+    });
+    onTap("banner/left", [this] {
+        auto& view = child<PageView>("banner/pages");
+        _titck = 0;
+        if (view.currentPage() > 0) view.turnTo(view.currentPage() - 1);
+    });
+    onTap("banner/right", [this] {
+        auto& view = child<PageView>("banner/pages");
+        _titck = 0;
+        if (view.currentPage() < view.pageCount() - 1) view.turnTo(view.currentPage() + 1);
+    });
+    const auto pop = [this](Widget& control) { onPop(control); };
+    child<Widget>("page").onTap(pop);
+    child<Widget>("item").onTap(pop);
+    child<Widget>("item/go").onTap(pop);
+}
+
+void ActivityshouLayer::onShowActivityshou() {
+    _init = true;
+    setPicture("banner/back", "images/ui/huodong_back.jpg");
+    initDate();
+}
+
+void ActivityshouLayer::initDate() {
+    _Cfg_Activity.clear();
+    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_level_activity");
+    for (const auto row : rows) _Cfg_Activity[row["id"]] = {configText(row, "name"), configText(row, "help4")};
+    _info.clear();
+}
+
+bool ActivityshouLayer::onBefore() {
+    _titck = 0;
+    _leaving.clear();
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kReplyTag, Qmb_GetActScrambleUserInfo,
+                                [this](const LevelActivities& r) { onGetTaskList(r); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_GetActivityLists, [this](const Code& code) { onGetTaskListEx(code); }));
+    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNActivity, [this] { onGetTaskListEx(Code{}); }));
+    every(1, [this] { update(); });
+    const bool running = dd.myinfo["ActiveID"] > 0 && dd.myinfo["ActiveEnd"] > getServerTime();
+    show("banner", running);
+    show("empty", !running);
+    return true;
+}
+
+void ActivityshouLayer::onStart() {
+    qz.net->rpc(levelActivitiesRequest(), Mask::Clear);
+    qz.net->rpc(activityListsRequest(), Mask::Clear);
+}
+
+void ActivityshouLayer::onEnd() {
+    child<PageView>("banner/pages").removeAllChildren();
+    child<ListView>("list").removeAllChildren();
+    _leaving.clear();
+    if (qz.platform != Framework::kPlatformIos) setPicture("banner/back", "public/alpha.png");
+}
+
+void ActivityshouLayer::onGetTaskList(const LevelActivities& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    _info = result.byId;
+    initPageView();
+    showList();
+}
+
+void ActivityshouLayer::onGetTaskListEx(Code code) {
+    if (!code.ok()) return hud().onShowCodeTips(code);
+    initPageView();
+    showList();
+}
+
+// Rows whose kind has no config row are left out, as nothing could be shown for them.
+bool ActivityshouLayer::isShownRow(int row) const {
+    if (row < 1 || row > dd.ActiveInfo.rowCount()) return false;
+    return dd.ActiveInfo.getLong(row, "type") == kEventWindowType ||
+           dd.Cfg_Activity_type.find(int(dd.ActiveInfo.getLong(row, "id"))) != nullptr;
+}
+
+bool ActivityshouLayer::rebateOpen() const {
+    if (dd.GoldActivity.rowCount() == 0) return false;
+    const Seconds now = getServerTime();
+    return dd.GoldActivity["startTime"] < now && now < dd.GoldActivity["activityEnd"];
+}
+
+std::vector<Long> ActivityshouLayer::bannerTags() const {
+    std::vector<Long> tags;
+    for (int row = 1; row <= dd.ActiveInfo.rowCount(); ++row) {
+        if (isShownRow(row)) tags.push_back(hub::kFirstRow + row);
+    }
+    for (Id id = kFirstBannerLevel; id <= kLastBannerLevel; ++id) {
+        if (_info.contains(id) && _Cfg_Activity.contains(id)) tags.push_back(id);
+    }
+    return tags;
+}
+
+std::vector<Long> ActivityshouLayer::listTags() const {
+    std::vector<Long> tags{hub::kMonthCard};
+    if (rebateOpen()) tags.push_back(hub::kRebate);
+    for (int row = 1; row <= dd.ActiveInfo.rowCount(); ++row) {
+        if (isShownRow(row)) tags.push_back(hub::kFirstRow + row);
+    }
+    for (const auto& [id, progress] : _info) {
+        if (id > 0 && id < hub::kFirstRow && _Cfg_Activity.contains(id)) tags.push_back(id);
+    }
+    return tags;
+}
+
+// A page carries the tag of the entry at its place; when the entries changed, the pages are made again in order.
+void ActivityshouLayer::initPageView() {
+    show("banner");
+    show("empty", false);
+    auto& pages = child<PageView>("banner/pages");
+    const std::vector<Long> tags = bannerTags();
+    std::vector<Long> present;
+    for (int index = 0; index < pages.pageCount(); ++index) present.push_back(pages.page(index).tag());
+    if (present != tags) {
+        pages.removeAllChildren();
+        for (const Long tag : tags) pages.addClone(child<Widget>("page")).setTag(tag);
+    }
+    for (int index = 0; index < pages.pageCount(); ++index) {
+        Widget& page = pages.page(index);
+        const Long tag = page.tag();
+        if (isLevelTag(tag)) {
+            page.setPicture("picture", levelBanner(tag));
+        } else {
+            const int row = int(tag - hub::kFirstRow);
+            const Id id = dd.ActiveInfo.getLong(row, "id");
+            const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
+            page.setPicture("picture", picturesOf(dd.ActiveInfo.getLong(row, "type"), id,
+                                                  dd.ActiveInfo.getLong(row, "iskua"), kind ? kind->image : 0)
+                                           .banner);
+        }
+    }
+    const int count = pages.pageCount();
+    for (int n = 1; n <= kDots; ++n) show(fmt::format("banner/Check{}", n), n <= count);
+    pages.turnTo(0, 0);
+    showItemByIndex(0);
+}
+
+void ActivityshouLayer::refreshBannerTime(int index) {
+    const auto& pages = child<PageView>("banner/pages");
+    if (index < 0 || index >= pages.pageCount()) return;
+    const Long tag = pages.page(index).tag();
+    const Seconds now = getServerTime();
+    if (isLevelTag(tag)) {
+        if (const auto found = _info.find(tag); found != _info.end())
+            setText("banner/time", activityCountdown(found->second.startTime, found->second.endTime, now));
+        return;
+    }
+    const int row = int(tag - hub::kFirstRow);
+    if (row < 1 || row > dd.ActiveInfo.rowCount()) return;
+    setText("banner/time",
+            activityCountdown(dd.ActiveInfo.getLong(row, "startTime"), dd.ActiveInfo.getLong(row, "endTime"), now));
+}
+
+void ActivityshouLayer::showItemByIndex(int index) {
+    for (int n = 1; n <= kDots; ++n) child<CheckBox>(fmt::format("banner/Check{}", n)).setChecked(false);
+    const auto& pages = child<PageView>("banner/pages");
+    const int count = pages.pageCount();
+    if (index < 0 || index >= count) {
+        show("banner/left", false);
+        show("banner/right", false);
+        setText("banner/name", "");
+        setText("banner/time", "");
+        return;
+    }
+    if (index < kDots) child<CheckBox>(fmt::format("banner/Check{}", index + 1)).setChecked(true);
+    show("banner/left", index > 0);
+    show("banner/right", index < count - 1);
+    const Long tag = pages.page(index).tag();
+    refreshBannerTime(index);
+    if (isLevelTag(tag)) {
+        if (const auto found = _Cfg_Activity.find(tag); found != _Cfg_Activity.end())
+            setText("banner/name", found->second.name);
+        return;
+    }
+    const int row = int(tag - hub::kFirstRow);
+    if (row < 1 || row > dd.ActiveInfo.rowCount()) return;
+    if (dd.ActiveInfo.getLong(row, "type") == kEventWindowType) return setText("banner/name", langString(kFestival));
+    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(dd.ActiveInfo.getLong(row, "id")));
+    setText("banner/name", kind ? langString(kind->name) : std::string());
+}
+
+Widget* ActivityshouLayer::findItem(Long tag) {
+    auto& list = child<ListView>("list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        if (list.item(i).tag() == tag) return &list.item(i);
+    }
+    return nullptr;
+}
+
+// Items are found by their tags and written again; those whose entry has gone are dropped.
+void ActivityshouLayer::showList() {
+    auto& list = child<ListView>("list");
+    const std::vector<Long> tags = listTags();
+    for (std::size_t i = list.itemCount(); i-- > 0;) {
+        if (std::ranges::find(tags, list.item(i).tag()) == tags.end()) list.removeItem(i);
+    }
+    std::erase_if(_leaving, [&](Long tag) { return std::ranges::find(tags, tag) == tags.end(); });
+    for (const Long tag : tags) {
+        Widget* item = findItem(tag);
+        if (!item) {
+            item = &list.addClone(child<Widget>("item"));
+            item->setTag(tag);
+            item->child("go").setTag(tag);
+        }
+        writeItem(*item, tag);
+    }
+}
+
+void ActivityshouLayer::writeItem(Widget& item, Long tag) {
+    const Seconds now = getServerTime();
+    item.setText("heading", "");
+    item.setText("time", "");
+    if (tag == hub::kMonthCard) {
+        item.setPicture("icon", "mouthcard.png");
+        item.setText("heading", langString("月卡"));
+        item.setText("info", langString("购买月卡每日可领取金币"));
+        return hideEmptyLines(item);
+    }
+    if (tag == hub::kRebate) {
+        item.setPicture("icon", "images/active/active_icon34.png");
+        item.setText("heading", langString("消耗返利活动"));
+        item.setText("info", langString("每消耗1枚金币，可得到一点金币"));
+        item.setText("time", langString(kEndsIn) + ": " + getLeftTime(dd.GoldActivity["activityEnd"] - now, ":"));
+        return hideEmptyLines(item);
+    }
+    Seconds start = 0, end = 0;
+    if (isLevelTag(tag)) {
+        const LevelConfig& config = _Cfg_Activity[tag];
+        item.setPicture("icon", levelIcon(tag));
+        item.setText("name", config.name);
+        item.setText("info", config.info);
+        start = _info[tag].startTime;
+        end = _info[tag].endTime;
+    } else {
+        const int row = int(tag - hub::kFirstRow);
+        const Long type = dd.ActiveInfo.getLong(row, "type");
+        const Id id = dd.ActiveInfo.getLong(row, "id");
+        start = dd.ActiveInfo.getLong(row, "startTime");
+        end = dd.ActiveInfo.getLong(row, "endTime");
+        if (type == kEventWindowType) {
+            item.setPicture("icon", "images/active/active_icon.png");
+            item.setText("name", langString(kFestival));
+            item.setText("info", langString("感恩狂欢已开启！"));
+        } else {
+            const ActivityTypeRow& kind = *dd.Cfg_Activity_type.find(int(id));
+            item.setPicture("icon", picturesOf(type, id, dd.ActiveInfo.getLong(row, "iskua"), kind.image).icon);
+            item.setText("name", langString(kind.name));
+            item.setText("info", langString(kind.info));
+        }
+    }
+    if ((start > now ? start : end) - now > 0) item.setText("time", activityCountdown(start, end, now));
+    hideEmptyLines(item);
+}
+
+void ActivityshouLayer::update() {
+    const Seconds now = getServerTime();
+    refreshBannerTime(child<PageView>("banner/pages").currentPage());
+    for (const auto& [id, progress] : _info) {
+        if (Widget* item = isLevelTag(id) ? findItem(id) : nullptr)
+            setTime(*item, activityCountdown(progress.startTime, progress.endTime, now));
+    }
+    if (rebateOpen()) {
+        if (Widget* item = findItem(hub::kRebate))
+            setTime(*item, langString(kEndsIn) + ": " + getLeftTime(dd.GoldActivity["activityEnd"] - now, ":"));
+    }
+    for (int row = 1; row <= dd.ActiveInfo.rowCount(); ++row) {
+        const Long tag = hub::kFirstRow + row;
+        Widget* item = findItem(tag);
+        if (!item) continue;
+        const Seconds start = dd.ActiveInfo.getLong(row, "startTime"), end = dd.ActiveInfo.getLong(row, "endTime");
+        if (start > now || end > now) {
+            setTime(*item, activityCountdown(start, end, now));
+        } else if (std::ranges::find(_leaving, tag) == _leaving.end()) {
+            // Once only: the item goes, and takes the delayed call along if the hub closes first.
+            _leaving.push_back(tag);
+            performWithDelay(
+                *item,
+                [this, tag](Node& leaving) {
+                    std::erase(_leaving, tag);
+                    leaving.removeFromParent();
+                },
+                kRemoveAfter);
+        }
+    }
+    if (++_titck < kTurnAfter) return;
+    _titck = 0;
+    auto& pages = child<PageView>("banner/pages");
+    if (pages.pageCount() == 0) return;
+    const int page = pages.currentPage();
+    pages.turnTo(page >= pages.pageCount() - 1 ? 0 : page + 1);
+}
+
+void ActivityshouLayer::holdBack(Widget& control) {
+    control.setTouchable(false);
+    performWithDelay(
+        control, [](Node& held) { static_cast<Widget&>(held).setTouchable(true); }, kHoldBack);
+}
+
+void ActivityshouLayer::onPop(Widget& control) {
+    const Long tag = control.tag();
+    const Seconds now = getServerTime();
+    if (tag == hub::kMonthCard) return void(pop.onShowPopDialog(screen::card));
+    if (tag == hub::kRebate) return void(pop.onShowPopDialog(screen::ActivityneiExx));
+    if (isLevelTag(tag)) {
+        const auto found = _info.find(tag);
+        if (found == _info.end()) return;
+        if (found->second.startTime > now) return tip(kNotStarted);
+        if (found->second.endTime < now + kEndingSoon) return tip("活动已经结束");
+        holdBack(control);
+        pop.onShowPopDialog(screen::Activitynei, {.id = tag, .levels = _info});
+        return;
+    }
+    const int row = int(tag - hub::kFirstRow);
+    if (!isRowTag(tag) || row > dd.ActiveInfo.rowCount()) return;
+    const auto activity = dd.ActiveInfo.row(row);
+    if (activity["startTime"] > now) return tip(kNotStarted);
+    if (activity["endTime"] < now + kEndingSoon) return tip("活动已经结束");
+    if (dd.myUnion["unionid"] <= 0 && activity["id"] >= kFirstAllianceActivity)
+        return tip("这是一个联盟活动，请先加入一个联盟。");
+    holdBack(control);
+    switch (rowScreenOf(activity["type"], activity["id"])) {
+        case RowScreen::Festival: pop.onShowPopDialog(screen::ActiveInfo, activity["endTime"]); break;
+        case RowScreen::MonsterRush:
+            pop.onShowPopDialog(screen::ActiveUse, {.id = activity["realId"], .iskua = activity["iskua"]});
+            break;
+        case RowScreen::Ranked: pop.onShowPopDialog(screen::ActivityneiEx, {.id = activity["realId"]}); break;
+    }
+}
+
+}  // namespace qelt

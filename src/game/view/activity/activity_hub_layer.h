@@ -1,0 +1,70 @@
+// The activity hub of the activity hall: the month card, the rebate, the running activities and the level targets, in
+// a turning banner and a list, each leading to its own screen.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "framework/screen.h"
+#include "message/events/activities.h"
+
+namespace qelt {
+
+class Widget;
+
+// The tags that name an entry of the hub, on its banner page, its list item and the item's go button.
+namespace hub {
+inline constexpr Long kMonthCard = 9999;
+inline constexpr Long kRebate = 9998;
+inline constexpr Long kFirstRow = 100;  // row i of `ActiveInfo` is 100 + i; a level activity is its id
+}  // namespace hub
+
+// "Not started: 01:00:00" or "Ends in: 00:10:00", for an entry with that start and end at time `now`.
+std::string activityCountdown(Seconds start, Seconds end, Seconds now);
+
+// What a tap on an activity row leads to, once its window and the alliance have been checked.
+enum class RowScreen { Festival, MonsterRush, Ranked };
+RowScreen rowScreenOf(Long type, Id id);
+
+class ActivityshouLayer : public Screen {
+public:
+    void onShowActivityshou();
+
+private:
+    struct LevelConfig {
+        std::string name, info;
+    };
+
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+
+    void initDate();
+    void onGetTaskList(const LevelActivities& result);
+    void onGetTaskListEx(Code code);
+    void initPageView();
+    void showItemByIndex(int index);
+    void showList();
+    void update();
+    void onPop(Widget& control);
+    void holdBack(Widget& control);
+
+    std::vector<Long> bannerTags() const;
+    std::vector<Long> listTags() const;
+    bool isShownRow(int row) const;
+    bool rebateOpen() const;
+    void writeItem(Widget& item, Long tag);
+    Widget* findItem(Long tag);
+    void refreshBannerTime(int index);
+
+    bool _init = false;
+    std::map<Id, LevelConfig> _Cfg_Activity;
+    std::map<Id, LevelActivity> _info;
+    int _titck = 0;
+    std::vector<Long> _leaving;  // row items whose removal is under way
+};
+
+}  // namespace qelt

@@ -1,0 +1,81 @@
+#include "game/view/activity/festival_layer.h"
+
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "message/events/activities.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kReplyTag = 2;
+constexpr Tag kTitleCard = 1;
+
+struct Part {
+    std::string_view heading, body;
+};
+// clang-format off
+constexpr Part kParts[]{
+    {"砸彩蛋，赢奖励", "复活节庆典活动期间，采集资源有概率获得彩蛋，而攻击世界地图上的僵尸可获得打开彩蛋需要的锤子。锤子的品质越高，砸开奖励获得的奖励越丰厚。"},
+    {"百合祭神像", "复活节庆典活动期间，开放联盟复活节神像，联盟成员消费金币，砸彩蛋，皆可获得升级神像需要的百合。升级神像可为所有联盟成员赢取丰厚奖励。"},
+    {"彩蛋英雄", "活动期间，使用锤子砸开彩蛋可获得积分，锤子的品质越高，获得的积分越高！"}};
+// clang-format on
+
+}  // namespace
+
+void ActiveInfoLayer::onCreate() {
+    setPanelName("ActiveInfo");
+}
+
+void ActiveInfoLayer::onShowActiveInfo(Seconds end) {
+    _Time = end;
+}
+
+bool ActiveInfoLayer::onBefore() {
+    whileOpen(
+        qz.net->registerEvent(kReplyTag, Qmb_GetTodayEvent, [this](const TodayEvent& r) { onGetTaskList(r.code); }));
+    qz.net->rpc(todayEventRequest(), Mask::Clear);
+    return true;
+}
+
+void ActiveInfoLayer::onStart() {
+    every(1, [this] { update(); });
+}
+
+void ActiveInfoLayer::onEnd() {
+    child<ListView>("list").removeAllChildren();
+}
+
+void ActiveInfoLayer::onGetTaskList(Code code) {
+    if (!code.ok()) return hud().onShowCodeTips(code);
+    showList();
+}
+
+// Built from nothing at each success, so a second reply cannot double it.
+void ActiveInfoLayer::showList() {
+    auto& list = child<ListView>("list");
+    list.removeAllChildren();
+    Widget& card = list.addClone(child<Widget>("titleCard"));
+    card.setTag(kTitleCard);
+    card.setPicture("picture", "images/active/active_back.jpg");
+    card.setPicture("frame", "images/active/active_di.png");
+    for (const Part& part : kParts) {
+        Widget& block = list.addClone(child<Widget>("block"));
+        block.setText("heading", langString(part.heading));
+        block.setText("body", langString(part.body));
+    }
+}
+
+void ActiveInfoLayer::update() {
+    auto& list = child<ListView>("list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        if (list.item(i).tag() == kTitleCard) list.item(i).setText("time", getLeftTime(_Time - getServerTime(), ":"));
+    }
+}
+
+}  // namespace qelt
