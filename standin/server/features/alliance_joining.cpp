@@ -9,8 +9,8 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kTag = 3, kName = 15;
-constexpr Code kTaken = 3, kInAlliance = 32, kNoSuchRequest = 31;  // as in cfg_recode
+constexpr int kTag = 3, kName = 15, kNotice = 256;
+constexpr Code kTaken = 3, kNoAlliance = 26, kInAlliance = 32, kNoSuchRequest = 31;  // as in cfg_recode
 constexpr Long kInvitation = 1, kApplication = 2;
 constexpr Long kAccept = 1, kRefuse = 2;
 constexpr Long kJoinedEvent = 3;
@@ -198,10 +198,9 @@ void rankPage(Request& r) {
 // Members who never log in, so that the alliance keeps its size and power as others join and leave.
 void enrol(Server& server, Id alliance, const Founded& f) {
     constexpr const char* kNames[]{"Guard", "Scout", "Warden", "Smith", "Rider", "Archer", "Miner", "Herald"};
-    constexpr Long kRanks[]{6, 5, 4, 3, 3, 2, 2, 1};
     for (Long n = 0; n < f.members; ++n) {
         const Id uid = 900'000 + server.nextId("rosterMember");
-        const Long rank = kRanks[std::min<std::size_t>(std::size_t(n), std::size(kRanks) - 1)];
+        const Long rank = n == 0 ? 6 : n <= 2 ? 5 : n <= 6 ? 4 : 3 - n % 3;  // a leader, two deputies, four captains
         const std::string name =
             n == 0 ? fmt::format("{} Lord", f.tag) : fmt::format("{} {} {}", f.tag, kNames[n % 8], n);
         server.world.table(kRoster)
@@ -215,6 +214,45 @@ void enrol(Server& server, Id alliance, const Founded& f) {
             .set("face", 1000 + uid % 20)
             .set("lastupdate", server.now() - 3600 * (uid % 30));
     }
+}
+
+TableRow tagged(Server& server, std::string_view tag) {
+    for (const auto row : server.world.table(kAlliances)) {
+        if (row.text("unionflag") == tag) return row;
+    }
+    return {};
+}
+
+Id leaderOf(Server& server, Id alliance) {
+    for (Player* member : membersOf(server, alliance)) {
+        if (member->myUnion["unionofficial"] == Long(AllianceRank::Leader)) return member->uid();
+    }
+    for (const auto listed : server.world.table(kRoster)) {
+        if (listed["unionid"] == alliance && listed["ulevel"] == Long(AllianceRank::Leader)) return listed["uid"];
+    }
+    return 0;
+}
+
+void overview(Request& r) {
+    const std::string tag = r.getString(kTag);
+    ranked(r.server);
+    const TableRow u = tagged(r.server, tag);
+    require(u, kNoAlliance);
+    r.ok(u["rank"], FixedText{u.text("unionflag"), kTag}, FixedText{u.text("unionname"), kName},
+         FixedText{u.text("master"), kName}, u["totem"], u["lan"], u["member"], u["memberMax"],
+         FixedText{u.text("nAllyBBS"), kNotice}, leaderOf(r.server, u["unionid"]), u["unionid"], u["rule"], u["time"]);
+}
+
+// Of the technologies only the count travels: none are told of another alliance.
+void detail(Request& r) {
+    const Id id = r.getLong();
+    ranked(r.server);
+    const TableRow u = r.server.world.table(kAlliances).findRow("unionid", id);
+    require(u, kNoAlliance);
+    r.ok(id, FixedText{u.text("unionflag"), kTag}, FixedText{u.text("unionname"), kName}, u["totem"],
+         FixedText{u.text("master"), kName}, u["member"], u["memberMax"], u["rank"], SuperLong{u["power"]},
+         FixedText{u.text("nAllyBBS"), kNotice}, u["level"], 0, 0, 0, 0, 0, u["boxlevel"], u["boxexp"], u["boxtotal"],
+         leaderOf(r.server, id), Long(0));
 }
 
 void settle(Server& server) {
@@ -314,6 +352,8 @@ void alliance_joining(Server& server) {
     server.on(0x026, invites);
     server.on(0x118, answerInvitation);
     server.on(0x030, rankPage);
+    server.on(0x021, overview);
+    server.on(0x031, detail);
     server.onNewWorld(settle);
     server.onSeed(City::New, newcomer);
 }
