@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "game/view/union/no_union_layer.h"
+#include "game/view/union/union_help_layer.h"
 #include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_info_layer.h"
 #include "game/view/union/union_inner_rank_layer.h"
@@ -23,6 +24,7 @@ void addAllianceScreens() {
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
     pop.add(screen::noUnion, &noUnionLayer::onShowNoUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::unionRank, &unionRankLayer::onShowUnionRank, {.level = Level::Child});
+    pop.add(screen::unionHelp, &unionHelpLayer::onShowUnionHelp, {.effect = Effect::Fade});
     pop.add(screen::unionInfo, &unionInfoLayer::onShowUnionInfoLayer, {.effect = Effect::Fade});
 }
 
