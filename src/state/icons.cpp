@@ -47,6 +47,11 @@ std::string getHeroLockIcon(int hero) {
     return rowIcon("hero/lock", dd.cfgHero.find(hero), &HeroRow::pic, 1);
 }
 
+std::string getHeroBigLockIcon(int hero) {
+    const HeroRow* row = dd.cfgHero.find(hero);
+    return fmt::format("images/icon/hero/big/lock_{}.png", row ? row->pic : 1);
+}
+
 std::string getArmyIcon(int soldier) {
     return rowIcon("armys", dd.cfgSoldier.find(soldier), &SoldierRow::picId, 1500001);
 }
@@ -69,6 +74,10 @@ std::string getArmIcon(int equipment) {
 
 std::string getArmIconByType(int type) {
     return getArmIcon(10 * type + 1);
+}
+
+std::string getArmGreyIcon(int slot) {
+    return icon("arms/grey", slot);
 }
 
 std::string getEffectIcon(int buff) {

@@ -9,6 +9,7 @@ std::string getHeroImg(int hero);
 std::string getHeroBigIcon(int hero);  // the same, but for its fallback
 std::string getHeroIcon(int hero);
 std::string getHeroLockIcon(int hero);
+std::string getHeroBigLockIcon(int hero);  // a slot of the war college that is still locked
 std::string getArmyIcon(int soldier);
 std::string getTecIcon(int tec);
 std::string getUnionTecIcon(int tec);
@@ -16,6 +17,7 @@ std::string getUnionGiftIcon(int gift);
 std::string getToolsIcon(int item);
 std::string getArmIcon(int equipment);
 std::string getArmIconByType(int type);  // in its first colour
+std::string getArmGreyIcon(int slot);    // an empty equipment slot
 std::string getEffectIcon(int buff);
 std::string getEffectIcon2(int effect);
 std::string getHuizhangIcon(int crystal);

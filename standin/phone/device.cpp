@@ -91,19 +91,18 @@ void Device::openStore(const std::string& products, std::function<void(const Pur
     });
 }
 
-void Device::offer(const std::string& product, const std::string& gold) {
+// The price shown is the product list's; what the game passes beside the product is not shown.
+void Device::offer(const std::string& product, const std::string&) {
     const auto price = _prices.find(product);
     if (price == _prices.end()) return screen.ask({"🛒", "Store", "This item is not for sale.", {{"OK"}}});
-    const auto buy = [=, this] {
+    const auto buy = [product, this] {
         auto receipts = unfinishedReceipts();
-        receipts.push_back(fmt::format("order:{},product:{},gold:{}", secureRandomId(), product, gold));
+        receipts.push_back(fmt::format("order:{},product:{}", secureRandomId(), product));
         storeUnfinished(receipts);
         _deliver(readPurchase(receipts.back()));
     };
-    screen.ask({"💰",
-                fmt::format("{} gold", gold),
-                "A simulated purchase: nothing is charged.",
-                {{"Cancel"}, {"Buy for " + price->second, buy}}});
+    screen.ask(
+        {"💰", product, "A simulated purchase: nothing is charged.", {{"Cancel"}, {"Buy for " + price->second, buy}}});
 }
 
 void Device::finishPurchase(const std::function<bool(const Purchase&)>& which) {

@@ -177,7 +177,7 @@ Count Player::give(const Gift& gift) {
         case GiftKind::Gold: add(Resource(gift.kind), gift.count); return held(Resource(gift.kind));
         case GiftKind::Soldier: return addSoldiers(gift.id, gift.count);
         case GiftKind::UnionContribution: return addClamped(myUnion.row(1), "unionpoint", gift.count);
-        case GiftKind::VipPoints: return addClamped(myinfo.row(1), "vippoint", gift.count);
+        case GiftKind::VipPoints: return addVipPoints(gift.count);
         case GiftKind::Crystal:
             for (Count i = 0; i < gift.count; ++i) addCrystal(gift.id);
             return gift.count;
@@ -187,6 +187,14 @@ Count Player::give(const Gift& gift) {
         case GiftKind::Effect: addBoost(gift.id / kEffectGiftScale, gift.id % kEffectGiftScale, gift.count); return 0;
         default: return 0;  // shown as a reward, kept nowhere
     }
+}
+
+// Enough points raise the level to the highest whose `point` they reach; none is ever lost.
+Count Player::addVipPoints(Count amount) {
+    const Count points = addClamped(myinfo.row(1), "vippoint", amount);
+    const auto reached = server.db.fetchLong("select max(vip) from cfg_vip where point <= ?", {points});
+    if (reached && *reached > myinfo["vip"]) myinfo.set("vip", *reached);
+    return points;
 }
 
 void Player::grant(const std::vector<Gift>& gifts, Long source, Long parameter) {

@@ -94,6 +94,7 @@ public:
     void charge(const Cost& cost);
     // Gives the new total of what was given.
     Count give(const Gift& gift);
+    Count addVipPoints(Count amount);
     // Gives them and sends the drop push, by whose source a screen knows its rewards.
     void grant(const std::vector<Gift>& gifts, Long source, Long parameter = 0);
 

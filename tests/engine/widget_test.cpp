@@ -140,6 +140,23 @@ TEST_F(Widgets, AnEditBoxCountsCharactersAndFiltersWhatIsPasted) {
     EXPECT_EQ(edit.text(), "15");
 }
 
+// A name travels in 15 bytes: a character that would be cut in two is refused whole.
+TEST_F(Widgets, AnEditBoxWithAByteLimitTakesOnlyWholeCharactersThatFit) {
+    auto& edit = root->child<EditBox>("edit");
+    edit.setMaxLength(15);
+    edit.setMaxBytes(15);
+    tap(edit);
+    type("王者之城abc");
+    EXPECT_EQ(edit.text(), "王者之城abc");
+    type("d");
+    EXPECT_EQ(edit.text(), "王者之城abc");
+    for (int i = 0; i < 3; ++i) key(Key::Backspace);
+    type("🌾");
+    EXPECT_EQ(edit.text(), "王者之城");
+    type("城x");
+    EXPECT_EQ(edit.text(), "王者之城城");
+}
+
 TEST_F(Widgets, EditingEndsByReturnByATouchElsewhereAndByLeaving) {
     auto& edit = root->child<EditBox>("edit");
     edit.onEdit([&](EditBox&, EditEvent event) {

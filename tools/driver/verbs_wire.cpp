@@ -80,6 +80,7 @@ const NetTable& syncedTable(const std::string& name) {
         {"myeffect", &dd.myeffect}, {"soliders", &dd.soliders}, {"myWall", &dd.myWall},     {"myTroops", &dd.myTroops},
         {"myTower", &dd.myTower},   {"heros", &dd.heros},       {"myUnion", &dd.myUnion},   {"myTasks", &dd.myTasks},
         {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}};
+    if (name == "myUnionBattle") return dd.myUnionBattle;
     if (!kTables.contains(name)) throw Error("the driver knows no table \"{}\"", name);
     return *kTables.at(name);
 }

@@ -34,6 +34,7 @@ void EditBox::configure(const LayoutProperties& properties) {
     _multiLine = properties.flag("multiLine").value_or(false);
     _numeric = properties.flag("numeric").value_or(false);
     _maxLength = int(properties.number("maxLength").value_or(0));
+    _maxBytes = int(properties.number("maxBytes").value_or(0));
     if (const auto role = properties.choice<Role>("return", {"done", "next"})) {
         _returnType = role == Role::Next ? kReturnNext : kReturnDone;
     }
@@ -115,7 +116,7 @@ void EditBox::tick(float seconds) {
     if (!isShown() || !isEnabled()) endEditing();
 }
 
-std::string EditBox::admit(std::string_view typed, std::size_t keptLength) const {
+std::string EditBox::admit(std::string_view typed, std::string_view kept) const {
     std::string admitted;
     for (const char c : typed) {
         const bool control = static_cast<unsigned char>(c) < ' ';
@@ -123,9 +124,17 @@ std::string EditBox::admit(std::string_view typed, std::size_t keptLength) const
         if (!control) admitted += c;
         if (c == '\n') admitted += _multiLine ? '\n' : ' ';
     }
-    if (_maxLength <= 0) return admitted;
-    const std::size_t limit = _maxLength;
-    return std::string(utf8::prefix(admitted, limit - std::min(keptLength, limit)));
+    if (_maxLength > 0) {
+        const std::size_t limit = _maxLength, keptLength = utf8::length(kept);
+        admitted = std::string(utf8::prefix(admitted, limit - std::min(keptLength, limit)));
+    }
+    if (_maxBytes > 0) {
+        const std::size_t room = std::size_t(_maxBytes) - std::min(kept.size(), std::size_t(_maxBytes));
+        std::size_t fits = 0;
+        while (fits < admitted.size() && utf8::next(admitted, fits) <= room) fits = utf8::next(admitted, fits);
+        admitted.resize(fits);
+    }
+    return admitted;
 }
 
 void EditBox::replace(std::size_t from, std::size_t to, std::string_view typed) {
@@ -135,7 +144,7 @@ void EditBox::replace(std::size_t from, std::size_t to, std::string_view typed) 
     }
     std::string changed = _text;
     changed.erase(from, to - from);
-    const std::string admitted = admit(typed, utf8::length(changed));
+    const std::string admitted = admit(typed, changed);
     if (admitted.empty() && !typed.empty()) return;
     changed.insert(from, admitted);
     changed.swap(_text);

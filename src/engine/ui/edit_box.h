@@ -37,6 +37,8 @@ public:
     void setNumeric(bool numeric) { _numeric = numeric; }
     // In characters; 0 for no limit. It holds for what the player enters.
     void setMaxLength(int characters) { _maxLength = characters; }
+    // For a text that travels in a field of so many bytes: only whole characters that fit are taken.
+    void setMaxBytes(int bytes) { _maxBytes = bytes; }
     int returnType() const { return _returnType; }
     void setReturnType(int type) { _returnType = type; }
 
@@ -77,7 +79,7 @@ private:
     void keyPressed(Key key) override;
     void focusLost() override { endEditing(); }
 
-    std::string admit(std::string_view typed, std::size_t keptLength) const;
+    std::string admit(std::string_view typed, std::string_view kept) const;
     void replace(std::size_t from, std::size_t to, std::string_view typed);
     void moveCaret(std::size_t offset);
     void moveCaretByLines(int lines);
@@ -95,6 +97,7 @@ private:
     std::string _placeholderSource;
     TextStyle _style;
     int _maxLength = 0;
+    int _maxBytes = 0;
     int _returnType = kReturnNewLine;
     bool _multiLine = false;
     bool _numeric = false;

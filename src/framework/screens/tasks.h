@@ -7,7 +7,11 @@
 
 namespace qelt {
 
-struct ActivityArgs;
+// An activity by its id; `crossServer` for the battlefield's.
+struct ActivityArgs {
+    int id = 0;
+    bool crossServer = false;
+};
 
 // With neither id the task panel opens; with one, the player is led to where the task is done.
 struct TaskArgs {

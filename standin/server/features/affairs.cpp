@@ -7,7 +7,7 @@ namespace qelt::server {
 namespace {
 
 constexpr int kNameWidth = 15, kTagWidth = 3;
-constexpr Id kNameplate = 1005;
+constexpr Id kNameplate = 1006;  // the city's; the lord's is 1005
 constexpr Code kNoSuchPlayer = 2;
 constexpr Code kSignedAlready = 27;
 constexpr Long kSignInDays = 30;

@@ -201,21 +201,6 @@ void seedAlliance(Server& server) {
 
 void seedPlayer(Player& p) {
     const Seconds now = p.server.now();
-    const auto rally = [&](Long status, Seconds start, Seconds end, const char* leader, Id alliance,
-                           const char* target) {
-        p.myUnionBattle.append()
-            .set("type", 1)
-            .set("status", status)
-            .set("statusStart", start)
-            .set("statusEnd", end)
-            .set("unionid", alliance)
-            .set("attackUname", leader)
-            .set("attackedUname", target)
-            .set("attackedUnionid", kFriendlyAlliance);
-    };
-    rally(0, now - 60, now + 600, "Marisol", kFriendlyAlliance, "Red Dunya");
-    rally(2, now - 300, now + 900, "Old Tobin", kFriendlyAlliance, "Varga");
-    rally(0, now - 30, now + 480, "Varga", kRivalAlliance, "Kestrel");
     for (const Long kind : {1, 2, 3}) {
         p.myUnionGifts.append().set("id", p.server.nextId("unionGift")).set("tid", kind).set("endtime", now + kBoxDay);
     }

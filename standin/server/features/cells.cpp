@@ -3,6 +3,7 @@
 #include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
 #include "standin/server/world/sights.h"
+#include "standin/server/world/war_members.h"
 #include "state/config/item_rows.h"
 #include "state/config/world_rows.h"
 
@@ -109,8 +110,17 @@ void describeCore(Request& r) {
     const auto core = std::ranges::find(cores, r.getLong(), &Site::id);
     require(core != cores.end(), code::kNoTarget);
     const SiteHold hold = realm.holdAt(core->gid1()).value();
-    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, reinforcementsAt(realm, core->gid1()),
-         kGarrisonRoom, 0, 0);
+    Message garrison;
+    Long members = 0;
+    for (const March& march : realm.marches()) {
+        if (march.type() != MarchType::Reinforce || march.state() == MarchState::Returning) continue;
+        if (march.to() != core->gid1()) continue;
+        addWarMember(garrison, *march.owner, armyOf(march), &march);
+        ++members;
+    }
+    const Count soldiers = reinforcementsAt(realm, core->gid1());
+    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, soldiers, kGarrisonRoom, soldiers, members,
+         garrison.fields());
 }
 
 // The city

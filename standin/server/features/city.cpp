@@ -3,6 +3,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
+#include "state/tables/tables.h"
 
 namespace qelt::server {
 namespace {
@@ -17,6 +18,7 @@ constexpr int kGrownSoldierStep = 4;
 constexpr int kGrownHeroes = 4;
 constexpr int kGrownHeroLevel = 12;
 constexpr int kGrownArmColour = 3;
+constexpr int kGrownGem = 8012;
 
 // Cities stand in rows, a short march apart.
 Id homeCell(Server& server) {
@@ -103,13 +105,32 @@ void growHeroes(Player& p) {
         first.set(slot, arm["tid"]);
         arm.set("heroid", first["hid"]);
     }
+    // A piece for each slot that the first hero is not yet high enough to wear.
+    for (const ArmRow& kind : config.cfgArms) {
+        if (kind.color == kGrownArmColour - 1 && kind.level > kGrownHeroLevel &&
+            kind.level <= 2 * kGrownHeroLevel + 1) {
+            p.addEquipment(kind.id);
+        }
+    }
+    // PvE points: one a level, of which a few are spent.
+    for (const auto hero : p.heros) hero.set("PVETotle", hero["level"]).set("PVEAct", 2).set("PVEDfc", 1);
     for (const CrystalRow& kind : config.cfgCrystal) {
         if (p.myCrystals.rowCount() < 6) p.addCrystal(kind.id);
     }
+    // The first hero also has an alloy in its weapon, two crystals and two skills.
+    if (config.cfgGems.contains(kGrownGem)) p.myArms.findRow("tid", first["arms1"]).set("gem1", kGrownGem);
+    for (int slot = 1; slot <= 2 && slot <= p.myCrystals.rowCount(); ++slot) {
+        const TableRow crystal = p.myCrystals.row(slot).set("heroid", first["hid"]).set("pos", slot);
+        first.set(fmt::format("tools{}", slot), crystal["cid"]);
+    }
+    NetTable skills = tables::heroSkills();
+    skills.upsert("sid", 11).set("level", 3);
+    skills.upsert("sid", 12).set("level", 1);
+    first.nested("skills") = skills;
 }
 
 void growCity(Player& p) {
-    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 2000);
+    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 500);
     p.mycity.set("stone", 4'200'000).set("wood", 8'600'000).set("iron", 1'900'000).set("food", 9'400'000);
     p.mycity.set("silver", 1'200'000);
     growBuildings(p);

@@ -1,6 +1,8 @@
 // Buying and using items. What an item does is in its row of cfg_props.
 #include "standin/server/server.h"
+#include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
+#include "state/user_event.h"
 
 namespace qelt::server {
 namespace {
@@ -8,6 +10,25 @@ namespace {
 constexpr Id kEnergyDrink = 1025;
 constexpr Count kMostAtOnce = 9999;
 constexpr Long kDropFromItem = 2;
+constexpr Long kHeroExperience = 19;  // the showtype of experience items
+
+// Levels by the hero's star; at the top the experience just grows. The client hears of it before the reply.
+void giveExperience(Player& player, Id hid, Count experience) {
+    const Config& config = player.server.config;
+    const TableRow hero = player.heros.findRow("hid", hid);
+    require(bool(hero));
+    const int star = config.cfgHero[hero["id"]].star;
+    Count exp = hero["heroexp"] + experience;
+    int level = hero.as<int>("level");
+    while (const HeroLevelRow* next = config.cfgHeroUp.find(star, level + 1)) {
+        if (exp < next->levelupexp) break;
+        exp -= next->levelupexp;
+        ++level;
+    }
+    hero.set("heroexp", exp).set("level", level);
+    const Count lord = player.power();
+    player.send(player.userEvent(UserEvent::HeroExp, {hid, experience, level, exp, hero["power"], lord}));
+}
 
 Count priceOf(Server& server, Id item, Count count) {
     const PropRow* prop = server.config.cfgProp.find(item);
@@ -41,13 +62,18 @@ void use(Request& r) {
     const Id item = r.getLong();
     const Count count = readCount(r);
     const bool buysMissing = r.getLong() == 1;
+    const Id hero = r.atEnd() ? 0 : r.getLong();
     Player& player = r.player;
     const NetTable does = r.server.db.sql_fetch_rows("select * from cfg_props where id = ?", {item});
-    require(!does.empty() && (!does.text("reward").empty() || does["effect"] > 0 || item == kEnergyDrink));
+    const bool experience = !does.empty() && does["showtype"] == kHeroExperience;
+    require(!does.empty() &&
+            (!does.text("reward").empty() || does["effect"] > 0 || item == kEnergyDrink || experience));
+    require(!experience || player.heros.findRow("hid", hero));
 
     const Count missing = buysMissing ? std::max<Count>(count - player.itemCount(item), 0) : 0;
     player.charge(
         {.gold = missing > 0 ? priceOf(r.server, item, missing) : 0, .item = item, .itemCount = count - missing});
+    if (experience) giveExperience(player, hero, does["amount"] * count);
     r.ok(item, player.itemCount(item), 0, player.held(Resource::Gold));
 
     giveRewards(player, giftPack(does.text("reward")), count);

@@ -1,13 +1,17 @@
 // The timed offers of the store.
+#include "standin/server/charges.h"
 #include "standin/server/server.h"
+#include "state/config/item_rows.h"
 #include "state/time_units.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr SavedTable kOffers{"offers", [] { return NetTable::plain({"id", "type", "typeparam", "endtime"}); }};
+constexpr SavedTable kOffers = kTimedOffers;
 
 constexpr Id kCityGrowthPack = 201;
+// The kinds of the store's rows: the top-ups, and the timed offers, which it shows as an event's.
+constexpr Long kTopUp = 1, kEventOffer = 4;
 
 void addOffer(Player& player, Id offer, Seconds lasts) {
     player.table(kOffers).upsert("id", offer).set("endtime", player.server.now() + lasts);
@@ -16,7 +20,12 @@ void addOffer(Player& player, Id offer, Seconds lasts) {
 void listOffers(Request& r) {
     NetTable& offers = r.player.table(kOffers);
     offers.removeRowsIf([&](ConstTableRow offer) { return offer["endtime"] <= r.server.now(); });
-    r.ok(r.player.myinfo["vip"], Message().addRows(offers).fields());
+    NetTable listed = offers;
+    for (auto offer : listed) offer.set("type", kEventOffer);
+    for (const ChargeRow& row : r.server.config.cfgCharge) {
+        if (row.type == kTopUp) listed.append().set("id", row.id).set("type", kTopUp);
+    }
+    r.ok(r.player.myinfo["vip"], Message().addRows(listed).fields());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "standin/server/services/account_service.h"
 
 #include "native/phone_codes.h"
+#include "standin/server/charges.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -32,7 +33,6 @@ constexpr Network kNetworks[] = {
 
 constexpr const char* kServerNames[] = {"Ironhold", "Ashfall"};
 constexpr Seconds kServersOpened = 1'767'225'600;
-constexpr Cmd kChargePush = 0x10000037;
 
 std::string identity(std::string_view kind, const std::string& id) {
     return fmt::format("{}:{}", kind, id);
@@ -162,18 +162,15 @@ private:
         return Ret::Ok;
     }
 
-    // The stand-in store's receipt is "order:…,product:…,gold:…", and is taken at its word.
+    // The stand-in store's receipt is "order:…,product:…"; what it buys is found in the config, not in the receipt.
     Ret credit(const std::string& receipt) {
         const auto order = AnswerPairs::read(receipt);
-        const Count gold = order.integer("gold").value_or(-1);
         Player* player = _server.findPlayer(_account, serverId());
-        if (!player || gold < 0 || order.text("order").empty()) return Ret::Refused;
+        const auto charge =
+            _server.db.fetchLong("select id from cfg_charge where product = ? order by id", {order.text("product")});
+        if (!player || !charge || order.text("order").empty()) return Ret::Refused;
         if (_server.world.number("order " + order.text("order"))++ > 0) return Ret::SubmittedBefore;
-
-        player->add(Resource::Gold, gold);
-        const std::string product = order.text("product");
-        const Id charge = wholeNumber(product.substr(product.find_last_not_of("0123456789") + 1)).value_or(0);
-        player->push(kChargePush, gold, 0, 0, charge, gold, 0, player->held(Resource::Gold), 0, 0, 0, 0, 0, 0);
+        grantCharge(*player, *charge);
         return Ret::Ok;
     }
 

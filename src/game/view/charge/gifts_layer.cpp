@@ -1,0 +1,55 @@
+#include "game/view/charge/gifts_layer.h"
+
+#include <algorithm>
+
+#include "engine/ui/scroll_view.h"
+#include "game/kit/gifts.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kLineHeight = 165;
+constexpr float kBalloonLeftEdge = 100;
+constexpr std::size_t kMostLines = 2;
+
+}  // namespace
+
+std::size_t giftsLayer::visibleLines(std::size_t gifts) {
+    return std::clamp<std::size_t>((gifts + kColumns - 1) / kColumns, 1, kMostLines);
+}
+
+void giftsLayer::onCreate() {
+    onTap("view/sure", [this] {
+        // The callback may open another screen; this one closes first all the same.
+        const auto claim = std::exchange(_callBack, nullptr);
+        close();
+        if (claim) claim();
+    });
+    child<GiftRow>("view/list/gifts").onGiftTap([this](GiftSlot& slot) {
+        child<GiftBalloon>("tips").showOver(slot, kBalloonLeftEdge);
+    });
+    auto& catcher = child<Widget>("catcher");
+    catcher.setSwallowsTouches(false);
+    catcher.onTouch([this](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began) show("tips", false);
+    });
+}
+
+void giftsLayer::onShowGifts(const GiftPreview& preview) {
+    _callBack = preview.callback;
+    setText("view/sure", langString(_callBack ? "领取" : "确定"));
+    show("tips", false);
+
+    auto& list = child<ScrollView>("view/list");
+    list.child<GiftRow>("gifts").setGifts(preview.gifts, kColumns);
+    list.setHeight(kLineHeight * float(visibleLines(preview.gifts.size())));
+    list.scrollToTop();
+}
+
+void giftsLayer::onEnd() {
+    _callBack = nullptr;
+    child<GiftRow>("view/list/gifts").setGifts({});
+}
+
+}  // namespace qelt

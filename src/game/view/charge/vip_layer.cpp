@@ -1,0 +1,235 @@
+#include "game/view/charge/vip_layer.h"
+
+#include "engine/scene/director.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/effects.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "message/personal/offers.h"
+#include "message/prop_message.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/purchases.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kTestChargeTag = 501;
+constexpr int kItemUseTag = 8;
+constexpr int kPointItems = 24;
+constexpr int kPassItems = 31;
+constexpr int kEffectSlots = 16;
+
+// The first row of the extra effects' period, if there is one.
+TableRow vipPeriod() {
+    return dd.mylists.findRow("type", queue::Vip);
+}
+
+// The effect's amount as the level page shows it.
+std::string effectText(int effect, Long value) {
+    const EffectRow* row = dd.cfgEffect.find(effect);
+    if (!row) return std::to_string(value);
+    if (row->open != 0) return "open";
+    std::string text = "+" + effectAmountText(value, row->value);
+    if (row->tips2 != 0) text += langString(row->tips2);
+    return text;
+}
+
+}  // namespace
+
+void vipLayer::onCreate() {
+    _cfgvip = qz.dbmanager.sql_fetch_rows("select * from cfg_vip order by vip");
+    onTap("info/help", [this] { showHelp(true); });
+    onTap("mask/helpView/helpClose", [this] { showHelp(false); });
+    onTap("info/addpoint", [] {
+        if (dd.myinfo["vip"] >= kVipMax) return hud().onShowTips(langString("VIP已达最高等级"));
+        hud().onShowMulTools({.showtype = kPointItems});
+    });
+    onTap("ext/openext", [] {
+        hud().onShowMulTools({.showtype = kPassItems, .onPick = [](int item) {
+                                  qz.net->rpc(vipActivationRequest(item), Mask::Clear);
+                                  hud().closeMulTools();
+                              }});
+    });
+    onTap("page/left", [this] {
+        if (_selectlv <= 1) return hud().onShowTips(langString("没有更多"));
+        --_selectlv;
+        onUpdateSelect();
+    });
+    onTap("page/right", [this] {
+        if (_selectlv >= kVipMax) return hud().onShowTips(langString("没有更多"));
+        ++_selectlv;
+        onUpdateSelect();
+    });
+    auto& marks = child<Widget>("info/track/marks");
+    for (int mark = 1; mark <= kVipMax; ++mark) {
+        const Ref<Widget> label = child<Widget>("mark").clone();
+        label->setText(std::to_string(mark));
+        label->setTag(mark);
+        marks.addChild(label);
+    }
+}
+
+void vipLayer::onShowVipLayer(int) {
+    _selectlv = std::clamp(int(dd.myinfo["vip"]), 1, kVipMax);
+    show("mask", false);
+}
+
+bool vipLayer::onBefore() {
+    onUpdateBtn();
+    onUpdateExtraTime();
+    onUpdateVipInfo();
+    return true;
+}
+
+void vipLayer::onStart() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_vip_Activation,
+                                [this](Code code) { code.ok() ? updates() : hud().onShowCodeTips(code); }));
+    whileOpen(net.registerEvent(kTestChargeTag, Qmb_charge_TestCharge, [this](Code code) {
+        if (code.ok()) updates();
+    }));
+    whileOpen(net.registerEvent(kItemUseTag, Qmb_prop_use, [this](const PropResult& result) {
+        if (result.code.ok()) updates();
+    }));
+    onUpdateSelect();
+}
+
+void vipLayer::onEnd() {
+    _countdown.reset();
+    if (qz.phone.isIos()) return;
+    for (const char* column : {"list/effects", "list/extras"}) {
+        for (const auto& row : child<Widget>(column).children())
+            static_cast<Widget&>(*row).setPicture("ico", "public/alpha.png");
+    }
+}
+
+bool vipLayer::onReturn() {
+    if (!child("mask").isVisible()) return false;
+    showHelp(false);
+    return true;
+}
+
+void vipLayer::showHelp(bool shown) {
+    auto& mask = child<Widget>("mask");
+    if (!shown) return mask.setVisible(false);
+    mask.setVisible(true);
+    pop.showPopEffect(Effect::Rise2, mask.child<Widget>("helpView"));
+}
+
+ConstTableRow vipLayer::level(int vip) const {
+    return _cfgvip.findRow("vip", vip);
+}
+
+void vipLayer::updates() {
+    onUpdateBtn();
+    onUpdateExtraTime();
+    onUpdateVipInfo();
+    onUpdateSelect();
+}
+
+void vipLayer::onUpdateBtn() {
+    auto& button = child<Widget>("ext/openext");
+    const bool startable = level(int(dd.myinfo["vip"]))["tid"] != 0;
+    button.setActive(startable);
+    button.setGrey(!startable);
+}
+
+void vipLayer::onUpdateExtraTime() {
+    _countdown.reset();
+    const TableRow period = vipPeriod();
+    _isActive = period && period["end"] > getServerTime();
+    setText("ext/openext", langString(_isActive ? "增加持续时间" : "开启额外效果"));
+    show("ext/timeBar", _isActive);
+    show("ext/idle", !_isActive);
+    if (!_isActive) return setText("ext/time", "00:00:00");
+    countdownStep();
+    if (_isActive) _countdown = director().scheduler().every(1, [this] { countdownStep(); });
+}
+
+void vipLayer::countdownStep() {
+    TableRow period = vipPeriod();
+    if (!period) return updates();
+    const Seconds total = period["end"] - period["start"];
+    if (total <= 0) {
+        dd.mylists.removeRow("type", queue::Vip);
+        return;
+    }
+    const Seconds now = getServerTime();
+    const Seconds left = period["end"] - now;
+    if (left < 0) return updates();
+    const double progress = std::clamp<double>(double((now - period["start"]) * 100 / total), 0, 100);
+    setText("ext/time", getLeftTime(left));
+    setText("ext/timeBar/time2", getLeftTime(left));
+    child<ProgressBar>("ext/timeBar").setPercent(progress);
+}
+
+void vipLayer::onUpdateVipInfo() {
+    const int vip = int(dd.myinfo["vip"]);
+    const Count points = dd.myinfo["vippoint"];
+    setText("info/level", langString("VIP {0}", vip));
+    auto& marks = child<Widget>("info/track/marks");
+    for (int mark = 1; mark <= kVipMax; ++mark) {
+        marks.child<Widget>(Tag(mark)).setColor(mark == vip ? palette::kGold : palette::kMuted);
+    }
+    const Count top = level(kVipMax)["point"];
+    const Count here = level(vip)["point"], next = level(std::min(vip + 1, kVipMax))["point"];
+    const double percent = vipProgress(vip, points, here, next, kVipMax);
+    child<ProgressBar>("info/track/bar").setPercent(percent);
+    if (vip >= kVipMax) {
+        setText("info/caption", langString("已经是最高等级"));
+        setText("info/track/pointer", fmt::format("{}/{}", getFormatMoney(top), getFormatMoney(top)));
+    } else {
+        setText("info/caption", langString("VIP 升到下一级还需要 {0}点", std::max<Count>(0, next - points)));
+        setText("info/track/pointer", fmt::format("{}/{}", getFormatMoney(points), getFormatMoney(next)));
+    }
+    // The pointer follows the bar's end, but stays inside the track.
+    auto& pointer = child<Widget>("info/track/pointer");
+    const float width = child<Widget>("info/track").size().width;
+    const float x = width * float(percent) / 100 - pointer.size().width / 2;
+    pointer.setPosition(std::clamp(x, 0.0F, std::max(0.0F, width - pointer.size().width)) + pointer.size().width / 2,
+                        pointer.position().y);
+}
+
+void vipLayer::onUpdateSelect() {
+    const ConstTableRow row = level(_selectlv);
+    setText("page/title", langString("VIP {0}", _selectlv));
+    for (const auto& [arrow, end] : {std::pair{"page/left", 1}, std::pair{"page/right", kVipMax}}) {
+        auto& button = child<Widget>(arrow);
+        button.setActive(_selectlv != end);
+        button.setGrey(_selectlv == end);
+    }
+    auto& list = child<ScrollView>("list");
+    list.scrollToTop();
+    const auto fill = [this, row](const char* column, const char* param, const char* value, bool lit) {
+        auto& rows = child<Widget>(fmt::format("list/{}", column));
+        std::size_t shown = 0;
+        for (int slot = 1; slot <= kEffectSlots; ++slot) {
+            const int effect = int(row[fmt::format("{}{}", param, slot)]);
+            if (effect == 0) continue;
+            if (shown == rows.children().size()) rows.addChild(child<Widget>("item").clone());
+            auto& item = static_cast<Widget&>(*rows.children()[shown++]);
+            item.setVisible(true);
+            const EffectRow* config = dd.cfgEffect.find(effect);
+            item.setPicture("ico", getEffectIcon2(effect));
+            item.setText("name", config ? langString(config->name) : std::string());
+            item.setText("value", effectText(effect, row[fmt::format("{}{}", value, slot)]));
+            item.child("value").setColor(lit ? palette::kGood : palette::kMuted);
+            item.setGrey(!lit);
+        }
+        for (std::size_t rest = shown; rest < rows.children().size(); ++rest) rows.children()[rest]->setVisible(false);
+    };
+    fill("effects", "param", "value", true);
+    fill("extras", "exparam", "exvalue", _isActive);
+}
+
+}  // namespace qelt

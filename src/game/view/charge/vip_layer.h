@@ -1,0 +1,40 @@
+// The VIP screen: the player's level and points, the extra effects that a VIP pass starts, and each level's effects.
+#pragma once
+
+#include <map>
+
+#include "framework/screen.h"
+#include "native/net_table.h"
+
+namespace qelt {
+
+class vipLayer : public Screen {
+public:
+    static constexpr int kVipMax = 12;
+
+    // The page is not used: every opening starts on the player's own level.
+    void onShowVipLayer(int page);
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+    bool onReturn() override;
+
+    void updates();
+    void onUpdateBtn();
+    void onUpdateExtraTime();
+    void countdownStep();
+    void onUpdateVipInfo();
+    void onUpdateSelect();
+    void showHelp(bool shown);
+    ConstTableRow level(int vip) const;
+
+    NetTable _cfgvip;
+    int _selectlv = 1;
+    bool _isActive = false;
+    Subscription _countdown;
+};
+
+}  // namespace qelt

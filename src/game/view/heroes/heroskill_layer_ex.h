@@ -1,0 +1,37 @@
+// A hero's points against zombies: the three attributes, adding free points to one, and a reset for an item.
+#pragma once
+
+#include "framework/screen.h"
+#include "native/numbers.h"
+
+namespace qelt {
+
+class heroskillLayerEx : public Screen {
+public:
+    void onShowHeroskillLayerEx(int row);
+    bool onReturn() override;
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+    void setinfo();
+    void onSelect(int type);
+    void updatePopinfo();
+    void openPop();
+    void closePop();
+    void onMinu();
+    void onadd();
+    void onSave();
+    void onReset();
+    void heroSkillAction(int type, std::int64_t hid, int count);
+    void onHeroSkillAction(Code code);
+    Count freePoints() const;
+
+    int _selectindex = 1;
+    int _selectPoint = 1;
+    int _points = 0;
+};
+
+}  // namespace qelt

@@ -1,0 +1,180 @@
+// The prison's corpse tab: free slots, corpses waiting to be studied, studies under way, and slots to buy.
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "game/view/heroes/jail_layer.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Long kMostSlots = 15;
+constexpr Long kExtraSlots = 100;  // above this a slot is shown only while it holds something
+constexpr Count kStudyNowPrice = 200;
+constexpr std::array<Count, 16> kSlotPrices{0, 0, 0, 0, 50, 100, 150, 200, 250, 300, 350, 400, 500, 600, 700, 800};
+enum Button { Gold = 0, Study = 1, Discard = 9 };
+
+Long openSlots() {
+    return std::min(dd.mygifts["ZombieCount"], kMostSlots);
+}
+
+}  // namespace
+
+void JailLayer::readCorpseKinds() {
+    _Cfg_Corpse.clear();
+    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_buffcorpse")) {
+        _Cfg_Corpse[row["id"]] = {row.text("pic"), row.as<int>("buffid"), row["buffnum"], row.as<TextId>("name_lan")};
+    }
+}
+
+Widget& JailLayer::corpseRow(Long slot) {
+    auto& list = child<Widget>("corpses");
+    if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
+    Widget& row = list.addClone(child<Widget>("corpse"));
+    row.setTag(slot);
+    for (const char* button : {"yanjiu", "rengdiao", "openSlot"}) row.child(button).setTag(slot);
+    return row;
+}
+
+void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
+    const auto kind = _Cfg_Corpse.find(corpse.type);
+    const bool studied = corpse.state != 0;
+    row.show("yanjiu", !studied);
+    row.show("rengdiao", !studied);
+    row.show("openSlot", studied);
+    row.setText("openSlot/label", langString("放弃"));
+    row.show("openSlot/icon", false);
+    row.setText("openSlot/count", "");
+    row.child("frame").setVisible(true);
+    row.child<Widget>("frame").setSkin(studied ? "none" : "well");
+    row.show("state", false);
+    row.show("name");
+    row.show("time");
+    row.setText("time", "Time:" + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
+    if (!studied) {
+        row.setPicture("frame/icon", getBossImg());
+        row.setText("name", kind != _Cfg_Corpse.end() ? langString(kind->second.name) : "");
+        return;
+    }
+    row.setPicture("frame/icon", getSkillIcon(int(corpse.type)));
+    if (kind == _Cfg_Corpse.end()) return row.setText("name", "");
+    // An effect without a divisor shows the amount as it is.
+    const EffectRow* effect = dd.cfgEffect.find(kind->second.buffid);
+    const Long amount = kind->second.buffnum;
+    const TextParam v = effect && effect->value > 0 ? TextParam(double(amount) / effect->value) : TextParam(amount);
+    row.setText("name", effect ? langString(effect->tips1, {v}) : "");
+}
+
+void JailLayer::showCorpses() {
+    const Long open = openSlots();
+    auto& list = child<Widget>("corpses");
+    bool offered = false;
+    for (Long slot = 1; slot <= open; ++slot) {
+        Widget& row = corpseRow(slot);
+        row.setVisible(true);
+        const auto found = _info ? _info->find(slot) : decltype(_info->end()){};
+        const bool held = _info && found != _info->end() && found->second.type != 0;
+        if (held) {
+            drawCorpse(row, found->second);
+            continue;
+        }
+        // Free: the first free slot offers a study at once.
+        row.show("yanjiu", false);
+        row.show("rengdiao", false);
+        row.show("openSlot", !offered);
+        row.child<Widget>("frame").setSkin("well");
+        row.setPicture("frame/icon", "public/alpha.png");
+        row.show("name", false);
+        row.show("time", false);
+        row.show("state");
+        row.setText("state", langString("空闲"));
+        if (!offered) {
+            row.setText("openSlot/label", langString("立即研究"));
+            row.show("openSlot/icon");
+            row.setText("openSlot/count", getFormatMoney(kStudyNowPrice));
+        }
+        offered = true;
+    }
+    for (const auto& node : list.content().children()) {
+        if (node->tag() > open && node->tag() <= kExtraSlots) node->setVisible(false);
+    }
+    if (open < kMostSlots) {
+        Widget& row = corpseRow(open + 1);
+        row.setVisible(true);
+        row.show("yanjiu", false);
+        row.show("rengdiao", false);
+        row.show("openSlot");
+        row.child<Widget>("frame").setSkin("none");
+        row.setPicture("frame/icon", "images/ui/corpse_lock.png");
+        row.show("name", false);
+        row.show("time", false);
+        row.show("state");
+        row.setText("state", langString("未解锁"));
+        row.setText("openSlot/label", langString("解锁"));
+        row.show("openSlot/icon");
+        row.setText("openSlot/count", getFormatMoney(kSlotPrices[std::size_t(open + 1)]));
+    }
+    // Extra slots follow the others, and only while they hold something.
+    if (_info) {
+        for (const auto& [slot, corpse] : *_info) {
+            if (slot <= kExtraSlots) continue;
+            auto* row = list.content().findChild<Widget>(Tag(slot));
+            if (!row && corpse.type == 0) continue;
+            if (row && corpse.type == 0) {
+                row->removeFromParent();
+                continue;
+            }
+            drawCorpse(row ? *row : corpseRow(slot), corpse);
+        }
+    }
+    // Regular rows in slot order, then the locked one, then the extra ones.
+    std::vector<Node*> rows;
+    for (const auto& node : list.content().children()) rows.push_back(node.get());
+    std::stable_sort(rows.begin(), rows.end(), [](const Node* a, const Node* b) { return a->tag() < b->tag(); });
+    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->setSiblingIndex(i);
+}
+
+void JailLayer::updateCorpses() {
+    if (!_info) return;
+    for (const auto& [slot, corpse] : *_info) {
+        if (corpse.type == 0) continue;
+        if (auto* row = child("corpses").content().findChild<Widget>(Tag(slot))) {
+            row->setText("time", "Time:" + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
+        }
+    }
+}
+
+void JailLayer::onCorpseButton(Long slot, int button) {
+    const auto found = _info ? _info->find(slot) : decltype(_info->end()){};
+    const bool entry = _info && found != _info->end();
+    const auto send = [slot](BuffZombieAction action) { qz.net->rpc(buffZombieRequest(action, slot), Mask::Clear); };
+    switch (button) {
+        case Study:
+            if (entry && found->second.state == 0) send(BuffZombieAction::Study);
+            return;
+        case Discard:
+            if (entry && found->second.state == 0) send(BuffZombieAction::Discard);
+            return;
+        default:
+            if (slot > openSlots()) {
+                if (entry) return send(BuffZombieAction::Discard);
+                return qz.net->rpc(openBuffZombieSlotRequest(slot), Mask::Clear);
+            }
+            send(!entry || found->second.type == 0 ? BuffZombieAction::Capture : BuffZombieAction::Discard);
+    }
+}
+
+void JailLayer::onCorpseAction(const BuffZombieResult& r) {
+    if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+    if (!_info) _info.emplace();
+    (*_info)[r.zombie.slot] = r.zombie;
+    showCorpses();
+}
+
+}  // namespace qelt

@@ -1,0 +1,287 @@
+#include "game/view/heroes/jail_layer.h"
+
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/theme.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/hud.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "message/global_message.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kCorpseTab = 1, kPrisonTab = 2;
+constexpr Long kMostSlots = 30;
+constexpr Color kWeak{255, 0, 36, 255};
+// clang-format off
+constexpr const char* kHowToPlay = "在大地图中击败其他玩家，有一定的概率捕获对方的英雄成为俘虏，并关押一定的时间，在此期间，你可以对俘虏进行鞭挞，电击等刑罚，来获取资源或加速道具。";
+constexpr const char* kMind = "需要注意的是，当监狱中有英雄俘虏时，你在大地图上的城市将被标记，而且，你无法使用保护道具，否则俘虏将被自动释放。";
+// clang-format on
+
+Long openSlots() {
+    return dd.myinfo["GeneralPrisonCnt"];
+}
+
+int percentBetween(Seconds start, Seconds end, Seconds now) {
+    if (end <= start) return 0;
+    return int(std::clamp<Long>((now - start) * 100 / (end - start), 0, 100));
+}
+
+std::string left(Seconds until, Seconds now) {
+    return getLeftTime(std::max<Seconds>(until - now, 0));
+}
+
+}  // namespace
+
+void JailLayer::onCreate() {
+    // Another tab is drawn at once from what is held; the chosen one is only asked for again.
+    for (const int type : {kCorpseTab, kPrisonTab}) {
+        child<Widget>(fmt::format("tabs/type{}", type)).onTap([this, type] {
+            const bool other = type != _type;
+            _type = type;
+            selectType(other, type);
+        });
+    }
+    onTap("help", [this] {
+        setText("helpView/text", langString(kHowToPlay) + langString(kMind));
+        show("helpView");
+    });
+    onTap("helpView/close", [this] { show("helpView", false); });
+
+    auto& slot = child<Widget>("slot");
+    const auto bind = [this, &slot](const char* button, std::function<void(Widget&)> handler) {
+        slot.child<Widget>(button).onTap(std::move(handler));
+    };
+    bind("expand", [this](Widget& b) {
+        auto& row = prisonRow(int(b.tag()));
+        row.show("actions");
+        row.show("expand", false);
+        row.show("collapse");
+    });
+    bind("collapse", [this](Widget& b) {
+        auto& row = prisonRow(int(b.tag()));
+        row.show("actions", false);
+        row.show("expand");
+        row.show("collapse", false);
+    });
+    bind("actions/whip", [this](Widget& b) { act(PrisonAction::Whip, int(b.tag())); });
+    bind("actions/shock", [this](Widget& b) { act(PrisonAction::Shock, int(b.tag())); });
+    bind("actions/release", [this](Widget& b) { act(PrisonAction::Release, int(b.tag())); });
+    bind("actions/execute", [this](Widget& b) { act(PrisonAction::Execute, int(b.tag())); });
+    slot.onTap("unlock", [] { qz.net->rpc(openPrisonSlotRequest(), Mask::Clear); });
+
+    auto& corpse = child<Widget>("corpse");
+    corpse.child<Widget>("yanjiu").onTap([this](Widget& b) { onCorpseButton(b.tag(), 1); });
+    corpse.child<Widget>("rengdiao").onTap([this](Widget& b) { onCorpseButton(b.tag(), 9); });
+    corpse.child<Widget>("openSlot").onTap([this](Widget& b) { onCorpseButton(b.tag(), 0); });
+}
+
+void JailLayer::onShowJail() {
+    onInit();
+}
+
+void JailLayer::onInit() {
+    _info.reset();
+    _prison.reset();
+    child("prisons").removeAllChildren();
+    child("corpses").removeAllChildren();
+    readCorpseKinds();
+    for (Long slot = 1; slot <= dd.mygifts["ZombieCount"]; ++slot) corpseRow(slot);
+    child<GoldCounter>("gold").refresh();
+    show("helpView", false);
+}
+
+bool JailLayer::onBefore() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmv_GetPrisonLists, [this](const Prisoners& r) {
+        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        _prison.emplace();
+        for (std::size_t i = 0; i < r.rows.size(); ++i) (*_prison)[int(i + 1)] = r.rows[i];
+        showPrisons();
+    }));
+    whileOpen(net.registerEvent(kTag, Qmv_PrisonOpenSlot, [this](Code code) {
+        if (!code.ok()) return hud().onShowCodeTips(code);
+        showPrisons();
+    }));
+    whileOpen(net.registerEvent(kTag, Qmv_PrisonAction, [this](const PrisonActionResult& r) { onPrisonAction(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_GetBuffZombieLists, [this](const BuffZombieList& r) {
+        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        _info = r.slots;
+        showCorpses();
+    }));
+    whileOpen(net.registerEvent(kTag, Qmb_BuffZombieOpenSlot, [this](const BuffZombieSlots& r) {
+        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        child("corpses").removeAllChildren();
+        showCorpses();
+    }));
+    whileOpen(net.registerEvent(kTag, Qmb_BuffZombieAction, [this](const BuffZombieResult& r) { onCorpseAction(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
+    return true;
+}
+
+void JailLayer::onStart() {
+    _type = kPrisonTab;
+    selectType(true, kPrisonTab);
+    every(1, [this] { update(); });
+}
+
+bool JailLayer::onReturn() {
+    if (!child("helpView").isVisible()) return false;
+    show("helpView", false);
+    return true;
+}
+
+void JailLayer::onEnd() {
+    child("prisons").removeAllChildren();
+    child("corpses").removeAllChildren();
+}
+
+void JailLayer::selectType(bool redraw, std::optional<int> type) {
+    const int chosen = type.value_or(_type);
+    child<Tabs>("tabs").select(chosen - 1);
+    show("corpses", chosen == kCorpseTab);
+    show("prisons", chosen == kPrisonTab);
+    qz.net->rpc(chosen == kCorpseTab ? buffZombiesRequest() : prisonersRequest(), Mask::Clear);
+    if (redraw) showList();
+}
+
+void JailLayer::showList() {
+    if (_type == kCorpseTab) return showCorpses();
+    showPrisons();
+}
+
+void JailLayer::update() {
+    if (_type == kCorpseTab) return updateCorpses();
+    if (!_prison) return;
+    for (const auto& [slot, prisoner] : *_prison) {
+        if (slot > openSlots()) continue;
+        auto* row = child("prisons").content().findChild<Widget>(Tag(slot));
+        if (row && row->child("prisoner").isVisible()) drawPrisoner(*row, prisoner);
+    }
+}
+
+Widget& JailLayer::prisonRow(int slot) {
+    auto& list = child<Widget>("prisons");
+    if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
+    Widget& row = list.addClone(child<Widget>("slot"));
+    row.setTag(slot);
+    for (const char* button :
+         {"expand", "collapse", "actions/whip", "actions/shock", "actions/release", "actions/execute", "unlock"}) {
+        row.child(button).setTag(slot);
+    }
+    return row;
+}
+
+void JailLayer::showPrisons() {
+    const Long open = std::min(openSlots(), kMostSlots);
+    for (const auto& row : child("prisons").content().children()) {
+        if (row->tag() > open + 1 || (row->tag() == open + 1 && open >= kMostSlots)) row->setVisible(false);
+    }
+    for (int slot = 1; slot <= open; ++slot) {
+        Widget& row = prisonRow(slot);
+        row.setVisible(true);
+        row.show("unlock", false);
+        row.show("lock", false);
+        const auto found = _prison ? _prison->find(slot) : decltype(_prison->end()){};
+        const bool held = _prison && found != _prison->end();
+        row.show("prisoner", held);
+        row.show("state", !held);
+        if (!held) {
+            row.setPicture("head", "public/alpha.png");
+            row.setText("state", langString("空闲"));
+            for (const char* part : {"expand", "collapse", "actions"}) row.show(part, false);
+            continue;
+        }
+        if (!row.child("actions").isVisible() && !row.child("collapse").isVisible()) row.show("expand");
+        drawPrisoner(row, found->second);
+    }
+    if (open < kMostSlots) {
+        const int next = int(open + 1);
+        Widget& row = prisonRow(next);
+        row.setVisible(true);
+        for (const char* part : {"prisoner", "expand", "collapse", "actions"}) row.show(part, false);
+        row.setPicture("head", "public/alpha.png");
+        row.show("lock");
+        row.show("state");
+        row.setText("state", langString("未解锁"));
+        row.show("unlock");
+        row.setText("unlock/count", getFormatMoney((next - 2) * 50));
+    }
+}
+
+void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
+    const Seconds now = getServerTime();
+    row.setPicture("head", getHeroIcon(int(p.heroid)));
+    const std::string owner = p.unionFlag.size() > 1 ? "[" + p.unionFlag + "]" + p.playername : p.playername;
+    const HeroRow* kind = dd.cfgHero.find(int(p.heroid));
+    row.setText("prisoner/name", langString("{0}的{1}", owner, kind ? langString(kind->name) : ""));
+    auto& time = row.child<Widget>("prisoner/time");
+    const bool weak = p.freezeCD > now;
+    time.setText("(" + left(weak ? p.freezeCD : p.actionCD, now) + ")");
+    time.setColor(weak ? kWeak : palette::kText);
+    auto& execute = row.child<ProgressBar>("prisoner/execute");
+    execute.setPercent(percentBetween(p.executestart, p.executeTime, now));
+    execute.setText("label", langString("处决倒计时") + ":" + left(p.executeTime, now));
+    auto& escape = row.child<ProgressBar>("prisoner/escape");
+    escape.setPercent(percentBetween(p.executestart, p.releaseTime, now));
+    escape.setText("label", langString("逃跑倒计时") + ":" + left(p.releaseTime, now));
+}
+
+void JailLayer::act(PrisonAction action, int slot) {
+    if (!_prison) return;
+    const auto found = _prison->find(slot);
+    if (found == _prison->end()) return;
+    const Prisoner& p = found->second;
+    const Seconds now = getServerTime();
+    const auto refuse = [](const char* tip) { hud().onShowTips("\t" + langString(tip)); };
+    switch (action) {
+        case PrisonAction::Whip:
+        case PrisonAction::Shock:
+            if (p.freezeCD > now) return refuse("这名俘虏太虚弱了，无法承受刑罚");
+            break;
+        case PrisonAction::Release:
+            if (p.actionCD > now) return refuse("俘虏的虚弱时间结束前，无法释放");
+            break;
+        case PrisonAction::Execute:
+            if (p.executeTime > now) return refuse("处决倒计时结束前，无法处决俘虏");
+            break;
+    }
+    qz.net->rpc(prisonActionRequest(action, p.playerUid, p.herohid), Mask::Clear);
+}
+
+void JailLayer::onPrisonAction(const PrisonActionResult& r) {
+    if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+    if (!_prison) return;
+    for (auto it = _prison->begin(); it != _prison->end(); ++it) {
+        if (it->second.playerUid != r.playerUid || it->second.herohid != r.hid) continue;
+        if (r.action == PrisonAction::Release || r.action == PrisonAction::Execute) {
+            auto& row = prisonRow(it->first);
+            row.show("actions", false);
+            row.show("collapse", false);
+            _prison->erase(it);
+        } else {
+            it->second.actionCD = r.actionCD;
+            it->second.freezeCD = r.freezeCD;
+        }
+        return showPrisons();
+    }
+}
+
+void JailLayer::popRewardDialog(const Drops& drops) {
+    if (drops.gifts.empty() || drops.from != DropSource::Prison) return;
+    pop.onShowPopDialog(screen::reward, RewardArgs{.gifts = drops.gifts});
+}
+
+}  // namespace qelt

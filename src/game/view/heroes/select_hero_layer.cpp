@@ -1,0 +1,129 @@
+#include "game/view/heroes/select_hero_layer.h"
+
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "message/city/affairs.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/heroes.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 5;
+constexpr int kDefence = 2;
+constexpr const char* kAlpha = "public/alpha.png";
+// clang-format off
+constexpr const char* kSheriff = "警长将指挥士兵参加守城战斗，设置警长后，守城部队获得10%HP加成。当佩戴警长专属装备后，激活装备效果。使守城部队更强。";
+constexpr const char* kEngineer = "工程师可以为建筑提供增益效果，设置工程师后，立即获得5%建筑升级加速效果。当佩戴工程师专属装备后，激活装备效果，使建筑效果更强。";
+// clang-format on
+
+void setLight(Widget& button, bool light) {
+    constexpr Color kLit{255, 255, 255, 255}, kDim{116, 123, 125, 255};
+    button.setGrey(!light);
+    button.setTouchable(light);
+    button.child("label").setColor(light ? kLit : kDim);
+}
+
+}  // namespace
+
+void selectHeroLayer::onCreate() {
+    child<Widget>("hero/appoint").onTap([this](Widget& button) { appoint(button.tag()); });
+    child<Widget>("hero/dismiss").onTap([this](Widget& button) { dismiss(button.tag()); });
+}
+
+// Listening from the show function, since a tap during the fade-in may already send.
+void selectHeroLayer::onShowSelectHeroLayer(int office) {
+    _type = office;
+    whileOpen(
+        qz.net->registerEvent(kTag, Qmb_hero_office, [this](const HeroOfficeResult& r) { onSetHeroPosition(r); }));
+    _appointed = 0;
+    onInit();
+    updateList();
+}
+
+void selectHeroLayer::onInit() {
+    child<GoldCounter>("gold").refresh();
+    const bool defence = _type == kDefence;
+    setText("title", langString(defence ? "守备部长" : "内政部长"));
+    setPicture("office/holder", kAlpha);
+    setPicture("office/picture", defence ? "images/icon/task/gold/1900004.jpg" : "images/icon/task/gold/1900005.jpg");
+    setText("office/tips", langString(defence ? kSheriff : kEngineer));
+    if (const auto holder = dd.heros.findRow("type", _type))
+        setPicture("office/holder", getHeroIcon(holder.as<int>("id")));
+}
+
+void selectHeroLayer::onEnd() {
+    _appointed = 0;
+    if (qz.platform == Framework::kPlatformIos) return;
+    for (const auto& row : child("list").content().children()) {
+        auto& hero = static_cast<Widget&>(*row);
+        hero.setPicture("head", kAlpha);
+        hero.setPicture("kind", kAlpha);
+    }
+}
+
+void selectHeroLayer::updateList() {
+    auto& list = child<ScrollView>("list");
+    for (const auto& row : list.content().children()) row->setVisible(false);
+    for (int i = 1; i <= dd.heros.rowCount(); ++i) {
+        const auto hero = dd.heros.row(i);
+        auto* row = list.content().findChild<Widget>(Tag(i));
+        if (row == nullptr) {
+            row = &list.addClone(child<Widget>("hero"));
+            row->setTag(i);
+        }
+        row->setVisible(true);
+        const HeroRow* kind = dd.cfgHero.find(hero.as<int>("id"));
+        row->setText("name", fmt::format("{} LV.{}", heroName(hero), hero["level"]));
+        row->setText("power", getFormatMoney(hero["power"]));
+        row->setPicture("head", getHeroIcon(hero.as<int>("id")));
+        row->setPicture("kind", fmt::format("images/icon/hero/type/{}.png", kind ? kind->type : 1));
+        const int office = hero.as<int>("type");
+        auto& appoint = row->child<Widget>("appoint");
+        auto& dismiss = row->child<Widget>("dismiss");
+        appoint.setTag(hero["hid"]);
+        dismiss.setTag(hero["hid"]);
+        appoint.setVisible(office != _type);
+        dismiss.setVisible(office == _type);
+        setLight(appoint, office == 0);
+    }
+    list.scrollToTop();
+}
+
+// Whoever holds the office is dismissed first, in a request of its own.
+void selectHeroLayer::appoint(Id hid) {
+    _lastAct = 1;
+    _appointed = hid;
+    if (const auto holder = dd.heros.findRow("type", _type)) {
+        qz.net->rpc(heroOfficeRequest(holder["hid"], HeroOffice::None), Mask::Clear);
+    }
+    qz.net->rpc(heroOfficeRequest(hid, HeroOffice(_type)), Mask::Clear);
+}
+
+void selectHeroLayer::dismiss(Id hid) {
+    _lastAct = 0;
+    _appointed = 0;
+    qz.net->rpc(heroOfficeRequest(hid, HeroOffice::None), Mask::Clear);
+}
+
+// After a replacement two answers come: only the appointment's own tells that it worked.
+void selectHeroLayer::onSetHeroPosition(const HeroOfficeResult& result) {
+    if (!result.code.ok()) {
+        _appointed = 0;
+        return hud().onShowCodeTips(result.code);
+    }
+    if (_lastAct == 1 && (result.hid != _appointed || result.office != HeroOffice(_type))) return;
+    close();
+    hud().onShowTips("\t" + langString(_lastAct == 0 ? "卸任成功" : "任命成功"), TipStyle::Good);
+}
+
+}  // namespace qelt

@@ -1,0 +1,101 @@
+// The war college's equipment panel: what fits one slot of the chosen hero, the card of the piece picked, and
+// putting it on, swapping it in or taking it off.
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "game/view/heroes/warcollege_layer.h"
+#include "message/hero_message.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/heroes.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kWearSound = 208;
+constexpr int kTakeOffSound = 209;
+
+}  // namespace
+
+void warcollegeLayer::initPop() {
+    _grid.emplace(*this, child<Widget>("show/list"), "arm_boxs_");
+    onTap("show/close", [this] { closePop(); });
+    child<Widget>("aitem").onTap([this](Widget& cell) { selectArm(cell); });
+    onTap("card/wear", [this] { wearOrTakeOff(); });
+}
+
+void warcollegeLayer::showPopByType(int slot) {
+    show("masking");
+    setText("show/title", langString("装备"));
+    updatePopArms(selectedHero(), slot, 0, 0);
+    auto& panel = child<Widget>("show");
+    panel.setVisible(true);
+    pop.showPopEffect(Effect::Rise2, panel);
+    child<ScrollView>("show/list").scrollToTop();
+}
+
+void warcollegeLayer::closePop() {
+    show("show", false);
+    show("masking", false);
+}
+
+void warcollegeLayer::updatePopArms(ConstTableRow hero, int slot, int armRow, int cellNumber) {
+    _armsIndex = slot;
+    _oldArmRow = armRow;
+    if (!hero) return;
+    const Id worn = hero[fmt::format("arms{}", slot)];
+    std::vector<ArmGrid::Piece> pieces;
+    if (worn > 0) {
+        if (const auto arm = dd.myArms.findRow("tid", worn)) pieces.push_back({arm, true, false});
+    }
+    for (const auto arm : dd.myArms) {
+        if (arm["heroid"] != 0 || placeOf(arm) != slot) continue;
+        const ArmRow* kind = dd.cfgArms.find(arm.as<int>("aid"));
+        pieces.push_back({arm, false, kind && kind->level > hero["level"]});
+    }
+    const auto chosen = armRow > 0 && cellNumber >= 1 ? std::optional(std::size_t(cellNumber - 1)) : std::nullopt;
+    if (chosen) showArmTips(dd.myArms.row(armRow));
+    _grid->fill(pieces, chosen);
+}
+
+void warcollegeLayer::showArmTips(ConstTableRow arm) {
+    auto& list = child<Widget>("show/list");
+    Widget* card = list.findChild<Widget>("card");
+    if (card == nullptr) card = &list.addClone(child<Widget>("card"));
+    const auto hero = selectedHero();
+    _grid->showTips(*card, arm, hero ? std::optional(hero["level"]) : std::nullopt);
+    card->setText("wear", langString(arm["heroid"] > 0 ? "卸下" : "装备"));
+}
+
+void warcollegeLayer::selectArm(Widget& shown) {
+    const auto arm = dd.myArms.findRow("tid", shown.tag());
+    if (!arm) return;
+    const auto place = _grid->placeOf(shown);
+    const bool again = arm.number() == _oldArmRow;
+    updatePopArms(selectedHero(), _armsIndex, again || !place ? 0 : arm.number(),
+                  again || !place ? 0 : int(*place + 1));
+}
+
+void warcollegeLayer::wearOrTakeOff() {
+    const auto hero = selectedHero();
+    if (!hero || _oldArmRow < 1 || _oldArmRow > dd.myArms.rowCount()) return;
+    const Id tid = dd.myArms.row(_oldArmRow)["tid"];
+    const bool takeOff = hero[fmt::format("arms{}", _armsIndex)] == tid;
+    qz.net->rpc(setEquipRequest(hero["hid"], _armsIndex, takeOff ? 0 : tid), Mask::Clear);
+}
+
+void warcollegeLayer::onArmSet(const SetEquipResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    closePop();
+    updates(_selectIndex);
+    playSound(result.tid == 0 ? kTakeOffSound : kWearSound);
+    hud().onShowTips("\t" + langString(result.tid == 0 ? "卸下成功" : "穿戴成功"), TipStyle::Good);
+}
+
+}  // namespace qelt

@@ -1,0 +1,270 @@
+#include "game/view/war/district_core.h"
+
+#include <cmath>
+
+#include "engine/ui/list_view.h"
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/troops.h"
+#include "game/kit/kit.h"
+#include "game/view/war/strong_tower.h"
+#include "game/view/war/stronghold_info.h"
+#include "native/database.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 102;
+constexpr int kGarrison = 1, kTechnology = 2;
+constexpr Long kTopLevel = 20;
+constexpr Id kUnscaledTech = 3;
+constexpr float kTapSlop = 10;
+constexpr std::size_t kSlotsInALine = 5;
+constexpr int kSteps = 6;
+constexpr const char* kPicture = "images/active/861.png";
+
+Count shownSoldiers(const WarMember& member) {
+    Count total = 0;
+    for (std::size_t i = 0; i < 22; ++i) total += member.soldiers[i];
+    return total;
+}
+
+Widget::TouchHandler listTap(std::function<void(Widget&)> act) {
+    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
+        const Vec2 travel = sender.touch().travel();
+        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
+        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
+    };
+}
+
+}  // namespace
+
+int techPercent(Long level, Count exp, Count nextexp) {
+    if (level >= kTopLevel) return 100;
+    if (nextexp <= 0) return 0;
+    return int(std::clamp<Count>(100 * exp / nextexp, 0, 100));
+}
+
+void StrongholdInfoEEXLayer::onCreate() {
+    child<Tabs>("topNavi").onSelect([this](int index) { selectType(index + 1); });
+    onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
+    onTap("pop/shut", [this] { show("pop", false); });
+    onTap("masking/utecinfo/shut", [this] { show("masking", false); });
+    onTap("masking/utecinfo/btn_res",
+          [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
+    onTap("oper/join", [this] { join(); });
+    const auto entryOf = [this](const Widget& button) -> Widget* {
+        auto& list = child<ListView>("list");
+        for (std::size_t i = 1; i < list.itemCount(); ++i) {
+            if (list.item(i).tag() == button.tag()) return &list.item(i);
+        }
+        return nullptr;
+    };
+    child<Widget>("Panel/item/down").onTouch(listTap([this, entryOf](Widget& button) {
+        if (_type == kTechnology) return showTechInfo(int(button.tag()));
+        if (Widget* entry = entryOf(button)) expand(*entry, true);
+    }));
+    child<Widget>("Panel/item/up").onTouch(listTap([this, entryOf](Widget& button) {
+        if (Widget* entry = entryOf(button)) expand(*entry, false);
+    }));
+    setText("pop/content", langString("在城区核心中，选择科技进行捐献，来强化城区的防御能力。") + "\n" +
+                               langString("在核心中驻防部队，保护城区不被敌人夺走。"));
+}
+
+void StrongholdInfoEEXLayer::onShowStrongholdInfoEEX(const DistrictCoreArgs& args) {
+    _id = args.core;
+    _gid = args.cid;
+    show("pop", false);
+    show("masking", false);
+    loadTechs();
+    showList();
+}
+
+bool StrongholdInfoEEXLayer::onBefore() {
+    child<Tabs>("topNavi").select(0);
+    selectType(kGarrison);
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) {
+        if (!r.code.ok()) return;
+        _info = r;
+        showList();
+    }));
+    whileOpen(net.registerEvent(kTag, Qmv_LCStrongholdG2TechAction, [this](const DistrictTechList& r) { onTechs(r); }));
+    net.rpc(districtCoreRequest(_id), Mask::Clear);
+    return true;
+}
+
+void StrongholdInfoEEXLayer::onEnd() {
+    // The next core must not be drawn with this one's garrison or technologies.
+    _info.reset();
+    _tec.reset();
+    child("list").removeAllChildren();
+    show("masking", false);
+    show("pop", false);
+}
+
+bool StrongholdInfoEEXLayer::onReturn() {
+    if (child("pop").isVisible()) {
+        show("pop", false);
+        return true;
+    }
+    if (child("masking").isVisible()) {
+        show("masking", false);
+        return true;
+    }
+    return false;
+}
+
+void StrongholdInfoEEXLayer::loadTechs() {
+    _tecCfg.clear();
+    const bool sources = qz.lang == -1;
+    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_tec_stronghold")) {
+        CoreTech tech{.icon = int(row["icon"])};
+        tech.name = sources ? langString(row.text("tec_name")) : langString(Id(row["name_lan"]));
+        if (sources) {
+            tech.tipSource = row.text("tec_tip");
+        } else {
+            tech.tip = row["tip_lan"];
+        }
+        _tecCfg[int(row["tec_id"])] = tech;
+    }
+}
+
+void StrongholdInfoEEXLayer::selectType(int type) {
+    _type = type;
+    show("oper", type == kGarrison);
+    if (type == kTechnology) qz.net->rpc(districtTechRequest(_id, DistrictTechAction::List), Mask::Clear);
+    child("list").removeAllChildren();
+    showList();
+}
+
+Widget& StrongholdInfoEEXLayer::entryAt(std::size_t index, std::string_view model) {
+    auto& list = child<ListView>("list");
+    if (index < list.itemCount()) return list.item(index);
+    return list.addClone(child<Widget>(model));
+}
+
+void StrongholdInfoEEXLayer::showList() {
+    if (_type == kGarrison) return showGarrison();
+    showTechs();
+}
+
+void StrongholdInfoEEXLayer::showGarrison() {
+    if (!_info) return;
+    auto& list = child<ListView>("list");
+    Widget& head = entryAt(0, "block1");
+    head.setPicture("Image_71", kPicture);
+    if (_info->holder.unionid > 0) {
+        head.setText("union", "[" + _info->holder.tag + "]");
+        head.setText("name", _info->holder.name + langString("占领中"));
+        head.setText("zbd", fmt::format("{}:{}/{}", langString("当前驻守"), _info->nowBing, _info->maxBing));
+    } else {
+        head.setText("union", "");
+        head.setText("name", langString("无人占领"));
+        head.setText("zbd", langString("当前驻守") + ":0");
+    }
+    for (std::size_t i = 0; i < _info->amy.size(); ++i) {
+        const WarMember& member = _info->amy[i];
+        Widget& entry = entryAt(i + 1, "Panel");
+        entry.setTag(Tag(i + 1));
+        entry.child("item/down").setTag(Tag(i + 1));
+        entry.child("item/up").setTag(Tag(i + 1));
+        entry.setPicture("item/ico/ico", getPlayerIcon(int(member.face)));
+        entry.setText("item/name", member.name);
+        entry.setText("item/info", fmt::format("{}:{}", langString("总兵力"), shownSoldiers(member)));
+        expand(entry, false);
+    }
+    while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);
+}
+
+void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
+    entry.show("item/down", !open);
+    entry.show("item/up", open);
+    Widget& lines = entry.child<Widget>("lines");
+    lines.removeAllChildren();
+    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->amy.size())) return;
+    const WarMember& member = _info->amy[std::size_t(entry.tag() - 1)];
+    constexpr char kLines[] = {'b', 'q', 'g', 'w'};
+    Widget* line = nullptr;
+    std::size_t filled = 0;
+    for (int step = 1; step <= kSteps; ++step) {
+        for (std::size_t kind = 0; kind < std::size(kLines); ++kind) {
+            if (kLines[kind] == 'w' && step > 4) continue;
+            const Count count = member.soldiers[kind * kSteps + std::size_t(step - 1)];
+            if (count <= 0) continue;
+            if (!line || filled == kSlotsInALine) {
+                line = &lines.addClone(child<Widget>("item2"));
+                for (std::size_t slot = 1; slot <= kSlotsInALine; ++slot)
+                    line->show(fmt::format("item{}", slot), false);
+                filled = 0;
+            }
+            Widget& slot = line->child<Widget>(fmt::format("item{}", ++filled));
+            slot.setVisible(true);
+            const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[kind], step));
+            slot.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
+            slot.setText("count", std::to_string(count));
+        }
+    }
+}
+
+void StrongholdInfoEEXLayer::showTechs() {
+    auto& list = child<ListView>("list");
+    Widget& head = entryAt(0, "block2");
+    head.setPicture("Image_71", kPicture);
+    head.setText("name", langString(districtName(_id)));
+    head.setText("zbd", langString("如果城区被其他联盟夺走，城区科技将重置！"));
+    if (!_tec) return;
+    for (std::size_t i = 0; i < _tec->tec.size(); ++i) {
+        const DistrictTechRow& row = _tec->tec[i];
+        const int id = int(i) + 1;
+        Widget& entry = entryAt(i + 1, "Panel");
+        entry.setTag(id);
+        entry.child("item/down").setTag(id);
+        entry.child("lines").removeAllChildren();
+        entry.show("item/down");
+        entry.show("item/up", false);
+        if (const auto tech = _tecCfg.find(id); tech != _tecCfg.end()) {
+            entry.setPicture("item/ico/ico", fmt::format("images/icon/tec/{}.png", tech->second.icon));
+            entry.setText("item/name", tech->second.name);
+        }
+        entry.setText("item/info", fmt::format("Lv{}   {}/{}", row.level, row.exp, row.nextexp));
+    }
+    while (list.itemCount() > _tec->tec.size() + 1) list.removeItem(list.itemCount() - 1);
+}
+
+void StrongholdInfoEEXLayer::showTechInfo(int tech) {
+    if (!_tec || tech < 1 || tech > int(_tec->tec.size())) return;
+    const DistrictTechRow& row = _tec->tec[std::size_t(tech - 1)];
+    _shownTech = tech;
+    Widget& panel = child<Widget>("masking/utecinfo");
+    const auto config = _tecCfg.find(tech);
+    if (config != _tecCfg.end()) {
+        panel.setText("name", config->second.name);
+        panel.setPicture("ico", fmt::format("images/icon/tec/{}.png", config->second.icon));
+        const std::string value = tech == kUnscaledTech ? std::to_string(row.can) : effectAmount(row.can, 10);
+        panel.setText("deffect", config->second.tip ? langString(config->second.tip, {value})
+                                                    : langString(config->second.tipSource, {value}));
+    }
+    panel.setText("level", fmt::format("Lv{}", row.level));
+    panel.setText("progress", row.level >= kTopLevel ? "" : fmt::format("{}/{}", row.exp, row.nextexp));
+    panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
+    if (!child("masking").isVisible()) pop.showPopEffect(Effect::Rise2, child("masking"));
+}
+
+void StrongholdInfoEEXLayer::onTechs(const DistrictTechList& list) {
+    if (!list.code.ok()) return;
+    _tec = list;
+    if (child("masking").isVisible()) showTechInfo(int(list.tecid));
+    showList();
+}
+
+void StrongholdInfoEEXLayer::join() {
+    pop.onShowPopDialog(screen::chuzhen, MarchTarget{.kind = MarchKind::Garrison, .cid = _gid, .uid = _id});
+}
+
+}  // namespace qelt

@@ -1,0 +1,77 @@
+#include "game/view/war/strong_tower.h"
+
+#include "engine/ui/list_view.h"
+#include "framework/popups.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kGuardFace = 1005;
+constexpr const char* kGuard = "黑杰克";
+
+}  // namespace
+
+const char* districtName(int district) {
+    switch (district) {
+        case 20: return "斯塔灵";
+        case 30: return "白石城";
+        case 40: return "哥谭";
+        default: return "斯莫威尔";
+    }
+}
+
+void StrongTowerLayer::onCreate() {
+    onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
+    onTap("pop/shut", [this] { show("pop", false); });
+    setText("pop/content",
+            langString("如何占领其他联盟的城区") + "\n" +
+                langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
+                langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
+}
+
+void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {
+    const auto tower = dd.sites._Tower.find(args.cid);
+    _info = tower == dd.sites._Tower.end() ? std::nullopt : std::optional(tower->second);
+    _id = args.district;
+    showList();
+}
+
+void StrongTowerLayer::onEnd() {
+    child("list").removeAllChildren();
+    _info.reset();
+}
+
+bool StrongTowerLayer::onReturn() {
+    if (!child("pop").isVisible()) return false;
+    show("pop", false);
+    return true;
+}
+
+Widget& StrongTowerLayer::reuse(std::string_view model, int tag) {
+    auto& list = child<ListView>("list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        if (list.item(i).tag() == tag) return list.item(i);
+    }
+    Widget& made = list.addClone(child<Widget>(model));
+    made.setTag(tag);
+    return made;
+}
+
+void StrongTowerLayer::showList() {
+    if (!_info) return;
+    const std::string district = langString(districtName(_id));
+    Widget& head = reuse("block1", 1);
+    head.setPicture("Image_71", "images/active/702.png");
+    head.setText("name", district);
+    head.setText("zbd", langString("欢迎来到{0}，黑杰克会帮助你守护这里，在核心可以对黑杰克进行强化。", {district}));
+    Widget& guard = reuse("item", 2);
+    guard.setText("name", langString(kGuard));
+    guard.setPicture("ico/ico", getPlayerIcon(kGuardFace));
+    guard.setText("info", fmt::format("{}/{}", _info->nowbing, _info->maxbing));
+    reuse("string", 3).setText("string", langString("黑杰克的兵力会缓慢恢复，但如果被彻底击败，恢复需要更长的时间。"));
+}
+
+}  // namespace qelt

@@ -1,0 +1,228 @@
+#include "game/view/war/stronghold_info.h"
+
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "game/view/build/open_plot.h"
+#include "native/database.h"
+#include "state/config/city_rows.h"
+#include "state/config/ids.h"
+#include "state/config/item_rows.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kInfoTab = 1, kRewardsTab = 2;
+constexpr int kHolderRow = 1, kBonusRow = 2, kTextRow = 3;
+constexpr Seconds kHour = 3600;
+
+constexpr const char* kRoomHelp =
+    "跨服战场中有5处女神遗迹，分别包含不同的神力，占领遗迹可使所有联盟成员获得女神的祝福。";
+
+bool inRoom() {
+    return dd.KSRoom != 0;
+}
+
+}  // namespace
+
+std::string effectAmount(Long amount, int divisor) {
+    if (divisor <= 0) return std::to_string(amount);
+    if (amount % divisor == 0) return std::to_string(amount / divisor);
+    std::string text = fmt::format("{:.6f}", double(amount) / divisor);
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text;
+}
+
+void StrongholdInfoLayer::onCreate() {
+    // The home world's texts are the layout's.
+    _homeHelp = child<Widget>("pop/content").text();
+    _homeText = child<Widget>("string/string").text();
+    auto& tabs = child<Tabs>("topNavi");
+    tabs.onSelect([this](int index) { selectType(index + 1); });
+    onTap("info/help", [this] { openPop(); });
+    onTap("pop/shut", [this] { show("pop", false); });
+    onTap("oper/join", [this] { onJoin(); });
+}
+
+void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
+    _id = id;
+    setText("pop/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
+    setText("info/tips", langString(inRoom() ? "占领女神获取强大增益" : "坚守据点时间越久，坚固壁垒的效果越强。"));
+    show("topNavi", !inRoom());
+    show("pop", false);
+    initDate();
+}
+
+bool StrongholdInfoLayer::onBefore() {
+    whileOpen(qz.net->registerEvent(kTag, Qmb_GetStrongholdWarDetail, [this](const StrongholdWarDetail& r) {
+        if (!r.code.ok()) return;
+        _info = r;
+        _list = r.unionList;
+        showList();
+    }));
+    qz.net->rpc(strongholdWarDetailRequest(_id), Mask::Clear);
+    child<Tabs>("topNavi").select(0);
+    selectType(kInfoTab);
+    return true;
+}
+
+void StrongholdInfoLayer::onStart() {
+    every(1, [this] { update(); });
+}
+
+void StrongholdInfoLayer::onEnd() {
+    // The next stronghold must not be drawn with this one's holder.
+    _info.reset();
+    _list.clear();
+    child("list").removeAllChildren();
+    child("list2").removeAllChildren();
+    show("pop", false);
+}
+
+bool StrongholdInfoLayer::onReturn() {
+    if (!child("pop").isVisible()) return false;
+    show("pop", false);
+    return true;
+}
+
+void StrongholdInfoLayer::initDate() {
+    _tecCfg.clear();
+    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_kuafujudian")) {
+        RoomSite site;
+        site.name = row["name_lan"] == -1 ? langString(row.text("name")) : langString(Id(row["name_lan"]));
+        site.pic = row.text("pic");
+        site.buff = {row["buff1"], row["buff2"], row["buff3"], row["buff4"]};
+        site.num = {row["buff1_num"], row["buff2_num"], row["buff3_num"], row["buff5_num"]};
+        _tecCfg[int(row["id"])] = site;
+    }
+}
+
+void StrongholdInfoLayer::selectType(int type) {
+    _type = type;
+    show("list", type == kInfoTab);
+    show("list2", type == kRewardsTab);
+    showList();
+}
+
+Widget& StrongholdInfoLayer::reuse(std::string_view list, std::string_view model, int tag) {
+    auto& view = child<ListView>(list);
+    for (std::size_t i = 0; i < view.itemCount(); ++i) {
+        if (view.item(i).tag() == tag) return view.item(i);
+    }
+    Widget& made = view.addClone(child<Widget>(model));
+    made.setTag(tag);
+    return made;
+}
+
+void StrongholdInfoLayer::showList() {
+    if (!_info) return;
+    if (_type == kInfoTab) {
+        showHolder();
+        if (inRoom()) {
+            showBlessing();
+        } else {
+            showBonus();
+        }
+        reuse("list", "string", kTextRow).setText("string", inRoom() ? langString(kRoomHelp) : _homeText);
+    } else {
+        showRewards();
+    }
+    const Id holder = _info->holder.unionid;
+    show("oper", holder > 0 && dd.myUnion["unionid"] > 0 && dd.myUnion["unionid"] == holder);
+}
+
+void StrongholdInfoLayer::showHolder() {
+    Widget& block = reuse("list", "block1", kHolderRow);
+    const StrongholdWarDetail& info = *_info;
+    block.setPicture("Image_71", inRoom() ? fmt::format("images/icon/Stronghold/Stronghold_ico_{}.png", _id)
+                                          : "images/icon/Stronghold/Stronghold_ico.png");
+    if (info.holder.unionid > 0) {
+        block.setText("union", "[" + info.holder.tag + "]");
+        block.setText("name", info.holder.name + langString("占领中"));
+        block.setText("zbd", fmt::format("{}:{}/{}", langString("总兵力"), info.army, info.armyMax));
+        block.setText("power", fmt::format("Power:{}", info.pow));
+    } else {
+        block.setText("union", "");
+        block.setText("name", langString("无人占领"));
+        block.setText("zbd", langString("总兵力") + ":0");
+        block.setText("power", "Power:0");
+    }
+}
+
+void StrongholdInfoLayer::showBonus() {
+    Widget& row = reuse("list", "item", kBonusRow);
+    row.setText("name", langString("坚固壁垒"));
+    const bool held = _info->holder.unionid > 0;
+    const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
+    row.setText("info", fmt::format("{} +{}%", langString("驻防部队生命"), held ? t / kHour : 0));
+    update();
+}
+
+void StrongholdInfoLayer::showBlessing() {
+    Widget& row = reuse("list", "item2", kBonusRow);
+    const auto site = _tecCfg.find(_id);
+    if (site == _tecCfg.end()) return;
+    row.setText("name", site->second.name);
+    row.setPicture("ico/ico", "images/active/" + site->second.pic + ".png");
+    std::string effects;
+    for (std::size_t i = 0; i < site->second.buff.size(); ++i) {
+        const EffectRow* effect = site->second.buff[i] ? dd.cfgEffect.find(site->second.buff[i]) : nullptr;
+        if (!effect) continue;
+        if (!effects.empty()) effects += " , ";
+        effects += langString(effect->tips1, {effectAmount(site->second.num[i], effect->value)});
+    }
+    row.setText("info", effects);
+}
+
+void StrongholdInfoLayer::showRewards() {
+    reuse("list2", "block2", 1)
+        .setText(
+            "info",
+            langString("成功占领据点后，在占领期间，每日可用联盟贡献换取以下奖励！如果占领多个据点，奖励将会增加"));
+    for (const StrongholdRow& entry : dd.cfgStrongHold) {
+        Widget& row = reuse("list2", "item2", entry.showorder + 1);
+        row.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry.pic));
+        row.setText("name", langString(entry.name));
+        row.setText("info", langString(entry.disc));
+    }
+}
+
+void StrongholdInfoLayer::update() {
+    if (!_info || inRoom()) return;
+    auto& list = child<ListView>("list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        Widget& row = list.item(i);
+        if (row.tag() != kBonusRow) continue;
+        const bool held = _info->holder.unionid > 0;
+        const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
+        row.setText("time", langString("已持续") + ":" + (held ? getLeftTime(t) : "0"));
+    }
+}
+
+void StrongholdInfoLayer::onJoin() {
+    const auto centre = dd.mybuilds.findRow("bid", building::JointOperations);
+    if (!centre) {
+        return hud().onShowTips(
+            "\t" + langString("请先建造{0}", {langString(dd.cfgBuilding[building::JointOperations].name)}),
+            TipStyle::Good);
+    }
+    close();
+    onShowBuildsList(centre.as<int>("pos"));
+}
+
+void StrongholdInfoLayer::openPop() {
+    Widget& help = child<Widget>("pop");
+    pop.showPopEffect(Effect::Rise2, help);
+}
+
+}  // namespace qelt

@@ -1,0 +1,176 @@
+#include "game/view/war/stronghold_stores.h"
+
+#include <cmath>
+
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "game/kit/kit.h"
+#include "game/world/world_control.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kItems = 1, kMines = 2, kSoon = 3;
+constexpr int kHome = 1;
+constexpr float kTapSlop = 10;
+
+const StrongholdRow* entryOf(int store, int pos) {
+    for (const StrongholdRow& row : dd.cfgStrongHold) {
+        if (row.id == storeRowEntry(store, pos)) return &row;
+    }
+    return nullptr;
+}
+
+std::string cooldownText(Seconds cd) {
+    return "CD: " + getLeftTime(std::max<Seconds>(0, cd - getServerTime()));
+}
+
+}  // namespace
+
+int storeRowEntry(int store, int pos) {
+    return 100 * store + pos;
+}
+
+void StrongholdInfoEx::onCreate() {
+    child<Tabs>("topNavi").onSelect([this](int index) { selectTypeEx(index + 1); });
+    child<Tabs>("type").onSelect([this](int index) { selectType(index + 1); });
+    const auto buy = [this](Widget& button, TouchPhase phase) {
+        const Vec2 travel = button.touch().travel();
+        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
+        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) onBuy(int(button.tag()));
+    };
+    child<Widget>("item/buy").onTouch(buy);
+    child<Widget>("item2/buy").onTouch(buy);
+}
+
+void StrongholdInfoEx::onShowStrongholdInfoEx(int id) {
+    _id = id;
+    child<Widget>("info").setPicture("ico", "images/bank/bank_back2.jpg");
+}
+
+bool StrongholdInfoEx::onBefore() {
+    _type = kHome;
+    _typeEx = kItems;
+    child<Tabs>("topNavi").select(0);
+    child<Tabs>("type").select(0);
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdItemStore,
+                                [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdMineStore,
+                                [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
+    net.rpc(mineStoreRequest(_id, StoreOperation::List), Mask::Clear);
+    net.rpc(itemStoreRequest(_id, StoreOperation::List), Mask::Clear);
+    showListInfo();
+    return true;
+}
+
+void StrongholdInfoEx::onStart() {
+    every(1, [this] { update(); });
+}
+
+void StrongholdInfoEx::onEnd() {
+    // The next stronghold must not be shown with this one's stock.
+    _info1 = {};
+    _info2 = {};
+    child("list").removeAllChildren();
+    child<Widget>("info").setPicture("ico", "");
+}
+
+void StrongholdInfoEx::selectTypeEx(int type) {
+    _type = type;
+    showListInfo();
+}
+
+void StrongholdInfoEx::selectType(int type) {
+    _typeEx = type;
+    showListInfo();
+}
+
+void StrongholdInfoEx::showListInfo() {
+    auto& list = child<ListView>("list");
+    list.removeAllChildren();
+    const bool home = _type == kHome;
+    for (const char* part : {"info", "type"}) show(part, home);
+    show("list4", !home);
+    show("list3", home && _typeEx == kSoon);
+    show("list", home && _typeEx != kSoon);
+    show("time", home && _typeEx != kSoon);
+    if (!home || _typeEx == kSoon) return;
+
+    const StrongholdStoreInfo& store = _typeEx == kItems ? _info1 : _info2;
+    if (store.rows.empty()) return;
+    const Widget& model = child<Widget>(_typeEx == kItems ? "item" : "item2");
+    for (std::size_t i = 0; i < store.rows.size(); ++i) {
+        const StrongholdStoreRow& row = store.rows[i];
+        const int pos = int(i) + 1;
+        Widget& made = list.addClone(model);
+        made.setTag(pos);
+        made.child("buy").setTag(pos);
+        made.setText("buy/Label", langString("购买"));
+        made.setText("ally", std::to_string(row.needAllyPoint));
+        if (_typeEx == kItems) made.setText("count/count", std::to_string(row.cancount - row.havecount));
+        if (const StrongholdRow* entry = entryOf(_typeEx, pos)) {
+            made.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry->pic));
+            made.setText("name", langString(entry->name));
+            made.setText("info", langString(entry->disc));
+        }
+    }
+    update();
+}
+
+void StrongholdInfoEx::update() {
+    if (_type != kHome || _typeEx == kSoon) return;
+    const StrongholdStoreInfo& store = _typeEx == kItems ? _info1 : _info2;
+    if (store.rows.empty()) return;
+    setText("time/time", cooldownText(store.cd));
+    auto& list = child<ListView>("list");
+    const bool coolingDown = store.cd > getServerTime();
+    for (std::size_t i = 0; i < list.itemCount() && i < store.rows.size(); ++i) {
+        const StrongholdStoreRow& row = store.rows[i];
+        const bool open = _typeEx == kItems ? row.cancount - row.havecount >= 1 : !coolingDown;
+        list.item(i).child<Widget>("buy").setActive(open);
+    }
+}
+
+void StrongholdInfoEx::onBuy(int pos) {
+    if (_typeEx == kItems) {
+        const auto& rows = _info1.rows;
+        if (pos < 1 || pos > int(rows.size()) ||
+            rows[std::size_t(pos - 1)].cancount - rows[std::size_t(pos - 1)].havecount < 1) {
+            return hud().onShowTips("\t" + langString("可购买数量不足"));
+        }
+        return qz.net->rpc(itemStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
+    }
+    qz.net->rpc(mineStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
+}
+
+void StrongholdInfoEx::onItemStore(const StrongholdStoreInfo& store) {
+    if (!store.code.ok()) return;
+    _info1 = store;
+    showListInfo();
+    if (store.operType == StoreOperation::Buy) hud().onShowTips("\t" + langString("购买成功"), TipStyle::Good);
+}
+
+void StrongholdInfoEx::onMineStore(const StrongholdStoreInfo& store) {
+    if (!store.code.ok()) return;
+    _info2 = store;
+    if (store.operType != StoreOperation::Buy) return showListInfo();
+    hud().onShowTips("\t" + langString("购买成功"), TipStyle::Good);
+    if (dd.worldLayer) {
+        dd.worldLayer->setSceneCenterByGid(int(store.zypos) - 1, true);
+        worldControl().showGid(store.zypos, false);
+    }
+    close();
+}
+
+}  // namespace qelt

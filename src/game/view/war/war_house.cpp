@@ -1,0 +1,148 @@
+#include "game/view/war/war_house.h"
+
+#include "engine/ui/list_view.h"
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/popups.h"
+#include "framework/screens/city.h"
+#include "framework/screens/war.h"
+#include "game/view/war/war_bars.h"
+#include "state/config/city_rows.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kRally = 1, kDefence = 2;
+constexpr int kCityTarget = 1, kNpcTarget = 2;
+
+const char* stateText(Long status) {
+    switch (status) {
+        case 0: return "联军集结中";
+        case 1: return "联军已出发";
+        case 2: return "等待中";
+        case 3: return "联合驻守";
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+std::string warTargetLine(ConstTableRow war) {
+    switch (war.as<int>("targetType")) {
+        case kNpcTarget: {
+            const NpcRow* npc = dd.cfgNpc.find(war["attackedUid"]);
+            if (!npc) return "";
+            return fmt::format("{} : {}  LV.{}", langString("攻击目标"), langString(npc->name), npc->level);
+        }
+        case kCityTarget: {
+            const std::string tag = war.text("attackedUnionFlag");
+            if (tag.size() == 3) return langString("目标:[{0}] {1} 的城市", {tag, war.text("attackedUname")});
+            return langString("目标: {0} 的城市", {war.text("attackedUname")});
+        }
+        default: return "";
+    }
+}
+
+void warHouse::onCreate() {
+    onTap("info/help", [] { pop.onShowPopDialog(screen::warHouseHelp); });
+    child<Widget>("war").onTap([this](Widget& row) { openWarInfo(row.tag()); });
+    child<Widget>("war/reinforce").onTap([this](Widget& button) { openWarInfo(button.tag()); });
+}
+
+void warHouse::onShowWarHouse(const PlotArgs& plot) {
+    pos = plot.pos;
+    initWarList();
+    updateTime();
+}
+
+bool warHouse::onBefore() {
+    return false;
+}
+
+void warHouse::onStart() {
+    every(1, [this] { updateTime(); });
+}
+
+void warHouse::onEnd() {
+    child("wars").removeAllChildren();
+    pop.onClosePopDialog(screen::warHouseHelp);
+}
+
+void warHouse::initWarList() {
+    child("wars").removeAllChildren();
+    for (const auto war : dd.myUnionBattle) addItem(war);
+    setTipsInfos();
+    child<ScrollView>("wars").scrollToTop();
+}
+
+void warHouse::setTipsInfos() {
+    const auto built = dd.mybuilds.findRow("pos", pos);
+    bid = built.as<int>("bid");
+    lv = built.as<int>("level");
+    const auto* level = dd.cfgBuildingUp.find(bid, lv);
+    setText("info/limit", langString("盟军总数上限") + std::to_string(level ? level->value1 : 0));
+}
+
+Widget& warHouse::addItem(ConstTableRow war) {
+    Widget& row = child<Widget>("wars").addClone(child<Widget>("war"));
+    row.setTag(war["attackUid"]);
+    const bool defence = war["type"] == kDefence;
+    const bool garrison = !defence && war["status"] == 3;
+    row.setPicture("icon", defence    ? "images/icon/union_mark/img02_un.png"
+                           : garrison ? "images/icon/union_mark/img03_un.png"
+                                      : "images/icon/union_mark/img01_un.png");
+    row.setText("name", langString(defence ? "被攻击人" : "发起人") + "：" +
+                            war.text(defence ? "attackedUname" : "attackUname"));
+    row.setText("office", std::to_string(war[defence ? "attackedUnionOffical" : "unionOffical"]));
+    if (defence) {
+        row.setText("target",
+                    langString("发起人") + "：【" + war.text("attackUnionFlag") + "】" + war.text("attackUname"));
+    } else {
+        row.setText("target", garrison ? langString("目标") + " : " + langString("据点") : warTargetLine(war));
+    }
+    row.setText("strength", langString(defence ? "防御兵力" : "总兵力") + "：");
+    row.show("attackBar", !defence);
+    row.show("defenceBar", defence);
+    row.show("reinforce", defence);
+    row.child<Widget>("reinforce").setTouchable(defence);
+    row.child("reinforce").setTag(war["attackUid"]);
+    return row;
+}
+
+void warHouse::updateTime() {
+    Widget& list = child<Widget>("wars");
+    const Seconds now = getServerTime();
+    for (const auto war : dd.myUnionBattle) {
+        auto* row = list.findChild<Widget>(war.as<Tag>("attackUid"));
+        if (!row) row = &addItem(war);
+        if (const char* state = stateText(war["status"])) row->setText("state", langString(state));
+        row->setText("troops", fmt::format("{}/{}", war["currentSoldiers"], war["maxSoldiers"]));
+        row->show("attackBar", war["type"] == kRally);
+        row->show("defenceBar", war["type"] != kRally);
+        const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);
+        row->setText("time", bar.left);
+        row->child<ProgressBar>("attackBar").setPercent(bar.percent);
+        row->child<ProgressBar>("defenceBar").setPercent(bar.percent);
+    }
+    auto& rows = child<ListView>("wars");
+    for (std::size_t i = rows.itemCount(); i-- > 0;) {
+        if (!dd.myUnionBattle.findRow("attackUid", rows.item(i).tag())) rows.removeItem(i);
+    }
+}
+
+void warHouse::openWarInfo(Id leader) {
+    const auto war = dd.myUnionBattle.findRow("attackUid", leader);
+    if (!war) return;
+    const bool defence = war["type"] == kDefence;
+    pop.onShowPopDialog(screen::warhouseinfo, {.leader = leader,
+                                               .warType = war.as<int>("type"),
+                                               .name = war.text(defence ? "attackUname" : "attackedUname"),
+                                               .tag = war.text(defence ? "attackUnionFlag" : "attackedUnionFlag")});
+}
+
+}  // namespace qelt

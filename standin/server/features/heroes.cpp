@@ -1,0 +1,213 @@
+// Dressing heroes, healing them with an item and bringing the dead back.
+#include "state/rules/heroes.h"
+#include "standin/server/server.h"
+#include "standin/server/world/realm.h"
+#include "state/action_codes.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/tables/tables.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kHeroPush = 0x10000029;
+constexpr Cmd kSkillsPush = 0x1000002a;
+constexpr Id kHealthItem = 1026;
+constexpr int kWarCollegeSlots = 3;
+constexpr Id kPointsResetItem = 1027;
+constexpr Long kHealthPerPoint = 10;
+constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
+constexpr Id kLordNameplate = 1005;
+constexpr int kNameWidth = 15;
+constexpr Long kRaiseSkill = 1, kResetSkills = 9;
+constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
+
+TableRow heroOf(Request& r) {
+    const TableRow hero = r.player.heros.findRow("hid", r.getLong());
+    require(bool(hero));
+    return hero;
+}
+
+// A piece that doesn't fit the slot, is worn by another or needs a higher level is refused.
+void setEquipment(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long slot = r.getLong();
+    const Id tid = r.getLong();
+    require(slot >= 1 && slot <= kWarCollegeSlots);
+    const std::string column = fmt::format("arms{}", slot);
+    const Id worn = hero[column];
+    if (tid == 0) {
+        require(worn > 0);
+        p.myArms.findRow("tid", worn).set("heroid", 0);
+        hero.set(column, 0);
+    } else {
+        const TableRow arm = p.myArms.findRow("tid", tid);
+        require(arm && arm["heroid"] == 0);
+        const ArmRow* kind = r.server.config.cfgArms.find(arm.as<int>("aid"));
+        require(kind && kind->place == slot);
+        require(kind->level <= hero["level"]);
+        if (worn > 0) p.myArms.findRow("tid", worn).set("heroid", 0);
+        arm.set("heroid", hero["hid"]);
+        hero.set(column, tid);
+    }
+    const Count lord = p.power();
+    r.ok(hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord);
+}
+
+// Buys the kit with gold when there is none.
+void addHealth(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Id item = r.getLong();
+    const Count count = r.getLong();
+    require(item == kHealthItem && count == 1);
+    const Count held = p.itemCount(item);
+    const Count price = held > 0 ? 0 : r.server.config.cfgProp[item].value;
+    p.charge({.gold = price, .item = held > 0 ? item : 0, .itemCount = held > 0 ? 1 : 0});
+    hero.set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
+    r.ok(hero["hid"], p.held(Resource::Gold), item, p.itemCount(item), hero["PVEHpMax"], hero["PVEHpNow"],
+         hero["PVEHpTime"]);
+}
+
+// Paid in silver. The client learns of the living hero before the answer.
+void reborn(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    require(hero["status"] == Long(HeroStatus::Dead));
+    p.charge({.silver = rebirthCost(hero.as<int>("level"))});
+    hero.set("status", HeroStatus::Idle).set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
+    p.send(Message(kHeroPush, p.uid()).addRow(hero));
+    r.ok(hero["hid"]);
+}
+
+// Points bought with the levels; each point of health is ten more of it. A reset costs an item, or its price.
+void setPveAttribute(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long attribute = r.getLong();
+    const Long points = r.getLong();
+    constexpr std::array kColumns{"PVEAct", "PVEDfc", "PVEHp"};
+    const Count spent = hero["PVEAct"] + hero["PVEDfc"] + hero["PVEHp"];
+    const Count healthBefore = hero["PVEHp"];
+    if (attribute == 0) {
+        const bool held = p.itemCount(kPointsResetItem) > 0;
+        p.charge({.gold = held ? 0 : r.server.config.cfgProp[kPointsResetItem].value,
+                  .item = held ? kPointsResetItem : 0,
+                  .itemCount = held ? 1 : 0});
+        for (const char* column : kColumns) hero.set(column, 0);
+    } else {
+        require(attribute >= 1 && attribute <= 3 && points >= 1 && spent + points <= hero["PVETotle"]);
+        hero.add(kColumns[attribute - 1], points);
+    }
+    const Count change = (hero["PVEHp"] - healthBefore) * kHealthPerPoint;
+    const Count most = hero["PVEHpMax"] + change;
+    hero.set("PVEHpMax", most).set("PVEHpNow", std::clamp<Count>(hero["PVEHpNow"] + change, 0, most));
+    r.ok(hero["hid"], attribute, points, p.held(Resource::Gold), kPointsResetItem, p.itemCount(kPointsResetItem),
+         hero["PVETotle"], hero["PVEAct"], hero["PVEDfc"], hero["PVEHp"], hero["PVEHpMax"], hero["PVEHpNow"],
+         hero["PVEHpTime"]);
+}
+
+// One office to a hero and one hero to an office; the interior opens at headquarters level 10, the defence at 11.
+void setOffice(Request& r) {
+    Player& p = r.player;
+    const TableRow hero = heroOf(r);
+    const Long office = r.getLong();
+    require(office == 0 || office == kDefenceOffice || office == kInteriorOffice);
+    if (office != 0) {
+        require(p.level() >= (office == kInteriorOffice ? 10 : 11));
+        require(hero["type"] == 0 || hero["type"] == office);
+        require(!p.heros.findRow("type", office) || hero["type"] == office);
+    }
+    hero.set("type", office);
+    r.ok(hero["hid"], office);
+}
+
+// A new name costs the lord's rename item, or its price; an empty one leaves the name and may change the portrait.
+void renameLord(Request& r) {
+    Player& p = r.player;
+    const std::string name = r.getString(kNameWidth);
+    const Id face = r.getLong();
+    const bool renames = !name.empty();
+    require(renames || face > 0);
+    if (renames) {
+        require(name.find_first_not_of(' ') != std::string::npos);
+        useOrBuy(p, kLordNameplate);
+        p.myinfo.set("name", name);
+    }
+    if (face > 0) p.myinfo.set("face", face);
+    const Id item = renames ? kLordNameplate : 0;
+    r.ok(FixedText{p.name(), kNameWidth}, face, item, renames ? p.itemCount(item) : 0, p.held(Resource::Gold));
+}
+
+// A skill's levels cost a point each, within the hero's tree and the skill's most levels; a reset costs an item, or
+// its price.
+void skillAction(Request& r) {
+    Player& p = r.player;
+    const Long action = r.getLong();
+    const TableRow hero = heroOf(r);
+    const Id skill = r.getLong();
+    const Long count = r.getLong();
+    NetTable& skills = hero.nested("skills");
+    if (!skills) skills = tables::heroSkills();
+    if (action == kResetSkills) {
+        useOrBuy(p, kSkillResetItem);
+        skills.delRows();
+        return r.ok(action, hero["hid"], kSkillResetItem, p.itemCount(kSkillResetItem), 0, 0, p.held(Resource::Gold));
+    }
+    require(action == kRaiseSkill && count >= 1);
+    const Config& config = r.server.config;
+    const NetTable shown = r.server.db.sql_fetch_rows("select * from cfg_skill_show where id = ?", {skill});
+    require(!shown.empty() && shown["skilltreeid"] == config.cfgHero[hero["id"]].skill);
+    const HeroLevelRow* level = config.cfgHeroUp.find(config.cfgHero[hero["id"]].star, hero["level"]);
+    Count spent = 0;
+    for (const auto row : skills) spent += row["level"];
+    const Count points = (level ? level->skillcount : 0) + p.myeffect.findRow("id", kExtraSkillPoints)["param"];
+    const Long reached = skills.findRow("sid", skill)["level"] + count;
+    require(spent + count <= points && reached <= shown["levelup"]);
+    skills.upsert("sid", skill).set("level", reached);
+    r.ok(action, hero["hid"], 0, 0, skill, reached, p.held(Resource::Gold));
+}
+
+TableRow nthHero(Command& c) {
+    const Long n = c.number();
+    Player& p = c.player();
+    if (n < 1 || n > p.heros.rowCount()) throw Error("there is no hero {}", n);
+    return p.heros.row(int(n));
+}
+
+// The hero push leaves out the skills, which follow it hero by hero.
+Message allSkills(Player& p) {
+    Message all(kSkillsPush);
+    for (const auto hero : p.heros) {
+        if (const NetTable& skills = hero.nested("skills")) all.add(hero["hid"]).addRows(skills);
+    }
+    return all;
+}
+
+void sendSkills(Player& p, const Message&) {
+    for (const auto hero : p.heros) {
+        if (const NetTable& skills = hero.nested("skills"))
+            p.send(Message(kSkillsPush, p.uid(), hero["hid"]).addRows(skills));
+    }
+}
+
+}  // namespace
+
+void heroes(Server& server) {
+    server.watch(Sent::AfterLoad, allSkills, sendSkills);
+    server.on(0x138, setEquipment);
+    server.on(0x171, addHealth);
+    server.on(0x140, reborn);
+    server.on(0x170, setPveAttribute);
+    server.on(0x15d, setOffice);
+    server.on(0x10b, renameLord);
+    server.on(0x109, skillAction);
+    server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
+    server.command("hurt hero", [](Command& c) {
+        const TableRow hero = nthHero(c);
+        hero.set("PVEHpNow", c.number()).set("PVEHpTime", c.server.now());
+    });
+}
+
+}  // namespace qelt::server

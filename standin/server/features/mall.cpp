@@ -1,0 +1,64 @@
+// The tower event's mall: items sold for gold, less what the player's coupons cover.
+#include "standin/server/server.h"
+#include "state/config/item_rows.h"
+#include "state/rules/purchases.h"
+#include "state/time_units.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kMallPush = 0x1000001e;
+constexpr Long kShowNewest = 1;
+constexpr Id kCoupon = 1255;
+constexpr Count kCouponGold = 10;
+constexpr Long kHalfPrice = 500;  // in thousandths off
+
+constexpr SavedTable kMall{"eventMall", tables::myEvtMall};
+
+void pushMall(Player& p, Long reason) {
+    p.send(Message(kMallPush, p.uid(), reason).addRows(p.table(kMall)));
+}
+
+void buyFromMall(Request& r) {
+    const Id offer = r.getLong();
+    Player& p = r.player;
+    NetTable& mall = p.table(kMall);
+    const ConstTableRow row = mall.findRow("id", offer);
+    require(row && row["latetime"] > r.server.now());
+    const Count coupons = usableCoupons(row["xian"], p.itemCount(kCoupon));
+    p.charge({.gold = row["xian"] - coupons * kCouponGold, .item = coupons > 0 ? kCoupon : 0, .itemCount = coupons});
+    for (const Gift& gift : giftPack(row.text("jiang"))) p.give(gift);
+    mall.removeRow("id", offer);
+    r.ok(offer, 0, 0, 0, 0, p.held(Resource::Gold), kCoupon, p.itemCount(kCoupon));
+    pushMall(p, 0);
+}
+
+// mall ITEM COUNT PRICE [SECONDS]: a new offer of so many of that item, shown at once.
+void offerInMall(Command& command) {
+    Player& p = command.player();
+    const Id item = command.number();
+    const Count count = command.number();
+    const Count price = command.number();
+    const Seconds lasts = command.number(kHour);
+    const PropRow* prop = command.server.config.cfgProp.find(item);
+    require(prop != nullptr);
+    p.table(kMall)
+        .append()
+        .set("id", command.server.nextId("mallOffer"))
+        .set("latetime", command.server.now() + lasts)
+        .set("yuan", price * 2)
+        .set("xian", price)
+        .set("zhe", kHalfPrice)
+        .set("name", prop->name)
+        .set("jiang", fmt::format("1^{}^{}", item, count));
+    pushMall(p, kShowNewest);
+}
+
+}  // namespace
+
+void mall(Server& server) {
+    server.on(0x14b, buyFromMall);
+    server.command("mall", offerInMall);
+}
+
+}  // namespace qelt::server

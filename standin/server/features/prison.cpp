@@ -1,0 +1,198 @@
+// The prison: captured heroes to punish, free or execute, and the zombie corpses that its slots study.
+#include "standin/server/server.h"
+#include "state/config/army_rows.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr SavedTable kPrisoners{
+    "prisoners", [] {
+        return NetTable::plain({"slot", "owner", textCol("flag", 3), textCol("ownerName", 15), "hid", "kind", "level",
+                                "executestart", "executeTime", "releaseTime", "actionCD", "freezeCD"});
+    }};
+constexpr SavedTable kCorpses{"corpses", [] { return NetTable::plain({"slot", "type", "state", "endTime"}); }};
+
+constexpr int kUnionFlagWidth = 3, kNameWidth = 15, kReserved = 4;
+constexpr Long kPrisonReward = 23;  // the drop push's source
+constexpr Long kMostPrisonSlots = 30, kFirstPrisonSlots = 2;
+constexpr Long kMostCorpseSlots = 15, kFirstCorpseSlots = 3, kExtraSlots = 100;
+constexpr Long kStudyNowPrice = 200;
+constexpr Seconds kRest = 600, kMayRelease = 1800, kMayExecute = 4 * 3600, kEscape = 24 * 3600, kStudy = 8 * 3600;
+constexpr std::array<Count, 16> kCorpseSlotPrices{0,   0,   0,   0,   50,  100, 150, 200,
+                                                  250, 300, 350, 400, 500, 600, 700, 800};
+
+enum class PrisonAction : Long { Whip = 1, Shock = 2, Release = 8, Execute = 9 };
+enum class CorpseAction : Long { Study = 1, StudyNow = 8, Discard = 9 };
+
+Long openPrisonSlots(Player& p) {
+    const Long open = p.myinfo["GeneralPrisonCnt"];
+    return open > 0 ? open : kFirstPrisonSlots;
+}
+
+Long openCorpseSlots(Player& p) {
+    const Long open = p.mygifts["ZombieCount"];
+    return open > 0 ? open : kFirstCorpseSlots;
+}
+
+void listPrisoners(Request& r) {
+    r.getLong();
+    const NetTable& held = r.player.table(kPrisoners);
+    Message reply(replyTo(r.getCmd()), code::kOk, held.rowCount());
+    for (const auto row : held) {
+        reply.add(row["owner"], FixedText{row.text("flag"), kUnionFlagWidth},
+                  FixedText{row.text("ownerName"), kNameWidth});
+        reply.add(0, row["level"], 0, std::array<Long, kReserved>{});
+        reply.add(row["hid"], row["kind"], row["level"], 1, row["executestart"], row["executeTime"],
+                  row["releaseTime"]);
+        reply.add(row["actionCD"], row["freezeCD"], std::array<Long, kReserved>{});
+    }
+    r.player.send(std::move(reply));
+}
+
+void openPrisonSlot(Request& r) {
+    Player& p = r.player;
+    const Long slot = r.getLong();
+    require(slot == openPrisonSlots(p) + 1 && slot <= kMostPrisonSlots);
+    p.charge({.gold = (slot - 2) * 50});
+    p.myinfo.set("GeneralPrisonCnt", slot);
+    r.ok(slot, p.held(Resource::Gold));
+}
+
+// Punishing rests the prisoner a while and pays in resources or speed-ups; release and execution free its slot.
+void prisonAction(Request& r) {
+    Player& p = r.player;
+    const auto action = PrisonAction(r.getLong());
+    const Id owner = r.getLong(), hid = r.getLong();
+    NetTable& held = p.table(kPrisoners);
+    TableRow prisoner;
+    for (int i = 1; i <= held.rowCount(); ++i) {
+        if (held.row(i)["owner"] == owner && held.row(i)["hid"] == hid) prisoner = held.row(i);
+    }
+    require(bool(prisoner));
+    const Seconds now = r.server.now();
+    switch (action) {
+        case PrisonAction::Whip:
+        case PrisonAction::Shock: {
+            require(prisoner["freezeCD"] <= now);
+            prisoner.set("freezeCD", now + kRest);
+            r.ok(action, owner, hid, prisoner["actionCD"], prisoner["freezeCD"]);
+            const Gift gift =
+                action == PrisonAction::Whip ? Gift{GiftKind::Wood, 0, 5000} : Gift{GiftKind::Item, 3001, 1};
+            return p.grant({gift}, kPrisonReward);
+        }
+        case PrisonAction::Release: require(prisoner["actionCD"] <= now); break;
+        case PrisonAction::Execute: require(prisoner["executeTime"] <= now); break;
+        default: require(false);
+    }
+    const Long actionCD = prisoner["actionCD"], freezeCD = prisoner["freezeCD"];
+    held.removeRow("hid", hid);
+    p.myinfo.set("GeneralPrisonerCnt", held.rowCount());
+    r.ok(action, owner, hid, actionCD, freezeCD);
+}
+
+void addCorpse(Message& reply, ConstTableRow corpse) {
+    reply.add(corpse["slot"], corpse["type"], corpse["state"], corpse["endTime"], std::array<Long, kReserved>{});
+}
+
+void listCorpses(Request& r) {
+    const NetTable& corpses = r.player.table(kCorpses);
+    Message reply(replyTo(r.getCmd()), code::kOk, corpses.rowCount());
+    for (const auto corpse : corpses) addCorpse(reply, corpse);
+    r.player.send(std::move(reply));
+}
+
+void openCorpseSlot(Request& r) {
+    Player& p = r.player;
+    const Long slot = r.getLong();
+    require(slot == openCorpseSlots(p) + 1 && slot <= kMostCorpseSlots);
+    p.charge({.gold = kCorpseSlotPrices[std::size_t(slot)]});
+    p.mygifts.set("ZombieCount", slot);
+    r.ok(slot, p.held(Resource::Gold));
+}
+
+void corpseAction(Request& r) {
+    Player& p = r.player;
+    const Long action = r.getLong(), slot = r.getLong();
+    NetTable& corpses = p.table(kCorpses);
+    const bool regular = slot >= 1 && slot <= openCorpseSlots(p);
+    require(regular || slot > kExtraSlots);
+    TableRow corpse = corpses.findRow("slot", slot);
+    const Seconds now = r.server.now();
+    switch (CorpseAction(action)) {
+        case CorpseAction::Study:
+            require(corpse && corpse["type"] != 0 && corpse["state"] == 0);
+            corpse.set("state", 1).set("endTime", now + kStudy);
+            break;
+        case CorpseAction::StudyNow: {
+            require(regular && (!corpse || corpse["type"] == 0));
+            p.charge({.gold = kStudyNowPrice});
+            const int kinds =
+                std::max(int(r.server.db.fetchLong("select count(*) from cfg_buffcorpse").value_or(1)), 1);
+            corpse = corpses.upsert("slot", slot);
+            corpse.set("type", r.server.random.between(1, kinds)).set("state", 1).set("endTime", now + kStudy);
+            break;
+        }
+        case CorpseAction::Discard:
+            require(corpse && corpse["type"] != 0);
+            corpse.set("type", 0).set("state", 0).set("endTime", 0);
+            break;
+        default: require(false);
+    }
+    Message reply(replyTo(r.getCmd()), code::kOk, action);
+    addCorpse(reply, corpses.findRow("slot", slot));
+    reply.add(p.held(Resource::Gold));
+    if (slot > kExtraSlots && corpses.findRow("slot", slot)["type"] == 0) corpses.removeRow("slot", slot);
+    p.send(std::move(reply));
+}
+
+// `give prisoner [SECONDS]`: a neighbour's hero, taken so long ago. `give corpse SLOT KIND [STUDIED]`.
+void givePrisoner(Command& c) {
+    Player& p = c.player();
+    const Seconds ago = c.number(0);
+    NetTable& held = p.table(kPrisoners);
+    Long slot = 1;
+    while (held.findRow("slot", slot)) ++slot;
+    const Seconds start = c.server.now() - ago;
+    const Id hid = c.server.nextId("heroes");
+    held.upsert("hid", hid).set("slot", slot).set("owner", 3).set("flag", "DW").set("ownerName", "Marisol");
+    held.findRow("hid", hid).set("kind", 1 + (slot - 1) % 5).set("level", 9).set("executestart", start);
+    held.findRow("hid", hid).set("executeTime", start + kMayExecute).set("releaseTime", start + kEscape);
+    held.findRow("hid", hid).set("actionCD", start + kMayRelease).set("freezeCD", start + kRest);
+    p.myinfo.set("GeneralPrisonerCnt", held.rowCount());
+}
+
+void giveCorpse(Command& c) {
+    Player& p = c.player();
+    const Long slot = c.number(), kind = c.number(), studied = c.number(0);
+    p.table(kCorpses)
+        .upsert("slot", slot)
+        .set("type", kind)
+        .set("state", studied)
+        .set("endTime", c.server.now() + kStudy);
+}
+
+void seedGrown(Player& p) {
+    p.myinfo.set("GeneralPrisonCnt", kFirstPrisonSlots);
+    p.mygifts.set("ZombieCount", kFirstCorpseSlots);
+    NetTable& corpses = p.table(kCorpses);
+    const Seconds now = p.server.now();
+    corpses.upsert("slot", 1).set("type", 1).set("state", 0).set("endTime", now + kStudy);
+    corpses.upsert("slot", 2).set("type", 3).set("state", 1).set("endTime", now + kStudy / 2);
+    corpses.upsert("slot", kExtraSlots + 1).set("type", 2).set("state", 0).set("endTime", now + kStudy);
+}
+
+}  // namespace
+
+void prison(Server& server) {
+    server.on(0x036, listPrisoners);
+    server.on(0x13b, openPrisonSlot);
+    server.on(0x10e, prisonAction);
+    server.on(0x058, listCorpses);
+    server.on(0x177, openCorpseSlot);
+    server.on(0x176, corpseAction);
+    server.onSeed(City::Grown, seedGrown);
+    server.command("give prisoner", givePrisoner);
+    server.command("give corpse", giveCorpse);
+}
+
+}  // namespace qelt::server

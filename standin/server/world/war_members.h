@@ -1,0 +1,11 @@
+// A member of a rally or of a garrison as the war messages carry him: 39 fields.
+#pragma once
+
+#include "standin/server/world/campaign.h"
+
+namespace qelt::server {
+
+// Without a march: a player at home, with the soldiers given.
+void addWarMember(Message& m, Player& owner, const Army& army, const March* march);
+
+}  // namespace qelt::server

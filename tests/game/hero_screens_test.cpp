@@ -1,0 +1,74 @@
+#include "app/screens/screens.h"
+#include "engine/ui/progress.h"
+#include "framework/screens/heroes.h"
+#include "message/city/affairs.h"
+#include "state/icons.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+class HeroScreensTest : public BuildFixture {
+protected:
+    static constexpr int kCollege = 106;
+    static constexpr Id kWrench = 1013;
+
+    HeroScreensTest() {
+        addHeroScreens();
+        build(kCollege, building::WarCollege, 5);
+    }
+
+    static TableRow hero(Id hid, int kind) {
+        return dd.heros.upsert("hid", hid).set("id", kind).set("level", 5).set("PVEHpTime", getServerTime());
+    }
+    static Widget& college(std::string_view path) { return pop.getDialog(screen::warcollege)->child<Widget>(path); }
+    static Widget& offices(std::string_view path) { return pop.getDialog(screen::selectHero)->child<Widget>(path); }
+};
+
+// A piece that the bag no longer knows is not the last hero's piece, and a hero without health is at 0 percent.
+TEST_F(HeroScreensTest, TheWarCollegeDrawsAnUnknownPieceAsAnEmptySlotAndNoHealthAsNone) {
+    hero(1, 1).set("arms1", 77).set("PVEHpMax", 200).set("PVEHpNow", 40);
+    hero(2, 2).set("arms1", 99).set("PVEHpMax", 0).set("PVEHpNow", 0);
+    dd.myArms.upsert("tid", 77).set("aid", kWrench).set("heroid", 1);
+    openPlot(kCollege);
+    EXPECT_EQ(college("arm1/icon").picture(), getArmIcon(kWrench));
+    EXPECT_EQ(college("hpRow/hp/label").text(), "40/200");
+
+    tap(college("hero2"));
+    wait(0.1F);
+    EXPECT_EQ(college("arm1/icon").picture(), getArmGreyIcon(1));
+    EXPECT_EQ(static_cast<ProgressBar&>(college("hpRow/hp")).percent(), 0);
+    EXPECT_EQ(college("hpRow/hp/label").text(), "0/0");
+}
+
+// When a holder makes way, only the appointment's own answer closes the screen as a success.
+TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
+    hero(1, 1).set("type", 4);
+    hero(2, 2);
+    pop.onShowPopDialog(screen::selectHero, 4);
+    wait(0.5F);
+    sent.clear();
+    tap(offices("list").content().child<Widget>(2).child("appoint"));
+    ASSERT_EQ(sent.size(), 2U);
+    EXPECT_EQ(sent[0].getCmd(), 0x15d);
+
+    receive(Qmb_hero_office, 0, 1, 0);
+    wait(0.1F);
+    EXPECT_TRUE(pop.isShowing(screen::selectHero)) << "the dismissal alone is no appointment";
+    receive(Qmb_hero_office, 7);
+    wait(0.1F);
+    EXPECT_TRUE(pop.isShowing(screen::selectHero));
+    wait(1);
+    EXPECT_EQ(dd.heros.findRow("hid", 1)["type"], 0);
+
+    sent.clear();
+    tap(offices("list").content().child<Widget>(2).child("appoint"));
+    ASSERT_EQ(sent.size(), 1U) << "the holder has gone";
+    receive(Qmb_hero_office, 0, 2, 4);
+    wait(0.5F);
+    EXPECT_FALSE(pop.isShowing(screen::selectHero));
+    EXPECT_EQ(toast(), "Appointed");
+}
+
+}  // namespace
+}  // namespace qelt::test
