@@ -22,7 +22,8 @@ void addAllianceScreens() {
     pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
     pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
-    pop.add(screen::noUnion, &noUnionLayer::onShowNoUnion, {.level = Level::Top, .effect = Effect::RiseAboveBar});
+    pop.add(screen::noUnion, &noUnionLayer::onShowNoUnion,
+            {.level = Level::Top, .effect = Effect::RiseAboveBar, .prebuilt = true});
     pop.add(screen::unionRank, &unionRankLayer::onShowUnionRank, {.level = Level::Child});
     pop.add(screen::unionHelp, &unionHelpLayer::onShowUnionHelp, {.effect = Effect::Fade});
     pop.add(screen::unionInfo, &unionInfoLayer::onShowUnionInfoLayer, {.effect = Effect::Fade});
