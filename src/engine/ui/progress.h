@@ -16,6 +16,7 @@ public:
     void setRatio(double part, double whole) { setPercent(whole > 0 ? 100 * part / whole : 0); }
     const Skin& fill() const { return _fill; }
     void setFill(std::string_view skin) { _fill = themeSkin(skin); }
+    void setFill(const Skin& skin) { _fill = skin; }
 
 protected:
     Ref<Node> copy() const override { return makeNode<ProgressBar>(*this); }

@@ -1,0 +1,88 @@
+// The bank: growth funds, bought with gold while their offer runs and paid out as the headquarters rises, and the
+// rewards of the bank's levels.
+#include "standin/server/server.h"
+#include "state/config/city_rows.h"
+#include "state/gift_list.h"
+#include "state/time_units.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Code kBankTooLow = 21;
+constexpr Code kNoOffer = 27;
+constexpr Code kAlreadyTaken = 28;
+constexpr Long kBankReward = 35;  // the drop push's source
+constexpr Long kBought = 1, kNotOffered = -1;
+constexpr int kPayouts = 4;
+
+std::string paidKey(Long type) {
+    return fmt::format("fundPaid.{}", type);
+}
+
+void buyFund(Request& r) {
+    Player& p = r.player;
+    const Long type = r.getLong();
+    const TableRow fund = p.myGrowthFund.findRow("type", type);
+    require(fund && fund["state"] > 99, kNoOffer);
+    const NetTable terms = r.server.db.sql_fetch_rows("select lv, gold from cfg_growthfund where type = ?", {type});
+    require(terms.rowCount() > 0);
+    require(p.buildLevel(building::Bank) >= std::max<Long>(terms.getLong(1, "lv"), 1), kBankTooLow);
+    p.charge({.gold = terms.getLong(1, "gold")});
+    fund.set("state", kBought);
+    r.ok(type, p.held(Resource::Gold), 0, 0, 0, 0, Message().addRows(p.myGrowthFund).fields());
+}
+
+// The payouts that the headquarters has reached, once each.
+void payFunds(Player& p) {
+    for (const auto fund : p.myGrowthFund) {
+        if (fund["state"] < 0 || fund["state"] > 99) continue;
+        const NetTable terms =
+            p.server.db.sql_fetch_rows("select * from cfg_growthfund where type = ?", {fund["type"]});
+        if (terms.rowCount() == 0) continue;
+        Long& paid = p.number(paidKey(fund["type"]));
+        std::vector<Gift> due;
+        while (paid < kPayouts && p.level() >= terms.getLong(1, fmt::format("hqlv{}", paid + 1))) {
+            for (const Gift& gift : giftPack(terms.getString(1, fmt::format("reward{}", ++paid)))) due.push_back(gift);
+        }
+        if (!due.empty()) p.grant(due, kBankReward);
+    }
+}
+
+void takeLevelReward(Request& r) {
+    Player& p = r.player;
+    const Long bid = r.getLong(), level = r.getLong();
+    r.onRefusalAdd(bid, level);
+    require(bid == building::Bank && level >= 2 && level <= 31);
+    require(p.buildLevel(building::Bank) >= level, kBankTooLow);
+    const Long bit = Long(1) << (level - 1);
+    require((p.mygifts["bankGetLevel"] & bit) == 0, kAlreadyTaken);
+    const BuildingLevelRow* row = r.server.config.cfgBuildingUp.find(bid, level);
+    require(row);
+    p.mygifts.set("bankGetLevel", p.mygifts["bankGetLevel"] | bit);
+    p.grant(giftPack(row->rews), kBankReward);
+    r.ok(bid, level, p.mygifts["bankGetLevel"]);
+}
+
+// One fund on offer for three days, one bought, and one not offered.
+void seedFunds(Player& p) {
+    p.myGrowthFund.upsert("type", 1).set("state", kBought);
+    p.number(paidKey(1)) = kPayouts;
+    p.myGrowthFund.upsert("type", 2).set("state", p.server.now() + 3 * kDay);
+    p.myGrowthFund.upsert("type", 3).set("state", kNotOffered);
+}
+
+}  // namespace
+
+void bank(Server& server) {
+    server.on(0x133, buyFund);
+    server.on(0x134, takeLevelReward);
+    server.onTick(payFunds);
+    server.onSeed(City::Grown, seedFunds);
+    server.onSeed(City::New, [](Player& p) {
+        p.myGrowthFund.upsert("type", 1).set("state", p.server.now() + 3 * kDay);
+        p.myGrowthFund.upsert("type", 2).set("state", kNotOffered);
+        p.myGrowthFund.upsert("type", 3).set("state", kNotOffered);
+    });
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,91 @@
+// The training room: resources donated for badges, with critical rolls, and badges donated for luck and levels.
+// Each resource donation adds to a cooldown; above eight hours of it the resources are refused, and gold buys it off.
+#include "standin/server/server.h"
+#include "state/rules/gold_price.h"
+#include "state/time_units.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kCmd = 0x14e;
+constexpr Long kQuery = 0, kResource = 1, kBadges = 2, kSpeedUp = 9;
+constexpr Id kBadge = 1060;
+constexpr Seconds kCap = 8 * kHour, kPerDonation = 2 * kHour;
+constexpr Long kLuckStep = 10, kMaxLuck = 100, kBadgesPerDonation = 10, kBadgesPerLevel = 30;
+constexpr Id kAttack = 901, kDefence = 902;
+constexpr Code kCoolingDown = 30;
+constexpr Code kTooFewBadges = 31;
+
+// What one donation takes, by gift kind 2 (oil) to 7 (gold), at the room's level.
+Count costOf(Long kind, Long level) {
+    constexpr Count kBase[]{2000, 5000, 1000, 5000, 3000, 20};
+    return kBase[kind - 2] * level;
+}
+
+Cost costIn(Long kind, Count amount) {
+    switch (kind) {
+        case 2: return {.stone = amount};
+        case 3: return {.wood = amount};
+        case 4: return {.iron = amount};
+        case 5: return {.food = amount};
+        case 6: return {.silver = amount};
+        default: return {.gold = amount};
+    }
+}
+
+// 10, 20, 30 or 50 badges.
+Long badgesOf(Player& p) {
+    const int roll = p.server.random.between(1, 100);
+    return kBadgesPerDonation * (roll <= 70 ? 1 : roll <= 88 ? 2 : roll <= 97 ? 3 : 5);
+}
+
+void training(Request& r) {
+    Player& p = r.player;
+    const Long action = r.getLong(), kind = r.getLong();
+    Long& level = p.number("trainingLevel");
+    Long& luck = p.number("trainingLuck");
+    Long& cooldown = p.number("trainingCd");
+    level = std::max<Long>(level, 1);
+    const Seconds now = r.server.now();
+    Long gained = 0;
+    if (action == kResource) {
+        require(kind >= 2 && kind <= 7);
+        require(cooldown - now <= kCap, kCoolingDown);
+        const Count cost = costOf(kind, level);
+        p.charge(costIn(kind, cost));
+        gained = badgesOf(p);
+        p.addItem(kBadge, gained);
+        cooldown = std::max(cooldown, now) + kPerDonation;
+    } else if (action == kBadges) {
+        require(p.itemCount(kBadge) >= kBadgesPerLevel, kTooFewBadges);
+        p.charge({.item = kBadge, .itemCount = kBadgesPerLevel});
+        // Luck makes a level likelier: at the maximum it is certain.
+        if (r.server.random.between(1, kMaxLuck) <= luck + kLuckStep) {
+            ++level;
+            luck = 0;
+        } else {
+            luck = std::min(kMaxLuck, luck + kLuckStep);
+        }
+    } else if (action == kSpeedUp) {
+        require(cooldown > now);
+        p.charge({.gold = getRealGoodp(cooldown - now)});
+        cooldown = 0;
+    } else {
+        require(action == kQuery);
+    }
+    r.ok(action, 0, 0, 0, 0, 0, cooldown, p.held(Resource::Gold), kBadge, p.itemCount(kBadge), gained, level, luck,
+         kMaxLuck, kLuckStep, 0, kBadgesPerLevel,
+         Message()
+             .add(costOf(2, level), costOf(3, level), costOf(4, level), costOf(5, level), costOf(6, level),
+                  costOf(7, level))
+             .fields(),
+         kAttack, level, level + 1, kDefence, 2 * level, 2 * level + 2);
+}
+
+}  // namespace
+
+void training_room(Server& server) {
+    server.on(kCmd, training);
+}
+
+}  // namespace qelt::server
