@@ -22,7 +22,7 @@ std::vector<Frame> framesOf(Long kind, int pose, int facing) {
     return frames;
 }
 
-// 0.125 to 0.143 s, drawn afresh for each animation.
+// Each walk or stand gets its own pace, so that a crowd of zombies never steps in time: 0.125 to 0.143 s a frame.
 float frameSeconds() {
     return 100.0F / float(800 - gameRandom().between(1, 100));
 }
