@@ -8,6 +8,7 @@
 #include "game/view/union/union_member_layer.h"
 #include "game/view/union/union_message_layer.h"
 #include "game/view/union/union_option_layer.h"
+#include "game/view/union/union_tec_layer.h"
 
 namespace qelt {
 
@@ -18,6 +19,7 @@ void addAllianceScreens() {
     pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
     pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
+    pop.add(screen::unionTec, &unionTecLayer::onShowUnionTec, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt
