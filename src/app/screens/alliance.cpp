@@ -2,6 +2,7 @@
 #include "framework/screens/alliance.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/union/shop/union_shop_layer.h"
 #include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_inner_rank_layer.h"
 #include "game/view/union/union_layer.h"
@@ -19,6 +20,7 @@ void addAllianceScreens() {
     pop.add(screen::unionMessage, &umessageLayer::onShowUnionMessage, {.effect = Effect::Fade});
     pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
+    pop.add(screen::unionShop, &UnionShopLayer::onShowUnionShop, {.level = Level::Child});
     pop.add(screen::unionTec, &unionTecLayer::onShowUnionTec, {.effect = Effect::Fade});
 }
 
