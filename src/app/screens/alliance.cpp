@@ -3,6 +3,7 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "game/view/union/shop/union_shop_layer.h"
+#include "game/view/union/union_diplomacy_layer.h"
 #include "game/view/union/union_gift_layer.h"
 #include "game/view/union/union_history_layer.h"
 #include "game/view/union/union_inner_rank_layer.h"
@@ -22,6 +23,7 @@ void addAllianceScreens() {
     pop.add(screen::unionInnerRank, &unionInnerRankLayer::onShowUnionInnerRank, {.effect = Effect::Fade});
     pop.add(screen::unionHistory, &unionHistoryLayer::onShowUnionHistory, {.effect = Effect::Fade});
     pop.add(screen::unionShop, &UnionShopLayer::onShowUnionShop, {.level = Level::Child});
+    pop.add(screen::unionDiplomacy, &unionDiplomacyLayer::onShowUnionDiplomacy, {.level = Level::Child});
     pop.add(screen::unionGift, &unionGiftLayer::onShowUnionGiftLayer, {.level = Level::Child, .effect = Effect::Rise});
     pop.add(screen::unionTec, &unionTecLayer::onShowUnionTec, {.effect = Effect::Fade});
 }
