@@ -1,6 +1,5 @@
 #include "state/alliance_research.h"
 
-#include <fmt/format.h>
 
 #include "native/database.h"
 
@@ -11,12 +10,17 @@ ResearchLevels ResearchLevels::read(const Database& db) {
     const NetTable rows = db.sql_fetch_rows("select * from cfg_league_tech_levelup");
     for (const auto row : rows) {
         ResearchLevel level{.techid = row["techid"], .level = row["level"], .exp = row["exp"]};
-        for (std::size_t i = 0; i < 3; ++i) level.funds[i] = row[fmt::format("fund{}", i + 1)];
-        for (std::size_t i = 0; i < 4; ++i) {
-            level.effects[i] = row[fmt::format("effect{}", i + 1)];
-            level.params[i] = row[fmt::format("params{}", i + 1)];
-            level.buffEffects[i] = row[fmt::format("leffect{}", i + 1)];
-            level.buffParams[i] = row[fmt::format("lparams{}", i + 1)];
+        constexpr std::array kFunds{"fund1", "fund2", "fund3"};
+        constexpr std::array kEffects{"effect1", "effect2", "effect3", "effect4"};
+        constexpr std::array kParams{"params1", "params2", "params3", "params4"};
+        constexpr std::array kBuffEffects{"leffect1", "leffect2", "leffect3", "leffect4"};
+        constexpr std::array kBuffParams{"lparams1", "lparams2", "lparams3", "lparams4"};
+        for (std::size_t i = 0; i < kFunds.size(); ++i) level.funds[i] = row[kFunds[i]];
+        for (std::size_t i = 0; i < kEffects.size(); ++i) {
+            level.effects[i] = row[kEffects[i]];
+            level.params[i] = row[kParams[i]];
+            level.buffEffects[i] = row[kBuffEffects[i]];
+            level.buffParams[i] = row[kBuffParams[i]];
         }
         levels._levels[level.techid][level.level] = level;
     }

@@ -22,7 +22,7 @@ TEST(AlliancePerks, CoolDownResetCountsDaysHoursTenMinutesAndStartedQuarterMinut
         {4 * 3'600 + 1, 881},
         {86'400, 4'800},
         {86'400 + 3'600 + 600 + 30, 4'800 + 220 + 40 + 2},
-        {2 * 86'400 + 23 * 3'600 + 59 * 60 + 59, 9'600 + 5'060 + 200 + 20},
+        {2 * 86'400 + 23 * 3'600 + 59 * 60 + 59, 9'600 + 5'060 + 200 + 40},  // 9 min 59 s is 40 started quarters
     };
     for (const auto& [left, gold] : cases) EXPECT_EQ(coolDownResetGold(left), gold) << left;
 }

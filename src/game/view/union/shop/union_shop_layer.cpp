@@ -55,7 +55,7 @@ void UnionShopLayer::onCreate() {
 void UnionShopLayer::onShowUnionShop() {
     loadCatalogue();
     initPropList();
-    qz.net->rpc(unionShopRequest(UnionShopAction::List), Mask::Clear);
+    requestShopAction(UnionShopAction::List);
     _spinner.spin(false);
     show("pop", false);
     show("mask", false);
@@ -78,8 +78,18 @@ bool UnionShopLayer::onReturn() {
 }
 
 bool UnionShopLayer::onBefore() {
-    qz.net->rpc(unionDetailRequest(dd.myUnion["unionid"]), Mask::Clear);
+    getUnionDetail();
     return true;
+}
+
+// Every request hides the buy view.
+void UnionShopLayer::requestShopAction(UnionShopAction action, Id item, Count count) {
+    qz.net->rpc(unionShopRequest(action, item, count), Mask::Clear);
+    closeBuyView();
+}
+
+void UnionShopLayer::getUnionDetail() {
+    qz.net->rpc(unionDetailRequest(dd.myUnion["unionid"]), Mask::Clear);
 }
 
 void UnionShopLayer::onStart() {
@@ -281,9 +291,7 @@ void UnionShopLayer::commit() {
     if (count * price > _balance) return hud().onShowTips("\t" + langString("点数不足"));
     curNum = count;
     if (_mode == Mode::Restock) jhID = _buyItem;
-    qz.net->rpc(unionShopRequest(_mode == Mode::Buy ? UnionShopAction::Buy : UnionShopAction::Restock, _buyItem, count),
-                Mask::Clear);
-    closeBuyView();
+    requestShopAction(_mode == Mode::Buy ? UnionShopAction::Buy : UnionShopAction::Restock, _buyItem, count);
 }
 
 void UnionShopLayer::responPropList(const UnionShop& result) {

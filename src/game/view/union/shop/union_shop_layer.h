@@ -39,6 +39,8 @@ private:
     void onStart() override;
     void onEnd() override;
 
+    void requestShopAction(UnionShopAction action, Id item = 0, Count count = 0);
+    void getUnionDetail();
     void loadCatalogue();
     void initPropList();
     Long getZheKou() const;  // the discount, in thousandths
