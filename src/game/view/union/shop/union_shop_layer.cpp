@@ -111,8 +111,8 @@ void UnionShopLayer::onEnd() {
 
 void UnionShopLayer::loadCatalogue() {
     propData.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_league_shop");
-    for (const auto row : rows) {
+    if (_catalogue.empty()) _catalogue = qz.dbmanager.sql_fetch_rows("select * from cfg_league_shop");
+    for (const auto row : std::as_const(_catalogue)) {
         const PropRow* prop = dd.cfgProp.find(row["tid"]);
         if (!prop) continue;  // an item the config doesn't know is not sold
         propData[row["tid"]] = {.pid = row["tid"],
@@ -145,14 +145,15 @@ Long UnionShopLayer::getZheKou() const {
     return charter ? charterDiscount(qz.dbmanager, charter["level"]) : 0;
 }
 
-Count UnionShopLayer::priceOf(const Item& item) const {
-    return allianceShopPrice(item.cost, getZheKou());
+Count UnionShopLayer::priceOf(const Item& item, Long discount) {
+    return allianceShopPrice(item.cost, discount);
 }
 
 void UnionShopLayer::showItems(bool mayCreate) {
     auto& list = child<ListView>("list");
     const auto& ids = propList[std::size_t(_index - 1)];
     const bool texts = _listShows != _index;
+    const Long discount = getZheKou();
     std::size_t added = 0;
     std::size_t shown = 0;
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -165,7 +166,7 @@ void UnionShopLayer::showItems(bool mayCreate) {
         }
         Widget& row = list.item(i);
         row.setVisible(true);
-        fillRow(row, propData[ids[i]], texts || fresh);
+        fillRow(row, propData[ids[i]], texts || fresh, discount);
         ++shown;
     }
     for (std::size_t i = shown; i < list.itemCount(); ++i) {
@@ -175,7 +176,7 @@ void UnionShopLayer::showItems(bool mayCreate) {
     child("empty").setVisible(ids.empty());
 }
 
-void UnionShopLayer::fillRow(Widget& row, const Item& item, bool texts) {
+void UnionShopLayer::fillRow(Widget& row, const Item& item, bool texts, Long discount) {
     if (texts) {
         row.setText("name", item.name);
         row.setText("tips", item.tips);
@@ -190,7 +191,7 @@ void UnionShopLayer::fillRow(Widget& row, const Item& item, bool texts) {
     setLit(restock, u["nAllyFunds"] >= item.purch);
     auto& buy = row.child<Widget>("btn_buy");
     buy.setTag(Tag(item.pid));
-    const Count cost = priceOf(item);
+    const Count cost = priceOf(item, discount);
     buy.setText("price", getFormatMoney(cost));
     setLit(buy, item.num >= 1 && u["unionpoint"] >= cost);
 }

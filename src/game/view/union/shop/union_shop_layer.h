@@ -10,6 +10,7 @@
 
 #include "engine/base/geometry.h"
 #include "framework/screen.h"
+#include "native/net_table.h"
 #include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/perks.h"
@@ -44,9 +45,10 @@ private:
     void loadCatalogue();
     void initPropList();
     Long getZheKou() const;  // the discount, in thousandths
-    Count priceOf(const Item& item) const;
+    Count priceOf(const Item& item) const { return priceOf(item, getZheKou()); }
+    static Count priceOf(const Item& item, Long discount);
     void showItems(bool mayCreate);
-    void fillRow(Widget& row, const Item& item, bool texts);
+    void fillRow(Widget& row, const Item& item, bool texts, Long discount);
     void checkMore();
     void selectCategory(int index);
     void showBalances();
@@ -62,6 +64,7 @@ private:
     void showHelp();
     void closeHelp();
 
+    NetTable _catalogue;  // the config's rows, read once
     std::map<Id, Item> propData;
     std::array<std::vector<Id>, 5> propList;
     int _index = 1;
