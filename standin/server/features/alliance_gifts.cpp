@@ -82,15 +82,19 @@ void seedPlayer(Player& p) {
         .set("gold", content.gold);
 }
 
-// server alliance box KIND SECONDS: a box of that kind that runs out so long from now, as a purchase brings one.
+// server alliance box KIND SECONDS: a box of that kind that runs out so long from now, as an ally's purchase brings
+// one; the player is told at once.
 void boxCommand(Command& c) {
     Player& p = c.player();
     const Id kind = c.number();
     const Seconds left = c.number();
-    p.myUnionGifts.append()
-        .set("id", c.server.nextId("unionGift"))
-        .set("tid", kind)
-        .set("endtime", c.server.now() + left);
+    const TableRow box = p.myUnionGifts.append()
+                             .set("id", c.server.nextId("unionGift"))
+                             .set("tid", kind)
+                             .set("endtime", c.server.now() + left);
+    const auto& u = p.myUnion;
+    p.send(p.userEvent(UserEvent::GiftBox,
+                       {box["id"], kind, box["endtime"], u["boxlevel"], u["boxexp"], u["boxtotal"]}));
 }
 
 }  // namespace
