@@ -1,6 +1,5 @@
 #include "state/alliance_research.h"
 
-
 #include "native/database.h"
 
 namespace qelt {

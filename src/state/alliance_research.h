@@ -21,11 +21,11 @@ inline constexpr std::array<Seconds, 3> kBuffSeconds{10'800, 28'800, 86'400};
 struct ResearchLevel {
     Id techid = 0;
     Long level = 0;
-    Count exp = 0;                   // to rise to this level from the one below
-    std::array<Count, 3> funds{};    // of a buff of each of `kBuffSeconds`
-    std::array<Id, 4> effects{};     // lasting, while at this level; 0 for none
+    Count exp = 0;                 // to rise to this level from the one below
+    std::array<Count, 3> funds{};  // of a buff of each of `kBuffSeconds`
+    std::array<Id, 4> effects{};   // lasting, while at this level; 0 for none
     std::array<Long, 4> params{};
-    std::array<Id, 4> buffEffects{}; // while a buff runs
+    std::array<Id, 4> buffEffects{};  // while a buff runs
     std::array<Long, 4> buffParams{};
 };
 

@@ -16,7 +16,7 @@ TEST(AlliancePerks, CoolDownResetCountsDaysHoursTenMinutesAndStartedQuarterMinut
         {1, 1},
         {15, 1},
         {16, 2},
-        {599, 40},         // 39 quarter minutes and a started one
+        {599, 40},  // 39 quarter minutes and a started one
         {600, 40},
         {3'600, 220},
         {4 * 3'600 + 1, 881},

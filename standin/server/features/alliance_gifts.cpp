@@ -93,8 +93,8 @@ void boxCommand(Command& c) {
                              .set("tid", kind)
                              .set("endtime", c.server.now() + left);
     const auto& u = p.myUnion;
-    p.send(p.userEvent(UserEvent::GiftBox,
-                       {box["id"], kind, box["endtime"], u["boxlevel"], u["boxexp"], u["boxtotal"]}));
+    p.send(
+        p.userEvent(UserEvent::GiftBox, {box["id"], kind, box["endtime"], u["boxlevel"], u["boxexp"], u["boxtotal"]}));
 }
 
 }  // namespace

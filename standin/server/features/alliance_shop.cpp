@@ -74,10 +74,9 @@ void shopAction(Request& r) {
 }
 
 void seedStock(Server& server) {
-    constexpr std::pair<Id, Count> kStocked[]{{1003, 5},  {1004, 0},  {1016, 12}, {1018, 9},  {1026, 30},
-                                              {1025, 6},  {1005, 2},  {2001, 40}, {2002, 14}, {2011, 25},
-                                              {2021, 18}, {3001, 20}, {3002, 8},  {3003, 3},  {4001, 2},
-                                              {4011, 4}};
+    constexpr std::pair<Id, Count> kStocked[]{{1003, 5}, {1004, 0},  {1016, 12}, {1018, 9},  {1026, 30}, {1025, 6},
+                                              {1005, 2}, {2001, 40}, {2002, 14}, {2011, 25}, {2021, 18}, {3001, 20},
+                                              {3002, 8}, {3003, 3},  {4001, 2},  {4011, 4}};
     for (const auto& [item, count] : kStocked) stockOf(server, kFriendlyAlliance, item).set("num", count);
 }
 

@@ -12,8 +12,7 @@
 namespace qelt::server {
 namespace {
 
-constexpr Code kNoAlliance = 26, kNoRight = 28, kBuffRunning = 29, kNoFunds = 51, kNoMoreDonations = 54,
-               kNotReady = 55;
+constexpr Code kNoAlliance = 26, kNoRight = 28, kBuffRunning = 29, kNoFunds = 51, kNoMoreDonations = 54, kNotReady = 55;
 constexpr Long kOfficer = 4;
 constexpr Seconds kDonationCoolDown = 20 * 60;
 constexpr Cmd kTecPush = 0x1000001b;
@@ -21,7 +20,9 @@ constexpr std::string_view kCoolDown = "tecCoolDown", kDonations = "tecDonations
 
 // One row for each technology of each alliance that has any.
 constexpr SavedTable kAllianceTecs{
-    "allianceTecs", [] { return NetTable::plain({"key", "unionid", "id", "level", "exp", "startime", "endtime"}); }};
+    "allianceTecs", [] {
+        return NetTable::plain({"key", "unionid", "id", "level", "exp", "startime", "endtime"});
+    }};
 
 Long tecKey(Id alliance, Id tec) {
     return alliance * 1'000 + tec;

@@ -45,9 +45,7 @@ void unionTecLayer::onCreate() {
     child<Tabs>("pop/times").onSelect([this](int index) { selectTime(index + 1); });
     onTap("utecinfo/progress/upgradebtn", [this] { upgrade(); });
     onTap("utecinfo/board/activebtn", [this] { openPop(); });
-    onTap("pop/actbtn", [this] {
-        qz.net->rpc(activateUnionTecRequest(_tid, _times), Mask::Clear);
-    });
+    onTap("pop/actbtn", [this] { qz.net->rpc(activateUnionTecRequest(_tid, _times), Mask::Clear); });
     onTap("besure/warning/sure", [this] { qz.net->rpc(resetTecCoolDownRequest(), Mask::Clear); });
     onTap("besure/warning/cacel", [this] { closeBesure(); });
 }
@@ -85,7 +83,8 @@ void unionTecLayer::onEnd() {
     if (qz.platform != Framework::kPlatformIos) {
         for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).setPicture("icon", "public/alpha.png");
         setPicture("utecinfo/board/icon/icon", "public/alpha.png");
-        for (int i = 1; i <= 3; ++i) setPicture(fmt::format("utecinfo/button/btn_res_{}/btn/icon", i), "public/alpha.png");
+        for (int i = 1; i <= 3; ++i)
+            setPicture(fmt::format("utecinfo/button/btn_res_{}/btn/icon", i), "public/alpha.png");
     }
     for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).removeChildByTag(kBuffTag);
 }
@@ -239,8 +238,7 @@ void unionTecLayer::tickBuffs() {
             if (id != alliance_tec::kCharter && dd.cfgUnionTec.contains(id)) {
                 Widget& slot = slotOf(id);
                 slot.setText("time/time", getLeftTime(left, ":"));
-                slot.child<ProgressBar>("time/pro")
-                    .setPercent(filledPercent(left, row["endtime"] - row["startime"]));
+                slot.child<ProgressBar>("time/pro").setPercent(filledPercent(left, row["endtime"] - row["startime"]));
             }
             tickSheet(n, left);
         } else if (const auto last = _lastLeft.find(n); last != _lastLeft.end() && last->second >= 0) {

@@ -69,8 +69,8 @@ void unionTecLayer::onUpUnionTec(const Donation& result) {
         const Node& bar = child("utecinfo/progress");
         const Vec2 at = bar.toScreen(bar.size().centre());
         hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, at);
-        hud().onShowTips(
-            "\t" + langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained), TipStyle::Good);
+        hud().onShowTips("\t" + langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained),
+                         TipStyle::Good);
     }
     updateMainPage();
     updateTecInfo();
@@ -162,7 +162,8 @@ void unionTecLayer::showOffers(int percent) {
         button.show("icon", offered);
         button.show("value", offered);
         if (offered) {
-            button.setPicture("icon", offer.type == GiftKind::Gold ? kGoldOffer : getGiftsIcon(offer.type, int(offer.id)));
+            button.setPicture("icon",
+                              offer.type == GiftKind::Gold ? kGoldOffer : getGiftsIcon(offer.type, int(offer.id)));
             button.setText("value", getFormatMoney(offer.count));
         }
         setBtnLight(button, offered && percent < 100);

@@ -95,8 +95,8 @@ void UnionShopLayer::getUnionDetail() {
 void UnionShopLayer::onStart() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kShopTag, Qmb_union_shopAction, [this](const UnionShop& r) { responPropList(r); }));
-    whileOpen(
-        net.registerEvent(kDetailTag, Qmb_rpc_getUnionDetail, [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
+    whileOpen(net.registerEvent(kDetailTag, Qmb_rpc_getUnionDetail,
+                                [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
     whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { updateGold(); }));
     showItems(true);
 }
@@ -301,13 +301,15 @@ void UnionShopLayer::responPropList(const UnionShop& result) {
     if (result.action == UnionShopAction::Buy) {
         setToolCount(result.item, result.count);
         const auto found = propData.find(result.item);
-        hud().onShowTips("\t" + langString("成功购买{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
-                         TipStyle::Good);
+        hud().onShowTips(
+            "\t" + langString("成功购买{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
+            TipStyle::Good);
         hud().showGiftNotice({GiftKind::UnionContribution, 0, price * curNum}, at, GiftSign::Loss);
     } else if (result.action == UnionShopAction::Restock) {
         const auto found = propData.find(jhID);
-        hud().onShowTips("\t" + langString("成功进货{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
-                         TipStyle::Good);
+        hud().onShowTips(
+            "\t" + langString("成功进货{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
+            TipStyle::Good);
         hud().showGiftNotice({GiftKind::UnionFund, 0, curNum * price}, at, GiftSign::Loss);
     }
     for (const UnionShop::Row& row : result.rows) {

@@ -10,10 +10,10 @@
 
 #include "engine/base/geometry.h"
 #include "framework/screen.h"
-#include "native/net_table.h"
 #include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/perks.h"
+#include "native/net_table.h"
 
 namespace qelt {
 
@@ -68,8 +68,8 @@ private:
     std::map<Id, Item> propData;
     std::array<std::vector<Id>, 5> propList;
     int _index = 1;
-    int _listShows = 0;             // the category whose texts the rows hold
-    std::size_t _limit = 0;         // rows that the fills have made room for
+    int _listShows = 0;      // the category whose texts the rows hold
+    std::size_t _limit = 0;  // rows that the fills have made room for
     Mode _mode = Mode::Buy;
     Id _buyItem = 0;
     Count curNum = 1;
