@@ -31,9 +31,6 @@ constexpr std::size_t kFirstAtOnce = 10;
 constexpr float kRowSeconds = 0.01F, kOpenPause = 0.5F;
 constexpr const char* kOpenIcon = "public/gift_ic37.png";
 constexpr const char* kCleanIcon = "public/gift_ic36.png";
-constexpr const char* kDescription =
-    "每当你联盟中的盟友购买金币时所有成员都会获得一份奖励丰厚的礼物.接受礼物将增加礼物点数,提升礼物等级."
-    "礼物等级越高联盟礼物的收益越大。";
 
 // The label of each content kind, from 1; kind 1 and 13 are named by their item, 8 by its soldier, 15 by its crystal.
 constexpr std::array<const char*, 16> kKinds{"",         "道具",     "石油",     "木材",     "钢铁",     "粮食",
@@ -48,7 +45,6 @@ std::string kindLabel(Long kind) {
 }  // namespace
 
 void unionGiftLayer::onCreate() {
-    setText("des", langString(kDescription));
     onTap("clean", [this] { cleanAll(); });
 }
 
