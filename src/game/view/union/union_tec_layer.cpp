@@ -54,6 +54,7 @@ void unionTecLayer::onCreate() {
 void unionTecLayer::onShowUnionTec() {
     updateGold();
     _expUp = false;
+    for (const char* layer : {"masking", "pop2", "utecinfo", "pop", "besure"}) show(layer, false);
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kTag, Qmb_union_upUnionTec, [this](const Donation& r) { onUpUnionTec(r); }));
     whileOpen(net.registerEvent(kTag, Qmb_union_upgradeUnionTec, [this](Code code) { onUpgradeUnionTec(code); }));
