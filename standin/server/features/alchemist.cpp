@@ -193,6 +193,14 @@ void alchemist(Server& server) {
     server.watch(Sent::AfterLoad, describe);
     server.onSeed(City::New, [](Player& p) { alchemistOf(p).set("id", 1).set("state", 1); });
     server.onSeed(City::Grown, seedAlchemist);
+    // `alchemist COLUMN N` sets a column of her row; `alchemist COLUMN in SECONDS` a time that far from now.
+    server.command("alchemist", [](Command& c) {
+        Player& p = c.player();
+        const std::string column = c.word();
+        require(tables::myAlchemist().getColIndex(column) > 0);
+        const std::string value = c.word();
+        alchemistOf(p).set(column, value == "in" ? p.server.now() + c.number() : std::stoll(value));
+    });
 }
 
 }  // namespace qelt::server

@@ -306,7 +306,7 @@ void AlchemistLayer::onHelp() {
     if (!isOpen() || _type < Level || _type > Divining) return;
     const HelpText& help = kHelp[_type - 1];
     setText("help/title", langString(help.title));
-    setText("help/content", langString(help.text));
+    setText("help/block1/content", langString(help.text));
     show("help", true);
 }
 
