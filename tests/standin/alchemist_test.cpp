@@ -27,7 +27,8 @@ TEST_F(ServerTest, TheAlchemistComesWithHerPlotAndIsPushedAfterEveryAction) {
     p.mycity.set("iron", 4000);
     p.myinfo.set("gold", 100);
     send(alchemist(uid, 1, 10'000));  // 6000 steel short: 45 gold
-    EXPECT_EQ(take(kReply).at(0), (Longs{0, 1, 10'000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 55}));  // the item and its count are 0
+    EXPECT_EQ(take(kReply).at(0),
+              (Longs{0, 1, 10'000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 55}));  // the item and its count are 0
     const auto pushed = take(kPush);
     ASSERT_THAT(pushed, SizeIs(1));
     EXPECT_EQ(pushed[0][4], 10);  // after the uid, her id, state and level: the points

@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
@@ -51,6 +52,7 @@ void AlchemistLayer::wireFavour() {
         box.onTouch(tapOrDrag([this](Widget& sender) { onCheck(sender); }));
     }
     amount().setRoundingUp(true);
+    amount().child<EditBox>("edit").setMaxLength(5);
     onTap("haogan/gold", [this] { onZengsong(); });
     onTap("haogan/close", [this] { show("haogan", false); });
 
@@ -59,7 +61,7 @@ void AlchemistLayer::wireFavour() {
     }
     onTap("zhanbo/close", [this] { show("zhanbo", false); });
 
-    child<Widget>("item/sure").onTap([](Widget& button) { hud().showHeChengView(int(button.tag())); });
+    child<Widget>("item/sure").onTouch(tapOrDrag([](Widget& button) { hud().showHeChengView(int(button.tag())); }));
     child<Widget>("item/fsdf").onTouch(tapOrDrag([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
 }
 

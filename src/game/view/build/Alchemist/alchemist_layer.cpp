@@ -61,7 +61,7 @@ std::string effectLine(const EffectRow& effect, Long amount) {
 void AlchemistLayer::onCreate() {
     setPanelName("Alchemist");
     child<Tabs>("type/tabs").onSelect([this](int index) { onSelectType(index + 1); });
-    onTap("type/help", [this] { onHelp(); });
+    child<Widget>("type/help").onTouch(tapOrDrag([this](Widget&) { onHelp(); }));
 
     Widget& page = child<Widget>("Panel");
     Widget& level = page.child<Widget>("shengji");
