@@ -45,6 +45,12 @@ TEST(Alchemist, ASkillsStrengthIsATenthOfTheLevelTimesItsCoefficientRoundedUp) {
     EXPECT_EQ(skillStrength(10, 10), 10);
 }
 
+TEST(Alchemist, AnEffectIsShownDividedByItsDivisorUnlessThatIsNothing) {
+    EXPECT_DOUBLE_EQ(shownEffectAmount(500, 100), 5);
+    EXPECT_DOUBLE_EQ(shownEffectAmount(25, 10), 2.5);
+    EXPECT_DOUBLE_EQ(shownEffectAmount(60, 0), 60);
+}
+
 TEST(Alchemist, BarsFillByPercentAndAreFullWithNothingToFill) {
     EXPECT_DOUBLE_EQ(fillPercent(498, 1000), 49.8);
     EXPECT_DOUBLE_EQ(fillPercent(1200, 1000), 100);

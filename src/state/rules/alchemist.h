@@ -45,6 +45,11 @@ constexpr Count breakthroughGold(Count needed, Count held) {
 // The number in a skill's tip: level ÷ 10 × its coefficient, rounded up.
 Long skillStrength(Long level, double coefficient);
 
+// An effect's raw amount as the player reads it: divided by the effect's divisor, or as it is where that is 0.
+constexpr double shownEffectAmount(Long amount, Long divisor) {
+    return divisor != 0 ? double(amount) / double(divisor) : double(amount);
+}
+
 // The percent of a bar, at most 100; full when there is nothing to fill.
 double fillPercent(Long amount, Long whole);
 

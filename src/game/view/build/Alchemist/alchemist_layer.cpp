@@ -50,10 +50,8 @@ std::string shortest(double value) {
     return fmt::format("{:.14g}", value);
 }
 
-// An effect's amount as the player reads it. A divisor of 0 leaves the amount as it is.
 std::string effectLine(const EffectRow& effect, Long amount) {
-    const double shown = effect.value != 0 ? double(amount) / double(effect.value) : double(amount);
-    return langString(effect.tips1, shortest(shown));
+    return langString(effect.tips1, shortest(shownEffectAmount(amount, effect.value)));
 }
 
 }  // namespace
