@@ -2,15 +2,19 @@
 #include "framework/screens/alliance.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/union/no_union_layer.h"
 #include "game/view/union/shop/union_shop_layer.h"
 #include "game/view/union/union_diplomacy_layer.h"
 #include "game/view/union/union_gift_layer.h"
+#include "game/view/union/union_help_layer.h"
 #include "game/view/union/union_history_layer.h"
+#include "game/view/union/union_info_layer.h"
 #include "game/view/union/union_inner_rank_layer.h"
 #include "game/view/union/union_layer.h"
 #include "game/view/union/union_member_layer.h"
 #include "game/view/union/union_message_layer.h"
 #include "game/view/union/union_option_layer.h"
+#include "game/view/union/union_rank_layer.h"
 #include "game/view/union/union_tec_layer.h"
 
 namespace qelt {
@@ -26,6 +30,11 @@ void addAllianceScreens() {
     pop.add(screen::unionDiplomacy, &unionDiplomacyLayer::onShowUnionDiplomacy, {.level = Level::Child});
     pop.add(screen::unionGift, &unionGiftLayer::onShowUnionGiftLayer, {.level = Level::Child, .effect = Effect::Rise});
     pop.add(screen::unionTec, &unionTecLayer::onShowUnionTec, {.effect = Effect::Fade});
+    pop.add(screen::noUnion, &noUnionLayer::onShowNoUnion,
+            {.level = Level::Top, .effect = Effect::RiseAboveBar, .prebuilt = true});
+    pop.add(screen::unionRank, &unionRankLayer::onShowUnionRank, {.level = Level::Child});
+    pop.add(screen::unionHelp, &unionHelpLayer::onShowUnionHelp, {.effect = Effect::Fade});
+    pop.add(screen::unionInfo, &unionInfoLayer::onShowUnionInfoLayer, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt

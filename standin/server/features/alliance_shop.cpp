@@ -85,7 +85,6 @@ void seedStock(Server& server) {
 void alliance_shop(Server& server) {
     server.on(0x11B, shopAction);
     server.onNewWorld(seedStock);
-    server.on(0x031, [](Request& r) { r.refuse(1); });  // TEMPORARY until the profiles land
 }
 
 }  // namespace qelt::server

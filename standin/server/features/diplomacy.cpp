@@ -1,6 +1,7 @@
 // The relations that an alliance's leader and deputies set towards other alliances: friends, neutral or enemies.
 // The alliances' ranking lists them by relation.
 #include "standin/server/alliances.h"
+#include "standin/server/joining.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -9,10 +10,6 @@ namespace {
 constexpr Code kNoAlliance = 26, kNoRight = 28;
 constexpr Long kDiplomat = 5;
 constexpr Long kNeutral = 0, kFriends = 3, kEnemies = 4;
-
-Long& relation(Server& server, Id from, Id to) {
-    return server.world.number(fmt::format("relation{}.{}", from, to));
-}
 
 void setRelation(Request& r) {
     const Id other = r.getLong();
@@ -23,7 +20,7 @@ void setRelation(Request& r) {
     require(p.myUnion["unionofficial"] >= kDiplomat, kNoRight);
     require(wanted == kNeutral || wanted == kFriends || wanted == kEnemies);
     require(other != mine && r.server.world.table(kAlliances).findRow("unionid", other));
-    relation(r.server, mine, other) = wanted;
+    allianceRelation(r.server, mine, other) = wanted;
     r.ok(other, wanted);
 }
 
