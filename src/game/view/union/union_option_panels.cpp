@@ -8,6 +8,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -23,8 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kMarks = 60;
-constexpr int kCellSound = 109;
 constexpr std::size_t kTagBytes = 3;
 constexpr Id kHeadquarters = 1;
 
@@ -226,26 +225,14 @@ void unionOptionLayer::initMark() {
     if (mark_init) return;
     mark_init = true;
     selMark = dd.myUnion["totem"];
-    auto& grid = child<Widget>("mark/marks/grid");
-    for (int mark = 1; mark <= kMarks; ++mark) {
-        Widget& cell = grid.addClone(child<Widget>("cell"));
-        cell.setTag(mark);
-        cell.setPicture("icon", getUnionIcon(mark));
-        cell.onTap([this, mark] {
-            selMark = mark;
-            selectOneMark();
-            playSound(kCellSound);
-        });
-    }
+    fillBadgeGrid(child<Widget>("mark/marks/grid"), child<Widget>("cell"), [this](int mark) {
+        selMark = mark;
+        selectOneMark();
+    });
 }
 
 void unionOptionLayer::selectOneMark() {
-    for (const auto& cell : child("mark/marks/grid").children()) {
-        auto& shown = static_cast<Widget&>(*cell);
-        const bool chosen = shown.tag() == selMark;
-        shown.show("cover", !chosen);
-        shown.setSkin(chosen ? "gold" : "well");
-    }
+    markChosenBadge(child<Widget>("mark/marks/grid"), selMark);
 }
 
 void unionOptionLayer::saveMark() {
