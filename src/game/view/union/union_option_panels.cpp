@@ -8,6 +8,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/hud/tips.h"
 #include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
 #include "state/config/city_rows.h"
@@ -159,13 +160,7 @@ void unionOptionLayer::changeUnionName() {
     if (name.empty() || tag.empty()) return tip("必须填写联盟名和联盟简称");
     if (tag.size() != kTagBytes) return tip("联盟简称必须是3个字符");
     if (dd.gold() < changeGold) {
-        hud().onShowSure({.title = langString("金币不足"),
-                          .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                          .onConfirm = [] { pop.onShowPopDialog(screen::charge); },
-                          .warningIcon = true,
-                          .redTitle = true,
-                          .buttons = SureButtons::Offer,
-                          .offerLabel = langString("充值")});
+        offerTopUp();
         return;
     }
     qz.net->rpc(allyNameRequest(RenameAction::Rename, name, tag), Mask::Clear);
