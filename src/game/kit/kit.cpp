@@ -11,6 +11,15 @@
 
 namespace qelt {
 
+Widget::TouchHandler tapInList(std::function<void(Widget&)> act) {
+    constexpr float kTapSlop = 10;
+    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
+        const Vec2 travel = sender.touch().travel();
+        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
+        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
+    };
+}
+
 void registerKit() {
     registerWidgetClass("Tabs", makeNode<Tabs>);
     registerWidgetClass("ItemSlot", makeNode<ItemSlot>);

@@ -18,6 +18,10 @@ void stripe(Widget& row, std::size_t index);
 // For a "kit/stars": so many full ones, and empty ones up to `outOf`.
 std::string starLine(int full, int outOf = 0);
 
+// A control in a scrolling area acts when the touch ends on it, and also when the area takes the touch over before
+// it has moved more than 10 units either way.
+Widget::TouchHandler tapInList(std::function<void(Widget& sender)> act);
+
 // A row of tabs, counted from 0, of which one is chosen: at first the first.
 class Tabs : public Widget {
 public:
