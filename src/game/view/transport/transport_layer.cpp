@@ -137,9 +137,7 @@ void transportLayer::updateList() {
             [this, resource](Slider&, double percent) { sliderEvent(resource, percent); });
         auto& edit = row.child<EditBox>("edit");
         edit.setText("0");
-        edit.onEdit([this, resource](EditBox& box, EditEvent event) {
-            if (event == EditEvent::Return) updateResNum(resource, typedAmount(box.text()), true);
-        });
+        edit.onEdit([this, resource](EditBox& box, EditEvent event) { editBoxTextEventHandle(resource, box, event); });
     }
     setText("capacity", "0/" + showKM(terms().capacity));
     child("capacity").setColor(kRoomLeft);
@@ -184,6 +182,11 @@ void transportLayer::sliderEvent(Resource resource, double percent) {
         row->child<EditBox>("edit").setText(std::to_string(proposal));
     }
     updateResNum(resource, proposal, false);
+}
+
+// Only the return key takes what was typed; until then the amount stays, whatever the box shows.
+void transportLayer::editBoxTextEventHandle(Resource resource, EditBox& box, EditEvent event) {
+    if (event == EditEvent::Return) updateResNum(resource, typedAmount(box.text()), true);
 }
 
 void transportLayer::showTime() {

@@ -5,13 +5,13 @@
 #include <array>
 #include <map>
 
+#include "engine/ui/edit_box.h"
 #include "framework/screen.h"
 #include "framework/screens/alliance.h"
 #include "state/rules/transport.h"
 
 namespace qelt {
 
-class EditBox;
 class Slider;
 
 class transportLayer : public Screen {
@@ -33,6 +33,7 @@ private:
     void updateInfo();
     void updateResNum(Resource resource, Count proposal, bool typed);
     void sliderEvent(Resource resource, double percent);
+    void editBoxTextEventHandle(Resource resource, EditBox& box, EditEvent event);
     void showTime();
     void reset();
     void onGo();

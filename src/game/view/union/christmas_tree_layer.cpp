@@ -45,16 +45,11 @@ void ChristmasTreeLayer::onCreate() {
     child<PageView>("pop2/pages").onPageTurned([this](PageView&) { exchangePage(); });
     onTap("help", [this] { onHelp(); });
     onTap("pop1/close", [this] { onClosePop1(); });
-    setText("helpText", langString("如何使圣诞树成长"));
-    setText(
-        "pop1/text",
-        langString("圣诞活动期间，玩家消耗行动力，采集资源，消费金币，都可以获得“拐杖糖”，消耗“拐杖糖”可提升联盟圣诞"
-                   "树的等级。每次升级联盟全体成员赢取一份圣诞礼物。"));
 }
 
+// The reward pages wait for their panel, so that the tree itself opens at once.
 void ChristmasTreeLayer::onShowChristmasTree() {
     InitData();
-    initPageView();
     updateGold();
 }
 
@@ -181,7 +176,7 @@ void ChristmasTreeLayer::showList() {
 
 void ChristmasTreeLayer::onOpenPop2() {
     show("pop2", true);
-    exchangePage();
+    initPageView();
     pop.showPopEffect(Effect::None, child("pop2"));
 }
 
