@@ -240,6 +240,7 @@ void transportLayer::openPop() {
     for (std::size_t i = shown; i < list.itemCount(); ++i) list.item(i).setVisible(false);
     show("taxMask", true);
     show("taxPop", true);
+    if (mine >= 1 && std::size_t(mine) <= shown) list.scrollIntoView(list.item(std::size_t(mine - 1)));
     pop.showPopEffect(Effect::Rise2, child("taxPop"));
 }
 
