@@ -11,15 +11,6 @@
 
 namespace qelt {
 
-Widget::TouchHandler tapInList(std::function<void(Widget&)> act) {
-    constexpr float kTapSlop = 10;
-    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
-        const Vec2 travel = sender.touch().travel();
-        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
-        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
-    };
-}
-
 void registerKit() {
     registerWidgetClass("Tabs", makeNode<Tabs>);
     registerWidgetClass("ItemSlot", makeNode<ItemSlot>);
@@ -33,6 +24,15 @@ void registerKit() {
     registerWidgetClass("GoldCounter", makeNode<GoldCounter>);
     registerWidgetClass("Countdown", makeNode<Countdown>);
     registerWidgetClass("RowTable", makeNode<RowTable>);
+}
+
+std::function<void(Widget&, TouchPhase)> tapOrDrag(std::function<void(Widget&)> act) {
+    constexpr float kSlop = 10;
+    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
+        const Vec2 travel = sender.touch().travel();
+        const bool still = std::abs(travel.x) <= kSlop && std::abs(travel.y) <= kSlop;
+        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
+    };
 }
 
 std::string starLine(int full, int outOf) {

@@ -15,12 +15,12 @@ void registerKit();
 // Gives a list's row the lighter or the darker stripe.
 void stripe(Widget& row, std::size_t index);
 
+// For a control in a scrolling list: it acts when a touch ends on it, and also when the list takes the touch over or
+// the finger leaves it, as long as the touch has moved at most 10 points along each axis.
+std::function<void(Widget& sender, TouchPhase phase)> tapOrDrag(std::function<void(Widget& sender)> act);
+
 // For a "kit/stars": so many full ones, and empty ones up to `outOf`.
 std::string starLine(int full, int outOf = 0);
-
-// A control in a scrolling area acts when the touch ends on it, and also when the area takes the touch over before
-// it has moved more than 10 units either way.
-Widget::TouchHandler tapInList(std::function<void(Widget& sender)> act);
 
 // A row of tabs, counted from 0, of which one is chosen: at first the first.
 class Tabs : public Widget {

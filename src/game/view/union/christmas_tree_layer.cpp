@@ -153,7 +153,7 @@ void ChristmasTreeLayer::showList() {
     if (!_info) return;
     if (!_card) {
         _card = &child<Widget>("list").addClone(child<Widget>("treeItem"));
-        _card->child<Widget>("juan").onTouch(tapInList([this](Widget&) { onJuan(); }));
+        _card->child<Widget>("juan").onTouch(tapOrDrag([this](Widget&) { onJuan(); }));
         _card->child<Widget>("stage/rewardBtn").onTap([this] { onOpenPop2(); });
     }
     if (!_tree) {
