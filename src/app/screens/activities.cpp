@@ -6,6 +6,7 @@
 #include "game/view/activity/event_entry_layer.h"
 #include "game/view/activity/festival_layer.h"
 #include "game/view/activity/level_target_layer.h"
+#include "game/view/activity/ranked_activity_layer.h"
 #include "game/view/activity/rebate_layer.h"
 
 namespace qelt {
@@ -18,6 +19,7 @@ void addActivityScreens() {
     pop.add(screen::hechengex, &hechengexLayer::onShowhechengex, {.effect = Effect::Fade});
     pop.add(screen::ActiveInfo, &ActiveInfoLayer::onShowActiveInfo, {.effect = Effect::Fade});
     pop.add(screen::ActiveUse, &ActiveUseLayer::onShowActiveUse, {.effect = Effect::Fade});
+    pop.add(screen::ActivityneiEx, &ActivityneiExLayer::onShowActivityneiEx, {.effect = Effect::Fade});
     pop.add(screen::ActivityneiExx, &ActivityneiExxLayer::onShowActivityneiExx, {.effect = Effect::Fade});
 }
 
