@@ -8,6 +8,7 @@
 #include "game/view/activity/level_target_layer.h"
 #include "game/view/activity/ranked_activity_layer.h"
 #include "game/view/activity/rebate_layer.h"
+#include "game/view/activity/xmas_tower_layer.h"
 
 namespace qelt {
 
@@ -20,6 +21,7 @@ void addActivityScreens() {
     pop.add(screen::ActiveInfo, &ActiveInfoLayer::onShowActiveInfo, {.effect = Effect::Fade});
     pop.add(screen::ActiveUse, &ActiveUseLayer::onShowActiveUse, {.effect = Effect::Fade});
     pop.add(screen::ActivityneiEx, &ActivityneiExLayer::onShowActivityneiEx, {.effect = Effect::Fade});
+    pop.add(screen::TowerXmas, &TowerXmasLayer::onShowTowerXmas, {.effect = Effect::Fade});
     pop.add(screen::ActivityneiExx, &ActivityneiExxLayer::onShowActivityneiExx, {.effect = Effect::Fade});
 }
 
