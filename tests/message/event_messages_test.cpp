@@ -117,8 +117,8 @@ TEST_F(EventMessages, TheTowersReadTheirRecordsAndFightsAndWriteOnlyGoldAndTheIt
     EXPECT_FALSE(xmas.records.contains(3));
 
     setToolCount(1256, 9);
-    const ClimbResult climb = receive(Qmb_towerfightAction, 0, 12, 1, 4321, 1256, 4, 0, 1, 50, 6, 2, 1000, 250, 1, 1,
-                                      1009, 3);
+    const ClimbResult climb =
+        receive(Qmb_towerfightAction, 0, 12, 1, 4321, 1256, 4, 0, 1, 50, 6, 2, 1000, 250, 1, 1, 1009, 3);
     EXPECT_THAT((Longs{climb.info.type, climb.info.shangall, climb.info.endHp, climb.info.list.at(0).id, dd.gold(),
                        getToolsCount(1256), getToolsCount(1009)}),
                 ElementsAre(12, 6, 250, 1009, 4321, 4, 0));
@@ -139,14 +139,15 @@ TEST_F(EventMessages, TheTowersFightWithATroopBlockAndAskWithReservedFields) {
     const MarchChoice troops{.hid = 5, .soliders = {{1, 30}}, .lianjin = true};
     const Message fight = *xmasFightRequest(2, 1201, troops);
     EXPECT_EQ(fight.fields().size(), 45U);
-    EXPECT_THAT((Longs{fight.fields()[1].number, fight.fields()[2].number, fight.fields()[3].number, fight.fields()[4].number,
-                       fight.fields()[5].number}),
+    EXPECT_THAT((Longs{fight.fields()[1].number, fight.fields()[2].number, fight.fields()[3].number,
+                       fight.fields()[4].number, fight.fields()[5].number}),
                 ElementsAre(1, 1, 1201, 5, 30));
     EXPECT_EQ(xmasTowerRequest(XmasAction::Claim, 3).fields().size(), 45U);
     EXPECT_EQ(climbRequest(ClimbAction::Advance).fields().size(), 47U);
     const Message hit = *climbFightRequest(ClimbAttack::Special, troops);
     EXPECT_EQ(hit.fields().size(), 47U);
-    EXPECT_THAT((Longs{hit.fields()[1].number, hit.fields()[2].number, hit.fields()[6].number, hit.fields()[7].number, hit.fields()[31].number}),
+    EXPECT_THAT((Longs{hit.fields()[1].number, hit.fields()[2].number, hit.fields()[6].number, hit.fields()[7].number,
+                       hit.fields()[31].number}),
                 ElementsAre(12, 1, 5, 30, 1));
 }
 

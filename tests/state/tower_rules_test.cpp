@@ -13,12 +13,14 @@ TEST(TowerRules, AStageOpensAfterTheOneBeforeAndOnHigherDifficultiesAfterTheLowe
         int chapter, stage;
         StageState state;
     } cases[]{
-        {1, 0, 0, 1, 1, kOpen},         {1, 0, 0, 1, 2, kLocked},        {1, 2104, 0, 2, 4, kCleared},
-        {1, 2104, 0, 1, 3, kCleared},   {1, 2104, 0, 3, 1, kOpen},       {1, 2104, 0, 3, 2, kLocked},
-        {2, 1202, 1102, 1, 3, kLocked}, {2, 1202, 1103, 1, 3, kOpen},    {2, 1202, 2101, 1, 3, kOpen},
-        {2, 1202, 1102, 1, 2, kCleared}, {3, 0, 0, 1, 1, kLocked},       {3, 0, 1201, 1, 1, kOpen},
-        {3, 0, 2201, 1, 1, kOpen},      {2, 1204, 1104, 2, 1, kLocked},  {2, 1204, 2101, 2, 1, kOpen},
-        {3, 10304, 10204, 10, 4, kCleared},
+        {1, 0, 0, 1, 1, kOpen},         {1, 0, 0, 1, 2, kLocked},
+        {1, 2104, 0, 2, 4, kCleared},   {1, 2104, 0, 1, 3, kCleared},
+        {1, 2104, 0, 3, 1, kOpen},      {1, 2104, 0, 3, 2, kLocked},
+        {2, 1202, 1102, 1, 3, kLocked}, {2, 1202, 1103, 1, 3, kOpen},
+        {2, 1202, 2101, 1, 3, kOpen},   {2, 1202, 1102, 1, 2, kCleared},
+        {3, 0, 0, 1, 1, kLocked},       {3, 0, 1201, 1, 1, kOpen},
+        {3, 0, 2201, 1, 1, kOpen},      {2, 1204, 1104, 2, 1, kLocked},
+        {2, 1204, 2101, 2, 1, kOpen},   {3, 10304, 10204, 10, 4, kCleared},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(xmasStageState(c.difficulty, c.pass, c.lower, c.chapter, c.stage), c.state)

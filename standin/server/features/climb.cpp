@@ -54,8 +54,8 @@ TableRow climbOf(Player& p) {
 
 void pushTower(Player& p) {
     const TableRow c = climbOf(p);
-    p.send(Message(kTowerPush, p.uid(), c["maxTi"], c["nowTi"], c["TimeTi"], c["ceng"], c["bu"], c["state"],
-                   c["chang"], c["can"]));
+    p.send(Message(kTowerPush, p.uid(), c["maxTi"], c["nowTi"], c["TimeTi"], c["ceng"], c["bu"], c["state"], c["chang"],
+                   c["can"]));
 }
 
 // Counts what came back since the last count, and spends one.

@@ -23,11 +23,12 @@ struct Holder {
 };
 
 constexpr Holder kHolders[]{
-    {"Ingrid", "SBL", 12}, {"Bastian", "EMB", 26}, {"Mireille", "", 3},  {"Tobiah", "FRP", 12}, {"Saskia", "GLF", 40},
-    {"Leopold", "", 7},    {"Dimitra", "NOW", 26}, {"Caspian", "STO", 1}, {"Evangeline", "", 18}, {"Hakon", "RDB", 3},
-    {"Isolde", "TDR", 12}, {"Maximo", "", 26},     {"Perpetua", "LLT", 7}, {"Ragnar", "OAK", 1},  {"Solveig", "", 40},
-    {"Cyrus", "SBL", 18},  {"Octavia", "EMB", 3},  {"Emrys", "", 12},     {"Fenna", "FRP", 26},   {"Gideon", "GLF", 7},
-    {"Henrike", "", 1},    {"Ivo", "NOW", 40},     {"Juniper", "STO", 18}, {"Kasimir", "", 3},
+    {"Ingrid", "SBL", 12},  {"Bastian", "EMB", 26}, {"Mireille", "", 3},    {"Tobiah", "FRP", 12},
+    {"Saskia", "GLF", 40},  {"Leopold", "", 7},     {"Dimitra", "NOW", 26}, {"Caspian", "STO", 1},
+    {"Evangeline", "", 18}, {"Hakon", "RDB", 3},    {"Isolde", "TDR", 12},  {"Maximo", "", 26},
+    {"Perpetua", "LLT", 7}, {"Ragnar", "OAK", 1},   {"Solveig", "", 40},    {"Cyrus", "SBL", 18},
+    {"Octavia", "EMB", 3},  {"Emrys", "", 12},      {"Fenna", "FRP", 26},   {"Gideon", "GLF", 7},
+    {"Henrike", "", 1},     {"Ivo", "NOW", 40},     {"Juniper", "STO", 18}, {"Kasimir", "", 3},
 };
 
 // The medal ranking of the week: the holders in order, the player at their place.
@@ -51,7 +52,8 @@ std::vector<Place> medalRanking(Player& p) {
 }
 
 Message& addPlace(Message& m, Long rank, const Place& place) {
-    m.add(rank, place.uid, place.server, place.face, FixedText{place.name, kNameWidth}, FixedText{place.tag, kTagWidth});
+    m.add(rank, place.uid, place.server, place.face, FixedText{place.name, kNameWidth},
+          FixedText{place.tag, kTagWidth});
     return m.add(SuperLong{place.medals}, Long(0)).addZeros(3);
 }
 
@@ -83,7 +85,8 @@ void rankedActivity(Request& r) {
     } else {  // the player's server and the two of its group
         const Long servers[][2]{{2, 26}, {1, 1}, {3, 12}};
         m.add(Long(std::size(servers)));
-        for (const auto& [rank, server] : servers) m.add(rank, server, SuperLong{9'000'000 - rank * 1'300'000}).addZeros(8);
+        for (const auto& [rank, server] : servers)
+            m.add(rank, server, SuperLong{9'000'000 - rank * 1'300'000}).addZeros(8);
     }
     r.ok(m.fields());
 }

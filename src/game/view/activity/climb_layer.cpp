@@ -359,7 +359,9 @@ void towerfightLayer::update() {
             if (!icon) {
                 icon = &content.addClone<Widget>(child<Widget>("offer"));
                 icon->setTag(id);
-                icon->onTap([id] { pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)}); });
+                icon->onTap([id] {
+                    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)});
+                });
             }
             icon->setPosition(kOfferStep * float(live) + 2, 0);  // a panel stands on its bottom left corner
             ++live;
@@ -372,8 +374,9 @@ void towerfightLayer::update() {
 void towerfightLayer::onSNEvtMall(Long reason) {
     if (reason != 1 || !dd.myEvtMall || dd.myEvtMall.empty()) return;
     const Id offer = dd.myEvtMall.getLong(dd.myEvtMall.rowCount(), "id");
-    pop.onShowPopDialog(screen::SurpriseRecharge,
-                        {.kind = OfferKind::TowerMall, .id = int(offer), .callback = [this, offer] { getMall(offer); }});
+    pop.onShowPopDialog(
+        screen::SurpriseRecharge,
+        {.kind = OfferKind::TowerMall, .id = int(offer), .callback = [this, offer] { getMall(offer); }});
 }
 
 // An offer closed without buying flies down into the strip.
@@ -389,10 +392,10 @@ void towerfightLayer::getMall(Id) {
     const float width = float(qz.width), height = float(qz.height);
     flyer.setPosition(effects.toLocal({width / 2, height / 2}));
     const Vec2 strip = effects.toLocal({360, height - 205});
-    flyer.run(act::sequence(act::easeOut(act::moveBy(0.1F, {0, 30}), 2),
-                            act::parallel(act::easeIn(act::moveTo(0.8F, strip), 2),
-                                          act::sequence(act::delay(0.5F), act::fadeOut(0.3F))),
-                            act::removeSelf()));
+    flyer.run(act::sequence(
+        act::easeOut(act::moveBy(0.1F, {0, 30}), 2),
+        act::parallel(act::easeIn(act::moveTo(0.8F, strip), 2), act::sequence(act::delay(0.5F), act::fadeOut(0.3F))),
+        act::removeSelf()));
 }
 
 void towerfightLayer::onEvtMallBuy(const MallPurchase& purchase) {

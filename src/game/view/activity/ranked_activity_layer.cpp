@@ -123,8 +123,8 @@ bool ActivityneiExLayer::onBefore() {
                                     [this](const RankedActivity& r) { onGetCommonActivity(r); }));
     whileOpen(qz.net->registerEvent(kTag, Qmb_GetActivityTotalHistory,
                                     [this](const PastMedalRanking& r) { GetActivityTotalHistory(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetActivityTotalLists,
-                                    [this](const MedalRanking& r) { onGetActiveList(r); }));
+    whileOpen(
+        qz.net->registerEvent(kTag, Qmb_GetActivityTotalLists, [this](const MedalRanking& r) { onGetActiveList(r); }));
     if (const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(activityId())))
         setText("title", langString(kind->name));
     every(1, [this] { update(); });

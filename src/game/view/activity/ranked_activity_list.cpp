@@ -22,8 +22,13 @@ namespace {
 constexpr Id kMedalTable = 999, kMedalCommander = 27;
 constexpr int kRankRewards = 1, kMedalRewards = 2, kServerRewards = 3;
 constexpr Tag kTitleTag = 99;
-constexpr std::string_view kMedalText =
-    "每次活动中我们会根据玩家的排名，发放勋章，每隔一定时间我们会根据玩家拥有的勋章数量，评比”最强指挥官”，获得史诗级奖励并永载Qelt史册！";
+// clang-format off
+constexpr std::string_view kMedalText = "每次活动中我们会根据玩家的排名，发放勋章，每隔一定时间我们会根据玩家拥有的勋章数量，评比”最强指挥官”，获得史诗级奖励并永载Qelt史册！";
+constexpr std::string_view kPlayersRanked = "活动结束后，我们将为积分前100名的玩家发放排名奖励，并根据排名发放勋章，勋章用于评比“最强指挥官”。";
+constexpr std::string_view kAlliancesRanked = "活动中玩家获得的积分将纳入所在联盟的积分中。所有联盟成员可获得联盟排名对应的奖励。";
+constexpr std::string_view kPlayersAcross = "这是一个跨服活动，你将同其他服务器的玩家竞争丰厚的奖励。在活动期间，上榜玩家可以获得排名奖励。";
+constexpr std::string_view kAlliancesAcross = " 这是一个跨服活动，你将其他服务器的联盟竞争丰厚的奖励。我们将为在跨服活动中表现优异，跨服排名前10的联盟玩家发放额外丰厚的奖励。";
+// clang-format on
 
 std::string colon(std::string_view source) {
     return langString(source) + ":";
@@ -137,10 +142,10 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     Widget& help = rebuild(kHelpBox);
     help.addClone(child<Widget>("titleLine")).setText(langString("如何赢得分数？"));
     const std::pair<TextId, std::int64_t> lines[]{{kind->help1, kind->help1_num},
-                                                   {kind->help2, kind->help2_num},
-                                                   {kind->help3, kind->help3_num},
-                                                   {kind->help4, kind->help4_num},
-                                                   {kind->help5, kind->help5_num}};
+                                                  {kind->help2, kind->help2_num},
+                                                  {kind->help3, kind->help3_num},
+                                                  {kind->help4, kind->help4_num},
+                                                  {kind->help5, kind->help5_num}};
     for (int n = 1; n <= 5; ++n) {
         const auto& [text, number] = lines[n - 1];
         if (text >= 10) addLine(help, langString(text, number), n);
@@ -173,9 +178,9 @@ void ActivityneiExLayer::showRanking(ListView& list, Id id) {
         info.show("timeRow", false);
         std::string_view text;
         if (id < 100) {
-            text = "活动结束后，我们将为积分前100名的玩家发放排名奖励，并根据排名发放勋章，勋章用于评比“最强指挥官”。";
+            text = kPlayersRanked;
         } else if (id > 100 && id < 998) {
-            text = "活动中玩家获得的积分将纳入所在联盟的积分中。所有联盟成员可获得联盟排名对应的奖励。";
+            text = kAlliancesRanked;
         }
         info.setText("desc", text.empty() ? std::string() : langString(text));
         info.setText("caption", colon("排名奖励"));
@@ -213,9 +218,9 @@ void ActivityneiExLayer::showServers(ListView& list, Id id) {
     info.show("timeRow", false);
     std::string_view text;
     if (id < 100) {
-        text = "这是一个跨服活动，你将同其他服务器的玩家竞争丰厚的奖励。在活动期间，上榜玩家可以获得排名奖励。";
+        text = kPlayersAcross;
     } else if (id > 100 && id < 998) {
-        text = " 这是一个跨服活动，你将其他服务器的联盟竞争丰厚的奖励。我们将为在跨服活动中表现优异，跨服排名前10的联盟玩家发放额外丰厚的奖励。";
+        text = kAlliancesAcross;
     }
     info.setText("desc", text.empty() ? std::string() : langString(text));
     info.setText("caption", langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
