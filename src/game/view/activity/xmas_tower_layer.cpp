@@ -290,7 +290,9 @@ void TowerXmasLayer::showPop1(int stage) {
     constexpr std::string_view kStatus[]{"已通关", "", "关卡尚未解锁"};
     const std::string_view status = kStatus[int(state)];
     popup.setText("status", status.empty() ? std::string() : langString(status));
+    popup.show("status", !status.empty());
     popup.setText("countdown", "");
+    popup.show("countdown", false);
     popup.show("fight", state == StageState::Open);
     pop.showPopEffect(Effect::None, popup);
 }
@@ -333,6 +335,8 @@ void TowerXmasLayer::showWin() {
     popup.show("fight", false);
     popup.setText("status", langString("正在与僵尸激烈战斗"));
     popup.setText("countdown", "(3)");
+    popup.show("status");
+    popup.show("countdown");
     auto ticks = std::make_shared<int>(0);
     schedule(
         popup,
