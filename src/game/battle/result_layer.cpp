@@ -168,6 +168,7 @@ void resultLayer::skipDialog(int resource, int slot, Widget& slotWidget, Count a
     text->setFontSize(24);
     text->setWrap(true);
     text->setWrapWidth(kBubbleWidth - 20);
+    text->setAlign(TextAlign::Centre);
     const Color color = getColor(1);
     const int index = std::clamp(resource, 1, 5);
     text->setRuns({{langString(kResourceNames[std::size_t(index - 1)]) + "\n", color},
