@@ -103,10 +103,12 @@ TEST(ReplayState, AReportWithoutRowsGivesEmptySides) {
 TEST(ReplayState, MoreLostThanFieldedEndsAtNothing) {
     FightReport report{.result = FightSideId::A};
     report.A.info = {who(1, "Varga")};
-    report.amyInfo = {troops(1, 3, 400, 900)};
+    report.amyInfo = {troops(1, 3, 400, 900), troops(1, 4, -50, 10), troops(1, 5, 5'000'000'000'000'000'000, 1)};
     const ReplayState state = initReport(report, 1, 0);
-    EXPECT_EQ(state.red.armys.at(0)->_index_live, 0);
-    EXPECT_EQ(state.base.deads[2], 900);  // the report's own figure
+    EXPECT_EQ(state.red.all.at(3)->_index_live, 0);
+    EXPECT_EQ(state.red.all.at(4)->_index_count, 0);  // nonsense counts stay within what a replay can step through
+    EXPECT_EQ(state.red.all.at(5)->_index_count, 1'000'000'000'000);
+    EXPECT_EQ(state.base.deads[2], 911);  // the report's own figures
 }
 
 TEST(ReplayState, WipedOutKindsStandInFrontSmallestFirst) {

@@ -11,6 +11,8 @@ namespace {
 
 constexpr std::array<Long, 18> kTroopOrder{1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26};
 constexpr std::size_t kMostBlocks = 9;
+// Far beyond any army, and small enough that the sums and steps of the replay stay within 64 bits.
+constexpr Count kMostCount = 1'000'000'000'000;
 constexpr std::array<std::pair<Long, int>, 4> kDefenceModes{{{100, 10}, {101, 6}, {111, 10}, {121, 9}}};
 constexpr std::array<Long, 3> kSiegeEngines{201, 202, 203};
 constexpr int kSiegeMode = 3;
@@ -27,7 +29,8 @@ void readSide(ReplaySideState& side, const FightSide& from, const FightReport& r
         lastUid = who.id;
         for (const FightTroops& row : report.amyInfo) {
             if (row.playerid != who.id) continue;
-            const Count start = row.power, end = replay::finalCount(row.power, row.powerlose);
+            const Count start = std::clamp<Count>(row.power, 0, kMostCount);
+            const Count end = replay::finalCount(start, std::clamp<Count>(row.powerlose, 0, kMostCount));
             side.hp += start;
             auto& record = side.all[row.id];
             if (!record) {
