@@ -90,8 +90,8 @@ TEST_F(BattleReplay, PlacesAttacksLosesAndEnds) {
 TEST_F(BattleReplay, TheBlockBehindAWipedOutOneClosesUp) {
     std::vector<FightTroops> troops{{kEnemy, 2, 100, 0}};
     // Four kinds: three in front, of which the wiped-out one is the smallest, and one behind it.
-    for (const auto& [sid, power, lost] : std::vector<std::tuple<Id, Count, Count>>{
-             {1, 100, 100}, {2, 300, 0}, {3, 400, 0}, {4, 500, 0}}) {
+    for (const auto& [sid, power, lost] :
+         std::vector<std::tuple<Id, Count, Count>>{{1, 100, 100}, {2, 300, 0}, {3, 400, 0}, {4, 500, 0}}) {
         troops.push_back({kUid, sid, power, lost});
     }
     runBattleScene(std::make_shared<FightReport>(fight(FightSideId::B, troops)));

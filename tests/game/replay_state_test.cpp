@@ -28,9 +28,8 @@ FightReport rally() {
     report.A.union_Name2 = "IRN";
     report.A.info = {who(1, "Varga", 20), who(2, "Dunya", 12)};
     report.B.info = {who(3, "Kestrel", 15)};
-    report.amyInfo = {troops(1, 12, 600, 100), troops(2, 12, 400, 50), troops(1, 201, 50, 50),
-                      troops(3, 2, 500, 500),  troops(3, 101, 300, 40), troops(3, 111, 200, 60),
-                      troops(3, 5, 80, 0),     troops(3, 99, 10, 10)};
+    report.amyInfo = {troops(1, 12, 600, 100), troops(2, 12, 400, 50),  troops(1, 201, 50, 50), troops(3, 2, 500, 500),
+                      troops(3, 101, 300, 40), troops(3, 111, 200, 60), troops(3, 5, 80, 0),    troops(3, 99, 10, 10)};
     report.resInfo = {{.playerid = 2, .itemType = GiftKind(3), .itemCnt = 2400},
                       {.playerid = 2, .itemType = GiftKind(3), .itemCnt = 3000},
                       {.playerid = 2, .itemType = GiftKind(6), .itemCnt = 900},

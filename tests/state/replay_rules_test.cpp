@@ -13,9 +13,9 @@ TEST(ReplayRules, FiguresFollowTheShareOfTheLargestTroop) {
         Count start;
         int figures;
     };
-    for (const auto [sid, start, figures] : {Case{1, 4000, 4}, Case{1, 4001, 6}, Case{12, 6000, 6}, Case{16, 6001, 8},
-                                             Case{21, 4000, 2}, Case{21, 4001, 3}, Case{21, 8000, 3},
-                                             Case{22, 8000, 1}, Case{26, 100, 1}}) {
+    for (const auto [sid, start, figures] :
+         {Case{1, 4000, 4}, Case{1, 4001, 6}, Case{12, 6000, 6}, Case{16, 6001, 8}, Case{21, 4000, 2},
+          Case{21, 4001, 3}, Case{21, 8000, 3}, Case{22, 8000, 1}, Case{26, 100, 1}}) {
         EXPECT_EQ(figureCount(sid, start, 8000), figures) << sid << " " << start;
     }
     EXPECT_EQ(figureCount(3, 0, 0), 4);  // nobody fought at all
@@ -30,8 +30,8 @@ TEST(ReplayRules, ALossStepIsAShareOfTheWholeLossByRow) {
     };
     for (const auto [loss, k, slot, engine, step] :
          {Case{50, 1, 1, false, 1}, Case{50, 2, 3, false, 1}, Case{50, 3, 2, false, 2}, Case{10, 3, 8, false, 1},
-          Case{10, 1, 7, false, 1}, Case{5000, 3, 5, false, 30}, Case{5000, 3, 10, false, 0},
-          Case{700, 2, 0, true, 14}, Case{700, 2, 9, true, 14}, Case{0, 3, 1, false, 0}}) {
+          Case{10, 1, 7, false, 1}, Case{5000, 3, 5, false, 30}, Case{5000, 3, 10, false, 0}, Case{700, 2, 0, true, 14},
+          Case{700, 2, 9, true, 14}, Case{0, 3, 1, false, 0}}) {
         EXPECT_EQ(stepLoss(loss, k, slot, engine), step) << loss << " " << k << " " << slot;
     }
 }

@@ -35,8 +35,8 @@ Effect readEffect(std::string_view file, const std::string& text) {
             const auto hole = pattern.find("{}");
             for (int n = 0; n < count; ++n) {
                 animation.frames.push_back(hole == std::string::npos ? pattern
-                                                                      : pattern.substr(0, hole) + std::to_string(n) +
-                                                                            pattern.substr(hole + 2));
+                                                                     : pattern.substr(0, hole) + std::to_string(n) +
+                                                                           pattern.substr(hole + 2));
             }
             effect[name] = std::move(animation);
         }
@@ -66,15 +66,16 @@ FrameEffect::FrameEffect(std::string_view file) : _file(file) {
 void FrameEffect::play(std::string_view name, bool loop) {
     stopAllActions();
     const auto effect = effects().find(_file);
-    const auto animation = effect == effects().end() ? Effect::const_iterator{} : effect->second.find(name);
-    if (effect == effects().end() || animation == effect->second.end()) {
-        return diagnose("effect {} has no animation {}", _file, name);
+    const Animation* animation = nullptr;
+    if (effect != effects().end()) {
+        if (const auto found = effect->second.find(name); found != effect->second.end()) animation = &found->second;
     }
+    if (!animation) return diagnose("effect {} has no animation {}", _file, name);
     std::vector<Frame> frames;
-    for (const std::string& frame : animation->second.frames) frames.push_back(pictures().get(frame));
+    for (const std::string& frame : animation->frames) frames.push_back(pictures().get(frame));
     if (frames.empty()) return;
     setFrame(frames.front());
-    const Action once = act::animate(std::move(frames), animation->second.seconds);
+    const Action once = act::animate(std::move(frames), animation->seconds);
     run(loop ? act::forever(once) : once);
 }
 

@@ -172,8 +172,8 @@ void armySprite::onInit(int side, std::shared_ptr<troopRecord> record, Long sid)
 
     const int count = replay::figureCount(sid, _my->_index_count, _battle->base.maxCount);
     for (int number = 1; number <= count; ++number) {
-        const Vec2 at = sid == 21 ? kLightVehiclePlaces[std::size_t(number - 1)]
-                                  : kSoldierPlaces[std::size_t(number - 1)];
+        const Vec2 at =
+            sid == 21 ? kLightVehiclePlaces[std::size_t(number - 1)] : kSoldierPlaces[std::size_t(number - 1)];
         Skeleton& figure = addFigure(number, at, sid, side);
         figure.setMix(animationOf(1), animationOf(2), kMix);
         figure.setMix(animationOf(1), animationOf(4), kMix);

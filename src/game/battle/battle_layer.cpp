@@ -190,7 +190,8 @@ void battleLayer::update() {
 }
 
 void battleLayer::ready() {
-    for (const auto& block : armySprite::showWalls(_battle, _battle->blue.walls, _blue_index)) troops().addChild(block, 0);
+    for (const auto& block : armySprite::showWalls(_battle, _battle->blue.walls, _blue_index))
+        troops().addChild(block, 0);
     for (const int side : kSides) {
         for (const auto& block : armySprite::showQiXie(_battle, _battle->side(side).qixie, side)) {
             troops().addChild(block, 0);

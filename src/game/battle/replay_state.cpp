@@ -73,7 +73,8 @@ std::vector<std::shared_ptr<troopRecord>> initArmys(const TroopRecords& records)
     for (const bool survivors : {true, false}) {
         for (const Long sid : kTroopOrder) {
             const auto found = records.find(sid);
-            if (found != records.end() && (found->second->_index_live > 0) == survivors) present.push_back(found->second);
+            if (found != records.end() && (found->second->_index_live > 0) == survivors)
+                present.push_back(found->second);
         }
     }
     if (present.size() > kMostBlocks) present.resize(kMostBlocks);
@@ -141,7 +142,8 @@ ReplayState initReport(const FightReport& report, Id uid, Millis now) {
         if (row.playerid == uid) state.base.deads[2] += row.powerlose;
     }
     for (const ReplaySideState* side : {&state.red, &state.blue}) {
-        for (const auto& record : side->armys) state.base.maxCount = std::max(state.base.maxCount, record->_index_count);
+        for (const auto& record : side->armys)
+            state.base.maxCount = std::max(state.base.maxCount, record->_index_count);
     }
     return state;
 }

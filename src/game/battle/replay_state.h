@@ -41,8 +41,8 @@ struct troopRecord {
 using TroopRecords = std::map<Long, std::shared_ptr<troopRecord>>;  // by soldier id
 
 struct ReplayBase {
-    int result = 0;   // 1 the attacker won, 2 the defender
-    int myindex = 0;  // the viewer's side: 1, 2, or 0 on neither
+    int result = 0;                // 1 the attacker won, 2 the defender
+    int myindex = 0;               // the viewer's side: 1, 2, or 0 on neither
     std::array<Count, 5> res{};    // oil, wood, steel, food, silver carried off; negative for the defender
     std::array<Count, 3> deads{};  // enemy troops and engines lost, enemy defences lost, own troops lost
     Count maxCount = 0;            // the largest start among both sides' blocks
@@ -55,10 +55,10 @@ struct ReplayBase {
 
 struct ReplaySideState {
     std::string name;
-    std::string short_;  // the alliance tag
-    Long level = 0;      // of the first participant; 0 without one
-    Count hp = 0;        // the start, every kind counted
-    Count cur = 0;       // the blocks' counts now
+    std::string short_;                               // the alliance tag
+    Long level = 0;                                   // of the first participant; 0 without one
+    Count hp = 0;                                     // the start, every kind counted
+    Count cur = 0;                                    // the blocks' counts now
     std::vector<std::shared_ptr<troopRecord>> armys;  // at most nine, in the order of their first slots
     TroopRecords walls;                               // the defender's defences
     TroopRecords qixie;                               // siege engines

@@ -116,9 +116,9 @@ void resultLayer::showReport(const ReplayState& state) {
             one.setTag(j * 10 + slot);
             one.onTouch([this](Widget& sender, TouchPhase phase) {
                 const Vec2 travel = sender.touch().travel();
-                const bool tapped = phase == TouchPhase::Ended ||
-                                    (phase == TouchPhase::Cancelled && std::abs(travel.x) <= kTapSlack &&
-                                     std::abs(travel.y) <= kTapSlack);
+                const bool tapped =
+                    phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && std::abs(travel.x) <= kTapSlack &&
+                                                   std::abs(travel.y) <= kTapSlack);
                 if (!tapped) return;
                 const int index = int(sender.tag() / 10), number = int(sender.tag() % 10);
                 skipDialog(index, number, sender, _res[std::size_t(index - 1)]);

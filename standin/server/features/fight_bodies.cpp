@@ -107,11 +107,11 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
         const Count railLost = won ? count / 40 : count / 16, carriersLost = won ? count / 60 : count / 24;
         const Count gunLost = attacking ? (won ? count / 96 : count / 48) : 0;
         r.troops.push_back({who.uid, 1, militia, militia, 0});
-        r.troops.push_back({who.uid, 12, count / 2 - rail, (won ? count / 10 : count / 4) - railLost,
-                            won ? count / 20 : count / 8});
+        r.troops.push_back(
+            {who.uid, 12, count / 2 - rail, (won ? count / 10 : count / 4) - railLost, won ? count / 20 : count / 8});
         r.troops.push_back({who.uid, 16, rail, railLost, 0});
-        r.troops.push_back({who.uid, 2, count / 3 - militia, (won ? count / 12 : count / 5) - militia,
-                            won ? count / 25 : count / 10});
+        r.troops.push_back(
+            {who.uid, 2, count / 3 - militia, (won ? count / 12 : count / 5) - militia, won ? count / 25 : count / 10});
         r.troops.push_back({who.uid, 22, count - count / 2 - count / 3 - carriers - gun,
                             (won ? count / 30 : count / 8) - carriersLost - gunLost, 0});
         r.troops.push_back({who.uid, 25, carriers, carriersLost, 0});
