@@ -104,6 +104,27 @@ TEST_F(BattleReplay, TheBlockBehindAWipedOutOneClosesUp) {
     EXPECT_FALSE(field.getArmyByPos(_red_index, 4));
 }
 
+TEST_F(BattleReplay, EffectsPlayWhileTheFightLastsAndNoneStartsAfterIt) {
+    runBattleScene(std::make_shared<FightReport>(
+        fight(FightSideId::A,
+              {{kUid, 16, 800, 200}, {kUid, 25, 300, 100}, {kEnemy, 16, 800, 400}, {kEnemy, 201, 200, 200}})));
+    const auto effects = [] {
+        const auto& children = findBattle()->children();
+        return std::count_if(children.begin(), children.end(),
+                             [](const Ref<Node>& child) { return child->zOrder() == battleLayer::kEffectsZ; });
+    };
+    long most = 0;
+    while (state().base.step < 3) {
+        play(100);
+        most = std::max(most, long(effects()));
+    }
+    EXPECT_GT(most, 0);
+    play(6000);
+    EXPECT_EQ(effects(), 0);
+    play(6000);
+    EXPECT_EQ(effects(), 0);
+}
+
 TEST_F(BattleReplay, ASideThatFieldedNothingShowsAnEmptyBar) {
     runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 50, 0}})));
     play(1100);
