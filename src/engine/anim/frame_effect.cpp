@@ -15,7 +15,10 @@ struct Animation {
     float seconds = 0.05F;
 };
 
-using Effect = std::map<std::string, Animation, std::less<>>;
+struct Effect {
+    std::string sheet;
+    std::map<std::string, Animation, std::less<>> animations;
+};
 
 std::map<std::string, Effect, std::less<>>& effects() {
     static std::map<std::string, Effect, std::less<>> all;
@@ -25,9 +28,7 @@ std::map<std::string, Effect, std::less<>>& effects() {
 Effect readEffect(std::string_view file, const std::string& text) {
     try {
         const auto json = nlohmann::json::parse(text);
-        const std::string sheet = json.at("sheet");
-        if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
-        Effect effect;
+        Effect effect{.sheet = json.at("sheet")};
         for (const auto& [name, entry] : json.at("animations").items()) {
             Animation animation{.seconds = entry.value("seconds", 0.05F)};
             const std::string pattern = entry.at("frames");
@@ -38,7 +39,7 @@ Effect readEffect(std::string_view file, const std::string& text) {
                                                                      : pattern.substr(0, hole) + std::to_string(n) +
                                                                            pattern.substr(hole + 2));
             }
-            effect[name] = std::move(animation);
+            effect.animations[name] = std::move(animation);
         }
         return effect;
     } catch (const std::exception& error) {
@@ -48,11 +49,16 @@ Effect readEffect(std::string_view file, const std::string& text) {
 
 }  // namespace
 
+// The descriptions outlive the picture caches, which a new director starts afresh, so the sheet is looked for each
+// time.
 void addFrameEffect(std::string_view file) {
-    if (hasFrameEffect(file)) return;
-    const auto text = files().read(std::string(file));
-    if (!text) return diagnose("missing effect file {}", file);
-    effects()[std::string(file)] = readEffect(file, *text);
+    auto known = effects().find(file);
+    if (known == effects().end()) {
+        const auto text = files().read(std::string(file));
+        if (!text) return diagnose("missing effect file {}", file);
+        known = effects().emplace(std::string(file), readEffect(file, *text)).first;
+    }
+    if (!pictures().hasSheet(known->second.sheet)) pictures().addSheet(known->second.sheet);
 }
 
 bool hasFrameEffect(std::string_view file) {
@@ -68,7 +74,8 @@ void FrameEffect::play(std::string_view name, bool loop) {
     const auto effect = effects().find(_file);
     const Animation* animation = nullptr;
     if (effect != effects().end()) {
-        if (const auto found = effect->second.find(name); found != effect->second.end()) animation = &found->second;
+        const auto& animations = effect->second.animations;
+        if (const auto found = animations.find(name); found != animations.end()) animation = &found->second;
     }
     if (!animation) return diagnose("effect {} has no animation {}", _file, name);
     std::vector<Frame> frames;
