@@ -141,8 +141,10 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
         r.loot.push_back({extra.uid, 5, 0, 4000 + count});
     }
     const FightRecord::Who& defender = attacked ? them : own;
+    r.troops.push_back({defender.uid, 100, 400, 120, 0});
     r.troops.push_back({defender.uid, 101, 300, 40, 20});
     r.troops.push_back({defender.uid, 111, 200, 60, 0});
+    r.troops.push_back({defender.uid, 121, 60, 15, 0});
     r.cell = defender.cell;
     r.A = attacked ? ownSide : otherSide;
     r.B = attacked ? otherSide : ownSide;
