@@ -363,10 +363,12 @@ void armySprite::fireRocket(int number) {
     const Vec2 from = position();
     const Vec2 gap = *target - from;
     const float distance = gap.length();
+    if (distance <= 0) return;
     const float degrees = std::atan2(gap.y, gap.x) * 180 / std::numbers::pi_v<float>;
 
     playSound(kRocketSound);
     isPlayAttackEffects[std::size_t(number - 1)] = true;
+    // Two figures rest while the rocket flies.
     const auto rest = [this](Skeleton& one) {
         performWithDelay(
             one, [this, &one] { one.queue(animationOf(4), Repeat::Loop); }, randomDelay());
@@ -379,58 +381,59 @@ void armySprite::fireRocket(int number) {
         }
     }
 
-    const float rotation = -90 - degrees;
+    const float rotation = -90 - degrees;  // the warhead's picture points down
     const float seconds = distance / kRocketSpeed;
-    const int puffs = int(distance / kPuffSpacing);
-    auto warhead = makeNode<Sprite>(kWarhead);
-    warhead->setPosition(from);
-    warhead->setRotation(rotation);
-    warhead->setScale(0.2F);
-    layer->addChild(warhead, battleLayer::kEffectsZ);
+    auto& warhead = layer->add<Sprite>(kWarhead);
+    warhead.setZOrder(battleLayer::kEffectsZ);
+    warhead.setPosition(from);
+    warhead.setRotation(rotation);
+    warhead.setScale(0.2F);
 
-    auto puffCount = std::make_shared<int>(0);
-    const Handle<Node> field(*layer);
-    const auto puff = [field, rotation, distance, puffCount](Node& head) {
-        Node* into = field.get();
-        if (!into) return;
-        auto smoke = makeNode<Sprite>(kSmoke);
-        smoke->setPosition(head.position());
-        smoke->setRotation(rotation);
-        smoke->setAnchor({0.5F, 0});
-        smoke->setScale(0.2F + float(*puffCount) * (kPuffSpacing / distance) * 0.5F);
-        ++*puffCount;
-        into->addChild(smoke, battleLayer::kEffectsZ);
-        smoke->run(act::sequence(act::fadeOut(kPuffFade), act::removeSelf()));
+    const auto puffs = std::make_shared<int>(0);  // shared, however the action copies its call
+    const auto puff = [rotation, distance, puffs](Node& head) {
+        Node* field = head.parent();
+        if (!field) return;
+        auto& smoke = field->add<Sprite>(kSmoke);
+        smoke.setZOrder(battleLayer::kEffectsZ);
+        smoke.setPosition(head.position());
+        smoke.setRotation(rotation);
+        smoke.setAnchor({0.5F, 0});
+        smoke.setScale(0.2F + float((*puffs)++) * (kPuffSpacing / distance) * 0.5F);
+        smoke.run(act::sequence(act::fadeOut(kPuffFade), act::removeSelf()));
     };
     const Handle<armySprite> self(*this);
     const Vec2 at = *target;
-    warhead->run(act::parallel(
-        act::scaleTo(seconds, 1.2F), act::repeat(act::sequence(act::delay(kPuffEvery), act::call(puff)), puffs),
-        act::sequence(act::moveTo(seconds, at), act::call([field, self, number, at](Node& head) {
-                          head.removeFromParent();
-                          Node* into = field.get();
-                          if (!into) return;
-                          auto blast = makeNode<FrameEffect>(kEffectFile);
-                          blast->setAnchor({0.5F, 0.25F});
-                          blast->setPosition(at);
-                          into->addChild(blast, battleLayer::kEffectsZ);
-                          blast->play("huojian");
-                          performWithDelay(
-                              *blast,
-                              [self, number](Node& me) {
-                                  me.removeFromParent();
-                                  armySprite* block = self.get();
-                                  if (!block) return;
-                                  for (Skeleton* one : block->figures()) {
-                                      performWithDelay(
-                                          *one, [block, one] { one->queue(block->animationOf(2), Repeat::Loop); },
-                                          kAttackAgain);
-                                      break;
-                                  }
-                                  block->isPlayAttackEffects[std::size_t(number - 1)] = false;
-                              },
-                              kRocketBlastSeconds);
-                      }))));
+    const auto land = [self, number, at](Node& head) {
+        Node* field = head.parent();
+        head.removeFromParent();
+        if (!field) return;
+        auto& blast = field->add<FrameEffect>(kEffectFile);
+        blast.setZOrder(battleLayer::kEffectsZ);
+        blast.setAnchor({0.5F, 0.25F});
+        blast.setPosition(at);
+        blast.play("huojian");
+        performWithDelay(
+            blast,
+            [self, number](Node& me) {
+                me.removeFromParent();
+                if (armySprite* block = self.get()) block->attackAgain(number);
+            },
+            kRocketBlastSeconds);
+    };
+    warhead.run(
+        act::parallel(act::scaleTo(seconds, 1.2F),
+                      act::repeat(act::sequence(act::delay(kPuffEvery), act::call(puff)), int(distance / kPuffSpacing)),
+                      act::sequence(act::moveTo(seconds, at), act::call(land))));
+}
+
+// After a rocket's blast: the first figure there is attacks again a little later.
+void armySprite::attackAgain(int number) {
+    for (Skeleton* one : figures()) {
+        performWithDelay(
+            *one, [this, one] { one->queue(animationOf(2), Repeat::Loop); }, kAttackAgain);
+        break;
+    }
+    isPlayAttackEffects[std::size_t(number - 1)] = false;
 }
 
 // Figures

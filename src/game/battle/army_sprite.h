@@ -55,6 +55,7 @@ private:
     void soiderAttackEffects(int figure);
     void explode();
     void fireRocket(int figure);
+    void attackAgain(int figure);
 
     std::vector<Skeleton*> figures() const;
     Skeleton* figure(int number) const;
