@@ -1,7 +1,9 @@
 // The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches; `tap-hole` taps the
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
-// (999 finished, -999 skipped) and `guide-saved N` the resume point of the player's row.
+// (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, and `touch-moves on|off`
+// whether a drag reaches the maps and lists.
 #include "engine/scene/director.h"
+#include "engine/scene/touch_dispatcher.h"
 #include "game/guide/guide_layer.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
@@ -49,6 +51,11 @@ void expectSaved(Journey& journey, Step& step) {
         throw Error("the saved step is {}", dd.myinfo["newbie"]);
 }
 
+void expectMoves(Journey&, Step& step) {
+    const bool wanted = step.text() == "on";
+    if (director().touches().movesEnabled() != wanted) throw Error("touch moves are {}", wanted ? "off" : "on");
+}
+
 }  // namespace
 
 void addGuideVerbs(Verbs& verbs) {
@@ -56,6 +63,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["tap-hole"] = tapHole;
     verbs["guide-at"] = expectStep;
     verbs["guide-saved"] = expectSaved;
+    verbs["touch-moves"] = expectMoves;
 }
 
 }  // namespace qelt::drive

@@ -34,11 +34,12 @@ public:
     // The id of the step drawn last; 0 before the first.
     int drawnStep() const { return curGuidData ? curGuidData->id : 0; }
     bool isWaiting() const { return _forWaiting; }
+    // Where the layer takes a touch for itself.
+    bool covers(Vec2 screenPoint) const override;
 
 protected:
     Claim touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
-    bool covers(Vec2 screenPoint) const override;
 
 private:
     void initUI();

@@ -43,7 +43,7 @@ std::string countdown() {
 
 void TaskNewbieLayer::onCreate() {
     setName("TaskNewbie");
-    onTap("view/close", [this] { close(); });
+    onTap("view/title/close", [this] { close(); });
     onTap("view/pay", [this] { onPay(); });
 }
 
@@ -121,6 +121,7 @@ void TaskNewbieLayer::update() {
     Widget& pay = child<Widget>("view/pay");
     pay.show("info1", !*met);
     pay.show("info2", *met);
+    pay.setSkin(*met ? "green" : "blue");
 }
 
 void TaskNewbieLayer::onPay() {
