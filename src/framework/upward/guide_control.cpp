@@ -186,15 +186,23 @@ GuideStep* GuideControl::find(int id) {
 bool GuideControl::GuideCheck(std::optional<int> pos) {
     if (_isOver || curId == kFirstStep || !_init) return false;
     if (curId == kFinished) {
-        if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
-        ShowMaskLayer(false);
-        _isOver = true;
-        _inGuide = false;
-        enableTouchMove(true);
-        if (dd.mainUI) hud().checkGuide();
+        GuideIsOver();
         return false;
     }
     return DoCheck(pos);
+}
+
+void GuideControl::GuideIsOver() {
+    if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
+    ShowMaskLayer(false);
+    _isOver = true;
+    _inGuide = false;
+    enableTouchMove(true);
+    if (dd.mainUI) hud().checkGuide();
+}
+
+void GuideControl::LevelListener() {
+    if (curId != kNoLevelCheckStep) GuideCheck();
 }
 
 bool GuideControl::DoCheck(std::optional<int> pos) {

@@ -164,8 +164,11 @@ public:
 
     // The skip of the step layer and of the mask: ends the tutorial for good.
     void skip();
+    // Any level of any table has changed: the check, but at the step that raises a level itself.
+    void LevelListener();
 
 private:
+    void GuideIsOver();
     bool DoCheck(std::optional<int> pos);
     bool CheckScene();
     bool CheckLayer(const GuideStep& step);

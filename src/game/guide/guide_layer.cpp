@@ -87,6 +87,15 @@ std::optional<Vec2> twoNumbers(const std::string& text) {
 
 }  // namespace
 
+Ref<Node> createMaskSprite(Size size, Ref<Node> source, const Rect& stencil) {
+    constexpr float kSmallest = 100;
+    auto dim = makeNode<HoleNode>();
+    dim->setSize({size.width < kSmallest ? 720 : size.width, size.height < kSmallest ? 1280 : size.height});
+    dim->setHole(stencil);
+    dim->addChild(std::move(source));
+    return dim;
+}
+
 StepLayer::StepLayer() {
     setName("GuideLayer");
     setSize(director().screenSize());
@@ -149,9 +158,17 @@ void StepLayer::Draw(GuideStep& step) {
     showPrompt();
     showArrow();
     showGuideInfo();
-    if (step.waitime > 0 && step.key != 8) _forWaiting = true;
-    if (ui_infoview) ui_infoview->show("quanjv", step.guideType == 1);
+    setDelayCall();
+    globalMark();
     if (step.stopId > 0) saveStopId();
+}
+
+void StepLayer::setDelayCall() {
+    if (curGuidData->waitime > 0 && curGuidData->key != 8) _forWaiting = true;
+}
+
+void StepLayer::globalMark() {
+    if (ui_infoview) ui_infoview->show("quanjv", curGuidData->guideType == 1);
 }
 
 void StepLayer::setAnyPosByData(const GuideStep& step) {
@@ -237,10 +254,8 @@ void StepLayer::showPrompt() {
     const Size screen = director().screenSize();
     const GuideStep* current = guide().find(guide().curId);
     const std::uint8_t alpha = current && current->mask == 1 ? 0 : kDimAlpha;
-    auto dim = makeNode<HoleNode>();
-    dim->setSize(screen);
-    dim->setHole(_clickRect);
-    dim->addChild(makeNode<ColorNode>(Color::hex(0x000000, alpha), screen));
+    const Ref<Node> dim =
+        createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, alpha), screen), _clickRect);
     promptLayer = Handle<Node>(dim);
     addChild(dim, -1, kDimTag);
 }

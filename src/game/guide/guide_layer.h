@@ -14,6 +14,9 @@ namespace qelt {
 class Skeleton;
 class Widget;
 
+// The dim of a step: `source` shows everywhere but in the stencil's rectangle, in screen space.
+Ref<Node> createMaskSprite(Size size, Ref<Node> source, const Rect& stencil);
+
 class StepLayer : public Node, public GuideLayer {
 public:
     StepLayer();
@@ -49,6 +52,8 @@ private:
     void showArrow();
     void showGuideInfo();
     void saveStopId();
+    void setDelayCall();  // marks a step that waits for an outside action
+    void globalMark();
     void onSkip();
     void onPopSure();
     void onPopCancel();

@@ -73,10 +73,7 @@ GuideLayerExNode::GuideLayerExNode(std::function<void()> onTouch) : _callback(st
     ui_infoview->setAnchor({0, 0});
     ui_infoview->setPosition(10, Hud::kBottomBarHeight + 16);
     ui_infoview->setVisible(false);
-    auto dim = makeNode<HoleNode>();
-    dim->setSize(screen);
-    dim->addChild(makeNode<ColorNode>(Color::hex(0x000000, kDimAlpha), screen));
-    addChild(dim, -1, kDimTag);
+    addChild(createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, kDimAlpha), screen), {}), -1, kDimTag);
 }
 
 void GuideLayerExNode::showText(const std::string& text) {
