@@ -30,6 +30,11 @@ namespace qelt {
 namespace {
 
 constexpr int kPositionTag = 2;
+// The phone's native side sets the first on an emulator; the second marks its gift notice as read; the third keeps
+// the highest step that analytics has been told of, across accounts.
+constexpr std::string_view kOnEmulator = "emulator";
+constexpr std::string_view kGiftSeen = "emulatorGift";
+constexpr std::string_view kReported = "guideReported";
 constexpr Cmd kStepSave = 0x149;  // posted; it has no reply
 constexpr Cmd kPositionQuery = 0x04b;
 constexpr Reply<int> kPositionAnswer{0x104b};  // the city's outskirts module reads it
@@ -96,14 +101,14 @@ Node* upgradePanel() {
 }  // namespace
 
 void showEmulatorGiftNotice() {
-    if (!qz.phone.isAndroid() || preferences().getInteger("blue") != 1 || preferences().getInteger("haveblue") != 0)
+    if (!qz.phone.isAndroid() || preferences().getInteger(kOnEmulator) != 1 || preferences().getInteger(kGiftSeen) != 0)
         return;
     if (!dd.mainUI) return;
     hud().onShowSure({.title = langString("查看礼物"),
                       .text = langString("欢迎来到Qelt，我们为您准备了一份礼物，请到邮箱查收。"),
                       .onConfirm =
                           [] {
-                              preferences().setInteger("haveblue", 1);
+                              preferences().setInteger(kGiftSeen, 1);
                               pop.onShowPopDialog(screen::mail, MailTab::Notices);
                           },
                       .redTitle = true,
@@ -135,7 +140,7 @@ void GuideControl::loadData() {
             .step = number(rows, row, "step"),
             .key = number(rows, row, "key"),
             .mask = number(rows, row, "mask"),
-            .countly = rows.getString(row, "countly"),
+            .countly = rows.getString(row, "event"),
             .speak = number(rows, row, "speak"),
             .guideInfo = rows.getString(row, qz.lang == -1 ? "guideinfo" : "guideinfo_lan"),
             .infoRect = rows.getString(row, "inforect"),
@@ -167,7 +172,7 @@ void GuideControl::checkGuideStart() {
         curId = kFirstStep;
         dd.myinfo.set("newbie", kFirstStep);
     }
-    countly = int(preferences().getInteger("countly"));
+    countly = int(preferences().getInteger(kReported));
     if (curId == kSkipped || (curId != kFirstStep && !find(curId))) {
         _isOver = true;
         return;
@@ -371,7 +376,7 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     }
     if (curId > countly) {
         countly = curId;
-        preferences().setInteger("countly", countly);
+        preferences().setInteger(kReported, countly);
         if (step.countly.size() > 3) platform_taskFinish(step.countly, 0);
     }
     if (dd.mainUI) hud().showTaskArrow(false);
