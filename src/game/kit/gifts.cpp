@@ -96,4 +96,12 @@ void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
     child<Widget>("arrow").setPosition(lean * size().width, 0);
 }
 
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge) {
+    row.onGiftTap([&screen, leftEdge](GiftSlot& slot) { screen.child<GiftBalloon>("tips").showOver(slot, leftEdge); });
+    catcher.setSwallowsTouches(false);
+    catcher.onTouch([&screen](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began) screen.show("tips", false);
+    });
+}
+
 }  // namespace qelt

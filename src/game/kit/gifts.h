@@ -54,4 +54,8 @@ protected:
     Ref<Node> copy() const override { return makeNode<GiftBalloon>(*this); }
 };
 
+// The balloon "tips" of `screen` over the slot of `row` that is tapped. Any touch on `catcher` puts it away, and
+// still reaches what it lands on.
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge);
+
 }  // namespace qelt
