@@ -107,6 +107,14 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
     EXPECT_FALSE(layer()->covers({500, 500}));
 }
 
+TEST_F(GuideTest, AStepWithNowhereToBeDrawnGivesTheScreenBack) {
+    scene().removeChildByTag(GuideControl::kContainerTag);
+    EXPECT_FALSE(checkAt(300));
+    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(director().touches().movesEnabled());
+}
+
 TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
     add({.id = 1380, .sceneId = 1, .popname = "0", .nextId = 999});
     add({.id = 1360, .sceneId = 1, .popname = "0", .nextId = 999});

@@ -358,8 +358,17 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     enableTouchMove(false);
     _inGuide = true;
 
+    GuideLayer* layer = _curGuideLayer.get();
+    if (!layer) {
+        // With nowhere to draw the step, it would hold the screen for good.
+        _inGuide = false;
+        preId.reset();
+        enableTouchMove(true);
+        ShowMaskLayer(false);
+        return false;
+    }
     const auto draw = [this] { drawCurrent(); };
-    if (GuideLayer* layer = _curGuideLayer.get()) {
+    {
         Node& node = layer->node();
         const auto point = pointOf(step.sceneMovePos);
         if (point && point->x > 0 && point->y > 0) {
