@@ -51,6 +51,11 @@ void GiftSlot::setGift(const Gift& gift) {
     if (color == kPlainColor) setSkin("dark");
 }
 
+void GiftSlot::clearGift() {
+    _gift = {};
+    showEmpty(*this);
+}
+
 void GiftRow::setGifts(const std::vector<Gift>& gifts, std::size_t columns) {
     for (Node* cell : childrenByArrival()) {
         if (cell->name() == kGiftName || cell->name() == kBlankName) cell->removeFromParent();

@@ -23,6 +23,8 @@ class GiftSlot : public ItemSlot {
 public:
     // With its count abbreviated.
     void setGift(const Gift& gift);
+    // The hollow of a slot without a reward, which carries kind, id and count 0.
+    void clearGift();
     const Gift& gift() const { return _gift; }
 
 protected:
