@@ -120,11 +120,13 @@ void upgradeCrystal(Request& r) {
         ++level;
     }
     target.set("level", level).set("curexp", exp);
-    for (const Id cid : fodder) p.myCrystals.removeRow("cid", cid);
+    // Deleting the fed rows moves the target's.
+    const Id cid = target["cid"], id = target["id"], wearer = target["heroid"], pos = target["pos"];
+    for (const Id fed : fodder) p.myCrystals.removeRow("cid", fed);
     fodder.resize(kConsumedFields, 0);
     const Count lord = p.power();
-    const Count hero = p.heros.findRow("hid", target["heroid"])["power"];
-    r.ok(target["cid"], target["id"], level, exp, target["heroid"], target["pos"], hero, lord, fodder);
+    const Count hero = p.heros.findRow("hid", wearer)["power"];
+    r.ok(cid, id, level, exp, wearer, pos, hero, lord, fodder);
 }
 
 // Pieces with two and three holes, one of them with an alloy, and crystals to feed: experience crystals and fresh

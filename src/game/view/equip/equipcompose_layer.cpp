@@ -61,8 +61,10 @@ std::string effectTitle(int effect) {
     return row ? langString(row->name) : "";
 }
 
+// An item's icon has a plate of its own, as large as the slot.
 void setSlot(Widget& slot, std::string_view picture, int colour) {
     static_cast<ItemSlot&>(slot).setItem(picture, std::clamp(colour, 1, 5) - 1);
+    slot.child<Widget>("icon").setSize(slot.size());
 }
 
 }  // namespace
@@ -71,6 +73,8 @@ void equipcomposeLayer::onShowEquipCompose() {
     _type = 1;
     InitData();
     child<Tabs>("topNavi").select(0);
+    show("mainitem");
+    show("main", false);
     child<Widget>("info/Image_132").setPicture("images/ui/block01_smithy.jpg");
 }
 
@@ -308,10 +312,10 @@ void equipcomposeLayer::showInfoForItems() {
     const Entry& entry = _items[std::size_t(_index - 1)];
     auto& input = static_cast<ItemSlot&>(half.child<Widget>("block"));
     auto& output = static_cast<ItemSlot&>(half.child<Widget>("block2"));
-    input.setItem(getToolsIcon(int(entry.id)), 0);
+    setSlot(input, getToolsIcon(int(entry.id)), 1);
     half.setText("count", std::to_string(getToolsCount(entry.id)));
     if (entry.tool > 0) {
-        output.setItem(getToolsIcon(int(entry.tool)), 0);
+        setSlot(output, getToolsIcon(int(entry.tool)), 1);
         half.setText("count2", std::to_string(getToolsCount(entry.tool)));
         const PropRow* made = dd.cfgProp.find(entry.tool);
         if (const auto frames = fusionFrames(made ? made->color : 0)) {
@@ -320,7 +324,7 @@ void equipcomposeLayer::showInfoForItems() {
         }
     } else {
         input.setQuality(4);
-        output.setItem(kEmpty, 0);
+        setSlot(output, kEmpty, 1);
         half.setText("count2", "");
     }
     half.child<Widget>("num").setPicture(fmt::format("e_number{}.png", fusionCountDigit(entry.count)));

@@ -71,8 +71,9 @@ bool equipgemLayer::hasPiece() const {
 
 void equipgemLayer::onShowEquipGem(int row) {
     closeGemTip();
-    show("equipinfo/unselect");
-    show("equipinfo/details", false);
+    show("equipinfo/unselect/hint");
+    show("equipinfo/unselect/select");
+    show("equipinfo/unselect/details", false);
     closeHoleTip();
     InitData(row);
 }
@@ -169,8 +170,8 @@ void equipgemLayer::onEquipChoice() {
     auto& icon = static_cast<ItemSlot&>(info.child<Widget>("ico"));
     icon.setItem(getArmIcon(int(arm["aid"])), kind ? std::clamp(kind->color, 1, 5) - 1 : 0);
     closeHoleTip();
-    info.show("details");
-    info.show("unselect", false);
+    info.show("unselect/details");
+    info.show("unselect/hint", false);
 
     std::string name = kind ? langString(kind->name) : "";
     const bool worn = arm["heroid"] > 0;
@@ -178,9 +179,9 @@ void equipgemLayer::onEquipChoice() {
     if (const auto hero = dd.heros.findRow("hid", arm["heroid"]); worn && hero) {
         name += "(" + langString(dd.cfgHero[hero["id"]].name) + ")";
     }
-    info.setText("details/name", name);
+    info.setText("unselect/details/name", name);
 
-    Widget& attrs = info.child<Widget>("details/attrs");
+    Widget& attrs = info.child<Widget>("unselect/details/attrs");
     attrs.removeAllChildren();
     if (kind) {
         const std::pair<int, Long> bonuses[]{{kind->param1, kind->value1}, {kind->param2, kind->value2},
