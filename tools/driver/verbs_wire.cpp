@@ -79,7 +79,7 @@ const NetTable& syncedTable(const std::string& name) {
         {"myTec", &dd.myTec},       {"myLocks", &dd.myLocks},   {"mytools", &dd.mytools},   {"myplus", &dd.myplus},
         {"myeffect", &dd.myeffect}, {"soliders", &dd.soliders}, {"myWall", &dd.myWall},     {"myTroops", &dd.myTroops},
         {"myTower", &dd.myTower},   {"heros", &dd.heros},       {"myUnion", &dd.myUnion},   {"myTasks", &dd.myTasks},
-        {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}};
+        {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}, {"myArms", &dd.myArms},     {"myCrystals", &dd.myCrystals}};
     if (name == "myUnionBattle") return dd.myUnionBattle;
     if (!kTables.contains(name)) throw Error("the driver knows no table \"{}\"", name);
     return *kTables.at(name);
