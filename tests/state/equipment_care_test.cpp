@@ -89,7 +89,7 @@ TEST(EquipmentCare, AnAmountIsDividedOnlyByADivisorAboveZero) {
     EXPECT_EQ(shownAmount(55, 0), 55);
     EXPECT_EQ(shownAmount(55, -2), 55);
     EXPECT_EQ(crystalEffect(6, 18, 1), 6);
-    EXPECT_EQ(crystalEffect(6, 18, 2), 7);   // 6 + 1.8
+    EXPECT_EQ(crystalEffect(6, 18, 2), 7);    // 6 + 1.8
     EXPECT_EQ(crystalEffect(6, 18, 10), 22);  // 6 + 16.2
 }
 

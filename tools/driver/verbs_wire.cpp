@@ -79,8 +79,10 @@ const NetTable& syncedTable(const std::string& name) {
         {"myTec", &dd.myTec},       {"myLocks", &dd.myLocks},   {"mytools", &dd.mytools},   {"myplus", &dd.myplus},
         {"myeffect", &dd.myeffect}, {"soliders", &dd.soliders}, {"myWall", &dd.myWall},     {"myTroops", &dd.myTroops},
         {"myTower", &dd.myTower},   {"heros", &dd.heros},       {"myUnion", &dd.myUnion},   {"myTasks", &dd.myTasks},
-        {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}, {"myArms", &dd.myArms},     {"myCrystals", &dd.myCrystals}};
+        {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}};
     if (name == "myUnionBattle") return dd.myUnionBattle;
+    if (name == "myArms") return dd.myArms;
+    if (name == "myCrystals") return dd.myCrystals;
     if (!kTables.contains(name)) throw Error("the driver knows no table \"{}\"", name);
     return *kTables.at(name);
 }

@@ -2,8 +2,8 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/items.h"
-#include "game/view/equip/equipcompose_layer.h"
 #include "game/view/equip/crystal_up_layer.h"
+#include "game/view/equip/equipcompose_layer.h"
 #include "game/view/equip/equipgem_layer.h"
 #include "game/view/equip/warehouse_layer.h"
 

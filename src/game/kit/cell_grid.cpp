@@ -11,7 +11,8 @@ constexpr float kSlideSeconds = 0.3F;
 
 std::size_t placeAmong(const Node& parent, const Node& child) {
     const auto& children = parent.content().children();
-    const auto found = std::find_if(children.begin(), children.end(), [&](const Ref<Node>& n) { return n.get() == &child; });
+    const auto found =
+        std::find_if(children.begin(), children.end(), [&](const Ref<Node>& n) { return n.get() == &child; });
     return std::size_t(found - children.begin());
 }
 
@@ -58,7 +59,8 @@ Widget& CellGrid::cell(int index) {
 std::optional<int> CellGrid::indexOf(const Widget& shown) const {
     for (int r = 0; r < rows(); ++r) {
         for (int c = 0; c < _columns; ++c) {
-            if (_rows[std::size_t(r)]->findChild<Widget>(fmt::format("block{}", c + 1)) == &shown) return r * _columns + c;
+            if (_rows[std::size_t(r)]->findChild<Widget>(fmt::format("block{}", c + 1)) == &shown)
+                return r * _columns + c;
         }
     }
     return std::nullopt;

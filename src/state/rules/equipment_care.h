@@ -16,11 +16,11 @@ struct Config;
 struct CrystalRow;
 struct GemRow;
 
-inline constexpr int kArmHoles = 4;       // `gem1` to `gem4` of `myArms`
-inline constexpr int kShownHoles = 3;     // the inlay screen's cells; no piece has more holes
-inline constexpr int kFusionInputs = 5;   // how many of an item one fusion takes
-inline constexpr int kFodderSlots = 6;    // crystals fed at once
-inline constexpr int kTargetSlot = 7;     // where the crystal to raise stands
+inline constexpr int kArmHoles = 4;             // `gem1` to `gem4` of `myArms`
+inline constexpr int kShownHoles = 3;           // the inlay screen's cells; no piece has more holes
+inline constexpr int kFusionInputs = 5;         // how many of an item one fusion takes
+inline constexpr int kFodderSlots = 6;          // crystals fed at once
+inline constexpr int kTargetSlot = 7;           // where the crystal to raise stands
 inline constexpr Count kNoThreshold = 9999999;  // what the upgrade screen shows past the last level
 
 // --- Alloys in holes.

@@ -64,7 +64,8 @@ void compose(Request& r) {
     require(p.itemCount(input) >= kFusionInputs, code::kNoItem);
     p.charge({.silver = recipe["money"], .item = input, .itemCount = kFusionInputs});
     p.addItem(made, 1);
-    r.ok(recipe["id"], made, 1, p.itemCount(made), p.held(Resource::Silver), std::vector<Long>{1, input, p.itemCount(input)});
+    r.ok(recipe["id"], made, 1, p.itemCount(made), p.held(Resource::Silver),
+         std::vector<Long>{1, input, p.itemCount(input)});
 }
 
 // An alloy of level L becomes 5 L² of powder.

@@ -102,7 +102,8 @@ void crystalUpLayer::onEnd() {
             if (cell) showFrame(slotOf(*cell), kEmpty, 1);
         }
         showFrame(child<ItemSlot>("top/goal"), kEmpty, 1);
-        for (int slot = 1; slot <= kFodderSlots; ++slot) showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kEmpty, 1);
+        for (int slot = 1; slot <= kFodderSlots; ++slot)
+            showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kEmpty, 1);
     }
     _inProgress = false;
     clearActions();

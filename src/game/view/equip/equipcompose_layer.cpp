@@ -1,6 +1,7 @@
 #include "game/view/equip/equipcompose_layer.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/anim/skeleton.h"
 #include "engine/scene/actions.h"
@@ -69,6 +70,15 @@ void setSlot(Widget& slot, std::string_view picture, int colour) {
 
 }  // namespace
 
+// Materials by id, then colour; alloys by id, then level.
+bool equipcomposeLayer::sortFun(const Entry& a, const Entry& b) {
+    return std::tie(a.id, a.color) < std::tie(b.id, b.color);
+}
+
+bool equipcomposeLayer::sortFun1(const Entry& a, const Entry& b) {
+    return std::tie(a.id, a.level) < std::tie(b.id, b.level);
+}
+
 void equipcomposeLayer::onShowEquipCompose() {
     _type = 1;
     InitData();
@@ -136,10 +146,8 @@ void equipcomposeLayer::onGetGemsInfo() {
             _items.push_back(entry);
         }
     }
-    std::stable_sort(_items.begin(), _items.end(),
-                     [](const Entry& a, const Entry& b) { return std::tie(a.id, a.color) < std::tie(b.id, b.color); });
-    std::stable_sort(_gems.begin(), _gems.end(),
-                     [](const Entry& a, const Entry& b) { return std::tie(a.id, a.level) < std::tie(b.id, b.level); });
+    std::stable_sort(_items.begin(), _items.end(), sortFun);
+    std::stable_sort(_gems.begin(), _gems.end(), sortFun1);
     if (int(entries().size()) < _index) {
         _itemGrid->hidePane();
         _gemGrid->hidePane();
@@ -149,8 +157,10 @@ void equipcomposeLayer::onGetGemsInfo() {
 }
 
 void equipcomposeLayer::resetInfo() {
-    for (const char* slot : {"info/item/block", "info/item/block2", "info/gem/block1", "info/gem/block"}) setSlot(child<Widget>(slot), kEmpty, 1);
-    for (const char* label : {"info/item/count", "info/item/count2", "info/gem/count1", "info/gem/count"}) setText(label, "");
+    for (const char* slot : {"info/item/block", "info/item/block2", "info/gem/block1", "info/gem/block"})
+        setSlot(child<Widget>(slot), kEmpty, 1);
+    for (const char* label : {"info/item/count", "info/item/count2", "info/gem/count1", "info/gem/count"})
+        setText(label, "");
     child<Widget>("info/item/num").setPicture("e_number0.png");
     child<Widget>("info/gem/num").setPicture("e_number0.png");
 }
@@ -387,7 +397,8 @@ void equipcomposeLayer::playFusion() {
         auto& fusion = holder.add<Skeleton>("images/equipsp/ronghe");
         fusion.setTag(kFusionTag);
         fusion.play("CLRH_animation");
-        performWithDelay(fusion, [](Node& self) { self.removeFromParent(); }, kAnimationStays);
+        performWithDelay(
+            fusion, [](Node& self) { self.removeFromParent(); }, kAnimationStays);
     }
     Widget& info = child<Widget>("info");
     const Widget& input = child<Widget>(_type == 1 ? "info/item/block" : "info/gem/block1").child<Widget>("icon");

@@ -30,6 +30,9 @@ private:
         Count money = 0;
     };
 
+    static bool sortFun(const Entry& a, const Entry& b);
+    static bool sortFun1(const Entry& a, const Entry& b);
+
     void onCreate() override;
     void onStart() override;
     void onEnd() override;

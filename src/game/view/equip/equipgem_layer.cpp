@@ -54,8 +54,9 @@ void showGemEffects(Widget& tip, const GemRow* gem) {
         tip.setText("effect", "");
         tip.setText("value", "");
     } else if (gem->param2 > 0) {
-        tip.setText("effect", effectName(gem->param1) + "+" + effectValueText(gem->param1, gem->value1).substr(1) + "," +
-                                  effectName(gem->param2) + "+" + effectValueText(gem->param2, gem->value2).substr(1));
+        tip.setText("effect", effectName(gem->param1) + "+" + effectValueText(gem->param1, gem->value1).substr(1) +
+                                  "," + effectName(gem->param2) + "+" +
+                                  effectValueText(gem->param2, gem->value2).substr(1));
         tip.setText("value", "");
     } else {
         tip.setText("effect", effectName(gem->param1));
@@ -184,8 +185,8 @@ void equipgemLayer::onEquipChoice() {
     Widget& attrs = info.child<Widget>("unselect/details/attrs");
     attrs.removeAllChildren();
     if (kind) {
-        const std::pair<int, Long> bonuses[]{{kind->param1, kind->value1}, {kind->param2, kind->value2},
-                                             {kind->param3, kind->value3}};
+        const std::pair<int, Long> bonuses[]{
+            {kind->param1, kind->value1}, {kind->param2, kind->value2}, {kind->param3, kind->value3}};
         for (const auto& [effect, value] : bonuses) {
             if (effect > 0) addEffectLine(attrs, effect, value);
         }

@@ -67,9 +67,7 @@ void warehouseLayer::onCreate() {
         Widget& first = pane.child<Widget>("equipbtn");
         Widget& second = pane.child<Widget>("equip1btn");
         switch (tab) {
-            case Materials:
-                first.onTap([this] { onFuse(); });
-                break;
+            case Materials: first.onTap([this] { onFuse(); }); break;
             case Gems:
                 first.onTap([this] { onFuse(); });
                 second.onTap([this](Widget& button) { onDecompose(button.tag()); });
@@ -116,7 +114,9 @@ void warehouseLayer::onEnd() {
 
 void warehouseLayer::selectTab(Tab tab) {
     for (int i = 0; i < 4; ++i) {
-        child<Widget>(fmt::format("topNavi3/{}", kTabNames[i])).child("label").setColor(i == tab - 1 ? kTabLit : kTabDark);
+        child<Widget>(fmt::format("topNavi3/{}", kTabNames[i]))
+            .child("label")
+            .setColor(i == tab - 1 ? kTabLit : kTabDark);
     }
     if (tab == _selectType) return;
     _selectType = tab;
@@ -134,7 +134,8 @@ std::vector<Long> warehouseLayer::entriesOf(Tab tab) const {
         case Gems:
             for (const auto held : dd.mytools) {
                 const int type = typeOf(held["tid"]);
-                if (tab == Materials ? type >= kFirstMaterialType : type == kGemItemType) entries.push_back(held["tid"]);
+                if (tab == Materials ? type >= kFirstMaterialType : type == kGemItemType)
+                    entries.push_back(held["tid"]);
             }
             break;
         case Crystals:
@@ -164,7 +165,8 @@ void warehouseLayer::updateList() {
     for (list.placed = 0; list.placed < atOnce; ++list.placed) place(_selectType, list.placed);
     if (list.placed < list.entries.size()) {
         const Tab tab = _selectType;
-        list.timer = schedule(viewOf(tab), [this, tab] { fillTick(tab); }, kFillInterval);
+        list.timer = schedule(
+            viewOf(tab), [this, tab] { fillTick(tab); }, kFillInterval);
     }
 }
 
@@ -326,8 +328,8 @@ void warehouseLayer::showEquipTips(int row, int position) {
     pane.setText("name", title);
     if (kind) {
         addLine(left, fmt::format("LV.{}", kind->level));
-        const std::pair<int, Long> bonuses[]{{kind->param1, kind->value1}, {kind->param2, kind->value2},
-                                             {kind->param3, kind->value3}};
+        const std::pair<int, Long> bonuses[]{
+            {kind->param1, kind->value1}, {kind->param2, kind->value2}, {kind->param3, kind->value3}};
         for (const auto& [effect, value] : bonuses) {
             if (effect > 0) addEffectLine(left, effect, value);
         }
@@ -363,15 +365,16 @@ void warehouseLayer::onUpgrade(Long cid) {
 }
 
 void warehouseLayer::onDecompose(Long gem) {
-    hud().onShowSure({.title = langString("警告"),
-                      .text = langString("确定要分解该合金吗？"),
-                      .onConfirm = [gem] { qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear); }});
+    hud().onShowSure({.title = langString("警告"), .text = langString("确定要分解该合金吗？"), .onConfirm = [gem] {
+                          qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear);
+                      }});
 }
 
 // A piece that is worn or holds an alloy is refused here, after the question.
 void warehouseLayer::onSell(Long tid) {
     hud().onShowSure({.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
-                          if (tid == kUnsellable) return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
+                          if (tid == kUnsellable)
+                              return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
                           qz.net->rpc(equipSellRequest(tid), Mask::Clear);
                       }});
 }

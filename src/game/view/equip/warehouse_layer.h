@@ -1,5 +1,6 @@
 // The blacksmith's store-room: what the player holds for the forge, on four tabs of grids, with the details of the
-// thing chosen and what can be done with it: fusing, grinding an alloy, raising a crystal, equipping or selling a piece.
+// thing chosen and what can be done with it: fusing, grinding an alloy, raising a crystal, equipping or selling a
+// piece.
 #pragma once
 
 #include <array>
