@@ -1,0 +1,95 @@
+#include "app/screens/screens.h"
+#include "engine/anim/skeleton.h"
+#include "framework/screens/items.h"
+#include "message/prop_message.h"
+#include "state/icons.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+constexpr Id kWrench = 1013, kOrangeWrench = 1015;
+constexpr Id kParts1 = 10101, kParts2 = 10102;
+
+class EquipmentCareTest : public BuildFixture {
+protected:
+    EquipmentCareTest() { addEquipmentCareScreens(); }
+
+    static Widget& screenAt(ScreenKey<> key, std::string_view path) { return pop.getDialog(key)->child<Widget>(path); }
+    static int filledCells(std::string_view view) {
+        int filled = 0;
+        for (const auto& row : screenAt(screen::warehouse, view).content().children()) {
+            for (int c = 1; c <= 4; ++c) {
+                auto* cell = static_cast<Widget&>(*row).findChild<Widget>(fmt::format("block{}", c));
+                if (cell && row->isVisible() && cell->isTouchable()) ++filled;
+            }
+        }
+        return filled;
+    }
+    static std::string firstIcon(std::string_view view) {
+        for (const auto& row : screenAt(screen::warehouse, view).content().children()) {
+            if (auto* cell = static_cast<Widget&>(*row).findChild<Widget>("block1"))
+                return cell->child<Widget>("frame/slot/icon").picture();
+        }
+        return "";
+    }
+};
+
+// Beyond the first 24, pieces come one a tick; a tab chosen again fills again from the first cell.
+TEST_F(EquipmentCareTest, TheWarehousePlacesTwentyFourPiecesAtOnceAndTheRestByTicks) {
+    for (Id tid = 1; tid <= 26; ++tid) dd.myArms.upsert("tid", tid).set("aid", kWrench);
+    for (int kind = 1; kind <= 5; ++kind) {
+        for (int colour = 1; colour <= 5; ++colour)
+            dd.mytools.upsert("tid", 10000 + 100 * kind + colour).set("count", 3);
+    }
+    pop.onShowPopDialog(screen::warehouse);
+    wait(0.5F);
+    EXPECT_EQ(filledCells("lists/view4"), 26);
+
+    tap(screenAt(screen::warehouse, "topNavi3/navi1"));
+    wait(0.1F);
+    EXPECT_EQ(filledCells("lists/view"), 25);  // the last one on the first tick
+
+    tap(screenAt(screen::warehouse, "topNavi3/navi4"));
+    const int atOnce = filledCells("lists/view4");
+    EXPECT_GE(atOnce, 24);
+    EXPECT_LT(atOnce, 26);
+    step();
+    step();
+    EXPECT_EQ(filledCells("lists/view4"), 26);
+}
+
+// A fresh item list takes the place of the one held, rows and order alike, and the grid follows it.
+TEST_F(EquipmentCareTest, TheWarehouseTakesAFreshItemListWhole) {
+    dd.mytools.upsert("tid", kParts1).set("count", 8);
+    dd.mytools.upsert("tid", 10201).set("count", 2);
+    pop.onShowPopDialog(screen::warehouse);
+    wait(0.5F);
+    tap(screenAt(screen::warehouse, "topNavi3/navi1"));
+    wait(0.1F);
+    EXPECT_EQ(filledCells("lists/view"), 2);
+
+    pump(Message(0x100a, 0, 1, kParts2, 4));
+    wait(0.1F);
+    EXPECT_EQ(dd.mytools.rowCount(), 1);
+    EXPECT_EQ(dd.mytools.row(1)["tid"], kParts2);
+    EXPECT_EQ(filledCells("lists/view"), 1);
+}
+
+// A fusion made over the warehouse draws the warehouse again from the bag.
+TEST_F(EquipmentCareTest, AFusionOverTheWarehouseRedrawsIt) {
+    dd.mytools.upsert("tid", kParts1).set("count", 5);
+    pop.onShowPopDialog(screen::warehouse);
+    wait(0.5F);
+    tap(screenAt(screen::warehouse, "topNavi3/navi1"));
+    wait(0.1F);
+    pop.onShowPopDialog(screen::equipcompose);
+    wait(0.5F);
+    receive(Qmb_gem_compose, 0, 101, kParts2, 1, 1, 9000, std::vector<Field>{1, kParts1, 0});
+    wait(0.1F);
+    EXPECT_EQ(filledCells("lists/view"), 1);
+    EXPECT_EQ(firstIcon("lists/view"), getToolsIcon(int(kParts2)));
+}
+
+}  // namespace
+}  // namespace qelt::test
