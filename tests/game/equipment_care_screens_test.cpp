@@ -91,5 +91,31 @@ TEST_F(EquipmentCareTest, AFusionOverTheWarehouseRedrawsIt) {
     EXPECT_EQ(firstIcon("lists/view"), getToolsIcon(int(kParts2)));
 }
 
+// An upgrade cut short by closing leaves no toast, and the next opening finds the slots empty and the icons shown.
+TEST_F(EquipmentCareTest, ClosingDuringTheUpgradesAnimationEndsItWithoutItsToast) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    dd.myCrystals.upsert("cid", 2).set("id", 109).set("level", 1);
+    pop.onShowPopDialog(screen::crystalUp, 1);
+    wait(0.5F);
+    Widget& upgrade = *pop.getDialog(screen::crystalUp);
+    tap(upgrade.child<Widget>("auto/sums/autobtn"));
+    wait(0.1F);
+    EXPECT_EQ(upgrade.child<Widget>("top/cry1").text(), "");
+    EXPECT_EQ(upgrade.child<Widget>("top/cry1/exp").text(), "EXP 150");
+
+    receive(Qmb_crystal_upgrade, 0, 1, 101, 3, 10, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    pop.onClosePopDialog(screen::crystalUp);
+    wait(1.5F);
+    const auto* shown = cityUI().findChild<Widget>("warning_1/toast");
+    EXPECT_TRUE(!shown || shown->text() != "Fused!");
+
+    pop.onShowPopDialog(screen::crystalUp, 1);
+    wait(0.5F);
+    EXPECT_EQ(upgrade.child<Widget>("top/cry1/exp").text(), "");
+    EXPECT_TRUE(upgrade.child<Widget>("top/cry1/slot/icon").isVisible());
+    EXPECT_EQ(upgrade.child<Widget>("top/level").text(), "LV.3");
+}
+
 }  // namespace
 }  // namespace qelt::test
