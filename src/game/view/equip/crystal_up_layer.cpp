@@ -82,10 +82,6 @@ void crystalUpLayer::onCreate() {
     onTap("pop/clear", [this] { onPopClear(); });
 }
 
-bool crystalUpLayer::onBefore() {
-    return true;
-}
-
 void crystalUpLayer::onStart() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kTag, Qmb_crystal_upgrade, [this](Code code) { onCrystalUpgrade(code); }));

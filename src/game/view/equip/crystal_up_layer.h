@@ -16,7 +16,6 @@ public:
 
 private:
     void onCreate() override;
-    bool onBefore() override;
     void onStart() override;
     void onEnd() override;
     bool onReturn() override;

@@ -42,13 +42,6 @@ void showCell(Widget& cell, std::string_view picture, int colour, std::string_vi
     cell.show("frame/worn", false);
 }
 
-void showItemCell(Widget& cell, int item, std::string_view line) {
-    showProp(cell.child<ItemSlot>("frame/slot"), item, "");
-    cell.setText("count", line);
-    cell.setTouchable(true);
-    cell.show("frame/worn", false);
-}
-
 void blankCell(Widget& cell) {
     showEmpty(cell.child<ItemSlot>("frame/slot"));
     cell.setText("count", "");

@@ -15,7 +15,6 @@ std::string effectValueText(int effect, Long amount);
 
 // A cell of a `equip/equipCell`: a picture on the frame of a colour from 1, and the line under it.
 void showCell(Widget& cell, std::string_view picture, int colour, std::string_view line);
-void showItemCell(Widget& cell, int item, std::string_view line);
 // Nothing in it, and no touch.
 void blankCell(Widget& cell);
 void chooseCell(Widget& cell, bool chosen);
