@@ -95,6 +95,12 @@ TEST_F(ServerTest, FedCrystalsRaiseTheTargetThroughTheLevelsTheyReachAndAreNamed
 
     send(Message(0x15f, uid, second, target, 0, 0, 0, 0, 0, 0, 0));  // fed already
     EXPECT_NE(take(0x115f).at(0).at(0), 0);
+
+    send(Message(0x044, uid));
+    const auto list = take(0x1044);
+    ASSERT_THAT(list, SizeIs(1));
+    EXPECT_EQ(list[0][0], 0);
+    EXPECT_EQ(list[0][1], p.myCrystals.rowCount());
 }
 
 }  // namespace

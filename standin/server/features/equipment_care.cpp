@@ -130,6 +130,13 @@ void upgradeCrystal(Request& r) {
     r.ok(cid, id, level, exp, wearer, pos, hero, lord, fodder);
 }
 
+// The items held, or the crystals, all at once.
+void listOf(Request& r, const NetTable& rows) {
+    Message reply(replyTo(r.getCmd()), code::kOk);
+    reply.addRows(rows);
+    r.player.send(std::move(reply));
+}
+
 // Pieces with two and three holes, one of them with an alloy, and crystals to feed: experience crystals and fresh
 // ones of the lower colours.
 void seedGrown(Player& p) {
@@ -152,6 +159,8 @@ void equipment_care(Server& server) {
     server.on(0x144, decompose);
     server.on(0x14f, sell);
     server.on(0x15f, upgradeCrystal);
+    server.on(0x00a, [](Request& r) { listOf(r, r.player.mytools); });
+    server.on(0x044, [](Request& r) { listOf(r, r.player.myCrystals); });
     server.onSeed(City::Grown, seedGrown);
 }
 
