@@ -117,5 +117,33 @@ TEST_F(EquipmentCareTest, ClosingDuringTheUpgradesAnimationEndsItWithoutItsToast
     EXPECT_EQ(upgrade.child<Widget>("top/level").text(), "LV.3");
 }
 
+// One inlay animation serves every inlay; a removal plays none.
+TEST_F(EquipmentCareTest, TheInlayReplaysOneAnimationAndARemovalPlaysNone) {
+    dd.myArms.upsert("tid", 5).set("aid", kOrangeWrench);
+    pop.onShowPopDialog(screen::equipgem, 1);
+    wait(0.5F);
+    Widget& holder = pop.getDialog(screen::equipgem)->child<Widget>("equipinfo/sp");
+    receive(Qmv_equip_set_gem, 12, 12, 5, 1, 0, 0, 0, 100, 8011, 1);
+    EXPECT_TRUE(holder.content().children().empty());
+    receive(Qmv_equip_set_gem, 0, 11, 5, 1, 8011, 0, 0, 100, 8011, 0);
+    receive(Qmv_equip_set_gem, 0, 11, 5, 2, 8051, 0, 0, 100, 8051, 0);
+    EXPECT_EQ(holder.content().children().size(), 1U);
+    EXPECT_EQ(dd.myArms.findRow("tid", 5)["gem2"], 8051);
+}
+
+// A second fusion within half a second plays neither the animation nor its sound again.
+TEST_F(EquipmentCareTest, TwoFusionsInHalfASecondShowOneAnimation) {
+    dd.mytools.upsert("tid", kParts1).set("count", 12);
+    pop.onShowPopDialog(screen::equipcompose);
+    wait(0.5F);
+    Widget& holder = pop.getDialog(screen::equipcompose)->child<Widget>("info/sp");
+    receive(Qmb_gem_compose, 0, 101, kParts2, 1, 1, 9000, std::vector<Field>{1, kParts1, 7});
+    wait(0.2F);
+    receive(Qmb_gem_compose, 0, 101, kParts2, 1, 2, 8000, std::vector<Field>{1, kParts1, 2});
+    EXPECT_EQ(holder.content().children().size(), 1U);
+    wait(0.5F);
+    EXPECT_TRUE(holder.content().children().empty());
+}
+
 }  // namespace
 }  // namespace qelt::test
