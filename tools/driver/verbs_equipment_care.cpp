@@ -15,10 +15,17 @@ void addEquipmentCareVerbs(Verbs& verbs) {
         journey.rig().client();
         pop.onShowPopDialog(screen::equipcompose);
     });
-    // With the row of `myArms` of a piece to show chosen, or 0.
+    // With the row of `myArms` of a piece to show chosen, or 0; `aid=N` is the first piece of that kind.
     verbs["open-equipgem"] = asInput([](Journey& journey, Step& step) {
         journey.rig().client();
-        pop.onShowPopDialog(screen::equipgem, int(step.atEnd() ? 0 : step.number()));
+        int row = 0;
+        if (!step.atEnd() && step.peek().text.starts_with("aid=")) {
+            const auto [name, value] = step.option();
+            row = dd.myArms.findRow("aid", std::stoll(value)).number();
+        } else if (!step.atEnd()) {
+            row = int(step.number());
+        }
+        pop.onShowPopDialog(screen::equipgem, row);
     });
     // With the row of `myCrystals` of the crystal to raise, or 0 for none.
     verbs["open-crystalUp"] = asInput([](Journey& journey, Step& step) {
