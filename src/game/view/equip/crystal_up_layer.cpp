@@ -14,6 +14,7 @@
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
@@ -64,18 +65,18 @@ void crystalUpLayer::onShowCrystalUpLayer(std::int64_t cid) {
 }
 
 void crystalUpLayer::onCreate() {
-    onTap("top/goal", [this] { onSlotTap(kTargetSlot); });
+    child<Widget>("top/goal").onTouch(listTap([this](Widget&) { onSlotTap(kTargetSlot); }));
     for (int slot = 1; slot <= kFodderSlots; ++slot) {
-        onTap(fmt::format("top/cry{}", slot), [this, slot] { onSlotTap(slot); });
+        child<Widget>(fmt::format("top/cry{}", slot)).onTouch(listTap([this, slot](Widget&) { onSlotTap(slot); }));
     }
     for (int tone = 1; tone <= kTones; ++tone) {
         auto& box = child<CheckBox>(fmt::format("auto/checkbox{}", tone));
         box.setToggles(false);
-        box.onTap([this, tone] { selectTone(tone); });
+        box.onTouch(listTap([this, tone](Widget&) { selectTone(tone); }));
     }
     child<CheckBox>("auto/checkbox1").setChecked(true);
     _selectTone = 1;
-    onTap("auto/sums/autobtn", [this] { autoSelectByColor(); });
+    child<Widget>("auto/sums/autobtn").onTouch(listTap([this](Widget&) { autoSelectByColor(); }));
     onTap("bottom/up", [this] { toUp(); });
     onTap("pop/close", [this] { closePop(); });
     onTap("pop/select", [this] { onPopSelect(); });
@@ -267,7 +268,7 @@ void crystalUpLayer::updateList() {
     const std::size_t count = std::max<std::size_t>(shown.size(), kLeastCells);
     while (_citems.size() < count) {
         Widget& made = cells.addClone(child<Widget>("itemmode"));
-        made.onTap([this](Widget& tapped) { onSelectCry(tapped.tag()); });
+        made.onTouch(listTap([this](Widget& tapped) { onSelectCry(tapped.tag()); }));
         _citems.emplace_back(made);
     }
     for (std::size_t i = 0; i < count; ++i) {

@@ -14,6 +14,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
@@ -90,9 +91,9 @@ void equipcomposeLayer::onShowEquipCompose() {
 
 void equipcomposeLayer::onCreate() {
     for (int c = 1; c <= kColumns; ++c) {
-        child<Widget>(fmt::format("itemslist/block{}", c)).onTap([this](Widget& cell) { selectItem(cell); });
+        child<Widget>(fmt::format("itemslist/block{}", c)).onTouch(listTap([this](Widget& cell) { selectItem(cell); }));
     }
-    child<Widget>("itemslist").onTap([this] { cancelTips(); });
+    child<Widget>("itemslist").onTouch(listTap([this](Widget&) { cancelTips(); }));
     _itemGrid.emplace(child<ScrollView>("mainitem"), child<Widget>("itemslist"), child<Widget>("tips"));
     _gemGrid.emplace(child<ScrollView>("main"), child<Widget>("itemslist"), child<Widget>("tips"));
     for (CellGrid* shown : {&*_itemGrid, &*_gemGrid}) shown->pane().onTap("ok", [this] { okEvent(); });

@@ -11,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
@@ -88,16 +89,16 @@ void equipgemLayer::onCreate() {
     }
     onTap("equipinfo/holetip/xiezai", [this] { gemDown(); });
     for (int c = 1; c <= kColumns; ++c) {
-        child<Widget>(fmt::format("list/block{}", c)).onTap([this](Widget& cell) { selectGem(cell); });
+        child<Widget>(fmt::format("list/block{}", c)).onTouch(listTap([this](Widget& cell) { selectGem(cell); }));
     }
-    child<Widget>("list").onTap([this] {
+    child<Widget>("list").onTouch(listTap([this](Widget&) {
         if (!_grid->isPaneShown()) return;
         _index = 0;
         updateView();
         closeGemTip();
-    });
+    }));
     _grid.emplace(child<ScrollView>("gemlist"), child<Widget>("list"), child<Widget>("gemtip"));
-    _grid->pane().onTap("xiangqian", [this] { gemOn(); });
+    _grid->pane().child<Widget>("xiangqian").onTouch(listTap([this](Widget&) { gemOn(); }));
     child<ScrollView>("gemlist").onBounceBottom([this] { getMoreGems(); });
 }
 

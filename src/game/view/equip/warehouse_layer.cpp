@@ -7,6 +7,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/open_plot.h"
 #include "game/view/equip/equip_views.h"
 #include "message/personal/alchemy.h"
@@ -54,11 +55,11 @@ void warehouseLayer::onShowWarehouseLayer() {}
 void warehouseLayer::onCreate() {
     const Widget& rowModel = child<Widget>("itemRow");
     for (int c = 1; c <= kColumns; ++c) {
-        child<Widget>(fmt::format("itemRow/block{}", c)).onTap([this](Widget& cell) {
+        child<Widget>(fmt::format("itemRow/block{}", c)).onTouch(listTap([this](Widget& cell) {
             for (const Tab tab : {Materials, Gems, Crystals, Equipment}) {
                 if (_lists[std::size_t(tab - 1)].grid->indexOf(cell)) return onClickCell(tab, cell);
             }
-        });
+        }));
     }
     for (const Tab tab : {Materials, Gems, Crystals, Equipment}) {
         List& list = _lists[std::size_t(tab - 1)];
@@ -67,15 +68,15 @@ void warehouseLayer::onCreate() {
         Widget& first = pane.child<Widget>("equipbtn");
         Widget& second = pane.child<Widget>("equip1btn");
         switch (tab) {
-            case Materials: first.onTap([this] { onFuse(); }); break;
+            case Materials: first.onTouch(listTap([this](Widget&) { onFuse(); })); break;
             case Gems:
-                first.onTap([this] { onFuse(); });
-                second.onTap([this](Widget& button) { onDecompose(button.tag()); });
+                first.onTouch(listTap([this](Widget&) { onFuse(); }));
+                second.onTouch(listTap([this](Widget& button) { onDecompose(button.tag()); }));
                 break;
-            case Crystals: first.onTap([this](Widget& button) { onUpgrade(button.tag()); }); break;
+            case Crystals: first.onTouch(listTap([this](Widget& button) { onUpgrade(button.tag()); })); break;
             case Equipment:
-                first.onTap([this] { onEquip(); });
-                second.onTap([this](Widget& button) { onSell(button.tag()); });
+                first.onTouch(listTap([this](Widget&) { onEquip(); }));
+                second.onTouch(listTap([this](Widget& button) { onSell(button.tag()); }));
                 break;
         }
     }
