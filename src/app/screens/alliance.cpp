@@ -2,6 +2,9 @@
 #include "framework/screens/alliance.h"
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/view/transport/transport_info_layer.h"
+#include "game/view/transport/transport_layer.h"
+#include "game/view/union/christmas_tree_layer.h"
 #include "game/view/union/no_union_layer.h"
 #include "game/view/union/union_help_layer.h"
 #include "game/view/union/union_history_layer.h"
@@ -27,6 +30,9 @@ void addAllianceScreens() {
     pop.add(screen::unionRank, &unionRankLayer::onShowUnionRank, {.level = Level::Child});
     pop.add(screen::unionHelp, &unionHelpLayer::onShowUnionHelp, {.effect = Effect::Fade});
     pop.add(screen::unionInfo, &unionInfoLayer::onShowUnionInfoLayer, {.effect = Effect::Fade});
+    pop.add(screen::transport, &transportLayer::onShowTransportLayer, {.effect = Effect::Fade});
+    pop.add(screen::transportInfo, &transportInfoLayer::onShowTransportInfo, {.effect = Effect::Zoom});
+    pop.add(screen::ChristmasTree, &ChristmasTreeLayer::onShowChristmasTree, {.effect = Effect::Fade});
 }
 
 }  // namespace qelt
