@@ -169,7 +169,7 @@ void reportByCommand(Command& c) {
     if (first == "rally") {
         const std::string content =
             fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
-        writeReport(player, kFight, content);
+        pushFight(player, writeReport(player, kFight, content), content);
         return;
     }
     std::string content;

@@ -9,6 +9,7 @@
 #include "game/kit/gifts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "state/dd.h"
 #include "state/gift_display.h"
 #include "state/gift_list.h"
@@ -153,7 +154,7 @@ void ChristmasTreeLayer::showList() {
     if (!_info) return;
     if (!_card) {
         _card = &child<Widget>("list").addClone(child<Widget>("treeItem"));
-        _card->child<Widget>("juan").onTouch(tapOrDrag([this](Widget&) { onJuan(); }));
+        _card->child<Widget>("juan").onTouch(listTap([this](Widget&) { onJuan(); }));
         _card->child<Widget>("stage/rewardBtn").onTap([this] { onOpenPop2(); });
     }
     if (!_tree) {
