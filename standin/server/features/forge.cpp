@@ -1,0 +1,95 @@
+// The blacksmith's forge: a forging charges its materials and silver and runs in queue 8; when it ends, by the clock
+// or for gold, the piece comes out in a colour drawn from the odds of the materials' colours, each capped by the
+// best lower piece that the player holds. A cancel gives nothing back (features/haste.cpp).
+#include "standin/server/queues.h"
+#include "standin/server/server.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/enums.h"
+#include "state/rules/forge.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Cmd kForge = 0x111;
+constexpr Code kNoPrerequisite = 12;
+
+const ForgeRecipe& recipeOf(Server& server, Long type) {
+    static std::map<int, ForgeRecipe> recipes;
+    if (recipes.empty()) recipes = readRecipes(server.db.sql_fetch_rows("select * from cfg_equipment_make"));
+    const auto found = recipes.find(int(type));
+    require(found != recipes.end());
+    return found->second;
+}
+
+std::vector<HeldPiece> heldPieces(const Player& p) {
+    std::vector<HeldPiece> held;
+    for (const auto arm : p.myArms) {
+        if (const ArmRow* kind = p.server.config.cfgArms.find(arm.as<int>("aid"))) {
+            held.push_back({.id = kind->id, .place = kind->place, .level = kind->level, .color = kind->color});
+        }
+    }
+    return held;
+}
+
+// uid, equipment type, the colour key as the client sees it, four materials, 0.
+void startForging(Request& r) {
+    Player& p = r.player;
+    const Long type = r.getLong();
+    r.skip();  // the key: the server works out its own, with the cap
+    std::array<Id, kForgeSlots> materials{};
+    for (Id& material : materials) material = r.getLong();
+
+    const ForgeRecipe& recipe = recipeOf(r.server, type);
+    require(!p.mylists.findRow("type", queue::Forge), code::kQueueBusy);
+    const QualityCap cap = qualityCap(recipe, heldPieces(p));
+    require(!recipe.needsPrerequisite() || cap.shown.has_value(), kNoPrerequisite);
+    std::vector<int> capped;
+    for (int slot = 0; slot < kForgeSlots; ++slot) {
+        if (recipe.material[slot] == 0) continue;
+        const PropRow* item = r.server.config.cfgProp.find(int(materials[slot]));
+        require(item && item->type == recipe.material[slot]);
+        const Count wanted = std::count(materials.begin(), materials.end(), materials[slot]);
+        require(p.itemCount(materials[slot]) >= wanted, code::kNoItem);
+        capped.push_back(recipe.needsPrerequisite() ? std::min(item->color, cap.colour) : item->color);
+    }
+    require(!capped.empty());
+    p.charge({.silver = recipe.silver});
+    for (int slot = 0; slot < kForgeSlots; ++slot) {
+        if (recipe.material[slot] != 0) p.addItem(materials[slot], -1);
+    }
+
+    const Seconds time = forgingTime(recipe.time, p.effect(kForgeSpeedEffect));
+    const TableRow job = startQueue(p, queue::Forge, time, {type, oddsKey(capped).value_or(0), 0, 0});
+    Message answer;
+    answer.addRow(job);
+    for (int slot = 0; slot < kForgeSlots; ++slot) {
+        const Id material = recipe.material[slot] != 0 ? materials[slot] : 0;
+        answer.add(material, p.itemCount(material));
+    }
+    r.ok(answer.fields(), 0, p.held(Resource::Silver));
+}
+
+// The piece that a finished job makes; the equipment push tells the client of it.
+void forged(Player& p, ConstTableRow job) {
+    const Long type = job["param1"];
+    const auto odds = readOdds(p.server.db.sql_fetch_rows("select * from cfg_equipment_present where id = ?",
+                                                          {job["param2"]}));
+    int colour = 1;
+    if (const auto found = odds.find(job["param2"]); found != odds.end()) {
+        Long total = 0;
+        for (const Long chance : found->second) total += std::max<Long>(chance, 0);
+        if (total > 0) colour = drawColour(found->second, p.server.random.between(0, int(total) - 1));
+    }
+    const int id = int(type) * 10 + colour;
+    if (p.server.config.cfgArms.contains(id)) p.addEquipment(id);
+}
+
+}  // namespace
+
+void forge(Server& server) {
+    server.on(kForge, startForging);
+    server.onQueueDone(queue::Forge, forged);
+}
+
+}  // namespace qelt::server
