@@ -95,9 +95,6 @@ void equipmakeLayer::chooseCell(Widget& cell, int id) {
     detail.setText("tname", langString(item.name, item.name1_lan));
     detail.setText("info", langString(item.tips, item.tips1_lan));
     _pickerItem = id;
-    auto& arrow = detail.child<Widget>("arrow");
-    const Vec2 centre = arrow.parent()->toLocal(cell.toScreen(cell.size().centre()));
-    arrow.setPosition(centre.x, arrow.position().y);
 
     const bool owned = getToolsCount(id) > 0;
     auto& sure = detail.child<Widget>("sure");
@@ -107,8 +104,13 @@ void equipmakeLayer::chooseCell(Widget& cell, int id) {
     detail.setText("gold/amount", std::to_string(item.value));
     detail.child<Widget>("gold/amount").setColor(dd.gold() < item.value ? kShort : kEnough);
 
-    if (detail.isVisible()) return;
+    const bool raised = detail.isVisible();
     detail.setVisible(true);
+    // Laid out now that it shows, so the pointer can find its place under the cell.
+    auto& arrow = detail.child<Widget>("pointer/arrow");
+    const Vec2 centre = arrow.parent()->toLocal(cell.toScreen(cell.size().centre()));
+    arrow.setPosition(centre.x, arrow.position().y);
+    if (raised) return;
     view.stopAllActions();
     view.run(act::sequence(act::expoOut(act::moveTo(kSlide, {view.position().x, 0})),
                            act::call([] { guide().GuideCheck(); })));
