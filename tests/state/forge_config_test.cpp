@@ -46,8 +46,9 @@ TEST_F(ForgeConfigTest, EveryPieceHasARecipeOfForgeMaterialsAndItsLowerPieceExis
         EXPECT_GT(recipe->second.material[0], 0) << arm.id;
         for (const int kind : recipe->second.material) {
             if (kind == 0) continue;
-            const bool found = std::any_of(config.cfgProp.begin(), config.cfgProp.end(),
-                                           [&](const PropRow& item) { return item.type == kind && item.showtype == kind; });
+            const bool found = std::any_of(config.cfgProp.begin(), config.cfgProp.end(), [&](const PropRow& item) {
+                return item.type == kind && item.showtype == kind;
+            });
             EXPECT_TRUE(found) << arm.id << " " << kind;
         }
         if (!recipe->second.needsPrerequisite()) continue;

@@ -1,11 +1,13 @@
 #include "state/rules/forge.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace qelt {
 namespace {
+
+constexpr const char* kMaterialColumns[kForgeSlots]{"material1", "material2", "material3", "material4"};
+// By result colour, white first.
+constexpr const char* kOddsColumns[kColours]{"present6", "present5", "present4", "present3", "present2"};
 
 Long power10(int exponent) {
     Long value = 1;
@@ -34,9 +36,7 @@ std::map<int, ForgeRecipe> readRecipes(const NetTable& rows) {
                            .place = int(row["place"]),
                            .level = int(row["level"]),
                            .lowlevel = int(row["lowlevel"])};
-        for (int slot = 0; slot < kForgeSlots; ++slot) {
-            recipe.material[slot] = int(row[fmt::format("material{}", slot + 1)]);
-        }
+        for (int slot = 0; slot < kForgeSlots; ++slot) recipe.material[slot] = int(row[kMaterialColumns[slot]]);
         recipes[recipe.id] = recipe;
     }
     return recipes;
@@ -46,8 +46,7 @@ std::map<Long, ForgeOdds> readOdds(const NetTable& rows) {
     std::map<Long, ForgeOdds> odds;
     for (const auto row : rows) {
         ForgeOdds& colours = odds[row["id"]];
-        // present6 is white, present2 orange.
-        for (int colour = 1; colour <= kColours; ++colour) colours[colour - 1] = row[fmt::format("present{}", 7 - colour)];
+        for (int colour = 0; colour < kColours; ++colour) colours[colour] = row[kOddsColumns[colour]];
     }
     return odds;
 }
@@ -72,7 +71,8 @@ bool hasMaterials(const ForgeRecipe& recipe, const std::function<bool(int kind, 
     std::vector<std::pair<int, Count>> groups;
     for (const int kind : recipe.material) {
         if (kind == 0) continue;
-        const auto group = std::find_if(groups.begin(), groups.end(), [kind](const auto& g) { return g.first == kind; });
+        const auto group =
+            std::find_if(groups.begin(), groups.end(), [kind](const auto& g) { return g.first == kind; });
         if (group == groups.end()) {
             groups.emplace_back(kind, 1);
         } else {

@@ -15,7 +15,7 @@
 namespace qelt {
 
 inline constexpr int kForgeSlots = 4;
-inline constexpr int kColours = 5;           // 1 white, 2 green, 3 blue, 4 purple, 5 orange
+inline constexpr int kColours = 5;            // 1 white, 2 green, 3 blue, 4 purple, 5 orange
 inline constexpr Long kForgeSpeedEffect = 5;  // in thousandths
 inline constexpr int kCatalogueSkipsType = 4000;
 
@@ -88,7 +88,7 @@ struct HeldPiece {
 };
 
 struct QualityCap {
-    int colour = 1;          // the best colour among the prerequisite pieces, 1 when there are none
+    int colour = 1;            // the best colour among the prerequisite pieces, 1 when there are none
     std::optional<int> shown;  // the highest id among the pieces of that colour
 };
 

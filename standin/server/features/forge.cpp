@@ -1,12 +1,12 @@
 // The blacksmith's forge: a forging charges its materials and silver and runs in queue 8; when it ends, by the clock
 // or for gold, the piece comes out in a colour drawn from the odds of the materials' colours, each capped by the
 // best lower piece that the player holds. A cancel gives nothing back (features/haste.cpp).
+#include "state/rules/forge.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/enums.h"
-#include "state/rules/forge.h"
 
 namespace qelt::server {
 namespace {
@@ -73,8 +73,8 @@ void startForging(Request& r) {
 // The piece that a finished job makes; the equipment push tells the client of it.
 void forged(Player& p, ConstTableRow job) {
     const Long type = job["param1"];
-    const auto odds = readOdds(p.server.db.sql_fetch_rows("select * from cfg_equipment_present where id = ?",
-                                                          {job["param2"]}));
+    const auto odds =
+        readOdds(p.server.db.sql_fetch_rows("select * from cfg_equipment_present where id = ?", {job["param2"]}));
     int colour = 1;
     if (const auto found = odds.find(job["param2"]); found != odds.end()) {
         Long total = 0;

@@ -87,10 +87,11 @@ void equipforgeLayer::showEquip() {
         {_type, low, high});
     for (const auto row : rows) {
         if (row["type"] >= kCatalogueSkipsType) continue;
-        _equiplist.push_back({.id = int(row["id"]),
-                              .type = int(row["type"]),
-                              .level = int(row["level"]),
-                              .param = {int(row["param1"]), int(row["param2"]), int(row["param3"]), int(row["param4"])}});
+        _equiplist.push_back(
+            {.id = int(row["id"]),
+             .type = int(row["type"]),
+             .level = int(row["level"]),
+             .param = {int(row["param1"]), int(row["param2"]), int(row["param3"]), int(row["param4"])}});
     }
     auto& list = child<ScrollView>("list");
     for (std::size_t n = 1; n <= _equiplist.size(); ++n) {

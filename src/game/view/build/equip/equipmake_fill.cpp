@@ -58,16 +58,17 @@ void equipmakeLayer::AutoPutItem() {
         auto& frame = panel.child<ItemSlot>("frame");
         if (cap.shown) {
             frame.setItem(getArmIcon(*cap.shown), frameOf(_havecolor));
-            panel.setText("text", langString("你无法打造高于{0}品质的LV.{1}装备", colourName(_havecolor), shown->level));
+            panel.setText("text",
+                          langString("你无法打造高于{0}品质的LV.{1}装备", colourName(_havecolor), shown->level));
         } else {
             _prerequisite = false;
             frame.setItem("", frameOf(_havecolor));
             panel.setText("text", langString("你需要拥有一件LV.{0}同类装备后，才可打造", shown->lowlevel));
         }
-        setText("pop2/text",
-                langString("你的军火制造商技艺有限，无法直接打造一件高品质的高等级装备。") +
-                    langString("你必须先打造一件LV.{0}的同类型装备，并且，你所拥有的LV.{1}装备的品质，决定了LV.{2}级装备可打造的最高品质。",
-                               shown->lowlevel, shown->lowlevel, shown->level));
+        setText("pop2/text", langString("你的军火制造商技艺有限，无法直接打造一件高品质的高等级装备。") +
+                                 langString("你必须先打造一件LV.{0}的同类型装备，并且，你所拥有的LV.{1}"
+                                            "装备的品质，决定了LV.{2}级装备可打造的最高品质。",
+                                            shown->lowlevel, shown->lowlevel, shown->level));
     }
     checkMake();
 }

@@ -241,7 +241,8 @@ void equipmakeLayer::show(int item) {
     if (row == _items.end() || row->count <= row->useCount) return tip(langString("可用个数不足！"));
     const int slot = _itemIndex - 1;
     if (_item[slot] != 0) {
-        const auto held = std::find_if(_items.begin(), _items.end(), [&](const ForgeStock& s) { return s.id == _item[slot]; });
+        const auto held =
+            std::find_if(_items.begin(), _items.end(), [&](const ForgeStock& s) { return s.id == _item[slot]; });
         if (held != _items.end() && held->useCount > 0) --held->useCount;
     }
     ++row->useCount;
@@ -279,9 +280,10 @@ void equipmakeLayer::makeEquip() {
     if (!_langfeile) return sendForge();
     hud().onShowSure({.title = langString("警告"),
                       .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
-                      .onConfirm = [self = Handle<equipmakeLayer>(*this)] {
-                          if (self && self->isOpen()) self->sendForge();
-                      },
+                      .onConfirm =
+                          [self = Handle<equipmakeLayer>(*this)] {
+                              if (self && self->isOpen()) self->sendForge();
+                          },
                       .redTitle = true});
 }
 
@@ -314,7 +316,8 @@ void equipmakeLayer::updatemake() {
     Widget& operate = section(kOperate);
     if (job && job["param1"] == equipmentType(_id)) {
         const Seconds now = getServerTime(), span = job["end"] - job["start"];
-        operate.child<ProgressBar>("forgeinfo/bar").setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
+        operate.child<ProgressBar>("forgeinfo/bar")
+            .setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
         operate.setText("forgeinfo/making", forgedName(job["param1"]));
         if (job["end"] - now > 0) {
             if (!_start) {

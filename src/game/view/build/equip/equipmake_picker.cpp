@@ -56,10 +56,11 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
     for (const int id : items) {
         const PropRow& item = dd.cfgProp[id];
         Widget& cell = list.addClone(panel.child<Widget>("cell"));
-        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color), fmt::format("x{}", getToolsCount(id)));
+        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color),
+                                               fmt::format("x{}", getToolsCount(id)));
         cell.child<ItemSlot>("select").onTouch([this, &cell, id](Widget& sender, TouchPhase phase) {
-            const bool tapped = phase == TouchPhase::Ended ||
-                                (phase == TouchPhase::Cancelled && isSmallMove(sender.touch().travel()));
+            const bool tapped =
+                phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && isSmallMove(sender.touch().travel()));
             if (tapped) chooseCell(cell, id);
         });
     }
@@ -120,7 +121,8 @@ void equipmakeLayer::confirmPick() {
     if (_pickerItem == 0) return;
     const PropRow& item = dd.cfgProp[_pickerItem];
     if (getToolsCount(_pickerItem) <= 0) {
-        if (item.shop == 1 && dd.gold() < item.value) return hud().onShowTips("\t" + langString("您没有足够的金币购买该道具！"));
+        if (item.shop == 1 && dd.gold() < item.value)
+            return hud().onShowTips("\t" + langString("您没有足够的金币购买该道具！"));
         if (item.shop != 1) return hud().onShowTips("\t" + langString("您没有这个道具！"));
     }
     playSound(kPickSound);
