@@ -92,7 +92,14 @@ void expedition(Request& r) {
     readTroopBlock(r, orders);
     checkOrders(r.player, orders);
     checkTarget(r.player, orders);
-    answerLaunch(r, launch(r.player, orders));
+    const March march = launch(r.player, orders);
+    // Troops added to the alliance's garrison of a stronghold join the rally that holds it.
+    if (kind == kJointDefence) {
+        if (const March garrison = garrisonAt(Realm(r.player), orders.target, allianceOf(&r.player))) {
+            march.row.set(kRallyColumn, garrison.id());
+        }
+    }
+    answerLaunch(r, march);
 }
 
 March rallyLedBy(Player& leader) {

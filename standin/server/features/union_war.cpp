@@ -47,7 +47,10 @@ Player& leaderOf(const War& war) {
 }
 
 bool leads(const March& march) {
-    const bool live = march.state() == MarchState::Assembling || march.state() == MarchState::JointAttack;
+    const MarchState state = march.state();
+    // A rally that holds a stronghold stays a war of its alliance, as its joint garrison.
+    const bool live =
+        state == MarchState::Assembling || state == MarchState::JointAttack || state == MarchState::Reinforcing;
     return live && march.row[kRallyColumn] == march.id();
 }
 
@@ -114,6 +117,7 @@ bool isIn(Player& player, const War& war) {
 
 // The cell that reinforcements and joiners march to.
 int siteOf(const War& war) {
+    if (war.type == kRally && war.lead.state() == MarchState::Reinforcing) return war.lead.to();  // the stronghold
     return homeOf(war.type == kRally ? leaderOf(war) : *war.defended);
 }
 
@@ -122,7 +126,11 @@ void fillWarRow(Server& server, TableRow row, const War& war) {
     const Realm realm(leader);
     const int target = war.lead.to();
     const bool waits = bool(server.world.table(kWaiting).findRow("march", war.lead.id()));
-    const Long status = war.lead.state() == MarchState::Assembling ? (waits ? 2 : 0) : 1;
+    constexpr Long kGathering = 0, kMarching = 1, kWaits = 2, kGarrison = 3;
+    const MarchState state = war.lead.state();
+    const Long status = state == MarchState::Assembling    ? (waits ? kWaits : kGathering)
+                        : state == MarchState::Reinforcing ? kGarrison
+                                                           : kMarching;
     row.set("type", war.type).set("status", status);
     row.set("statusStart", war.lead.row["start"]).set("statusEnd", war.lead.row["arrival"]);
     row.set("attackUid", leader.uid()).set("attackServerid", kServerId).set("site", homeOf(leader));

@@ -1,5 +1,6 @@
 // The zombies around the player's city: the list, giving one up for another, and a hero's fight against one.
 // A fight is worked out here whole, turn by turn, and the client plays it back.
+#include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -24,6 +25,7 @@ constexpr int kLevelsAboveHero = 5;  // a zombie this far above a hero is too st
 constexpr Code kFightLockedCode = 134, kHeroBusy = 135;
 constexpr Id kExpBonusEffect = 7;
 constexpr Long kZombieDropSource = 19;  // what the drop push names as its source
+constexpr Long kHeroReport = 211;
 
 // The special attack columns; the first that is set names the zombie's.
 constexpr std::array kSpecials{"mz", "sb", "bj", "kb", "hg"};
@@ -181,6 +183,16 @@ void addExperience(Player& p, TableRow hero, Count gained) {
     hero.set("level", level).set("heroexp", exp);
 }
 
+// The hero report's fields: the zombie's level and kind, the result, what the hero brought back (his experience
+// included) and the hero, with his level after the fight.
+std::string heroReport(ConstTableRow zombie, ConstTableRow hero, bool won, const std::vector<Gift>& drops) {
+    std::string award;
+    for (const Gift& g : drops)
+        award += fmt::format("{}{}^{}^{}", award.empty() ? "" : "|", int(g.kind), g.id, g.count);
+    return fmt::format(R"(\{}\\{}\\\{}\{}\\{}\{})", zombie["level"], zombie["info"], won ? 1 : 2, award, hero["id"],
+                       hero["level"]);
+}
+
 void fightZombie(Request& r) {
     Long id, hid;
     r.read(id, hid);
@@ -225,6 +237,7 @@ void fightZombie(Request& r) {
     reply.add(hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]);
     p.send(std::move(reply));
 
+    writeReport(p, kHeroReport, heroReport(zombie, hero, f.won, drops));
     if (f.won) {
         p.push(kZombiePush, kGone, id);
         p.table(kZombies).removeRow("id", id);

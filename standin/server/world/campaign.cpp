@@ -129,6 +129,19 @@ void attack(March march) {
     }
 }
 
+// A rally that has taken a stronghold for its alliance stays there as the alliance's garrison, until its leader
+// withdraws it.
+bool tookHold(March leader) {
+    const auto hold = Realm(*leader.owner).holdAt(leader.to());
+    return hold && hold->alliance != 0 && hold->alliance == allianceOf(leader.owner);
+}
+
+void garrisonHold(March leader, Seconds when) {
+    for (const March& member : rallyOf(leader)) {
+        if (member.state() == MarchState::JointAttack) stay(member, MarchState::Reinforcing, when);
+    }
+}
+
 void explore(March march, Seconds when) {
     constexpr Seconds kExploring = 5 * kMinute;
     setLeg(march, MarchState::Exploring, march.from(), march.to(), when, when + kExploring);
@@ -218,7 +231,12 @@ void endLeg(March march) {
         case MarchState::Going: return reach(march, when);
         case MarchState::Returning: return comeHome(march);
         case MarchState::Assembling: return setOutTogether(march, when);
-        case MarchState::JointAttack: attack(leaderOf(march)); return sendHome(leaderOf(march), when);
+        case MarchState::JointAttack: {
+            const March leader = leaderOf(march);
+            attack(leader);
+            if (tookHold(leader)) return garrisonHold(leader, when);
+            return sendHome(leader, when);
+        }
         case MarchState::Exploring:
             addCargo(march, Resource::Silver, std::min(carryOf(march, {}), kCastleTreasure));
             return sendHome(march, when);
@@ -273,6 +291,15 @@ void setLeg(March march, MarchState state, int from, int to, Seconds start, Seco
 
 void pushMarch(March march) {
     march.owner->send(Message(kTroopPush, march.owner->uid(), kChanged).addRow(march.row));
+}
+
+March garrisonAt(const Realm& realm, int cid, Id alliance) {
+    if (alliance == 0) return {};
+    for (const March& march : realm.marches()) {
+        const bool leads = march.row[kRallyColumn] == march.id() && march.state() == MarchState::Reinforcing;
+        if (leads && march.to() == cid && allianceOf(march.owner) == alliance) return march;
+    }
+    return {};
 }
 
 void sendHome(March march, Seconds when) {

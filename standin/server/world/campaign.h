@@ -26,6 +26,8 @@ March launch(Player& player, const Orders& orders);
 March assembleRally(Player& leader, const Orders& orders, Seconds wait);
 void setLeg(March march, MarchState state, int from, int to, Seconds start, Seconds arrival);
 void pushMarch(March march);  // to its owner
+// The leading march of the alliance's garrison in that stronghold: a rally that took it and stayed.
+March garrisonAt(const Realm& realm, int cid, Id alliance);
 // From wherever it is at that time, with what it has gathered. A rally turns back with its leader.
 void sendHome(March march, Seconds when);
 // Plays every arrival up to now, in the order of their times.

@@ -1,5 +1,6 @@
 #include "standin/server/world/fights.h"
 
+#include "standin/server/alliances.h"
 #include "standin/server/features/fight_bodies.h"
 
 #include "state/config/army_rows.h"
@@ -190,12 +191,17 @@ void stormSite(March march, SiteHold hold) {
     constexpr Long kStronghold = 14;
     showFight(march);
     const bool won = clash(march, kSiteGuards).won;
-    // The site's side is an alliance and has nobody to tell.
+    const std::vector<Player*> holders =
+        hold.alliance != 0 ? membersOf(march.owner->server, hold.alliance) : std::vector<Player*>();
+    const std::string holderTag = holders.empty() ? "" : holders.front()->myUnion.text("unionflag");
     const std::vector<March> party = partyOf(march);
     for (const March& member : party) {
         writeReport(*member.owner, kFightReport,
-                    fightContent(true, won, kStronghold, party.size(), *march.owner, "", ""));
+                    fightContent(true, won, kStronghold, party.size(), *march.owner, holderTag, ""));
     }
+    // The site's side is the alliance that holds it: each of its members has the report of the defence.
+    const std::string defence = fightContent(false, !won, kStronghold, party.size(), *march.owner, holderTag, "");
+    for (Player* holder : holders) writeReport(*holder, kFightReport, defence);
     if (!won) return;
     hold.alliance = allianceOf(march.owner);
     hold.until = 0;
