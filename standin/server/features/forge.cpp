@@ -12,7 +12,7 @@ namespace qelt::server {
 namespace {
 
 constexpr Cmd kForge = 0x111;
-constexpr Code kNoPrerequisite = 12;
+constexpr Code kNoPrerequisite = 487;
 
 const ForgeRecipe& recipeOf(Server& server, Long type) {
     static std::map<int, ForgeRecipe> recipes;
@@ -85,11 +85,18 @@ void forged(Player& p, ConstTableRow job) {
     if (p.server.config.cfgArms.contains(id)) p.addEquipment(id);
 }
 
+// A new lord finds enough worn and plain parts and batteries for a first wrench, in two colours. A grown city holds
+// every material, and the lower pieces that cap what it forges (features/city.cpp).
+void seedMaterials(Player& p) {
+    for (const auto& [item, count] : {std::pair{10101, 3}, {10102, 1}, {10301, 2}, {10302, 1}}) p.addItem(item, count);
+}
+
 }  // namespace
 
 void forge(Server& server) {
     server.on(kForge, startForging);
     server.onQueueDone(queue::Forge, forged);
+    server.onSeed(City::New, seedMaterials);
 }
 
 }  // namespace qelt::server
