@@ -142,8 +142,10 @@ std::string equipforgeLayer::effectLines(const Listed& row) const {
 }
 
 void equipforgeLayer::showReadiness(Widget& item, const Listed& row) const {
+    // Without its recipe or its white row, the config cannot say what a piece takes or gives.
     const auto recipe = _makecgf.find(row.type);
-    const bool ready = recipe != _makecgf.end() && hasMaterials(recipe->second, getToolsByType);
+    const bool known = recipe != _makecgf.end() && dd.cfgArms.contains(equipmentOfColour(row.id, 1));
+    const bool ready = known && hasMaterials(recipe->second, getToolsByType);
     auto& label = item.child<Widget>("chu_can");
     label.setText(langString(ready ? "材料齐全" : "材料不足！"));
     label.setColor(ready ? kReady : kShort);
