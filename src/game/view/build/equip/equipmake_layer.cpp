@@ -352,8 +352,10 @@ void equipmakeLayer::showTip(int slot) {
     const PropRow* item = dd.cfgProp.find(int(_item[slot - 1]));
     bubble.setText("tip", item ? langString(item->tips2) : "");
     Widget& mark = slotWidget(slot).child<Widget>("have");
-    const Vec2 at = bubble.parent()->toLocal(mark.toScreen(mark.size().centre()));
-    bubble.setPosition(at - Vec2{slot <= 2 ? 0.0F : bubble.size().width, 0});
+    // Above the mark, opening towards the middle of the screen.
+    constexpr float kOverhang = 40, kGap = 6;
+    const Vec2 at = bubble.parent()->toLocal(mark.toScreen({mark.size().width / 2, mark.size().height + kGap}));
+    bubble.setPosition(slot <= 2 ? at.x - kOverhang : at.x + kOverhang - bubble.size().width, at.y);
     bubble.setVisible(true);
 }
 
