@@ -70,5 +70,19 @@ TEST_F(ForgeScreensTest, APieceWithoutARecipeOrAWhiteRowIsNotReady) {
     EXPECT_EQ(catalogue.actionCount(), 1U);  // one refresh, however often it opens
 }
 
+TEST_F(ForgeScreensTest, AForgeClosedBeforeItsStartNeverStarts) {
+    pop.onShowPopDialog(screen::equipmake, 1015);
+    pop.onClosePopDialog(screen::equipmake);
+    wait(0.2F);
+    const Screen& forge = *pop.getDialog(screen::equipmake);
+    EXPECT_FALSE(forge.isOpen());
+    EXPECT_EQ(forge.actionCount(), 0U);
+    // Opened and left to start, it fills its slots.
+    pop.onShowPopDialog(screen::equipmake, 1015);
+    for (const Id material : {10105, 10305}) dd.mytools.upsert("tid", material).set("count", 3);
+    wait(0.2F);
+    EXPECT_EQ(forge.child<Widget>("main/block/count1").text(), "1/3");
+}
+
 }  // namespace
 }  // namespace qelt::test
