@@ -24,19 +24,6 @@ bool isDue(ConstTableRow figure) {
     return false;
 }
 
-std::optional<Vec2> waypoint(Long id) {
-    const NetTable found = qz.dbmanager.sql_fetch_rows("select x, y from cfg_city_effects_pos where id = ?", {id});
-    if (found.rowCount() != 1) return std::nullopt;
-    return Vec2{float(found["x"]), float(found["y"])};
-}
-
-// With no leg to take, it stands.
-void chooseLeg(TableRow figure) {
-    const NetTable legs = qz.dbmanager.sql_fetch_rows("select * from cfg_city_effects where pos = ?", {figure["pos"]});
-    const ConstTableRow leg = legs.empty() ? ConstTableRow() : legs.row(gameRandom().between(1, legs.rowCount()));
-    figure.set("targetpos", leg["endp"]).set("face", leg["face"]).set("time", leg["time"] / kTimeUnit);
-}
-
 std::vector<Frame> framesOf(ConstTableRow figure) {
     std::vector<Frame> frames;
     for (Long n = 0; n < figure["frames"]; ++n) {
@@ -51,6 +38,27 @@ std::vector<Frame> framesOf(ConstTableRow figure) {
 CityWalkers::CityWalkers() {
     setName("walkers");
     onInitEffects();
+    for (const auto point : qz.dbmanager.sql_fetch_rows("select id, x, y from cfg_city_effects_pos"))
+        _waypoints.try_emplace(point["id"], float(point["x"]), float(point["y"]));
+    for (const auto leg : qz.dbmanager.sql_fetch_rows("select pos, endp, face, time from cfg_city_effects"))
+        _legs[leg["pos"]].push_back({leg["endp"], leg["face"], leg["time"]});
+}
+
+std::optional<Vec2> CityWalkers::waypoint(Long id) const {
+    const auto found = _waypoints.find(id);
+    return found == _waypoints.end() ? std::nullopt : std::optional(found->second);
+}
+
+// With no leg to take, it stands.
+void CityWalkers::chooseLeg(TableRow figure) const {
+    const auto found = _legs.find(figure["pos"]);
+    if (found == _legs.end() || found->second.empty()) {
+        figure.set("targetpos", 0).set("face", 0).set("time", 0);
+        return;
+    }
+    const std::vector<Leg>& legs = found->second;
+    const Leg& leg = legs[std::size_t(gameRandom().between(1, Long(legs.size())) - 1)];
+    figure.set("targetpos", leg.end).set("face", leg.face).set("time", leg.time / kTimeUnit);
 }
 
 void CityWalkers::onInitEffects() {
@@ -84,17 +92,17 @@ void CityWalkers::dealCityEffect(TableRow figure) {
     sprite.setFlippedX(facing::isMirrored(figure.as<int>("face")));
     sprite.setPosition(*at);
     sprite.setOpacity(0);
-    sprite.run(act::sequence(act::fadeIn(1), act::call(walk)));
+    sprite.run(act::sequence(act::fadeIn(1), act::call([this](Node& self) { walk(self); })));
 }
 
-void CityWalkers::walk(Node& sprite) {
+void CityWalkers::walk(Node& sprite) const {
     const TableRow figure = dd.myCityEffects.row(int(sprite.tag()));
     sprite.stopAllActions();
     sprite.setFlippedX(facing::isMirrored(figure.as<int>("face")));
     sprite.run(act::forever(act::animate(framesOf(figure), kFrameSeconds)));
     const auto target = figure["face"] == facing::kStanding ? std::nullopt : waypoint(figure["targetpos"]);
     if (!target) return;
-    const auto arrive = [figure](Node& self) {
+    const auto arrive = [this, figure](Node& self) {
         chooseLeg(figure.set("pos", figure["targetpos"]));
         walk(self);
     };

@@ -131,7 +131,8 @@ void updateChest() {
     const bool ready = dd.myDayTask["canReceive"] != 0 || (packPending && left <= 0);
     if (const auto look = ready ? kChestReady : kChestIdle; lid->animation() != look) lid->loop(look);
     chest.show("time", !ready && packPending);
-    chest.setText("time", getLeftTime(left));
+    // A hidden count-down is not laid out again each second.
+    if (!ready && packPending) chest.setText("time", getLeftTime(left));
 }
 
 // True while today's reward waits.
