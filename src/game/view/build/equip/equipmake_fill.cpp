@@ -16,6 +16,10 @@ namespace qelt {
 namespace {
 
 constexpr Tag kPro = 3, kBlock = 4, kEquip = 5;
+// clang-format off
+constexpr const char* kHelpIntro = "你的军火制造商技艺有限，无法直接打造一件高品质的高等级装备。";
+constexpr const char* kHelpRule = "你必须先打造一件LV.{0}的同类型装备，并且，你所拥有的LV.{1}装备的品质，决定了LV.{2}级装备可打造的最高品质。";
+// clang-format on
 constexpr const char* kColourNames[]{"白", "绿", "蓝", "紫", "橙"};
 
 std::string colourName(int colour) {
@@ -65,10 +69,8 @@ void equipmakeLayer::AutoPutItem() {
             frame.setItem("", frameOf(_havecolor));
             panel.setText("text", langString("你需要拥有一件LV.{0}同类装备后，才可打造", shown->lowlevel));
         }
-        setText("pop2/text", langString("你的军火制造商技艺有限，无法直接打造一件高品质的高等级装备。") +
-                                 langString("你必须先打造一件LV.{0}的同类型装备，并且，你所拥有的LV.{1}"
-                                            "装备的品质，决定了LV.{2}级装备可打造的最高品质。",
-                                            shown->lowlevel, shown->lowlevel, shown->level));
+        setText("pop2/text",
+                langString(kHelpIntro) + langString(kHelpRule, shown->lowlevel, shown->lowlevel, shown->level));
     }
     checkMake();
 }
