@@ -128,8 +128,8 @@ std::string equipforgeLayer::effectLines(const Listed& row) const {
     std::string lines;
     for (int line = 0; line < 4; ++line) {
         if (row.param[line] <= 0 || !top || !bottom) continue;
-        const auto& [lowEffect, lowAmount] = bottom->bonuses()[line];
-        const auto& [highEffect, highAmount] = top->bonuses()[line];
+        const auto [lowEffect, lowAmount] = bottom->bonuses()[line];
+        const auto [highEffect, highAmount] = top->bonuses()[line];
         const EffectRow* lowRow = dd.cfgEffect.find(lowEffect);
         const EffectRow* highRow = dd.cfgEffect.find(highEffect);
         const EffectRow* shown = dd.cfgEffect.find(row.param[line]);

@@ -211,7 +211,7 @@ void equipmakeLayer::selectPro(int quality) {
         const std::array<int, 4> params{equipment->param1, equipment->param2, equipment->param3, equipment->param4};
         for (int line = 0; line < 4; ++line) {
             if (params[line] <= 0) continue;
-            const auto& [effect, amount] = arm->bonuses()[line];
+            const auto [effect, amount] = arm->bonuses()[line];
             const EffectRow* row = dd.cfgEffect.find(effect);
             if (!row) continue;
             lines += langString(row->tips1, effectShown(amount, row->value)) + "\n";
