@@ -56,7 +56,7 @@ void equipmakeLayer::AutoPutItem() {
 
     _prerequisite = true;
     if (shown && shown->needsPrerequisite()) {
-        const QualityCap cap = qualityCap(*shown, _equipsHave ? heldPieces(*_equipsHave) : std::vector<HeldPiece>{});
+        const QualityCap cap = qualityCap(*shown, heldPieces(dd.myArms));
         _havecolor = cap.colour;
         Widget& panel = section(kEquip);
         auto& frame = panel.child<ItemSlot>("frame");

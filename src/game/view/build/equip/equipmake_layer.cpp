@@ -130,7 +130,6 @@ void equipmakeLayer::InitData() {
     _makecgf = readRecipes(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_make order by id"));
     _presentcfg = readOdds(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_present order by id"));
     _items.clear();
-    _equipsHave = &dd.myArms;
     section(kEquip).setVisible(recipe() && recipe()->needsPrerequisite());
 }
 

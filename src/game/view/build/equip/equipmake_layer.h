@@ -73,7 +73,6 @@ private:
     std::map<int, ForgeRecipe> _makecgf;
     std::map<Long, ForgeOdds> _presentcfg;
     std::vector<ForgeStock> _items;
-    const NetTable* _equipsHave = nullptr;
     std::array<Id, kForgeSlots> _item{};
     std::array<bool, kForgeSlots> _itemhave{};
     int _itemIndex = 0;
