@@ -97,6 +97,19 @@ void forge(Server& server) {
     server.on(kForge, startForging);
     server.onQueueDone(queue::Forge, forged);
     server.onSeed(City::New, seedMaterials);
+
+    // clear arms: the player holds no equipment, and the heroes wear none.
+    server.command("clear arms", [](Command& c) {
+        Player& p = c.player();
+        p.myArms.delRows();
+        for (const auto hero : p.heros) {
+            for (const char* slot : {"arms1", "arms2", "arms3"}) {
+                if (p.heros.getColIndex(slot)) hero.set(slot, 0);
+            }
+        }
+    });
+    // give arm ID: an unworn piece of that equipment.
+    server.command("give arm", [](Command& c) { c.player().addEquipment(c.number()); });
 }
 
 }  // namespace qelt::server
