@@ -85,10 +85,10 @@ void forged(Player& p, ConstTableRow job) {
     if (p.server.config.cfgArms.contains(id)) p.addEquipment(id);
 }
 
-// A new lord finds enough worn and plain parts and batteries for a first wrench, in two colours. A grown city holds
+// A new lord finds worn parts, and worn and plain batteries, for a first wrench. A grown city holds
 // every material, and the lower pieces that cap what it forges (features/city.cpp).
 void seedMaterials(Player& p) {
-    for (const auto& [item, count] : {std::pair{10101, 3}, {10102, 1}, {10301, 2}, {10302, 1}}) p.addItem(item, count);
+    for (const auto& [item, count] : {std::pair{10101, 3}, {10301, 2}, {10302, 1}}) p.addItem(item, count);
 }
 
 }  // namespace
