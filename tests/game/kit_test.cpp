@@ -7,6 +7,7 @@
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/progress.h"
 #include "game/kit/amount_slider.h"
 #include "tests/support/stage.h"
 
@@ -133,6 +134,23 @@ TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {
     director().handle(input::Text{"00"});
     EXPECT_EQ(amount.child<EditBox>("edit").text(), "500");
     EXPECT_EQ(original.value(), 10);
+}
+
+TEST_F(Gallery, AnAmountSliderThatRoundsUpGivesOneForTheLeastSlideAndStandsAboveIt) {
+    auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(root->child<AmountSlider>("amount"));
+    amount.setPlacement({});
+    amount.setRoundingUp(true);
+    amount.setRange(0, 3);
+    amount.setValue(0);
+    AmountSlider::Amount told = -1;
+    amount.onChange([&](AmountSlider&, AmountSlider::Amount value) { told = value; });
+
+    const Rect track = amount.child("slider").screenBounds();
+    tap(Vec2{track.x + track.width * 0.15F, track.centre().y});
+    EXPECT_EQ(told, 1);
+    EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 34);
+    amount.setValue(2);
+    EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 67);
 }
 
 TEST_F(Gallery, ASecondToastStaysForItsOwnTime) {

@@ -27,5 +27,20 @@ TEST(TypedNumber, WholePartOfWhatReadsAsAFiniteNumberThatFitsALong) {
     for (const auto& [text, number] : cases) EXPECT_EQ(typedWholeNumber(text), number) << text;
 }
 
+TEST(TypedNumber, AHeldNumberStopsAtTheEndsOfALong) {
+    constexpr Long kMax = std::numeric_limits<Long>::max(), kMin = std::numeric_limits<Long>::min();
+    const std::pair<const char*, std::optional<Long>> cases[]{
+        {"2.7", 2},
+        {"9e99", kMax},
+        {"9223372036854775807", kMax},
+        {"-9e99", kMin},
+        {"inf", std::nullopt},
+        {"nan", std::nullopt},
+        {"abc", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, number] : cases) EXPECT_EQ(typedHeldNumber(text), number) << text;
+}
+
 }  // namespace
 }  // namespace qelt

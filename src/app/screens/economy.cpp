@@ -3,6 +3,8 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
+#include "game/view/build/Alchemist/alchemist_layer.h"
+#include "game/view/build/Alchemist/alchemist_skill_layer.h"
 #include "game/view/build/ExchangeItem/exchange_item_layer.h"
 #include "game/view/build/TrainingRoom/training_room_layer.h"
 #include "game/view/build/bank/bank_layer.h"
@@ -25,6 +27,8 @@ void addEconomyScreens() {
             {.level = Level::Top, .effect = Effect::Rise});
     pop.add(screen::TrainingRoom, &TrainingRoomLayer::onShowTrainingRoom,
             {.level = Level::Top, .effect = Effect::Rise});
+    pop.add(screen::Alchemist, &AlchemistLayer::onShowAlchemist, {.level = Level::Top, .effect = Effect::Rise});
+    pop.add(screen::AlchemistSkill, &AlchemistSkillLayer::onShowAlchemistSkill, {.effect = Effect::Fade});
     pop.add(screen::cityUp, &cityUpLayer::onShowCityUp, {.effect = Effect::Fade});
 }
 

@@ -55,6 +55,14 @@ protected:
     ~NoUnionView() = default;
 };
 
+class UnionRankView {
+public:
+    virtual bool onClose() = 0;  // closes a profile opened from the ranking; false when none showed
+
+protected:
+    ~UnionRankView() = default;
+};
+
 class UnionHelpView {
 public:
     virtual void noticeMyView() = 0;  // redraws the requests

@@ -111,7 +111,8 @@ void CityBuildings::showBuildingUpLevel(int pos) {
     auto* plot = findChild<BuildingSprite>(Tag(pos));
     if (!plot) return;
     const auto [offset, size] = effectPlace(pos);
-    auto& burst = city().addForVisit<Skeleton>(city_depth::_buildingIndex, "images/city/bsj");
+    if (!_levelUpBurst) _levelUpBurst = SkeletonData::load("images/city/bsj");
+    auto& burst = city().addForVisit<Skeleton>(city_depth::_buildingIndex, _levelUpBurst);
     burst.play(fmt::format("sj{}", size));
     burst.setPosition(pos == kWallPlot ? kWallDust : plotOrigin(pos) + offset);
     playSound(buildingOn(pos) == building::Headquarters ? kHeadquartersUpSound : kLevelUpSound);

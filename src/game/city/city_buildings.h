@@ -9,6 +9,7 @@
 namespace qelt {
 
 class BuildingSprite;
+struct SkeletonData;
 
 class CityBuildings : public Node {
 public:
@@ -40,6 +41,9 @@ private:
 
     std::map<QueueType, Dust> _dust;
     BuildingSprite* _pressed = nullptr;
+    // Kept from the first level-up on: read anew each time, it would cost the frame that also opens the
+    // headquarters' celebration more than the celebration itself.
+    Ref<const SkeletonData> _levelUpBurst;
 };
 
 }  // namespace qelt

@@ -1,6 +1,7 @@
 #include "game/kit/amount_slider.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "engine/ui/edit_box.h"
 #include "engine/ui/progress.h"
@@ -15,8 +16,10 @@ constexpr float kTickSeconds = 0.01F;
 void AmountSlider::ready() {
     bindStepper(child<Widget>("minus"), -1);
     bindStepper(child<Widget>("plus"), 1);
-    child<Slider>("slider").onChange(
-        [this](Slider&, double percent) { choose(_least + std::llround(double(_most - _least) * percent / 100)); });
+    child<Slider>("slider").onChange([this](Slider&, double percent) {
+        const double slid = double(_most - _least) * percent / 100;
+        choose(_least + Amount(_roundingUp ? std::ceil(slid) : std::round(slid)));
+    });
     child<EditBox>("edit").onEdit([this](EditBox& box, EditEvent event) {
         if (event == EditEvent::Changed) typed(box.text());
         if (event == EditEvent::Ended) setValue(_value);
@@ -57,7 +60,13 @@ void AmountSlider::setRange(Amount least, Amount most) {
 
 void AmountSlider::setValue(Amount value) {
     _value = std::clamp(value, _least, _most);
-    child<Slider>("slider").setRatio(double(_value - _least), double(_most - _least));
+    auto& slider = child<Slider>("slider");
+    const Amount range = _most - _least;
+    if (_roundingUp) {
+        slider.setPercent(range > 0 ? double(((_value - _least) * 100 + range - 1) / range) : 0);
+    } else {
+        slider.setRatio(double(_value - _least), double(range));
+    }
     setText("edit", std::to_string(_value));
 }
 

@@ -17,6 +17,9 @@ public:
     void setValue(Amount value);
     // The ticks that a held button waits before it repeats. Each later pause is one shorter, down to one.
     void setFirstPause(int ticks) { _firstPause = ticks; }
+    // A slid percent gives the value above it, and the knob then stands at the whole percent above the value, so that
+    // the least bit of sliding gives at least one.
+    void setRoundingUp(bool up) { _roundingUp = up; }
     // The player has changed the value.
     void onChange(std::function<void(AmountSlider& sender, Amount value)> handler) { _changed = std::move(handler); }
 
@@ -35,6 +38,7 @@ private:
     Amount _most = 0;
     Amount _value = 0;
     int _firstPause = 10;
+    bool _roundingUp = false;
     int _speed = 0;  // ticks since the held button last stepped
     int _step = 0;   // ticks between its steps
 };

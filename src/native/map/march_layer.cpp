@@ -41,6 +41,13 @@ void narrow(std::pair<float, float>& span, float start, float slope, float low, 
     span = {std::max(span.first, enters), std::min(span.second, leaves)};
 }
 
+// What a figure shows of its march: its kind, way, colour and name.
+bool looksAlike(const MapMarch& shown, const MapMarch& given) {
+    return shown.avatar == given.avatar && shown.from == given.from && shown.to == given.to &&
+           shown.type == given.type && shown.uid == given.uid && shown.my == given.my && shown.name == given.name &&
+           shown.unionid == given.unionid && shown.tag == given.tag;
+}
+
 }  // namespace
 
 Action marchAnimation(int figure, Heading heading) {
@@ -82,8 +89,10 @@ void MarchLayer::put(MapMarch march) {
     entry.areas.insert(march.aid);
     entry.from = _plan.centreOf(march.from);
     entry.to = _plan.centreOf(march.to);
+    // Each area that the view reaches reports its marches again; a figure that would look the same is kept, since
+    // making one lays out its name plate.
+    if (!looksAlike(entry.row, march)) entry.dropFigure();
     entry.row = std::move(march);
-    entry.dropFigure();
 }
 
 void MarchLayer::remove(Id march) {

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,22 @@ inline std::optional<Long> typedWholeNumber(std::string_view typed) {
     const double whole = std::trunc(value);
     // 2^63 itself is out of range; every double below it converts exactly.
     if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
+    return Long(whole);
+}
+
+// The same, but a number beyond a long's range is held at its nearest end rather than refused.
+inline std::optional<Long> typedHeldNumber(std::string_view typed) {
+    const std::string text(typed);
+    const char* start = text.c_str();
+    while (*start == ' ') ++start;
+    if (*start == '\0') return std::nullopt;
+    char* end = nullptr;
+    const double value = std::strtod(start, &end);
+    while (end && *end == ' ') ++end;
+    if (end == start || *end != '\0' || !std::isfinite(value)) return std::nullopt;
+    const double whole = std::trunc(value);
+    if (whole >= 9223372036854775808.0) return std::numeric_limits<Long>::max();
+    if (whole < -9223372036854775808.0) return std::numeric_limits<Long>::min();
     return Long(whole);
 }
 

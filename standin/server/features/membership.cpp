@@ -1,19 +1,30 @@
-// Joining an alliance, which takes every applicant at once, and its list of help requests.
+// Joining an alliance, which takes an applicant at once unless it keeps applications waiting, and its list of help
+// requests.
 #include "standin/server/alliances.h"
+#include "standin/server/joining.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Long kApply = 1;
+constexpr Long kApply = 1, kWithdraw = 2;
+constexpr Code kNoSuchRequest = 41;  // as in cfg_recode
 constexpr Long kJoinedEvent = 3;
 
 void apply(Request& r) {
     const Long action = r.getLong();
     const Id alliance = r.getLong();
     Player& player = r.player;
+    if (action == kWithdraw) {
+        require(withdrawApplication(player, alliance), kNoSuchRequest);
+        return r.ok(action, alliance, false, joinRequests(player, true), joinRequests(player, false));
+    }
     require(action == kApply && player.myUnion["unionid"] == 0);
     require(r.server.world.table(kAlliances).findRow("unionid", alliance));
+    if (applicationWaits(player, alliance)) {
+        return r.ok(action, alliance, false, joinRequests(player, true), joinRequests(player, false));
+    }
+    joinedAlliance(player);
     joinAlliance(player, alliance, AllianceRank::Recruit);
     r.ok(action, alliance, true, 0, 0);
     player.send(player.userEvent(UserEvent::Alliance, {kJoinedEvent, alliance, Long(AllianceRank::Recruit)}));

@@ -1,9 +1,11 @@
 // The rankings of lords and alliances, by power and by kills, and of a cross-server room. Besides the players, a few
-// dozen lords of other kingdoms and ten more alliances stand in the lists, so that they run to several pages.
+// dozen lords of other kingdoms stand in the lists, members of the world's alliances, so that they run to several
+// pages. The alliances' ranking serves the rankings screen and the join page alike.
 #include <algorithm>
 #include <utility>
 
 #include "standin/server/alliances.h"
+#include "standin/server/joining.h"
 #include "standin/server/rankings.h"
 #include "standin/server/server.h"
 
@@ -14,31 +16,15 @@ constexpr int kNameWidth = 15, kTagWidth = 3;
 constexpr int kPage = 10;
 constexpr Long kByKills = 1;
 constexpr Long kRoomPlayers = 35;
-constexpr Id kFirstLordUid = 900'001, kFirstOtherAlliance = 1'001;
-constexpr Long kMemberLimit = 50;
+constexpr Id kFirstLordUid = 900'001;
+constexpr std::size_t kLordsAlliances = 10;  // the strongest of the world's alliances hold its lords
+constexpr Long kAnyRelation = 9;
 constexpr Long kPointsPerPower = 100;  // a room's points, from power
 
 constexpr SavedTable kOtherLords{"otherLords", [] {
                                      return NetTable::plain({"uid", textCol("name", kNameWidth), "face", "level",
                                                              "power", "kills", "unionid", "office"});
                                  }};
-
-constexpr SavedTable kOtherAlliances{
-    "otherAlliances", [] {
-        return NetTable::plain(
-            {"unionid", textCol("name", kNameWidth), textCol("tag", kTagWidth), "totem", "power", "kills", "members"});
-    }};
-
-struct OtherAlliance {
-    const char* name;
-    const char* tag;
-};
-
-constexpr OtherAlliance kAllianceNames[]{
-    {"Sable Crown", "SBL"}, {"Ember Guard", "EMB"}, {"Frost Pact", "FRP"}, {"Golden Fleet", "GLF"},
-    {"Night Owls", "NOW"},  {"Stone Oath", "STO"},  {"Red Banner", "RDB"}, {"Tide Riders", "TDR"},
-    {"Last Light", "LLT"},  {"Oak Circle", "OAK"},
-};
 
 constexpr const char* kLordNames[]{
     "Aldric", "Brenna", "Corvin", "Dagny",  "Edmure", "Faye", "Gorm",   "Hollis", "Ilsa",
@@ -51,21 +37,18 @@ Count lordPower(int n) {
     return Count(2'400'000 - n * 83'000);
 }
 
+// After the world's alliances are founded: the lords join the strongest of those that no player leads at the start.
 void settleOthers(Server& server) {
-    NetTable& alliances = server.world.table(kOtherAlliances);
-    for (int n = 0; n < int(std::size(kAllianceNames)); ++n) {
-        const Id id = kFirstOtherAlliance + n;
-        alliances.upsert("unionid", id)
-            .set("name", kAllianceNames[n].name)
-            .set("tag", kAllianceNames[n].tag)
-            .set("totem", 1 + n % 8)
-            .set("power", 9'000'000 - n * 610'000)
-            .set("kills", 40'000 + (n * 7'919) % 90'000)
-            .set("members", 12 + n * 3);
+    std::vector<TableRow> strongest;
+    for (const auto row : server.world.table(kAlliances)) {
+        if (row["unionid"] != kFriendlyAlliance && row["unionid"] != kRivalAlliance) strongest.push_back(row);
     }
+    std::ranges::stable_sort(strongest, std::greater(), [](const TableRow& row) { return row["power"]; });
+    if (strongest.size() > kLordsAlliances) strongest.resize(kLordsAlliances);
     NetTable& lords = server.world.table(kOtherLords);
     for (int n = 0; n < int(std::size(kLordNames)); ++n) {
-        const Id alliance = n % 3 == 2 ? 0 : kFirstOtherAlliance + n % int(std::size(kAllianceNames));
+        const Id alliance =
+            n % 3 == 2 || strongest.empty() ? 0 : strongest[std::size_t(n) % strongest.size()]["unionid"];
         lords.upsert("uid", kFirstLordUid + n)
             .set("name", kLordNames[n])
             .set("face", 1001 + n % 24)
@@ -81,8 +64,8 @@ struct Ranked {
     Id id = 0;
     Long face = 0;
     std::string name;
-    Long office = 0;
-    Id alliance = 0;
+    Long office = 0;  // of an alliance, its members
+    Id alliance = 0;  // of an alliance, its limit of members
     std::string tag, allianceName;
     Count value = 0;
 };
@@ -95,31 +78,28 @@ std::vector<Ranked> rankLords(Server& server, Long by) {
                        alliance.text("unionflag"), alliance.text("unionname"),
                        by == kByKills ? p->myinfo["kills"] : p->myinfo["power"]});
     }
-    const NetTable& others = server.world.table(kOtherAlliances);
+    const NetTable& others = server.world.table(kAlliances);
     for (const auto lord : server.world.table(kOtherLords)) {
         const auto alliance = others.findRow("unionid", lord["unionid"]);
         all.push_back({lord["uid"], lord["face"], lord.text("name"), lord["office"], lord["unionid"],
-                       alliance ? alliance.text("tag") : "", alliance ? alliance.text("name") : "",
+                       alliance ? alliance.text("unionflag") : "", alliance ? alliance.text("unionname") : "",
                        by == kByKills ? lord["kills"] : lord["power"]});
     }
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
     return all;
 }
 
+// An alliance's kills are its members', players and names on its roll alike.
 std::vector<Ranked> rankAlliances(Server& server, Long by) {
     std::vector<Ranked> all;
     for (const auto row : server.world.table(kAlliances)) {
-        Count kills = 0, members = 0;
-        for (Player* member : membersOf(server, row["unionid"])) {
-            kills += member->myinfo["kills"];
-            ++members;
+        Count kills = 0;
+        for (Player* member : membersOf(server, row["unionid"])) kills += member->myinfo["kills"];
+        for (const auto listed : server.world.table(kRoster)) {
+            if (listed["unionid"] == row["unionid"]) kills += listed["kills"];
         }
-        all.push_back({row["unionid"], row["totem"], row.text("unionname"), members, 0, row.text("unionflag"), "",
-                       by == kByKills ? kills : row["power"]});
-    }
-    for (const auto row : server.world.table(kOtherAlliances)) {
-        all.push_back({row["unionid"], row["totem"], row.text("name"), row["members"], 0, row.text("tag"), "",
-                       by == kByKills ? row["kills"] : row["power"]});
+        all.push_back({row["unionid"], row["totem"], row.text("unionname"), row["member"], row["memberMax"],
+                       row.text("unionflag"), "", by == kByKills ? kills : row["power"]});
     }
     std::stable_sort(all.begin(), all.end(), [](const Ranked& a, const Ranked& b) { return a.value > b.value; });
     return all;
@@ -137,17 +117,18 @@ bool nameHas(std::string_view name, std::string_view part) {
                        [&](char a, char b) { return lower(a) == lower(b); }) != name.end();
 }
 
-// A page of ten after the last rank shown; a search lists only the names that hold its text, at their own ranks.
+// A page of ten after the last rank shown; a search or a filter lists only the rows it keeps, at their own ranks.
 struct Page {
     std::vector<std::pair<Long, const Ranked*>> rows;
     bool last = true;
 };
 
-Page pageOf(const std::vector<Ranked>& all, Long after, std::string_view search = {}) {
+template <class Keep>
+Page pageOf(const std::vector<Ranked>& all, Long after, Keep keep) {
     Page page;
     for (std::size_t n = 0; n < all.size(); ++n) {
         const Long rank = Long(n) + 1;
-        if (rank <= after || (!search.empty() && !nameHas(all[n].name, search))) continue;
+        if (rank <= after || !keep(all[n])) continue;
         if (int(page.rows.size()) == kPage) {
             page.last = false;
             break;
@@ -170,7 +151,7 @@ void lordRanking(Request& r) {
     const Long after = r.getLong();
     require(search == 0 || name.find_first_not_of(' ') != std::string::npos);
     const std::vector<Ranked> all = rankLords(r.server, by);
-    const Page page = pageOf(all, after, search != 0 ? std::string_view(name) : std::string_view());
+    const Page page = pageOf(all, after, [&](const Ranked& lord) { return search == 0 || nameHas(lord.name, name); });
     Message rows;
     rows.add(Long(page.rows.size()));
     for (const auto& [rank, lord] : page.rows) {
@@ -180,20 +161,29 @@ void lordRanking(Request& r) {
     r.ok(r.server.now(), by, Long(page.last), rankOf(all, r.player.uid()), rows.fields());
 }
 
+// The alliances by power or by kills, for the rankings and the join page, which ask for all of them (filter 9),
+// and for the diplomacy, which asks for those that the player's alliance holds in one relation. The trailing field
+// is not read.
 void allianceRanking(Request& r) {
     r.getLong();
     const Long by = r.getLong();
     r.getString(kNameWidth);
     const Long after = r.getLong(), filter = r.getLong();
-    const Id mine = r.player.myUnion["unionid"];
+    Player& p = r.player;
+    const Id mine = p.myUnion["unionid"];
     const std::vector<Ranked> all = rankAlliances(r.server, by);
-    const Page page = pageOf(all, after);
+    const auto relation = [&](const Ranked& alliance) { return relationOf(r.server, mine, alliance.id); };
+    const Page page = pageOf(all, after, [&](const Ranked& alliance) {
+        // The diplomacy's filters: neutral (0), friends (3) and enemies (4).
+        return filter == kAnyRelation || relation(alliance) == filter;
+    });
     Message rows;
     rows.add(Long(page.rows.size()));
     for (const auto& [rank, alliance] : page.rows) {
         rows.add(rank, alliance->id).addString(alliance->tag, kTagWidth).addString(alliance->name, kNameWidth);
-        rows.add(alliance->face).addSuperLong(alliance->value);
-        rows.add(Long(alliance->id == mine ? 1 : 0), alliance->office, kMemberLimit, 0, 0);
+        rows.add(alliance->face).addSuperLong(alliance->value).add(relation(*alliance), alliance->office);
+        rows.add(alliance->alliance, Long(hasJoinRequest(p, alliance->id, false)),
+                 Long(hasJoinRequest(p, alliance->id, true)));
     }
     r.ok(r.server.now(), by, Long(page.last), rankOf(all, mine), filter, mine, rows.fields());
 }
@@ -205,7 +195,7 @@ void roomRanking(Request& r) {
     const bool players = kind == kRoomPlayers;
     const std::vector<Ranked> all = players ? rankLords(r.server, 0) : rankAlliances(r.server, 0);
     const Id mine = players ? r.player.uid() : r.player.myUnion["unionid"];
-    const Page page = pageOf(all, after);
+    const Page page = pageOf(all, after, [](const Ranked&) { return true; });
     Message rows;
     rows.add(Long(page.rows.size()));
     for (const auto& [rank, each] : page.rows) {
@@ -236,13 +226,13 @@ bool describeOtherLord(Request& r, Id uid, std::string_view name) {
     if (!found) return false;
     const ConstTableRow* lord = &found;
     const std::vector<Ranked> alliances = rankAlliances(r.server, 0);
-    const auto alliance = std::as_const(r.server.world.table(kOtherAlliances)).findRow("unionid", (*lord)["unionid"]);
+    const auto alliance = std::as_const(r.server.world.table(kAlliances)).findRow("unionid", (*lord)["unionid"]);
     const Long seed = (*lord)["uid"];
     Message card;
     card.add(seed).addString(lord->text("name"), kNameWidth).add((*lord)["face"]).addString("", kNameWidth);
     card.add((*lord)["level"], (*lord)["unionid"], (*lord)["office"]);
-    card.addString(alliance ? alliance.text("tag") : "", kTagWidth);
-    card.addString(alliance ? alliance.text("name") : "", kNameWidth);
+    card.addString(alliance ? alliance.text("unionflag") : "", kTagWidth);
+    card.addString(alliance ? alliance.text("unionname") : "", kNameWidth);
     card.add((*lord)["power"], (*lord)["kills"], 0, 0).addZeros(5);
     // attacks won and lost, defences won and lost, scouts; soldiers killed, defences destroyed, soldiers and
     // defences lost; then five more that the rankings don't tell

@@ -1,0 +1,80 @@
+// The alchemist's screen: four tabs over one page of hers (level and donations, favour and gifts, divination) and a
+// list of recipes, with the breakthrough, attributes, gift, divination and help dialogs. The server keeps her state
+// and pushes all of it after every change; the screen draws it and asks.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "framework/screen.h"
+#include "native/numbers.h"
+
+namespace qelt {
+
+class AmountSlider;
+class Skeleton;
+struct Drops;
+struct AlchemistResult;
+
+class AlchemistLayer : public Screen {
+public:
+    enum Tab { Level = 1, Favour = 2, Divining = 3, Synthesis = 4 };
+
+    void onShowAlchemist();
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    bool onReturn() override;
+    void onEnd() override;
+
+    // alchemist_layer.cpp: the frame and the level tab.
+    void InitData();
+    void onSelectType(int tab);
+    void selectType(bool refresh);
+    Widget& levelPanel();
+    void showList();
+    void showLevel();
+    void onJuan(int button);
+    void onSkill(Widget& icon);
+    void showTips(int skill, Vec2 at);
+    void onTupo();
+    void onShuxing();
+    void showShengji();
+    void showShuxing();
+    bool fillEffects(Widget& dialog);
+    void onTuGold();
+    void onHelp();
+    void update();
+    void OnSNAlchemist();
+    void popRewardDialog(const Drops& drops);
+    void AlchemistAction(const AlchemistResult& result);
+
+    // alchemist_favour.cpp: the favour, divination and synthesis tabs, and their dialogs.
+    void wireFavour();
+    void showFavour();
+    void showDivining();
+    void onXingli();
+    void onFushi();
+    void onHaogan();
+    void showHaogan();
+    void unSelect();
+    void onCheck(Widget& box);
+    void updatesItem(int slot);
+    void setNum(Count count);
+    AmountSlider& amount();
+    void onZengsong();
+    void onZhanbo();
+    void showZhanbo();
+    void onZhanTime(int duration);
+    void showSynthesis();
+    void onItemExchange(Code code);
+
+    int _type = Level;
+    int _index = 1;            // the gift dialog's chosen slot
+    std::vector<int> _gift;    // the giftable items, by id
+    Handle<Skeleton> _figure;  // under the page's portrait while the page exists
+};
+
+}  // namespace qelt

@@ -1,0 +1,153 @@
+#include "game/view/union/union_help_layer.h"
+
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/profile.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gold_counter.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 1;
+constexpr int kGoldTag = 105;
+constexpr Long kBuild = 1, kResearch = 2, kSecondBuild = 13;
+constexpr Color kGreyLabel{116, 123, 125};
+
+// What a request asks for; an unknown kind keeps the template's text.
+std::optional<std::string> requestText(Long type, Id subject, Long level) {
+    if (type == kResearch) {
+        const TecRow* tec = dd.cfgTec.find(int(subject));
+        return langString("帮助我升级Lv.{0} {1}", {level, tec ? langString(tec->tec_name) : std::string()});
+    }
+    if (type != kBuild && type != kSecondBuild) return std::nullopt;
+    const BuildingRow* building = dd.cfgBuilding.find(int(subject));
+    const std::string name = building ? langString(building->name) : std::string();
+    return langString(level == 0 ? "帮助我拆除Lv.{0} {1}" : "帮助我升级Lv.{0} {1}", {level, name});
+}
+
+// A request that can take no help shows an empty bar.
+void fillCard(Widget& card, const std::string& face, const std::string& name, Long type, Id subject, Long level,
+              Long cur, Long most) {
+    card.setPicture("face", face);
+    card.setText("name_text", name);
+    if (const auto text = requestText(type, subject, level)) card.setText("help_text", *text);
+    card.setText("help/label", fmt::format("HELP {}/{}", cur, most));
+    card.child<ProgressBar>("help").setPercent(most > 0 ? double(cur) * 100 / double(most) : 0);
+}
+
+}  // namespace
+
+void unionHelpLayer::onCreate() {
+    onTap("goBtn", [this] { helpAll(); });
+    show("chu_no_tip", false);
+}
+
+void unionHelpLayer::onShowUnionHelp() {
+    child<GoldCounter>("gold").refresh();
+}
+
+void unionHelpLayer::onStart() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.bindProperty(kGoldTag, "gold", [this] { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmb_union_AllyHelpAction, [this](const HelpAllResult& r) { backAllyHelpAction(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_notify_SNAllyHelp, [this](const HelpPush& p) { backSNAllyHelp(p); }));
+    setText("point_text", getFormatMoney(dd.myUnion["unionpoint"]));
+    initHelpList();
+}
+
+void unionHelpLayer::onEnd() {
+    child<Widget>("helpArea").removeAllChildren();
+}
+
+bool unionHelpLayer::onReturn() {
+    if (auto* home = pop.getShowing<UnionView>(screen::union_)) home->setManagerIndex(UnionManager::None);
+    return false;
+}
+
+void unionHelpLayer::initHelpList() {
+    auto& area = child<Widget>("helpArea");
+    area.removeAllChildren();
+    initMyHelp();
+    for (std::size_t i = 0; i < dd.unionHelpList.size(); ++i) {
+        const HelpRequest& help = dd.unionHelpList[i];
+        Widget& card = area.addClone(child<Widget>("helpItem"));
+        card.setTag(Tag(i + 1));
+        fillCard(card, getPlayerIcon(int(help.face)), help.name, help.hType, help.hid, help.lv, help.curHelp,
+                 help.maxHelp);
+        card.child<Widget>("face").onTap([uid = help.uid] { pop.onShowPopDialog(screen::power2, uid); });
+    }
+    updateEmptyTip();
+    updateBtmBtn();
+}
+
+// The own cards in slot order; false when no slot is filled.
+bool unionHelpLayer::initMyHelp() {
+    bool any = false;
+    for (const Long type : {kBuild, kResearch, kSecondBuild}) {
+        const std::optional<OwnHelp>* slot = dd.myHelp.ofQueue(type);
+        if (!slot || !*slot) continue;
+        any = true;
+        const OwnHelp& own = **slot;
+        dd.myHelper.set(type, own.curHelp);
+        Widget& card = child<Widget>("helpArea").addClone(child<Widget>("myHelpItem"));
+        card.setTag(Tag(-type));
+        fillCard(card, getPlayerIcon(int(dd.myinfo["face"])), dd.myinfo.text("name"), type, own.id, own.level,
+                 own.curHelp, own.maxHelp);
+    }
+    return any;
+}
+
+void unionHelpLayer::updateEmptyTip() {
+    bool own = false;
+    for (const Long type : {kBuild, kResearch, kSecondBuild}) {
+        const std::optional<OwnHelp>* slot = dd.myHelp.ofQueue(type);
+        own = own || (slot && *slot);
+    }
+    show("chu_no_tip", !own && dd.unionHelpList.empty());
+}
+
+void unionHelpLayer::updateBtmBtn() {
+    const bool some = !dd.unionHelpList.empty();
+    auto& button = child<Widget>("goBtn");
+    button.setActive(some);
+    button.setTouchable(some);
+    child("goBtn/chu_Label_470").setColor(some ? palette::kText : kGreyLabel);
+}
+
+void unionHelpLayer::helpAll() {
+    if (dd.unionHelpList.empty()) return hud().onShowTips("\t" + langString("没有需要帮助的盟友"));
+    qz.net->rpc(helpAllRequest(), Mask::Clear);
+}
+
+void unionHelpLayer::backAllyHelpAction(const HelpAllResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    setText("point_text", getFormatMoney(dd.myUnion["unionpoint"]));
+    hud().onShowTips("\t" + langString("成功帮助盟友"), TipStyle::Good);
+    if (result.pointsGained > 0) {
+        hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, {360, float(qz.height) / 2});
+    }
+    initHelpList();
+}
+
+// The reader has applied the push already; each case only redraws.
+void unionHelpLayer::backSNAllyHelp(const HelpPush& push) {
+    if (push.help.uid == dd.uid && push.reason == PushReason::Gone) {
+        dd.myHelper.set(push.help.hType, HelpCounters::kNotAsked);
+    }
+    initHelpList();
+}
+
+void unionHelpLayer::noticeMyView() {
+    initHelpList();
+}
+
+}  // namespace qelt

@@ -1,0 +1,32 @@
+// The alliance's help requests: the player's own, one for each queue that can be helped, then the other members',
+// with one button that helps them all for alliance contribution.
+#pragma once
+
+#include "framework/screen.h"
+#include "framework/screens/alliance.h"
+#include "message/global_message.h"
+#include "message/union/perks.h"
+
+namespace qelt {
+
+class unionHelpLayer : public Screen, public UnionHelpView {
+public:
+    void onShowUnionHelp();
+    bool onReturn() override;
+    void noticeMyView() override;
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onEnd() override;
+
+    void initHelpList();
+    bool initMyHelp();
+    void updateBtmBtn();
+    void updateEmptyTip();
+    void helpAll();
+    void backAllyHelpAction(const HelpAllResult& result);
+    void backSNAllyHelp(const HelpPush& push);
+};
+
+}  // namespace qelt

@@ -1,0 +1,158 @@
+#include "game/view/union/union_rank_layer.h"
+
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kKeptRows = 10;
+constexpr int kRowSound = 109;
+constexpr float kEaseSeconds = 0.3F;
+constexpr float kEaseUp = 20;
+
+struct RankLook {
+    std::string icon;  // empty: none
+    bool number;
+};
+
+RankLook rankLook(Long rank) {
+    if (rank <= 3) return {fmt::format("images/icon/rank/no{}.png", rank), false};
+    if (rank <= 10) return {"images/icon/rank/tag01_union.png", true};
+    if (rank <= 100) return {"images/icon/rank/tag02_union.png", true};
+    if (rank <= 999) return {"images/icon/rank/tag03_union.png", true};
+    return {"", true};
+}
+
+}  // namespace
+
+void unionRankLayer::onCreate() {
+    _spinner.attach(child("waiting/spinner"));
+    child<ScrollView>("list").onBounceBottom([this] {
+        if (!child("waiting").isVisible() && isVisible()) checkUpdate();
+    });
+    auto& list = child<Widget>("list");
+    for (int i = 1; i <= kKeptRows; ++i) {
+        Widget& row = list.addClone(child<Widget>("row"));
+        row.setTag(i);
+        row.setVisible(false);
+    }
+}
+
+void unionRankLayer::onShowUnionRank() {
+    showWaiting(false);
+}
+
+void unionRankLayer::onStart() {
+    child<Widget>("list").setVisible(true);
+    whileOpen(qz.net->registerEvent(kTag, Qmb_union_GetRankAlly, [this](const UnionRankPage& p) { onUpdate(p); }));
+    _isLast = false;
+    _lastID = 0;
+    checkUpdate();
+}
+
+// Rows past the tenth go; the first ten wait, emptied, for the next opening.
+void unionRankLayer::onEnd() {
+    showWaiting(false);
+    auto& view = child<ScrollView>("list");
+    std::vector<Widget*> items;
+    for (Tag tag = 1; Widget* item = view.findChild<Widget>(tag); ++tag) items.push_back(item);
+    for (Widget* item : items) {
+        if (item->tag() > kKeptRows) {
+            item->removeFromParent();
+        } else {
+            item->setPicture("mark", "");
+            item->setPicture("apply", "");
+            item->setVisible(false);
+        }
+    }
+    _history.clear();
+    child<ScrollView>("list").scrollToTop();
+}
+
+bool unionRankLayer::onClose() {
+    if (!pop.isShowing(screen::unionInfo)) return false;
+    pop.onClosePopDialog(screen::unionInfo);
+    return true;
+}
+
+void unionRankLayer::checkUpdate() {
+    if (_isLast) return;
+    showWaiting(true);
+    qz.net->postMessage(allyRankRequest(UnionRanking::Power, _lastID, _serach));
+}
+
+// Every answer to the ranking request comes here, also those asked for by other screens: only rows of our own
+// filter are kept.
+void unionRankLayer::onUpdate(const UnionRankPage& page) {
+    if (!page.code.ok()) {
+        if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(page.code));
+        return showWaiting(false);
+    }
+    _isLast = page.isLast;
+    if (page.filter == _serach) {
+        for (const UnionRankPage::Row& row : page.rows) {
+            if (row.rank >= 1 && std::size_t(row.rank) <= _history.size()) {
+                _history[std::size_t(row.rank) - 1] = row;
+            } else {
+                _history.push_back(row);
+            }
+        }
+    }
+    if (page.rows.empty()) return showWaiting(false);
+    updatePage();
+}
+
+void unionRankLayer::updatePage() {
+    showWaiting(false);
+    auto& view = child<ScrollView>("list");
+    const Vec2 shown = view.offset();
+    bool pastTen = false;
+    for (std::size_t i = 0; i < _history.size(); ++i) {
+        const UnionRankPage::Row& r = _history[i];
+        if (r.rank <= _lastID) continue;
+        _lastID = r.rank;
+        const Tag tag = Tag(i + 1);
+        Widget* row = view.findChild<Widget>(tag);
+        if (!row) {
+            row = &view.addClone(child<Widget>("row"));
+            row->setTag(tag);
+        }
+        row->setText("rankPlace/rankNum", std::to_string(r.rank));
+        const RankLook look = rankLook(r.rank);
+        row->show("rankPlace/rankIcon", !look.icon.empty());
+        if (!look.icon.empty()) row->setPicture("rankPlace/rankIcon", look.icon);
+        row->show("rankPlace/rankNum", look.number);
+        row->setPicture("mark", getUnionIcon(int(r.totem)));
+        row->setText("short", "[" + r.short_ + "]");
+        row->setText("name", r.name);
+        row->setText("power", getFormatMoney(r.power));
+        row->setPicture("apply", r.applying == 1 ? "images/icon/union/union_apply.png" : "");
+        row->setPicture("rels", Long(r.rels) >= 3 ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
+        row->onTap([tag = r.short_] {
+            pop.onShowPopDialog(screen::unionInfo, tag);
+            playSound(kRowSound);
+        });
+        row->setVisible(true);
+        pastTen = pastTen || r.rank > kKeptRows;
+    }
+    child<Widget>("list").setVisible(true);
+    if (pastTen) {
+        view.scrollTo(shown);
+        view.scrollBy({0, kEaseUp}, kEaseSeconds);
+    }
+}
+
+void unionRankLayer::showWaiting(bool play) {
+    _spinner.spin(play);
+}
+
+}  // namespace qelt
