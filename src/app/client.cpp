@@ -10,6 +10,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/start.h"
+#include "game/guide/guide_views.h"
 #include "game/kit/kit.h"
 #include "game/progress/progress.h"
 #include "native/connection.h"
@@ -50,6 +51,7 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
     registerScreens();
     installListenerGroups();
     installScenes();
+    installGuideViews();
 }
 
 Client::~Client() {

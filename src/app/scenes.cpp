@@ -1,6 +1,7 @@
 #include "app/scenes.h"
 
 #include "framework/upward/scene_switch.h"
+#include "game/battle/battle_layer.h"
 #include "game/city/city_layer.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/progress/progress.h"
@@ -16,6 +17,7 @@ void installScenes() {
     scenes().runWorldScene = runWorldScene;
     scenes().runCityScene = runCityScene;
     scenes().runPveScene = runPveScene;
+    scenes().runBattleScene = [](std::shared_ptr<const FightReport> report) { runBattleScene(std::move(report)); };
 }
 
 }  // namespace qelt

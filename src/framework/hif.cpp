@@ -29,7 +29,7 @@ Sites sitesOfThisPlatform() {
     if (qz.phone.isIos()) {
         return {at(kTest, "qeltios/"), at(kCandidateIos, ""), at(kUpdateIos, "qeltios/"), at(kUpdateIos, "qeltios/")};
     }
-    if (qz.phone.isAndroid() && preferences().getInteger("blue") == 1) {  // an emulator on a PC
+    if (qz.phone.isAndroid() && preferences().getInteger("emulator") == 1) {  // an emulator on a PC
         return {at(kTest, "qelt/"), at(kCandidate, "qelt2/"), at(kLiveEmulator, "qelt2/"), at(kUpdate, "qelt2/")};
     }
     return {at(kTest, "qelt/"), at(kCandidate, ""), at(kLive, "qelt/"), at(kUpdate, "qelt/")};

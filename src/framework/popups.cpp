@@ -261,6 +261,20 @@ void PopupManager::initAllDialog() {
     }
 }
 
+void PopupManager::reclaimBackKeys() {
+    for (const Level level : {Level::Top, Level::Stacked}) {
+        const Node* container = containerOf(level);
+        if (!container) continue;
+        for (const Ref<Node>& child : std::vector(container->children())) {
+            Row* row = getWidgetJson(*child);
+            auto* screen = dynamic_cast<Screen*>(child.get());
+            if (row && screen && row->open && screen->isOpen() && row->backKey.value_or(isOnHud(row->level))) {
+                screen->catchBackKey();
+            }
+        }
+    }
+}
+
 void PopupManager::forgetScreens() {
     _layoutLoads.clear();
     _queuedLayouts.clear();

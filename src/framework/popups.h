@@ -117,6 +117,10 @@ public:
     // Returns the number of loads. Each raises the core event "json_async" when it is done.
     int addAsyncJsonStart();
 
+    // Gives the back key again to the open screens of the HUD, oldest first, after a change of scene that kept them
+    // has emptied its stack.
+    void reclaimBackKeys();
+
     // For the in-game restart: drops every screen without running its hooks. The rows stay.
     void forgetScreens();
 

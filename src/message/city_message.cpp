@@ -9,6 +9,7 @@
 #include "message/events/military.h"
 #include "message/events/rewards.h"
 #include "message/events/strongholds.h"
+#include "message/events/towers.h"
 #include "message/march_message.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -104,6 +105,7 @@ void city_addEventListener() {
     addAffairListeners();
     addOutskirtListeners();
     addActivityListeners();
+    addTowerListeners();
     addRewardCodeListeners();
     addMarchListeners();
     addMilitaryListeners();

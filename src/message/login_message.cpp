@@ -59,7 +59,7 @@ Message accountRequest(Cmd cmd) {
 
 int loginPlatform() {
     constexpr int kEmulator = 2;
-    return qz.phone.isAndroid() && preferences().getInteger("blue") == 1 ? kEmulator : qz.platform;
+    return qz.phone.isAndroid() && preferences().getInteger("emulator") == 1 ? kEmulator : qz.platform;
 }
 
 Message languageRequest() {

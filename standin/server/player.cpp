@@ -1,5 +1,6 @@
 #include "standin/server/player.h"
 
+#include "native/map_content.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 #include "state/config/army_rows.h"
@@ -31,6 +32,7 @@ Count armyPower(Player& player) {
     Count power = 0;
     for (const auto row : player.soliders) power += soldierPower(config, row["soldierid"], row["count"]);
     for (const auto march : player.myTroops) {
+        if (march.as<MarchType>("type") == MarchType::Transport) continue;  // its columns hold goods
         for (const auto& [soldier, column] : config.cfgSoldierIndex) {
             if (soldier > 0 && player.myTroops.getColIndex(column))
                 power += soldierPower(config, soldier, march[column]);

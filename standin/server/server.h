@@ -24,6 +24,7 @@ struct Options {
     Path saveFile;  // none: nothing is saved
     Path database = bundledDataFolder() / "data.db";
     std::uint64_t seed = 1;
+    bool tutorial = true;  // a new city starts its tutorial; off, it is done already
 };
 
 // Whether the client has a piece of state from the data load, or must be pushed it at login.
@@ -54,6 +55,7 @@ public:
     Accounts accounts{world};
     NetTable mallPrices = tables::mallPrices();
 
+    const Options& options() const { return _options; }
     Seconds now() const { return clock.now(); }
     Seconds dayStart() const;  // the server lives in UTC
     Id nextId(std::string_view kind) { return ++world.number(kind); }

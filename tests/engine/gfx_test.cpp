@@ -119,6 +119,21 @@ TEST_F(Gfx, ChildrenAreCutToTheirParentAndAroundAHole) {
     EXPECT_EQ(seen(50, 50), kBlack);
 }
 
+// The tutorial's dim: a shade over everything but the hole, or over everything when the hole is closed.
+TEST_F(Gfx, AShadeDimsAllButItsHole) {
+    Node& layer = scene().add();
+    layer.setSize({720, 200});
+    auto shade = makeNode<HoleNode>();
+    shade->setSize({720, 200});
+    shade->add<ColorNode>(Color::hex(0xc80000, 128), Size{720, 200});
+    HoleNode& mask = *shade;
+    layer.addChild(shade, -1);
+    EXPECT_EQ(seen(5, 5), Color::hex(0x640000));
+    mask.setHole({0, 0, 10, 10});
+    EXPECT_EQ(seen(5, 5), kBlack);
+    EXPECT_EQ(seen(50, 50), Color::hex(0x640000));
+}
+
 TEST_F(Gfx, AGridBendsAShapeAlongItsRows) {
     auto& grid = scene().add<GridNode>(1, 2, Size{200, 200});
     grid.setOrthProjPro(2);

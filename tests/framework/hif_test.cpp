@@ -22,7 +22,7 @@ TEST_F(Hif, EntriesFollowThePlatform) {
     startOn(Android);
     EXPECT_EQ(hif().entry(4).server, "https://rc.test/version/version.php");
     EXPECT_EQ(hif().entry(5).url, "https://live1.test/qelt/verify.php");
-    preferences().setInteger("blue", 1);
+    preferences().setInteger("emulator", 1);
     hif().init();
     EXPECT_EQ(hif().entries().size(), 6U);
     EXPECT_EQ(hif().entry(5).url, "https://live2.test/qelt2/verify.php");

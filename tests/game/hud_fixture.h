@@ -1,7 +1,8 @@
-// The real HUD over a fake city, for a player of level 15 with empty tables.
+// The real HUD over a fake city, for a player of level 15 with empty tables, who is past the tutorial.
 #pragma once
 
 #include "engine/audio/audio.h"
+#include "framework/upward/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/hud_element.h"
 #include "tests/support/reader_fixture.h"
@@ -12,6 +13,8 @@ class HudFixture : public ReaderFixture {
 protected:
     HudFixture() {
         dd.myinfo.set("level", 15);
+        guide()._isOver = true;
+        guide().curId = GuideControl::kSkipped;
         buildHud();
     }
 

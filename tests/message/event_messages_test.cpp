@@ -2,6 +2,7 @@
 #include "message/events/military.h"
 #include "message/events/rewards.h"
 #include "message/events/strongholds.h"
+#include "message/events/towers.h"
 #include "state/lang.h"
 #include "tests/support/reader_fixture.h"
 
@@ -105,6 +106,49 @@ TEST_F(EventMessages, RankingsSkipTheirReservedFields) {
     const RoomRankPage page = receive(Qmv_GetKFActivityRank, 0, 6, 35, 10, 20, 1, 4, SuperLong{80}, 2, ranked, ranked);
     EXPECT_THAT((Longs{page.myRank, page.rows.at(1).user_id, page.rows.at(1).value}), ElementsAre(4, 8, 90));
     EXPECT_EQ(receive(Qmb_GetTodayEvent, 0, 202, 5, 20).count, 5);
+}
+
+TEST_F(EventMessages, TheTowersReadTheirRecordsAndFightsAndWriteOnlyGoldAndTheItem) {
+    const XmasTowerResult xmas = receive(Qmb_TowerXmasAction, 0, 1, 1, 1202, 10, 20, 2, 0, 1104, 12, 5, 1, 1202, 3, 0,
+                                         1, 40, 3, 4, 1000, 0, 2, 7, 0, 15, 1, 1256, 2);
+    EXPECT_THAT((Longs{xmas.info.Towerid, xmas.records.at(1).pass, xmas.records.at(2).havestar, xmas.info.hurtAll,
+                       xmas.info.starthp, Long(xmas.awards.size()), xmas.awards[1].count}),
+                ElementsAre(1202, 1104, 3, 3, 1000, 2, 2));
+    EXPECT_FALSE(xmas.records.contains(3));
+
+    setToolCount(1256, 9);
+    const ClimbResult climb =
+        receive(Qmb_towerfightAction, 0, 12, 1, 4321, 1256, 4, 0, 1, 50, 6, 2, 1000, 250, 1, 1, 1009, 3);
+    EXPECT_THAT((Longs{climb.info.type, climb.info.shangall, climb.info.endHp, climb.info.list.at(0).id, dd.gold(),
+                       getToolsCount(1256), getToolsCount(1009)}),
+                ElementsAre(12, 6, 250, 1009, 4321, 4, 0));
+
+    // A short reply changes nothing, and a refusal tells of itself.
+    int errors = 0;
+    const auto counting = handleErrors([&](const std::exception&) { ++errors; });
+    pump(Message(0x1145, 0, 1, 1, 99));
+    EXPECT_EQ((Longs{errors, dd.gold()}), (Longs{1, 4321}));
+    for (const Cmd told : {0x111f, 0x1145}) {
+        fakeHud->calls.clear();
+        pump(Message(told, 3));
+        EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 3"));
+    }
+}
+
+TEST_F(EventMessages, TheTowersFightWithATroopBlockAndAskWithReservedFields) {
+    const MarchChoice troops{.hid = 5, .soliders = {{1, 30}}, .lianjin = true};
+    const Message fight = *xmasFightRequest(2, 1201, troops);
+    EXPECT_EQ(fight.fields().size(), 45U);
+    EXPECT_THAT((Longs{fight.fields()[1].number, fight.fields()[2].number, fight.fields()[3].number,
+                       fight.fields()[4].number, fight.fields()[5].number}),
+                ElementsAre(1, 1, 1201, 5, 30));
+    EXPECT_EQ(xmasTowerRequest(XmasAction::Claim, 3).fields().size(), 45U);
+    EXPECT_EQ(climbRequest(ClimbAction::Advance).fields().size(), 47U);
+    const Message hit = *climbFightRequest(ClimbAttack::Special, troops);
+    EXPECT_EQ(hit.fields().size(), 47U);
+    EXPECT_THAT((Longs{hit.fields()[1].number, hit.fields()[2].number, hit.fields()[6].number, hit.fields()[7].number,
+                       hit.fields()[31].number}),
+                ElementsAre(12, 1, 5, 30, 1));
 }
 
 TEST_F(EventMessages, LuckyGoldOpensThePanelOfItsOutcome) {

@@ -136,7 +136,7 @@ private:
 TEST_F(LoginTest, CreatesThePlayerOnceAndFindsItAgain) {
     qz.debug = true;
     qz.partner = 9;
-    preferences().setInteger("blue", 1);
+    preferences().setInteger("emulator", 1);
     preferences().setInteger("version", 1500);
     const auto chatLines = [] { return qz.dbmanager.fetchLong("select count(*) from client_chat_history"); };
     const auto addChatLine = [] {

@@ -36,6 +36,7 @@ TEST(Training, AnOrderIsLimitedByTheBatchAndByWhatIsOwned) {
     soliders.upsert("soldierid", 201).set("count", 30);
     troops.append().set("b1", 5).set("w2", 20);
     troops.append().set("b1", 6);
+    troops.append().set("type", 11).set("b1", 9000);  // a transport's goods, which are no soldiers
     wall.upsert("wallid", 100).set("count", 4);
     wall.upsert("wallid", 111).set("count", 4);
     const auto largest = [&](QueueType job, Effects values) {

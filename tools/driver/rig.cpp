@@ -41,6 +41,8 @@ void RigOptions::set(const std::string& name, const std::string& value) {
         latency = parseDuration(value);
     } else if (name == "seed") {
         seed = unsigned(std::stoul(value));
+    } else if (name == "guide") {
+        tutorial = choose<bool>(value, {{"on", true}, {"skip", false}});
     } else if (name == "testbuild") {
         testBuild = value == "1";
     } else {
@@ -54,7 +56,8 @@ Rig::Rig(const RigOptions& given) : options(given) {
     _replacements.add(
         handleDiagnostics([this](const std::string& text) { complaints.push_back("diagnostic: " + text); }));
     _replacements.add(handleErrors([this](const std::exception& error) { complaints.push_back(error.what()); }));
-    _server = std::make_unique<server::Server>(server::Options{.city = options.city}, _clock);
+    _server =
+        std::make_unique<server::Server>(server::Options{.city = options.city, .tutorial = options.tutorial}, _clock);
     _services = std::make_unique<server::Services>(*_server);
 }
 

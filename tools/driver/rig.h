@@ -30,6 +30,7 @@ struct RigOptions {
     int height = 1280;
     Millis latency = 0;
     bool testBuild = false;
+    bool tutorial = false;               // a new city plays its tutorial; journeys not about it start past it
     unsigned seed = 1;                   // of the monkey and of the nonsense fed to readers
     ScreenTimes* screenTimes = nullptr;  // which then times the openings of screens
 

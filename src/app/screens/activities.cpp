@@ -2,11 +2,14 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "game/view/activity/activity_hub_layer.h"
+#include "game/view/activity/climb_layer.h"
 #include "game/view/activity/compose_layers.h"
 #include "game/view/activity/event_entry_layer.h"
 #include "game/view/activity/festival_layer.h"
 #include "game/view/activity/level_target_layer.h"
+#include "game/view/activity/ranked_activity_layer.h"
 #include "game/view/activity/rebate_layer.h"
+#include "game/view/activity/xmas_tower_layer.h"
 
 namespace qelt {
 
@@ -18,6 +21,9 @@ void addActivityScreens() {
     pop.add(screen::hechengex, &hechengexLayer::onShowhechengex, {.effect = Effect::Fade});
     pop.add(screen::ActiveInfo, &ActiveInfoLayer::onShowActiveInfo, {.effect = Effect::Fade});
     pop.add(screen::ActiveUse, &ActiveUseLayer::onShowActiveUse, {.effect = Effect::Fade});
+    pop.add(screen::ActivityneiEx, &ActivityneiExLayer::onShowActivityneiEx, {.effect = Effect::Fade});
+    pop.add(screen::towerfight, &towerfightLayer::onShowtowerfight, {.effect = Effect::Fade});
+    pop.add(screen::TowerXmas, &TowerXmasLayer::onShowTowerXmas, {.effect = Effect::Fade});
     pop.add(screen::ActivityneiExx, &ActivityneiExxLayer::onShowActivityneiExx, {.effect = Effect::Fade});
 }
 

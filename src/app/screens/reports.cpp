@@ -2,6 +2,7 @@
 
 #include "app/screens/screens.h"
 #include "framework/popups.h"
+#include "game/battle/result_layer.h"
 #include "game/view/report/fight_compare_layer.h"
 #include "game/view/report/fight_rep_layer.h"
 #include "game/view/report/fight_show_others_layer.h"
@@ -17,6 +18,8 @@ void addReportScreens() {
     pop.add(screen::repView, &repViewLayer::onShowRepView, {.effect = Effect::RiseAboveBar});
     pop.add(screen::scoutRep, &scoutRepLayer::onShowScoutRep, {.effect = Effect::RiseAboveBar});
     pop.add(screen::fightShowOthers, &fightShowOthersLayer::onShowfightShowOthers, {.effect = Effect::FromRight});
+    // Inside the battle replay, which fades it in itself.
+    pop.add(screen::result, &resultLayer::onShowPvpResult, {.layout = "battle/result", .level = Level::Child});
 }
 
 }  // namespace qelt

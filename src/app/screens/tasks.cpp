@@ -5,6 +5,7 @@
 #include "game/view/task/gold_activity_layer.h"
 #include "game/view/task/task_info_layer.h"
 #include "game/view/task/task_layer.h"
+#include "game/view/task/task_newbie_layer.h"
 
 namespace qelt {
 
@@ -14,6 +15,7 @@ void addTaskScreens() {
     pop.add(screen::taskInfo, &taskInfoLayer::onShowTaskInfo, {.level = Level::Stacked, .tag = 10001});
     pop.add(screen::goldActivity, &goldActivityLayer::onShowGoldActivity, {.effect = Effect::Fade});
     pop.add(screen::onlineReward, &onlineRewardLayer::onShowOnlineRewardLayer, {.effect = Effect::Fade});
+    pop.add(screen::TaskNewbie, &TaskNewbieLayer::onShowTaskNewbie, {.effect = Effect::Zoom});
 }
 
 }  // namespace qelt

@@ -49,7 +49,9 @@ protected:
 
 class NoUnionView {
 public:
-    virtual void returnBack() = 0;  // closes its child popups and itself
+    virtual void returnBack() = 0;     // closes its child popups and itself
+    virtual void showJoinView() = 0;   // the join page, on the recommended tab, which it asks for
+    virtual void showUnionJoin() = 0;  // asks for the recommended alliances again
 
 protected:
     ~NoUnionView() = default;

@@ -11,6 +11,7 @@ public:
 
     virtual bool isSlidingIn() = 0;  // its mask is up
     virtual bool isUpgradeShowing() = 0;
+    virtual Node* upgradeView() { return nullptr; }  // the upgrade screen, once made
     // Runs its `onEnd`: closes the hosted screen and gives up the back key.
     virtual void endHosting() = 0;
 

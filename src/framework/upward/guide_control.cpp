@@ -1,51 +1,453 @@
 #include "framework/upward/guide_control.h"
 
+#include <charconv>
+
+#include "engine/base/preferences.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
+#include "engine/scene/touch_dispatcher.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/camera.h"
+#include "framework/net_layer.h"
+#include "framework/platform.h"
+#include "framework/popups.h"
+#include "framework/screen.h"
+#include "framework/screens/social.h"
+#include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "native/reply.h"
+#include "state/config/city_rows.h"
+#include "state/config/ids.h"
 #include "state/dd.h"
+#include "state/enums.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
 
 namespace qelt {
+namespace {
+
+constexpr int kPositionTag = 2;
+// The phone's native side sets the first on an emulator; the second marks its gift notice as read; the third keeps
+// the highest step that analytics has been told of, across accounts.
+constexpr std::string_view kOnEmulator = "emulator";
+constexpr std::string_view kGiftSeen = "emulatorGift";
+constexpr std::string_view kReported = "guideReported";
+constexpr Cmd kStepSave = 0x149;  // posted; it has no reply
+constexpr Cmd kPositionQuery = 0x04b;
+constexpr Reply<int> kPositionAnswer{0x104b};  // the city's outskirts module reads it
+constexpr int kLevelTag = 1;
+constexpr int kNoLevelCheckStep = 27;
+constexpr int kPlaneStep = 2000;
+constexpr int kPlaneLandedStep = 2005;
+constexpr int kGiftStep = 800;
+constexpr int kVipPass = 11105;
+constexpr int kVipQueue = 12;
+
+int number(const NetTable& rows, int row, std::string_view column) {
+    const std::string text = rows.getString(row, column);
+    int value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
+double real(const NetTable& rows, int row, std::string_view column) {
+    try {
+        return std::stod(rows.getString(row, column));
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+// Both numbers of "x|y", when there are two.
+std::optional<Vec2> pointOf(const std::string& text) {
+    const auto bar = text.find('|');
+    if (bar == std::string::npos) return std::nullopt;
+    try {
+        return Vec2{std::stof(text.substr(0, bar)), std::stof(text.substr(bar + 1))};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool holds(int item) {
+    return getToolsCount(item) > 0;
+}
+
+bool buildingListShown() {
+    return dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
+}
+
+bool anyPanelShowing() {
+    return pop.isLevelShowing(Level::Building) || pop.isLevelShowing(Level::Top) ||
+           pop.isLevelShowing(Level::Stacked) || buildingListShown();
+}
+
+Node* guideContainer() {
+    return director().scene().findChild(GuideControl::kContainerTag);
+}
+
+void enableTouchMove(bool enabled) {
+    director().touches().setMovesEnabled(enabled);
+}
+
+Node* upgradePanel() {
+    BuildingMenu* menu = dd.cityLayer ? dd.cityLayer->_pop.get() : nullptr;
+    return menu ? menu->upgradeView() : nullptr;
+}
+
+}  // namespace
+
+void showEmulatorGiftNotice() {
+    if (!qz.phone.isAndroid() || preferences().getInteger(kOnEmulator) != 1 || preferences().getInteger(kGiftSeen) != 0)
+        return;
+    if (!dd.mainUI) return;
+    hud().onShowSure({.title = langString("查看礼物"),
+                      .text = langString("欢迎来到Qelt，我们为您准备了一份礼物，请到邮箱查收。"),
+                      .onConfirm =
+                          [] {
+                              preferences().setInteger(kGiftSeen, 1);
+                              pop.onShowPopDialog(screen::mail, MailTab::Notices);
+                          },
+                      .redTitle = true,
+                      .buttons = SureButtons::OkOnly});
+}
+
+void GuideControl::loadData() {
+    if (!cfg_guideData.empty() || !qz.dbmanager.isOpen() || !qz.dbmanager.hasTable("client_guide")) return;
+    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from client_guide");
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        GuideStep step{
+            .id = number(rows, row, "id"),
+            .sceneId = number(rows, row, "sceneid"),
+            .guideType = number(rows, row, "guidetype"),
+            .popname = rows.getString(row, "popname"),
+            .factorType = number(rows, row, "factortype"),
+            .factorId = number(rows, row, "factorid"),
+            .factorLv = number(rows, row, "factorlv"),
+            .sceneMovePos = rows.getString(row, "scenemovepos"),
+            .waitime = real(rows, row, "waitime"),
+            .stopId = number(rows, row, "stopid"),
+            .skipid = number(rows, row, "skipid"),
+            .datum = number(rows, row, "datum"),
+            .arrowPos = rows.getString(row, "arrowpos"),
+            .clickRect = rows.getString(row, "clickrect"),
+            .mapPos = number(rows, row, "mappos"),
+            .bid = number(rows, row, "bid"),
+            .scale = number(rows, row, "scale"),
+            .step = number(rows, row, "step"),
+            .key = number(rows, row, "key"),
+            .mask = number(rows, row, "mask"),
+            .countly = rows.getString(row, "event"),
+            .speak = number(rows, row, "speak"),
+            .guideInfo = rows.getString(row, qz.lang == -1 ? "guideinfo" : "guideinfo_lan"),
+            .infoRect = rows.getString(row, "inforect"),
+            .nextId = number(rows, row, "nextid"),
+        };
+        if (step.guideInfo == "0") step.guideInfo.clear();
+        cfg_guideData[step.id] = std::move(step);
+    }
+}
 
 bool GuideControl::init() {
-    _inGuide = false;
-    _isOver = true;
-    // Only the intro, which the city plays itself, can still be due.
-    const Long stored = dd.myinfo ? dd.myinfo["newbie"] : kSkipped;
-    curId = stored == kSkipped || stored > kFirstStep ? kSkipped : kFirstStep;
+    if (!_init) {
+        loadData();
+        _inGuide = false;
+        _init = true;
+    }
+    checkGuideStart();
     return _isOver;
 }
 
-bool GuideControl::GuideCheck(std::optional<int> /*pos*/) {
-    if (!_isOver && curId == kFinished) {
-        stopGuide();
-        ShowMaskLayer(false);
-        _isOver = true;
+void GuideControl::checkGuideStart() {
+    if (_isOver) {
+        curId = kSkipped;
+        return;
     }
+    curId = dd.myinfo ? int(dd.myinfo["newbie"]) : kSkipped;
+    if (curId <= 0 && curId != kSkipped) {
+        if (qz.net) qz.net->postMessage(request(kStepSave, kFirstStep));
+        curId = kFirstStep;
+        dd.myinfo.set("newbie", kFirstStep);
+    }
+    countly = int(preferences().getInteger(kReported));
+    if (curId == kSkipped || (curId != kFirstStep && !find(curId))) {
+        _isOver = true;
+        return;
+    }
+    if (qz.net)
+        _levelListener = qz.net->bindProperty(kLevelTag, "level", [this](const FieldChange&) {
+            if (curId != kNoLevelCheckStep) GuideCheck();
+        });
+}
+
+GuideStep* GuideControl::find(int id) {
+    const auto found = cfg_guideData.find(id);
+    return found == cfg_guideData.end() ? nullptr : &found->second;
+}
+
+bool GuideControl::GuideCheck(std::optional<int> pos) {
+    if (_isOver || curId == kFirstStep || !_init) return false;
+    if (curId == kFinished) {
+        GuideIsOver();
+        return false;
+    }
+    return DoCheck(pos);
+}
+
+void GuideControl::GuideIsOver() {
+    if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
+    ShowMaskLayer(false);
+    _isOver = true;
+    _inGuide = false;
+    enableTouchMove(true);
+    if (dd.mainUI) hud().checkGuide();
+}
+
+void GuideControl::LevelListener() {
+    if (curId != kNoLevelCheckStep) GuideCheck();
+}
+
+bool GuideControl::DoCheck(std::optional<int> pos) {
+    if (_isOver) {
+        enableTouchMove(true);
+        return false;
+    }
+    if (_inGuide) return false;
+    const int startedAt = curId;
+    if (!CheckScene()) return fail(startedAt);
+    GuideStep& step = *find(curId);
+    if (!CheckLayer(step) || !CheckLevel(step) || !IdCheck(step)) return fail(startedAt);
+    return pass(step, pos);
+}
+
+bool GuideControl::CheckScene() {
+    if (_isOver) return false;
+    if (dd.cityLayer) {
+        curSceneId = 1;
+    } else if (dd.worldLayer) {
+        curSceneId = 2;
+    } else if (dd.battleLayer) {
+        curSceneId = 3;
+    } else if (dd.pveLayer) {
+        curSceneId = 4;
+    }
+    const GuideStep* step = find(curId);
+    return step && step->sceneId == curSceneId;
+}
+
+bool GuideControl::CheckLayer(const GuideStep& step) {
+    if (const auto point = pointOf(step.sceneMovePos); point && (point->x > 0 || point->y > 0) && anyPanelShowing()) {
+        ShowMaskLayer(false);
+        return false;
+    }
+    if (step.popname == "none") {
+        if (!anyPanelShowing()) return true;
+        ShowMaskLayer(false);
+        return false;
+    }
+    if (step.popname == "0") return true;
+    const auto nameOf = [](const Node* view) -> std::string {
+        const auto* screen = dynamic_cast<const Screen*>(view);
+        return screen ? screen->panelName() : std::string();
+    };
+    Node* upgrade = upgradePanel();
+    const bool upgradeShown = upgrade && upgrade->isVisible();
+    if (step.popname == "upgradeLayer" && upgradeShown) {
+        if (dd.cityLayer && nameOf(_curView.get()) == "buildsListLayer") _curView = Handle<Node>(*upgrade);
+        if (step.id == 5000 && !_curView) _curView = Handle<Node>(*upgrade);
+    }
+    Node* view = _curView.get();
+    if (!view || step.popname.empty() || nameOf(view) != step.popname) return false;
+    if (step.bid <= 0) return true;
+    if (!view->isVisible()) return false;
+    if (step.popname != "upgradeLayer") return true;
+    const auto* guided = dynamic_cast<const GuidedPanel*>(view);
+    return guided && guided->guidedBid() == step.bid;
+}
+
+bool GuideControl::moveTo(int step) {
+    curId = step;
+    return false;
+}
+
+bool GuideControl::CheckLevel(const GuideStep& step) {
+    const int headquarters = getBuildLevel(building::Headquarters);
+    const int wall = getBuildLevel(building::Wall);
+    switch (step.factorType) {
+        case 0:
+            switch (step.id) {
+                case 1500: return dd.myUnion["unionid"] <= 0 || moveTo(5000);
+                case 1000: return holds(5101) || moveTo(1070);
+                case 1070: {
+                    const auto task = dd.myGoldTasks.findRow("id", 701);
+                    return (task && task["state"] == 0) || moveTo(1200);
+                }
+                case 1230: return holds(2013) || moveTo(1400);
+                case 1420: return wall < 4 || moveTo(2000);
+                case 780: return headquarters < 3 || moveTo(785);
+                case 1360: return headquarters < 4 || moveTo(1400);
+                case 1380: return headquarters != 4 || moveTo(1400);
+                case 1440: return wall != 4 || moveTo(2000);
+                case 5020: return headquarters < 5 || moveTo(buildingListShown() ? 5050 : 5045);
+                case 5040: return headquarters != 5 || moveTo(buildingListShown() ? 5050 : 5045);
+                default: return true;
+            }
+        case 1:
+            if (step.id == kGiftStep && getBuildLevel(step.factorId) >= 5) return moveTo(1005);
+            return getBuildLevel(step.factorId) >= step.factorLv;
+        case 2: return getTecLevel(step.factorId) >= step.factorLv;
+        case 4: {
+            const int level = getBuildLevel(step.factorId);
+            if (level < step.factorLv - 1) return false;
+            if (step.id == 6015) {
+                return !(dd.mylists.findRow("type", kVipQueue) || !holds(kVipPass)) || moveTo(9000);
+            }
+            if (level >= step.factorLv) return false;
+            for (const auto job : dd.mylists) {
+                if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
+                const auto built = dd.mybuilds.findRow("pos", job["param1"]);
+                if (!built || built["bid"] != step.factorId || job["param2"] != 1 || job["param4"] != step.factorLv)
+                    continue;
+                return step.key <= 0 || holds(step.key);
+            }
+            return false;
+        }
+        case 6: {
+            const int level = getBuildLevel(step.bid);
+            if (level != step.factorLv) return moveTo(1400);
+            if (const BuildingLevelRow* next = dd.cfgBuildingUp.find(step.bid, level + 1)) {
+                if (next->bid1 > 0 && getBuildLevel(next->bid1) < next->level1) return false;
+                if (next->bid2 > 0 && getBuildLevel(next->bid2) < next->level2) return false;
+                if (step.id == 1200 && next->wood <= dd.wood()) return moveTo(1350);
+            }
+            return holds(step.key) || moveTo(1350);
+        }
+        case 7: return getToolsCount(step.key) >= step.factorLv || moveTo(step.factorId);
+        case 8: {
+            int flag = 0;
+            if (const auto job = dd.mylists.findRow("type", step.factorId)) {
+                if (step.factorId == queue::Training && job["param3"] != 1) flag = 1;
+                if (step.factorId == queue::Build && job["param1"] == step.factorLv)
+                    return holds(step.key) || moveTo(1400);
+            }
+            return flag == step.factorLv;
+        }
+        default: return false;
+    }
+}
+
+bool GuideControl::IdCheck(const GuideStep& step) const {
+    return preId != curId || step.step == 1;
+}
+
+bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
+    ShowMaskLayer(true);
+    preId = curId;
+    Node* container = guideContainer();
+    if (!_curGuideLayer && views && container) {
+        const Ref<Node> made = views->createGuideLayer();
+        if (auto* layer = dynamic_cast<GuideLayer*>(made.get())) {
+            container->addChild(made, kLayerOrder, kLayerTag);
+            _curGuideLayer = Handle<GuideLayer>(*made, *layer);
+        }
+    }
+    if (pos && *pos > 0) step.mapPos = *pos;
+    enableTouchMove(false);
+    _inGuide = true;
+
+    GuideLayer* layer = _curGuideLayer.get();
+    if (!layer) {
+        // With nowhere to draw the step, it would hold the screen for good.
+        _inGuide = false;
+        preId.reset();
+        enableTouchMove(true);
+        ShowMaskLayer(false);
+        return false;
+    }
+    const auto draw = [this] { drawCurrent(); };
+    {
+        Node& node = layer->node();
+        const auto point = pointOf(step.sceneMovePos);
+        if (point && point->x > 0 && point->y > 0) {
+            MoveMapTo(*point, 1, step.scale > 0 ? float(step.scale) / 100 : 0);
+            if (step.id == kPlaneStep && views) views->landPlane();
+            performWithDelay(node, draw, step.id == kPlaneLandedStep ? 0.01F : 1.01F);
+        } else {
+            const bool delayed = (step.key == 8 || step.key == 3 || step.key == -3) && step.waitime > 0;
+            performWithDelay(node, draw, delayed ? float(step.waitime) : 0.01F);
+        }
+    }
+    if (dd.mainUI) {
+        if (auto* buttons = hud().node().findChild<ScrollView>("bottom/btns")) buttons->scrollToPercent(0);
+    }
+    if (curId > countly) {
+        countly = curId;
+        preferences().setInteger(kReported, countly);
+        if (step.countly.size() > 3) platform_taskFinish(step.countly, 0);
+    }
+    if (dd.mainUI) hud().showTaskArrow(false);
+    return true;
+}
+
+void GuideControl::drawCurrent() {
+    GuideStep* step = find(curId);
+    GuideLayer* layer = _curGuideLayer.get();
+    if (!step || !layer) return;
+    if (dd.mainUI) {
+        hud().checkGuide();
+        if (Node* task = hud().node().findChild("mainBtns/task")) task->setVisible(step->guideType != 1);
+    }
+    layer->Draw(*step);
+    ShowMaskLayer(false);
+    if (step->id == 5 && dd.mainUI) {
+        if (Node* start = hud().node().findChild("start")) start->setVisible(true);
+    }
+    if (_lastEffect != SoundId::None) audio().stopEffect(_lastEffect);
+    _lastEffect = step->speak > 0 && qz.set_sound ? audio().playEffect(getSounds(step->speak)) : SoundId::None;
+}
+
+bool GuideControl::fail(int startedAt) {
+    enableTouchMove(true);
+    ShowMaskLayer(false);
+    if (const GuideStep* step = find(curId); step && step->step == 1) {
+        if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
+        if (dd.mainUI) hud().checkGuide();
+        if (curId == kGiftStep) showEmulatorGiftNotice();
+    }
+    if (startedAt == 1000 && curId == 1070) GuideCheck();
     return false;
 }
 
 void GuideControl::checkNextGuide() {
+    if (!_init) return;
     if (_isOver || !std::exchange(isButtonClick, false)) return;
-    goNextGuide();
+    if (GuideLayer* layer = _curGuideLayer.get()) layer->goNextGuide();
     ShowMaskLayer(true);
 }
 
+// Also when a scene's exit takes the layer away: a step in preparation must not keep the screen.
 void GuideControl::stopGuide() {
-    if (!_curGuideLayer) return;
-    std::exchange(_curGuideLayer, nullptr)->node().removeFromParent();
+    if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
     _inGuide = false;
+    preId.reset();
+    ShowMaskLayerEx(false);
+    enableTouchMove(true);
 }
 
 bool GuideControl::isStepShowing() const {
-    return _curGuideLayer && _curGuideLayer->node().isVisible();
+    GuideLayer* layer = _curGuideLayer.get();
+    return layer && layer->node().isVisible();
 }
 
 void GuideControl::checkDelay() {
-    if (_curGuideLayer) _curGuideLayer->checkDelay();
+    if (GuideLayer* layer = _curGuideLayer.get()) layer->checkDelay();
 }
 
 void GuideControl::goNextGuide() {
-    if (_curGuideLayer) _curGuideLayer->goNextGuide();
+    if (GuideLayer* layer = _curGuideLayer.get()) layer->goNextGuide();
 }
 
 void GuideControl::ShowMaskLayer(bool shown) {
@@ -53,11 +455,70 @@ void GuideControl::ShowMaskLayer(bool shown) {
 }
 
 void GuideControl::ShowMaskLayerEx(bool shown) {
-    _masked = shown && dd.mainUI;
+    if (!dd.mainUI) return;
+    Node& owner = hud().node();
+    Node* mask = owner.findChild("guidemask");
+    if (!mask && !shown) return;
+    if (!mask) {
+        if (!views) return;
+        const Ref<Node> made = views->createGuideMaskLayer();
+        made->setName("guidemask");
+        owner.addChild(made, kMaskOrder);
+        mask = made.get();
+    }
+    mask->setVisible(shown);
+    if (auto* guard = dynamic_cast<GuideMask*>(mask)) guard->setSwallow(shown);
+}
+
+bool GuideControl::isMaskShowing() const {
+    if (!dd.mainUI) return false;
+    const Node* mask = dd.mainUI->node().findChild("guidemask");
+    return mask && mask->isVisible();
+}
+
+void GuideControl::QueryMinePos() {
+    _positionAnswer = qz.net->registerEvent(kPositionTag, kPositionAnswer, [this](int cell) {
+        // A refused query has no cell to show: the step ends rather than placing the map nowhere.
+        if (cell <= 0) return stopGuide();
+        gid47 = cell;
+        if (dd.worldLayer) dd.worldLayer->setSceneCenterByGid(cell - 1);
+        if (_curGuideLayer) {
+            goNextGuide();
+            GuideCheck();
+        }
+    });
+    qz.net->rpc(request(kPositionQuery), Mask::Clear);
 }
 
 void GuideControl::ShowBeautyOnce(const std::string& text, std::function<void()> onTouch) {
-    hud().onShowSure({.title = {}, .text = text, .onConfirm = std::move(onTouch), .buttons = SureButtons::OkOnly});
+    ShowMaskLayerEx(true);
+    Node* container = guideContainer();
+    if (!_curGuideLayerEx && views && container) {
+        const Ref<Node> made = views->createGuideLayerEx(std::move(onTouch));
+        if (auto* panel = dynamic_cast<GuideLayerEx*>(made.get())) {
+            container->addChild(made, kLayerOrder, kLayerExTag);
+            _curGuideLayerEx = Handle<GuideLayerEx>(*made, *panel);
+        }
+    }
+    if (GuideLayerEx* panel = _curGuideLayerEx.get()) panel->showText(text);
+}
+
+void GuideControl::stopGuideEx() {
+    if (GuideLayerEx* panel = std::exchange(_curGuideLayerEx, {}).get()) panel->node().removeFromParent();
+    ShowMaskLayerEx(false);
+}
+
+void GuideControl::skip() {
+    ShowMaskLayerEx(false);
+    if (qz.net) qz.net->postMessage(request(kStepSave, kSkipped));
+    _isOver = true;
+    curId = kSkipped;
+    _inGuide = false;
+    if (dd.myinfo) dd.myinfo.set("newbie", kSkipped);
+    platform_taskFinish("skip", 0);
+    if (GuideLayer* layer = _curGuideLayer.get()) layer->node().setVisible(false);
+    if (dd.mainUI) hud().checkGuide();
+    enableTouchMove(true);
 }
 
 GuideControl& guide() {

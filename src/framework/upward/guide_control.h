@@ -1,27 +1,108 @@
-// The tutorial's controller, as the rest of the client sees it. It has no steps to show, so for every player the
-// tutorial is over from the first city entry on.
+// The tutorial's controller: its step table, the one check that screens call after their actions, the input mask
+// between steps, and the start, end and resumption of a player's tutorial. The step layer, the mask and the guide's
+// announcement panel are drawn by the game, which hands them in through `GuideViews`.
 #pragma once
 
 #include <functional>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/audio/audio.h"
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/base/subscription.h"
 
 namespace qelt {
 
 class Node;
 
+// One row of `client_guide`. The loaded rows are shared: the step layer and the check write into them.
+struct GuideStep {
+    int id = 0;
+    int sceneId = 0;      // 1 city, 2 world map, 3 battle replay, 4 zombie field
+    int guideType = 0;    // 1: any tap moves on
+    std::string popname;  // the `_name` of the panel that must be open; "0" none; "none" no panel at all
+    int factorType = 0;
+    int factorId = 0;
+    int factorLv = 0;
+    std::string sceneMovePos;  // "x|y" of the city map, from its lower left corner
+    double waitime = 0;
+    int stopId = 0;  // saved as the point to resume from once drawn
+    int skipid = 0;
+    int datum = 0;          // 0: the y values count down from the top edge
+    std::string arrowPos;   // "x|y|direction"
+    std::string clickRect;  // "x|y|w|h": the hole
+    int mapPos = 0;         // a city plot that the hole is anchored on
+    int bid = 0;
+    int scale = 0;  // the city zoom, times 100
+    int step = 0;   // 1: the step ends a stage
+    int key = 0;
+    int mask = 0;  // 1: no dimming around the hole
+    std::string countly;
+    int speak = 0;
+    std::string guideInfo;  // a text id or, for the raw language, a source text
+    std::string infoRect;
+    int nextId = 0;
+};
+
 // The layer that draws a step.
 class GuideLayer {
 public:
     virtual Node& node() = 0;
+    virtual void Draw(GuideStep& step) = 0;
     virtual void checkDelay() = 0;  // what the step was waiting for has happened
     virtual void goNextGuide() = 0;
+    // The text box, where the mask puts its skip button.
+    virtual Node* infoView() = 0;
 
 protected:
     ~GuideLayer() = default;
+};
+
+// The full-screen cover between steps.
+class GuideMask {
+public:
+    virtual Node& node() = 0;
+    virtual void setSwallow(bool swallow) = 0;
+
+protected:
+    ~GuideMask() = default;
+};
+
+// The guide with one announcement; any touch hands it to the callback given at its making.
+class GuideLayerEx {
+public:
+    virtual Node& node() = 0;
+    virtual void showText(const std::string& text) = 0;
+
+protected:
+    ~GuideLayerEx() = default;
+};
+
+// What the game makes for the tutorial.
+class GuideViews {
+public:
+    virtual Ref<Node> createGuideLayer() = 0;                                 // a node that is a GuideLayer
+    virtual Ref<Node> createGuideMaskLayer() = 0;                             // a GuideMask
+    virtual Ref<Node> createGuideLayerEx(std::function<void()> onTouch) = 0;  // a GuideLayerEx
+    // The city's plane lands for the step that flies it.
+    virtual void landPlane() = 0;
+    // The world map's march of soldiers, which ends in the position query.
+    virtual void playGuideArmature() = 0;
+
+protected:
+    ~GuideViews() = default;
+};
+
+// Implemented by a panel whose step names a building: the upgrade screen.
+class GuidedPanel {
+public:
+    virtual int guidedBid() const = 0;
+
+protected:
+    ~GuidedPanel() = default;
 };
 
 class GuideControl {
@@ -29,24 +110,43 @@ public:
     static constexpr int kFirstStep = 1;
     static constexpr int kFinished = 999;
     static constexpr int kSkipped = -999;
+    static constexpr int kContainerTag = 8889;  // the running scene's child that holds the step layer
+    static constexpr int kLayerTag = 99998;
+    static constexpr int kLayerExTag = 99999;
+    static constexpr int kLayerOrder = 100;
+    static constexpr int kMaskOrder = 654321;
 
-    int curId = kSkipped;  // a written step takes effect at the next check
-    bool _isOver = true;
+    std::map<int, GuideStep> cfg_guideData;
+    int curId = kFirstStep;  // a written step takes effect at the next check
+    std::optional<int> preId;
+    int countly = 1;
+    bool _isOver = false;
+    bool _init = false;
     bool _inGuide = false;       // a step is drawn, or about to be
     bool isButtonClick = false;  // a touch began on the control that the step points at
     float _scale = 0;            // the city zoom that the step asks for; 0 for none
     SoundId _lastEffect = SoundId::None;
     std::optional<int> gid47;  // the cell of the player's city, once asked for
+    Vec2 mapPoint;
+    int curSceneId = 0;
     Handle<GuideLayer> _curGuideLayer;
+    Handle<GuideLayerEx> _curGuideLayerEx;
     Handle<Node> _curView;  // the panel whose show effect ended last
+
+    // Given by the game at start-up; without it no step is ever drawn.
+    GuideViews* views = nullptr;
 
     // At every city entry. Returns `_isOver`.
     bool init();
+    void loadData();
+    void checkGuideStart();
     // Tries to start the current step, for the plot that the camera has reached if one is given.
     bool GuideCheck(std::optional<int> pos = std::nullopt);
     void checkNextGuide();
+    // Ends the step in hand, if any, and gives the screen back.
     void stopGuide();
 
+    GuideStep* find(int id);
     bool isStepShowing() const;
     // These two pass on to the step's layer, if there is one.
     void checkDelay();
@@ -55,14 +155,33 @@ public:
     // Whether the tutorial holds the screen between two steps. The first does nothing once it is over.
     void ShowMaskLayer(bool shown);
     void ShowMaskLayerEx(bool shown);
-    bool isMaskShowing() const { return _masked; }
+    bool isMaskShowing() const;
 
-    // An announcement by the guide, in the HUD's confirm box. `onTouch` runs when the player has read it.
+    void QueryMinePos();
+    // An announcement by the guide. `onTouch` runs when the player touches it.
     void ShowBeautyOnce(const std::string& text, std::function<void()> onTouch);
-    void stopGuideEx() { ShowMaskLayerEx(false); }
+    void stopGuideEx();
+
+    // The skip of the step layer and of the mask: ends the tutorial for good.
+    void skip();
+    // Any level of any table has changed: the check, but at the step that raises a level itself.
+    void LevelListener();
 
 private:
-    bool _masked = false;
+    void GuideIsOver();
+    bool DoCheck(std::optional<int> pos);
+    bool CheckScene();
+    bool CheckLayer(const GuideStep& step);
+    bool CheckLevel(const GuideStep& step);
+    bool IdCheck(const GuideStep& step) const;
+    bool pass(GuideStep& step, std::optional<int> pos);
+    bool fail(int startedAt);
+    void drawCurrent();
+    bool moveTo(int step);
+    void showGiftNotice();
+
+    Subscription _levelListener;
+    Subscription _positionAnswer;
 };
 
 // The running client's; `dd` owns it.
@@ -70,5 +189,8 @@ GuideControl& guide();
 
 // False while the tutorial points at something itself.
 bool canShowHandArrow();
+
+// The emulator gift notice, after a skip or at the end of a stage.
+void showEmulatorGiftNotice();
 
 }  // namespace qelt

@@ -45,9 +45,14 @@ void goChange() {
 }
 
 void outBattle(Widget&, TouchPhase phase) {
+    // Its own number among the calls that wait for a scene.
+    constexpr int kBackKeysCall = 9001;
     playSound(kClickSound);
     if (phase != TouchPhase::Ended || !sceneHud()) return;
-    yunClose(dd.hudState.gobattle == SceneKind::City ? SceneKind::City : SceneKind::World, {.keepScreens = true});
+    const SceneKind back = dd.hudState.gobattle == SceneKind::City ? SceneKind::City : SceneKind::World;
+    // The replay took the back key from the screens it kept; they have it again once the scene has come.
+    regCallBack(back, kBackKeysCall, [] { pop.reclaimBackKeys(); });
+    yunClose(back, {.keepScreens = true});
 }
 
 void showRes() {

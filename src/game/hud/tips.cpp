@@ -38,6 +38,10 @@ void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
 
 void showCodeTips(Code code) {
     if (code != kNotEnoughGold) return hud().onShowTips("\t" + errorCode(code));
+    offerTopUp();
+}
+
+void offerTopUp() {
     hud().onShowSure({.title = langString("金币不足"),
                       .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
                       .onConfirm = onPay,

@@ -17,5 +17,7 @@ private:
 };
 
 void showCodeTips(Code code);
+// "Not enough gold": the box that offers the top-up store.
+void offerTopUp();
 
 }  // namespace qelt

@@ -51,6 +51,11 @@ void GiftSlot::setGift(const Gift& gift) {
     if (color == kPlainColor) setSkin("dark");
 }
 
+void GiftSlot::clearGift() {
+    _gift = {};
+    showEmpty(*this);
+}
+
 void GiftRow::setGifts(const std::vector<Gift>& gifts, std::size_t columns) {
     for (Node* cell : childrenByArrival()) {
         if (cell->name() == kGiftName || cell->name() == kBlankName) cell->removeFromParent();
@@ -94,6 +99,14 @@ void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
     setAnchor({lean, 0});
     setPosition(parent()->toLocal({x, target.top() + kArrowRoom}));
     child<Widget>("arrow").setPosition(lean * size().width, 0);
+}
+
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge) {
+    row.onGiftTap([&screen, leftEdge](GiftSlot& slot) { screen.child<GiftBalloon>("tips").showOver(slot, leftEdge); });
+    catcher.setSwallowsTouches(false);
+    catcher.onTouch([&screen](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began) screen.show("tips", false);
+    });
 }
 
 }  // namespace qelt

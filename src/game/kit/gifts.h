@@ -23,6 +23,8 @@ class GiftSlot : public ItemSlot {
 public:
     // With its count abbreviated.
     void setGift(const Gift& gift);
+    // The hollow of a slot without a reward, which carries kind, id and count 0.
+    void clearGift();
     const Gift& gift() const { return _gift; }
 
 protected:
@@ -53,5 +55,9 @@ public:
 protected:
     Ref<Node> copy() const override { return makeNode<GiftBalloon>(*this); }
 };
+
+// The balloon "tips" of `screen` over the slot of `row` that is tapped. Any touch on `catcher` puts it away, and
+// still reaches what it lands on.
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge);
 
 }  // namespace qelt

@@ -26,15 +26,6 @@ void registerKit() {
     registerWidgetClass("RowTable", makeNode<RowTable>);
 }
 
-std::function<void(Widget&, TouchPhase)> tapOrDrag(std::function<void(Widget&)> act) {
-    constexpr float kSlop = 10;
-    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
-        const Vec2 travel = sender.touch().travel();
-        const bool still = std::abs(travel.x) <= kSlop && std::abs(travel.y) <= kSlop;
-        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
-    };
-}
-
 std::string starLine(int full, int outOf) {
     full = std::max(full, 0);
     return std::string(full, '0') + std::string(std::max(outOf - full, 0), '1');

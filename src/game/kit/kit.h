@@ -15,10 +15,6 @@ void registerKit();
 // Gives a list's row the lighter or the darker stripe.
 void stripe(Widget& row, std::size_t index);
 
-// For a control in a scrolling list: it acts when a touch ends on it, and also when the list takes the touch over or
-// the finger leaves it, as long as the touch has moved at most 10 points along each axis.
-std::function<void(Widget& sender, TouchPhase phase)> tapOrDrag(std::function<void(Widget& sender)> act);
-
 // For a "kit/stars": so many full ones, and empty ones up to `outOf`.
 std::string starLine(int full, int outOf = 0);
 

@@ -344,7 +344,7 @@ void pveLayer::onEnd() {
     stopAllActions();
     unscheduleUpdate();
     if (dd.mainUI) hud().clearDangrous();
-    if (auto* step = std::exchange(guide()._curGuideLayer, {}).get()) step->node().removeFromParent();
+    guide().stopGuide();
     _listeners.clear();
     _map->stopAllActions();
     _map->removeFromParent();

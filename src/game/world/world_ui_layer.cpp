@@ -213,7 +213,7 @@ void WorldUILayer::releaseStronghold() {
 
 // A restart or the app's end may have taken the HUD, the connection or all of `dd` before it.
 void WorldUILayer::onExit() {
-    if (GuideLayer* step = std::exchange(guide()._curGuideLayer, {}).get()) step->node().removeFromParent();
+    guide().stopGuide();
     _listeners.clear();
     releaseStronghold();
     WorldControl& control = worldControl();

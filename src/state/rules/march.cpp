@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "native/map_content.h"
+#include "native/net_table.h"
 #include "state/config/army_rows.h"
 #include "state/config/config.h"
 #include "state/config/world_rows.h"
@@ -112,6 +114,14 @@ std::vector<Long> troopBlock(const Config& config, const Army& army, bool withAl
     block.push_back(withAlchemist);
     block.insert(block.end(), kReserved, 0);
     return block;
+}
+
+Count marchingSoldiers(const NetTable& marches, std::string_view column) {
+    Count total = 0;
+    for (const auto march : marches) {
+        if (march.as<MarchType>("type") != MarchType::Transport) total += march[column];
+    }
+    return total;
 }
 
 }  // namespace qelt

@@ -14,6 +14,7 @@
 namespace qelt {
 
 struct Config;
+class NetTable;
 
 using Army = std::map<Id, Count>;             // by soldier id
 using EffectTotal = std::function<Long(Id)>;  // the player's, with the shares of hero and alchemist
@@ -72,5 +73,8 @@ Seconds marchSeconds(int from, int to, int worldWidth, Long speed);
 std::vector<Id> troopBlockOrder(const Config& config);
 // The end of every march request. Empty when the config has no soldiers.
 std::vector<Long> troopBlock(const Config& config, const Army& army, bool withAlchemist);
+
+// The soldiers in one column of `myTroops`, out on marches. A transport holds goods in those columns, not soldiers.
+Count marchingSoldiers(const NetTable& marches, std::string_view column);
 
 }  // namespace qelt

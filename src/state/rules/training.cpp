@@ -6,6 +6,7 @@
 #include "state/config/config.h"
 #include "state/rules/effects.h"
 #include "state/rules/gold_price.h"
+#include "state/rules/march.h"
 
 namespace qelt {
 namespace {
@@ -88,7 +89,7 @@ Count countInCity(const Forces& forces, QueueType job, Id kind) {
 Count heldCount(const Forces& forces, QueueType job, Id kind) {
     const auto slot = forces.config.cfgSoldierIndex.find(int(kind));
     const bool marches = (job == queue::Training || job == queue::Siege) && slot != forces.config.cfgSoldierIndex.end();
-    return countInCity(forces, job, kind) + (marches ? forces.myTroops.sum(slot->second) : 0);
+    return countInCity(forces, job, kind) + (marches ? marchingSoldiers(forces.myTroops, slot->second) : 0);
 }
 
 Count batchCap(QueueType job, const NetTable& myeffect) {

@@ -1,6 +1,8 @@
 // The running activities: a contest that changes each day, one for alliances that lasts the week, the Plague King
-// across servers and the alliance hunt, tomorrow's contest, and one that is ending; and the two level targets.
+// across servers, the alliance hunt, a defence without medals, tomorrow's contest, and one that is ending; the event
+// seasons that a script opens; and the two level targets.
 #include "standin/server/alliances.h"
+#include "standin/server/features/activity_runs.h"
 #include "standin/server/server.h"
 #include "state/tables/tables.h"
 #include "state/time_units.h"
@@ -29,32 +31,67 @@ constexpr Long kArenaRoom = 1;  // the battlefield's room, announced at login
 constexpr Code kNotInAlliance = 26, kLeaderOnly = 28, kAlreadySignedUp = 31;
 constexpr SavedTable kSignedUp{"arenaSignUps", [] { return NetTable::plain({"unionid", "roomid"}); }};
 constexpr Long kSeason = 3;
-constexpr Id kTreeSeason = 2;
+constexpr Id kHoldTheLine = 92;  // one of those that have no medals and no history
 
-void listActivities(Request& r) {
+// The event windows of `myinfo`, which a season row of the list writes.
+struct EventSeason {
+    const char* name;
+    Id id;
+    const char *begin, *end;
+};
+constexpr EventSeason kSeasons[]{{"christmas", 1, "pataBegin", "pataEnd"},
+                                 {"tree", 2, "treeBegin", "treeEnd"},
+                                 {"climb", 3, "towerBegin", "towerEnd"}};
+
+}  // namespace
+
+NetTable activityRuns(Player& p) {
+    Server& server = p.server;
     NetTable running = tables::ActiveInfo();
     const auto run = [&](Id id, Seconds start, Seconds length, Long iskua = 0) {
         const TableRow row = running.append().set("type", kRanked).set("id", id).set("iskua", iskua);
         row.set("startTime", start).set("endTime", start + length).set("realId", start / kDay * 1000 + id);
     };
-    const Seconds today = r.server.dayStart(), week = 7 * kDay;
+    const Seconds today = server.dayStart(), week = 7 * kDay;
     const auto dailyOf = [](Seconds day) { return kDailyContests[day / kDay % std::size(kDailyContests)]; };
     run(dailyOf(today), today, kDay);
     run(kAllianceContest, today - today % week, week);
     run(kPlagueKing, today, kDay, kAllServers);
     run(kAllianceHunt, today - today % week, week, kServerGroup);
+    run(kHoldTheLine, today, kDay);
     run(dailyOf(today + kDay), today + kDay, kDay);
-    Long& ending = r.player.number("activityEnding");
-    if (ending <= r.server.now() - kDay) ending = r.server.now() + kEndingIn;
+    Long& ending = p.number("activityEnding");
+    if (ending <= server.now() - kDay) ending = server.now() + kEndingIn;
     run(dailyOf(today + 2 * kDay), ending - kDay, kDay);
-    if (const Seconds treeEnd = r.player.myinfo["treeEnd"]; treeEnd > 0) {  // a season opened by `alliance tree`
-        running.append()
-            .set("type", kSeason)
-            .set("id", kTreeSeason)
-            .set("startTime", r.player.myinfo["treeBegin"])
-            .set("endTime", treeEnd);
+    return running;
+}
+
+namespace {
+
+void listActivities(Request& r) {
+    NetTable running = activityRuns(r.player);
+    for (const EventSeason& season : kSeasons) {  // opened by `server season`
+        if (const Seconds end = r.player.myinfo[season.end]; end > 0) {
+            running.append()
+                .set("type", kSeason)
+                .set("id", season.id)
+                .set("startTime", r.player.myinfo[season.begin])
+                .set("endTime", end);
+        }
     }
     r.ok(Message().addRows(running).fields());
+}
+
+// server season christmas|tree|climb SECONDS: that event's window opens now for so long, from the next list.
+void openSeason(Command& c) {
+    const std::string name = c.word();
+    Player& p = c.player();
+    for (const EventSeason& season : kSeasons) {
+        if (name != season.name) continue;
+        p.myinfo.set(season.begin, c.server.now() - 1).set(season.end, c.server.now() + c.number());
+        return;
+    }
+    throw std::invalid_argument("season: christmas, tree or climb");
 }
 
 // How far the player has come in each level target, and how many have reached its goals.
@@ -105,6 +142,7 @@ void activities(Server& server) {
     server.on(0x178, declareMonsterRush);
     server.on(0x5c, todayEvent);
     server.on(0x301, signUpForArena);
+    server.command("season", openSeason);
 }
 
 }  // namespace qelt::server

@@ -168,7 +168,7 @@ void answerInvitation(Request& r) {
 void enrol(Server& server, Id alliance, const Founded& f) {
     constexpr const char* kNames[]{"Guard", "Scout", "Warden", "Smith", "Rider", "Archer", "Miner", "Herald"};
     for (Long n = 0; n < f.members; ++n) {
-        const Id uid = 900'000 + server.nextId("rosterMember");
+        const Id uid = 910'000 + server.nextId("rosterMember");
         const Long rank = n == 0 ? 6 : n <= 2 ? 5 : n <= 6 ? 4 : 3 - n % 3;  // a leader, two deputies, four captains
         const std::string name =
             n == 0 ? fmt::format("{} Lord", f.tag) : fmt::format("{} {} {}", f.tag, kNames[n % 8], n);

@@ -10,6 +10,7 @@ namespace qelt::server {
 namespace {
 
 constexpr Long kTutorialSkipped = -999;
+constexpr Long kTutorialNew = 0;
 constexpr Long kActionPoints = 100;
 constexpr Long kFirmness = 1000;
 
@@ -44,7 +45,11 @@ void place(Player& p, int bid, int level) {
 void foundCity(Player& p) {
     const Seconds now = p.server.now();
     const std::string name = fmt::format("Lord{}", p.uid());
-    p.myinfo.set("name", name).set("face", 1).set("born", now).set("newbie", kTutorialSkipped).set("npclevel", 1);
+    p.myinfo.set("name", name)
+        .set("face", 1)
+        .set("born", now)
+        .set("newbie", p.server.options().tutorial ? kTutorialNew : kTutorialSkipped)
+        .set("npclevel", 1);
     p.myinfo.set("MaxActive", kActionPoints).set("NowActive", kActionPoints).set("ActiveTime", now);
     p.myinfo.set("MaxCityFirmness", kFirmness).set("CityFirmnessByTime", kFirmness).set("LastCityFirmnessTime", now);
     p.mycity.set("name", name).set("cid", homeCell(p.server));
@@ -131,7 +136,7 @@ void growHeroes(Player& p) {
 }
 
 void growCity(Player& p) {
-    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 500);
+    p.myinfo.set("gold", 50'000).set("npclevel", 8).set("vip", 3).set("vippoint", 500).set("newbie", kTutorialSkipped);
     p.mycity.set("stone", 4'200'000).set("wood", 8'600'000).set("iron", 1'900'000).set("food", 9'400'000);
     p.mycity.set("silver", 1'200'000);
     growBuildings(p);

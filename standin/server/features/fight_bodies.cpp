@@ -99,13 +99,26 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
     FightRecord::Side otherSide{.tag = tag, .hero = 2, .heroLevel = 11, .heroExp = 420};
     ownSide.who = {own};
     otherSide.who = {them};
-    const auto troopsOf = [&](const FightRecord::Who& who, Count count, bool won) {
-        r.troops.push_back({who.uid, 12, count / 2, won ? count / 10 : count / 4, won ? count / 20 : count / 8});
-        r.troops.push_back({who.uid, 2, count / 3, won ? count / 12 : count / 5, won ? count / 25 : count / 10});
-        r.troops.push_back({who.uid, 22, count - count / 2 - count / 3, won ? count / 30 : count / 8, 0});
+    // Each side fields a few kinds: militia that fall to the last man in the front row, riflemen and
+    // sharpshooters, railgunners, gun trucks and assault carriers, and an attacker's siege gun. The sums per player
+    // are those of three kinds, halves, thirds and the rest.
+    const auto troopsOf = [&](const FightRecord::Who& who, Count count, bool won, bool attacking) {
+        const Count militia = count / 12, rail = count / 8, carriers = count / 12, gun = attacking ? count / 24 : 0;
+        const Count railLost = won ? count / 40 : count / 16, carriersLost = won ? count / 60 : count / 24;
+        const Count gunLost = attacking ? (won ? count / 96 : count / 48) : 0;
+        r.troops.push_back({who.uid, 1, militia, militia, 0});
+        r.troops.push_back(
+            {who.uid, 12, count / 2 - rail, (won ? count / 10 : count / 4) - railLost, won ? count / 20 : count / 8});
+        r.troops.push_back({who.uid, 16, rail, railLost, 0});
+        r.troops.push_back(
+            {who.uid, 2, count / 3 - militia, (won ? count / 12 : count / 5) - militia, won ? count / 25 : count / 10});
+        r.troops.push_back({who.uid, 22, count - count / 2 - count / 3 - carriers - gun,
+                            (won ? count / 30 : count / 8) - carriersLost - gunLost, 0});
+        r.troops.push_back({who.uid, 25, carriers, carriersLost, 0});
+        if (attacking) r.troops.push_back({who.uid, 201, gun, gunLost, 0});
     };
-    troopsOf(own, mine, ownWin);
-    troopsOf(them, theirs, !ownWin);
+    troopsOf(own, mine, ownWin, attacked);
+    troopsOf(them, theirs, !ownWin, !attacked);
     // A rally: more attackers join the first, each with troops of their own.
     FightRecord::Side& attackers = attacked ? ownSide : otherSide;
     const Long joined = std::atol(field(f, 4).c_str());
@@ -124,12 +137,14 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
         extra.power = count * 12;
         extra.lost = count * 3;
         attackers.who.push_back(extra);
-        troopsOf(extra, count, attacked == ownWin);
+        troopsOf(extra, count, attacked == ownWin, true);
         r.loot.push_back({extra.uid, 5, 0, 4000 + count});
     }
     const FightRecord::Who& defender = attacked ? them : own;
+    r.troops.push_back({defender.uid, 100, 400, 120, 0});
     r.troops.push_back({defender.uid, 101, 300, 40, 20});
     r.troops.push_back({defender.uid, 111, 200, 60, 0});
+    r.troops.push_back({defender.uid, 121, 60, 15, 0});
     r.cell = defender.cell;
     r.A = attacked ? ownSide : otherSide;
     r.B = attacked ? otherSide : ownSide;

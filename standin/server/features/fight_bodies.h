@@ -67,6 +67,8 @@ namespace qelt::server {
 
 // A new row of the player's reports, told with the unread counters; gives its id.
 Id writeReport(Player& player, Long kind, std::string_view content);
+// The same among the system's notices.
+Id writeNotice(Player& player, Long kind, std::string_view content);
 // The newest fight, pushed to a player who took part in it.
 void pushFight(Player& player, Id report, std::string_view content);
 

@@ -1,4 +1,5 @@
 // The tower event's mall: items sold for gold, less what the player's coupons cover.
+#include "standin/server/features/mall.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/rules/purchases.h"
@@ -15,8 +16,11 @@ constexpr Long kHalfPrice = 500;  // in thousandths off
 
 constexpr SavedTable kMall{"eventMall", tables::myEvtMall};
 
-void pushMall(Player& p, Long reason) {
-    p.send(Message(kMallPush, p.uid(), reason).addRows(p.table(kMall)));
+// The client adds what a push carries to the offers it has, so a push carries only new ones.
+void pushOffer(Player& p, ConstTableRow offer) {
+    NetTable rows = tables::myEvtMall();
+    rows.append().assign(offer);
+    p.send(Message(kMallPush, p.uid(), kShowNewest).addRows(rows));
 }
 
 void buyFromMall(Request& r) {
@@ -30,35 +34,37 @@ void buyFromMall(Request& r) {
     for (const Gift& gift : giftPack(row.text("jiang"))) p.give(gift);
     mall.removeRow("id", offer);
     r.ok(offer, 0, 0, 0, 0, p.held(Resource::Gold), kCoupon, p.itemCount(kCoupon));
-    pushMall(p, 0);
 }
 
 // mall ITEM COUNT PRICE [SECONDS]: a new offer of so many of that item, shown at once.
-void offerInMall(Command& command) {
+void mallCommand(Command& command) {
     Player& p = command.player();
     const Id item = command.number();
     const Count count = command.number();
     const Count price = command.number();
-    const Seconds lasts = command.number(kHour);
-    const PropRow* prop = command.server.config.cfgProp.find(item);
-    require(prop != nullptr);
-    p.table(kMall)
-        .append()
-        .set("id", command.server.nextId("mallOffer"))
-        .set("latetime", command.server.now() + lasts)
-        .set("yuan", price * 2)
-        .set("xian", price)
-        .set("zhe", kHalfPrice)
-        .set("name", prop->name)
-        .set("jiang", fmt::format("1^{}^{}", item, count));
-    pushMall(p, kShowNewest);
+    offerInMall(p, item, count, price, command.number(kHour));
 }
 
 }  // namespace
 
+void offerInMall(Player& p, Id item, Count count, Count price, Seconds lasts) {
+    const PropRow* prop = p.server.config.cfgProp.find(item);
+    require(prop != nullptr);
+    const TableRow offer = p.table(kMall)
+                               .append()
+                               .set("id", p.server.nextId("mallOffer"))
+                               .set("latetime", p.server.now() + lasts)
+                               .set("yuan", price * 2)
+                               .set("xian", price)
+                               .set("zhe", kHalfPrice)
+                               .set("name", prop->name)
+                               .set("jiang", fmt::format("1^{}^{}", item, count));
+    pushOffer(p, offer);
+}
+
 void mall(Server& server) {
     server.on(0x14b, buyFromMall);
-    server.command("mall", offerInMall);
+    server.command("mall", mallCommand);
 }
 
 }  // namespace qelt::server

@@ -169,7 +169,7 @@ void reportByCommand(Command& c) {
     if (first == "rally") {
         const std::string content =
             fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
-        writeReport(player, kFight, content);
+        pushFight(player, writeReport(player, kFight, content), content);
         return;
     }
     std::string content;
@@ -242,16 +242,24 @@ void broadcast(Player& player) {
     recount(player);
 }
 
-}  // namespace
-
-Id writeReport(Player& player, Long kind, std::string_view content) {
+Id writeRow(Player& player, Long list, Long kind, std::string_view content) {
     const Id id = 1000 + player.server.nextId("report");
     const TableRow row = player.table(kRows).append();
-    row.set("id", id).set("list", kReports).set("time", player.server.now());
+    row.set("id", id).set("list", list).set("time", player.server.now());
     row.set("state", kUnread).set("type", kind).set("content", content);
     row.set("awardTime", kNoAward).set("awardStr", "");
     recount(player);
     return id;
+}
+
+}  // namespace
+
+Id writeReport(Player& player, Long kind, std::string_view content) {
+    return writeRow(player, kReports, kind, content);
+}
+
+Id writeNotice(Player& player, Long kind, std::string_view content) {
+    return writeRow(player, kNotices, kind, content);
 }
 
 void reportLists(Server& server) {

@@ -2,6 +2,7 @@
 
 #include "standin/server/features/fight_bodies.h"
 
+#include "standin/server/transports.h"
 #include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
 #include "state/config/world_rows.h"
@@ -194,6 +195,7 @@ void reach(March march, Seconds when) {
             if (realm.cityAt(march.to()) || realm.holdAt(march.to())) return stay(march, MarchState::Reinforcing, when);
             break;
         case MarchType::Scout: scout(march); break;
+        case MarchType::Transport: deliverGoods(march); break;
         default: break;
     }
     sendHome(march, when);
@@ -207,6 +209,7 @@ void comeHome(March march) {
     player.push(kTroopPush, kEnded, id, row["type"], row["state"], row["from"], row["to"], row["start"], row["arrival"],
                 row["hid"]);
     for (const auto& [soldier, count] : armyOf(march)) player.addSoldiers(soldier, count);
+    if (march.type() == MarchType::Transport) returnGoods(march);
     player.heros.findRow("hid", row["hid"]).set("status", HeroStatus::Idle);
     NetTable& cargo = player.table(kCargo);
     std::string award;
@@ -313,6 +316,7 @@ void advanceMarches(Server& server) {
 
 Army armyOf(March march) {
     Army army;
+    if (march.type() == MarchType::Transport) return army;  // its columns hold goods
     for (const auto& [soldier, slot] : march.owner->server.config.cfgSoldierIndex) {
         if (march.owner->myTroops.getColIndex(slot) && march.row[slot] > 0) army[soldier] = march.row[slot];
     }

@@ -8,9 +8,9 @@
 namespace qelt::server {
 
 // What the spare columns of a march hold. The client reads the first.
-inline constexpr const char* kFieldColumn = "param1";  // the field's id in `cfgWorldRes`
+inline constexpr const char* kFieldColumn = "param1";  // the field's id in `cfgWorldRes`, or who receives goods
 inline constexpr const char* kSpeedColumn = "param2";
-inline constexpr const char* kRateColumn = "param3";   // gathered in an hour
+inline constexpr const char* kRateColumn = "param3";   // gathered in an hour, or the tax on goods
 inline constexpr const char* kRallyColumn = "param4";  // the march that leads its rally
 
 struct Orders {

@@ -441,7 +441,9 @@ void ActivityshouLayer::onPop(Widget& control) {
         case RowScreen::MonsterRush:
             pop.onShowPopDialog(screen::ActiveUse, {.id = activity["realId"], .iskua = activity["iskua"]});
             break;
-        case RowScreen::Ranked: pop.onShowPopDialog(screen::ActivityneiEx, {.id = activity["realId"]}); break;
+        case RowScreen::Ranked:
+            pop.onShowPopDialog(screen::ActivityneiEx, {.id = activity["realId"], .iskua = activity["iskua"]});
+            break;
     }
 }
 

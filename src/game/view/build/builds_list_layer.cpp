@@ -61,6 +61,10 @@ upgradeLayer* buildsListLayer::upgrade() const {
     return isVisible() && _upgrade->isVisible() ? _upgrade.get() : nullptr;
 }
 
+Node* buildsListLayer::upgradeView() {
+    return _upgrade.get();
+}
+
 bool buildsListLayer::isSlidingIn() {
     return child("mask").isVisible();
 }

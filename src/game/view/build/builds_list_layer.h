@@ -49,6 +49,7 @@ public:
     Node& node() override { return *this; }
     bool isSlidingIn() override;
     bool isUpgradeShowing() override { return upgrade() != nullptr; }
+    Node* upgradeView() override;
     void endHosting() override;
 
 private:

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/screen.h"
+#include "framework/upward/guide_control.h"
 #include "game/view/build/requirements.h"
 #include "native/net_table.h"
 
@@ -16,7 +17,7 @@ struct QueuePush;
 // The row of `mylists` in which a builder works on that plot; false when there is none.
 TableRow constructionOn(int pos);
 
-class upgradeLayer : public Screen {
+class upgradeLayer : public Screen, public GuidedPanel {
 public:
     explicit upgradeLayer(buildsListLayer& menu) : _menu(menu) {}
 
@@ -26,6 +27,7 @@ public:
 
     int pos() const { return _pos; }
     int bid() const { return _bid; }
+    int guidedBid() const override { return _bid; }
 
 private:
     enum class Form { NewBuilding = 1, Upgrade = 2 };

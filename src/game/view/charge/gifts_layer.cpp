@@ -26,14 +26,7 @@ void giftsLayer::onCreate() {
         close();
         if (claim) claim();
     });
-    child<GiftRow>("view/list/gifts").onGiftTap([this](GiftSlot& slot) {
-        child<GiftBalloon>("tips").showOver(slot, kBalloonLeftEdge);
-    });
-    auto& catcher = child<Widget>("catcher");
-    catcher.setSwallowsTouches(false);
-    catcher.onTouch([this](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began) show("tips", false);
-    });
+    explainGifts(*this, child<GiftRow>("view/list/gifts"), child<Widget>("catcher"), kBalloonLeftEdge);
 }
 
 void giftsLayer::onShowGifts(const GiftPreview& preview) {

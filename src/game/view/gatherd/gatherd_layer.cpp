@@ -54,7 +54,7 @@ std::vector<Id> standingDefences() {
 
 Count soldiersInAll() {
     Count total = dd.soliders.sum("count");
-    for (const std::string_view slot : kSoldierSlots) total += dd.myTroops.sum(slot);
+    for (const std::string_view slot : kSoldierSlots) total += marchingSoldiers(dd.myTroops, slot);
     return total;
 }
 

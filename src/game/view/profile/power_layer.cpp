@@ -30,6 +30,7 @@ namespace {
 constexpr int kTag = 2, kNameTag = 3;
 constexpr int kClickSound = 101;
 constexpr float kTipSeconds = 1.5F;
+constexpr float kJoinAgain = 1;  // seconds before the recommended alliances are asked for again
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr int kOilBoost = 10, kSteelBoost = 11, kFirstTimedBoost = 13;
 
@@ -205,13 +206,25 @@ void powerLayer::onName() {
     if (pop.onShowPopDialog(screen::changeName, NameKind::Lord)) show("masking", true);
 }
 
+// The join page, whose recommended alliances are asked for once more a second later, by the no-alliance screen.
 void powerLayer::onJoin() {
+    if (pop.isShowing(screen::unionInfo)) pop.onClosePopDialog(screen::unionInfo);
     if (pop.isShowing(screen::changeName)) {
         pop.onClosePopDialog(screen::changeName);
     } else {
         close();
     }
-    if (!pop.isShowing(screen::noUnion)) pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    if (!pop.isShowing(screen::noUnion)) pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
+    Screen* noUnion = pop.getDialog(screen::noUnion);
+    auto* join = pop.getDialog<NoUnionView>(screen::noUnion);
+    if (!noUnion || !join) return;
+    join->showJoinView();
+    performWithDelay(
+        *noUnion,
+        [] {
+            if (auto* shown = pop.getShowing<NoUnionView>(screen::noUnion)) shown->showUnionJoin();
+        },
+        kJoinAgain);
 }
 
 void powerLayer::fillBoosts() {

@@ -163,7 +163,7 @@ void uinfolayer::onFriend() {
     if (ChatControl::checkIsFriend(uid)) {
         close();
         pop.CloseAll();
-        pop.onShowPopDialog(screen::chat, ChatArgs{.page = ChatPage::Default});
+        pop.onShowPopDialog(screen::chat, ChatArgs{.page = ChatPage::Default, .uid = uid, .name = name});
         return;
     }
     friendSetting(FriendOperation::Invite, {uid});

@@ -54,14 +54,7 @@ void rewardLayer::onCreate() {
         check.setChecked(!check.isChecked());
     });
 
-    child<GiftRow>("view/list/gifts").onGiftTap([this](GiftSlot& slot) {
-        child<GiftBalloon>("tips").showOver(slot, kBalloonLeftEdge);
-    });
-    auto& catcher = child<Widget>("catcher");
-    catcher.setSwallowsTouches(false);
-    catcher.onTouch([this](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began) show("tips", false);
-    });
+    explainGifts(*this, child<GiftRow>("view/list/gifts"), child<Widget>("catcher"), kBalloonLeftEdge);
 }
 
 void rewardLayer::onShowReward(const RewardArgs& args) {

@@ -23,15 +23,7 @@ constexpr float kBalloonLeftEdge = 150;
 void taskInfoLayer::onCreate() {
     setPanelName("taskInfo");
     onTap("go", [this] { onBottom(); });
-    child<GiftRow>("rewards/items").onGiftTap([this](GiftSlot& slot) {
-        child<GiftBalloon>("tips").showOver(slot, kBalloonLeftEdge);
-    });
-    // Any touch puts the tip away, and still reaches what it lands on.
-    auto& catcher = child<Widget>("catcher");
-    catcher.setSwallowsTouches(false);
-    catcher.onTouch([this](Widget&, TouchPhase phase) {
-        if (phase == TouchPhase::Began) show("tips", false);
-    });
+    explainGifts(*this, child<GiftRow>("rewards/items"), child<Widget>("catcher"), kBalloonLeftEdge);
 }
 
 void taskInfoLayer::onShowTaskInfo() {

@@ -10,6 +10,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/view/union/badge_grid.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -25,7 +26,6 @@ namespace {
 
 constexpr int kTag = 1;
 constexpr int kGoldTag = 2408;
-constexpr int kBadgeSound = 109;
 constexpr std::size_t kTagBytes = 3;
 constexpr Id kHeadquarters = 1;
 constexpr Code kTaken = 3;
@@ -196,26 +196,15 @@ void noUnionLayer::initUnion2() {
     union2_init = true;
     auto& grid = child<Widget>("union_2/marks/grid");
     grid.removeAllChildren();
-    for (int mark = 1; mark <= MaxMarkNum; ++mark) {
-        Widget& cell = grid.addClone(child<Widget>("cell"));
-        cell.setTag(mark);
-        cell.setPicture("icon", getUnionIcon(mark));
-        cell.onTap([this, mark] {
-            selMark = mark;
-            selectOneMark();
-            playSound(kBadgeSound);
-        });
-    }
+    fillBadgeGrid(grid, child<Widget>("cell"), [this](int mark) {
+        selMark = mark;
+        selectOneMark();
+    });
     selectOneMark();
 }
 
 void noUnionLayer::selectOneMark() {
-    for (const auto& cell : child("union_2/marks/grid").children()) {
-        auto& shown = static_cast<Widget&>(*cell);
-        const bool chosen = shown.tag() == selMark;
-        shown.show("cover", !chosen);
-        shown.setSkin(chosen ? "gold" : "well");
-    }
+    markChosenBadge(child<Widget>("union_2/marks/grid"), selMark);
 }
 
 void noUnionLayer::showUnion_3() {

@@ -22,8 +22,8 @@ public:
     void returnBack() override;
 
     // The join page.
-    void showJoinView();
-    void showUnionJoin();
+    void showJoinView() override;
+    void showUnionJoin() override;
 
 private:
     enum class Page { Intro = 1, Badge, Settings, Name, Confirm, Join };

@@ -11,6 +11,7 @@
 #include "framework/screens/social.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/view/union/charter_seats.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -28,7 +29,6 @@ constexpr Tag kFillTag = 1;
 constexpr std::size_t kFirstCards = 10;
 constexpr float kCardSeconds = 0.01F;
 constexpr float kToHome = 0.2F;
-constexpr Id kCharter = 101;
 constexpr Color kGreyLabel{116, 123, 125};
 
 void tip(std::string_view source, TipStyle style = TipStyle::Warning) {
@@ -194,17 +194,7 @@ Long unionInfoLayer::getRank4Plus() const {
             break;
         }
     }
-    std::optional<CharterLevel> row;
-    Long effectValue = 0;
-    if (level > 0) {
-        const NetTable found = qz.dbmanager.sql_fetch_rows(
-            "select effect3, params3 from cfg_league_tech_levelup where id = ?", {kCharter * 100 + level});
-        if (!found.empty()) {
-            row = CharterLevel{found.row(1)["effect3"], found.row(1)["params3"]};
-            if (const EffectRow* effect = dd.cfgEffect.find(int(row->effect))) effectValue = effect->value;
-        }
-    }
-    return captainSeats(level, row, effectValue);
+    return charterSeats(level);
 }
 
 void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {

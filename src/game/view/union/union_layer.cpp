@@ -139,6 +139,10 @@ void unionLayer::onEnd() {
     if (qz.platform != Framework::kPlatformIos) cards().setPicture("gift/icon", "public/alpha.png");
     if (_index == 2) pop.onClosePopDialog(screen::unionShop);
     if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    // The gift boxes are its child too, and would show again, stale, at the next opening.
+    if (Screen* gifts = pop.getShowing(screen::unionGift); gifts && gifts->parent() == this) {
+        pop.onClosePopDialog(screen::unionGift);
+    }
     if (!isBeingReplaced()) hud().unSelectBtns();
 }
 

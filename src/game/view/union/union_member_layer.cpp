@@ -8,6 +8,7 @@
 #include "framework/screens/social.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/view/union/charter_seats.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -27,7 +28,6 @@ constexpr int kRankTag = 1001;
 constexpr Tag kFillTag = 1;
 constexpr std::size_t kFirstTiles = 10;
 constexpr float kTileSeconds = 0.01F;
-constexpr Id kCharter = 101;
 constexpr Long kMailRank = 3;
 
 Long myRank() {
@@ -36,18 +36,7 @@ Long myRank() {
 
 // The captains' seats, with the charter's bonus.
 Long getRank4Plus() {
-    const Long level = dd.myUnionTecs.findRow("id", kCharter)["level"];
-    std::optional<CharterLevel> row;
-    Long effectValue = 0;
-    if (level > 0) {
-        const NetTable found = qz.dbmanager.sql_fetch_rows(
-            "select effect3, params3 from cfg_league_tech_levelup where id = ?", {kCharter * 100 + level});
-        if (!found.empty()) {
-            row = CharterLevel{found.row(1)["effect3"], found.row(1)["params3"]};
-            if (const EffectRow* effect = dd.cfgEffect.find(int(row->effect))) effectValue = effect->value;
-        }
-    }
-    return captainSeats(level, row, effectValue);
+    return charterSeats(dd.myUnionTecs.findRow("id", kCharter)["level"]);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/hud/tips.h"
+#include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -23,8 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kMarks = 60;
-constexpr int kCellSound = 109;
 constexpr std::size_t kTagBytes = 3;
 constexpr Id kHeadquarters = 1;
 
@@ -160,13 +160,7 @@ void unionOptionLayer::changeUnionName() {
     if (name.empty() || tag.empty()) return tip("必须填写联盟名和联盟简称");
     if (tag.size() != kTagBytes) return tip("联盟简称必须是3个字符");
     if (dd.gold() < changeGold) {
-        hud().onShowSure({.title = langString("金币不足"),
-                          .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                          .onConfirm = [] { pop.onShowPopDialog(screen::charge); },
-                          .warningIcon = true,
-                          .redTitle = true,
-                          .buttons = SureButtons::Offer,
-                          .offerLabel = langString("充值")});
+        offerTopUp();
         return;
     }
     qz.net->rpc(allyNameRequest(RenameAction::Rename, name, tag), Mask::Clear);
@@ -226,26 +220,14 @@ void unionOptionLayer::initMark() {
     if (mark_init) return;
     mark_init = true;
     selMark = dd.myUnion["totem"];
-    auto& grid = child<Widget>("mark/marks/grid");
-    for (int mark = 1; mark <= kMarks; ++mark) {
-        Widget& cell = grid.addClone(child<Widget>("cell"));
-        cell.setTag(mark);
-        cell.setPicture("icon", getUnionIcon(mark));
-        cell.onTap([this, mark] {
-            selMark = mark;
-            selectOneMark();
-            playSound(kCellSound);
-        });
-    }
+    fillBadgeGrid(child<Widget>("mark/marks/grid"), child<Widget>("cell"), [this](int mark) {
+        selMark = mark;
+        selectOneMark();
+    });
 }
 
 void unionOptionLayer::selectOneMark() {
-    for (const auto& cell : child("mark/marks/grid").children()) {
-        auto& shown = static_cast<Widget&>(*cell);
-        const bool chosen = shown.tag() == selMark;
-        shown.show("cover", !chosen);
-        shown.setSkin(chosen ? "gold" : "well");
-    }
+    markChosenBadge(child<Widget>("mark/marks/grid"), selMark);
 }
 
 void unionOptionLayer::saveMark() {

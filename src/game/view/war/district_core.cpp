@@ -8,6 +8,7 @@
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
@@ -23,7 +24,6 @@ constexpr int kTag = 102;
 constexpr int kGarrison = 1, kTechnology = 2;
 constexpr Long kTopLevel = 20;
 constexpr Id kUnscaledTech = 3;
-constexpr float kTapSlop = 10;
 constexpr std::size_t kSlotsInALine = 5;
 constexpr int kSteps = 6;
 constexpr const char* kPicture = "images/active/861.png";
@@ -32,14 +32,6 @@ Count shownSoldiers(const WarMember& member) {
     Count total = 0;
     for (std::size_t i = 0; i < 22; ++i) total += member.soldiers[i];
     return total;
-}
-
-Widget::TouchHandler listTap(std::function<void(Widget&)> act) {
-    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
-        const Vec2 travel = sender.touch().travel();
-        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
-        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
-    };
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/world/world_control.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
@@ -22,7 +23,6 @@ namespace {
 constexpr int kTag = 2;
 constexpr int kItems = 1, kMines = 2, kSoon = 3;
 constexpr int kHome = 1;
-constexpr float kTapSlop = 10;
 
 const StrongholdRow* entryOf(int store, int pos) {
     for (const StrongholdRow& row : dd.cfgStrongHold) {
@@ -44,11 +44,7 @@ int storeRowEntry(int store, int pos) {
 void StrongholdInfoEx::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectTypeEx(index + 1); });
     child<Tabs>("type").onSelect([this](int index) { selectType(index + 1); });
-    const auto buy = [this](Widget& button, TouchPhase phase) {
-        const Vec2 travel = button.touch().travel();
-        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
-        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) onBuy(int(button.tag()));
-    };
+    const auto buy = listTap([this](Widget& button) { onBuy(int(button.tag())); });
     child<Widget>("item/buy").onTouch(buy);
     child<Widget>("item2/buy").onTouch(buy);
 }

@@ -12,6 +12,7 @@
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/war/war_bars.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -30,21 +31,11 @@ constexpr Long kMostSlots = 25;
 constexpr Long kFreeSlots = 3;
 constexpr Id kSlotItem = 1016;
 constexpr Id kSlotEffect = 1006;
-constexpr float kTapSlop = 10;
 constexpr float kSlideSeconds = 0.5F;
 constexpr std::size_t kIconsInARow = 3;
 constexpr float kOneRow = 296, kTwoRows = 579;
 constexpr int kSteps = 6;
 constexpr const char* kNextPicture = "public/img01_next.png";
-
-// A button in the slot list acts on touch end, and on a touch that the list took over while it had barely moved.
-Widget::TouchHandler listTap(std::function<void(Widget&)> act) {
-    return [act = std::move(act)](Widget& sender, TouchPhase phase) {
-        const Vec2 travel = sender.touch().travel();
-        const bool still = std::abs(travel.x) <= kTapSlop && std::abs(travel.y) <= kTapSlop;
-        if (phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && still)) act(sender);
-    };
-}
 
 void tip(const std::string& source, TipStyle style = TipStyle::Warning) {
     hud().onShowTips("\t" + langString(source), style);

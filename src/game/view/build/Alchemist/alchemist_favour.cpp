@@ -10,6 +10,7 @@
 #include "game/kit/amount_slider.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/Alchemist/alchemist_layer.h"
 #include "game/view/build/Alchemist/alchemist_state.h"
 #include "message/personal/alchemy.h"
@@ -40,16 +41,16 @@ Divination divination() {
 
 void AlchemistLayer::wireFavour() {
     Widget& page = child<Widget>("Panel");
-    page.child<Widget>("haogan/juan1").onTouch(tapOrDrag([this](Widget&) { onXingli(); }));
-    page.child<Widget>("haogan/juan2").onTouch(tapOrDrag([this](Widget&) { onHaogan(); }));
-    page.child<Widget>("haogan/juan3").onTouch(tapOrDrag([this](Widget&) { onFushi(); }));
-    page.child<Widget>("zhanbo/juan2").onTouch(tapOrDrag([this](Widget&) { onZhanbo(); }));
+    page.child<Widget>("haogan/juan1").onTouch(listTap([this](Widget&) { onXingli(); }));
+    page.child<Widget>("haogan/juan2").onTouch(listTap([this](Widget&) { onHaogan(); }));
+    page.child<Widget>("haogan/juan3").onTouch(listTap([this](Widget&) { onFushi(); }));
+    page.child<Widget>("zhanbo/juan2").onTouch(listTap([this](Widget&) { onZhanbo(); }));
 
     Widget& gifts = child<Widget>("haogan");
     for (int slot = 1; slot <= kGiftSlots; ++slot) {
         auto& box = gifts.child<CheckBox>(fmt::format("item{}", slot));
         box.setToggles(false);
-        box.onTouch(tapOrDrag([this](Widget& sender) { onCheck(sender); }));
+        box.onTouch(listTap([this](Widget& sender) { onCheck(sender); }));
     }
     amount().setRoundingUp(true);
     amount().child<EditBox>("edit").setMaxLength(5);
@@ -61,8 +62,8 @@ void AlchemistLayer::wireFavour() {
     }
     onTap("zhanbo/close", [this] { show("zhanbo", false); });
 
-    child<Widget>("item/sure").onTouch(tapOrDrag([](Widget& button) { hud().showHeChengView(int(button.tag())); }));
-    child<Widget>("item/fsdf").onTouch(tapOrDrag([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
+    child<Widget>("item/sure").onTouch(listTap([](Widget& button) { hud().showHeChengView(int(button.tag())); }));
+    child<Widget>("item/fsdf").onTouch(listTap([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
 }
 
 // The favour fades a point each 1000 s from what it was when the server last set it.

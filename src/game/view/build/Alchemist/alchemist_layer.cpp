@@ -12,6 +12,7 @@
 #include "framework/screens/hud.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/Alchemist/alchemist_state.h"
 #include "message/events/rewards.h"
 #include "message/global_message.h"
@@ -59,24 +60,24 @@ std::string effectLine(const EffectRow& effect, Long amount) {
 void AlchemistLayer::onCreate() {
     setPanelName("Alchemist");
     child<Tabs>("type/tabs").onSelect([this](int index) { onSelectType(index + 1); });
-    child<Widget>("type/help").onTouch(tapOrDrag([this](Widget&) { onHelp(); }));
+    child<Widget>("type/help").onTouch(listTap([this](Widget&) { onHelp(); }));
 
     Widget& page = child<Widget>("Panel");
     Widget& level = page.child<Widget>("shengji");
     for (int i = 1; i <= 6; ++i) {
         Widget& donation = level.child<Widget>(fmt::format("juan{}", i));
-        donation.onTouch(tapOrDrag([this](Widget& sender) { onJuan(int(sender.tag())); }));
-        level.child<Widget>(fmt::format("skill{}", i)).onTouch(tapOrDrag([this](Widget& icon) { onSkill(icon); }));
+        donation.onTouch(listTap([this](Widget& sender) { onJuan(int(sender.tag())); }));
+        level.child<Widget>(fmt::format("skill{}", i)).onTouch(listTap([this](Widget& icon) { onSkill(icon); }));
     }
     for (const char* dust : {"juan5", "juan6"})
         level.child<Widget>(dust).setPicture("icon", getToolsIcon(alchemy::kDust));
-    level.child<Widget>("pro/shengji").onTouch(tapOrDrag([this](Widget&) { onTupo(); }));
-    page.child<Widget>("wupo").onTouch(tapOrDrag([this](Widget&) { onShuxing(); }));
+    level.child<Widget>("pro/shengji").onTouch(listTap([this](Widget&) { onTupo(); }));
+    page.child<Widget>("wupo").onTouch(listTap([this](Widget&) { onShuxing(); }));
 
     onTap("tupo/close", [this] { show("tupo", false); });
     onTap("tupo/gold", [this] { onTuGold(); });
     onTap("shuxing/close", [this] { show("shuxing", false); });
-    child<Widget>("help/close").onTouch(tapOrDrag([this](Widget&) { show("help", false); }));
+    child<Widget>("help/close").onTouch(listTap([this](Widget&) { show("help", false); }));
     wireFavour();
 }
 

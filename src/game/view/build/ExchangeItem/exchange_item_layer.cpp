@@ -13,6 +13,7 @@
 #include "framework/screens/store.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "game/hud/tips.h"
 #include "message/global_message.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -72,13 +73,7 @@ void ExchangeItemLayer::getList() {
 void ExchangeItemLayer::onJoin() {
     if (!isOpen() || !_info) return;
     if (_info->needGold > getResource(Resource::Gold)) {
-        hud().onShowSure({.title = langString("金币不足"),
-                          .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                          .onConfirm = [] { pop.onShowPopDialog(screen::charge); },
-                          .warningIcon = true,
-                          .redTitle = true,
-                          .buttons = SureButtons::Offer,
-                          .offerLabel = langString("充值")});
+        offerTopUp();
         return;
     }
     send(exchangeRequest(ExchangeAction::Refresh));

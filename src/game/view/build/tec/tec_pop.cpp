@@ -15,6 +15,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
+#include "game/hud/tips.h"
 #include "game/view/build/builds_list_layer.h"
 #include "game/view/build/tec/tec_layer.h"
 #include "message/build/research.h"
@@ -296,13 +297,7 @@ void tecLayer::studyTec() {
 
 void tecLayer::onGold() {
     if (_price <= getResource(Resource::Gold)) return send(tecStudyRequest(ResearchAction(_type + 2), _selectid));
-    hud().onShowSure({.title = langString("金币不足"),
-                      .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                      .onConfirm = [] { pop.onShowPopDialog(screen::charge); },
-                      .warningIcon = true,
-                      .redTitle = true,
-                      .buttons = SureButtons::Offer,
-                      .offerLabel = langString("充值")});
+    offerTopUp();
 }
 
 void tecLayer::goPrePop() {

@@ -1,0 +1,504 @@
+#include "game/guide/guide_layer.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/base/clock.h"
+#include "engine/gfx/hole_node.h"
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/actions.h"
+#include "engine/scene/director.h"
+#include "engine/ui/label.h"
+#include "engine/ui/widget.h"
+#include "framework/camera.h"
+#include "framework/effects.h"
+#include "framework/layouts.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/tasks.h"
+#include "framework/screens/troops.h"
+#include "framework/screens/war.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "game/city/collection.h"
+#include "game/guide/guide_character.h"
+#include "game/pve/pve_layer.h"
+#include "game/view/build/open_plot.h"
+#include "game/world/world_control.h"
+#include "message/city/affairs.h"
+#include "message/city_message.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+#include "state/rules/guide_steps.h"
+
+namespace qelt {
+namespace {
+
+namespace gs = guide_steps;
+
+constexpr Tag kBoxTag = 222;
+constexpr Tag kDimTag = 10001;
+constexpr Tag kPortraitTag = 102;
+constexpr float kBoxFrameSeconds = 0.1F;
+constexpr int kFrames = 15;
+constexpr Vec2 kSkipPlace{90, 140};
+constexpr std::uint8_t kDimAlpha = 100;
+
+bool touchesInHole(int id) {
+    return id == 830 || id == 840 || id == 1100 || id == 2010 || id == 2050 || id == 2080;
+}
+
+int guideTypeOf(int id) {
+    const GuideStep* step = guide().find(id);
+    return step ? step->guideType : 0;
+}
+
+std::vector<Frame> framesOf(const std::string& family) {
+    std::vector<Frame> frames;
+    for (int n = 0; n < kFrames; ++n) frames.push_back(pictures().get(family + std::to_string(n) + ".png"));
+    return frames;
+}
+
+// The scene's map zoom and its map's offset within the map area, for the scenes that scroll a city map.
+struct MapView {
+    float zoom = 1;
+    Vec2 offset;
+    float mapAreaBottom = gs::kMapAreaBottom;
+    float mapAreaHeight = 0;
+};
+
+std::optional<MapView> cityView() {
+    if (!dd.cityLayer || !dd.mainUI) return std::nullopt;
+    const Rect area = hud().mapArea();
+    return MapView{dd.cityLayer->mapScale(), dd.cityLayer->mapOffset(), area.y, area.height};
+}
+
+std::optional<Vec2> twoNumbers(const std::string& text) {
+    const auto bar = text.find('|');
+    if (bar == std::string::npos) return std::nullopt;
+    try {
+        return Vec2{std::stof(text.substr(0, bar)), std::stof(text.substr(bar + 1))};
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+Ref<Node> createMaskSprite(Size size, Ref<Node> source, const Rect& stencil) {
+    constexpr float kSmallest = 100;
+    auto dim = makeNode<HoleNode>();
+    dim->setSize({size.width < kSmallest ? 720 : size.width, size.height < kSmallest ? 1280 : size.height});
+    dim->setHole(stencil);
+    dim->addChild(std::move(source));
+    return dim;
+}
+
+StepLayer::StepLayer() {
+    setName("GuideLayer");
+    setSize(director().screenSize());
+    initUI();
+}
+
+Node* StepLayer::infoView() {
+    return ui_infoview;
+}
+
+void StepLayer::initUI() {
+    _ui = loadUi("guide");
+    if (!_ui) return;
+    _ui->setSize(director().screenSize());
+    addChild(_ui, 0);
+    ui_arrow = &_ui->child<Widget>("img_arrow");
+    ui_prompt = &_ui->child<Widget>("img_prompt");
+    ui_infoview = &_ui->child<Widget>("infoview");
+    ui_besure = &_ui->child<Widget>("besure");
+    ui_besure->setVisible(false);
+    ui_besure->setSize(director().screenSize());
+    ui_besure->setPosition(0, 0);
+    ui_besure->onTap("warning/cacel", [this] { onPopCancel(); });
+    ui_besure->onTap("warning/sure", [this] { onPopSure(); });
+    pictures().addSheet("images/guide/guide_box/guide_box0.plist");
+    ui_arrow->setVisible(false);
+    ui_prompt->setVisible(false);
+    ui_infoview->setVisible(false);
+    ui_infoview->setAnchor({0, 0});
+    if (const Ref<Widget> skip = loadUi("guideClose")) {
+        skip->setPosition(kSkipPlace);
+        skip->onTap([this] { onSkip(); });
+        ui_infoview->addChild(skip, 20);
+    }
+}
+
+void StepLayer::Draw(GuideStep& step) {
+    curGuidData = &step;
+    removeChildByTag(kBoxTag);
+    Node* skip = ui_infoview ? ui_infoview->findChild("close") : nullptr;
+    Node* holder = ui_infoview ? ui_infoview->findChild("nvren") : nullptr;
+    if (step.id < 100) {
+        const int portrait = std::exchange(step.bid, 0);
+        if (skip) skip->setVisible(false);
+        if (_xsyd && holder) {
+            const bool painted = portrait >= 1 && portrait <= 3;
+            _xsyd->setVisible(!painted);
+            holder->removeChildByTag(kPortraitTag);
+            if (painted) showPortrait(*holder, portrait);
+        }
+    } else {
+        if (skip) skip->setVisible(true);
+        if (_xsyd) _xsyd->setVisible(true);
+        if (holder) holder->removeChildByTag(kPortraitTag);
+    }
+    setAnyPosByData(step);
+    setVisible(true);
+    _forWaiting = false;
+    widgetHide(true);
+    showPrompt();
+    showArrow();
+    showGuideInfo();
+    setDelayCall();
+    globalMark();
+    if (step.stopId > 0) saveStopId();
+}
+
+void StepLayer::setDelayCall() {
+    if (curGuidData->waitime > 0 && curGuidData->key != 8) _forWaiting = true;
+}
+
+void StepLayer::globalMark() {
+    if (ui_infoview) ui_infoview->show("quanjv", curGuidData->guideType == 1);
+}
+
+void StepLayer::setAnyPosByData(const GuideStep& step) {
+    const gs::Placement placed =
+        gs::place(step.arrowPos, step.clickRect, step.infoRect, step.datum, director().screenSize().height);
+    _arrowPos = placed.arrow;
+    if (placed.arrowDir) _arrowDir = *placed.arrowDir;
+    _clickRect = placed.hole;
+    _clickRectParsed = placed.hole;
+    _infoRect = placed.info;
+}
+
+void StepLayer::CreateGuideBox() {
+    GuideStep* current = guide().find(guide().curId);
+    const std::optional<MapView> view = cityView();
+    if (current && view) {
+        const float s = dd.pveLayer ? 1 : 0.8F;
+        std::optional<Vec2> mapPoint;
+        if (current->mapPos > 0) {
+            if (const PlotRow* plot = dd.cfgPos.find(current->mapPos)) {
+                const bool lifted = current->key != 2 && dd.mybuilds.findRow("pos", current->mapPos);
+                mapPoint = gs::plotPoint(plot->pos, plot->x, plot->y, plot->mod, lifted);
+            }
+        }
+        Vec2 offset = view->offset;
+        const auto moved = twoNumbers(current->sceneMovePos);
+        if (!mapPoint && current->mapPos <= 0 && moved && moved->x > 0 && moved->y > 0) {
+            mapPoint = *moved;
+            offset = gs::centredOffset(*moved, view->zoom, director().screenSize().width, view->mapAreaHeight);
+        }
+        if (mapPoint) {
+            const Vec2 onScreen = *mapPoint * view->zoom + offset + Vec2{0, view->mapAreaBottom};
+            const bool raised = current->mapPos > 0 && current->key == 2;
+            _clickRect = gs::holeAt(onScreen, _clickRect.size(), view->zoom, s, raised);
+            _arrowPos = gs::arrowOver(_clickRect);
+        }
+    }
+    const float height = director().screenSize().height;
+    if (current && current->id == 840 && dd.worldLayer) {
+        _clickRect.y =
+            gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 + _clickRect.height / 2;
+    }
+    if (current && current->id == 6015 && dd.mainUI) {
+        const Node* queues = hud().node().findChild("action/quelist");
+        if (queues && !queues->isVisible()) current->nextId = 6020;
+    }
+    if (current && (current->id == 2010 || current->id == 2050 || current->id == 2080) && dd.pveLayer) {
+        _clickRect.y -= (1280 - height) / 2;
+    }
+    if (_clickRect.width > 0 && _clickRect.height > 0 && dd.mainUI && curGuidData && curGuidData->key == -4) {
+        if (const Node* tip = hud().node().findChild("mainBtns/task/tips")) _clickRect.width = tip->size().width - 8;
+    }
+
+    if (_clickRect.width <= 0 || _clickRect.height <= 0) return;
+    const auto box = makeNode();
+    for (const gs::BoxPiece& piece : gs::boxPieces(_clickRect)) {
+        auto sprite = makeNode<Sprite>();
+        sprite->run(act::forever(act::animate(framesOf(piece.family), kBoxFrameSeconds)));
+        const bool whole = piece.shown == Rect{0, 0, piece.size.width, piece.size.height};
+        if (whole) {
+            sprite->setPosition(piece.centre);
+            box->addChild(sprite);
+            continue;
+        }
+        // A cut piece shows through a window of its visible size.
+        auto window = makeNode();
+        window->setClipsChildren(true);
+        window->setSize(piece.shown.size());
+        const Vec2 corner = piece.centre - piece.size.centre();
+        window->setPosition(corner + piece.shown.origin());
+        sprite->setPosition(piece.size.centre() - piece.shown.origin());
+        window->addChild(sprite);
+        box->addChild(window);
+    }
+    addChild(box, 1, kBoxTag);
+}
+
+void StepLayer::showPrompt() {
+    removeChildByTag(kDimTag);
+    promptLayer.reset();
+    CreateGuideBox();
+    if (_clickRect.width < 0 || _clickRect.height < 0) return;
+    const Size screen = director().screenSize();
+    const GuideStep* current = guide().find(guide().curId);
+    const std::uint8_t alpha = current && current->mask == 1 ? 0 : kDimAlpha;
+    const Ref<Node> dim =
+        createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, alpha), screen), _clickRect);
+    promptLayer = Handle<Node>(dim);
+    addChild(dim, -1, kDimTag);
+}
+
+void StepLayer::showArrow() {
+    if (!ui_arrow) return;
+    ui_arrow->setPosition(_arrowPos);
+    ui_arrow->setVisible(_arrowPos.x >= 0 && _arrowPos.y >= 0);
+    ui_arrow->stopAllActions();
+    constexpr float kTravel = 80, kSeconds = 0.6F;
+    switch (_arrowDir) {
+        case 0: ui_arrow->setVisible(false); break;
+        case 1:
+            ui_arrow->setRotation(0);
+            ui_arrow->run(act::forever(act::sequence(act::moveBy(0, {0, kTravel}), act::moveBy(kSeconds, {0, -kTravel}),
+                                                     act::delay(kSeconds))));
+            break;
+        case 2:
+            ui_arrow->setRotation(90);
+            ui_arrow->run(act::forever(act::sequence(act::moveBy(0, {kTravel, 0}), act::moveBy(kSeconds, {-kTravel, 0}),
+                                                     act::delay(kSeconds))));
+            break;
+        case 3:
+            ui_arrow->setRotation(-90);
+            ui_arrow->run(act::forever(act::sequence(act::moveTo(0, _arrowPos - Vec2{kTravel, 0}),
+                                                     act::moveBy(kSeconds, {kTravel, 0}), act::delay(kSeconds))));
+            break;
+        default: break;
+    }
+}
+
+void StepLayer::showGuideInfo() {
+    if (!ui_infoview || !curGuidData) return;
+    if (!curGuidData->guideInfo.empty()) {
+        ui_infoview->setPosition(_infoRect.origin());
+        ui_infoview->setVisible(true);
+        ui_infoview->setText("lab_info", guideText(curGuidData->guideInfo));
+    } else {
+        ui_infoview->setVisible(false);
+    }
+    if (!_first) return;
+    _first = false;
+    Node& holder = ui_infoview->child("nvren");
+    _xsyd = makeGuideCharacter(holder);
+    if (guide().curId < 100) {
+        if (_xsyd) _xsyd->setVisible(false);
+        showPortrait(holder, 1);
+    }
+}
+
+void StepLayer::widgetHide(bool shown) {
+    if (ui_infoview) ui_infoview->setVisible(shown);
+    if (ui_arrow) ui_arrow->setVisible(shown);
+    if (Node* dim = promptLayer.get()) dim->setVisible(shown);
+}
+
+void StepLayer::saveStopId() {
+    if (qz.net) qz.net->postMessage(guideStepRequest(curGuidData->stopId));
+    dd.myinfo.set("newbie", curGuidData->stopId);
+}
+
+bool StepLayer::claims(Vec2 point) const {
+    if (!isVisible() || !curGuidData || curGuidData->id != guide().curId) return false;
+    if (!_clickRect.contains(point)) return true;
+    const GuideStep& step = *curGuidData;
+    if (step.guideType == 1 || (step.guideType == 2 && step.mapPos > 0)) return true;
+    return step.id == 620 || step.id == 1140 || touchesInHole(step.id) || step.key == 2;
+}
+
+bool StepLayer::covers(Vec2 screenPoint) const {
+    return claims(screenPoint);
+}
+
+Claim StepLayer::touchBegan(const Touch& touch) {
+    if (!claims(touch.point)) {
+        if (isVisible() && curGuidData && curGuidData->id == guide().curId && _clickRect.contains(touch.point))
+            guide().isButtonClick = true;
+        return Claim::Decline;
+    }
+    if (_clickRect.contains(touch.point) && curGuidData->guideType != 1 &&
+        !(curGuidData->guideType == 2 && curGuidData->mapPos > 0)) {
+        if (curGuidData->id == 620) {
+            guide().isButtonClick = true;
+        } else if (curGuidData->id == 1140) {
+            goNextGuide();
+            guide().GuideCheck();
+        }
+    }
+    return Claim::Swallow;
+}
+
+void StepLayer::moveToBuilding(GuideStep& step) {
+    if (const auto built = dd.mybuilds.findRow("bid", step.bid)) {
+        step.mapPos = int(built["pos"]);
+        MoveMapPointToScreenCenter(step.mapPos, 1, float(step.scale) / 100);
+    }
+    goNextGuide();
+}
+
+void StepLayer::touchEnded(const Touch& touch) {
+    if (!curGuidData) return;
+    GuideStep& step = *curGuidData;
+    if (isVisible() && step.guideType == 1) {
+        if (step.key == 2) return moveToBuilding(step);
+        if (step.key == 3) {
+            MoveMapPointToScreenCenter(step.mapPos, 1, float(step.scale) / 100);
+            return goNextGuide();
+        }
+        goNextGuide();
+        guide().ShowMaskLayer(true);
+        guide().GuideCheck();
+        if (guide().curId == 816 && dd.worldLayer && guide().views) guide().views->playGuideArmature();
+        return;
+    }
+    if (_clickRect.contains(touch.point)) endInHole(step, touch.point);
+}
+
+void StepLayer::endInHole(GuideStep& step, Vec2 point) {
+    if (step.id == 620) return;
+    if (step.id == 830) {
+        goNextGuide();
+        if (dd.worldLayer && guide().gid47) {
+            dd.worldLayer->setSceneCenterByGid(*guide().gid47 - 1, false);
+            dd.worldLayer->showGid(*guide().gid47);
+        }
+        return;
+    }
+    if (step.id == 840) {
+        goNextGuide();
+        pop.onShowPopDialog(screen::chuzhen, worldControl()._cache.marchTarget());
+        worldControl().closeAll();
+        return;
+    }
+    if (step.key == 3) {
+        const int pos = step.mapPos, bid = step.bid;
+        if (bid == 0 && !dd.myLocks.findRow("pos", pos) && !dd.mybuilds.findRow("pos", pos)) {
+            qz.net->rpc(unlockLandRequest(pos), Mask::Clear);
+        } else if (bid != 0 && pos > 0 && bid > 0) {
+            onShowBuildsListNewbie(pos, bid);
+        }
+        goNextGuide();
+        guide().ShowMaskLayer(true);
+        guide().GuideCheck();
+        return;
+    }
+    if (step.key == 2) {
+        if (dd.cityLayer) makeEffects(step.mapPos, point);
+        if (step.bid > 0) return moveToBuilding(step);
+        if (step.id == 670) {
+            widgetHide(false);
+            removeChildByTag(kBoxTag);
+            return;
+        }
+        goNextGuide();
+        guide().GuideCheck();
+        return;
+    }
+    if (step.id == 1100) {
+        goNextGuide();
+        pop.onShowPopDialog(screen::goldActivity);
+        return;
+    }
+    if (step.id == 2010 || step.id == 2050 || step.id == 2080) {
+        auto* field = dynamic_cast<pveLayer*>(dd.pveLayer.get());
+        if (!field) return;
+        const int zombie = step.id == 2010 ? 6 : step.id == 2050 ? 7 : 8;
+        pop.onShowPopDialog(screen::pve, PveArgs{.zombie = zombie, .enemy = field->enemies()});
+        goNextGuide();
+        return;
+    }
+    if (step.mapPos > 0) {
+        step.bid > 0 ? onShowBuildsListNewbie(step.mapPos, step.bid) : onShowBuildsList(step.mapPos);
+        goNextGuide();
+        guide().ShowMaskLayer(true);
+    }
+}
+
+void StepLayer::goNextGuide() {
+    if (!curGuidData) return;
+    const int next = curGuidData->nextId;
+    const GuideStep* following = guide().find(next);
+    const bool keepUp =
+        guideTypeOf(guide().curId) == 1 && following && following->guideType == 1 && following->waitime <= 0;
+    if (!keepUp) widgetHide(false);
+    GuideControl& control = guide();
+    control._inGuide = false;
+    control.curId = next;
+    control._scale = following && next != 0 ? float(following->scale) / 100 : 0;
+    control.isButtonClick = false;
+    removeChildByTag(kBoxTag);
+}
+
+void StepLayer::checkDelay() {
+    if (!_forWaiting) return;
+    const bool listShown = dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
+    if (const auto jump = guide_steps::waitingJump(guide().curId, listShown)) {
+        guide().curId = *jump;
+        guide()._inGuide = false;
+    } else {
+        goNextGuide();
+    }
+    _forWaiting = false;
+}
+
+void StepLayer::onSkip() {
+    if (!ui_besure) {
+        guide().skip();
+        return;
+    }
+    onShowSure(
+        langString("警告"), langString("完成新手引导将获得一定的奖励，确定要跳过新手引导？"),
+        [] {
+            guide().skip();
+            showEmulatorGiftNotice();
+        },
+        true, 2);
+}
+
+void StepLayer::onShowSure(const std::string& title, const std::string& text, std::function<void()> callback, bool icon,
+                           int color) {
+    if (!ui_besure) return;
+    Widget& warning = ui_besure->child<Widget>("warning");
+    warning.child<Widget>("cacel").setText("chu_label", langString("取消"));
+    warning.child<Widget>("sure").setText("chu_label", langString("确定"));
+    Widget& info = warning.child<Widget>("info");
+    info.setText("label", title);
+    info.setText("info", text);
+    info.child("label").setColor(color == 1 ? Color{161, 175, 175} : Color{255, 0, 0});
+    info.show("icon", icon);
+    ui_besure->setVisible(true);
+    const float height = director().screenSize().height;
+    warning.setPosition(director().screenSize().width / 2, height / 2 + 100);
+    pop.showPopEffect(Effect::Zoom, warning);
+    _callback = std::move(callback);
+}
+
+void StepLayer::onPopSure() {
+    if (auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get())) layer->ui_besure->setVisible(false);
+    if (auto callback = std::exchange(_callback, nullptr)) callback();
+}
+
+void StepLayer::onPopCancel() {
+    if (ui_besure) ui_besure->setVisible(false);
+}
+
+}  // namespace qelt

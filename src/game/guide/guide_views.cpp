@@ -1,0 +1,97 @@
+#include "game/guide/guide_views.h"
+
+#include "engine/gfx/hole_node.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/director.h"
+#include "engine/ui/widget.h"
+#include "framework/layouts.h"
+#include "framework/upward/hud.h"
+#include "game/city/city_layer.h"
+#include "game/city/city_objects.h"
+#include "game/guide/guide_character.h"
+#include "game/guide/guide_layer.h"
+#include "game/world/gathering_lesson.h"
+#include "state/dd.h"
+
+namespace qelt {
+namespace {
+
+constexpr Tag kDimTag = 10001;
+constexpr Vec2 kSkipPlace{90, 140};
+constexpr std::uint8_t kDimAlpha = 100;
+
+class Views final : public GuideViews {
+public:
+    Ref<Node> createGuideLayer() override { return makeNode<StepLayer>(); }
+    Ref<Node> createGuideMaskLayer() override { return makeNode<GuideMaskLayer>(); }
+    Ref<Node> createGuideLayerEx(std::function<void()> onTouch) override {
+        return makeNode<GuideLayerExNode>(std::move(onTouch));
+    }
+    void landPlane() override {
+        if (CityLayer* city = findCity()) city->objects().addFj(true);
+    }
+    void playGuideArmature() override {
+        if (dd.worldLayer) qelt::playGuideArmature(dd.worldLayer->node(), [] { guide().QueryMinePos(); });
+    }
+};
+
+}  // namespace
+
+GuideMaskLayer::GuideMaskLayer() {
+    setName("GuideMaskLayer");
+    setSize(director().screenSize());
+    GuideLayer* layer = guide()._curGuideLayer.get();
+    const Ref<Widget> skip = loadUi("guideClose");
+    if (!skip) return;
+    skip->onTap([this] { onSkip(); });
+    closeBtn = Handle<Widget>(skip);
+    if (Node* info = layer ? layer->infoView() : nullptr) {
+        skip->setPosition(kSkipPlace);
+        info->addChild(skip, 21);
+    }
+}
+
+void GuideMaskLayer::onSkip() {
+    if (!guide()._curGuideLayer) {
+        guide().ShowMaskLayer(false);
+        return;
+    }
+    guide().skip();
+}
+
+GuideLayerExNode::GuideLayerExNode(std::function<void()> onTouch) : _callback(std::move(onTouch)) {
+    setName("GuideLayerEx");
+    const Size screen = director().screenSize();
+    setSize(screen);
+    _ui = loadUi("guide");
+    if (!_ui) return;
+    _ui->setSize(screen);
+    addChild(_ui, 0);
+    _ui->show("img_arrow", false);
+    _ui->show("img_prompt", false);
+    ui_infoview = &_ui->child<Widget>("infoview");
+    ui_infoview->setAnchor({0, 0});
+    ui_infoview->setPosition(10, Hud::kBottomBarHeight + 16);
+    ui_infoview->setVisible(false);
+    addChild(createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, kDimAlpha), screen), {}), -1, kDimTag);
+}
+
+void GuideLayerExNode::showText(const std::string& text) {
+    if (!ui_infoview) return;
+    Node& holder = ui_infoview->child("nvren");
+    holder.removeAllChildren();
+    ui_infoview->setVisible(true);
+    ui_infoview->setText("lab_info", text);
+    makeGuideCharacter(holder);
+}
+
+void GuideLayerExNode::touchEnded(const Touch&) {
+    if (isVisible() && _callback) _callback();
+}
+
+void installGuideViews() {
+    static Views views;
+    guide().views = &views;
+}
+
+}  // namespace qelt

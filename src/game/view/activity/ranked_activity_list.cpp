@@ -1,0 +1,306 @@
+// The list of the ranked activity screen: the blocks of each view of page 1, and the past medal rankings of page 2.
+#include <fmt/format.h>
+
+#include "engine/ui/list_view.h"
+#include "engine/ui/progress.h"
+#include "game/kit/gifts.h"
+#include "game/view/activity/ranked_activity_layer.h"
+#include "state/config/config.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/fixed_lists.h"
+#include "state/formats.h"
+#include "state/gift_display.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/rules/activities.h"
+
+namespace qelt {
+namespace {
+
+constexpr Id kMedalTable = 999, kMedalCommander = 27;
+constexpr int kRankRewards = 1, kMedalRewards = 2, kServerRewards = 3;
+constexpr Tag kTitleTag = 99;
+// clang-format off
+constexpr std::string_view kMedalText = "每次活动中我们会根据玩家的排名，发放勋章，每隔一定时间我们会根据玩家拥有的勋章数量，评比”最强指挥官”，获得史诗级奖励并永载Qelt史册！";
+constexpr std::string_view kPlayersRanked = "活动结束后，我们将为积分前100名的玩家发放排名奖励，并根据排名发放勋章，勋章用于评比“最强指挥官”。";
+constexpr std::string_view kAlliancesRanked = "活动中玩家获得的积分将纳入所在联盟的积分中。所有联盟成员可获得联盟排名对应的奖励。";
+constexpr std::string_view kPlayersAcross = "这是一个跨服活动，你将同其他服务器的玩家竞争丰厚的奖励。在活动期间，上榜玩家可以获得排名奖励。";
+constexpr std::string_view kAlliancesAcross = " 这是一个跨服活动，你将其他服务器的联盟竞争丰厚的奖励。我们将为在跨服活动中表现优异，跨服排名前10的联盟玩家发放额外丰厚的奖励。";
+// clang-format on
+
+std::string colon(std::string_view source) {
+    return langString(source) + ":";
+}
+
+std::string lineBack(int n) {
+    return n % 2 == 1 ? "public/v2/title3.png" : "public/v2/title4.png";
+}
+
+}  // namespace
+
+Widget* ActivityneiExLayer::findBlock(Block tag) const {
+    auto& list = child<ListView>("list");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) {
+        if (list.item(i).tag() == tag) return &list.item(i);
+    }
+    return nullptr;
+}
+
+Widget& ActivityneiExLayer::fillBlock(Block tag) {
+    Widget* block = findBlock(tag);
+    if (!block) {
+        constexpr const char* kModels[]{"", "timeBlock", "infoBlock", "progressBlock", "helpBox", "rewardBox"};
+        block = &child<ListView>("list").addClone(child<Widget>(kModels[tag]));
+        block->setTag(tag);
+    }
+    block->setVisible(true);
+    return *block;
+}
+
+void ActivityneiExLayer::collapse(Block tag) {
+    if (Widget* block = findBlock(tag)) block->setVisible(false);
+}
+
+Widget& ActivityneiExLayer::rebuild(Block tag) {
+    Widget& box = fillBlock(tag);
+    box.removeAllChildren();
+    return box;
+}
+
+Widget& ActivityneiExLayer::addLine(Widget& box, std::string_view text, int n) {
+    Widget& line = box.addClone(child<Widget>("textLine"));
+    line.setPicture("back", lineBack(n));
+    line.setText("text", text);
+    return line;
+}
+
+// The row of the activity's stages for the level at which the player joined it.
+const ActivityneiExLayer::Target* ActivityneiExLayer::stageRow(Id id) const {
+    if (!_info) return nullptr;
+    for (const auto& [key, row] : _Cfg_Activity_target) {
+        if (row.type == id && row.grade_lower <= _info->joinLevel && _info->joinLevel <= row.grade_up) return &row;
+    }
+    return nullptr;
+}
+
+// Each entry of the gift list goes into the slot of its number, with its count as the config writes it.
+void ActivityneiExLayer::fillSlots(Widget& row, const std::string& gifts) {
+    const std::vector<Gift> entries = giftPack(gifts);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        auto* slot = row.findChild<GiftSlot>(fmt::format("item{}", k + 1));
+        if (!slot) break;
+        slot->setVisible(true);
+        slot->setGift(entries[k]);
+        slot->setText("count", std::to_string(entries[k].count));
+    }
+}
+
+void ActivityneiExLayer::showList() {
+    auto& list = child<ListView>("list");
+    if (_type == 2) return showHistory(list);
+    const Id id = activityId();
+    switch (_SpecialType) {
+        case 1: showMyPoints(list, id); break;
+        case 2: showRanking(list, id); break;
+        default:
+            if (_iskua == 0) {
+                showMedals(list);
+            } else {
+                showServers(list, id);
+            }
+    }
+    list.scrollToTop();
+}
+
+void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
+    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
+    if (!_info || !kind) return;
+    const RankedActivity& a = *_info;
+    Widget& info = fillBlock(kInfoBlock);
+    info.show("timeRow", true);
+    info.setText("desc", langString(kind->disc1));
+    info.setText("caption", colon("我的积分"));
+    info.setText("value", std::to_string(a.activePoint));
+    info.setText("timeRow/time", getLeftTime(std::max<Seconds>(a.endTime - getServerTime(), 0), ":"));
+    info.show("medal", id == kMedalCommander);
+    if (id == kMedalCommander) info.setText("medal/count", fmt::format("X {}", a.bastPoint));
+    collapse(kTimeBlock);
+
+    Widget& progress = fillBlock(kProgressBlock);
+    progress.show("marks3", true);
+    progress.show("marks4", false);
+    progress.show("marks5", false);
+    const Target* row = stageRow(id);
+    if (row) {
+        for (std::size_t k = 0; k < 3; ++k)
+            progress.setText(fmt::format("marks3/mark{}", k + 1), std::to_string(row->target[k]));
+        progress.child<ProgressBar>("bar").setPercent(float(stagePercent(a.activePoint, row->target)));
+    }
+
+    Widget& help = rebuild(kHelpBox);
+    help.addClone(child<Widget>("titleLine")).setText(langString("如何赢得分数？"));
+    const std::pair<TextId, std::int64_t> lines[]{{kind->help1, kind->help1_num},
+                                                  {kind->help2, kind->help2_num},
+                                                  {kind->help3, kind->help3_num},
+                                                  {kind->help4, kind->help4_num},
+                                                  {kind->help5, kind->help5_num}};
+    for (int n = 1; n <= 5; ++n) {
+        const auto& [text, number] = lines[n - 1];
+        if (text >= 10) addLine(help, langString(text, number), n);
+    }
+
+    if (!row) return;
+    Widget& rewards = rebuild(kRewardBox);
+    rewards.addClone(child<Widget>("titleLine")).setText(colon("奖励"));
+    for (int stage = 1; stage <= 3; ++stage) {
+        Widget& line = rewards.addClone(child<Widget>("stageRow"));
+        line.setTag(stage);
+        line.child("btn").setTag(stage);
+        line.child("icon").setTag(stage);
+        constexpr const char* kIcons[]{"ico_ac3.png", "ico_ac2.png", "ico_ac1.png"};
+        line.setPicture("icon", kIcons[stage - 1]);
+        line.show("icon/num", stage == 1);
+        line.setText("icon/num", "3");
+        line.setText("goal", std::to_string(row->target[std::size_t(stage - 1)]));
+        fillSlots(line, row->reward[std::size_t(stage - 1)]);
+    }
+}
+
+void ActivityneiExLayer::showRanking(ListView& list, Id id) {
+    collapse(kTimeBlock);
+    if (isMedalFreeActivity(id) && _iskua == 0) {
+        collapse(kInfoBlock);
+    } else {
+        Widget& info = fillBlock(kInfoBlock);
+        info.show("medal", false);
+        info.show("timeRow", false);
+        std::string_view text;
+        if (id < 100) {
+            text = kPlayersRanked;
+        } else if (id > 100 && id < 998) {
+            text = kAlliancesRanked;
+        }
+        info.setText("desc", text.empty() ? std::string() : langString(text));
+        info.setText("caption", colon("排名奖励"));
+        info.setText("value", "");
+        info.setText("timeRow/time", "");
+    }
+    collapse(kProgressBlock);
+    collapse(kHelpBox);
+    showRewardBands(list, kRankRewards, id);
+}
+
+void ActivityneiExLayer::showMedals(ListView& list) {
+    if (!_info) return;
+    const RankedActivity& a = *_info;
+    setRankCount(a.bastRank > 0 ? std::to_string(a.bastRank) : std::string());
+    Widget& time = fillBlock(kTimeBlock);
+    if (a.bastEndTime > getServerTime()) time.setText("time", getLeftTime(a.bastEndTime - getServerTime(), ":"));
+    time.setText("count", fmt::format("X {}", a.bastPoint));
+
+    Widget& info = fillBlock(kInfoBlock);
+    info.show("timeRow", false);
+    info.show("medal", false);
+    info.setText("desc", langString(kMedalText));
+    info.setText("caption", colon("排名奖励"));
+    info.setText("value", "");
+    info.setText("timeRow/time", "");
+    collapse(kProgressBlock);
+    collapse(kHelpBox);
+    showRewardBands(list, kMedalRewards, kMedalTable);
+}
+
+void ActivityneiExLayer::showServers(ListView& list, Id id) {
+    Widget& info = fillBlock(kInfoBlock);
+    info.show("medal", false);
+    info.show("timeRow", false);
+    std::string_view text;
+    if (id < 100) {
+        text = kPlayersAcross;
+    } else if (id > 100 && id < 998) {
+        text = kAlliancesAcross;
+    }
+    info.setText("desc", text.empty() ? std::string() : langString(text));
+    info.setText("caption", langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
+    info.setText("value", "");
+    info.setText("timeRow/time", "");
+    collapse(kTimeBlock);
+    collapse(kProgressBlock);
+
+    Widget& help = rebuild(kHelpBox);
+    if (_info) {
+        for (std::size_t i = _info->ServerInfo.size(); i >= 1; --i)
+            addLine(help, KauServerName(_info->ServerInfo[i - 1].ServerId), int(i));
+    }
+    help.addClone(child<Widget>("titleLine")).setText(colon("排名奖励"));
+    showRewardBands(list, kServerRewards, id);
+}
+
+// The rows of a ranking's prizes: the activity's bands, the medal ranking's, or those across servers.
+void ActivityneiExLayer::showRewardBands(ListView&, int family, Id id) {
+    Widget& rewards = rebuild(kRewardBox);
+    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
+    if (!kind || kind->rankCount <= 0) return;
+    const std::map<Id, Band>& table = family == kServerRewards ? _Cfg_Server_Activity_ranking : _Cfg_Activity_ranking;
+    const std::size_t column = family == kServerRewards && _info ? std::size_t(_info->kuaRewardId - 1) : 0;
+    for (int r = 1; r <= kind->rankCount; ++r) {
+        Widget& line = rewards.addClone(child<Widget>("bandRow"));
+        line.setTag(r);
+        line.child("btn").setTag(r);
+        line.child("icon").setTag(r);
+        const auto found = table.find(id * 1000 + r);
+        if (r <= 3) {
+            line.setPicture("icon", fmt::format("images/icon/rank/no{}.png", r));
+            line.show("icon/num", false);
+        } else if (found != table.end()) {
+            const Band& band = found->second;
+            line.setPicture("icon", "images/icon/rank/tag01_union.png");
+            line.show("icon/num", true);
+            std::string text = std::to_string(band.ranking_lower);
+            if (band.ranking_lower != band.ranking_up)
+                text += family == kMedalRewards ? "+" : fmt::format("-{}", band.ranking_up);
+            line.setText("icon/num", text);
+        }
+        if (found != table.end() && column < 4) fillSlots(line, found->second.reward[column]);
+    }
+}
+
+void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& holder) {
+    const bool medal = place <= 3;
+    row.show("back", medal);
+    row.show("numPanel", !medal);
+    if (medal) {
+        row.setPicture("back", fmt::format("images/icon/rank/back_{}.png", place));
+        row.setPicture("icon", fmt::format("images/icon/rank/{}.png", place));
+    } else {
+        row.setText("numPanel/num", std::to_string(place));
+        row.setPicture("icon", "images/icon/rank/tag01_union.png");
+    }
+    row.setText("name", holder.name);
+    row.setPicture("face", getPlayerIcon(int(holder.ico)));
+}
+
+// One block for each past week held, found by its position, and filled again in place.
+void ActivityneiExLayer::showHistory(ListView& list) {
+    for (const auto& [pos, ranks] : _TotalHistoryList) {
+        Widget* block = nullptr;
+        for (std::size_t i = 0; i < list.itemCount() && !block; ++i) {
+            if (list.item(i).tag() == pos) block = &list.item(i);
+        }
+        if (!block) {
+            block = &list.addClone(child<Widget>("historyBlock"));
+            block->setTag(Tag(pos));
+        }
+        block->removeAllChildren();
+        const auto time = _TotalHistoryTime.find(pos);
+        Widget& title = block->addClone(child<Widget>("titleLine"));
+        title.setTag(kTitleTag);
+        title.setText(showData(time == _TotalHistoryTime.end() ? 0 : time->second));
+        for (Long place = 1; ranks.contains(place); ++place)
+            writeRank(block->addClone(child<Widget>("rankRow")), place, ranks.at(place));
+    }
+}
+
+}  // namespace qelt

@@ -1,0 +1,50 @@
+// Sending resources to an ally: an amount of each resource that both players' levels allow, chosen by slider or by
+// number, held to what the player has and to what may arrive after tax, with the travelling time on the Send button.
+#pragma once
+
+#include <array>
+#include <map>
+
+#include "engine/ui/edit_box.h"
+#include "framework/screen.h"
+#include "framework/screens/alliance.h"
+#include "state/rules/transport.h"
+
+namespace qelt {
+
+class Slider;
+
+class transportLayer : public Screen {
+public:
+    void onShowTransportLayer(const TransportReceiver& receiver);
+    bool onReturn() override;
+
+private:
+    void onCreate() override;
+    bool onBefore() override;
+    void onStart() override;
+    void onEnd() override;
+
+    void initCfg();
+    TransportTerms terms() const;
+    void updateGold();
+    void resetList();
+    void updateList();
+    void updateInfo();
+    void updateResNum(Resource resource, Count proposal, bool typed);
+    void sliderEvent(Resource resource, double percent);
+    void editBoxTextEventHandle(Resource resource, EditBox& box, EditEvent event);
+    void showTime();
+    void reset();
+    void onGo();
+    void onResourceTransport(Code code);
+    void openPop();
+    void closePop();
+
+    TransportReceiver _params;
+    std::array<Count, 5> _ress{};                  // by resource id, stone first, as the request carries them
+    std::map<Long, TransportTerms> _cfgTransport;  // by level
+    bool _timeShown = false;
+};
+
+}  // namespace qelt

@@ -1,0 +1,197 @@
+#include "game/view/union/christmas_tree_layer.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/ui/page_view.h"
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/kit/gifts.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "state/dd.h"
+#include "state/gift_display.h"
+#include "state/gift_list.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/christmas_tree.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kGoldTag = 2332;
+constexpr int kSlots = 5;
+constexpr const char* kTreeSkeleton = "images/active/tree";
+constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdanshu2_play",
+                                "dianliangshengdanshu3_play"};
+
+}  // namespace
+
+void ChristmasTreeLayer::onCreate() {
+    setPanelName("ChristmasTree");
+    onTap("pop2/close", [this] { onClosePop(); });
+    onTap("pop2/ok", [this] { onClosePop(); });
+    onTap("pop2/left", [this] {
+        auto& pages = child<PageView>("pop2/pages");
+        pages.turnTo(pages.currentPage() - 1);
+    });
+    onTap("pop2/right", [this] {
+        auto& pages = child<PageView>("pop2/pages");
+        pages.turnTo(pages.currentPage() + 1);
+    });
+    child<PageView>("pop2/pages").onPageTurned([this](PageView&) { exchangePage(); });
+    onTap("help", [this] { onHelp(); });
+    onTap("pop1/close", [this] { onClosePop1(); });
+}
+
+// The reward pages wait for their panel, so that the tree itself opens at once.
+void ChristmasTreeLayer::onShowChristmasTree() {
+    InitData();
+    updateGold();
+}
+
+bool ChristmasTreeLayer::onBefore() {
+    whileOpen(qz.net->registerEvent(kTag, Qmb_AllyXmasTreeAction,
+                                    [this](const XmasTree& result) { onAllyXmasTreeAction(result); }));
+    return true;
+}
+
+void ChristmasTreeLayer::onStart() {
+    getInfo();
+    whileOpen(qz.net->bindProperty(kGoldTag, "gold", [this] { updateGold(); }));
+}
+
+void ChristmasTreeLayer::onEnd() {
+    if (_tree) _tree->reset();
+    _tree = nullptr;
+    _card = nullptr;
+    _info.reset();
+    child<Widget>("list").removeAllChildren();
+    show("pop1", false);
+    show("pop2", false);
+}
+
+bool ChristmasTreeLayer::onReturn() {
+    if (child("pop2").isVisible()) {
+        onClosePop();
+        return true;
+    }
+    if (child("pop1").isVisible()) {
+        onClosePop1();
+        return true;
+    }
+    return false;
+}
+
+void ChristmasTreeLayer::InitData() {
+    _reward.clear();
+    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_christmas_tree")) {
+        _reward[row["level"]] = {row["needstar"], row.text("reward")};
+    }
+}
+
+// One page for each level from 1 while they follow each other. Pages made before stay, and so does the current one.
+void ChristmasTreeLayer::initPageView() {
+    auto& pages = child<PageView>("pop2/pages");
+    for (Long level = 1; _reward.contains(level); ++level) {
+        if (pages.pageCount() < level) pages.addClone(child<Widget>("page"));
+    }
+    showItemByIndex(pages.currentPage());
+}
+
+void ChristmasTreeLayer::showItemByIndex(int index) {
+    auto& pages = child<PageView>("pop2/pages");
+    setText("pop2/ok/okText", langString("确定"));
+    show("pop2/left", index > 0);
+    show("pop2/right", index < pages.pageCount() - 1);
+    if (index < 0 || index >= pages.pageCount()) return;
+    Widget& page = pages.page(index);
+    const Long level = index + 1;
+    page.setText("title", langString("提升圣诞树至Lv.{0}可获得", {level}));
+    const auto found = _reward.find(level);
+    const std::vector<Gift> gifts = found == _reward.end() ? std::vector<Gift>() : giftPack(found->second.reward);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        auto& shown = page.child<ItemSlot>(fmt::format("slot{}", slot + 1));
+        if (std::size_t(slot) < gifts.size()) {
+            const Gift& gift = gifts[std::size_t(slot)];
+            shown.setItem(getGiftsIcon(gift.kind, gift.id), getBoxColor(gift.kind, gift.id),
+                          std::to_string(gift.count));
+        } else {
+            shown.setItem("public/alpha.png", 0, "");
+        }
+    }
+}
+
+void ChristmasTreeLayer::exchangePage() {
+    showItemByIndex(child<PageView>("pop2/pages").currentPage());
+}
+
+void ChristmasTreeLayer::updateGold() {
+    child<GoldCounter>("gold").refresh();
+}
+
+void ChristmasTreeLayer::getInfo() {
+    qz.net->rpc(xmasTreeRequest(TreeAction::Info), Mask::Clear);
+}
+
+void ChristmasTreeLayer::onJuan() {
+    qz.net->rpc(xmasTreeRequest(TreeAction::Donate), Mask::Clear);
+}
+
+// The reader has told a refusal already; the card keeps what it showed.
+void ChristmasTreeLayer::onAllyXmasTreeAction(const XmasTree& result) {
+    if (!result.code.ok()) return;
+    _info = result;
+    if (result.type == TreeAction::Donate) hud().onShowTips("\t" + langString("圣诞快乐"), TipStyle::Good);
+    showList();
+}
+
+void ChristmasTreeLayer::showList() {
+    if (!_info) return;
+    if (!_card) {
+        _card = &child<Widget>("list").addClone(child<Widget>("treeItem"));
+        _card->child<Widget>("juan").onTouch(listTap([this](Widget&) { onJuan(); }));
+        _card->child<Widget>("stage/rewardBtn").onTap([this] { onOpenPop2(); });
+    }
+    if (!_tree) {
+        Widget& holder = _card->child<Widget>("stage/tree");
+        _tree = &holder.add<Skeleton>(kTreeSkeleton);
+        _tree->setPosition({holder.size().width / 2, holder.size().height / 2});
+    }
+    _tree->reset();
+    _tree->loop(kStages[treeStage(_info->nowlevel) - 1]);
+
+    _card->child<ItemSlot>("cane").setItem(getToolsIcon(int(_info->tid)), 3);
+    _card->setText("count", std::to_string(getToolsCount(_info->tid)));
+    const Long goal = treeGoalLevel(_info->nowlevel);
+    const auto level = _reward.find(goal);
+    const Count needed = level == _reward.end() ? 0 : level->second.needstar;
+    _card->child<ProgressBar>("bar").setPercent(treeProgress(_info->nowjifen, needed));
+    _card->setText("stage/level", fmt::format("Lv.{}", _info->nowlevel));
+    _card->setText("bar/points", fmt::format("{}/{}", _info->nowjifen, needed));
+}
+
+void ChristmasTreeLayer::onOpenPop2() {
+    show("pop2", true);
+    initPageView();
+    pop.showPopEffect(Effect::None, child("pop2"));
+}
+
+void ChristmasTreeLayer::onClosePop() {
+    show("pop2", false);
+}
+
+void ChristmasTreeLayer::onHelp() {
+    show("pop1", true);
+    pop.showPopEffect(Effect::None, child("pop1"));
+}
+
+void ChristmasTreeLayer::onClosePop1() {
+    show("pop1", false);
+}
+
+}  // namespace qelt

@@ -1,0 +1,217 @@
+#include "game/view/union/union_diplomacy_layer.h"
+
+#include <array>
+
+#include "engine/scene/actions.h"
+#include "engine/ui/list_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 1;
+constexpr Long kDiplomatRank = 5;
+constexpr std::size_t kRowsMadeAhead = 10;
+constexpr int kRowSound = 109;
+constexpr float kNudge = 20, kNudgeSeconds = 0.3F, kTopSeconds = 0.01F;
+
+// In the order of the filter tabs, and of the panel's.
+constexpr std::array kFilters{UnionRelation::Any, UnionRelation::Friend, UnionRelation::Neutral, UnionRelation::Enemy};
+constexpr std::array kRelations{UnionRelation::Friend, UnionRelation::Neutral, UnionRelation::Enemy};
+
+// Any relation but friends and enemies reads as neutral.
+UnionRelation shownRelation(UnionRelation relation) {
+    return relation == UnionRelation::Friend || relation == UnionRelation::Enemy ? relation : UnionRelation::Neutral;
+}
+
+template <std::size_t N>
+int indexOf(const std::array<UnionRelation, N>& all, UnionRelation relation) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (all[i] == relation) return int(i);
+    }
+    return 0;
+}
+
+}  // namespace
+
+void unionDiplomacyLayer::onCreate() {
+    child<ListView>("lists").onBounceBottom([this] {
+        if (!child("waiting").isVisible() && isVisible()) checkUpdate();
+    });
+    _spinner.attach(child("waiting/spinner"));
+    child<Tabs>("filters").onSelect([this](int index) { selectFilter(kFilters[std::size_t(index)]); });
+    child<Tabs>("pop/relations").onSelect([this](int index) { selectRelation(kRelations[std::size_t(index)]); });
+    onTap("pop/saveBtn", [this] {
+        if (selKey == 0 || selKey > _history.size()) return;
+        qz.net->rpc(allyRelationRequest(_history[selKey - 1].unionid, selRelation), Mask::Clear);
+    });
+    onTap("pop/closeBtn", [this] { closePop(); });
+}
+
+void unionDiplomacyLayer::onShowUnionDiplomacy() {}
+
+// Only the home's immediate show starts it.
+bool unionDiplomacyLayer::onBefore() {
+    return false;
+}
+
+void unionDiplomacyLayer::onStart() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_union_GetRankAlly, [this](const UnionRankPage& r) { onUpdate(r); }));
+    whileOpen(
+        net.registerEvent(kTag, Qmb_union_SetAllyRelationship, [this](const RelationResult& r) { updateRelation(r); }));
+    auto& list = child<ListView>("lists");
+    while (list.itemCount() < kRowsMadeAhead) list.addClone(child<Widget>("item")).setVisible(false);
+    _lastID = 0;
+    _isLast = false;
+    initState();
+    checkUpdate();
+}
+
+void unionDiplomacyLayer::onEnd() {
+    closePop();
+    auto& list = child<ListView>("lists");
+    for (std::size_t i = list.itemCount(); i-- > 0;) {
+        Widget& row = list.item(i);
+        if (qz.platform != Framework::kPlatformIos) row.setPicture("union_mark", "public/alpha.png");
+        if (i >= kRowsMadeAhead) {
+            list.removeItem(i);
+        } else {
+            row.setVisible(false);
+        }
+    }
+    _history.clear();
+    list.scrollToTop();
+    _lastID = 0;
+    _serach = UnionRelation::Any;
+    _isLast = false;
+    selKey = 0;
+    selRelation = UnionRelation::Neutral;
+}
+
+void unionDiplomacyLayer::initState() {
+    child<Tabs>("filters").select(indexOf(kFilters, _serach));
+}
+
+void unionDiplomacyLayer::checkUpdate() {
+    if (_isLast) return;
+    _spinner.spin(true);
+    qz.net->postMessage(allyRankRequest(UnionRanking::Power, _lastID, _serach));
+}
+
+// Every page of the ranking comes here; only those of the filter shown are kept.
+void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
+    _spinner.spin(false);
+    if (!page.code.ok()) return hud().onShowCodeTips(page.code);
+    _isLast = page.isLast;
+    if (page.filter == _serach && !page.rows.empty()) {
+        for (const UnionRankPage::Row& row : page.rows) {
+            if (row.rank >= 1 && std::size_t(row.rank) <= _history.size()) {
+                _history[std::size_t(row.rank - 1)] = row;
+            } else {
+                _history.push_back(row);
+            }
+        }
+    }
+    if (!page.rows.empty()) return updatePage();
+    hud().onShowTips("\t" + langString("没有此外交关系的联盟"));
+}
+
+void unionDiplomacyLayer::updatePage() {
+    auto& list = child<ListView>("lists");
+    const Vec2 before = list.offset();
+    bool drew = false;
+    for (std::size_t i = 0; i < _history.size(); ++i) {
+        const UnionRankPage::Row& held = _history[i];
+        if (held.rank <= _lastID) continue;
+        _lastID = held.rank;
+        while (list.itemCount() <= i) list.addClone(child<Widget>("item")).setVisible(false);
+        Widget& row = list.item(i);
+        row.setTag(Tag(i + 1));
+        row.setPicture("union_mark", getUnionIcon(int(held.totem)));
+        row.setText("short_text", "[" + held.short_ + "]");
+        row.setText("name_text", held.name);
+        row.setText("power", getFormatMoney(held.power));
+        showRelation(row, held.rels);
+        row.setVisible(true);
+        row.onTouch(listTap([this, i](Widget&) { rowTapped(i + 1); }));
+        drew = true;
+    }
+    if (drew && _history.size() > kRowsMadeAhead) {
+        list.scrollTo(before);
+        list.scrollBy({0, kNudge}, kNudgeSeconds);
+    }
+    if (_history.empty()) hud().onShowTips("\t" + langString("没有此外交关系的联盟"));
+}
+
+void unionDiplomacyLayer::showRelation(Widget& row, UnionRelation relation) const {
+    row.setPicture("rel", fmt::format("images/icon/rels/ic{}_union.png", int(shownRelation(relation))));
+}
+
+void unionDiplomacyLayer::selectFilter(UnionRelation filter) {
+    if (filter == _serach) return;
+    _serach = filter;
+    _lastID = 0;
+    _isLast = false;
+    _history.clear();
+    auto& list = child<ListView>("lists");
+    while (list.itemCount() > 0) list.removeItem(list.itemCount() - 1);
+    list.scrollToTop(kTopSeconds);
+    initState();
+    checkUpdate();
+}
+
+void unionDiplomacyLayer::rowTapped(std::size_t index) {
+    if (index == 0 || index > _history.size()) return;
+    const UnionRankPage::Row& row = _history[index - 1];
+    if (row.unionid == dd.myUnion["unionid"]) return hud().onShowTips("\t" + langString("自己的联盟无需设置外交！"));
+    if (dd.myUnion["unionofficial"] < kDiplomatRank) {
+        return hud().onShowTips("\t" + langString("您没有足够的联盟权限设置外交关系！"));
+    }
+    show("pop", true);
+    show("mask", true);
+    selKey = index;
+    updatePop();
+    playSound(kRowSound);
+}
+
+void unionDiplomacyLayer::updatePop() {
+    const UnionRankPage::Row& row = _history[selKey - 1];
+    setPicture("pop/union_mark", getUnionIcon(int(row.totem)));
+    setText("pop/short_text", "[" + row.short_ + "]");
+    setText("pop/name_text", row.name);
+    selRelation = shownRelation(row.rels);
+    child<Tabs>("pop/relations").select(indexOf(kRelations, selRelation));
+}
+
+void unionDiplomacyLayer::selectRelation(UnionRelation relation) {
+    selRelation = relation;
+}
+
+void unionDiplomacyLayer::closePop() {
+    if (!child("pop").isVisible()) return;
+    show("pop", false);
+    show("mask", false);
+    selKey = 0;
+}
+
+void unionDiplomacyLayer::updateRelation(const RelationResult& result) {
+    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (selKey == 0 || selKey > _history.size() || _history[selKey - 1].unionid != result.alliance) return;
+    _history[selKey - 1].rels = result.relation;
+    showRelation(child<ListView>("lists").item(selKey - 1), result.relation);
+    hud().onShowTips("\t" + langString("更改外交状态成功"), TipStyle::Good);
+    closePop();
+}
+
+}  // namespace qelt

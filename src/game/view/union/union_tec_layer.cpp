@@ -1,0 +1,266 @@
+#include "game/view/union/union_tec_layer.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/progress.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/alliance.h"
+#include "game/kit/gold_counter.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "message/global_message.h"
+#include "state/config/world_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/alliance_perks.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kGoldTag = 2509;
+constexpr Tag kTickerTag = 2501;
+constexpr Tag kBuffTag = 101;
+constexpr std::string_view kBuffSkeleton = "images/effect/lianmengkeji/lianmengkeji";
+constexpr std::string_view kBuffTrack = "Zikeji_animation";
+
+}  // namespace
+
+void unionTecLayer::onCreate() {
+    onTap("top/help", [this] { showHelp(); });
+    for (const UnionTecRow& row : dd.cfgUnionTec) {
+        Widget& slot = slotOf(row.techid);
+        slot.setTag(row.techid);
+        const Id tec = row.techid;
+        slot.onTouch(listTap([this, tec](Widget&) { selectTec(tec); }));
+    }
+    for (int i = 1; i <= 3; ++i) {
+        child<Widget>(fmt::format("utecinfo/button/btn_res_{}/btn", i)).onTap([this, i] { onDonationAttempt(i); });
+    }
+    child<Tabs>("pop/times").onSelect([this](int index) { selectTime(index + 1); });
+    onTap("utecinfo/progress/upgradebtn", [this] { upgrade(); });
+    onTap("utecinfo/board/activebtn", [this] { openPop(); });
+    onTap("pop/actbtn", [this] { qz.net->rpc(activateUnionTecRequest(_tid, _times), Mask::Clear); });
+    onTap("besure/warning/sure", [this] { qz.net->rpc(resetTecCoolDownRequest(), Mask::Clear); });
+    onTap("besure/warning/cacel", [this] { closeBesure(); });
+}
+
+// The replies are heard from the start of the opening, so that a tap during the fade loses none.
+void unionTecLayer::onShowUnionTec() {
+    updateGold();
+    _expUp = false;
+    for (const char* layer : {"masking", "pop2", "utecinfo", "pop", "besure"}) show(layer, false);
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_union_upUnionTec, [this](const Donation& r) { onUpUnionTec(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_upgradeUnionTec, [this](Code code) { onUpgradeUnionTec(code); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_actUnionTec, [this](const TecActivation& r) { onActUnionTec(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_union_ResetTecCD, [this](const TecCoolDown& r) { onResetTecCD(r); }));
+    whileOpen(net.registerEvent(kTag, Qmb_notify_SNUnionTec, [this] { onTecPush(); }));
+    whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { updateGold(); }));
+    if (!_setUp) {
+        _levels = ResearchLevels::read(qz.dbmanager);
+        if (const auto* charter = dd.cfgUnionTec.find(alliance_tec::kCharter)) _maxMainLevel = charter->maxlevel;
+        _setUp = true;
+    }
+    updateMainPage();
+}
+
+bool unionTecLayer::onBefore() {
+    return true;
+}
+
+void unionTecLayer::onStart() {
+    updateMainPage();
+}
+
+void unionTecLayer::onEnd() {
+    stopAction();
+    _lastLeft.clear();
+    if (qz.platform != Framework::kPlatformIos) {
+        for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).setPicture("icon", "public/alpha.png");
+        setPicture("utecinfo/board/icon/icon", "public/alpha.png");
+        for (int i = 1; i <= 3; ++i)
+            setPicture(fmt::format("utecinfo/button/btn_res_{}/btn/icon", i), "public/alpha.png");
+    }
+    for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).removeChildByTag(kBuffTag);
+}
+
+// The innermost layer first: the reset dialog, then the sheet's activation panel or the sheet, then the help.
+bool unionTecLayer::onReturn() {
+    if (child("besure").isVisible()) {
+        closeBesure();
+        return true;
+    }
+    if (isSheetOpen()) {
+        if (child("pop").isVisible()) {
+            closePop();
+        } else {
+            onCloseTecInfo();
+        }
+        return true;
+    }
+    if (child("pop2").isVisible()) {
+        closeHelp();
+        return true;
+    }
+    return false;
+}
+
+bool unionTecLayer::onClose() {
+    if (isOpen()) pop.onClosePopDialog(screen::unionTec);
+    return false;
+}
+
+Widget& unionTecLayer::slotOf(Id tec) const {
+    if (tec == alliance_tec::kCharter) return child<Widget>("mtec/tec101");
+    return child<Widget>(fmt::format("ctec/tec{}", tec));
+}
+
+void unionTecLayer::updateGold() {
+    child<GoldCounter>("money").refresh();
+}
+
+void unionTecLayer::showHelp() {
+    show("masking", true);
+    pop.showPopEffect(Effect::Rise2, child("pop2"));
+}
+
+void unionTecLayer::closeHelp() {
+    show("pop2", false);
+    show("masking", false);
+}
+
+void unionTecLayer::updateMainPage() {
+    const auto& u = dd.myUnion;
+    const bool officer = u["unionofficial"] > 0;
+    show("top/offier", officer);
+    show("top/people", !officer);
+    setText("top/offier/value1", getFormatMoney(u["nAllyFunds"]));
+    setText("top/offier/value2", getFormatMoney(u["unionpoint"]));
+    setText("top/people/value", getFormatMoney(u["unionpoint"]));
+    updateData();
+    updateInfo();
+}
+
+void unionTecLayer::updateData() {
+    _snapshot.clear();
+    for (const auto row : dd.myUnionTecs) {
+        _snapshot[row["id"]] = {row["level"], row["exp"], row["startime"], row["endtime"]};
+    }
+    for (const UnionTecRow& row : dd.cfgUnionTec) _snapshot.try_emplace(row.techid);
+}
+
+void unionTecLayer::updateInfo() {
+    stopAction();
+    const Snapshot& main = _snapshot[alliance_tec::kCharter];
+    setText("mtec/level/unionlv", fmt::format("{}/{}", main.level, _maxMainLevel));
+    setText("mtec/level/teclv", std::to_string(main.level));
+    setText("mtec/exppro/level", fmt::format("LV.{}", main.level));
+    auto& mainBar = child<ProgressBar>("mtec/exppro");
+    if (const auto need = _levels.nextNeed(alliance_tec::kCharter, main.level)) {
+        setText("mtec/exppro/exp", fmt::format("{}/{}", main.exp, *need));
+        mainBar.setPercent(researchPercent(main.exp, *need));
+    } else {
+        setText("mtec/exppro/exp", fmt::format("{}/0", main.exp));
+        mainBar.setPercent(0);
+    }
+    setPicture("mtec/tec101/icon", getUnionTecIcon(alliance_tec::kCharter));
+
+    bool running = false;
+    const Seconds now = getServerTime();
+    for (const UnionTecRow& row : dd.cfgUnionTec) {
+        if (row.techid == alliance_tec::kCharter) continue;
+        showSlot(row.techid);
+        const Snapshot& tec = _snapshot[row.techid];
+        running = running || tec.end - now > 0;
+    }
+    if (running) showAction();
+}
+
+void unionTecLayer::showSlot(Id id) {
+    Widget& slot = slotOf(id);
+    const Snapshot& tec = _snapshot[id];
+    slot.setText("level/level", fmt::format("LV.{}", tec.level));
+    const auto need = _levels.nextNeed(id, tec.level);
+    slot.child<ProgressBar>("level/exppro").setPercent(need ? researchPercent(tec.exp, *need) : 0);
+    slot.setPicture("icon", getUnionTecIcon(int(id)));
+    if (const auto* config = dd.cfgUnionTec.find(id)) slot.setText("name", langString(config->techname));
+    const Seconds left = tec.end - getServerTime();
+    const bool running = left > 0;
+    if (running) {
+        slot.setText("time/time", getLeftTime(left, ":"));
+        slot.child<ProgressBar>("time/pro").setPercent(filledPercent(left, tec.end - tec.start));
+    }
+    showBuff(slot, running);
+}
+
+void unionTecLayer::showBuff(Widget& slot, bool running) {
+    slot.child("time").setVisible(running);
+    Node* buff = slot.findChild<Node>(kBuffTag);
+    if (!running) {
+        if (buff) buff->setVisible(false);
+        return;
+    }
+    if (!buff) {
+        auto& skeleton = slot.add<Skeleton>(kBuffSkeleton);
+        skeleton.setTag(kBuffTag);
+        skeleton.setZOrder(10);
+        skeleton.setPosition(slot.size().centre());
+        skeleton.loop(kBuffTrack);
+        buff = &skeleton;
+    }
+    buff->setVisible(true);
+}
+
+void unionTecLayer::showAction() {
+    if (_ticking) return;
+    _ticking = true;
+    run(act::forever(act::sequence(act::delay(1), act::call([this] { tickBuffs(); }))), kTickerTag);
+}
+
+void unionTecLayer::stopAction() {
+    stopActionByTag(kTickerTag);
+    _ticking = false;
+}
+
+// Each second: the countdowns of the running buffs; a buff that has just ended redraws the page.
+void unionTecLayer::tickBuffs() {
+    const Seconds now = getServerTime();
+    for (std::size_t n = 1; n <= std::size_t(dd.myUnionTecs.rowCount()); ++n) {
+        const auto row = dd.myUnionTecs.row(n);
+        const Seconds left = row["endtime"] - now;
+        if (left > 0) {
+            const Id id = row["id"];
+            if (id != alliance_tec::kCharter && dd.cfgUnionTec.contains(id)) {
+                Widget& slot = slotOf(id);
+                slot.setText("time/time", getLeftTime(left, ":"));
+                slot.child<ProgressBar>("time/pro").setPercent(filledPercent(left, row["endtime"] - row["startime"]));
+            }
+            tickSheet(n, left);
+        } else if (const auto last = _lastLeft.find(n); last != _lastLeft.end() && last->second >= 0) {
+            _lastLeft[n] = left;
+            updateData();
+            updateInfo();
+            if (isSheetOpen()) showAction();
+            break;
+        }
+        _lastLeft[n] = left;
+    }
+    tickCoolDown();
+}
+
+void unionTecLayer::selectTec(Id tec) {
+    qz.net->rpc(donationRequest(tec, 0), Mask::Clear);
+}
+
+void unionTecLayer::onTecPush() {
+    if (isSheetOpen()) return donateTec(0);
+    updateMainPage();
+}
+
+}  // namespace qelt

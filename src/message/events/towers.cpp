@@ -1,0 +1,89 @@
+#include "message/events/towers.h"
+
+#include "framework/net_layer.h"
+#include "message/item_count.h"
+#include "message/reply_tips.h"
+#include "state/dd.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Cmd kXmasTower = 0x11f, kClimb = 0x145;
+constexpr int kXmasReserved = 42;   // after the difficulty of an info or a claim
+constexpr int kClimbReserved = 45;  // after the action
+constexpr int kClimbFightHead = 3;  // the reserved fields before the hero
+
+std::vector<Gift> readGifts(Message& m) {
+    return m.getList([](Message& row) {
+        const auto kind = GiftKind(row.getLong());
+        const int id = int(row.getLong());
+        return Gift{kind, id, row.getLong()};
+    });
+}
+
+XmasTowerResult onQmb_TowerXmasAction(Message& m) {
+    XmasTowerResult result{getCodeWithTip(m)};
+    if (!result.code.ok()) return result;
+    XmasOutcome& info = result.info;
+    m.read(info.type, info.Difficulty, info.Towerid);
+    m.skip(2);  // the event's start and end
+    for (int left = m.getCount(); left > 0; --left) {
+        XmasRecord record;
+        record.Diff = int(m.getLong()) + 1;
+        m.read(record.pass, record.havestar, record.awardstar);
+        result.records[record.Diff] = record;
+    }
+    m.read(info.result);
+    m.skip();  // soldiers sent
+    m.read(info.hurtAll, info.deadAll, info.starthp, info.endhp);
+    result.awards = readGifts(m);
+    return result;
+}
+
+// The reply writes the gold and the item that changed; the rewards come with the drop push or go to the screen.
+ClimbResult ontowerfightAction(Message& m) {
+    ClimbResult result{getCodeWithTip(m)};
+    if (!result.code.ok()) return result;
+    ClimbOutcome& info = result.info;
+    m.read(info.type, info.actresult);
+    const Count gold = m.getLong();
+    const ItemCount item = ItemCount::read(m);
+    m.skip();
+    m.read(info.fightresult, info.chuall, info.shangall, info.siall, info.startHp, info.endHp);
+    info.list = readGifts(m);
+    dd.gold(gold);
+    item.apply();
+    return result;
+}
+
+}  // namespace
+
+Message xmasTowerRequest(XmasAction action, int difficulty) {
+    return request(kXmasTower, action, Long(difficulty - 1)).addZeros(kXmasReserved);
+}
+
+std::optional<Message> xmasFightRequest(int difficulty, Long stage, const MarchChoice& troops) {
+    const std::vector<Long> block = troopBlock(dd, troops.soliders, troops.lianjin);
+    if (block.empty()) return std::nullopt;
+    return request(kXmasTower, XmasAction::Fight, Long(difficulty - 1), stage, troops.hid).add(block);
+}
+
+Message climbRequest(ClimbAction action) {
+    return request(kClimb, action).addZeros(kClimbReserved);
+}
+
+std::optional<Message> climbFightRequest(ClimbAttack attack, const MarchChoice& troops) {
+    const std::vector<Long> block = troopBlock(dd, troops.soliders, troops.lianjin);
+    if (block.empty()) return std::nullopt;
+    return request(kClimb, ClimbAction::Fight, attack).addZeros(kClimbFightHead).add(troops.hid).add(block);
+}
+
+void addTowerListeners() {
+    NetLayer& net = *qz.net;
+    net.addEventListener(Qmb_TowerXmasAction, onQmb_TowerXmasAction);
+    net.addEventListener(Qmb_towerfightAction, ontowerfightAction);
+}
+
+}  // namespace qelt

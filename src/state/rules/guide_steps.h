@@ -1,0 +1,53 @@
+// The geometry of a tutorial step: reading its rectangles, anchoring its hole on a city plot, the pieces of the
+// animated frame round the hole, and where a waiting step jumps once its action is done.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/geometry.h"
+
+namespace qelt::guide_steps {
+
+inline constexpr Rect kNoRect{-1000, -1000, 0, 0};
+inline constexpr Vec2 kNoPoint{-1000, -1000};
+inline constexpr float kMapAreaBottom = 214;  // the city's map begins above the bottom bar
+inline constexpr Size kCityMap{4096, 2208};
+
+// Where a step stands on a screen `screenHeight` high; y from the bottom.
+struct Placement {
+    Vec2 arrow = kNoPoint;
+    std::optional<int> arrowDir;  // none: the direction of the step before stays
+    Rect hole = kNoRect;
+    Rect info = kNoRect;
+};
+// `datum` 0 counts the y values down from the top edge.
+Placement place(const std::string& arrowPos, const std::string& clickRect, const std::string& infoRect, int datum,
+                float screenHeight);
+
+// The point of the city map that stands for a plot, from its corner and kind, for a plot anchor.
+Vec2 plotPoint(int pos, int x, int y, int mod, bool lifted);
+
+// The hole anchored on a map point that stands at `onScreen`: `size` at zoom `zoom`, for a scene whose marks are
+// `s` large; `raised` lifts it over a building's roof.
+Rect holeAt(Vec2 onScreen, Size size, float zoom, float s, bool raised);
+Vec2 arrowOver(const Rect& hole);
+
+// The map's offset that the camera reaches when it centres `point`, within the city map's edges.
+Vec2 centredOffset(Vec2 point, float zoom, float screenWidth, float mapAreaHeight);
+
+// One piece of the frame: a frame family, the centre of a whole piece and the part of it that shows, in the piece's
+// own space from its lower left corner.
+struct BoxPiece {
+    std::string family;
+    Vec2 centre;
+    Size size;
+    Rect shown;
+};
+std::vector<BoxPiece> boxPieces(const Rect& hole);
+
+// The step that a waiting step becomes when what it waits for has happened; none for its own next step.
+std::optional<int> waitingJump(int step, bool buildingListShown);
+
+}  // namespace qelt::guide_steps

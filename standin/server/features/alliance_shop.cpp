@@ -1,0 +1,90 @@
+// The alliance shop: the alliance's stock of each item of `cfg_league_shop`, which members of rank 2 and up buy with
+// their contribution at the charter's discount, and officers restock from the alliance's funds.
+#include "standin/server/alliances.h"
+#include "standin/server/server.h"
+#include "state/alliance_research.h"
+#include "state/rules/alliance_perks.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Code kNoAlliance = 26, kNoRight = 28, kNoFunds = 51, kNoPoints = 52, kNoStock = 53;
+constexpr Long kBuyer = 2, kOfficer = 4;
+enum class ShopAction { List = 0, Buy = 1, Restock = 3 };
+
+constexpr SavedTable kStock{"allianceShop", [] { return NetTable::plain({"key", "unionid", "id", "num"}); }};
+
+Long stockKey(Id alliance, Id item) {
+    return alliance * 100'000 + item;
+}
+
+TableRow stockOf(Server& server, Id alliance, Id item) {
+    NetTable& stock = server.world.table(kStock);
+    if (TableRow found = stock.findRow("key", stockKey(alliance, item))) return found;
+    return stock.upsert("key", stockKey(alliance, item)).set("unionid", alliance).set("id", item);
+}
+
+Long charterLevel(Player& p) {
+    return p.myUnionTecs.findRow("id", alliance_tec::kCharter)["level"];
+}
+
+void shopAction(Request& r) {
+    const auto action = ShopAction(r.getLong());
+    const Id item = r.getLong();
+    const Count count = r.getLong();
+    Player& p = r.player;
+    const Id alliance = p.myUnion["unionid"];
+    require(alliance > 0, kNoAlliance);
+    require(action == ShopAction::List || action == ShopAction::Buy || action == ShopAction::Restock);
+    Count answered = 0;
+    if (action != ShopAction::List) {
+        require(count > 0 && count <= kShopMaxAmount);
+        const NetTable listed =
+            r.server.db.sql_fetch_rows("select value, buy from cfg_league_shop where tid = ?", {item});
+        require(!listed.empty());
+        const TableRow stock = stockOf(r.server, alliance, item);
+        if (action == ShopAction::Buy) {
+            require(p.myUnion["unionofficial"] >= kBuyer, kNoRight);
+            require(stock["num"] >= count, kNoStock);
+            const Count price = allianceShopPrice(listed.row(1)["buy"], charterDiscount(r.server.db, charterLevel(p)));
+            require(p.myUnion["unionpoint"] >= price * count, kNoPoints);
+            p.myUnion.set("unionpoint", p.myUnion["unionpoint"] - price * count);
+            stock.add("num", -count);
+            p.addItem(item, count);
+            answered = p.itemCount(item);
+        } else {
+            const Count price = listed.row(1)["value"];
+            require(p.myUnion["unionofficial"] >= kOfficer && price >= 0, kNoRight);
+            const TableRow funds = r.server.world.table(kAlliances).findRow("unionid", alliance);
+            require(funds["nAllyFunds"] >= price * count, kNoFunds);
+            funds.add("nAllyFunds", -price * count);
+            stock.add("num", count);
+            for (Player* member : membersOf(r.server, alliance)) refreshAlliance(*member);
+            answered = count;
+        }
+    }
+    Message rows;
+    Long shown = 0;
+    for (const auto stock : std::as_const(r.server.world.table(kStock))) {
+        if (stock["unionid"] != alliance) continue;
+        rows.add(stock["id"], stock["num"], 0);
+        ++shown;
+    }
+    r.ok(action, item, answered, p.myUnion["unionpoint"], p.myUnion["nAllyFunds"], shown, rows.fields());
+}
+
+void seedStock(Server& server) {
+    constexpr std::pair<Id, Count> kStocked[]{{1003, 5}, {1004, 0},  {1016, 12}, {1018, 9},  {1026, 30}, {1025, 6},
+                                              {1005, 2}, {2001, 40}, {2002, 14}, {2011, 25}, {2021, 18}, {3001, 20},
+                                              {3002, 8}, {3003, 3},  {4001, 2},  {4011, 4}};
+    for (const auto& [item, count] : kStocked) stockOf(server, kFriendlyAlliance, item).set("num", count);
+}
+
+}  // namespace
+
+void alliance_shop(Server& server) {
+    server.on(0x11B, shopAction);
+    server.onNewWorld(seedStock);
+}
+
+}  // namespace qelt::server

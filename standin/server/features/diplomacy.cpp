@@ -1,0 +1,33 @@
+// The relations that an alliance's leader and deputies set towards other alliances: friends, neutral or enemies.
+// The alliances' ranking lists them by relation.
+#include "standin/server/alliances.h"
+#include "standin/server/joining.h"
+#include "standin/server/server.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Code kNoAlliance = 26, kNoRight = 28;
+constexpr Long kDiplomat = 5;
+constexpr Long kNeutral = 0, kFriends = 3, kEnemies = 4;
+
+void setRelation(Request& r) {
+    const Id other = r.getLong();
+    const Long wanted = r.getLong();
+    Player& p = r.player;
+    const Id mine = p.myUnion["unionid"];
+    require(mine > 0, kNoAlliance);
+    require(p.myUnion["unionofficial"] >= kDiplomat, kNoRight);
+    require(wanted == kNeutral || wanted == kFriends || wanted == kEnemies);
+    require(other != mine && r.server.world.table(kAlliances).findRow("unionid", other));
+    allianceRelation(r.server, mine, other) = wanted;
+    r.ok(other, wanted);
+}
+
+}  // namespace
+
+void diplomacy(Server& server) {
+    server.on(0x13E, setRelation);
+}
+
+}  // namespace qelt::server

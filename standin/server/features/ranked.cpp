@@ -1,0 +1,128 @@
+// One ranked activity's figures for the player, the week's medal ranking and three past ones. The player's points
+// follow their power, and the medal holders are lords of other kingdoms, in a fixed order.
+#include "standin/server/features/activity_runs.h"
+#include "standin/server/server.h"
+#include "state/time_units.h"
+
+namespace qelt::server {
+namespace {
+
+constexpr Long kAllServers = 2;
+constexpr int kNameWidth = 15, kTagWidth = 3;
+constexpr Count kPageRows = 10;
+constexpr Long kPlayerPlace = 17;  // in the medal ranking
+constexpr Count kPlayerMedals = 12;
+constexpr Long kPastRankings = 3;
+constexpr Long kPastRows = 6;
+constexpr Id kFirstHolder = 910'001;
+
+struct Holder {
+    const char* name;
+    const char* tag;
+    Long server;
+};
+
+constexpr Holder kHolders[]{
+    {"Ingrid", "SBL", 12},  {"Bastian", "EMB", 26}, {"Mireille", "", 3},    {"Tobiah", "FRP", 12},
+    {"Saskia", "GLF", 40},  {"Leopold", "", 7},     {"Dimitra", "NOW", 26}, {"Caspian", "STO", 1},
+    {"Evangeline", "", 18}, {"Hakon", "RDB", 3},    {"Isolde", "TDR", 12},  {"Maximo", "", 26},
+    {"Perpetua", "LLT", 7}, {"Ragnar", "OAK", 1},   {"Solveig", "", 40},    {"Cyrus", "SBL", 18},
+    {"Octavia", "EMB", 3},  {"Emrys", "", 12},      {"Fenna", "FRP", 26},   {"Gideon", "GLF", 7},
+    {"Henrike", "", 1},     {"Ivo", "NOW", 40},     {"Juniper", "STO", 18}, {"Kasimir", "", 3},
+};
+
+// The medal ranking of the week: the holders in order, the player at their place.
+struct Place {
+    Id uid;
+    Long server;
+    Id face;
+    std::string name, tag;
+    Count medals;
+};
+
+std::vector<Place> medalRanking(Player& p) {
+    std::vector<Place> places;
+    for (std::size_t n = 0; n < std::size(kHolders); ++n) {
+        const Holder& h = kHolders[n];
+        places.push_back({kFirstHolder + Id(n), h.server, Id(1001 + n % 24), h.name, h.tag, Count(60 - 2 * n)});
+    }
+    const Place own{p.uid(), 1, p.myinfo["face"], p.name(), p.myUnion.text("unionflag"), kPlayerMedals};
+    places.insert(places.begin() + (kPlayerPlace - 1), own);
+    return places;
+}
+
+Message& addPlace(Message& m, Long rank, const Place& place) {
+    m.add(rank, place.uid, place.server, place.face, FixedText{place.name, kNameWidth},
+          FixedText{place.tag, kTagWidth});
+    return m.add(SuperLong{place.medals}, Long(0)).addZeros(3);
+}
+
+struct Week {
+    Seconds start, end;
+};
+
+Week weekOf(Server& server, int back = 0) {
+    const Seconds today = server.dayStart(), week = 7 * kDay;
+    const Seconds start = today - today % week - back * week;
+    return {start, start + week};
+}
+
+void rankedActivity(Request& r) {
+    const Id realId = r.getLong();
+    const NetTable runs = activityRuns(r.player);
+    const ConstTableRow run = runs.findRow("realId", realId);
+    require(run);
+    Player& p = r.player;
+    const Long iskua = run["iskua"];
+    const Count points = p.power() / 40 + run["id"] * 10;
+    const Week medals = weekOf(r.server);
+    Message m;
+    m.add(run["type"], run["id"], run["startTime"], run["endTime"], realId, iskua).addZeros(3);
+    m.add(medals.start, medals.end, SuperLong{kPlayerMedals}, kPlayerPlace, Long(p.level()));
+    m.add(SuperLong{points}, Long(14), Long(iskua != 0 ? 37 : 0), Long(iskua == kAllServers ? 1 : 2)).addZeros(8);
+    if (iskua == 0) {
+        m.add(Long(0));
+    } else {  // the player's server and the two of its group
+        const Long servers[][2]{{2, 26}, {1, 1}, {3, 12}};
+        m.add(Long(std::size(servers)));
+        for (const auto& [rank, server] : servers)
+            m.add(rank, server, SuperLong{9'000'000 - rank * 1'300'000}).addZeros(8);
+    }
+    r.ok(m.fields());
+}
+
+void medalPage(Request& r) {
+    const Count held = r.getLong();
+    const std::vector<Place> places = medalRanking(r.player);
+    const Count from = std::clamp<Count>(held, 0, Count(places.size()));
+    const Count to = std::min<Count>(from + kPageRows, Count(places.size()));
+    const Week week = weekOf(r.server);
+    Message m;
+    m.add(week.start, week.end, Long(to == Count(places.size()) ? 1 : 0), kPlayerPlace, SuperLong{kPlayerMedals});
+    m.add(Long(to - from));
+    for (Count n = from; n < to; ++n) addPlace(m, n + 1, places[std::size_t(n)]);
+    r.ok(m.fields());
+}
+
+// Past rankings count back from the last; past the third the third comes again.
+void pastMedalRanking(Request& r) {
+    const Long pos = std::clamp<Long>(r.getLong() + 1, 1, kPastRankings);
+    const Week week = weekOf(r.server, int(pos));
+    Message m;
+    m.add(pos, week.start, week.end, kPastRows);
+    for (Long n = 0; n < kPastRows; ++n) {
+        const Holder& h = kHolders[std::size_t((n * 5 + pos * 3) % Long(std::size(kHolders)))];
+        addPlace(m, n + 1, {kFirstHolder + n, h.server, 1001 + (n + pos) % 24, h.name, h.tag, 70 - 7 * n - pos});
+    }
+    r.ok(m.fields());
+}
+
+}  // namespace
+
+void ranked(Server& server) {
+    server.on(0x57, rankedActivity);
+    server.on(0x59, medalPage);
+    server.on(0x5a, pastMedalRanking);
+}
+
+}  // namespace qelt::server

@@ -1,0 +1,188 @@
+// The battle replay on its clock: its steps, its health bars, the result popup and the way out.
+#include <gtest/gtest.h>
+
+#include "engine/ui/progress.h"
+#include "framework/popups.h"
+#include "framework/screens/war.h"
+#include "game/battle/army_sprite.h"
+#include "game/battle/battle_layer.h"
+#include "game/battle/result_layer.h"
+#include "game/hud/battle_strip.h"
+#include "message/fight_report.h"
+#include "state/lang.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+constexpr Id kEnemy = 8;
+
+class BattleReplay : public HudFixture {
+protected:
+    BattleReplay() {
+        dd.uid = kUid;
+        pop.add(screen::result, &resultLayer::onShowPvpResult, {.layout = "battle/result", .level = Level::Child});
+    }
+
+    // Frame by frame on the game clock.
+    void play(Millis span) {
+        for (Millis done = 0; done < span; done += 16) {
+            clock.advance(16);
+            step();
+        }
+    }
+
+    static FightReport fight(FightSideId winner, std::vector<FightTroops> troops) {
+        FightReport report{.result = winner};
+        report.A.info = {{.type = FightParticipant::Type::Player, .id = kUid, .name = "Lord", .level = 12}};
+        report.B.info = {{.type = FightParticipant::Type::Player, .id = kEnemy, .name = "Varga", .level = 20}};
+        report.B.union_Name2 = "IRN";
+        report.amyInfo = std::move(troops);
+        report.resInfo = {{.playerid = kUid, .itemType = GiftKind(3), .itemCnt = 1250}};
+        return report;
+    }
+
+    static std::string health(const char* side) { return textAt(fmt::format("battle/progress/{}/hp", side)); }
+    static double percent(const char* side) {
+        return cityUI().child<ProgressBar>(fmt::format("battle/progress/{}/progress", side)).percent();
+    }
+    static const ReplayState& state() { return findBattle()->state(); }
+    static resultLayer* result() { return pop.getShowing<resultLayer>(screen::result); }
+};
+
+TEST_F(BattleReplay, PlacesAttacksLosesAndEnds) {
+    runBattleScene(std::make_shared<FightReport>(fight(
+        FightSideId::A, {{kUid, 3, 400, 100}, {kUid, 1, 200, 200}, {kEnemy, 2, 300, 300}, {kEnemy, 101, 100, 40}})));
+    step();
+    ASSERT_TRUE(findBattle());
+    EXPECT_EQ(textAt("battle/info/blue"), "[IRN]Varga");
+    EXPECT_EQ(textAt("battle/info/red"), "Lord");
+    EXPECT_EQ(textAt("battle/info/red_level/level"), "12");
+    EXPECT_EQ(health("red"), "600/600");
+
+    play(900);
+    EXPECT_EQ(state().base.step, 0);
+    play(200);  // placed a second after the report was read
+    EXPECT_EQ(state().base.step, 1);
+    EXPECT_EQ(state().red.armys.at(0)->_index_state, TroopState::Ready);
+    EXPECT_FALSE(findBattle()->getArmyByPos(_red_index, 1));  // wiped out in the report, so nothing holds it
+    EXPECT_EQ(findBattle()->getArmyByPos(_red_index, 2)->sid(), 3);
+
+    play(3200);  // then the attack
+    EXPECT_EQ(state().base.step, 2);
+    EXPECT_EQ(state().red.armys.at(0)->_index_state, TroopState::Attacking);
+    EXPECT_EQ(state().red.armys.at(0)->_index_hp, 200);  // the first loss pass waits a second
+
+    play(60'000);
+    EXPECT_EQ(state().base.step, 3);
+    EXPECT_TRUE(findBattle()->stop);
+    EXPECT_EQ(state().red.cur, 300);
+    // The defence keeps its count, so the defender's bar ends above nothing.
+    EXPECT_EQ(health("blue"), "100/400");
+    EXPECT_EQ(health("red"), "300/600");
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->child<Widget>("box/head/title").text(), langString("战斗胜利"));
+    EXPECT_EQ(result()->child<Widget>("box/kill").text(), "300");
+    EXPECT_EQ(result()->child<Widget>("box/lose").text(), "300");
+    EXPECT_EQ(result()->child("box/loot/res1").tag(), 21);  // wood, in the first slot
+}
+
+TEST_F(BattleReplay, TheBlockBehindAWipedOutOneClosesUp) {
+    std::vector<FightTroops> troops{{kEnemy, 2, 100, 0}};
+    // Four kinds: three in front, of which the wiped-out one is the smallest, and one behind it.
+    for (const auto& [sid, power, lost] :
+         std::vector<std::tuple<Id, Count, Count>>{{1, 100, 100}, {2, 300, 0}, {3, 400, 0}, {4, 500, 0}}) {
+        troops.push_back({kUid, sid, power, lost});
+    }
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::B, troops)));
+    play(1100 + 3200 + 1000);
+    battleLayer& field = *findBattle();
+    EXPECT_EQ(field.getArmyByPos(_red_index, 1)->sid(), 1);
+    EXPECT_EQ(field.getArmyByPos(_red_index, 4)->sid(), 4);
+    play(12'000);
+    EXPECT_EQ(field.getArmyByPos(_red_index, 1)->sid(), 4);
+    EXPECT_FALSE(field.getArmyByPos(_red_index, 4));
+}
+
+TEST_F(BattleReplay, EffectsPlayWhileTheFightLastsAndNoneStartsAfterIt) {
+    runBattleScene(std::make_shared<FightReport>(
+        fight(FightSideId::A,
+              {{kUid, 16, 800, 200}, {kUid, 25, 300, 100}, {kEnemy, 16, 800, 400}, {kEnemy, 201, 200, 200}})));
+    const auto effects = [] {
+        const auto& children = findBattle()->children();
+        return std::count_if(children.begin(), children.end(),
+                             [](const Ref<Node>& child) { return child->zOrder() == battleLayer::kEffectsZ; });
+    };
+    long most = 0;
+    while (state().base.step < 3) {
+        play(100);
+        most = std::max(most, long(effects()));
+    }
+    EXPECT_GT(most, 0);
+    play(6000);
+    EXPECT_EQ(effects(), 0);
+    play(6000);
+    EXPECT_EQ(effects(), 0);
+}
+
+TEST_F(BattleReplay, ASideThatFieldedNothingShowsAnEmptyBar) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 50, 0}})));
+    play(1100);
+    EXPECT_EQ(health("blue"), "0/0");
+    EXPECT_EQ(percent("blue"), 0);
+    EXPECT_EQ(percent("red"), 100);
+}
+
+TEST_F(BattleReplay, AnEmptyFieldEndsHalfASecondAfterPlacing) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::B, {})));
+    play(1100);
+    EXPECT_EQ(state().base.step, 3);
+    EXPECT_FALSE(result());
+    play(600);
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->child<Widget>("box/head/title").text(), langString("战斗失败"));
+}
+
+TEST_F(BattleReplay, ADefeatAfterAVictoryKeepsNothingOfIt) {
+    FightReport won = fight(FightSideId::A, {});
+    won.resInfo = {{.playerid = kUid, .itemType = GiftKind(3), .itemCnt = 1250},
+                   {.playerid = kUid, .itemType = GiftKind(6), .itemCnt = 900}};
+    runBattleScene(std::make_shared<FightReport>(won));
+    play(2000);
+    ASSERT_TRUE(result());
+    Widget& title = result()->child<Widget>("box/head/title");
+    constexpr Color kGold{255, 222, 0, 255};
+    EXPECT_EQ(title.color(), kGold);
+    EXPECT_EQ(result()->child<Widget>("box/loot/res1/count").text(), "1.2K");
+    EXPECT_EQ(result()->child("box/loot/res1").tag(), 21);
+    EXPECT_TRUE(result()->child("box/loot/res2").isVisible());
+
+    ReplayState lost = findBattle()->state();
+    lost.base.result = 2;
+    result()->showReport(lost);
+    EXPECT_EQ(title.text(), langString("战斗失败"));
+    EXPECT_NE(title.color(), kGold);
+    for (int slot = 1; slot <= 5; ++slot) {
+        EXPECT_FALSE(result()->child(fmt::format("box/loot/res{}", slot)).isVisible()) << slot;
+    }
+}
+
+TEST_F(BattleReplay, LeavingTakesTheResultAlongAndANewReplayHasItAgain) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {})));
+    play(2000);
+    ASSERT_TRUE(result());
+    Screen* popup = pop.getDialog(screen::result);
+    enterFakeCity();
+    step();
+    EXPECT_FALSE(pop.isShowing(screen::result));
+    EXPECT_EQ(popup->parent(), nullptr);
+    EXPECT_EQ(pop.showCount(), 0);
+
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {})));
+    play(2000);
+    ASSERT_TRUE(result());
+    EXPECT_EQ(result()->parent(), findBattle());
+}
+
+}  // namespace
+}  // namespace qelt::test

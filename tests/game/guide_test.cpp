@@ -1,0 +1,197 @@
+// The tutorial's controller and its step layer, over a fake city and HUD, with steps of the tests' own.
+#include <gmock/gmock.h>
+
+#include "engine/scene/director.h"
+#include "engine/scene/touch_dispatcher.h"
+#include "framework/life_cycle.h"
+#include "framework/upward/guide_control.h"
+#include "game/guide/guide_layer.h"
+#include "game/guide/guide_views.h"
+#include "state/dd.h"
+#include "tests/support/reader_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+constexpr Cmd kStepSave = 0x149;
+
+class GuideTest : public ReaderFixture {
+protected:
+    GuideTest() {
+        installGuideViews();
+        scene().addChild(makeNode(), 21, GuideControl::kContainerTag);
+        tutorial()._init = true;
+        tutorial()._isOver = false;
+        add({.id = 300, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "100|100|200|100", .nextId = 310});
+        add({.id = 310, .sceneId = 1, .guideType = 1, .popname = "0", .nextId = 999});
+    }
+
+    static GuideControl& tutorial() { return guide(); }
+    static void add(GuideStep step) { guide().cfg_guideData[step.id] = std::move(step); }
+    static void build(int bid, int level) {
+        dd.mybuilds.append().set("pos", 100 + bid).set("bid", bid).set("level", level);
+    }
+    static StepLayer* layer() { return dynamic_cast<StepLayer*>(guide()._curGuideLayer.get()); }
+
+    // A check, and the frames of its drawing delay.
+    bool checkAt(int step) {
+        tutorial().curId = step;
+        const bool passed = tutorial().GuideCheck();
+        wait(0.1F);
+        return passed;
+    }
+    std::vector<Long> saves() const {
+        std::vector<Long> steps;
+        for (const Message& message : sent) {
+            if (message.getCmd() == kStepSave) steps.push_back(message.fields().back().number);
+        }
+        return steps;
+    }
+};
+
+TEST_F(GuideTest, ANewPlayerStartsAtTheFirstStepAndAnEndedOneStaysOver) {
+    struct Case {
+        Long saved;
+        int step;
+        bool over;
+    };
+    for (const auto [saved, step, over] :
+         {Case{0, 1, false}, Case{300, 300, false}, Case{-999, -999, true}, Case{4242, 4242, true}}) {
+        tutorial()._isOver = false;
+        sent.clear();
+        dd.myinfo.set("newbie", saved);
+        EXPECT_EQ(tutorial().init(), over) << saved;
+        EXPECT_EQ(tutorial().curId, step) << saved;
+        EXPECT_EQ(saves(), saved == 0 ? std::vector<Long>{1} : std::vector<Long>{}) << saved;
+    }
+    EXPECT_EQ(dd.myinfo["newbie"], 4242);
+    tutorial()._isOver = true;
+    tutorial().init();
+    EXPECT_EQ(tutorial().curId, GuideControl::kSkipped);
+    EXPECT_FALSE(checkAt(300));
+}
+
+TEST_F(GuideTest, APassedStepHoldsTheScreenUntilItIsDrawnAndRefusesFurtherChecks) {
+    tutorial().curId = 300;
+    EXPECT_TRUE(tutorial().GuideCheck());
+    EXPECT_TRUE(tutorial().isMaskShowing());
+    EXPECT_FALSE(director().touches().movesEnabled());
+    EXPECT_FALSE(tutorial().GuideCheck());
+    wait(0.1F);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->drawnStep(), 300);
+    EXPECT_EQ(layer()->hole(), (Rect{100, 100, 200, 100}));
+    // A refused check changes nothing, not even the mask.
+    EXPECT_FALSE(tutorial().GuideCheck());
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(tutorial()._inGuide);
+}
+
+TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
+    const Scope releases = listenToNativeEvents();
+    ASSERT_TRUE(checkAt(300));
+    bool tapped = false;
+    auto& button = scene().add<Widget>();
+    button.setTouchable(true);
+    button.setSize({720, 1280});
+    button.onTap([&] { tapped = true; });
+    tap(Vec2{500, 500});
+    EXPECT_FALSE(tapped);
+    EXPECT_FALSE(tutorial().isButtonClick);
+    tap(Vec2{150, 150});
+    EXPECT_TRUE(tapped);
+    // The button's release moved the tutorial on, and the mask holds the screen until the next check.
+    EXPECT_EQ(tutorial().curId, 310);
+    EXPECT_TRUE(tutorial().isMaskShowing());
+    EXPECT_FALSE(layer()->covers({500, 500}));
+}
+
+TEST_F(GuideTest, AStepWithNowhereToBeDrawnGivesTheScreenBack) {
+    scene().removeChildByTag(GuideControl::kContainerTag);
+    EXPECT_FALSE(checkAt(300));
+    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(director().touches().movesEnabled());
+}
+
+TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
+    add({.id = 1380, .sceneId = 1, .popname = "0", .nextId = 999});
+    add({.id = 1360, .sceneId = 1, .popname = "0", .nextId = 999});
+    add({.id = 1400, .sceneId = 1, .popname = "0", .nextId = 999});
+    add({.id = 800, .sceneId = 1, .popname = "0", .factorType = 1, .factorId = 1, .factorLv = 3, .nextId = 999});
+    add({.id = 1005, .sceneId = 1, .popname = "0", .nextId = 999});
+    build(1, 5);
+    EXPECT_TRUE(checkAt(1380));  // it asks for a level of exactly 4
+    tutorial().stopGuide();
+    EXPECT_FALSE(checkAt(1360));
+    EXPECT_EQ(tutorial().curId, 1400);
+    EXPECT_FALSE(checkAt(800));
+    EXPECT_EQ(tutorial().curId, 1005);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(director().touches().movesEnabled());
+}
+
+TEST_F(GuideTest, AStepPassesOnceUnlessItEndsAStage) {
+    ASSERT_TRUE(checkAt(300));
+    tutorial()._inGuide = false;  // as a screen that wrote the step would leave it
+    EXPECT_FALSE(checkAt(300));
+    tutorial().cfg_guideData[300].step = 1;
+    EXPECT_TRUE(checkAt(300));
+}
+
+TEST_F(GuideTest, APlotGivenToTheCheckAnchorsTheStep) {
+    tutorial().curId = 300;
+    EXPECT_TRUE(tutorial().GuideCheck(402));
+    EXPECT_EQ(tutorial().cfg_guideData[300].mapPos, 402);
+}
+
+TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
+    ASSERT_TRUE(checkAt(300));
+    tutorial().stopGuide();
+    EXPECT_FALSE(tutorial()._curGuideLayer);
+    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().preId);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(director().touches().movesEnabled());
+    EXPECT_TRUE(checkAt(300));  // the resumed step is not taken for a repeat
+}
+
+TEST_F(GuideTest, ARefusedPositionQueryEndsTheStep) {
+    ASSERT_TRUE(checkAt(300));
+    tutorial().QueryMinePos();
+    pump(Message(0x104b, Code(1)));
+    EXPECT_FALSE(tutorial()._curGuideLayer);
+    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_EQ(tutorial().curId, 300);
+    EXPECT_FALSE(tutorial().gid47);
+}
+
+TEST_F(GuideTest, TheMasksSkipEndsTheTutorialOnlyWhenAStepIsThere) {
+    tutorial().ShowMaskLayer(true);
+    Node* bare = fakeHud->findChild("guidemask");
+    ASSERT_TRUE(bare);
+    EXPECT_FALSE(layer());
+    ASSERT_TRUE(checkAt(300));
+    EXPECT_EQ(layer()->infoView()->children().back()->zOrder(), 20);  // the layer's own skip alone
+    bare->removeFromParent();
+    tutorial().ShowMaskLayer(true);
+    tutorial().ShowMaskLayer(false);  // as the step is drawn
+    Node* skips = layer()->infoView();
+    ASSERT_TRUE(skips);
+    // The mask's own lies over the layer's.
+    Node* maskSkip = skips->children().back().get();
+    EXPECT_EQ(maskSkip->name(), "close");
+    skips->setVisible(true);
+    skips->setPosition(10, 300);
+    tap(*maskSkip);
+    EXPECT_TRUE(tutorial()._isOver);
+    EXPECT_EQ(tutorial().curId, GuideControl::kSkipped);
+    EXPECT_EQ(saves(), std::vector<Long>{-999});
+    EXPECT_EQ(dd.myinfo["newbie"], -999);
+    EXPECT_FALSE(tutorial().isMaskShowing());
+    EXPECT_TRUE(director().touches().movesEnabled());
+}
+
+}  // namespace
+}  // namespace qelt::test

@@ -1,0 +1,69 @@
+// The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches; `tap-hole` taps the
+// middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
+// (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, and `touch-moves on|off`
+// whether a drag reaches the maps and lists.
+#include "engine/scene/director.h"
+#include "engine/scene/touch_dispatcher.h"
+#include "game/guide/guide_layer.h"
+#include "state/dd.h"
+#include "tools/driver/journey.h"
+
+namespace qelt::drive {
+namespace {
+
+constexpr Millis kLongestStepDelay = 4000;
+
+StepLayer* drawnLayer() {
+    auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get());
+    return layer && layer->isVisible() && layer->drawnStep() == guide().curId ? layer : nullptr;
+}
+
+void awaitStep(Journey& journey, Step& step) {
+    const int wanted = int(step.number());
+    const Millis longest = step.accept("within") ? step.duration() : kLongestStepDelay;
+    const auto drawn = [wanted] {
+        const StepLayer* layer = drawnLayer();
+        return layer && layer->drawnStep() == wanted && !guide().isMaskShowing();
+    };
+    if (journey.rig().waitUntil(drawn, longest)) return;
+    const StepLayer* layer = drawnLayer();
+    throw Error("step {} is not drawn: the tutorial is at {}, {}", wanted, guide().curId,
+                layer ? fmt::format("showing {}", layer->drawnStep()) : std::string("showing none"));
+}
+
+void tapHole(Journey& journey, Step&) {
+    const StepLayer* layer = drawnLayer();
+    if (!layer) throw Error("no step is drawn");
+    const Rect& hole = layer->hole();
+    const bool open = hole.width > 0 && hole.height > 0;
+    tapAt(journey.rig(), open ? hole.centre() : director().screenSize().centre());
+}
+
+void expectStep(Journey& journey, Step& step) {
+    const int wanted = int(step.number());
+    if (!journey.rig().waitUntil([wanted] { return guide().curId == wanted; }))
+        throw Error("the tutorial is at {}", guide().curId);
+}
+
+void expectSaved(Journey& journey, Step& step) {
+    const Long wanted = step.number();
+    if (!journey.rig().waitUntil([wanted] { return dd.myinfo["newbie"] == wanted; }))
+        throw Error("the saved step is {}", dd.myinfo["newbie"]);
+}
+
+void expectMoves(Journey&, Step& step) {
+    const bool wanted = step.text() == "on";
+    if (director().touches().movesEnabled() != wanted) throw Error("touch moves are {}", wanted ? "off" : "on");
+}
+
+}  // namespace
+
+void addGuideVerbs(Verbs& verbs) {
+    verbs["step"] = awaitStep;
+    verbs["tap-hole"] = tapHole;
+    verbs["guide-at"] = expectStep;
+    verbs["guide-saved"] = expectSaved;
+    verbs["touch-moves"] = expectMoves;
+}
+
+}  // namespace qelt::drive
