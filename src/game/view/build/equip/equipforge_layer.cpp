@@ -8,6 +8,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/equip/forge_queue.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -44,7 +45,7 @@ void equipforgeLayer::onCreate() {
             if (phase == TouchPhase::Ended) onSelectType(type);
         });
     }
-    child<Widget>("item").onTap([this](Widget& item) { openMake(item.tag()); });
+    child<Widget>("item").onTouch(listTap([this](Widget& item) { openMake(item.tag()); }));
     _page = _type = 1;
 }
 
@@ -99,7 +100,7 @@ void equipforgeLayer::showEquip() {
         if (!item) {
             item = &list.addClone(child<Widget>("item"));
             item->setTag(Tag(n));
-            item->child<Widget>("ok").onTap([this, n] { openMake(int(n)); });
+            item->child<Widget>("ok").onTouch(listTap([this, n](Widget&) { openMake(int(n)); }));
         }
         fillItem(*item, _equiplist[n - 1]);
     }

@@ -14,6 +14,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/equip/forge_queue.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
@@ -85,7 +86,7 @@ void equipmakeLayer::addSections() {
         section(kPro).onTap(fmt::format("q{}", quality), [this, quality] { selectPro(quality); });
     }
     for (int slot = 1; slot <= kForgeSlots; ++slot) {
-        slotWidget(slot).onTap([this, slot] { choice(slot); });
+        slotWidget(slot).onTouch(listTap([this, slot](Widget&) { choice(slot); }));
         slotWidget(slot).onTap("have", [this, slot] { showTip(slot); });
     }
     section(kEquip).onTap("help", [this] { openPop2(); });

@@ -8,6 +8,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
 #include "game/view/build/equip/equipmake_layer.h"
 #include "game/view/build/equip/forge_queue.h"
 #include "state/config/item_rows.h"
@@ -23,13 +24,8 @@ namespace {
 constexpr int kPickSound = 212;
 constexpr int kLeastCells = 5;
 constexpr float kSlide = 0.5F;
-constexpr float kTapSlack = 10;
 constexpr float kLowered = -200;  // with the detail out of sight
 constexpr Color kShort{255, 0, 0}, kEnough{255, 255, 255};
-
-bool isSmallMove(Vec2 travel) {
-    return std::abs(travel.x) <= kTapSlack && std::abs(travel.y) <= kTapSlack;
-}
 
 }  // namespace
 
@@ -58,11 +54,7 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
         Widget& cell = list.addClone(panel.child<Widget>("cell"));
         cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color),
                                                fmt::format("x{}", getToolsCount(id)));
-        cell.child<ItemSlot>("select").onTouch([this, &cell, id](Widget& sender, TouchPhase phase) {
-            const bool tapped =
-                phase == TouchPhase::Ended || (phase == TouchPhase::Cancelled && isSmallMove(sender.touch().travel()));
-            if (tapped) chooseCell(cell, id);
-        });
+        cell.child<ItemSlot>("select").onTouch(listTap([this, &cell, id](Widget&) { chooseCell(cell, id); }));
     }
     for (std::size_t blank = items.size(); blank < kLeastCells; ++blank) {
         Widget& cell = list.addClone(panel.child<Widget>("cell"));
