@@ -1,8 +1,9 @@
 #include "framework/cloud.h"
 
+#include "engine/base/diagnostics.h"
+
 #include "engine/anim/skeleton.h"
 #include "engine/scene/director.h"
-#include "framework/not_yet_available.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
@@ -121,7 +122,7 @@ void yunClose(SceneKind target, SceneChange change) {
     }
     std::function<void()> build = builderOf(target, change);
     if (!build) {
-        notYetAvailable(fmt::format("scene {}", int(target)));
+        diagnose("no scene is installed for {}", int(target));
         return hud().showMask(false);
     }
     leaveScreens(target, change.keepScreens);

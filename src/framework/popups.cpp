@@ -1,12 +1,13 @@
 // The popup manager's registry, its openings and its queries. Effects and closing are in popups_effects.cpp.
 #include "framework/popups.h"
 
+#include "engine/base/diagnostics.h"
+
 #include <algorithm>
 
 #include "engine/gfx/pictures.h"
 #include "engine/ui/layout.h"
 #include "framework/layouts.h"
-#include "framework/not_yet_available.h"
 #include "framework/platform.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
@@ -96,7 +97,7 @@ bool PopupManager::open(ScreenName key, Node* givenParent, const void* args) {
     Row* row = findRow(key);
     if (!row) {
         cclog("未注册的面板 {}", key.name);
-        notYetAvailable(key.name);
+        diagnose("no screen is registered as {}", key.name);
         return false;
     }
     platform_clearAllInputText();

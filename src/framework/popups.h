@@ -69,7 +69,8 @@ public:
     }
     bool isRegistered(ScreenName key) const { return _rows.contains(key.name); }
 
-    // Opens a screen of level 1, 3 or 4; false when it is refused. A key without a row is `notYetAvailable`.
+    // Opens a screen of level 1, 3 or 4; false when it is refused. A key without a row opens nothing, with a
+    // diagnostic.
     template <class Args>
     bool onShowPopDialog(ScreenKey<Args> key, const std::type_identity_t<Args>& args) {
         return open(key, nullptr, &args);

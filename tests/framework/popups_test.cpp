@@ -222,9 +222,11 @@ TEST_F(Popups, NoWayOfFailingLeavesTheIndicatorOrARegistrationBehind) {
     EXPECT_FALSE(isIndicatorUp());
 }
 
-TEST_F(Popups, AKeyWithoutARowIsNotYetAvailable) {
+TEST_F(Popups, AKeyWithoutARowOpensNothingAndIsReported) {
+    Complaints complaints;
     EXPECT_FALSE(open(kFirst));
-    EXPECT_THAT(fakeHud->tips, ElementsAre(FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
+    EXPECT_TRUE(fakeHud->tips.empty());
+    EXPECT_EQ(complaints.diagnostics.size(), 1U);
 }
 
 TEST_F(Popups, AHostedScreenWaitsForTheMenuAndSurvivesBeingStartedTwice) {

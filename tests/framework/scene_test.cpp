@@ -68,14 +68,15 @@ TEST_F(Cloud, ARefusalChangesNothingButTheMask) {
     dd.myinfo.set("level", 2);
     dd.mybuilds.append().set("bid", 12).set("level", 1);
     scenes().runBattleScene = nullptr;
+    Complaints complaints;
     for (const SceneKind target : {SceneKind::World, SceneKind::Pve, SceneKind::Battle}) {
         fakeHud->masked = true;
         yunClose(target);
         EXPECT_FALSE(fakeHud->masked || isCloudy());
     }
     EXPECT_THAT(fakeHud->tips,
-                ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"},
-                            FakeHud::Tip{"\t该功能尚未开放，敬请期待！"}));
+                ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"}));
+    EXPECT_EQ(complaints.diagnostics.size(), 1U);  // no scene was installed for the battle
 
     yunClose(SceneKind::World, {.keepScreens = true});
     wait(3);

@@ -6,12 +6,14 @@
 #include "message/city/affairs.h"
 #include "message/city/outskirts.h"
 #include "message/pvp_report.h"
+#include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using Longs = std::vector<Long>;
 using Rows = std::vector<Longs>;
@@ -136,15 +138,19 @@ TEST_F(JobMessages, OnlyARiseOfTheHeadquartersIsCelebrated) {
     dd.myinfo.set("level", 9);
     dd.mybuilds = tables::mybuilds();
     build_addEventListener();
+    // The fixture registers no screens, so each opening of the celebration is reported.
+    test::Complaints complaints;
     order(12, 101, 1, 9);
     order(12, 111, 21, 11);
     EXPECT_FALSE(called("taskFinish"));
+    EXPECT_THAT(complaints.diagnostics, IsEmpty());
     order(22, 101, 1, 10);
     EXPECT_TRUE(called("taskFinish level 10"));
     EXPECT_THAT(sent, IsEmpty());
     order(22, 101, 1, 11);
     EXPECT_THAT(sent, ElementsAre(request(0x43)));
     EXPECT_EQ(dd.myinfo["level"], 11);
+    EXPECT_THAT(complaints.diagnostics, ElementsAre(HasSubstr("cityUp"), HasSubstr("cityUp")));
 }
 
 TEST_F(JobMessages, AReplyReplacesAStaleRowOfItsQueue) {

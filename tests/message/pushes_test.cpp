@@ -2,6 +2,7 @@
 #include "message/global_message.h"
 #include "state/config/army_rows.h"
 #include "state/room.h"
+#include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -299,8 +300,11 @@ TEST_F(Pushes, ARoomEndsWhenItIsOverOrNoneIsListed) {
                 ElementsAre(4, 4, 0, 0));
     EXPECT_TRUE(qz.world_maplayerSize.width == 640 && fakeHud->tips.empty());
     test::enterFakeWorld();
+    // The fixture installs no city scene to go back to, which is reported.
+    test::Complaints complaints;
     roomAfter(listing(4, 2));
     EXPECT_EQ(fakeHud->tips.back().text, "The event is over");
+    EXPECT_THAT(complaints.diagnostics, ElementsAre(HasSubstr("no scene")));
 }
 
 TEST_F(Pushes, TheClimberMovesOnlyWithFloorStepOrState) {
