@@ -93,9 +93,20 @@ void enableTouchMove(bool enabled) {
     director().touches().setMovesEnabled(enabled);
 }
 
+BuildingMenu* cityMenu() {
+    return dd.cityLayer ? dd.cityLayer->_pop.get() : nullptr;
+}
+
 Node* upgradePanel() {
-    BuildingMenu* menu = dd.cityLayer ? dd.cityLayer->_pop.get() : nullptr;
+    BuildingMenu* menu = cityMenu();
     return menu ? menu->upgradeView() : nullptr;
+}
+
+// A building's own screen (the barracks, say) stands inside the building menu, whose rise ends after the screen has
+// shown; so the menu is the current view while the step is about the screen within it.
+Node* hostedPanel() {
+    BuildingMenu* menu = cityMenu();
+    return menu ? menu->hostedView() : nullptr;
 }
 
 }  // namespace
@@ -258,6 +269,10 @@ bool GuideControl::CheckLayer(const GuideStep& step) {
     if (step.popname == "upgradeLayer" && upgradeShown) {
         if (dd.cityLayer && nameOf(_curView.get()) == "buildsListLayer") _curView = Handle<Node>(*upgrade);
         if (step.id == 5000 && !_curView) _curView = Handle<Node>(*upgrade);
+    }
+    if (Node* hosted = hostedPanel(); hosted && hosted->isVisible() && nameOf(hosted) == step.popname &&
+                                      nameOf(_curView.get()) == "buildsListLayer") {
+        _curView = Handle<Node>(*hosted);
     }
     Node* view = _curView.get();
     if (!view || step.popname.empty() || nameOf(view) != step.popname) return false;
