@@ -25,6 +25,7 @@
 #include "state/lang.h"
 #include "state/player.h"
 #include "state/qz.h"
+#include "state/rules/guide_steps.h"
 
 namespace qelt {
 namespace {
@@ -302,7 +303,7 @@ bool GuideControl::CheckLevel(const GuideStep& step) {
                 }
                 case 1230: return holds(2013) || moveTo(1400);
                 case 1420: return wall < 4 || moveTo(2000);
-                case 780: return headquarters < 3 || moveTo(785);
+                case 780: return headquarters < guide_steps::kGuidedHeadquarters || moveTo(785);
                 case 1360: return headquarters < 4 || moveTo(1400);
                 case 1380: return headquarters != 4 || moveTo(1400);
                 case 1440: return wall != 4 || moveTo(2000);

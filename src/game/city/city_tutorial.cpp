@@ -3,6 +3,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "state/dd.h"
+#include "state/rules/guide_steps.h"
 
 namespace qelt {
 namespace {
@@ -72,7 +73,7 @@ void followBuildingAction(int pos) {
     int& step = guide().curId;
     const int headquarters = getBuildLevel(building::Headquarters);
     if (step == 800 || step == 770) {
-        if (headquarters >= 3) {
+        if (headquarters >= guide_steps::kGuidedHeadquarters) {
             if (step == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
         } else if (dd.gold() >= 8) {
             goTo(770);
@@ -80,7 +81,7 @@ void followBuildingAction(int pos) {
             step = 800;
         }
     }
-    if ((step == 780 || step == 775) && headquarters >= 3) goTo(785);
+    if ((step == 780 || step == 775) && headquarters >= guide_steps::kGuidedHeadquarters) goTo(785);
     if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
     if (headquarters >= 4 && step >= 1200 && step < 1400) step = 1400;
     if (getBuildLevel(building::Wall) >= 4 && step >= 1400 && step < 1440) step = 2000;
