@@ -82,6 +82,7 @@ TEST_F(ConfigContentTest, IdsReferToRows) {
         {"cfg_equipment", "param1 param2 param3 param4", effects},
         {"cfg_gem", "id", items},
         {"cfg_gem", "param1 param2", effects},
+        {"cfg_props_make", "needtool tool", items},
         {"cfg_crystal", "param1 param2", effects},
         {"cfg_crystal", "color*100+maxlv", "color*100+level from cfg_crystal_lvup"},
         {"cfg_lianjinlv", "propid", items},

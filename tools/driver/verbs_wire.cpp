@@ -81,6 +81,8 @@ const NetTable& syncedTable(const std::string& name) {
         {"myTower", &dd.myTower},   {"heros", &dd.heros},       {"myUnion", &dd.myUnion},   {"myTasks", &dd.myTasks},
         {"mygifts", &dd.mygifts},   {"myZombie", &dd.myZombie}};
     if (name == "myUnionBattle") return dd.myUnionBattle;
+    if (name == "myArms") return dd.myArms;
+    if (name == "myCrystals") return dd.myCrystals;
     if (!kTables.contains(name)) throw Error("the driver knows no table \"{}\"", name);
     return *kTables.at(name);
 }

@@ -1,5 +1,6 @@
 // The bank: growth funds, bought with gold while their offer runs and paid out as the headquarters rises, and the
 // rewards of the bank's levels.
+#include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/config/city_rows.h"
 #include "state/gift_list.h"
@@ -12,6 +13,8 @@ constexpr Code kBankTooLow = 21;
 constexpr Code kNoOffer = 27;
 constexpr Code kAlreadyTaken = 28;
 constexpr Long kBankReward = 35;  // the drop push's source
+constexpr Long kSystemNotice = 114;
+constexpr Long kFundTitles = 80, kFundPaidText = 84;  // the notice texts: 81 to 83 name the funds
 constexpr Long kBought = 1, kNotOffered = -1;
 constexpr int kPayouts = 4;
 
@@ -44,7 +47,12 @@ void payFunds(Player& p) {
         while (paid < kPayouts && p.level() >= terms.getLong(1, fmt::format("hqlv{}", paid + 1))) {
             for (const Gift& gift : giftPack(terms.getString(1, fmt::format("reward{}", ++paid)))) due.push_back(gift);
         }
-        if (!due.empty()) p.grant(due, kBankReward);
+        if (due.empty()) continue;
+        p.grant(due, kBankReward);
+        // A system notice names the fund and the gold it paid.
+        Count gold = 0;
+        for (const Gift& gift : due) gold += gift.kind == GiftKind::Gold ? gift.count : 0;
+        writeNotice(p, kSystemNotice, fmt::format("{}\\{},{}", kFundTitles + fund["type"], kFundPaidText, gold));
     }
 }
 

@@ -1,0 +1,491 @@
+#include "game/view/equip/crystal_up_layer.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "framework/view_helpers.h"
+#include "game/hud/tips.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "game/view/equip/equip_views.h"
+#include "message/prop_message.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/heroes.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTag = 2;
+constexpr int kColumns = 4;
+constexpr int kLeastCells = 8;
+constexpr int kTones = 4;
+constexpr int kFedSound = 212, kDoneSound = 604;
+constexpr Tag kSpineTag = 101, kAnimationTag = 102;
+constexpr double kBarStep = 2;
+constexpr const char* kEmpty = "public/alpha.png";
+constexpr const char* kAnimation = "XZSJ_animation";
+
+void tip(const std::string& text, TipStyle style = TipStyle::Warning) {
+    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
+}
+
+ItemSlot& slotOf(Widget& cell) {
+    return cell.child<ItemSlot>("slot");
+}
+
+// An empty slot is a hollow.
+void showFrame(ItemSlot& slot, std::string_view picture, int colour) {
+    slot.setItem(picture, std::clamp(colour, 1, 5) - 1);
+    if (picture == kEmpty) slot.setSkin("well");
+}
+
+std::string unitOf(const EffectRow* effect) {
+    return effect && effect->tips2 != 0 ? langString(effect->tips2) : "";
+}
+
+}  // namespace
+
+void crystalUpLayer::onShowCrystalUpLayer(std::int64_t cid) {
+    _selectcrys[kTargetSlot - 1] = cid;
+    checkSpine();
+    updateInfo();
+}
+
+void crystalUpLayer::onCreate() {
+    child<Widget>("top/goal").onTouch(listTap([this](Widget&) { onSlotTap(kTargetSlot); }));
+    for (int slot = 1; slot <= kFodderSlots; ++slot) {
+        child<Widget>(fmt::format("top/cry{}", slot)).onTouch(listTap([this, slot](Widget&) { onSlotTap(slot); }));
+    }
+    for (int tone = 1; tone <= kTones; ++tone) {
+        auto& box = child<CheckBox>(fmt::format("auto/checkbox{}", tone));
+        box.setToggles(false);
+        box.onTouch(listTap([this, tone](Widget&) { selectTone(tone); }));
+    }
+    child<CheckBox>("auto/checkbox1").setChecked(true);
+    _selectTone = 1;
+    child<Widget>("auto/sums/autobtn").onTouch(listTap([this](Widget&) { autoSelectByColor(); }));
+    onTap("bottom/up", [this] { toUp(); });
+    onTap("pop/close", [this] { closePop(); });
+    onTap("pop/select", [this] { onPopSelect(); });
+    onTap("pop/clear", [this] { onPopClear(); });
+}
+
+void crystalUpLayer::onStart() {
+    NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(kTag, Qmb_crystal_upgrade, [this](Code code) { onCrystalUpgrade(code); }));
+    whileOpen(net.registerEvent(kTag, Qmb_crystal_info, [this](const PropList& r) { onGetMyCrystalInfo(r); }));
+    updates();
+}
+
+// An animation that is cut short leaves no toast; the slots are emptied all the same.
+void crystalUpLayer::onEnd() {
+    clearPos(0);
+    closePop();
+    if (qz.platform != Framework::kPlatformIos) {
+        for (const Handle<Widget>& cell : _citems) {
+            if (cell) showFrame(slotOf(*cell), kEmpty, 1);
+        }
+        showFrame(child<ItemSlot>("top/goal"), kEmpty, 1);
+        for (int slot = 1; slot <= kFodderSlots; ++slot)
+            showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kEmpty, 1);
+    }
+    _inProgress = false;
+    clearActions();
+    if (Node* spine = child<Widget>("top/sp").findChild<Node>(kSpineTag)) spine->removeFromParent();
+}
+
+bool crystalUpLayer::onReturn() {
+    if (!child<Widget>("pop").isVisible()) return false;
+    closePop();
+    return true;
+}
+
+ConstTableRow crystalUpLayer::crystalOf(Id cid) const {
+    return cid == 0 ? ConstTableRow() : dd.myCrystals.findRow("cid", cid);
+}
+
+Id crystalUpLayer::getCrystalCid(Id cid) const {
+    return crystalOf(cid)["id"];
+}
+
+Long crystalUpLayer::getCrystalLevel(Id cid) const {
+    return crystalOf(cid)["level"];
+}
+
+Count crystalUpLayer::getCrystalExp(Id cid) const {
+    return crystalOf(cid)["curexp"];
+}
+
+int crystalUpLayer::colourOf(Id cid) const {
+    const CrystalRow* kind = dd.cfgCrystal.find(getCrystalCid(cid));
+    return kind ? kind->color : 0;
+}
+
+void crystalUpLayer::updates() {
+    setText("auto/sums/value", std::to_string(dd.myCrystals.rowCount()));
+    updateInfo();
+    updatePop();
+}
+
+void crystalUpLayer::updateInfo() {
+    Widget& top = child<Widget>("top");
+    auto& bar = top.child<ProgressBar>("bar");
+    auto& goal = top.child<ItemSlot>("goal");
+    const ConstTableRow aimed = crystalOf(target());
+    const CrystalRow* kind = aimed ? dd.cfgCrystal.find(aimed["id"]) : nullptr;
+    bar.stopAllActions();
+    if (!aimed || !kind) {
+        top.setText("name", langString("请选择要升级晶体"));
+        top.setText("level", "LV.0");
+        top.setText("expvalue", "0/0");
+        bar.setPercent(0);
+        top.show("click");
+        showFrame(goal, kEmpty, 1);
+    } else {
+        const Long level = aimed["level"];
+        const Count exp = aimed["curexp"];
+        const std::optional<Count> threshold = nextThreshold(dd, kind->color, level);
+        const double percent = threshold ? double(100 * exp / *threshold) : 100;
+        top.setText("expvalue", fmt::format("{}/{}", exp, threshold.value_or(kNoThreshold)));
+        if (_expUp) {
+            myProgressTo(bar, int(level - _oldLevel), percent, kBarStep);
+        } else {
+            bar.setPercent(percent);
+        }
+        top.setText("name", langString(kind->name));
+        top.setText("level", fmt::format("LV.{}", level));
+        top.show("click", false);
+        showFrame(goal, getHuizhangIcon(kind->id), kind->color);
+    }
+    _expUp = false;
+    showEffectTips();
+
+    for (int slot = 1; slot <= kFodderSlots; ++slot) {
+        Widget& cell = top.child<Widget>(fmt::format("cry{}", slot));
+        const ConstTableRow fed = aimed ? crystalOf(_selectcrys[std::size_t(slot - 1)]) : ConstTableRow();
+        const CrystalRow* fedKind = fed ? dd.cfgCrystal.find(fed["id"]) : nullptr;
+        cell.show("slot/icon");
+        if (fedKind) {
+            showFrame(slotOf(cell), getHuizhangIcon(fedKind->id), fedKind->color);
+            cell.setText("exp", fmt::format("EXP {}", fodderExperience(dd, fed)));
+        } else {
+            showFrame(slotOf(cell), kEmpty, 1);
+            cell.setText("exp", "");
+        }
+    }
+}
+
+// Only the first effect, now and at the next level; an effect whose divisor is not above 0 divides nothing.
+void crystalUpLayer::showEffectTips() {
+    Widget& effect = child<Widget>("top/effect");
+    const ConstTableRow aimed = crystalOf(target());
+    const CrystalRow* kind = aimed ? dd.cfgCrystal.find(aimed["id"]) : nullptr;
+    if (!kind || kind->param1 <= 0) {
+        for (const char* label : {"line1", "value1", "line2", "value2"}) effect.setText(label, "");
+        return;
+    }
+    const EffectRow* row = dd.cfgEffect.find(kind->param1);
+    const std::string name = row ? langString(row->name) : "";
+    const Long divisor = row ? row->value : 0;
+    const Long level = aimed["level"];
+    const auto value = [&](Long at) {
+        return "+" + TextParam(shownAmount(crystalEffect(kind->value1, kind->addvalue1, at), divisor)).text +
+               unitOf(row);
+    };
+    effect.setText("line1", langString("当前效果") + ":" + name);
+    effect.setText("value1", value(level));
+    effect.setText("line2", langString("下级效果") + ":" + name);
+    effect.setText("value2", value(level + 1));
+}
+
+bool crystalUpLayer::isCondition(int slot, ConstTableRow crystal) const {
+    return crystalEligible(dd, dd.myCrystals, _selectcrys, slot, crystal);
+}
+
+int crystalUpLayer::eligibleCount() const {
+    int count = 0;
+    for (const auto crystal : dd.myCrystals) count += isCondition(_crypos, crystal) ? 1 : 0;
+    return count;
+}
+
+void crystalUpLayer::onSlotTap(int slot) {
+    if (slot != kTargetSlot && !crystalOf(target())) return tip(langString("请选择要升级晶体"));
+    _crypos = slot;
+    updates();
+    if (eligibleCount() > 0) return openPop();
+    tip(langString("没有符合条件的晶体"));
+}
+
+void crystalUpLayer::openPop() {
+    show("masking");
+    pop.showPopEffect(Effect::Rise2, child<Widget>("pop"));
+}
+
+void crystalUpLayer::closePop() {
+    show("masking", false);
+    show("pop", false);
+}
+
+void crystalUpLayer::updatePop() {
+    Widget& picker = child<Widget>("pop");
+    picker.setText("count", std::to_string(_crypos > 0 ? eligibleCount() : 0));
+    auto& clear = picker.child<Widget>("clear");
+    clear.setGrey(_crypos == kTargetSlot);
+    clear.setTouchable(_crypos != kTargetSlot);
+    updateList();
+}
+
+void crystalUpLayer::updateList() {
+    Widget& picker = child<Widget>("pop");
+    picker.child<ScrollView>("clist1").scrollToTop();
+    Widget& cells = picker.child<Widget>("clist1/cells");
+    std::erase_if(_citems, [](const Handle<Widget>& cell) { return !cell; });
+    for (const Handle<Widget>& cell : _citems) {
+        cell->setVisible(false);
+        cell->setTag(0);
+        cell->show("tick", false);
+        cell->setTouchable(true);
+    }
+    std::vector<ConstTableRow> shown;
+    if (_crypos > 0) {
+        for (const auto crystal : dd.myCrystals) {
+            if (isCondition(_crypos, crystal)) shown.push_back(crystal);
+        }
+    }
+    const std::size_t count = std::max<std::size_t>(shown.size(), kLeastCells);
+    while (_citems.size() < count) {
+        Widget& made = cells.addClone(child<Widget>("itemmode"));
+        made.onTouch(listTap([this](Widget& tapped) { onSelectCry(tapped.tag()); }));
+        _citems.emplace_back(made);
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        Widget& cell = *_citems[i];
+        cell.setVisible(true);
+        if (i >= shown.size()) {
+            showFrame(slotOf(cell), kEmpty, 1);
+            cell.show("tag", false);
+            cell.setTouchable(false);
+            continue;
+        }
+        const CrystalRow* kind = dd.cfgCrystal.find(shown[i]["id"]);
+        showFrame(slotOf(cell), getHuizhangIcon(int(shown[i]["id"])), kind ? kind->color : 1);
+        cell.show("tag", shown[i]["heroid"] != 0);
+        cell.setTag(shown[i]["cid"]);
+    }
+    _cryid = shown.empty() ? 0 : shown.front()["cid"];
+    if (!shown.empty()) _citems.front()->show("tick");
+    picker.show("nothing", shown.empty());
+    updateByCryRow();
+}
+
+void crystalUpLayer::updateByCryRow() {
+    Widget& picker = child<Widget>("pop");
+    Widget& lines = picker.child<Widget>("bline/clist2");
+    lines.removeAllChildren();
+    auto& select = picker.child<Widget>("select");
+    const ConstTableRow crystal = crystalOf(_cryid);
+    const CrystalRow* kind = crystal ? dd.cfgCrystal.find(crystal["id"]) : nullptr;
+    select.setGrey(!kind);
+    select.setTouchable(bool(kind));
+    if (!kind) return picker.setText("bline/chu_name", "");
+
+    std::string name = langString(kind->name);
+    if (const auto hero = dd.heros.findRow("hid", crystal["heroid"]); crystal["heroid"] != 0 && hero) {
+        name += "(" + heroName(hero) + ")";
+    }
+    picker.setText("bline/chu_name", name);
+    const Long level = crystal["level"];
+    const auto addRow = [&](const std::string& text, const std::string& value) {
+        Widget& row = lines.addClone(picker.child<Widget>("bline/fitem"));
+        row.setText("text", text);
+        row.setText("value", value);
+    };
+    const std::pair<int, std::pair<Long, Long>> effects[]{{kind->param1, {kind->value1, kind->addvalue1}},
+                                                          {kind->param2, {kind->value2, kind->addvalue2}}};
+    for (const auto& [effect, amounts] : effects) {
+        if (effect <= 0) continue;
+        const EffectRow* row = dd.cfgEffect.find(effect);
+        addRow(row ? langString(row->name) : "",
+               fmt::format("+{}{}", crystalEffect(amounts.first, amounts.second, level), unitOf(row)));
+    }
+    const Count threshold = nextThreshold(dd, kind->color, level).value_or(kNoThreshold);
+    addRow(fmt::format("LV.{}: {}/{}", level, crystal["curexp"], threshold), "");
+}
+
+void crystalUpLayer::onSelectCry(Id cid) {
+    for (const Handle<Widget>& cell : _citems) {
+        if (cell) cell->show("tick", cell->tag() == cid);
+    }
+    _cryid = cid;
+    updateByCryRow();
+}
+
+void crystalUpLayer::onPopSelect() {
+    if (_cryid == 0) return tip(langString("未选中晶体"));
+    _selectcrys[std::size_t(_crypos - 1)] = _cryid;
+    if (_crypos == kTargetSlot) {
+        for (int slot = 0; slot < kFodderSlots; ++slot) _selectcrys[std::size_t(slot)] = 0;
+    }
+    updateInfo();
+    closePop();
+}
+
+void crystalUpLayer::onPopClear() {
+    if (_crypos < 1 || _crypos > kFodderSlots) return;
+    _selectcrys[std::size_t(_crypos - 1)] = 0;
+    updateInfo();
+    closePop();
+}
+
+void crystalUpLayer::selectTone(int tone) {
+    for (int other = 1; other <= kTones; ++other) {
+        child<CheckBox>(fmt::format("auto/checkbox{}", other)).setChecked(other == tone);
+    }
+    _selectTone = tone;
+    if (!crystalOf(target())) return tip(langString("请选择要升级晶体"));
+    if (colourOf(target()) < _selectTone) tip(langString("不能吞噬更高品质的晶体"));
+}
+
+void crystalUpLayer::autoSelectByColor() {
+    if (!crystalOf(target())) return tip(langString("请选择要升级晶体"));
+    if (colourOf(target()) < _selectTone) return tip(langString("不能吞噬更高品质的晶体"));
+    const auto picked = autoSelect(dd, dd.myCrystals, target(), _selectTone);
+    std::copy(picked.begin(), picked.end(), _selectcrys.begin());
+    updateInfo();
+    if (_selectcrys[0] == 0) tip(langString("没有符合条件的晶体"));
+}
+
+void crystalUpLayer::toUp() {
+    if (target() == 0) return tip(langString("请添加需要升级的晶体"));
+    if (std::all_of(_selectcrys.begin(), _selectcrys.begin() + kFodderSlots, [](Id cid) { return cid == 0; })) {
+        return tip(langString("请添加需要被吞噬的晶体"));
+    }
+    _oldLevel = getCrystalLevel(target());
+    std::array<Id, kFodderSlots> fodder{};
+    std::copy(_selectcrys.begin(), _selectcrys.begin() + kFodderSlots, fodder.begin());
+    qz.net->rpc(crystalUpgradeRequest(target(), fodder), Mask::Clear);
+}
+
+void crystalUpLayer::clearPos(int slot) {
+    if (slot == 0) {
+        _selectcrys = {};
+    } else if (slot >= 1 && slot <= kTargetSlot) {
+        _selectcrys[std::size_t(slot - 1)] = 0;
+    }
+}
+
+void crystalUpLayer::clearActions() {
+    Widget& top = child<Widget>("top");
+    top.stopActionByTag(kAnimationTag);
+    for (int slot = 1; slot <= kFodderSlots; ++slot) {
+        Widget& cell = top.child<Widget>(fmt::format("cry{}", slot));
+        slotOf(cell).child<Widget>("icon").setLook(Look::Normal);
+        cell.show("slot/icon");
+        cell.show("exp");
+    }
+    auto& goal = top.child<Widget>("goal");
+    goal.stopAllActions();
+    goal.setScale(1);
+    goal.child<Widget>("icon").setLook(Look::Normal);
+    top.child<Widget>("sp").removeAllChildren();
+}
+
+void crystalUpLayer::checkSpine() {
+    Widget& holder = child<Widget>("top/sp");
+    if (holder.findChild<Skeleton>(kSpineTag)) return;
+    auto& spine = holder.add<Skeleton>("images/effect/huizhang/xunzhangshengji");
+    spine.setTag(kSpineTag);
+    spine.setVisible(false);
+}
+
+void crystalUpLayer::onCrystalUpgrade(Code code) {
+    if (!code.ok()) return tip(errorCode(code));
+    playSound(kFedSound);
+    playAnimation();
+}
+
+void crystalUpLayer::onGetMyCrystalInfo(const PropList& result) {
+    if (!result.code.ok()) return showCodeTips(result.code);
+    updates();
+}
+
+// The fed crystals fly into the target, which flashes and swells; the end step draws it at its new level.
+void crystalUpLayer::playAnimation() {
+    if (_inProgress) return;
+    _inProgress = true;
+    Widget& top = child<Widget>("top");
+    Widget& goal = top.child<Widget>("goal");
+    std::vector<Handle<Widget>> fed;
+    for (int slot = 1; slot <= kFodderSlots; ++slot) {
+        if (_selectcrys[std::size_t(slot - 1)] != 0) fed.emplace_back(top.child<Widget>(fmt::format("cry{}", slot)));
+    }
+    const auto light = [fed] {
+        for (const Handle<Widget>& cell : fed) {
+            if (cell) slotOf(*cell).child<Widget>("icon").setLook(Look::Highlight);
+        }
+    };
+    const auto fly = [this, fed, target = Handle<Widget>(goal)] {
+        for (const Handle<Widget>& cell : fed) {
+            if (!cell || !target) continue;
+            Widget& icon = slotOf(*cell).child<Widget>("icon");
+            auto copy = makeNode<Image>(icon.picture());
+            copy->setSize(icon.size());
+            addChild(copy, 20);
+            copy->setPosition(toLocal(icon.screenBounds().centre()));
+            const Vec2 to = toLocal(target->screenBounds().centre());
+            copy->run(act::sequence(act::expoIn(act::moveTo(0.2F, to)), act::removeSelf()));
+            icon.setLook(Look::Normal);
+            cell->show("slot/icon", false);
+            cell->show("exp", false);
+        }
+    };
+    const auto burst = [holder = Handle<Widget>(top.child<Widget>("sp"))] {
+        if (!holder) return;
+        if (auto* spine = holder->findChild<Skeleton>(kSpineTag)) {
+            spine->setVisible(true);
+            spine->play(kAnimation);
+        }
+    };
+    const auto swell = [icon = Handle<Widget>(goal)] {
+        if (!icon) return;
+        icon->child<Widget>("icon").setLook(Look::Highlight);
+        icon->run(act::sequence(act::scaleTo(0.1F, 2), act::scaleTo(0.1F, 1)));
+    };
+    const auto calm = [icon = Handle<Widget>(goal)] {
+        if (icon) icon->child<Widget>("icon").setLook(Look::Normal);
+    };
+    top.run(act::sequence(act::delay(0.1F), act::call(light), act::delay(0.2F), act::call(fly), act::delay(0.05F),
+                          act::call(burst), act::delay(0.4F), act::call(swell), act::delay(0.2F), act::call(calm),
+                          act::delay(0.4F), act::call([this] { actionEnd(); })),
+            kAnimationTag);
+}
+
+void crystalUpLayer::actionEnd() {
+    _inProgress = false;
+    if (auto* spine = child<Widget>("top/sp").findChild<Skeleton>(kSpineTag)) spine->setVisible(false);
+    for (int slot = 1; slot <= kFodderSlots; ++slot) {
+        Widget& cell = child<Widget>(fmt::format("top/cry{}", slot));
+        cell.show("slot/icon");
+        cell.show("exp");
+    }
+    for (int slot = 0; slot < kFodderSlots; ++slot) _selectcrys[std::size_t(slot)] = 0;
+    _expUp = true;
+    updates();
+    playSound(kDoneSound);
+    tip(langString("融合成功"), TipStyle::Good);
+}
+
+}  // namespace qelt

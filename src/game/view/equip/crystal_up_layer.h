@@ -1,0 +1,66 @@
+// Crystal upgrade: one crystal is raised by feeding up to six others into it. The screen decides which crystal may go
+// into which slot and what each brings; the server works out the levels gained.
+#pragma once
+
+#include "framework/screen.h"
+#include "native/numbers.h"
+#include "state/rules/equipment_care.h"
+
+namespace qelt {
+
+struct PropList;
+
+class crystalUpLayer : public Screen {
+public:
+    void onShowCrystalUpLayer(std::int64_t cid);
+
+private:
+    void onCreate() override;
+    void onStart() override;
+    void onEnd() override;
+    bool onReturn() override;
+
+    ConstTableRow crystalOf(Id cid) const;
+    Id getCrystalCid(Id cid) const;
+    Long getCrystalLevel(Id cid) const;
+    Count getCrystalExp(Id cid) const;
+    int colourOf(Id cid) const;
+    Id target() const { return _selectcrys[kTargetSlot - 1]; }
+
+    void updates();
+    void updateInfo();
+    void showEffectTips();
+    bool isCondition(int slot, ConstTableRow crystal) const;
+    int eligibleCount() const;
+    void onSlotTap(int slot);
+    void openPop();
+    void closePop();
+    void updatePop();
+    void updateList();
+    void updateByCryRow();
+    void onSelectCry(Id cid);
+    void onPopSelect();
+    void onPopClear();
+    void selectTone(int tone);
+    void autoSelectByColor();
+    void toUp();
+    void clearPos(int slot);
+    void clearActions();
+    void checkSpine();
+
+    void onCrystalUpgrade(Code code);
+    void onGetMyCrystalInfo(const PropList& result);
+    void playAnimation();
+    void actionEnd();
+
+    CrystalSlots _selectcrys{};
+    int _crypos = 0;
+    Id _cryid = 0;
+    int _selectTone = 1;
+    bool _inProgress = false;
+    bool _expUp = false;
+    Long _oldLevel = 0;
+    std::vector<Handle<Widget>> _citems;
+};
+
+}  // namespace qelt
