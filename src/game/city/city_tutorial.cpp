@@ -9,10 +9,8 @@ namespace qelt {
 namespace {
 
 // The numbers are the ids of the tutorial's steps.
-constexpr int kTrainStep = 600;
 constexpr int kCollectSoldiersStep = 660;
 constexpr int kClaimTrainingStep = 681;
-constexpr int kTrainingTask = 3000100;
 constexpr int kHeadquartersPlot = 101;
 
 struct BuildTask {
@@ -34,11 +32,11 @@ void followTask(const RecommendedTask& task, int& step) {
                                   : task.group == 3 ? "herosState"
                                                     : "othersState"];
     const bool building = bool(dd.mylists.findRow("type", queue::Build));
+    // Only the buildings' line leads the tutorial: none of our tasks asks for training (the third line is the
+    // heroes'), so the training stage follows the residence's claim and resumes from its own saved steps.
     for (const BuildTask& known : kBuildTasks) {
         if (known.id == task.id) step = state == 1 ? known.doneStep : building ? known.runningStep : known.startStep;
     }
-    if (task.id != kTrainingTask) return;
-    step = state != 0 ? kClaimTrainingStep : soldiersAreWaiting() ? kCollectSoldiersStep : std::max(step, kTrainStep);
 }
 
 void followConstruction(int& step) {
