@@ -137,6 +137,29 @@ TEST_F(Scene, StoppingFromInsideAnActionSparesChildrenAndWhatIsStartedAfter) {
     EXPECT_THAT(log, ElementsAre("child", "new"));
 }
 
+TEST_F(Scene, NodesThatFallIdleLeaveTheFrameAndCanComeBack) {
+    Node& early = scene().add();
+    Node& steady = scene().add();
+    Node& other = scene().add();
+    early.run(act::moveTo(0.1F, {10, 0}));
+    int beats = 0;
+    schedule(
+        steady, [&] { ++beats; }, 0.1F);
+    other.run(act::delay(5), 7);
+    other.run(act::delay(5));
+    steady.run(act::sequence(act::delay(0.2F), act::call([&] { other.stopActionByTag(7); })));
+    wait(0.5F);
+    EXPECT_EQ(early.actionCount(), 0U);
+    EXPECT_EQ(early.position(), (Vec2{10, 0}));
+    EXPECT_FALSE(other.hasActionWithTag(7));
+    EXPECT_EQ(other.actionCount(), 1U);
+
+    early.run(act::moveBy(0.1F, {0, 10}));
+    wait(0.5F);
+    EXPECT_LT((early.position() - Vec2{10, 10}).length(), 0.01);
+    EXPECT_EQ(beats, 10);
+}
+
 TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
     test::Complaints complaints;
     schedule(

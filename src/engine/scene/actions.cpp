@@ -56,6 +56,25 @@ private:
     Reverse _reverse;
 };
 
+// The commonest motion, with no function between the frame and the node.
+class MoveTo final : public ActionStep {
+public:
+    MoveTo(float seconds, Vec2 to) : _seconds(std::max(seconds, 0.0F)), _to(to) {}
+
+    std::unique_ptr<ActionStep> clone() const override { return std::make_unique<MoveTo>(*this); }
+    double duration() const override { return _seconds; }
+    void start(Node& node) override { _from = node.position(); }
+    void seek(ActionRun& run, double time) override {
+        const float t = _seconds > 0 ? float(time / _seconds) : 1;
+        run.node.setPosition(t == 1 ? _to : lerp(_from, _to, t));
+    }
+
+private:
+    double _seconds;
+    Vec2 _to;
+    Vec2 _from;
+};
+
 class Instant final : public ActionStep {
 public:
     using Effect = std::function<void(ActionRun&)>;
@@ -130,11 +149,7 @@ Vec2 splinePoint(const std::vector<Vec2>& points, float tension, float progress)
 namespace act {
 
 Action moveTo(float seconds, Vec2 position) {
-    return interval(seconds, [position](Node& node) -> Apply {
-        return [from = node.position(), position](Node& target, float t) {
-            target.setPosition(t == 1 ? position : lerp(from, position, t));
-        };
-    });
+    return Action(std::make_unique<MoveTo>(seconds, position));
 }
 
 Action moveBy(float seconds, Vec2 offset) {

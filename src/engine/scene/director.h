@@ -91,6 +91,7 @@ private:
     Ref<Node> _scene;
     Ref<Node> _nextScene;
     std::vector<Node*> _awake;  // the nodes that have something to advance; null where one has left
+    std::size_t _vacated = 0;   // how many of `_awake` are null
     std::vector<Node*> _dead;
     std::weak_ptr<TextSink*> _textFocus;
     std::uint64_t _frame = 0;

@@ -355,10 +355,26 @@ void Node::drawFamily(DrawList& list, const Transform& toScreen, Color tint) {
     drawClipped(behind, _children.size());
 }
 
-// Every sprite of the game passes through this loop in every frame; bench/ measures it.
+// Every sprite of the game passes through this loop in every frame; bench/ measures it. What is the same for all the
+// children, the tint and whether the space only shifts, is decided once, outside the loop.
 void Node::drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last) {
-    const Transform space = passedOn.transform;
+    const Transform& space = passedOn.transform;
     const bool tinted = passedOn.tint != Color{};
+    // An unturned, unscaled space maps directions to themselves, so a sprite needs only its corner moved.
+    const bool shifting = space.xAxis == Vec2{1, 0} && space.yAxis == Vec2{0, 1};
+    if (tinted) {
+        shifting ? drawChildrenAs<true, true>(list, passedOn, first, last)
+                 : drawChildrenAs<true, false>(list, passedOn, first, last);
+    } else {
+        shifting ? drawChildrenAs<false, true>(list, passedOn, first, last)
+                 : drawChildrenAs<false, false>(list, passedOn, first, last);
+    }
+}
+
+template <bool kTinted, bool kShifting>
+void Node::drawChildrenAs(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last) {
+    const Transform space = passedOn.transform;
+    const Color tint = passedOn.tint;
     for (std::size_t i = first; i < last; ++i) {
         Node& child = *_children[i];
         const Properties& props = child._props;
@@ -368,10 +384,16 @@ void Node::drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, 
             child.drawTree(list, passedOn);
             last = std::min(last, _children.size());
         } else if (props.color.a > 0) {
-            list.stamp(*child._plainPicture, space.apply(props.position + props.shape.origin),
-                       space.direction(props.shape.xAxis * props.size.width),
-                       space.direction(props.shape.yAxis * props.size.height),
-                       tinted ? modulate(passedOn.tint, props.color) : props.color);
+            const Vec2 across = props.shape.xAxis * props.size.width;
+            const Vec2 up = props.shape.yAxis * props.size.height;
+            const Vec2 corner = props.position + props.shape.origin;
+            const Color color = kTinted ? modulate(tint, props.color) : props.color;
+            if constexpr (kShifting) {
+                list.stamp(*child._plainPicture, corner + space.origin, across, up, color);
+            } else {
+                list.stamp(*child._plainPicture, space.apply(corner), space.direction(across), space.direction(up),
+                           color);
+            }
         }
     }
 }

@@ -255,6 +255,8 @@ private:
     void updateShape();
     void drawSelf(DrawList& list, const Transform& toScreen, Color tint);
     void drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last);
+    template <bool kTinted, bool kShifting>
+    void drawChildrenAs(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last);
     void drawFamily(DrawList& list, const Transform& toScreen, Color tint);
 
     template <class Test>
@@ -281,7 +283,7 @@ private:
     Activity& activity();
     void wake();
     void sleep();
-    void advance(float seconds, std::uint64_t frame);
+    inline void advance(float seconds, std::uint64_t frame);  // only the director calls it
 
     std::vector<Ref<Node>> _children;
     const Frame* _plainPicture = nullptr;

@@ -17,8 +17,6 @@ struct Node::Activity {
         double duration;
         double elapsed = 0;
         bool over = false;
-
-        void stop() { over = run.stopped = true; }
     };
     static constexpr std::size_t kAsleep = ~std::size_t{};
 
@@ -28,10 +26,18 @@ struct Node::Activity {
     std::size_t slot = kAsleep;  // in the director's list
     bool ticking = false;
     bool advancing = false;
+    bool ended = false;  // some of `actions` are over, and wait for `sweep`
 
     bool idle() const { return actions.empty() && !update && !ticking; }
+    void stop(Running& running) {
+        running.over = running.run.stopped = true;
+        ended = true;
+    }
+    // Most frames end no action, and then the list is left alone.
     void sweep() {
-        if (!advancing) std::erase_if(actions, [](const auto& running) { return running->over; });
+        if (advancing || !ended) return;
+        ended = false;
+        std::erase_if(actions, [](const auto& running) { return running->over; });
     }
 };
 

@@ -20,7 +20,9 @@ void Node::wake() {
 
 void Node::sleep() {
     if (!_activity || _activity->slot == Activity::kAsleep) return;
-    director()._awake[std::exchange(_activity->slot, Activity::kAsleep)] = nullptr;
+    Director& current = director();
+    current._awake[std::exchange(_activity->slot, Activity::kAsleep)] = nullptr;
+    ++current._vacated;
 }
 
 ActionId Node::run(Action action, Tag tag) {
@@ -38,7 +40,7 @@ ActionId Node::run(Action action, Tag tag) {
 void Node::stopAction(ActionId id) {
     if (!_activity) return;
     for (const auto& running : _activity->actions) {
-        if (running->id == id) running->stop();
+        if (running->id == id) _activity->stop(*running);
     }
     _activity->sweep();
 }
@@ -46,14 +48,14 @@ void Node::stopAction(ActionId id) {
 void Node::stopActionByTag(Tag tag) {
     if (!_activity) return;
     for (const auto& running : _activity->actions) {
-        if (running->tag == tag) running->stop();
+        if (running->tag == tag) _activity->stop(*running);
     }
     _activity->sweep();
 }
 
 void Node::stopAllActions() {
     if (!_activity) return;
-    for (const auto& running : _activity->actions) running->stop();
+    for (const auto& running : _activity->actions) _activity->stop(*running);
     _activity->sweep();
 }
 
@@ -83,7 +85,8 @@ void Node::setTicking(bool ticking) {
     wake();
 }
 
-void Node::advance(float seconds, std::uint64_t frame) {
+// Inlined into the director's loop, the one place that calls it for every awake node in every frame.
+[[gnu::always_inline]] inline void Node::advance(float seconds, std::uint64_t frame) {
     Activity& state = *_activity;
     state.advancing = true;
     for (std::size_t i = 0; i < state.actions.size() && _running; ++i) {
@@ -92,14 +95,18 @@ void Node::advance(float seconds, std::uint64_t frame) {
         running.elapsed += seconds;
         // Over before its last callback, which may ask whether it still runs.
         running.over = running.elapsed + kTimeSlack >= running.duration;
+        state.ended |= running.over;
         const double time = running.over ? running.duration : running.elapsed;
         const bool sound = guarded([&] { running.action.step().seek(running.run, time); });
-        if (!sound) running.stop();
+        if (!sound) state.stop(running);
     }
     state.advancing = false;
     state.sweep();
 
-    if (const auto update = state.update; update && _running) guarded([&] { (*update)(seconds); });
+    if (state.update && _running) {
+        const auto update = state.update;  // which may replace itself
+        guarded([&] { (*update)(seconds); });
+    }
     if (state.ticking && _running) guarded([&] { tick(seconds); });
     if (state.idle()) sleep();
 }
@@ -109,7 +116,8 @@ void Director::advanceNodes(float seconds) {
     for (std::size_t i = 0, count = _awake.size(); i < count; ++i) {
         if (Node* node = _awake[i]) node->advance(seconds, _frame);
     }
-    if (std::erase(_awake, nullptr) == 0) return;
+    if (std::exchange(_vacated, 0) == 0) return;
+    std::erase(_awake, nullptr);
     for (std::size_t i = 0; i < _awake.size(); ++i) _awake[i]->_activity->slot = i;
 }
 
