@@ -89,6 +89,8 @@ TEST_F(ConfigContentTest, IdsReferToRows) {
         {"cfg_lianjinlv", "buff1id buff2id buff3id buff4id", effects},
         {"cfg_vip", "tid", items},
         {"cfg_vip", "param1 param2 param3 param4 param5 param6 exparam1 exparam2 exparam3", effects},
+        // 999 is the finished tutorial.
+        {"client_guide", "nextid stopid", "id from client_guide union select 999"},
     };
     for (const auto& [table, values, target] : references) {
         for (const std::string& value : Split(values, " ")) {

@@ -10,6 +10,7 @@ constexpr Code kNotDone = 2;
 constexpr int kConditions = 3;  // the rows carry no progress for the others
 
 enum class GoldState { Running = 0, Done = 1, Claimed = 2 };
+constexpr Id kTutorialTask = 701;
 
 Count countOf(const Player& p, Id kind) {
     Count count = 0;
@@ -93,7 +94,10 @@ void seed(Player& p) {
         {706, GoldState::Done, now - 3600, now - 600},           {707, GoldState::Claimed, now - 86400, now - 80000},
     };
     p.myGoldTasks.delRows();
-    for (const Seeded& task : tasks) {
+    // A city that starts its tutorial is led to the first featured task, so that one has just begun.
+    const bool tutorial = p.server.options().tutorial;
+    for (Seeded task : tasks) {
+        if (tutorial && task.id == kTutorialTask) task = {task.id, GoldState::Running, now, 0};
         p.myGoldTasks.append()
             .set("id", task.id)
             .set("state", int(task.state))

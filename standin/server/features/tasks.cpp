@@ -69,6 +69,11 @@ void tasks(Server& server) {
     server.on(0x164, claim);
     server.onLoad(checkTasks);
     server.onTick(checkTasks);
+    // set task COLUMN VALUE: a line's current task (0: the line is done), its progress or its state.
+    server.command("set task", [](Command& c) {
+        const std::string column = c.word();
+        c.player().myTasks.set(column, c.number());
+    });
 }
 
 }  // namespace qelt::server
