@@ -184,15 +184,6 @@ SlotMachineResult onLottery(Message& m) {
     return result;
 }
 
-// One decimal digit for each colour, counting the materials of that colour: two green and two blue give 220.
-Long colourKey(const std::array<Id, 4>& materials) {
-    Long key = 0;
-    for (const Id material : materials) {
-        if (material > 0) key += std::llround(std::pow(10, dd.cfgProp[int(material)].color - 1));
-    }
-    return key;
-}
-
 }  // namespace
 
 Message buyPropRequest(Id item, Count count) {
@@ -223,8 +214,8 @@ Message gemComposeRequest(Id made) {
     return request(0x11e, made);
 }
 
-Message forgeRequest(Long equipmentType, const std::array<Id, 4>& materials) {
-    return request(0x111, equipmentType, colourKey(materials), materials, 0);
+Message forgeRequest(Long equipmentType, Long colourKey, const std::array<Id, 4>& materials) {
+    return request(0x111, equipmentType, colourKey, materials, 0);
 }
 
 Message setGemRequest(GemAction action, Id tid, int hole, Id gem) {

@@ -80,8 +80,8 @@ Message crystalListRequest();
 Message crystalUpgradeRequest(Id cid, const std::array<Id, 6>& consumed);
 Message crystalSetRequest(Id hid, int slot, Id cid);  // cid 0 takes the crystal out
 Message gemComposeRequest(Id made);
-// A place that the recipe doesn't use holds 0.
-Message forgeRequest(Long equipmentType, const std::array<Id, 4>& materials);
+// A place that the recipe doesn't use holds 0. The key is that of the materials' own colours (`requestKey`).
+Message forgeRequest(Long equipmentType, Long colourKey, const std::array<Id, 4>& materials);
 Message setGemRequest(GemAction action, Id tid, int hole, Id gem = 0);
 Message wheelRequest(WheelAction action);
 Message holidayWheelRequest(WheelAction action);

@@ -130,7 +130,7 @@ TEST_F(ItemMessages, ForgingAndVipKeepOneQueueRowEach) {
     }
     EXPECT_THAT(column(dd.mylists, "end"), ElementsAre(300, 301));
     EXPECT_THAT(column(dd.myArms, "tid"), ElementsAre(70));
-    EXPECT_EQ(forgeRequest(3, {10102, 10202, 10303, 10403}),
+    EXPECT_EQ(forgeRequest(3, 220, {10102, 10202, 10303, 10403}),
               Message(0x111, kUid, 3, 220, 10102, 10202, 10303, 10403, 0));
 }
 

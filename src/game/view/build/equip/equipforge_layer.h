@@ -1,0 +1,42 @@
+// The forge's catalogue: three level bands and three equipment slots, each piece with the range of its effects and
+// whether the player holds its materials. A piece opens the forge screen.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "framework/screen.h"
+#include "state/rules/forge.h"
+
+namespace qelt {
+
+class equipforgeLayer : public Screen {
+public:
+    void onShowEquipForge();
+
+private:
+    struct Listed {
+        int id = 0, type = 0, level = 0;
+        std::array<int, 4> param{};
+    };
+
+    void onCreate() override;
+    void onStart() override;
+
+    void InitData();
+    void selectpage(int page);
+    void onSelectType(int type);
+    void showEquip();
+    void fillItem(Widget& item, const Listed& row);
+    std::string effectLines(const Listed& row) const;
+    void showReadiness(Widget& item, const Listed& row) const;
+    void update();
+    void openMake(int tag);
+
+    int _page = 0;
+    int _type = 0;
+    std::map<int, ForgeRecipe> _makecgf;
+    std::vector<Listed> _equiplist;  // entry n - 1 is the item with tag n
+};
+
+}  // namespace qelt

@@ -1,0 +1,49 @@
+#include "game/view/build/equip/forge_queue.h"
+
+#include "framework/net_layer.h"
+#include "framework/upward/hud.h"
+#include "game/hud/queue_dialogs.h"
+#include "message/city/queues.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+
+Color nameColour(int quality) {
+    switch (quality) {
+        case 2: return {75, 137, 81};
+        case 3: return {63, 116, 160};
+        case 4: return {164, 80, 151};
+        case 5: return {255, 250, 106};
+        default: return {196, 213, 214};
+    }
+}
+
+ConstTableRow forgeJob() {
+    return dd.mylists.findRow("type", queue::Forge);
+}
+
+std::string forgedName(Long type) {
+    for (const EquipRow& equipment : dd.cfgEquip) {
+        if (equipment.type == type) return langString(equipment.name);
+    }
+    return {};
+}
+
+void speedUpForging() {
+    onShowBuyTime(queue::Forge,
+                  [] { qz.net->rpc(queueActionRequest(QueueActionCode::Gold, 0, queue::Forge), Mask::Clear); });
+}
+
+void cancelForging() {
+    hud().onShowSure(
+        {.title = langString("铸造取消提示"),
+         .text = langString("取消锻造并不会返还之前资源。\n你确定要取消吗？"),
+         .onConfirm = [] { qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, queue::Forge), Mask::Clear); },
+         .warningIcon = true,
+         .redTitle = true});
+}
+
+}  // namespace qelt

@@ -1,0 +1,88 @@
+#include "framework/screens/city.h"
+#include "framework/screens/items.h"
+#include "game/kit/kit.h"
+#include "game/view/build/equip/equipbuild_layer.h"
+#include "game/view/build/equip/equipforge_layer.h"
+#include "game/view/build/equip/equipmake_layer.h"
+#include "game/view/build_help/build_help_layer.h"
+#include "state/config/army_rows.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+constexpr int kSmithy = 105;
+
+class ForgeScreensTest : public BuildFixture {
+protected:
+    ForgeScreensTest() {
+        pop.add(screen::equipbuild, &equipbuildLayer::onShowEquipBuild, {.level = Level::Building});
+        pop.add(screen::equipforge, &equipforgeLayer::onShowEquipForge, {.effect = Effect::ShortWait});
+        pop.add(screen::equipmake, &equipmakeLayer::onShowEquipMake, {.effect = Effect::ShortWait});
+        pop.add(screen::buildHelp, &buildHelpLayer::onShowBuildHelp);
+        build(kSmithy, building::Blacksmith, 5);
+    }
+
+    static Widget& catalogueRow(int tag) {
+        return pop.getDialog(screen::equipforge)->child<Widget>("list").child<Widget>(Tag(tag));
+    }
+};
+
+TEST_F(ForgeScreensTest, ThePanelTakesItsLevelTableAlongWhenItCloses) {
+    openPlot(kSmithy);
+    ASSERT_TRUE(pop.isShowing(screen::equipbuild));
+    pop.onShowPopDialog(screen::buildHelp, {.bid = building::Blacksmith, .level = 5});
+    wait(0.5F);
+    ASSERT_TRUE(pop.isShowing(screen::buildHelp));
+    hud().closeBuildsNow();
+    EXPECT_EQ(pop.showState(screen::equipbuild), ShowState::Closed);
+    // Closed by the manager, with its end, not only hidden.
+    EXPECT_EQ(pop.showState(screen::buildHelp), ShowState::Closed);
+    EXPECT_FALSE(pop.getDialog(screen::buildHelp)->isOpen());
+}
+
+TEST_F(ForgeScreensTest, APieceWithoutARecipeOrAWhiteRowIsNotReady) {
+    qz.dbmanager.sql_query("delete from cfg_equipment_make where id = 102");
+    // A level-30 piece of which the config knows only the orange row.
+    qz.dbmanager.sql_query(
+        "insert into cfg_equipment (id, type, level, place, color, param1) values (1075, 107, 30, 1, 5, 407)");
+    qz.dbmanager.sql_query(
+        "insert into cfg_equipment_make (id, material1, material2, material3, material4, place, level) "
+        "values (107, 101, 0, 0, 0, 1, 30)");
+    for (const Id material : {10105, 10305, 10405}) dd.mytools.upsert("tid", material).set("count", 9);
+    pop.onShowPopDialog(screen::equipforge);
+    wait(0.2F);
+    EXPECT_EQ(catalogueRow(1).child<Widget>("chu_can").text(), "Materials ready");
+    EXPECT_EQ(catalogueRow(2).child<Widget>("chu_can").text(), "Not enough materials!");
+    EXPECT_EQ(catalogueRow(4).child<Widget>("chu_can").text(), "Not enough materials!");
+    EXPECT_EQ(catalogueRow(4).child<Widget>("info").text(), "");
+    EXPECT_NE(catalogueRow(1).child<Widget>("info").text(), "");
+    // The refresh says the same, and ends with the screen.
+    wait(1.1F);
+    EXPECT_EQ(catalogueRow(4).child<Widget>("chu_can").text(), "Not enough materials!");
+    pop.onClosePopDialog(screen::equipforge);
+    wait(0.5F);
+    const Screen& catalogue = *pop.getDialog(screen::equipforge);
+    EXPECT_FALSE(catalogue.isOpen());
+    EXPECT_EQ(catalogue.actionCount(), 0U);
+    pop.onShowPopDialog(screen::equipforge);
+    wait(0.2F);
+    EXPECT_EQ(catalogue.actionCount(), 1U);  // one refresh, however often it opens
+}
+
+TEST_F(ForgeScreensTest, AForgeClosedBeforeItsStartNeverStarts) {
+    pop.onShowPopDialog(screen::equipmake, 1015);
+    pop.onClosePopDialog(screen::equipmake);
+    wait(0.2F);
+    const Screen& forge = *pop.getDialog(screen::equipmake);
+    EXPECT_FALSE(forge.isOpen());
+    EXPECT_EQ(forge.actionCount(), 0U);
+    // Opened and left to start, it fills its slots.
+    pop.onShowPopDialog(screen::equipmake, 1015);
+    for (const Id material : {10105, 10305}) dd.mytools.upsert("tid", material).set("count", 3);
+    wait(0.2F);
+    EXPECT_EQ(forge.child<Widget>("main/block/count1").text(), "1/3");
+}
+
+}  // namespace
+}  // namespace qelt::test
