@@ -62,8 +62,8 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     struct Case {
         int step, headquarters, gold, pos, next;
     };
-    const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
-                          {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
+    const Case cases[] = {{770, 2, 0, 101, 785}, {770, 2, 0, 111, 795},   {800, 1, 8, 101, 770},
+                          {800, 1, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
         guide().curId = step;
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);

@@ -4,10 +4,12 @@
 #include "engine/scene/director.h"
 #include "engine/scene/touch_dispatcher.h"
 #include "framework/life_cycle.h"
+#include "framework/screen.h"
 #include "framework/upward/guide_control.h"
 #include "game/guide/guide_layer.h"
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
+#include "tests/support/fake_scene.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -130,6 +132,28 @@ TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
     EXPECT_EQ(tutorial().curId, 1005);
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
+}
+
+// The barracks' screen stands within the building menu, whose own rise ends after it and so makes the menu the view.
+TEST_F(GuideTest, AStepOnABuildingsOwnScreenPassesWhileTheMenuShowsIt) {
+    add({.id = 620, .sceneId = 1, .guideType = 1, .popname = "barrackLayer", .nextId = 999});
+    FakeMenu& menu = openFakeMenu();
+    const auto list = makeNode<Screen>();
+    list->setPanelName("buildsListLayer");
+    const auto barracks = makeNode<Screen>();
+    barracks->setPanelName("barrackLayer");
+    menu.addChild(barracks);
+    menu.hosted = Handle<Node>(barracks);
+
+    tutorial()._curView = Handle<Node>(list);
+    barracks->setVisible(false);
+    EXPECT_FALSE(checkAt(620));
+    tutorial()._curView = Handle<Node>(makeNode<Screen>());  // another screen over the menu
+    barracks->setVisible(true);
+    EXPECT_FALSE(checkAt(620));
+    tutorial()._curView = Handle<Node>(list);
+    EXPECT_TRUE(checkAt(620));
+    EXPECT_EQ(tutorial()._curView.get(), barracks.get());
 }
 
 TEST_F(GuideTest, AStepPassesOnceUnlessItEndsAStage) {

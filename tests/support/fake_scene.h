@@ -121,7 +121,10 @@ public:
     Node& node() override { return *this; }
     bool isSlidingIn() override { return slidingIn; }
     bool isUpgradeShowing() override { return false; }
+    Node* hostedView() override { return hosted.get(); }
     void endHosting() override { calls.push_back("endHosting"); }
+
+    Handle<Node> hosted;  // a building's own screen within it
 };
 
 // These put the fake into the running scene and into `dd`, in place of what was there. They need a director.

@@ -12,6 +12,7 @@ public:
     virtual bool isSlidingIn() = 0;  // its mask is up
     virtual bool isUpgradeShowing() = 0;
     virtual Node* upgradeView() { return nullptr; }  // the upgrade screen, once made
+    virtual Node* hostedView() { return nullptr; }   // the building's own screen while it stands in the menu
     // Runs its `onEnd`: closes the hosted screen and gives up the back key.
     virtual void endHosting() = 0;
 

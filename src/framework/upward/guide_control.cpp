@@ -25,6 +25,7 @@
 #include "state/lang.h"
 #include "state/player.h"
 #include "state/qz.h"
+#include "state/rules/guide_steps.h"
 
 namespace qelt {
 namespace {
@@ -93,9 +94,20 @@ void enableTouchMove(bool enabled) {
     director().touches().setMovesEnabled(enabled);
 }
 
+BuildingMenu* cityMenu() {
+    return dd.cityLayer ? dd.cityLayer->_pop.get() : nullptr;
+}
+
 Node* upgradePanel() {
-    BuildingMenu* menu = dd.cityLayer ? dd.cityLayer->_pop.get() : nullptr;
+    BuildingMenu* menu = cityMenu();
     return menu ? menu->upgradeView() : nullptr;
+}
+
+// A building's own screen (the barracks, say) stands inside the building menu, whose rise ends after the screen has
+// shown; so the menu is the current view while the step is about the screen within it.
+Node* hostedPanel() {
+    BuildingMenu* menu = cityMenu();
+    return menu ? menu->hostedView() : nullptr;
 }
 
 }  // namespace
@@ -259,6 +271,10 @@ bool GuideControl::CheckLayer(const GuideStep& step) {
         if (dd.cityLayer && nameOf(_curView.get()) == "buildsListLayer") _curView = Handle<Node>(*upgrade);
         if (step.id == 5000 && !_curView) _curView = Handle<Node>(*upgrade);
     }
+    if (Node* hosted = hostedPanel(); hosted && hosted->isVisible() && nameOf(hosted) == step.popname &&
+                                      nameOf(_curView.get()) == "buildsListLayer") {
+        _curView = Handle<Node>(*hosted);
+    }
     Node* view = _curView.get();
     if (!view || step.popname.empty() || nameOf(view) != step.popname) return false;
     if (step.bid <= 0) return true;
@@ -287,7 +303,7 @@ bool GuideControl::CheckLevel(const GuideStep& step) {
                 }
                 case 1230: return holds(2013) || moveTo(1400);
                 case 1420: return wall < 4 || moveTo(2000);
-                case 780: return headquarters < 3 || moveTo(785);
+                case 780: return headquarters < guide_steps::kGuidedHeadquarters || moveTo(785);
                 case 1360: return headquarters < 4 || moveTo(1400);
                 case 1380: return headquarters != 4 || moveTo(1400);
                 case 1440: return wall != 4 || moveTo(2000);

@@ -132,7 +132,11 @@ void onQueueAction(const QueueActionResult& result) {
     if (result.action == QueueActionCode::Cancel) {
         if (isConstruction(result)) city().buildings().updateBuilding();
     } else if (isConstruction(result)) {
-        if (ended) showConstructionEnd(result);
+        // A construction finished early ends the tutorial's wait for it as its end in time would.
+        if (ended) {
+            showConstructionEnd(result);
+            followConstructionEnd(result);
+        }
         collapseIdleQueuePanel();
     } else {
         if (result.type == queue::Research && ended) playSound("r002");

@@ -3,15 +3,14 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "state/dd.h"
+#include "state/rules/guide_steps.h"
 
 namespace qelt {
 namespace {
 
 // The numbers are the ids of the tutorial's steps.
-constexpr int kTrainStep = 600;
 constexpr int kCollectSoldiersStep = 660;
 constexpr int kClaimTrainingStep = 681;
-constexpr int kTrainingTask = 3000100;
 constexpr int kHeadquartersPlot = 101;
 
 struct BuildTask {
@@ -33,11 +32,11 @@ void followTask(const RecommendedTask& task, int& step) {
                                   : task.group == 3 ? "herosState"
                                                     : "othersState"];
     const bool building = bool(dd.mylists.findRow("type", queue::Build));
+    // Only the buildings' line leads the tutorial: none of our tasks asks for training (the third line is the
+    // heroes'), so the training stage follows the residence's claim and resumes from its own saved steps.
     for (const BuildTask& known : kBuildTasks) {
         if (known.id == task.id) step = state == 1 ? known.doneStep : building ? known.runningStep : known.startStep;
     }
-    if (task.id != kTrainingTask) return;
-    step = state != 0 ? kClaimTrainingStep : soldiersAreWaiting() ? kCollectSoldiersStep : std::max(step, kTrainStep);
 }
 
 void followConstruction(int& step) {
@@ -72,7 +71,7 @@ void followBuildingAction(int pos) {
     int& step = guide().curId;
     const int headquarters = getBuildLevel(building::Headquarters);
     if (step == 800 || step == 770) {
-        if (headquarters >= 3) {
+        if (headquarters >= guide_steps::kGuidedHeadquarters) {
             if (step == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
         } else if (dd.gold() >= 8) {
             goTo(770);
@@ -80,7 +79,7 @@ void followBuildingAction(int pos) {
             step = 800;
         }
     }
-    if ((step == 780 || step == 775) && headquarters >= 3) goTo(785);
+    if ((step == 780 || step == 775) && headquarters >= guide_steps::kGuidedHeadquarters) goTo(785);
     if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
     if (headquarters >= 4 && step >= 1200 && step < 1400) step = 1400;
     if (getBuildLevel(building::Wall) >= 4 && step >= 1400 && step < 1440) step = 2000;

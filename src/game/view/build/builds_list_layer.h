@@ -50,6 +50,7 @@ public:
     bool isSlidingIn() override;
     bool isUpgradeShowing() override { return upgrade() != nullptr; }
     Node* upgradeView() override;
+    Node* hostedView() override { return _widget.get(); }
     void endHosting() override;
 
 private:
