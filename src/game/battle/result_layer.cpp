@@ -9,6 +9,7 @@
 #include "framework/screens/social.h"
 #include "framework/sounds.h"
 #include "game/hud/shortcuts.h"
+#include "game/kit/kit.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -36,16 +37,6 @@ std::string slotName(int slot) {
 }
 
 }  // namespace
-
-Color resultLayer::getColor(int quality) {
-    switch (quality) {
-        case 2: return {75, 137, 81, 255};
-        case 3: return {63, 116, 160, 255};
-        case 4: return {164, 80, 151, 255};
-        case 5: return {255, 250, 106, 255};
-        default: return {196, 213, 214, 255};
-    }
-}
 
 bool resultLayer::onShowPvpResult() {
     onInit();
@@ -169,7 +160,7 @@ void resultLayer::skipDialog(int resource, int slot, Widget& slotWidget, Count a
     text->setWrap(true);
     text->setWrapWidth(kBubbleWidth - 20);
     text->setAlign(TextAlign::Centre);
-    const Color color = getColor(1);
+    const Color color = qualityTextColor(1);
     const int index = std::clamp(resource, 1, 5);
     text->setRuns({{langString(kResourceNames[std::size_t(index - 1)]) + "\n", color},
                    {langString("总量+") + showKM(amount), color}});

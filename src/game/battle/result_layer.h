@@ -16,8 +16,6 @@ public:
     bool onShowPvpResult();
     void showReport(const ReplayState& state);
 
-    static Color getColor(int quality);
-
 private:
     void onCreate() override;
     bool onBefore() override { return false; }

@@ -26,6 +26,11 @@ void registerKit() {
     registerWidgetClass("RowTable", makeNode<RowTable>);
 }
 
+Color qualityTextColor(std::int64_t quality) {
+    constexpr Color kByQuality[]{{196, 213, 214}, {75, 137, 81}, {63, 116, 160}, {164, 80, 151}, {255, 250, 106}};
+    return quality >= 1 && quality <= std::ssize(kByQuality) ? kByQuality[quality - 1] : kByQuality[0];
+}
+
 std::string starLine(int full, int outOf) {
     full = std::max(full, 0);
     return std::string(full, '0') + std::string(std::max(outOf - full, 0), '1');

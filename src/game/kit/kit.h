@@ -37,6 +37,9 @@ private:
     int _selected = 0;
 };
 
+// The colour of an item's name by its quality from 1 to 5; any other as 1.
+Color qualityTextColor(std::int64_t quality);
+
 class ItemSlot : public Widget {
 public:
     static constexpr int kBestQuality = 5;

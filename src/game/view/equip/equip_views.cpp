@@ -16,13 +16,8 @@ namespace {
 
 constexpr float kLineFont = 20;
 constexpr int kBestColour = 5;
-constexpr Color kQualityText[] = {{196, 213, 214}, {75, 137, 81}, {63, 116, 160}, {164, 80, 151}, {255, 250, 106}};
 
 }  // namespace
-
-Color qualityTextColor(int colour) {
-    return kQualityText[colour >= 1 && colour <= kBestColour ? colour - 1 : 0];
-}
 
 std::string effectValueText(int effect, Long amount) {
     const EffectRow* row = dd.cfgEffect.find(effect);

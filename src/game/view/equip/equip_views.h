@@ -8,8 +8,6 @@
 
 namespace qelt {
 
-// The colour of a name of that quality, 1 to 5; any other takes that of 1.
-Color qualityTextColor(int colour);
 // "+5.5%": the raw amount over the effect's divisor, when that is above 0, and its unit.
 std::string effectValueText(int effect, Long amount);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/widget.h"
+#include "game/kit/kit.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -12,8 +13,6 @@
 
 namespace qelt::pve_looks {
 namespace {
-
-constexpr Color kQualities[]{{196, 213, 214}, {75, 137, 81}, {63, 116, 160}, {164, 80, 151}, {255, 250, 106}};
 
 // Oil, wood, steel, food and silver, as the rest of the game draws them; gold has its own.
 std::string resourceIcon(GiftKind kind) {
@@ -35,10 +34,6 @@ const char* resourceName(GiftKind kind) {
 }
 
 }  // namespace
-
-Color getColor(std::int64_t quality) {
-    return quality >= 1 && quality <= 5 ? kQualities[quality - 1] : kQualities[0];
-}
 
 std::string rewardIcon(const Gift& gift) {
     switch (gift.kind) {
@@ -72,17 +67,17 @@ RewardTip rewardTip(const Gift& gift) {
         const PropRow* item = dd.cfgProp.find(gift.id);
         if (!item) return {};
         return {langString(item->name, {item->name1_lan}) + "\n" + langString(item->tips, {item->tips1_lan}),
-                getColor(item->color)};
+                qualityTextColor(item->color)};
     }
     if (gift.kind == GiftKind::Crystal) {
         const CrystalRow* crystal = dd.cfgCrystal.find(gift.id);
         if (!crystal) return {};
         const EffectRow* effect = dd.cfgEffect.find(crystal->param1);
         const std::string what = effect ? langString(effect->tips1, {crystal->value1}) : "";
-        return {langString(crystal->name) + " LV.1\n" + what, getColor(crystal->color)};
+        return {langString(crystal->name) + " LV.1\n" + what, qualityTextColor(crystal->color)};
     }
     if (const char* name = resourceName(gift.kind); *name != 0) {
-        return {fmt::format("{}\n{}+{}", langString(name), langString("总量"), gift.count), getColor(1)};
+        return {fmt::format("{}\n{}+{}", langString(name), langString("总量"), gift.count), qualityTextColor(1)};
     }
     return {};
 }

@@ -14,9 +14,6 @@ namespace pve_looks {
 
 inline constexpr const char* kTransparent = "public/alpha.png";
 
-// The colour of an item's name by its quality from 1 to 5; any other as 1.
-Color getColor(std::int64_t quality);
-
 // Empty for a kind that the popup does not draw.
 std::string rewardIcon(const Gift& gift);
 int rewardQuality(const Gift& gift);  // of the slot, from 0

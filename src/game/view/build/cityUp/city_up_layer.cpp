@@ -14,6 +14,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
+#include "game/kit/kit.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -44,16 +45,6 @@ constexpr KindLook kKinds[]{{"images/icon/res/ic01_bk.png", "石油"}, {"images/
 const KindLook* lookOf(GiftKind kind) {
     const int index = int(kind) - int(GiftKind::Stone);
     return index >= 0 && index < int(std::size(kKinds)) ? &kKinds[index] : nullptr;
-}
-
-Color getColor(int quality) {
-    switch (quality) {
-        case 2: return {75, 137, 81};
-        case 3: return {63, 116, 160};
-        case 4: return {164, 80, 151};
-        case 5: return {255, 250, 106};
-        default: return {196, 213, 214};
-    }
 }
 
 NetTable levelRow(int level) {
@@ -177,10 +168,10 @@ void cityUpLayer::showTips(Widget& gift) {
         width = kItemTipWidth;
         const PropRow& item = dd.cfgProp[shown.id];
         runs.push_back({langString(item.name, item.name1_lan) + "\n" + langString(item.tips, item.tips1_lan),
-                        getColor(item.color)});
+                        qualityTextColor(item.color)});
     } else {
         const KindLook* look = lookOf(shown.kind);
-        runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), getColor(1)});
+        runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), qualityTextColor(1)});
     }
     auto& tips = child<Widget>("tips");
     tips.setText("tip", "");

@@ -218,7 +218,7 @@ void equipmakeLayer::selectPro(int quality) {
         }
     }
     section(kOperate).setText("info", lines);
-    section(kOperate).child<Widget>("name").setColor(nameColour(quality));
+    section(kOperate).child<Widget>("name").setColor(qualityTextColor(quality));
 }
 
 void equipmakeLayer::unselectPro() {

@@ -11,16 +11,6 @@
 
 namespace qelt {
 
-Color nameColour(int quality) {
-    switch (quality) {
-        case 2: return {75, 137, 81};
-        case 3: return {63, 116, 160};
-        case 4: return {164, 80, 151};
-        case 5: return {255, 250, 106};
-        default: return {196, 213, 214};
-    }
-}
-
 ConstTableRow forgeJob() {
     return dd.mylists.findRow("type", queue::Forge);
 }

@@ -9,9 +9,6 @@
 
 namespace qelt {
 
-// A name in the colour of a quality, 1 white to 5 orange; any other is white's.
-Color nameColour(int quality);
-
 // The frame of an item slot for a colour: the kit's qualities count from 0.
 constexpr int frameOf(int colour) {
     return colour < 1 ? 0 : colour > 5 ? 4 : colour - 1;
