@@ -22,7 +22,8 @@ std::vector<Frame> framesOf(Long kind, int pose, int facing) {
     return frames;
 }
 
-// Each walk or stand gets its own pace, so that a crowd of zombies never steps in time: 0.125 to 0.143 s a frame.
+// A frame lasts 100 / (800 - n) s for a draw n from 1 to 100: each walk or stand gets its own pace, so that a crowd
+// of zombies never steps in time.
 float frameSeconds() {
     return 100.0F / float(800 - gameRandom().between(1, 100));
 }
