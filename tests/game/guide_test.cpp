@@ -181,14 +181,28 @@ TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
     EXPECT_TRUE(checkAt(300));  // the resumed step is not taken for a repeat
 }
 
-TEST_F(GuideTest, ARefusedPositionQueryEndsTheStep) {
+TEST_F(GuideTest, APositionAnswerPlacesTheCellAndARefusalLeavesTheMap) {
+    const Ref<FakeWorld> world = makeNode<FakeWorld>();
+    scene().addChild(world);
+    dd.worldLayer = world;
+
     ASSERT_TRUE(checkAt(300));
     tutorial().QueryMinePos();
     pump(Message(0x104b, Code(1)));
+    EXPECT_TRUE(world->calls.empty());  // the map stays where it is
     EXPECT_FALSE(tutorial()._curGuideLayer);
     EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_EQ(tutorial().curId, 300);
     EXPECT_FALSE(tutorial().gid47);
+
+    ASSERT_TRUE(checkAt(300));
+    tutorial().QueryMinePos();
+    pump(Message(0x104b, Code(0), Long(4242)));
+    EXPECT_EQ(world->calls, Calls{"placeGidAt 4241 360 420"});  // mid-width, above the bottom bar
+    EXPECT_EQ(tutorial().gid47, 4242);
+    EXPECT_EQ(tutorial().curId, 310);
+    EXPECT_TRUE(tutorial()._inGuide);  // the next step is on its way
 }
 
 TEST_F(GuideTest, TheMasksSkipEndsTheTutorialOnlyWhenAStepIsThere) {
