@@ -3,6 +3,7 @@
 #include "engine/base/diagnostics.h"
 
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
@@ -102,6 +103,15 @@ void zoomAway(SceneKind target) {
     if (target == SceneKind::City && dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.5F, 0.65F);
 }
 
+// While the cloud closes, the pictures of a scene that the window let go of while it was away are decoded again, so
+// that the frame that shows it needn't.
+void prepareReturn(SceneKind target) {
+    if (target == SceneKind::City && dd._cityLayer && !isCurrentScene(SceneKind::City)) {
+        pictures().prepareDrawing(*dd._cityLayer);
+    }
+    if (target == SceneKind::World && scenes().prepareWorld) scenes().prepareWorld();
+}
+
 void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
     if (!dd.mainUI) return yunOpen();  // the game has restarted meanwhile
     hud().closePublic(true);
@@ -126,6 +136,7 @@ void yunClose(SceneKind target, SceneChange change) {
         return hud().showMask(false);
     }
     leaveScreens(target, change.keepScreens);
+    prepareReturn(target);
     closeCloud([target, build = std::move(build)] { switchBehindCloud(target, build); });
     zoomAway(target);
 }

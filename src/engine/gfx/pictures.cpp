@@ -5,6 +5,11 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/rasterizer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
+
 namespace qelt {
 namespace {
 
@@ -34,8 +39,19 @@ Rect readFrameRect(const nlohmann::json& value, const Texture& texture) {
     return rect;
 }
 
+// Off the main thread, and ready to be uploaded.
+Bitmap decodeToShow(const Path& file) {
+    Bitmap bitmap = loadBitmap(file);
+    prepareToShow(bitmap);
+    return bitmap;
+}
+
+bool needsPixels(const Texture& texture) {
+    return texture.file() && texture.uploads() == 0 && !texture.primed();
+}
+
 struct Load {
-    std::string name;
+    std::string name;  // empty when the texture is known
     std::function<void(Ref<Texture>)> done;
     Ref<Texture> texture;
     std::future<Bitmap> pixels;
@@ -121,8 +137,26 @@ bool Pictures::addSheet(std::string_view name) {
 }
 
 void Pictures::loadSheetInBackground(std::string_view name) {
-    if (hasSheet(name) || !addSheet(name)) return;
+    if (hasSheet(name)) {
+        if (const Ref<Texture> texture = findTexture(_state->sheetImages.find(name)->second.string())) prepare(texture);
+        return;
+    }
+    if (!addSheet(name)) return;
     loadInBackground(_state->sheetImages.find(name)->second.string());
+}
+
+void Pictures::prepare(const Ref<Texture>& texture) {
+    if (!texture || !needsPixels(*texture)) return;
+    const auto queued = [&](const Load& load) { return load.texture == texture; };
+    if (std::ranges::any_of(_state->loads, queued)) return;
+    _state->loads.push_back({.texture = texture});
+}
+
+void Pictures::prepareDrawing(Node& node) {
+    DrawList list;
+    list.reset(director().screenSize());
+    guarded([&] { node.render(list); });
+    for (const Batch& batch : list.batches()) prepare(batch.texture);
 }
 
 void Pictures::removeSheet(std::string_view name) {
@@ -160,16 +194,22 @@ void Pictures::finishLoads() {
     for (std::size_t i = 0; i < open; ++i) {
         Load& load = loads[i];
         if (std::exchange(load.started, true)) continue;
-        guarded([&] { load.texture = findTexture(load.name); });
+        if (!load.texture) guarded([&] { load.texture = findTexture(load.name); });
         // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
-        if (load.texture && threaded) {
-            load.pixels = std::async(std::launch::async, loadBitmap, Path(_state->fileOfName.at(load.name)));
+        // Nor when the pixels are there already, which a sheet's preparing may meet.
+        if (load.texture && threaded && needsPixels(*load.texture)) {
+            load.pixels = std::async(std::launch::async, decodeToShow, *load.texture->file());
         }
     }
     for (; open > 0 && loads.front().ready(); --open) {
         Load load = std::move(loads.front());
         loads.pop_front();
-        if (load.pixels.valid() && !guarded([&] { load.texture->prime(load.pixels.get()); })) load.texture.reset();
+        // A window that has uploaded the texture meanwhile would never take the pixels.
+        const auto prime = [&] {
+            Bitmap pixels = load.pixels.get();
+            if (load.texture->uploads() == 0) load.texture->prime(std::move(pixels));
+        };
+        if (load.pixels.valid() && !guarded(prime)) load.texture.reset();
         if (load.done) guarded([&] { load.done(load.texture); });
     }
 }

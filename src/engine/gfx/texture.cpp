@@ -25,7 +25,9 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap) {
 
 Ref<Texture> Texture::fromFile(const Path& file) {
     const Size size = readPictureSize(file);
-    return painted(int(size.width), int(size.height), [file] { return loadBitmap(file); });
+    auto texture = painted(int(size.width), int(size.height), [file] { return loadBitmap(file); });
+    texture->_file = file;
+    return texture;
 }
 
 void Texture::prime(Bitmap bitmap) {

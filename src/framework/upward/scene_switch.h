@@ -19,6 +19,7 @@ public:
     std::function<void(std::optional<int> cell)> runWorldScene;
     std::function<void()> runPveScene;
     std::function<void(std::shared_ptr<const FightReport> report)> runBattleScene;
+    std::function<void()> prepareWorld;  // decodes the world's pictures that the window has let go
 };
 
 // `dd.scenes`; made empty on first use.
