@@ -3,7 +3,6 @@
 #include "engine/base/diagnostics.h"
 
 #include "engine/anim/skeleton.h"
-#include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
@@ -106,9 +105,7 @@ void zoomAway(SceneKind target) {
 // While the cloud closes, the pictures of a scene that the window let go of while it was away are decoded again, so
 // that the frame that shows it needn't.
 void prepareReturn(SceneKind target) {
-    if (target == SceneKind::City && dd._cityLayer && !isCurrentScene(SceneKind::City)) {
-        pictures().prepareDrawing(*dd._cityLayer);
-    }
+    if (target == SceneKind::City && scenes().prepareCity) scenes().prepareCity();
     if (target == SceneKind::World && scenes().prepareWorld) scenes().prepareWorld();
 }
 

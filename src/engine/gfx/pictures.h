@@ -37,8 +37,10 @@ public:
     // Adds the sheet now, and decodes its image as `loadInBackground` does, so that its first drawing needn't wait.
     // A sheet added before has its image decoded again when a window has let go of it.
     void loadSheetInBackground(std::string_view name);
-    // Decodes a texture read from a file ahead of its next drawing, unless a window holds it or its pixels are made.
+    // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
+    // made. Only where loads are threaded.
     void prepare(const Ref<Texture>& texture);
+    void prepare(std::vector<Ref<Texture>> textures);
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
     std::size_t pendingLoads() const;

@@ -31,7 +31,7 @@ struct Letterbox {
 // every texture in the process's own memory, so a scene left behind would otherwise stay there.
 struct UploadBudget {
     std::size_t bytes = std::size_t(24) << 20;     // beyond this, idle uploads go
-    std::uint64_t idleFrames = 90;                 // since a texture was last drawn
+    std::uint64_t idleFrames = 600;                // since a texture was last drawn
     std::size_t smallest = std::size_t(64) << 10;  // smaller ones, such as texts, cost too little to go
 };
 
@@ -57,6 +57,9 @@ public:
     void paint(const DrawList& list, const Letterbox& box);
     // For when the graphics device has lost its textures.
     void forgetTextures();
+
+    // Uploads a texture as if it were drawn now.
+    void preload(const Ref<Texture>& texture) { upload(texture, Look::Normal); }
 
     // What is uploaded now, in bytes of pixels.
     std::size_t heldBytes() const;
