@@ -43,6 +43,14 @@ vellamorTiledMap::vellamorTiledMap(MapPlan plan)
 
 vellamorTiledMap::~vellamorTiledMap() = default;
 
+void vellamorTiledMap::handleEvent(NodeEvent event) {
+    // The sheet's picture lies beside it under the same name.
+    const std::string sheet = marchSheet(_plan.season);
+    if (event == NodeEvent::Enter)
+        _marchPictures.emplace(pictures().findTexture(sheet.substr(0, sheet.rfind('.')) + ".png"));
+    if (event == NodeEvent::Exit) _marchPictures.reset();
+}
+
 void vellamorTiledMap::addMapBackGroud(std::string_view picture, Size tile) {
     _ground->setBackground(pictures().get(picture), tile);
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
+#include "engine/gfx/kept_uploads.h"
 #include "engine/scene/node.h"
 #include "native/map/map_plan.h"
 #include "native/map/map_store.h"
@@ -75,6 +77,7 @@ protected:
     void tick(float seconds) override;
     void draw(DrawList& list) override;
     void drawTree(DrawList& list, const Pen& inherited) override;
+    void handleEvent(NodeEvent event) override;
 
 private:
     struct ShownCell {
@@ -99,6 +102,8 @@ private:
     MarchLayer& _marches;
     std::unordered_map<int, ShownCell> _shown;
     bool _started = false;
+    // A march may come into sight at any moment while the map is shown.
+    std::optional<KeptUpload> _marchPictures;
 };
 
 }  // namespace qelt

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/sdl_painter.h"
@@ -17,9 +18,11 @@ TEST(UploadBudget, IdleUploadsGoLongestIdleFirstUntilTheRestFits) {
     const UploadBudget budget{.bytes = 4 * kMegabyte, .idleFrames = 10, .smallest = kMegabyte};
     const std::vector<HeldUpload> held{
         {.key = 1, .bytes = 3 * kMegabyte, .lastDrawn = 100},  // drawn now
-        {.key = 2, .bytes = 2 * kMegabyte, .lastDrawn = 50},  {.key = 3, .bytes = 2 * kMegabyte, .lastDrawn = 20},
+        {.key = 2, .bytes = 2 * kMegabyte, .lastDrawn = 50},
+        {.key = 3, .bytes = 2 * kMegabyte, .lastDrawn = 20},
         {.key = 4, .bytes = kMegabyte / 2, .lastDrawn = 1},   // too small to go
         {.key = 5, .bytes = 2 * kMegabyte, .lastDrawn = 95},  // drawn lately
+        {.key = 6, .bytes = 2 * kMegabyte, .lastDrawn = 1, .kept = true},
     };
     const struct {
         std::uint64_t frame;
@@ -27,9 +30,9 @@ TEST(UploadBudget, IdleUploadsGoLongestIdleFirstUntilTheRestFits) {
         std::vector<std::uint64_t> going;
     } cases[] = {
         {100, 4 * kMegabyte, {3, 2}},  // what is drawn lately stays, over the budget or not
-        {100, 8 * kMegabyte, {3}},     // enough goes to fit, and no more
-        {100, 10 * kMegabyte, {}},
-        {200, 4 * kMegabyte, {3, 2, 5}},
+        {100, 10 * kMegabyte, {3}},    // enough goes to fit, and no more
+        {100, 12 * kMegabyte, {}},
+        {200, 4 * kMegabyte, {3, 2, 5, 1}},  // a kept one stays, however long idle and over the budget
     };
     for (const auto& [frame, bytes, going] : cases) {
         UploadBudget limited = budget;
@@ -102,6 +105,21 @@ TEST_F(Painter, ATextureLetGoWhileUnseenComesBackTheSameAndDecodedAhead) {
     // What a window holds is not decoded again.
     pictures().prepare(texture);
     EXPECT_EQ(pictures().pendingLoads(), 0U);
+}
+
+TEST_F(Painter, AKeptTextureStaysUploadedWhileUnseen) {
+    ASSERT_TRUE(renderer);
+    auto& sprite = scene().add<Sprite>("picture.png");
+    const Ref<Texture> texture = sprite.frame().texture();
+    paint();
+    sprite.setVisible(false);
+    std::optional<KeptUpload> kept(std::in_place, texture);
+    for (std::uint64_t frame = 0; frame <= kBudget.idleFrames; ++frame) paint();
+    EXPECT_EQ(texture->uploads(), 1);
+
+    kept.reset();
+    paint();
+    EXPECT_EQ(texture->uploads(), 0);
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ struct Pictures::State {
     ByName<Frame> frames;
     std::deque<Load> loads;
     std::vector<Preparing> preparing;
+    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded one a
+    // frame, so that the frame that shows them needn't.
+    std::deque<Ref<Texture>> toUpload;
     Loading loading = Loading::Inline;
 
     bool beingPrepared(const Texture& texture) const {
@@ -167,6 +170,12 @@ void Pictures::prepare(const Ref<Texture>& texture) {
 void Pictures::prepare(std::vector<Ref<Texture>> textures) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (_state->loading != Loading::Threaded) return;
+    for (const Ref<Texture>& texture : textures) {
+        const bool queued = std::ranges::find(_state->toUpload, texture) != _state->toUpload.end();
+        if (texture && texture->primed() && texture->uploads() == 0 && !queued) {
+            _state->toUpload.push_back(texture);
+        }
+    }
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
         return !texture || !needsPixels(*texture) || _state->beingPrepared(*texture);
     });
@@ -252,6 +261,11 @@ void Pictures::finishLoads() {
         }
         return true;
     });
+    if (!_state->toUpload.empty()) {
+        const Ref<Texture> texture = std::move(_state->toUpload.front());
+        _state->toUpload.pop_front();
+        if (texture->primed() && texture->uploads() == 0) director().window().preload(texture);
+    }
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/rasterizer.h"
 
 namespace qelt {
@@ -26,7 +27,7 @@ std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64
     std::vector<std::uint64_t> going;
     if (total <= budget.bytes) return going;
     std::erase_if(held, [&](const HeldUpload& upload) {
-        return upload.bytes < budget.smallest || frame - upload.lastDrawn < budget.idleFrames;
+        return upload.kept || upload.bytes < budget.smallest || frame - upload.lastDrawn < budget.idleFrames;
     });
     std::ranges::sort(held, [](const HeldUpload& a, const HeldUpload& b) {
         return std::tie(a.lastDrawn, b.bytes, a.key) < std::tie(b.lastDrawn, a.bytes, b.key);
@@ -63,7 +64,10 @@ void SdlPainter::letGo(std::unordered_map<std::uint64_t, Upload>::iterator uploa
 void SdlPainter::letIdleUploadsGo() {
     std::vector<HeldUpload> held;
     held.reserve(_uploads.size());
-    for (const auto& [key, upload] : _uploads) held.push_back({key, upload.bytes, upload.lastDrawn});
+    for (const auto& [key, upload] : _uploads) {
+        const Ref<Texture> source = upload.source.lock();
+        held.push_back({key, upload.bytes, upload.lastDrawn, source && isUploadKept(*source)});
+    }
     const std::vector<std::uint64_t> going = idleUploads(std::move(held), _frame, _budget);
     for (const std::uint64_t key : going) letGo(_uploads.find(key));
 #ifdef __GLIBC__

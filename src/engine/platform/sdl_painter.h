@@ -40,10 +40,11 @@ struct HeldUpload {
     std::uint64_t key = 0;
     std::size_t bytes = 0;
     std::uint64_t lastDrawn = 0;
+    bool kept = false;  // never goes
 };
 
 // The keys of the uploads to let go in frame `frame`: the longest idle first, until what stays fits the budget. Uploads
-// drawn within the last `idleFrames` always stay.
+// drawn within the last `idleFrames`, and kept ones, always stay.
 std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, const UploadBudget& budget);
 
 class SdlPainter {

@@ -90,7 +90,8 @@ void runCityScene(bool first) {
 void prepareCityPictures() {
     if (!dd._cityLayer || isCurrentScene(SceneKind::City)) return;
     pictures().prepareDrawing(*dd._cityLayer);
-    for (const auto sheet : kSheets) {
+    // The plots' markers are made anew on entering, so they aren't in the kept layer yet.
+    for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {
         if (pictures().hasSheet(sheet)) pictures().loadSheetInBackground(sheet);
     }
 }
