@@ -89,6 +89,9 @@ void runCityScene(bool first) {
 
 void prepareCityPictures() {
     if (!dd._cityLayer || isCurrentScene(SceneKind::City)) return;
+    // Seen as the entry will show it, which centres a city that was dragged elsewhere before it was left.
+    auto& layer = static_cast<CityLayer&>(*dd._cityLayer);
+    if (layer._building) layer.showMiddle(layer.mapScale());
     pictures().prepareDrawing(*dd._cityLayer);
     // The plots' markers are made anew on entering, so they aren't in the kept layer yet.
     for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {

@@ -64,6 +64,7 @@ public:
 
 private:
     friend void runCityScene(bool first);
+    friend void prepareCityPictures();
 
     void initCity();
     void handleEvent(NodeEvent event) override;
