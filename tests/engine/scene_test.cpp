@@ -160,6 +160,24 @@ TEST_F(Scene, NodesThatFallIdleLeaveTheFrameAndCanComeBack) {
     EXPECT_EQ(beats, 10);
 }
 
+// A frame advances every action, in the order they started, and then every update; a node's own come in that order.
+TEST_F(Scene, AFrameAdvancesEveryActionBeforeAnyUpdate) {
+    Node& first = scene().add();
+    Node& second = scene().add();
+    first.scheduleUpdate([this](float) { log.push_back("first's update"); });
+    first.run(act::call(note("first acts")));
+    second.run(act::call([&] {
+        log.push_back("second acts");
+        second.scheduleUpdate([this](float) { log.push_back("second's update"); });
+    }));
+    first.run(act::sequence(act::delay(kFrameSeconds * 1.5F), act::call(note("first acts again"))));
+    step();
+    EXPECT_THAT(log, ElementsAre("first acts", "second acts", "first's update", "second's update"));
+    log.clear();
+    step();
+    EXPECT_THAT(log, ElementsAre("first acts again", "first's update", "second's update"));
+}
+
 TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
     test::Complaints complaints;
     schedule(

@@ -8,12 +8,13 @@
 #include "engine/base/signal.h"
 #include "engine/platform/window.h"
 #include "engine/scene/custom_events.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/touch_dispatcher.h"
 
 namespace qelt {
 
-class Node;
+class ActionStep;
 class Pictures;
 struct Bitmap;
 
@@ -79,6 +80,7 @@ private:
 
     void switchScene(Ref<Node> next);
     void advanceNodes(float seconds);
+    void compact();  // closes the holes that nodes and runs have left in the lists
     void destroyDeadNodes();
 
     std::unique_ptr<Window> _window;
@@ -90,8 +92,19 @@ private:
     Size _screen;
     Ref<Node> _scene;
     Ref<Node> _nextScene;
-    std::vector<Node*> _awake;  // the nodes that have something to advance; null where one has left
-    std::size_t _vacated = 0;   // how many of `_awake` are null
+    // Every run of an action in the running scene, in the order they started; null where one has left. The step is
+    // beside the run, so that the two are fetched at once.
+    struct ListedRun {
+        Node::Running* running;
+        ActionStep* step;
+    };
+    std::vector<ListedRun> _runs;
+    std::size_t _vacatedRuns = 0;                // how many of `_runs` are null
+    const Node::Activity* _advancing = nullptr;  // whose run is on the call stack
+    bool _sweepDeferred = false;                 // and has stopped runs that wait for it to return
+    // The nodes with an update or a tick; null where one has left.
+    std::vector<Node*> _awake;
+    std::size_t _vacated = 0;  // how many of `_awake` are null
     std::vector<Node*> _dead;
     std::weak_ptr<TextSink*> _textFocus;
     std::uint64_t _frame = 0;

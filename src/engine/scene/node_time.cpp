@@ -1,39 +1,78 @@
 // The node's side of time: its actions, its update and its tick.
+//
+// A frame first advances every run of an action in the running scene, in the order they started, from one flat list
+// that the director keeps; then the update and the tick of every node that has one. A node's own actions therefore
+// still come before its update, and its update before its tick.
 #include <algorithm>
 
 #include "engine/scene/director.h"
 #include "engine/scene/node_state.h"
 
 namespace qelt {
-
 Node::Activity& Node::activity() {
     if (!_activity) _activity = std::make_unique<Activity>();
     return *_activity;
 }
 
+void Node::Activity::sweep() {
+    if (!ended) return;
+    Director* const current = findDirector();
+    if (current && current->_advancing == this) {
+        current->_sweepDeferred = true;
+        return;
+    }
+    ended = false;
+    std::erase_if(actions, [current](const auto& running) {
+        if (!running->over) return false;
+        if (running->slot != kUnlisted && current) {
+            current->_runs[running->slot].running = nullptr;
+            ++current->_vacatedRuns;
+        }
+        return true;
+    });
+}
+
 void Node::wake() {
-    if (!_running || !_activity || _activity->idle() || _activity->slot != Activity::kAsleep) return;
-    auto& awake = director()._awake;
-    _activity->slot = awake.size();
-    awake.push_back(this);
+    if (!_running || !_activity) return;
+    Director& current = director();
+    if (_activity->hasUpdates() && _activity->slot == kUnlisted) {
+        _activity->slot = current._awake.size();
+        current._awake.push_back(this);
+    }
+    for (const auto& running : _activity->actions) running->list(current._runs);
 }
 
 void Node::sleep() {
-    if (!_activity || _activity->slot == Activity::kAsleep) return;
+    if (!_activity || !findDirector()) return;
     Director& current = director();
-    current._awake[std::exchange(_activity->slot, Activity::kAsleep)] = nullptr;
-    ++current._vacated;
+    if (_activity->slot != kUnlisted) {
+        current._awake[std::exchange(_activity->slot, kUnlisted)] = nullptr;
+        ++current._vacated;
+    }
+    for (const auto& running : _activity->actions) {
+        if (running->slot == kUnlisted) continue;
+        current._runs[std::exchange(running->slot, kUnlisted)].running = nullptr;
+        ++current._vacatedRuns;
+    }
 }
 
 ActionId Node::run(Action action, Tag tag) {
     static std::uint64_t runs = 0;
     const ActionId id{++runs};
-    const Director* const current = findDirector();
+    Director* const current = findDirector();
     const double duration = action.step().duration();
     action.step().start(*this);
-    activity().actions.emplace_back(
-        new Activity::Running{std::move(action), {*this}, id, tag, current ? current->frame() : 0, duration});
-    wake();
+    Activity& state = activity();
+    Running& running = *state.actions.emplace_back(new Running{
+        .action = std::move(action),
+        .run = {*this},
+        .owner = state,
+        .startFrame = current ? current->frame() : 0,
+        .duration = duration,
+        .id = id,
+        .tag = tag,
+    });
+    if (_running && current) running.list(current->_runs);
     return id;
 }
 
@@ -85,36 +124,61 @@ void Node::setTicking(bool ticking) {
     wake();
 }
 
-// Inlined into the director's loop, the one place that calls it for every awake node in every frame.
-[[gnu::always_inline]] inline void Node::advance(float seconds, std::uint64_t frame) {
+// Inlined into the director's loop, its only caller.
+[[gnu::always_inline]] inline void Node::advance(float seconds) {
     Activity& state = *_activity;
-    state.advancing = true;
-    for (std::size_t i = 0; i < state.actions.size() && _running; ++i) {
-        Activity::Running& running = *state.actions[i];
-        if (running.over || running.startFrame == frame) continue;
-        running.elapsed += seconds;
-        // Over before its last callback, which may ask whether it still runs.
-        running.over = running.elapsed + kTimeSlack >= running.duration;
-        state.ended |= running.over;
-        const double time = running.over ? running.duration : running.elapsed;
-        const bool sound = guarded([&] { running.action.step().seek(running.run, time); });
-        if (!sound) state.stop(running);
-    }
-    state.advancing = false;
-    state.sweep();
-
     if (state.update && _running) {
         const auto update = state.update;  // which may replace itself
         guarded([&] { (*update)(seconds); });
     }
     if (state.ticking && _running) guarded([&] { tick(seconds); });
-    if (state.idle()) sleep();
+    if (!state.hasUpdates() && state.slot != kUnlisted) {
+        Director& current = director();
+        current._awake[std::exchange(state.slot, kUnlisted)] = nullptr;
+        ++current._vacated;
+    }
 }
 
+// Every sprite that moves by an action passes through this loop in every frame; bench/ measures it. A run that goes
+// on touches nothing but itself, its step and its node: the node's other state waits until a run has ended or stopped.
 void Director::advanceNodes(float seconds) {
-    // Nodes that wake during the pass are appended, and wait for the next frame.
+    const double passed = seconds;
+    const std::uint64_t frame = _frame;
+    // Runs that start or come back during the pass are appended, and wait for the next frame.
+    for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
+        const auto [running, actionStep] = _runs[i];
+        if (!running || running->over || running->startFrame == frame) continue;
+        running->elapsed += passed;
+        // Over before its last callback, which may ask whether it still runs.
+        const bool over = running->elapsed + kTimeSlack >= running->duration;
+        running->over = over;
+        const double time = over ? running->duration : running->elapsed;
+        Node::Activity& owner = running->owner;
+        _advancing = &owner;
+        const bool sound = guarded([&] { actionStep->seek(running->run, time); });
+        _advancing = nullptr;
+        // Over, whether by its time or by a stop from its own callback; or some other run of the node was stopped.
+        if (running->over || !sound || _sweepDeferred) [[unlikely]] {
+            _sweepDeferred = false;
+            if (!sound) owner.stop(*running);
+            owner.ended = true;
+            owner.sweep();
+        }
+    }
+    // Then the updates and ticks, after every action: an update that an action's callback gives its own node has its
+    // first call in the same frame, as it had when each node advanced its actions and then its update.
     for (std::size_t i = 0, count = _awake.size(); i < count; ++i) {
-        if (Node* node = _awake[i]) node->advance(seconds, _frame);
+        if (Node* node = _awake[i]) node->advance(seconds);
+    }
+    compact();
+}
+
+void Director::compact() {
+    // A few holes cost less to skip than to close, since closing them renumbers every run.
+    if (_vacatedRuns > 0 && _vacatedRuns * 8 >= _runs.size()) {
+        _vacatedRuns = 0;
+        std::erase_if(_runs, [](const ListedRun& listed) { return !listed.running; });
+        for (std::size_t i = 0; i < _runs.size(); ++i) _runs[i].running->slot = i;
     }
     if (std::exchange(_vacated, 0) == 0) return;
     std::erase(_awake, nullptr);
