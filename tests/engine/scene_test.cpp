@@ -160,19 +160,20 @@ TEST_F(Scene, NodesThatFallIdleLeaveTheFrameAndCanComeBack) {
     EXPECT_EQ(beats, 10);
 }
 
-// A frame advances every action, in the order they started, and then every update; a node's own come in that order.
+// A frame advances every action, in the order they started, and then every update. An update given during the frame
+// starts on the next, like an action.
 TEST_F(Scene, AFrameAdvancesEveryActionBeforeAnyUpdate) {
     Node& first = scene().add();
     Node& second = scene().add();
     first.scheduleUpdate([this](float) { log.push_back("first's update"); });
-    first.run(act::call(note("first acts")));
     second.run(act::call([&] {
         log.push_back("second acts");
         second.scheduleUpdate([this](float) { log.push_back("second's update"); });
     }));
+    first.run(act::call(note("first acts")));
     first.run(act::sequence(act::delay(kFrameSeconds * 1.5F), act::call(note("first acts again"))));
     step();
-    EXPECT_THAT(log, ElementsAre("first acts", "second acts", "first's update", "second's update"));
+    EXPECT_THAT(log, ElementsAre("second acts", "first acts", "first's update"));
     log.clear();
     step();
     EXPECT_THAT(log, ElementsAre("first acts again", "first's update", "second's update"));

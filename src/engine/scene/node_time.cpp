@@ -2,7 +2,7 @@
 //
 // A frame first advances every run of an action in the running scene, in the order they started, from one flat list
 // that the director keeps; then the update and the tick of every node that has one. A node's own actions therefore
-// still come before its update, and its update before its tick.
+// still come before its update, and its update before its tick, but another node's actions no longer wait for it.
 #include <algorithm>
 
 #include "engine/scene/director.h"
@@ -144,7 +144,8 @@ void Node::setTicking(bool ticking) {
 void Director::advanceNodes(float seconds) {
     const double passed = seconds;
     const std::uint64_t frame = _frame;
-    // Runs that start or come back during the pass are appended, and wait for the next frame.
+    // Nodes that get an update or a tick during the pass wait for the next frame, as do runs that start or come back.
+    const std::size_t updating = _awake.size();
     for (std::size_t i = 0, count = _runs.size(); i < count; ++i) {
         const auto [running, actionStep] = _runs[i];
         if (!running || running->over || running->startFrame == frame) continue;
@@ -165,9 +166,8 @@ void Director::advanceNodes(float seconds) {
             owner.sweep();
         }
     }
-    // Then the updates and ticks, after every action: an update that an action's callback gives its own node has its
-    // first call in the same frame, as it had when each node advanced its actions and then its update.
-    for (std::size_t i = 0, count = _awake.size(); i < count; ++i) {
+    // Then the updates and ticks, after every action.
+    for (std::size_t i = 0, count = updating; i < count; ++i) {
         if (Node* node = _awake[i]) node->advance(seconds);
     }
     compact();
