@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "engine/scene/actions.h"
 #include "engine/scene/node.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
@@ -19,6 +20,7 @@ constexpr int kWallPlot = 301;
 constexpr Vec2 kWallCentre{2000, 900};
 constexpr float kSecondsWhenThere = 0.05F;
 constexpr int kFirstStepAfterIntro = 100;
+constexpr Tag kArrivalTag = 0x4341;  // an action of the current layer: the end of the running move
 
 Vec2 plotCentre(int pos) {
     if (pos == kWallPlot) return kWallCentre;
@@ -39,6 +41,8 @@ bool isMapAt(Vec2 offset) {
     return std::floor(now.x) == std::floor(offset.x) && std::floor(now.y) == std::floor(offset.y);
 }
 
+// A move replaces the one running: the map heads for the new place, and the old move's arrival, with the plot that it
+// would have let the tutorial check, no longer comes. A step that moves the camera so anchors on its own plot.
 void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checkedPlot) {
     hud().showMask(true);
     if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
@@ -48,10 +52,16 @@ void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checked
         if (dd.mainUI && (step >= kFirstStepAfterIntro || step < 0)) hud().showMask(false);
         if (checkedPlot) guide().GuideCheck(checkedPlot);
     };
-    performWithDelay(dd.currentLayer->node(), arrive, seconds);
+    Node& layer = dd.currentLayer->node();
+    layer.stopActionByTag(kArrivalTag);
+    layer.run(act::sequence(act::delay(seconds), act::call(arrive)), kArrivalTag);
 }
 
 }  // namespace
+
+bool isMapMoving() {
+    return dd.currentLayer && dd.currentLayer->node().hasActionWithTag(kArrivalTag);
+}
 
 Vec2 offsetThatCentres(Vec2 point, float scale) {
     const auto along = [scale](float target, float view, float map) {

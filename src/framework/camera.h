@@ -11,6 +11,9 @@ void MoveMapPointToScreenCenter(int pos, float seconds, float scale = 0);
 // Centres a point of the map, measured from its bottom left corner.
 void MoveMapTo(Vec2 point, float seconds, float scale = 0);
 
+// From the start of a move until its arrival.
+bool isMapMoving();
+
 // The offset of the map that shows a point in the middle of the view, as near as the map's edges allow.
 Vec2 offsetThatCentres(Vec2 point, float scale);
 

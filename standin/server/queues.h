@@ -16,6 +16,9 @@ void pushQueue(Player& player, ConstTableRow job);
 // Whether a push tells of a job's end, or the caller's reply does.
 enum class Announce { ByPush, ByReply };
 
+// The VIP period, the row of type 12 that the second builder works by: started, or lengthened while it runs.
+TableRow lengthenVipPeriod(Player& player, Seconds seconds);
+
 // Removes the job, if there is one, and does what `Server::onQueueDone` has for its type.
 void finishQueue(Player& player, Long type, Announce announce);
 

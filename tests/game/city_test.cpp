@@ -7,6 +7,7 @@
 #include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
 #include "state/config/item_rows.h"
+#include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
@@ -62,14 +63,50 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     struct Case {
         int step, headquarters, gold, pos, next;
     };
-    const Case cases[] = {{770, 2, 0, 101, 785}, {770, 2, 0, 111, 795},   {800, 1, 8, 101, 770},
-                          {800, 1, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
+    const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
+                          {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
         guide().curId = step;
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);
         dd.gold(gold);
         followBuildingAction(pos);
         EXPECT_EQ(guide().curId, next) << step;
+    }
+}
+
+// A new start resumes from what the city shows: a step never points at a button that the state has replaced.
+TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
+    struct Case {
+        int saved;
+        Long queue, queuePlot, finished;  // a queue row of that type on that plot; 0 none
+        int wall, headquarters;
+        int resumed;
+    };
+    constexpr Long kTraining = 3, kBuild = 1, kBarracks = 111, kWall = 301, kHeadquarters = 101;
+    const Case cases[] = {
+        {600, kTraining, kBarracks, 0, 1, 2, 638},  // still training: its countdown, not the train button
+        {600, kTraining, kBarracks, 1, 1, 2, 660},  // trained: the recruits to take in
+        {600, 0, 0, 0, 1, 2, 600},
+        {756, kBuild, kWall, 0, 1, 2, 762},  // the wall going up: its wait
+        {756, 0, 0, 0, 2, 2, 766},           // the wall done: on to the headquarters
+        {766, kBuild, kHeadquarters, 0, 2, 2, 780},
+        {766, 0, 0, 0, 2, 3, 800},
+        {785, 0, 0, 0, 2, 3, 800},  // the celebration missed
+        {766, 0, 0, 0, 2, 2, 766},
+    };
+    for (const Case& c : cases) {
+        dd.mylists = tables::mylists();
+        dd.mybuilds = tables::mybuilds();
+        dd.mybuilds.append().set("pos", kHeadquarters).set("bid", 1).set("level", c.headquarters);
+        dd.mybuilds.append().set("pos", kWall).set("bid", 5).set("level", c.wall);
+        dd.mybuilds.append().set("pos", kBarracks).set("bid", 21).set("level", 1);
+        if (c.queue != 0) {
+            dd.mylists.append().set("type", c.queue).set("param1", c.queuePlot).set("param3", c.finished);
+        }
+        guide()._isOver = false;
+        guide().curId = c.saved;
+        catchUpTutorial(false);
+        EXPECT_EQ(guide().curId, c.resumed) << c.saved << " " << c.queue;
     }
 }
 

@@ -134,6 +134,36 @@ TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
     EXPECT_TRUE(director().touches().movesEnabled());
 }
 
+// The fifth headquarters level's steps go on to the celebration once the level is there, and the VIP pass's step
+// is passed over without a pass or with a VIP period already running.
+TEST_F(GuideTest, TheFifthLevelAndThePassStepsMoveOnWhenThereIsNothingToShow) {
+    for (const int id : {5020, 5040, 6015}) {
+        add({.id = id, .sceneId = 1, .popname = "0", .nextId = 999});
+    }
+    guide().cfg_guideData[6015].factorType = 4;
+    guide().cfg_guideData[6015].factorId = 1;
+    guide().cfg_guideData[6015].factorLv = 5;
+    build(1, 4);
+    EXPECT_TRUE(checkAt(5040));  // still building
+    tutorial().stopGuide();
+    EXPECT_FALSE(checkAt(6015));  // no pass
+    EXPECT_EQ(tutorial().curId, 9000);
+
+    dd.mytools.upsert("tid", 11105).set("count", 1);
+    EXPECT_TRUE(checkAt(6015));
+    tutorial().stopGuide();
+    dd.mylists.append().set("type", 12).set("end", 1000);
+    EXPECT_FALSE(checkAt(6015));
+    EXPECT_EQ(tutorial().curId, 9000);
+
+    dd.mybuilds.row(1).set("level", 5);
+    for (const int step : {5020, 5040}) {
+        EXPECT_FALSE(checkAt(step));
+        EXPECT_EQ(tutorial().curId, 5045) << step;  // no building menu stands open
+    }
+    EXPECT_FALSE(tutorial().isMaskShowing());
+}
+
 // The barracks' screen stands within the building menu, whose own rise ends after it and so makes the menu the view.
 TEST_F(GuideTest, AStepOnABuildingsOwnScreenPassesWhileTheMenuShowsIt) {
     add({.id = 620, .sceneId = 1, .guideType = 1, .popname = "barrackLayer", .nextId = 999});
@@ -181,14 +211,28 @@ TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
     EXPECT_TRUE(checkAt(300));  // the resumed step is not taken for a repeat
 }
 
-TEST_F(GuideTest, ARefusedPositionQueryEndsTheStep) {
+TEST_F(GuideTest, APositionAnswerPlacesTheCellAndARefusalLeavesTheMap) {
+    const Ref<FakeWorld> world = makeNode<FakeWorld>();
+    scene().addChild(world);
+    dd.worldLayer = world;
+
     ASSERT_TRUE(checkAt(300));
     tutorial().QueryMinePos();
     pump(Message(0x104b, Code(1)));
+    EXPECT_TRUE(world->calls.empty());  // the map stays where it is
     EXPECT_FALSE(tutorial()._curGuideLayer);
     EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_EQ(tutorial().curId, 300);
     EXPECT_FALSE(tutorial().gid47);
+
+    ASSERT_TRUE(checkAt(300));
+    tutorial().QueryMinePos();
+    pump(Message(0x104b, Code(0), Long(4242)));
+    EXPECT_EQ(world->calls, Calls{"placeGidAt 4241 360 420"});  // mid-width, above the bottom bar
+    EXPECT_EQ(tutorial().gid47, 4242);
+    EXPECT_EQ(tutorial().curId, 310);
+    EXPECT_TRUE(tutorial()._inGuide);  // the next step is on its way
 }
 
 TEST_F(GuideTest, TheMasksSkipEndsTheTutorialOnlyWhenAStepIsThere) {

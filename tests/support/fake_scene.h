@@ -111,6 +111,9 @@ public:
     void joinWorldComplete() override { calls.push_back("joinWorldComplete"); }
     void setSceneCenterByGid(int cellIndex, bool requestArea) override;
     void showGid(int cid) override { calls.push_back(fmt::format("showGid {}", cid)); }
+    void placeGidAt(int cellIndex, Vec2 at) override {
+        calls.push_back(fmt::format("placeGidAt {} {} {}", cellIndex, at.x, at.y));
+    }
 };
 
 class FakeMenu : public Widget, public BuildingMenu {

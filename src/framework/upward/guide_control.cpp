@@ -31,6 +31,9 @@ namespace qelt {
 namespace {
 
 constexpr int kPositionTag = 2;
+// Where the answered cell is put: mid-width, clear of the bottom bar and the queue strip above it, and of the
+// step's text at the top.
+constexpr Vec2 kPlacedCell{360, 420};
 // The phone's native side sets the first on an emulator; the second marks its gift notice as read; the third keeps
 // the highest step that analytics has been told of, across accounts.
 constexpr std::string_view kOnEmulator = "emulator";
@@ -497,7 +500,7 @@ void GuideControl::QueryMinePos() {
         // A refused query has no cell to show: the step ends rather than placing the map nowhere.
         if (cell <= 0) return stopGuide();
         gid47 = cell;
-        if (dd.worldLayer) dd.worldLayer->setSceneCenterByGid(cell - 1);
+        if (dd.worldLayer) dd.worldLayer->placeGidAt(cell - 1, kPlacedCell);
         if (_curGuideLayer) {
             goNextGuide();
             GuideCheck();

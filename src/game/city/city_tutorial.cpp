@@ -12,6 +12,12 @@ namespace {
 constexpr int kCollectSoldiersStep = 660;
 constexpr int kClaimTrainingStep = 681;
 constexpr int kHeadquartersPlot = 101;
+// The training stage, from the barracks' message to its screen's last step, and where it resumes while the
+// recruits still train (the barracks' own countdown ends that wait).
+constexpr int kFirstOfTraining = 600, kLastOfTraining = 640, kStillTrainingStep = 638;
+// The stretch to the headquarters' third level that no task leads: the wall, then the headquarters.
+constexpr int kWallStep = 756, kWallWaitStep = 762, kThirdLevelStep = 766, kResumedFreeStep = 780;
+constexpr int kThirdLevelDoneStep = 800, kCelebrationStep = 785;
 
 struct BuildTask {
     int id;
@@ -19,11 +25,38 @@ struct BuildTask {
     int runningStep;
     int startStep;
 };
-constexpr BuildTask kBuildTasks[]{
-    {1000100, 250, 230, 100}, {1000200, 341, 330, 300}, {1000300, 451, 440, 400}, {1000400, 541, 530, 500}};
+constexpr BuildTask kBuildTasks[]{{1000100, 250, 230, 100}, {1000200, 341, 330, 300}, {1000300, 451, 440, 400},
+                                  {1000400, 541, 530, 500}, {1000600, 730, 720, 705}, {1000700, 754, 752, 735}};
 
 bool soldiersAreWaiting() {
     return dd.mylists.findRow("type", queue::Training)["param3"] == 1;
+}
+
+bool isBuilding(int bid) {
+    for (const auto job : dd.mylists) {
+        if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
+        if (dd.mybuilds.findRow("pos", job["param1"])["bid"] == bid) return true;
+    }
+    return false;
+}
+
+// The stages that no task leads resume from what the city shows, so that a step never points at a button that
+// the state has already changed: the barracks' Train while the recruits train, an upgrade that is running or done.
+void followCity(int& step) {
+    const auto training = dd.mylists.findRow("type", queue::Training);
+    if (step >= kFirstOfTraining && step <= kLastOfTraining && training) {
+        step = training["param3"] == 1 ? kCollectSoldiersStep : kStillTrainingStep;
+    }
+    const int headquarters = getBuildLevel(building::Headquarters);
+    if (step == kWallStep && isBuilding(building::Wall)) step = kWallWaitStep;
+    if (step == kWallStep && getBuildLevel(building::Wall) >= 2) step = kThirdLevelStep;
+    if (step >= kThirdLevelStep && step <= kCelebrationStep) {
+        if (headquarters >= guide_steps::kGuidedHeadquarters) {
+            step = kThirdLevelDoneStep;
+        } else if (isBuilding(building::Headquarters)) {
+            step = kResumedFreeStep;
+        }
+    }
 }
 
 void followTask(const RecommendedTask& task, int& step) {
@@ -60,6 +93,7 @@ void catchUpTutorial(bool first) {
     int& step = guide().curId;
     const bool firstSoldiers = soldiersAreWaiting() && dd.mylists.findRow("type", queue::Training)["param1"] == 1;
     if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
+    if (!guide()._isOver) followCity(step);
     if (!first || guide()._isOver || step <= GuideControl::kFirstStep) return;
     const auto task = hud().getRecommendTaskID();
     if (!task) return;

@@ -331,7 +331,9 @@ bool StepLayer::covers(Vec2 screenPoint) const {
 
 Claim StepLayer::touchBegan(const Touch& touch) {
     if (!claims(touch.point)) {
-        if (isVisible() && curGuidData && curGuidData->id == guide().curId && _clickRect.contains(touch.point))
+        // While the camera still brings the spot into place, its cover takes the touch: the control has not had it.
+        if (isVisible() && curGuidData && curGuidData->id == guide().curId && _clickRect.contains(touch.point) &&
+            !isMapMoving())
             guide().isButtonClick = true;
         return Claim::Decline;
     }

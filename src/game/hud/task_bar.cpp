@@ -71,6 +71,18 @@ bool mayShowArrow() {
            dd.myinfo["level"] <= kLastArrowLevel;
 }
 
+// The tutorial's claim steps are its resume points, and the claim's tap has already moved it on: a refused claim
+// puts it back there, so that the step is drawn again over the task that is still to be claimed.
+void retakeRefusedClaim() {
+    GuideControl& tutorial = guide();
+    const int saved = int(dd.myinfo["newbie"]);
+    if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
+        return;
+    }
+    tutorial.stopGuide();
+    tutorial.curId = saved;
+}
+
 void addMark(Node& holder, Tag tag, std::string_view animation) {
     const auto mark = makeNode<Skeleton>("images/city/effect/whgth");
     mark->setPosition(holder.size().centre());
@@ -87,7 +99,10 @@ void TaskBar::onCreate() {
 }
 
 void TaskBar::initEvent() {
-    keep(qz.net->registerEvent(kReplyTag, Qmb_task_take_bonus, [this] { onUpdateTask(); }));
+    keep(qz.net->registerEvent(kReplyTag, Qmb_task_take_bonus, [this](Code code) {
+        if (!code.ok()) retakeRefusedClaim();
+        onUpdateTask();
+    }));
     keep(qz.net->registerEvent(kReplyTag, Qmb_notify_SNTaskNewbie, [this] { onUpdateTask(); }));
 }
 

@@ -309,6 +309,13 @@ void WorldUILayer::bringToCentre(Vec2 mapPoint) {
     _scroll->innerContainer().Node::setPosition(viewCentre() - mapPoint);
 }
 
+void WorldUILayer::placeGidAt(int cellIndex, Vec2 screenPoint) {
+    // The view begins above the bottom bar; the 3D view first turns the point into one of the flat map.
+    const Vec2 flat = dd.openGrid ? changeTouchPos(screenPoint) : screenPoint;
+    _scroll->stopAutoScroll();
+    _scroll->innerContainer().Node::setPosition(flat - Vec2{0, Hud::kBottomBarHeight} - getMapPointByGID(cellIndex));
+}
+
 void WorldUILayer::glideTo(int cid) {
     _flowid = 0;
     _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1), kGlideSeconds);

@@ -38,6 +38,7 @@ public:
     void setZoomScale(Vec2 centre, float seconds, float scale) override;
     void joinWorldComplete() override;
     void showGid(int cid) override;
+    void placeGidAt(int cellIndex, Vec2 screenPoint) override;
 
     MapContent& mapContent() override;
     Node& mapNode() override;

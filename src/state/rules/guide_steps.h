@@ -14,9 +14,8 @@ inline constexpr Rect kNoRect{-1000, -1000, 0, 0};
 inline constexpr Vec2 kNoPoint{-1000, -1000};
 inline constexpr float kMapAreaBottom = 214;  // the city's map begins above the bottom bar
 inline constexpr Size kCityMap{4096, 2208};
-// The level that the tutorial's headquarters stage builds: a new city's headquarters stands at level 1, so the stage
-// takes it one level up, to the first level that the player has to build.
-inline constexpr int kGuidedHeadquarters = 2;
+// The level that the tutorial's second headquarters stage builds, the one that opens the world map.
+inline constexpr int kGuidedHeadquarters = 3;
 
 // Where a step stands on a screen `screenHeight` high; y from the bottom.
 struct Placement {

@@ -62,8 +62,11 @@ Cost itemCost(Player& p, const BuildingLevelRow& level, Payment payment) {
             .itemCount = level.tcount - missing};
 }
 
-// The bank's rewards are claimed on its own screen.
+// The bank's rewards are claimed on its own screen. The War College's first working level brings a city without a
+// hero its first one, who can then fly to the zombie field.
 void giveRewards(Player& p, Id bid, Long level) {
+    constexpr Id kFirstHero = 1;
+    if (bid == building::WarCollege && level == 2 && p.heros.empty()) p.addHero(kFirstHero);
     if (bid == building::Bank) return;
     for (const Gift& gift : giftPack(p.server.config.cfgBuildingUp[bid][level].rews)) p.give(gift);
 }

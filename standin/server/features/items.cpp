@@ -1,4 +1,5 @@
 // Buying and using items. What an item does is in its row of cfg_props.
+#include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -11,6 +12,7 @@ constexpr Id kEnergyDrink = 1025;
 constexpr Count kMostAtOnce = 9999;
 constexpr Long kDropFromItem = 2;
 constexpr Long kHeroExperience = 19;  // the showtype of experience items
+constexpr Long kPassItems = 31;       // and of VIP passes
 
 // Levels by the hero's star; at the top the experience just grows. The client hears of it before the reply.
 void giveExperience(Player& player, Id hid, Count experience) {
@@ -58,6 +60,16 @@ void giveRewards(Player& player, std::vector<Gift> gifts, Count count) {
     for (const Gift& gift : gifts) player.give(gift);
 }
 
+// From the bag a VIP pass starts or lengthens the period as the VIP screen's button does; the queue push tells of it.
+void usePass(Request& r, Id item, Count count, Seconds seconds) {
+    Player& player = r.player;
+    require(seconds > 0 && player.itemCount(item) >= count, code::kNoItem);
+    player.charge({.item = item, .itemCount = count});
+    const TableRow period = lengthenVipPeriod(player, seconds * count);
+    r.ok(item, player.itemCount(item), 0, player.held(Resource::Gold));
+    pushQueue(player, period);
+}
+
 void use(Request& r) {
     const Id item = r.getLong();
     const Count count = readCount(r);
@@ -65,6 +77,7 @@ void use(Request& r) {
     const Id hero = r.atEnd() ? 0 : r.getLong();
     Player& player = r.player;
     const NetTable does = r.server.db.sql_fetch_rows("select * from cfg_props where id = ?", {item});
+    if (!does.empty() && does["showtype"] == kPassItems) return usePass(r, item, count, does["seconds"]);
     const bool experience = !does.empty() && does["showtype"] == kHeroExperience;
     require(!does.empty() &&
             (!does.text("reward").empty() || does["effect"] > 0 || item == kEnergyDrink || experience));

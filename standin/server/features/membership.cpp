@@ -41,6 +41,14 @@ void listHelp(Request& r) {
 void membership(Server& server) {
     server.on(0x122, apply);
     server.on(0x016, listHelp);
+    // join alliance ID: the player is taken in as a recruit, and told at once.
+    server.command("join alliance", [](Command& c) {
+        Player& player = c.player();
+        const Id alliance = c.number();
+        joinedAlliance(player);
+        joinAlliance(player, alliance, AllianceRank::Recruit);
+        player.send(player.userEvent(UserEvent::Alliance, {kJoinedEvent, alliance, Long(AllianceRank::Recruit)}));
+    });
 }
 
 }  // namespace qelt::server

@@ -29,10 +29,7 @@ void activate(Request& r) {
         p.charge({.gold = prop->value});
     }
 
-    const Seconds now = r.server.now();
-    TableRow period = p.mylists.upsert("type", queue::Vip);
-    if (period["end"] <= now) period.set("start", now).set("end", now);
-    period.add("end", *seconds);
+    const TableRow period = lengthenVipPeriod(p, *seconds);
     r.ok(Message().addRow(period).fields(), p.held(Resource::Gold), item, p.itemCount(item));
 }
 
@@ -55,6 +52,14 @@ void rate(Request& r) {
 }
 
 }  // namespace
+
+TableRow lengthenVipPeriod(Player& player, Seconds seconds) {
+    const Seconds now = player.server.now();
+    TableRow period = player.mylists.upsert("type", queue::Vip);
+    if (period["end"] <= now) period.set("start", now).set("end", now);
+    period.add("end", seconds);
+    return period;
+}
 
 void vip(Server& server) {
     server.on(0x139, activate);

@@ -26,11 +26,20 @@ constexpr Code kFightLockedCode = 134, kHeroBusy = 135;
 constexpr Id kExpBonusEffect = 7;
 constexpr Long kZombieDropSource = 19;  // what the drop push names as its source
 constexpr Long kHeroReport = 211;
+constexpr Long kTutorialDone = 999;
 
 // The special attack columns; the first that is set names the zombie's.
 constexpr std::array kSpecials{"mz", "sb", "bj", "kb", "hg"};
 
+// While its tutorial runs, a city's first three zombies are the ones that it sends a new hero against: they are of
+// level 1, and each falls to the hero's first blow.
+bool isTutorials(Player& p, Id id) {
+    const Long step = p.myinfo["newbie"];
+    return id >= 6 && id <= 8 && step > 0 && step != kTutorialDone;
+}
+
 int zombieLevel(Player& p, Id id) {
+    if (isTutorials(p, id)) return 1;
     const int base = std::max(p.level() / 4, 1);
     return base + int((id * 7) % 11);
 }
@@ -57,7 +66,8 @@ void grow(Player& p, TableRow zombie, Seconds since) {
     const int kind = random.between(1, kKinds);
     const int star = std::min(1 + level / 4 + random.between(0, 1), 5);
     zombie.set("time", since).set("level", level).set("star", star).set("info", kind).set("type", 1);
-    zombie.set("hp", 120 + 40 * level).set("total", 120 + 40 * level);
+    const Long health = isTutorials(p, zombie["id"]) ? 60 : 120 + 40 * level;
+    zombie.set("hp", health).set("total", health);
     zombie.set("att", 14 + 5 * level).set("def", 6 + 3 * level);
     for (const char* special : kSpecials) zombie.set(special, 0);
     zombie.set(kSpecials[std::size_t(kind - 1)], 4 * level + 10);
@@ -151,10 +161,11 @@ struct Fight {
     bool won = false;
 };
 
-Fight fight(Random& random, Side hero, Side zombie) {
+Fight fight(Random& random, Side hero, Side zombie, bool firstBlowKills) {
     Fight f{.hero = hero, .zombie = zombie};
     for (int turn = 1; turn <= kMostTurns && f.hero.health > 0 && f.zombie.health > 0; ++turn) {
-        const Blow mine = strike(random, f.hero, f.zombie, 85, 180);
+        Blow mine = strike(random, f.hero, f.zombie, firstBlowKills ? 100 : 85, 180);
+        if (firstBlowKills) mine.normal = std::max(mine.normal, f.zombie.health - mine.attributeDamage - mine.power);
         const Long zombieLeft = std::max<Long>(f.zombie.health - mine.total(), 0);
         const Blow theirs = zombieLeft > 0 ? strike(random, f.zombie, f.hero, 70, 30) : Blow{};
         const Long heroLeft = std::max<Long>(f.hero.health - theirs.total(), 0);
@@ -212,7 +223,7 @@ void fightZombie(Request& r) {
     const auto seed =
         std::uint64_t(id) * 104729 + std::uint64_t(hid) * 31 + std::uint64_t(++p.number("zombies.fights"));
     Random random(seed);
-    const Fight f = fight(random, heroSide(p, hero, before), zombieSide(zombie));
+    const Fight f = fight(random, heroSide(p, hero, before), zombieSide(zombie), isTutorials(p, id));
     std::vector<Gift> drops = giftPack(zombie.text("show"));
     Count exp = 0;
     for (const Gift& gift : drops) {

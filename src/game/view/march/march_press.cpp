@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/kit/kit.h"
@@ -55,9 +56,13 @@ void chuZhen::listen() {
         net.registerEvent(kTag, Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) { onchulimit(r); }));
 }
 
+// The tutorial's march step has moved on by the time the press is handled: a refused march checks again, which gives
+// the screen back while this screen stays.
 bool chuZhen::refuse(std::optional<std::string_view> refusal) {
-    if (refusal) hud().onShowTips("\t" + langString(*refusal));
-    return refusal.has_value();
+    if (!refusal) return false;
+    hud().onShowTips("\t" + langString(*refusal));
+    guide().GuideCheck();
+    return true;
 }
 
 void chuZhen::gogogo() {
@@ -120,7 +125,11 @@ void chuZhen::startRally() {
 }
 
 void chuZhen::onExpedition(const ExpeditionResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (!result.code.ok()) {
+        hud().onShowCodeTips(result.code);
+        guide().GuideCheck();
+        return;
+    }
     if (result.type == MarchType::Rally && takesHero(_params.kind))
         pop.onShowPopDialog(screen::warhouseinfo, {.leader = dd.uid, .name = _params.name, .tag = _params.tag});
     close();

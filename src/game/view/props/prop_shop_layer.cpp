@@ -31,6 +31,7 @@ namespace {
 constexpr int kTag = 2;
 constexpr Tag kHammerTag = 100001;
 constexpr int kShopStep = 1010;
+constexpr int kPassShopStep = 6050;
 constexpr int kBuySound = 212;
 constexpr float kNoticeRise = 225;
 constexpr Id kEgg = 1209;
@@ -63,7 +64,9 @@ bool PropShopLayer::onShowShop(int parent) {
     _parent = parent;
     _dialog->close();
     endHammer();
-    if (guide().curId == kShopStep) selectTab(ShopTab::Shop);
+    // The tutorial's steps on the bag tab find the shop tab showing, whichever was shown last: a tap on the tab
+    // already shown would run no check, and leave the step's mask up.
+    if (guide().curId == kShopStep || guide().curId == kPassShopStep) selectTab(ShopTab::Shop);
     return true;
 }
 
@@ -83,7 +86,9 @@ void PropShopLayer::onCreate() {
     for (int category = 1; category <= kShopCategories; ++category) {
         auto& tab = child<Widget>(fmt::format("panel_top/btn_navi{}", category));
         tab.onTouch([this, category](Widget&, TouchPhase phase) {
-            if (phase == TouchPhase::Ended && category == _itemIndex) initPropList();
+            if (phase != TouchPhase::Ended || category != _itemIndex) return;
+            initPropList();
+            guide().GuideCheck();
         });
     }
     child<RowTable>("panel_props/list")
@@ -287,6 +292,8 @@ void PropShopLayer::responPropUse(const PropResult& result) {
     if (!result.code.ok()) return showCodeTips(result.code);
     loadPropData();
     initPropList();
+    // A tutorial step on the dialog's "Use" has moved on and put its mask up, and waits for the outcome.
+    guide().GuideCheck();
 }
 
 // A refusal frees the hammers too: the reader has told why.

@@ -113,6 +113,10 @@ bool noUnionLayer::onBefore() {
     return true;
 }
 
+// The input boxes are made once, in `onCreate`. The hook is kept for what its end does: the popup manager then tells
+// the tutorial that this screen is the one open, so that a step that led here is drawn or given up.
+void noUnionLayer::onStart() {}
+
 void noUnionLayer::onEnd() {
     platform_clearAllInputText();
     resetWizard();

@@ -31,6 +31,7 @@ private:
 
     void onCreate() override;
     bool onBefore() override;
+    void onStart() override;
     void onEnd() override;
 
     void updateGold();

@@ -24,6 +24,7 @@ constexpr int kLastDefenceType = 19;
 
 namespace step {
 constexpr int kChooseCount = 620;
+constexpr int kResumedTraining = 635;  // the countdown of a training that a new start found running
 constexpr std::array kAwaitSoldiers{632, 635, 638};
 constexpr int kLastOfTraining = 660;
 constexpr int kAfterTraining = 680;
@@ -160,6 +161,11 @@ void barrackLayer::tellTutorial(Moment moment) {
     GuideControl& tutorial = guide();
     switch (moment) {
         case Moment::PanelSlidesIn: {
+            // The resumed training's step waits for the panel that shows the countdown.
+            if (tutorial.curId == step::kResumedTraining) {
+                tutorial.GuideCheck();
+                break;
+            }
             const auto chooseAll = [this] {
                 if (!isOpen() || guide().curId != step::kChooseCount) return;
                 setNum(kTutorialCount);

@@ -11,6 +11,7 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/kit.h"
@@ -309,6 +310,8 @@ void equipmakeLayer::stopForgeAnimation() {
 void equipmakeLayer::onEquipForge(Code code) {
     if (!code.ok()) return hud().onShowCodeTips(code);
     onGetGemsInfo();
+    // The tutorial's step on "Make" has moved on and put its mask up; this answer is what lets it go on.
+    guide().GuideCheck();
 }
 
 void equipmakeLayer::updatemake() {
