@@ -18,6 +18,8 @@ void installScenes() {
     scenes().runCityScene = runCityScene;
     scenes().runPveScene = runPveScene;
     scenes().runBattleScene = [](std::shared_ptr<const FightReport> report) { runBattleScene(std::move(report)); };
+    scenes().prepareCity = prepareCityPictures;
+    scenes().prepareWorld = prepareWorldPictures;
 }
 
 }  // namespace qelt

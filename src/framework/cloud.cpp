@@ -102,6 +102,13 @@ void zoomAway(SceneKind target) {
     if (target == SceneKind::City && dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.5F, 0.65F);
 }
 
+// While the cloud closes, the pictures of a scene that the window let go of while it was away are decoded again, so
+// that the frame that shows it needn't.
+void prepareReturn(SceneKind target) {
+    if (target == SceneKind::City && scenes().prepareCity) scenes().prepareCity();
+    if (target == SceneKind::World && scenes().prepareWorld) scenes().prepareWorld();
+}
+
 void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
     if (!dd.mainUI) return yunOpen();  // the game has restarted meanwhile
     hud().closePublic(true);
@@ -126,6 +133,7 @@ void yunClose(SceneKind target, SceneChange change) {
         return hud().showMask(false);
     }
     leaveScreens(target, change.keepScreens);
+    prepareReturn(target);
     closeCloud([target, build = std::move(build)] { switchBehindCloud(target, build); });
     zoomAway(target);
 }

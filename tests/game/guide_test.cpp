@@ -134,6 +134,30 @@ TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
     EXPECT_TRUE(director().touches().movesEnabled());
 }
 
+// With wood enough for the fourth headquarters level, the wood lesson's step draws the next one at once, on the
+// page that is already open.
+TEST_F(GuideTest, TheWoodStepPassedByDrawsTheUpgradeStepAtOnce) {
+    add({.id = 1200,
+         .sceneId = 1,
+         .popname = "0",
+         .factorType = 6,
+         .factorLv = 3,
+         .bid = 1,
+         .key = 2013,
+         .nextId = 1230});
+    add({.id = 1350, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "100|100|200|100", .nextId = 1360});
+    build(1, 3);
+    build(5, 3);
+    build(21, 2);
+    build(27, 3);
+    dd.wood(1'000'000);
+    dd.mytools.upsert("tid", 2013).set("count", 2);
+    EXPECT_FALSE(checkAt(1200));
+    EXPECT_EQ(tutorial().curId, 1350);
+    ASSERT_TRUE(layer());
+    EXPECT_EQ(layer()->drawnStep(), 1350);
+}
+
 // The fifth headquarters level's steps go on to the celebration once the level is there, and the VIP pass's step
 // is passed over without a pass or with a VIP period already running.
 TEST_F(GuideTest, TheFifthLevelAndThePassStepsMoveOnWhenThereIsNothingToShow) {

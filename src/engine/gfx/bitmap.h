@@ -13,6 +13,9 @@ struct Bitmap {
     int width = 0;
     int height = 0;
     std::vector<Color> pixels;
+    // Set by `prepareToShow` (in the rasterizer's header), which may run on any thread, so that it runs only once.
+    bool readyToShow = false;
+    bool opaque = false;  // every pixel, once ready to show
 
     static Bitmap filled(int width, int height, Color color) {
         return {width, height, std::vector<Color>(std::size_t(width) * height, color)};

@@ -1,9 +1,15 @@
 #include "engine/gfx/pictures.h"
 
+#include <array>
 #include <deque>
 #include <future>
 #include <map>
 #include <nlohmann/json.hpp>
+
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/rasterizer.h"
+#include "engine/scene/director.h"
+#include "engine/scene/node.h"
 
 namespace qelt {
 namespace {
@@ -34,6 +40,24 @@ Rect readFrameRect(const nlohmann::json& value, const Texture& texture) {
     return rect;
 }
 
+// Off the main thread, and ready to be uploaded.
+Bitmap decodeToShow(const Path& file) {
+    Bitmap bitmap = loadBitmap(file);
+    prepareToShow(bitmap);
+    return bitmap;
+}
+
+bool needsPixels(const Texture& texture) {
+    return texture.file() && texture.uploads() == 0 && !texture.primed();
+}
+
+// Textures decoded again one after another on one thread, for `prepare`: there is no answer to wait for, and a scene's
+// many pictures would take a frame each in the queue of loads.
+struct Preparing {
+    std::vector<Ref<Texture>> textures;
+    std::future<std::vector<Bitmap>> pixels;
+};
+
 struct Load {
     std::string name;
     std::function<void(Ref<Texture>)> done;
@@ -55,7 +79,14 @@ struct Pictures::State {
     ByName<Path> sheetImages;
     ByName<Frame> frames;
     std::deque<Load> loads;
+    std::vector<Preparing> preparing;
     Loading loading = Loading::Inline;
+
+    bool beingPrepared(const Texture& texture) const {
+        return std::ranges::any_of(preparing, [&](const Preparing& batch) {
+            return std::ranges::any_of(batch.textures, [&](const auto& held) { return held.get() == &texture; });
+        });
+    }
 
     Ref<Texture> textureOf(const Path& file) {
         const std::string key = file.lexically_normal();
@@ -121,8 +152,62 @@ bool Pictures::addSheet(std::string_view name) {
 }
 
 void Pictures::loadSheetInBackground(std::string_view name) {
-    if (hasSheet(name) || !addSheet(name)) return;
+    if (hasSheet(name)) {
+        if (const Ref<Texture> texture = findTexture(_state->sheetImages.find(name)->second.string())) prepare(texture);
+        return;
+    }
+    if (!addSheet(name)) return;
     loadInBackground(_state->sheetImages.find(name)->second.string());
+}
+
+void Pictures::prepare(const Ref<Texture>& texture) {
+    prepare(std::vector{texture});
+}
+
+void Pictures::prepare(std::vector<Ref<Texture>> textures) {
+    // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
+    if (_state->loading != Loading::Threaded) return;
+    std::erase_if(textures, [&](const Ref<Texture>& texture) {
+        return !texture || !needsPixels(*texture) || _state->beingPrepared(*texture);
+    });
+    std::ranges::sort(textures);
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    // Shared out by their sizes, so that the threads end at about the same time.
+    std::array<std::vector<Ref<Texture>>, kDecodingThreads> shares;
+    std::array<std::size_t, kDecodingThreads> pixels{};
+    std::ranges::sort(textures, std::greater{},
+                      [](const auto& texture) { return texture->width() * texture->height(); });
+    for (Ref<Texture>& texture : textures) {
+        const auto least = std::ranges::min_element(pixels) - pixels.begin();
+        pixels[least] += std::size_t(texture->width()) * texture->height();
+        shares[least].push_back(std::move(texture));
+    }
+    for (auto& share : shares) {
+        if (share.empty()) continue;
+        std::vector<Path> files;
+        for (const auto& texture : share) files.push_back(*texture->file());
+        auto decode = [files = std::move(files)] {
+            std::vector<Bitmap> decoded;
+            for (const Path& file : files) {
+                try {
+                    decoded.push_back(decodeToShow(file));
+                } catch (const std::exception&) {
+                    decoded.emplace_back();  // the frame that shows it reports the fault
+                }
+            }
+            return decoded;
+        };
+        _state->preparing.push_back({std::move(share), std::async(std::launch::async, std::move(decode))});
+    }
+}
+
+void Pictures::prepareDrawing(Node& node) {
+    DrawList list;
+    list.reset(director().screenSize());
+    guarded([&] { node.render(list); });
+    std::vector<Ref<Texture>> textures;
+    for (const Batch& batch : list.batches()) textures.push_back(batch.texture);
+    prepare(std::move(textures));
 }
 
 void Pictures::removeSheet(std::string_view name) {
@@ -146,7 +231,7 @@ void Pictures::loadInBackground(std::string_view name, std::function<void(Ref<Te
 }
 
 std::size_t Pictures::pendingLoads() const {
-    return _state->loads.size();
+    return _state->loads.size() + _state->preparing.size();
 }
 
 void Pictures::setLoading(Loading loading) {
@@ -154,6 +239,19 @@ void Pictures::setLoading(Loading loading) {
 }
 
 void Pictures::finishLoads() {
+    std::erase_if(_state->preparing, [](Preparing& batch) {
+        if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        std::vector<Bitmap> pixels = batch.pixels.get();
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            // A window that has uploaded the texture meanwhile would never take the pixels.
+            Texture& texture = *batch.textures[i];
+            if (pixels[i].pixels.empty() || texture.uploads() > 0 || texture.primed()) continue;
+            texture.prime(std::move(pixels[i]));
+            // Spread over the frames in which the batches end, not all in the one that shows the scene.
+            director().window().preload(batch.textures[i]);
+        }
+        return true;
+    });
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();
@@ -162,14 +260,19 @@ void Pictures::finishLoads() {
         if (std::exchange(load.started, true)) continue;
         guarded([&] { load.texture = findTexture(load.name); });
         // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
-        if (load.texture && threaded) {
-            load.pixels = std::async(std::launch::async, loadBitmap, Path(_state->fileOfName.at(load.name)));
+        if (load.texture && threaded && needsPixels(*load.texture)) {
+            load.pixels = std::async(std::launch::async, decodeToShow, *load.texture->file());
         }
     }
     for (; open > 0 && loads.front().ready(); --open) {
         Load load = std::move(loads.front());
         loads.pop_front();
-        if (load.pixels.valid() && !guarded([&] { load.texture->prime(load.pixels.get()); })) load.texture.reset();
+        // A window that has uploaded the texture meanwhile would never take the pixels.
+        const auto prime = [&] {
+            Bitmap pixels = load.pixels.get();
+            if (load.texture->uploads() == 0) load.texture->prime(std::move(pixels));
+        };
+        if (load.pixels.valid() && !guarded(prime)) load.texture.reset();
         if (load.done) guarded([&] { load.done(load.texture); });
     }
 }

@@ -9,6 +9,8 @@
 
 namespace qelt {
 
+class Node;
+
 // A name is looked up as a frame of a loaded sheet, then as a file, then under "images/" and "images/ui/".
 class Pictures {
 public:
@@ -33,7 +35,14 @@ public:
     // Decodes a picture file ahead of its use. `done` runs on a later frame, with null when the file is no good.
     void loadInBackground(std::string_view name, std::function<void(Ref<Texture>)> done = {});
     // Adds the sheet now, and decodes its image as `loadInBackground` does, so that its first drawing needn't wait.
+    // A sheet added before has its image decoded again when a window has let go of it.
     void loadSheetInBackground(std::string_view name);
+    // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
+    // made. Only where loads are threaded.
+    void prepare(const Ref<Texture>& texture);
+    void prepare(std::vector<Ref<Texture>> textures);
+    // Every texture that the node and all below it would draw now.
+    void prepareDrawing(Node& node);
     std::size_t pendingLoads() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);

@@ -134,9 +134,16 @@ void bleedIntoClearPixels(Bitmap& bitmap) {
 
 }  // namespace
 
+void prepareToShow(Bitmap& bitmap) {
+    if (bitmap.readyToShow) return;
+    bleedIntoClearPixels(bitmap);
+    bitmap.opaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
+    bitmap.readyToShow = true;
+}
+
 Bitmap pixelsToShow(const Texture& texture, Look look) {
     Bitmap bitmap = texture.pixels();
-    bleedIntoClearPixels(bitmap);
+    prepareToShow(bitmap);
     if (look == Look::Grey) std::ranges::transform(bitmap.pixels, bitmap.pixels.begin(), greyed);
     return bitmap;
 }

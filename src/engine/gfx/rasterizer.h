@@ -15,6 +15,9 @@ Bitmap rasterize(const DrawList& list, float pixelsPerUnit);
 
 // Greyed for the grey look. Clear pixels take their neighbours' colour, so that filtering leaves no dark fringe.
 Bitmap pixelsToShow(const Texture& texture, Look look);
+// What `pixelsToShow` does to every bitmap, and it notes whether all of it is opaque. Suits any thread, so that a
+// picture decoded ahead of its use costs the frame that shows it nothing more.
+void prepareToShow(Bitmap& bitmap);
 
 // From the top left.
 struct PixelBox {

@@ -25,7 +25,9 @@ Ref<Texture> Texture::fromBitmap(Bitmap bitmap) {
 
 Ref<Texture> Texture::fromFile(const Path& file) {
     const Size size = readPictureSize(file);
-    return painted(int(size.width), int(size.height), [file] { return loadBitmap(file); });
+    auto texture = painted(int(size.width), int(size.height), [file] { return loadBitmap(file); });
+    texture->_file = file;
+    return texture;
 }
 
 void Texture::prime(Bitmap bitmap) {
@@ -41,7 +43,8 @@ Bitmap Texture::pixels() const {
 std::uint8_t Texture::alphaAt(int x, int y) const {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
     if (_alpha.empty()) {
-        const Bitmap bitmap = pixels();
+        // Pixels made ahead are left for the window that will show them.
+        const Bitmap bitmap = primed() ? _primed : pixels();
         _alpha.resize(std::size_t(_width) * _height);
         for (int row = 0; row < std::min(_height, bitmap.height); ++row) {
             for (int column = 0; column < std::min(_width, bitmap.width); ++column) {

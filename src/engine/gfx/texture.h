@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/base/handle.h"
 #include "engine/gfx/bitmap.h"
@@ -29,6 +30,14 @@ public:
     Bitmap pixels() const;
     // Pixels made ahead of time, which the next `pixels` hands on.
     void prime(Bitmap bitmap);
+    bool primed() const { return !_primed.pixels.empty(); }
+    // The picture file that the pixels are read from; null when they are painted.
+    const Path* file() const { return _file ? &*_file : nullptr; }
+
+    // Kept by a window: how many of its uploads hold these pixels. A window may let go of a texture that nothing has
+    // drawn for a while, and uploads it again when it is next drawn.
+    int uploads() const { return _uploads; }
+    void countUpload(int change) const { _uploads += change; }
     // Counted from the top left; 0 outside. The first call keeps the alpha channel in memory.
     std::uint8_t alphaAt(int x, int y) const;
 
@@ -37,7 +46,9 @@ private:
     int _height;
     std::uint64_t _id;
     Painter _paint;
+    std::optional<Path> _file;
     mutable Bitmap _primed;
+    mutable int _uploads = 0;
     mutable std::vector<std::uint8_t> _alpha;
 };
 

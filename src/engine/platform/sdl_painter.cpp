@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <malloc.h>
+
 #include <algorithm>
+#include <tuple>
 
 #include "engine/gfx/rasterizer.h"
 
@@ -17,9 +20,62 @@ Letterbox::Letterbox(Size window, Size screen)
       corner{std::round((window.width - screen.width * scale) / 2),
              std::round((window.height - screen.height * scale) / 2)} {}
 
+std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, const UploadBudget& budget) {
+    std::size_t total = 0;
+    for (const HeldUpload& upload : held) total += upload.bytes;
+    std::vector<std::uint64_t> going;
+    if (total <= budget.bytes) return going;
+    std::erase_if(held, [&](const HeldUpload& upload) {
+        return upload.bytes < budget.smallest || frame - upload.lastDrawn < budget.idleFrames;
+    });
+    std::ranges::sort(held, [](const HeldUpload& a, const HeldUpload& b) {
+        return std::tie(a.lastDrawn, b.bytes, a.key) < std::tie(b.lastDrawn, a.bytes, b.key);
+    });
+    for (const HeldUpload& upload : held) {
+        if (total <= budget.bytes) break;
+        going.push_back(upload.key);
+        total -= upload.bytes;
+    }
+    return going;
+}
+
+SdlPainter::~SdlPainter() {
+    forgetTextures();
+}
+
+void SdlPainter::forgetTextures() {
+    while (!_uploads.empty()) letGo(_uploads.begin());
+}
+
+std::size_t SdlPainter::heldBytes() const {
+    std::size_t total = 0;
+    for (const auto& [key, upload] : _uploads) total += upload.bytes;
+    return total;
+}
+
+void SdlPainter::letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload) {
+    if (const Ref<Texture> source = upload->second.source.lock(); source && upload->second.texture) {
+        source->countUpload(-1);
+    }
+    _uploads.erase(upload);
+}
+
+void SdlPainter::letIdleUploadsGo() {
+    std::vector<HeldUpload> held;
+    held.reserve(_uploads.size());
+    for (const auto& [key, upload] : _uploads) held.push_back({key, upload.bytes, upload.lastDrawn});
+    const std::vector<std::uint64_t> going = idleUploads(std::move(held), _frame, _budget);
+    for (const std::uint64_t key : going) letGo(_uploads.find(key));
+#ifdef __GLIBC__
+    // The driver's smaller textures came from the heap, and free pages in its middle stay with the process until then.
+    if (!going.empty()) malloc_trim(0);
+#endif
+}
+
 const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look look) {
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
     Upload& upload = entry->second;
+    upload.lastDrawn = _frame;
     if (!fresh) return upload;
 
     upload.source = texture;
@@ -31,13 +87,16 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
         return upload;
     }
     upload.texture.reset(made, SDL_DestroyTexture);
-    upload.opaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
+    upload.opaque = bitmap.opaque;
+    upload.bytes = bitmap.pixels.size() * sizeof(Color);
+    texture->countUpload(1);
     SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Color)));
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     return upload;
 }
 
 void SdlPainter::paint(const DrawList& list, const Letterbox& box) {
+    ++_frame;
     std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 255);
@@ -49,6 +108,7 @@ void SdlPainter::paint(const DrawList& list, const Letterbox& box) {
         SDL_RenderSetClipRect(&_renderer, &clip);
         paintBatch(batch, list.quads(batch), box);
     }
+    letIdleUploadsGo();
 }
 
 void SdlPainter::paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box) {

@@ -106,6 +106,8 @@ public:
         SDL_RenderPresent(_renderer.get());
     }
 
+    void preload(const Ref<Texture>& texture) override { _painter.preload(texture); }
+
     std::string renderer() const override {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(_renderer.get(), &info);

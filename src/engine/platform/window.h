@@ -5,11 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/handle.h"
 #include "engine/platform/input.h"
 
 namespace qelt {
 
 class DrawList;
+class Texture;
 
 // `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.
 class Window {
@@ -21,6 +23,8 @@ public:
     virtual void present(const DrawList& list) = 0;
     // What draws the frames, for developers' statistics.
     virtual std::string renderer() const = 0;
+    // Uploads a texture ahead of its first drawing, where there is anything to upload to.
+    virtual void preload(const Ref<Texture>& /*texture*/) {}
 
     // `field` is where the text is, so that an input method can stand beside it.
     virtual void startTextInput(const Rect& field, Size screen) = 0;

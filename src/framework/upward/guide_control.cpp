@@ -436,7 +436,9 @@ bool GuideControl::fail(int startedAt) {
         if (dd.mainUI) hud().checkGuide();
         if (curId == kGiftStep) showEmulatorGiftNotice();
     }
-    if (startedAt == 1000 && curId == 1070) GuideCheck();
+    // Two moves lead to a step on the screen that is already open: without a check at once, nothing would draw it.
+    // With wood enough for the fourth headquarters level, the wood lesson is passed by on its own upgrade page.
+    if ((startedAt == 1000 && curId == 1070) || (startedAt == 1200 && curId == 1350)) GuideCheck();
     return false;
 }
 

@@ -19,6 +19,9 @@ public:
     std::function<void(std::optional<int> cell)> runWorldScene;
     std::function<void()> runPveScene;
     std::function<void(std::shared_ptr<const FightReport> report)> runBattleScene;
+    // Decode the pictures of the scene that the window has let go of, before the scene comes back.
+    std::function<void()> prepareCity;
+    std::function<void()> prepareWorld;
 };
 
 // `dd.scenes`; made empty on first use.

@@ -87,6 +87,14 @@ void runCityScene(bool first) {
     scene->addChild(layer, 1, kSceneLayerTag);
 }
 
+void prepareCityPictures() {
+    if (!dd._cityLayer || isCurrentScene(SceneKind::City)) return;
+    pictures().prepareDrawing(*dd._cityLayer);
+    for (const auto sheet : kSheets) {
+        if (pictures().hasSheet(sheet)) pictures().loadSheetInBackground(sheet);
+    }
+}
+
 CityLayer* findCity() {
     return dynamic_cast<CityLayer*>(dd.cityLayer.get());
 }

@@ -95,6 +95,8 @@ private:
 
 // `first`: after the login, in place of the loading scene. Otherwise in place of the running scene's layer.
 void runCityScene(bool first);
+// Before a return to the kept city: decodes again what it shows and its sheets, where the window has let go of them.
+void prepareCityPictures();
 
 // Null outside the city.
 CityLayer* findCity();

@@ -86,7 +86,8 @@ void runWorldScene(std::optional<int> cell = std::nullopt);
 WorldUILayer* findWorld();
 
 // Reads the world's sheets while the city shows, and decodes their pictures in the background, so that the first
-// visit needn't wait for them. Only where memory is not tight, and once the world is open to the player.
+// visit needn't wait for them; on a later visit, those that the window has let go meanwhile. Only where memory is not
+// tight, and once the world is open to the player.
 void prepareWorldPictures();
 
 // Whether the signpost's arrow, turned by `angle` degrees, is flipped so that it is not drawn upside down.
