@@ -80,7 +80,10 @@ private:
 
     void switchScene(Ref<Node> next);
     void advanceNodes(float seconds);
-    void compact();  // closes the holes that nodes and runs have left in the lists
+    void list(Node& node);                    // appends the node's runs and then the node
+    void rouse(const Node::Activity& state);  // the node has something to do after its runs
+    void advanceNode(Node& node, std::size_t slot, float seconds);
+    void relist();  // closes the holes, and lets runs that started since join their nodes
     void destroyDeadNodes();
 
     std::unique_ptr<Window> _window;
@@ -92,19 +95,21 @@ private:
     Size _screen;
     Ref<Node> _scene;
     Ref<Node> _nextScene;
-    // Every run of an action in the running scene, in the order they started; null where one has left. The step is
-    // beside the run, so that the two are fetched at once.
-    struct ListedRun {
-        Node::Running* running;
-        ActionStep* step;
+    // The nodes that have something to advance, in the order they woke: each node's runs in the order they started,
+    // then the node itself, for its update and tick. A frame walks it once, so a run that goes on costs no look-up
+    // through its node. Holes are left where a run or a node has gone.
+    struct Listed {
+        // A `Node::Running` when `step` is set, else a `Node`, with `kQuiet` while the node has nothing to do after
+        // its runs (no update, no tick, no run ended); 0 where one has left.
+        std::uintptr_t item;
+        ActionStep* step;  // the run's step
     };
-    std::vector<ListedRun> _runs;
-    std::size_t _vacatedRuns = 0;                // how many of `_runs` are null
+    static constexpr std::uintptr_t kQuiet = 1;
+    std::vector<Listed> _listed;
+    std::size_t _vacated = 0;                    // how many of `_listed` are holes
+    std::size_t _passing = 0;                    // how many of `_listed` the frame's pass walks, while it does
+    bool _relist = false;                        // some run waits to join its node's entries
     const Node::Activity* _advancing = nullptr;  // whose run is on the call stack
-    bool _sweepDeferred = false;                 // and has stopped runs that wait for it to return
-    // The nodes with an update or a tick; null where one has left.
-    std::vector<Node*> _awake;
-    std::size_t _vacated = 0;  // how many of `_awake` are null
     std::vector<Node*> _dead;
     std::weak_ptr<TextSink*> _textFocus;
     std::uint64_t _frame = 0;

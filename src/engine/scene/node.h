@@ -168,7 +168,6 @@ public:
     Subscription listen(std::function<void(NodeEvent)> listener);
 
     // Time. Actions and updates advance while the node is in the running scene, hidden or not, from the next frame on.
-    // A frame advances every action in the scene, in the order they started, and then every update, each with its tick.
 
     ActionId run(Action action, Tag tag = kNoTag);
     void stopAction(ActionId id);

@@ -18,31 +18,23 @@ struct Node::Running {
     double duration;
     double elapsed = 0;
     bool over = false;
-    std::size_t slot = kUnlisted;  // in the director's list of runs
+    std::size_t slot = kUnlisted;  // in the director's list
     ActionId id;
     Tag tag;
-
-    template <class Runs>
-    void list(Runs& runs) {
-        if (over || slot != kUnlisted) return;
-        slot = runs.size();
-        runs.push_back({this, &action.step()});
-    }
 };
 
 struct Node::Activity {
     // Those that are over stay until nobody advances them, since one of them may be on the call stack.
     std::vector<std::unique_ptr<Running>> actions;
     std::shared_ptr<std::function<void(float)>> update;
-    std::size_t slot = kUnlisted;  // in the director's list of nodes with an update or a tick
+    std::size_t slot = kUnlisted;  // of the node's own entry in the director's list, which follows its runs
     bool ticking = false;
     bool ended = false;  // some of `actions` are over, and wait for `sweep`
 
     bool hasUpdates() const { return update || ticking; }
-    void stop(Running& running) {
-        running.over = running.run.stopped = true;
-        ended = true;
-    }
+    bool idle() const { return actions.empty() && !hasUpdates(); }
+    // Its node's entry in the director's list then sweeps it.
+    void stop(Running& running);
     // Drops the runs that are over, unless one of them is being advanced. Most frames end none.
     void sweep();
 };
