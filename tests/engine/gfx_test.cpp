@@ -92,6 +92,33 @@ TEST_F(Gfx, SpritesOfOneTextureShareADrawCallAndThoseOffScreenCostNone) {
     EXPECT_EQ(list.quads().size(), 3U);
 }
 
+// Plain sprites are stamped straight into the list; the others draw themselves in between, and each must land in its
+// place and batch.
+TEST_F(Gfx, PlainSpritesAndOthersBetweenThemKeepTheirOrderAndBatches) {
+    sprite({0, 0});
+    sprite({50, 0}).setFlippedX(true);
+    sprite({100, 0}).setVisible(false);
+    sprite({150, 0}).add<Sprite>("sheet.png").setAnchor({});
+    sprite({200, 0});
+    scene().add<ColorNode>(kRed, Size{10, 10}).setPosition(250, 0);
+    sprite({300, 0}).setScale(0.5F);
+    const DrawList& list = director().buildDrawList();
+    std::vector<float> lefts;
+    for (const Quad& quad : list.quads()) lefts.push_back(std::min(quad[0].position.x, quad[2].position.x));
+    EXPECT_EQ(lefts, (std::vector<float>{0, 50, 150, 150, 200, 250, 300}));
+    std::vector<std::size_t> counts;
+    for (const Batch& batch : list.batches()) counts.push_back(batch.count);
+    EXPECT_EQ(counts, (std::vector<std::size_t>{5, 1, 1}));
+    // A plain sprite's corners, bottom left first, and its picture the right way up.
+    const Quad& plain = list.quads()[4];
+    EXPECT_EQ(plain[0].position, (Vec2{200, 0}));
+    EXPECT_EQ(plain[2].position, (Vec2{240, 20}));
+    EXPECT_EQ(plain[0].uv, (Vec2{0, 1}));
+    EXPECT_EQ(plain[1].uv, (Vec2{1, 1}));
+    EXPECT_EQ(plain[3].uv, (Vec2{0, 0}));
+    EXPECT_EQ(plain[2].color, Color{});
+}
+
 TEST_F(Gfx, FlipsLooksAndOpacityReachThePixels) {
     sprite({0, 0});
     sprite({100, 0}).setFlippedY(true);

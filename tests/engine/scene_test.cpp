@@ -160,6 +160,29 @@ TEST_F(Scene, NodesThatFallIdleLeaveTheFrameAndCanComeBack) {
     EXPECT_EQ(beats, 10);
 }
 
+// Nodes advance in the order they woke, each with its actions and then its update. A node woken during the frame
+// waits for the next, and so does a run started on a node that the frame has passed, which then keeps its own place.
+TEST_F(Scene, AFrameAdvancesEachNodeInTurnInTheOrderTheyWoke) {
+    Node& first = scene().add();
+    Node& second = scene().add();
+    Node& third = scene().add();
+    first.scheduleUpdate([this](float) { log.push_back("first's update"); });
+    second.run(act::call([&] {
+        log.push_back("second acts");
+        second.scheduleUpdate([this](float) { log.push_back("second's update"); });
+        third.scheduleUpdate([this](float) { log.push_back("third's update"); });
+        first.run(act::call(note("first acts late")));
+    }));
+    first.run(act::call(note("first acts")));
+    first.run(act::sequence(act::delay(kFrameSeconds * 1.5F), act::call(note("first acts again"))));
+    step();
+    EXPECT_THAT(log, ElementsAre("first acts", "first's update", "second acts", "second's update"));
+    log.clear();
+    step();
+    EXPECT_THAT(
+        log, ElementsAre("first acts again", "first acts late", "first's update", "second's update", "third's update"));
+}
+
 TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
     test::Complaints complaints;
     schedule(

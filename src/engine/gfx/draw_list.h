@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
@@ -57,6 +58,26 @@ public:
     // The short way for the many plain sprites: in screen space, in the normal look, and ignoring the pen.
     void stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color);
 
+    // Stamps in a row, with the list's place and clip held in locals. Colours are stored as chars, which may alias
+    // anything, so a loop that stamps through the list itself reads all of that back from memory for every quad.
+    // Nothing else may draw into the list between `load` and `save`.
+    class Stamper {
+    public:
+        explicit Stamper(DrawList& list) : _list(list) { load(); }
+        void load();
+        void save();
+        void stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color);
+
+    private:
+        DrawList& _list;
+        Quad* _start = nullptr;
+        Quad* _next = nullptr;
+        Quad* _end = nullptr;
+        const Texture* _texture = nullptr;
+        Vec2 _clipCentreTwice;
+        Size _clipSize;
+    };
+
     // The box of the pen's space that can be seen: a map need only emit the cells within it.
     Rect visibleArea() const;
 
@@ -72,6 +93,7 @@ public:
 private:
     Quad& appendTo(const Ref<Texture>& texture, Look look, Blend blend);
     bool outsideClip(Vec2 corner, Vec2 across, Vec2 up) const;
+    static bool outside(Vec2 corner, Vec2 across, Vec2 up, Vec2 clipCentreTwice, Size clip);
     static void write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across, Vec2 up, Color color);
     void rectangle(const Ref<Texture>& texture, const Rect& uv, const Rect& where, Color color);
 
@@ -86,19 +108,55 @@ private:
     std::size_t _capacity = 0;
 };
 
+namespace pairs {
+// Two floats in one register, for the arithmetic of the stamps: the same operations in the same order as on `Vec2`,
+// and so the same results, in half the instructions.
+using Pair = float __attribute__((vector_size(8)));
+using Mask = std::int32_t __attribute__((vector_size(8)));
+inline Pair of(Vec2 v) {
+    return std::bit_cast<Pair>(v);
+}
+inline Vec2 vec(Pair p) {
+    return std::bit_cast<Vec2>(p);
+}
+inline Pair magnitude(Pair p) {
+    return std::bit_cast<Pair>(std::bit_cast<Mask>(p) & 0x7fffffff);
+}
+}  // namespace pairs
+
 // Compares the distance between the two centres with the sum of the half sizes, both doubled.
-inline bool DrawList::outsideClip(Vec2 corner, Vec2 across, Vec2 up) const {
-    const Vec2 offCentre = corner * 2 + across + up - _clipCentreTwice;
-    return std::abs(offCentre.x) >= _clip.width + std::abs(across.x) + std::abs(up.x) ||
-           std::abs(offCentre.y) >= _clip.height + std::abs(across.y) + std::abs(up.y);
+inline bool DrawList::outside(Vec2 corner, Vec2 across, Vec2 up, Vec2 clipCentreTwice, Size clip) {
+    using namespace pairs;
+    const Pair a = of(across);
+    const Pair u = of(up);
+    const Pair offCentre = of(corner) * 2 + a + u - of(clipCentreTwice);
+    const Pair reach = Pair{clip.width, clip.height} + magnitude(a) + magnitude(u);
+    return std::bit_cast<std::uint64_t>(magnitude(offCentre) >= reach) != 0;
 }
 
-inline void DrawList::write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across, Vec2 up, Color color) {
-    const auto [left, top, width, height] = Rect(uv);
-    out[0] = {corner, color, {left, top + height}};
-    out[1] = {corner + across, color, {left + width, top + height}};
-    out[2] = {corner + across + up, color, {left + width, top}};
-    out[3] = {corner + up, color, {left, top}};
+inline bool DrawList::outsideClip(Vec2 corner, Vec2 across, Vec2 up) const {
+    return outside(corner, across, up, _clipCentreTwice, _clip.size());
+}
+
+[[gnu::always_inline]] inline void DrawList::write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across, Vec2 up,
+                                                   Color color) {
+    using namespace pairs;
+    const Pair c = of(corner);
+    const Pair along = c + of(across);
+    const Pair near{uv.x, uv.y};  // the top left
+    const Pair far = near + Pair{uv.width, uv.height};
+    const auto put = [color](Vertex* vertex, Pair position, Pair texture) {
+        // Hides that the vertices are neighbours: the vectorizer would gather their floats into 16-byte stores, at the
+        // price of a dozen shuffles.
+        asm("" : "+r"(vertex));
+        vertex->position = vec(position);
+        vertex->color = color;
+        vertex->uv = vec(texture);
+    };
+    put(&out[0], c, __builtin_shufflevector(near, far, 0, 3));
+    put(&out[1], along, far);
+    put(&out[2], along + of(up), __builtin_shufflevector(far, near, 0, 3));
+    put(&out[3], c + of(up), near);
 }
 
 [[gnu::always_inline]] inline void DrawList::stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color) {
@@ -108,6 +166,33 @@ inline void DrawList::write(Quad& out, const Rect& uv, Vec2 corner, Vec2 across,
     }
     ++_batches.back().count;
     write(_quads[_used++], frame.uv(), corner, across, up, color);
+}
+
+inline void DrawList::Stamper::load() {
+    _texture = _list._stamping;
+    _start = _next = _list._quads.data() + _list._used;
+    _end = _list._quads.data() + _list._capacity;
+    _clipCentreTwice = _list._clipCentreTwice;
+    _clipSize = _list._clip.size();
+}
+
+inline void DrawList::Stamper::save() {
+    const auto added = std::size_t(_next - _start);
+    _start = _next;
+    if (added == 0) return;
+    _list._used += added;
+    _list._batches.back().count += added;  // a stamp only joins the last batch
+}
+
+[[gnu::always_inline]] inline void DrawList::Stamper::stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up,
+                                                            Color color) {
+    if (!frame || outside(corner, across, up, _clipCentreTwice, _clipSize)) return;
+    if (frame.texture().get() != _texture || _next == _end) [[unlikely]] {
+        save();
+        _list.stamp(frame, corner, across, up, color);
+        return load();
+    }
+    write(*_next++, frame.uv(), corner, across, up, color);
 }
 
 }  // namespace qelt

@@ -8,12 +8,13 @@
 #include "engine/base/signal.h"
 #include "engine/platform/window.h"
 #include "engine/scene/custom_events.h"
+#include "engine/scene/node.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/touch_dispatcher.h"
 
 namespace qelt {
 
-class Node;
+class ActionStep;
 class Pictures;
 struct Bitmap;
 
@@ -79,6 +80,10 @@ private:
 
     void switchScene(Ref<Node> next);
     void advanceNodes(float seconds);
+    void list(Node& node);                    // appends the node's runs and then the node
+    void rouse(const Node::Activity& state);  // the node has something to do after its runs
+    void advanceNode(Node& node, std::size_t slot, float seconds);
+    void relist();  // closes the holes, and lets runs that started since join their nodes
     void destroyDeadNodes();
 
     std::unique_ptr<Window> _window;
@@ -90,8 +95,21 @@ private:
     Size _screen;
     Ref<Node> _scene;
     Ref<Node> _nextScene;
-    std::vector<Node*> _awake;  // the nodes that have something to advance; null where one has left
-    std::size_t _vacated = 0;   // how many of `_awake` are null
+    // The nodes that have something to advance, in the order they woke: each node's runs in the order they started,
+    // then the node itself, for its update and tick. A frame walks it once, so a run that goes on costs no look-up
+    // through its node. Holes are left where a run or a node has gone.
+    struct Listed {
+        // A `Node::Running` when `step` is set, else a `Node`, with `kQuiet` while the node has nothing to do after
+        // its runs (no update, no tick, no run ended); 0 where one has left.
+        std::uintptr_t item;
+        ActionStep* step;  // the run's step
+    };
+    static constexpr std::uintptr_t kQuiet = 1;
+    std::vector<Listed> _listed;
+    std::size_t _vacated = 0;                    // how many of `_listed` are holes
+    std::size_t _passing = 0;                    // how many of `_listed` the frame's pass walks, while it does
+    bool _relist = false;                        // some run waits to join its node's entries
+    const Node::Activity* _advancing = nullptr;  // whose run is on the call stack
     std::vector<Node*> _dead;
     std::weak_ptr<TextSink*> _textFocus;
     std::uint64_t _frame = 0;

@@ -57,6 +57,8 @@ void Node::setRotation(float degreesClockwise) {
 void Node::updateShape() {
     Transform& shape = _props.shape = Transform::of({}, _props.scale, _props.rotation);
     shape.origin = -shape.direction({_props.anchor.x * _props.size.width, _props.anchor.y * _props.size.height});
+    _props.across = shape.xAxis * _props.size.width;
+    _props.up = shape.yAxis * _props.size.height;
 }
 
 Transform Node::toParentTransform() const {
@@ -68,11 +70,11 @@ Transform Node::toScreenTransform() const {
 }
 
 void Node::setVisible(bool visible) {
-    if (std::exchange(_props.visible, visible) != visible && _parent) _parent->tellChildrenChanged();
+    if (std::exchange(_props.flags.visible, visible) != visible && _parent) _parent->tellChildrenChanged();
 }
 
 bool Node::isShown() const {
-    return _running && _props.visible && (!_parent || _parent->isShown());
+    return _running && _props.flags.visible && (!_parent || _parent->isShown());
 }
 
 // The tree
@@ -318,10 +320,10 @@ std::shared_ptr<TouchListener> Node::touchListener() const {
 // Drawing
 
 inline void Node::drawSelf(DrawList& list, const Transform& toScreen, Color tint) {
-    list.pen = {toScreen, tint, _props.look};
+    list.pen = {toScreen, tint, _props.flags.look};
     Transform& space = list.pen.transform;
-    if (_props.flippedX) space = {-space.xAxis, space.yAxis, space.apply({_props.size.width, 0})};
-    if (_props.flippedY) space = {space.xAxis, -space.yAxis, space.apply({0, _props.size.height})};
+    if (_props.flags.flippedX) space = {-space.xAxis, space.yAxis, space.apply({_props.size.width, 0})};
+    if (_props.flags.flippedY) space = {space.xAxis, -space.yAxis, space.apply({0, _props.size.height})};
     guarded([&] { draw(list); });
 }
 
@@ -375,27 +377,31 @@ template <bool kTinted, bool kShifting>
 void Node::drawChildrenAs(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last) {
     const Transform space = passedOn.transform;
     const Color tint = passedOn.tint;
+    DrawList::Stamper stamper(list);
+    const Ref<Node>* children = _children.data();
     for (std::size_t i = first; i < last; ++i) {
-        Node& child = *_children[i];
+        Node& child = *children[i];
         const Properties& props = child._props;
-        if (!props.visible) continue;
-        if (!child._plainPicture || !child._children.empty() || props.flippedX || props.flippedY ||
-            props.look != Look::Normal) {
+        if (!props.flags.isPlain() || !child._plainPicture || !child._children.empty()) [[unlikely]] {
+            if (!props.flags.visible) continue;
+            stamper.save();
             child.drawTree(list, passedOn);
+            stamper.load();
+            // Drawing may have changed the list of children.
+            children = _children.data();
             last = std::min(last, _children.size());
         } else if (props.color.a > 0) {
-            const Vec2 across = props.shape.xAxis * props.size.width;
-            const Vec2 up = props.shape.yAxis * props.size.height;
             const Vec2 corner = props.position + props.shape.origin;
             const Color color = kTinted ? modulate(tint, props.color) : props.color;
             if constexpr (kShifting) {
-                list.stamp(*child._plainPicture, corner + space.origin, across, up, color);
+                stamper.stamp(*child._plainPicture, corner + space.origin, props.across, props.up, color);
             } else {
-                list.stamp(*child._plainPicture, space.apply(corner), space.direction(across), space.direction(up),
-                           color);
+                stamper.stamp(*child._plainPicture, space.apply(corner), space.direction(props.across),
+                              space.direction(props.up), color);
             }
         }
     }
+    stamper.save();
 }
 
 }  // namespace qelt

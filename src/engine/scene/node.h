@@ -1,6 +1,7 @@
 // The node: a thing in the scene tree, with a place, children, actions and listeners.
 #pragma once
 
+#include <bit>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,14 +82,14 @@ public:
 
     // Appearance. Flips and the look apply to the node's own drawing, not to its children.
 
-    bool isVisible() const { return _props.visible; }
+    bool isVisible() const { return _props.flags.visible; }
     void setVisible(bool visible);
     // In the running scene, and visible with all its ancestors.
     bool isShown() const;
-    bool isFlippedX() const { return _props.flippedX; }
-    bool isFlippedY() const { return _props.flippedY; }
-    void setFlippedX(bool flipped) { _props.flippedX = flipped; }
-    void setFlippedY(bool flipped) { _props.flippedY = flipped; }
+    bool isFlippedX() const { return _props.flags.flippedX; }
+    bool isFlippedY() const { return _props.flags.flippedY; }
+    void setFlippedX(bool flipped) { _props.flags.flippedX = flipped; }
+    void setFlippedY(bool flipped) { _props.flags.flippedY = flipped; }
     // Multiplies what the node draws. Its alpha is the opacity, which `setColor` leaves alone.
     Color color() const { return _props.color; }
     void setColor(Color color) { _props.color = {color.r, color.g, color.b, opacity()}; }
@@ -96,8 +97,8 @@ public:
     void setOpacity(std::uint8_t opacity) { _props.color.a = opacity; }
     void setCascadeOpacity(bool passOn) { _props.cascadeOpacity = passOn; }  // on at first
     void setCascadeColor(bool passOn) { _props.cascadeColor = passOn; }      // off at first
-    Look look() const { return _props.look; }
-    void setLook(Look look) { _props.look = look; }
+    Look look() const { return _props.flags.look; }
+    void setLook(Look look) { _props.flags.look = look; }
     // Cuts the children, and their touches, to the node's size.
     bool clipsChildren() const { return _props.clips; }
     void setClipsChildren(bool clips) { _props.clips = clips; }
@@ -186,7 +187,7 @@ public:
 
     // Draws the node and all below it, when it is visible.
     void render(DrawList& list, const Pen& inherited = {}) {
-        if (_props.visible) drawTree(list, inherited);
+        if (_props.flags.visible) drawTree(list, inherited);
     }
 
 protected:
@@ -230,18 +231,30 @@ private:
     friend class Director;
     friend class TouchDispatcher;
     struct Activity;
+    struct Running;
     struct Listeners;
+
+    // What decides whether a node is drawn as a plain picture, tested as one word.
+    struct DrawFlags {
+        Look look = Look::Normal;
+        bool visible = true;
+        bool flippedX = false;
+        bool flippedY = false;
+
+        bool isPlain() const {
+            return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(DrawFlags{});
+        }
+    };
 
     // What a copy takes over. The fields that every frame reads come first, to share cache lines.
     struct Properties {
         Vec2 position;
         Transform shape;  // to the parent's space, but for the position
+        Vec2 across;      // the sides of the node's box in the parent's space, kept with the shape
+        Vec2 up;
         Size size;
         Color color;
-        Look look = Look::Normal;
-        bool visible = true;
-        bool flippedX = false;
-        bool flippedY = false;
+        DrawFlags flags;
         bool clips = false;
         bool cascadeOpacity = true;
         bool cascadeColor = false;
@@ -283,7 +296,7 @@ private:
     Activity& activity();
     void wake();
     void sleep();
-    inline void advance(float seconds, std::uint64_t frame);  // only the director calls it
+    inline void advance(float seconds);  // its update and tick; only the director calls it
 
     std::vector<Ref<Node>> _children;
     const Frame* _plainPicture = nullptr;

@@ -7,38 +7,36 @@
 
 namespace qelt {
 
-struct Node::Activity {
-    struct Running {
-        Action action;
-        ActionRun run;
-        ActionId id;
-        Tag tag;
-        std::uint64_t startFrame;
-        double duration;
-        double elapsed = 0;
-        bool over = false;
-    };
-    static constexpr std::size_t kAsleep = ~std::size_t{};
+inline constexpr std::size_t kUnlisted = ~std::size_t{};
 
-    // Those that are over stay until nothing is advancing, since one of them may be on the call stack.
+// One run of an action. What the director's pass reads comes first.
+struct Node::Running {
+    Action action;
+    ActionRun run;
+    Activity& owner;
+    std::uint64_t startFrame;
+    double duration;
+    double elapsed = 0;
+    bool over = false;
+    std::size_t slot = kUnlisted;  // in the director's list
+    ActionId id;
+    Tag tag;
+};
+
+struct Node::Activity {
+    // Those that are over stay until nobody advances them, since one of them may be on the call stack.
     std::vector<std::unique_ptr<Running>> actions;
     std::shared_ptr<std::function<void(float)>> update;
-    std::size_t slot = kAsleep;  // in the director's list
+    std::size_t slot = kUnlisted;  // of the node's own entry in the director's list, which follows its runs
     bool ticking = false;
-    bool advancing = false;
     bool ended = false;  // some of `actions` are over, and wait for `sweep`
 
-    bool idle() const { return actions.empty() && !update && !ticking; }
-    void stop(Running& running) {
-        running.over = running.run.stopped = true;
-        ended = true;
-    }
-    // Most frames end no action, and then the list is left alone.
-    void sweep() {
-        if (advancing || !ended) return;
-        ended = false;
-        std::erase_if(actions, [](const auto& running) { return running->over; });
-    }
+    bool hasUpdates() const { return update || ticking; }
+    bool idle() const { return actions.empty() && !hasUpdates(); }
+    // Its node's entry in the director's list then sweeps it.
+    void stop(Running& running);
+    // Drops the runs that are over, unless one of them is being advanced. Most frames end none.
+    void sweep();
 };
 
 struct Node::Listeners {

@@ -1,4 +1,8 @@
 // The node's side of time: its actions, its update and its tick.
+//
+// A frame advances the nodes in the order they woke: each node's actions in the order they started, then its update,
+// then its tick, before the next node. The director keeps all of this in one flat list, so that the pass walks it
+// once instead of going from each node to its runs.
 #include <algorithm>
 
 #include "engine/scene/director.h"
@@ -11,29 +15,106 @@ Node::Activity& Node::activity() {
     return *_activity;
 }
 
+void Node::Activity::sweep() {
+    if (!ended) return;
+    Director* const current = findDirector();
+    // The node's own entry sweeps once its runs have been advanced.
+    if (current && current->_advancing == this) return;
+    ended = false;
+    std::erase_if(actions, [current](const auto& running) {
+        if (!running->over) return false;
+        if (running->slot != kUnlisted && current) {
+            current->_listed[std::exchange(running->slot, kUnlisted)] = {};
+            ++current->_vacated;
+        }
+        return true;
+    });
+}
+
+void Node::Activity::stop(Running& running) {
+    running.over = running.run.stopped = true;
+    ended = true;
+    if (Director* current = findDirector()) current->rouse(*this);
+}
+
+void Director::list(Node& node) {
+    Node::Activity& state = *node._activity;
+    for (const auto& running : state.actions) {
+        if (running->over) continue;
+        running->slot = _listed.size();
+        _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), &running->action.step()});
+    }
+    state.slot = _listed.size();
+    const bool quiet = !state.hasUpdates() && !state.ended;
+    _listed.push_back({reinterpret_cast<std::uintptr_t>(&node) | (quiet ? kQuiet : 0), nullptr});
+}
+
+void Director::rouse(const Node::Activity& state) {
+    if (state.slot != kUnlisted) _listed[state.slot].item &= ~kQuiet;
+}
+
+void Director::relist() {
+    _relist = false;
+    _vacated = 0;
+    std::vector<Listed> nodes;
+    for (const Listed& listed : _listed) {
+        if (listed.item && !listed.step) nodes.push_back(listed);
+    }
+    for (const Listed& listed : _listed) {
+        if (listed.step) reinterpret_cast<Node::Running*>(listed.item)->slot = kUnlisted;
+    }
+    _listed.clear();
+    for (const Listed& listed : nodes) list(*reinterpret_cast<Node*>(listed.item & ~kQuiet));
+}
+
 void Node::wake() {
-    if (!_running || !_activity || _activity->idle() || _activity->slot != Activity::kAsleep) return;
-    auto& awake = director()._awake;
-    _activity->slot = awake.size();
-    awake.push_back(this);
+    if (!_running || !_activity || _activity->idle() || _activity->slot != kUnlisted) return;
+    director().list(*this);
 }
 
 void Node::sleep() {
-    if (!_activity || _activity->slot == Activity::kAsleep) return;
+    if (!_activity || _activity->slot == kUnlisted || !findDirector()) return;
     Director& current = director();
-    current._awake[std::exchange(_activity->slot, Activity::kAsleep)] = nullptr;
+    current._listed[std::exchange(_activity->slot, kUnlisted)] = {};
     ++current._vacated;
+    for (const auto& running : _activity->actions) {
+        if (running->slot == kUnlisted) continue;
+        current._listed[std::exchange(running->slot, kUnlisted)] = {};
+        ++current._vacated;
+    }
 }
 
 ActionId Node::run(Action action, Tag tag) {
     static std::uint64_t runs = 0;
     const ActionId id{++runs};
-    const Director* const current = findDirector();
+    Director* const current = findDirector();
     const double duration = action.step().duration();
     action.step().start(*this);
-    activity().actions.emplace_back(
-        new Activity::Running{std::move(action), {*this}, id, tag, current ? current->frame() : 0, duration});
-    wake();
+    Activity& state = activity();
+    Running& running = *state.actions.emplace_back(new Running{
+        .action = std::move(action),
+        .run = {*this},
+        .owner = state,
+        .startFrame = current ? current->frame() : 0,
+        .duration = duration,
+        .id = id,
+        .tag = tag,
+    });
+    if (!_running || !current) return id;
+    if (state.slot == kUnlisted) {
+        wake();
+    } else if (state.slot + 1 == current->_listed.size() && state.slot >= current->_passing) {
+        // The node is the last in the list, as it is while a screen builds itself, and outside the frame's pass: the
+        // run takes its place.
+        running.slot = state.slot;
+        Director::Listed own = std::exchange(current->_listed.back(), {});
+        current->_listed.back() = {reinterpret_cast<std::uintptr_t>(&running), &running.action.step()};
+        state.slot = current->_listed.size();
+        current->_listed.push_back(own);
+    } else {
+        // It joins before the next frame's pass; it waits for that frame anyway.
+        current->_relist = true;
+    }
     return id;
 }
 
@@ -74,6 +155,7 @@ std::size_t Node::actionCount() const {
 void Node::scheduleUpdate(std::function<void(float)> update) {
     activity().update = std::make_shared<std::function<void(float)>>(std::move(update));
     wake();
+    if (Director* current = findDirector()) current->rouse(*_activity);
 }
 
 void Node::unscheduleUpdate() {
@@ -83,26 +165,13 @@ void Node::unscheduleUpdate() {
 void Node::setTicking(bool ticking) {
     activity().ticking = ticking;
     wake();
+    if (Director* current = findDirector()) current->rouse(*_activity);
 }
 
-// Inlined into the director's loop, the one place that calls it for every awake node in every frame.
-[[gnu::always_inline]] inline void Node::advance(float seconds, std::uint64_t frame) {
+// Inlined into the director's loop, its only caller: what follows the node's runs.
+[[gnu::always_inline]] inline void Node::advance(float seconds) {
     Activity& state = *_activity;
-    state.advancing = true;
-    for (std::size_t i = 0; i < state.actions.size() && _running; ++i) {
-        Activity::Running& running = *state.actions[i];
-        if (running.over || running.startFrame == frame) continue;
-        running.elapsed += seconds;
-        // Over before its last callback, which may ask whether it still runs.
-        running.over = running.elapsed + kTimeSlack >= running.duration;
-        state.ended |= running.over;
-        const double time = running.over ? running.duration : running.elapsed;
-        const bool sound = guarded([&] { running.action.step().seek(running.run, time); });
-        if (!sound) state.stop(running);
-    }
-    state.advancing = false;
-    state.sweep();
-
+    if (state.ended) state.sweep();
     if (state.update && _running) {
         const auto update = state.update;  // which may replace itself
         guarded([&] { (*update)(seconds); });
@@ -111,14 +180,44 @@ void Node::setTicking(bool ticking) {
     if (state.idle()) sleep();
 }
 
+void Director::advanceNode(Node& node, std::size_t slot, float seconds) {
+    node.advance(seconds);
+    const Node::Activity& state = *node._activity;
+    if (state.slot == slot && !state.hasUpdates() && !state.ended) _listed[slot].item |= kQuiet;
+}
+
+// Every sprite that moves by an action passes through this loop in every frame; bench/ measures it. A run that goes
+// on touches nothing but itself, its step and its node: the node's other state waits for the node's own entry.
 void Director::advanceNodes(float seconds) {
-    // Nodes that wake during the pass are appended, and wait for the next frame.
-    for (std::size_t i = 0, count = _awake.size(); i < count; ++i) {
-        if (Node* node = _awake[i]) node->advance(seconds, _frame);
+    // A few holes cost less to skip than to close, since closing them renumbers every entry.
+    if (_relist || (_vacated > 0 && _vacated * 8 >= _listed.size())) relist();
+    const double passed = seconds;
+    const std::uint64_t frame = _frame;
+    // Nodes that wake during the pass are appended, and wait for the next frame, as do runs that start.
+    _passing = _listed.size();
+    for (std::size_t i = 0, count = _passing; i < count; ++i) {
+        const auto [item, actionStep] = _listed[i];
+        if (!actionStep) {
+            if (item && !(item & kQuiet)) advanceNode(*reinterpret_cast<Node*>(item), i, seconds);
+            continue;
+        }
+        Node::Running& running = *reinterpret_cast<Node::Running*>(item);
+        if (running.over || running.startFrame == frame) continue;
+        running.elapsed += passed;
+        // Over before its last callback, which may ask whether it still runs.
+        running.over = running.elapsed + kTimeSlack >= running.duration;
+        const double time = running.over ? running.duration : running.elapsed;
+        Node::Activity& owner = running.owner;
+        if (running.over) {
+            owner.ended = true;
+            rouse(owner);
+        }
+        _advancing = &owner;
+        const bool sound = guarded([&] { actionStep->seek(running.run, time); });
+        _advancing = nullptr;
+        if (!sound) owner.stop(running);
     }
-    if (std::exchange(_vacated, 0) == 0) return;
-    std::erase(_awake, nullptr);
-    for (std::size_t i = 0; i < _awake.size(); ++i) _awake[i]->_activity->slot = i;
+    _passing = 0;
 }
 
 }  // namespace qelt
