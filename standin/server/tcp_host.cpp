@@ -50,12 +50,13 @@ public:
     void withServer(const std::function<void(Server&)>& use) {
         std::packaged_task<void()> task([&] {
             use(_server);
-            _server.save();
             flushAll();
         });
         auto done = task.get_future();
         asio::dispatch(_io, [task = std::move(task)]() mutable { task(); });
         done.get();
+        // A save writes the whole world to disk, which the answer needn't wait for: the client's login does.
+        asio::post(_io, [this] { _server.save(); });
     }
 
 private:
