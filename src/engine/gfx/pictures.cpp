@@ -47,6 +47,22 @@ Bitmap decodeToShow(const Path& file) {
     return bitmap;
 }
 
+// Without a graphics card an upload copies the pixels at about a millisecond a megabyte. Spread over the frames of a
+// cloud, a scene's pictures needn't all go up in the one that shows it.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t(3) << 20;
+
+// At least one, however large, so that the queue always moves.
+void uploadSome(std::deque<Ref<Texture>>& queue) {
+    std::size_t bytes = 0;
+    while (!queue.empty() && bytes < kUploadBytesPerFrame) {
+        const Ref<Texture> texture = std::move(queue.front());
+        queue.pop_front();
+        if (!texture->primed() || texture->uploads() > 0) continue;
+        director().window().preload(texture);
+        bytes += std::size_t(texture->width()) * texture->height() * sizeof(Color);
+    }
+}
+
 bool needsPixels(const Texture& texture) {
     return texture.file() && texture.uploads() == 0 && !texture.primed();
 }
@@ -80,8 +96,8 @@ struct Pictures::State {
     ByName<Frame> frames;
     std::deque<Load> loads;
     std::vector<Preparing> preparing;
-    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded one a
-    // frame, so that the frame that shows them needn't.
+    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded a few
+    // a frame, so that the frame that shows them needn't.
     std::deque<Ref<Texture>> toUpload;
     Loading loading = Loading::Inline;
 
@@ -169,7 +185,7 @@ void Pictures::prepare(const Ref<Texture>& texture) {
 
 void Pictures::prepare(std::vector<Ref<Texture>> textures) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
-    if (_state->loading != Loading::Threaded) return;
+    if (!preparesAhead()) return;
     for (const Ref<Texture>& texture : textures) {
         const bool queued = std::ranges::find(_state->toUpload, texture) != _state->toUpload.end();
         if (texture && texture->primed() && texture->uploads() == 0 && !queued) {
@@ -243,12 +259,16 @@ std::size_t Pictures::pendingLoads() const {
     return _state->loads.size() + _state->preparing.size();
 }
 
+bool Pictures::preparesAhead() const {
+    return _state->loading == Loading::Threaded;
+}
+
 void Pictures::setLoading(Loading loading) {
     _state->loading = loading;
 }
 
 void Pictures::finishLoads() {
-    std::erase_if(_state->preparing, [](Preparing& batch) {
+    std::erase_if(_state->preparing, [this](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         std::vector<Bitmap> pixels = batch.pixels.get();
         for (std::size_t i = 0; i < pixels.size(); ++i) {
@@ -256,16 +276,11 @@ void Pictures::finishLoads() {
             Texture& texture = *batch.textures[i];
             if (pixels[i].pixels.empty() || texture.uploads() > 0 || texture.primed()) continue;
             texture.prime(std::move(pixels[i]));
-            // Spread over the frames in which the batches end, not all in the one that shows the scene.
-            director().window().preload(batch.textures[i]);
+            _state->toUpload.push_back(std::move(batch.textures[i]));
         }
         return true;
     });
-    if (!_state->toUpload.empty()) {
-        const Ref<Texture> texture = std::move(_state->toUpload.front());
-        _state->toUpload.pop_front();
-        if (texture->primed() && texture->uploads() == 0) director().window().preload(texture);
-    }
+    uploadSome(_state->toUpload);
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();

@@ -44,6 +44,8 @@ public:
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
     std::size_t pendingLoads() const;
+    // Whether `prepare` decodes anything: only where loads are threaded.
+    bool preparesAhead() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);
     // The director calls this once a frame.
