@@ -210,9 +210,13 @@ bool PopupManager::isShowing(ScreenName key) const {
     return screen && screen->isVisible();
 }
 
+// As `isShowing` for each row of the level, but with the row at hand instead of a look-up by its name: the city
+// asks this of several levels every second.
 bool PopupManager::isLevelShowing(Level level) const {
-    return std::any_of(_rows.begin(), _rows.end(),
-                       [&](const auto& entry) { return entry.second.level == level && isShowing(entry.second.key); });
+    return std::any_of(_rows.begin(), _rows.end(), [&](const auto& entry) {
+        const Row& row = entry.second;
+        return row.level == level && row.recorded && row.widget && row.widget->isVisible();
+    });
 }
 
 int PopupManager::showCount() const {

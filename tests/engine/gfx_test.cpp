@@ -173,5 +173,24 @@ TEST_F(Gfx, AGridBendsAShapeAlongItsRows) {
     EXPECT_EQ(seen(390, 100), kRed);
 }
 
+// The pen inks every corner of a quad by itself, whether or not it shares the others' colour.
+TEST(DrawListInk, EachCornerTakesThePensTintAndLook) {
+    const Color tint = Color::hex(0x80c0ff);
+    for (const Look look : {Look::Normal, Look::Grey}) {
+        DrawList list;
+        list.reset({100, 100});
+        list.pen.tint = tint;
+        list.pen.look = look;
+        list.quad(nullptr, {{{{10, 10}, kRed}, {{20, 10}, {}}, {{20, 20}, kRed}, {{10, 20}, kBlue}}});
+        const auto ink = [&](Color color) { return look == Look::Grey ? greyed(color) : color; };
+        ASSERT_EQ(list.quads().size(), 1U);
+        const Quad& drawn = list.quads()[0];
+        EXPECT_EQ(drawn[0].color, ink(modulate(tint, kRed)));
+        EXPECT_EQ(drawn[1].color, ink(tint));
+        EXPECT_EQ(drawn[2].color, ink(modulate(tint, kRed)));
+        EXPECT_EQ(drawn[3].color, ink(modulate(tint, kBlue)));
+    }
+}
+
 }  // namespace
 }  // namespace qelt

@@ -92,6 +92,21 @@ protected:
 INSTANTIATE_TEST_SUITE_P(BothMemorySettings, PopupsOn,
                          ::testing::Values(RunningPlatform::Android, RunningPlatform::Ios));
 
+TEST_P(PopupsOn, ALevelShowsWhileOneOfItsScreensIsVisible) {
+    add(kFirst, {.level = Level::Top});
+    add(kSecond, {.level = Level::Stacked});
+    EXPECT_FALSE(pop.isLevelShowing(Level::Top));
+    ASSERT_TRUE(open(kFirst));
+    EXPECT_TRUE(pop.isLevelShowing(Level::Top));
+    EXPECT_FALSE(pop.isLevelShowing(Level::Stacked));
+    pop.onClosePopDialog(kFirst);
+    wait(0.5F);
+    EXPECT_FALSE(pop.isLevelShowing(Level::Top)) << "a kept screen is hidden";
+    ASSERT_TRUE(open(kFirst));
+    pop.forgetScreens();
+    EXPECT_FALSE(pop.isLevelShowing(Level::Top));
+}
+
 TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
     add(kFirst, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     ASSERT_TRUE(open(kFirst));

@@ -97,9 +97,12 @@ void DrawList::line(Vec2 from, Vec2 to, float width, Color color) {
 }
 
 void DrawList::quad(const Ref<Texture>& texture, Quad corners) {
+    // The slices of a frame and most other quads have one colour at every corner, which is inked once.
+    const Color plain = corners[0].color;
+    const Color plainInked = inked(pen, plain);
     for (Vertex& corner : corners) {
         corner.position = pen.transform.apply(corner.position);
-        corner.color = inked(pen, corner.color);
+        corner.color = corner.color == plain ? plainInked : inked(pen, corner.color);
     }
     const auto& [a, b, c, d] = corners;
     const auto [left, right] = std::minmax({a.position.x, b.position.x, c.position.x, d.position.x});
