@@ -44,6 +44,14 @@ void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+// glibc gives each new thread a heap of its own, up to eight a core, and what is freed there stays with it. Short-lived
+// threads, such as the decoding ones, and the graphics driver's many would each keep one. A few shared heaps are
+// enough: only the main thread allocates much, and the others seldom at once.
+void shareHeaps() {
+    constexpr int kHeaps = 4;
+    mallopt(M_ARENA_MAX, kHeaps);
+}
+
 // Where the client finds its services, asked for once the window is open.
 using FindService = std::function<ServiceSettings()>;
 
@@ -87,6 +95,7 @@ void play(Options options) {
 int main(int argc, char** argv) try {
     std::signal(SIGPIPE, SIG_IGN);
     qelt::returnLargeBlocks();
+    qelt::shareHeaps();
     qelt::play(qelt::parseOptions(argc, argv));
     return 0;
 } catch (const std::exception& error) {

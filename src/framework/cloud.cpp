@@ -3,11 +3,13 @@
 #include "engine/base/diagnostics.h"
 
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/scene_switch.h"
+#include "framework/wating_layer.h"
 #include "state/config/ids.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -95,9 +97,22 @@ void leaveScreens(SceneKind target, bool keepScreens) {
     }
 }
 
+// The city zooms out while the cloud closes, and brings its outer ground tiles into sight. Seen ahead as the zoom will
+// end, they are decoded on the loading threads and not in the frames that first show them.
+void prepareCityZoom(CityScene& city, float scale) {
+    if (!pictures().preparesAhead()) return;
+    const Vec2 offset = city.mapOffset();
+    const float before = city.mapScale();
+    city.setZoomScale(mapCentre(), 0, scale);
+    pictures().prepareDrawing(city.node());
+    city.setZoomMove(offset, 0, before);
+}
+
 void zoomAway(SceneKind target) {
+    constexpr float kCityAway = 0.5F;
     if ((target == SceneKind::World || target == SceneKind::Pve) && dd.cityLayer) {
-        dd.cityLayer->setZoomScale(mapCentre(), 0.5F, 0.5F);
+        prepareCityZoom(*dd.cityLayer, kCityAway);
+        dd.cityLayer->setZoomScale(mapCentre(), 0.5F, kCityAway);
     }
     if (target == SceneKind::City && dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.5F, 0.65F);
 }
@@ -107,6 +122,8 @@ void zoomAway(SceneKind target) {
 void prepareReturn(SceneKind target) {
     if (target == SceneKind::City && scenes().prepareCity) scenes().prepareCity();
     if (target == SceneKind::World && scenes().prepareWorld) scenes().prepareWorld();
+    // A scene's first requests go out as it opens, and their spinner shows then.
+    if (dd.watingLayer) dd.watingLayer->preparePictures();
 }
 
 void switchBehindCloud(SceneKind target, const std::function<void()>& build) {

@@ -61,6 +61,10 @@ void WatingLayer::onClear() {
     onStop();
 }
 
+void WatingLayer::preparePictures() {
+    if (!_animFrames.empty()) pictures().prepare(_animFrames.front().texture());
+}
+
 Claim WatingLayer::touchBegan(const Touch& touch) {
     return covers(touch.point) ? Claim::Swallow : Claim::Decline;
 }

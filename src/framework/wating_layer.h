@@ -21,6 +21,8 @@ public:
     void onMask(Mask mask);
     void onSize(Size size);
     void onClear();
+    // Decodes the spinner ahead of its next showing, which a window may have let go of since the last.
+    void preparePictures();
 
     Cmd awaited() const { return _cmd; }
     // Tells one wait from the next, also for the same reply.

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <numeric>
 #include <thread>
 
 #include "engine/gfx/kept_uploads.h"
@@ -147,6 +148,70 @@ TEST_F(Painter, AKeptTextureStaysUploadedWhileUnseen) {
     kept.reset();
     paint();
     EXPECT_EQ(texture->uploads(), 0);
+}
+
+// Counts what goes up in each frame, as a window with a renderer would upload it.
+class UploadingWindow final : public Window {
+public:
+    // The bytes of each upload, a frame a row, which the test starts; they outlive the director that owns the window.
+    explicit UploadingWindow(std::vector<std::vector<std::size_t>>& frames) : frames(frames) { frames.emplace_back(); }
+
+    std::vector<std::vector<std::size_t>>& frames;
+
+    Size frameSize() const override { return {720, 1280}; }
+    std::vector<InputEvent> poll(Size) override { return {}; }
+    void present(const DrawList&) override {}
+    std::string renderer() const override { return "counting"; }
+    void preload(const Ref<Texture>& texture) override {
+        texture->countUpload(1);
+        frames.back().push_back(std::size_t(texture->width()) * texture->height() * sizeof(Color));
+    }
+    void startTextInput(const Rect&, Size) override {}
+    void stopTextInput() override {}
+    std::string clipboard() const override { return {}; }
+    void setClipboard(const std::string&) override {}
+};
+
+// A returning scene's pictures come back all at once, and uploading them in one frame would cost it tens of
+// milliseconds without a graphics card.
+TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneAlone) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    const int sides[] = {1024, 512, 512, 1024, 512, 512, 512, 512};
+    std::vector<std::string> names;
+    for (const int side : sides) {
+        names.push_back(fmt::format("images/{}.png", names.size()));
+        savePng(Bitmap::filled(side, side, {40, 90, 30, 255}), home / names.back());
+    }
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        std::vector<Ref<Texture>> textures;
+        for (const std::string& name : names) textures.push_back(pictures().findTexture(name));
+        pictures().prepare(textures);
+        const auto uploaded = [&] {
+            return std::ranges::all_of(textures, [](const auto& texture) { return texture->uploads() == 1; });
+        };
+        for (int frame = 0; frame < 2000 && !uploaded(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            director.step();
+            frames.emplace_back();
+        }
+        EXPECT_TRUE(uploaded());
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    std::size_t uploads = 0;
+    for (const std::vector<std::size_t>& frame : frames) {
+        uploads += frame.size();
+        // Whatever went up before the last of a frame stays under its share: 3 MB.
+        if (frame.size() > 1) {
+            EXPECT_LT(std::accumulate(frame.begin(), frame.end() - 1, std::size_t(0)), 3 * kMegabyte);
+        }
+    }
+    EXPECT_EQ(uploads, std::size(sides));
+    files() = before;
 }
 
 }  // namespace

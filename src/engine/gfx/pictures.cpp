@@ -53,6 +53,22 @@ Bitmap decodeToShow(const Path& file) {
     return bitmap;
 }
 
+// Without a graphics card an upload copies the pixels at about a millisecond a megabyte. Spread over the frames of a
+// cloud, a scene's pictures needn't all go up in the one that shows it.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t(3) << 20;
+
+// At least one, however large, so that the queue always moves.
+void uploadSome(std::deque<Ref<Texture>>& queue) {
+    std::size_t bytes = 0;
+    while (!queue.empty() && bytes < kUploadBytesPerFrame) {
+        const Ref<Texture> texture = std::move(queue.front());
+        queue.pop_front();
+        if (!texture->primed() || texture->uploads() > 0) continue;
+        director().window().preload(texture);
+        bytes += std::size_t(texture->width()) * texture->height() * sizeof(Color);
+    }
+}
+
 bool needsPixels(const Texture& texture) {
     return texture.file() && texture.uploads() == 0 && !texture.primed();
 }
@@ -98,17 +114,23 @@ std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::s
     return batches;
 }
 
-// Waits for the batch, and hands its pixels to its textures.
-void primeBatch(Preparing& batch) {
+// Waits for the batch, and hands its pixels to its textures. Gives those that took them.
+std::vector<Ref<Texture>> primeBatch(Preparing& batch) {
     std::vector<Bitmap> pixels = batch.pixels.get();
+    std::vector<Ref<Texture>> primed;
     for (std::size_t i = 0; i < pixels.size(); ++i) {
         // A window that has uploaded the texture meanwhile would never take the pixels.
         Texture& texture = *batch.textures[i];
         if (pixels[i].pixels.empty() || texture.uploads() > 0 || texture.primed()) continue;
         texture.prime(std::move(pixels[i]));
-        // Spread over the frames in which the batches end, not all in the one that shows the scene.
-        director().window().preload(batch.textures[i]);
+        primed.push_back(std::move(batch.textures[i]));
     }
+    return primed;
+}
+
+// For pictures drawn in this frame.
+void uploadNow(Preparing& batch) {
+    for (const Ref<Texture>& texture : primeBatch(batch)) director().window().preload(texture);
 }
 
 struct Load {
@@ -133,8 +155,8 @@ struct Pictures::State {
     ByName<Frame> frames;
     std::deque<Load> loads;
     std::vector<Preparing> preparing;
-    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded one a
-    // frame, so that the frame that shows them needn't.
+    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded a few
+    // a frame, so that the frame that shows them needn't.
     std::deque<Ref<Texture>> toUpload;
     Loading loading = Loading::Inline;
 
@@ -208,7 +230,7 @@ bool Pictures::addSheet(std::string_view name) {
 }
 
 void Pictures::prepareSheetImage(std::string_view name) {
-    if (_state->loading != Loading::Threaded) return;
+    if (!preparesAhead()) return;
     if (const auto added = _state->sheetImages.find(name); added != _state->sheetImages.end()) {
         return prepare(_state->textureOf(added->second));
     }
@@ -234,7 +256,7 @@ void Pictures::prepare(const Ref<Texture>& texture) {
 
 void Pictures::prepare(std::vector<Ref<Texture>> textures) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
-    if (_state->loading != Loading::Threaded) return;
+    if (!preparesAhead()) return;
     for (const Ref<Texture>& texture : textures) {
         const bool queued = std::ranges::find(_state->toUpload, texture) != _state->toUpload.end();
         if (texture && texture->primed() && texture->uploads() == 0 && !queued) {
@@ -249,7 +271,7 @@ void Pictures::prepare(std::vector<Ref<Texture>> textures) {
 }
 
 void Pictures::decodeDrawn(const DrawList& list) {
-    if (_state->loading != Loading::Threaded) return;
+    if (!preparesAhead()) return;
     std::vector<Ref<Texture>> wanted;
     for (const Batch& batch : list.batches()) {
         if (batch.texture && needsPixels(*batch.texture)) wanted.push_back(batch.texture);
@@ -263,11 +285,11 @@ void Pictures::decodeDrawn(const DrawList& list) {
         if (std::ranges::none_of(batch.textures,
                                  [&](const auto& held) { return std::ranges::binary_search(wanted, held); }))
             return false;
-        primeBatch(batch);
+        uploadNow(batch);
         return true;
     });
     std::erase_if(wanted, [](const Ref<Texture>& texture) { return !needsPixels(*texture); });
-    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) primeBatch(batch);
+    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) uploadNow(batch);
 }
 
 void Pictures::prepareDrawing(Node& node) {
@@ -303,21 +325,21 @@ std::size_t Pictures::pendingLoads() const {
     return _state->loads.size() + _state->preparing.size();
 }
 
+bool Pictures::preparesAhead() const {
+    return _state->loading == Loading::Threaded;
+}
+
 void Pictures::setLoading(Loading loading) {
     _state->loading = loading;
 }
 
 void Pictures::finishLoads() {
-    std::erase_if(_state->preparing, [](Preparing& batch) {
+    std::erase_if(_state->preparing, [this](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        primeBatch(batch);
+        for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.push_back(std::move(texture));
         return true;
     });
-    if (!_state->toUpload.empty()) {
-        const Ref<Texture> texture = std::move(_state->toUpload.front());
-        _state->toUpload.pop_front();
-        if (texture->primed() && texture->uploads() == 0) director().window().preload(texture);
-    }
+    uploadSome(_state->toUpload);
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();

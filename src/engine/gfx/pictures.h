@@ -51,6 +51,8 @@ public:
     // are threaded.
     void decodeDrawn(const DrawList& list);
     std::size_t pendingLoads() const;
+    // Whether `prepare` decodes anything: only where loads are threaded.
+    bool preparesAhead() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);
     // The director calls this once a frame.

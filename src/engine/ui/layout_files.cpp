@@ -49,12 +49,17 @@ Json parse(std::string_view text, std::string_view file) {
     }
 }
 
+Json readDocument(const Path& file) {
+    const auto text = readFile(file);
+    if (!text) throw Error("cannot read the layout {}", file.string());
+    return parse(*text, shortName(file));
+}
+
+// Components and styles, which many layouts read again.
 const Json& document(const Path& file) {
     static std::map<Path, Json> documents;
     if (const auto known = documents.find(file); known != documents.end()) return known->second;
-    const auto text = readFile(file);
-    if (!text) throw Error("cannot read the layout {}", file.string());
-    return documents[file] = parse(*text, shortName(file));
+    return documents[file] = readDocument(file);
 }
 
 void substitute(Json& value, const Json& params) {
@@ -178,10 +183,10 @@ private:
     GroupFiles& _files;
 };
 
-WidgetPlan planOf(const Json& root, const std::string& file) {
+WidgetPlan planOf(Json root, const std::string& file) {
     Json nothing = Json::object();
     GroupFiles files;
-    return Expander::expandFile(root, file, nothing, 0, files);
+    return Expander::expandFile(std::move(root), file, nothing, 0, files);
 }
 
 }  // namespace
@@ -191,7 +196,8 @@ const WidgetPlan& planOfLayout(std::string_view name) {
     const auto file = findLayout(name);
     if (!file) throw Error("there is no layout \"{}\"", name);
     if (const auto known = plans.find(*file); known != plans.end()) return known->second;
-    return plans[*file] = planOf(document(*file), shortName(*file));
+    // The plan is kept, so the layout's own document needn't be.
+    return plans[*file] = planOf(readDocument(*file), shortName(*file));
 }
 
 WidgetPlan planOfText(std::string_view json) {
