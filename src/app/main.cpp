@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <future>
+#include <memory>
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
@@ -41,10 +44,14 @@ void returnLargeBlocks() {
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
+// Where the client finds its services, asked for once the window is open.
+using FindService = std::function<ServiceSettings()>;
+
 // True when the app wants to be started again.
-bool runClient(const ClientSetup& setup) {
-    Client client(setup, openWindow(kWindowTitle, qz.frame_width, qz.frame_height),
-                  makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
+bool runClient(ClientSetup setup, const FindService& findService) {
+    auto window = openWindow(kWindowTitle, qz.frame_width, qz.frame_height);
+    if (findService) setup.service = findService();
+    Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     audio().openDevice();
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
@@ -56,14 +63,22 @@ void play(Options options) {
     const Path& home = options.client.home;
     claimHome(home);
     dropStaleDatabase(home);
-    std::optional<server::LocalServer> standIn;
+    // The stand-in gets ready on a thread of its own while the window opens, which takes the main thread a while.
+    std::future<std::unique_ptr<server::LocalServer>> starting;
+    std::unique_ptr<server::LocalServer> standIn;
+    FindService findService;
     if (options.ownServer) {
-        standIn.emplace(server::Options{.city = options.grownCity ? server::City::Grown : server::City::New,
-                                        .saveFile = home / "server.json"});
-        const int port = standIn->gamePort();
-        options.client.service = {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
+        starting = std::async(std::launch::async, [&options, &home] {
+            return std::make_unique<server::LocalServer>(server::Options{
+                .city = options.grownCity ? server::City::Grown : server::City::New, .saveFile = home / "server.json"});
+        });
+        findService = [&]() -> ServiceSettings {
+            if (starting.valid()) standIn = starting.get();
+            const int port = standIn->gamePort();
+            return {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
+        };
     }
-    while (runClient(options.client)) continue;
+    while (runClient(options.client, findService)) continue;
 }
 
 }  // namespace

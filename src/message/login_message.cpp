@@ -132,6 +132,8 @@ void applyLogin(const LoginAnswer& answer) {
     qz.set_system = to2str(answer.pushSwitches, 4);
     dd.HolidayAppearance = std::max<Long>(answer.holiday, 0);
     setRoom(answer.room);
+    // What the city's entry shows whatever the city holds is decoded while the rest of the login goes on.
+    if (scenes().prepareCity) scenes().prepareCity();
 
     platform_initUser(dd.uid);
     qz.net->postMessage(languageRequest());

@@ -109,6 +109,24 @@ NetTable Database::sql_fetch_rows(const std::string& statement, const SqlValues&
     });
 }
 
+int SqlTexts::columnOf(std::string_view name) const {
+    const auto found = std::ranges::find(names, name);
+    return found == names.end() ? -1 : int(found - names.begin());
+}
+
+SqlTexts Database::sql_fetch_texts(const std::string& statement, const SqlValues& values) const {
+    return withStatement(handle(), statement, [&](SQLite::Statement& query) {
+        bindAll(query, values);
+        SqlTexts rows;
+        const int columns = query.getColumnCount();
+        for (int i = 0; i < columns; ++i) rows.names.emplace_back(query.getColumnName(i));
+        while (query.executeStep()) {
+            for (int i = 0; i < columns; ++i) rows.cells.push_back(query.getColumn(i).getString());
+        }
+        return rows;
+    });
+}
+
 std::optional<std::string> Database::sql_fetch_one_cell(const std::string& statement, const SqlValues& values) const {
     return withStatement(handle(), statement, [&](SQLite::Statement& query) -> std::optional<std::string> {
         bindAll(query, values);

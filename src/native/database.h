@@ -35,6 +35,17 @@ using SqlValues = std::vector<SqlValue>;
 // A table or column name as it may stand in a statement, also when it is a keyword such as `order`.
 std::string quoteSqlName(std::string_view name);
 
+// The rows of a query as they came, every cell a text: for reading a whole table once, without a table's upkeep.
+struct SqlTexts {
+    std::vector<std::string> names;
+    std::vector<std::string> cells;  // row after row
+
+    int rowCount() const { return names.empty() ? 0 : int(cells.size() / names.size()); }
+    // From 0; -1 when there is none.
+    int columnOf(std::string_view name) const;
+    const std::string& at(int row, int column) const { return cells[std::size_t(row) * names.size() + column]; }
+};
+
 class Database {
 public:
     enum class Mode {
@@ -57,6 +68,7 @@ public:
 
     // Every column is text, and null is ""; the number getters convert.
     NetTable sql_fetch_rows(const std::string& statement, const SqlValues& values = {}) const;
+    SqlTexts sql_fetch_texts(const std::string& statement, const SqlValues& values = {}) const;
     std::optional<std::string> sql_fetch_one_cell(const std::string& statement, const SqlValues& values = {}) const;
     std::optional<Long> fetchLong(const std::string& statement, const SqlValues& values = {}) const;
     void sql_query(const std::string& statement, const SqlValues& values = {});

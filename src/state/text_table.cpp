@@ -1,17 +1,29 @@
 #include "state/text_table.h"
 
+#include <charconv>
+
 #include "native/database.h"
 
 namespace qelt {
+namespace {
+
+// As a number column reads a text: as much of it as is a number.
+Id idOf(const std::string& text) {
+    Long id = 0;
+    std::from_chars(text.data(), text.data() + text.size(), id);
+    return Id(id);
+}
+
+}  // namespace
 
 void TextTable::setLang(const Database& database, int language) {
     const std::string column = quoteSqlName(fmt::format("l{}", language));
-    const NetTable texts =
-        database.sql_fetch_rows(fmt::format("select id, coalesce(nullif({}, ''), l0) as text from cfg_lang", column));
-    const NetTable sources = database.sql_fetch_rows("select source, id from cfg_lan");
+    const SqlTexts texts =
+        database.sql_fetch_texts(fmt::format("select id, coalesce(nullif({}, ''), l0) as text from cfg_lang", column));
+    const SqlTexts sources = database.sql_fetch_texts("select source, id from cfg_lan");
     *this = {};
-    for (const auto row : texts) _texts.emplace(row["id"], row.text("text"));
-    for (const auto row : sources) _lan.emplace(row.text("source"), row["id"]);
+    for (int row = 0; row < texts.rowCount(); ++row) _texts.emplace(idOf(texts.at(row, 0)), texts.at(row, 1));
+    for (int row = 0; row < sources.rowCount(); ++row) _lan.emplace(sources.at(row, 0), idOf(sources.at(row, 1)));
 }
 
 void TextTable::add(Id id, std::string text, std::string source) {

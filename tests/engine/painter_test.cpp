@@ -107,6 +107,33 @@ TEST_F(Painter, ATextureLetGoWhileUnseenComesBackTheSameAndDecodedAhead) {
     EXPECT_EQ(pictures().pendingLoads(), 0U);
 }
 
+TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {
+    ASSERT_TRUE(renderer);
+    savePng(Bitmap::filled(30, 20, {200, 40, 10, 255}), home.path() / "images/other.png");
+    auto& first = scene().add<Sprite>("picture.png");
+    auto& second = scene().add<Sprite>("other.png");
+    first.setAnchor({});
+    second.setAnchor({});
+    second.setPosition(400, 0);
+    const std::vector<std::uint8_t> oneByOne = paint();
+
+    painter.emplace(*renderer, kBudget);  // a window that holds none of them
+    pictures().setLoading(Pictures::Loading::Threaded);
+    pictures().decodeDrawn(director().buildDrawList());
+    for (const Sprite* sprite : {&first, &second}) EXPECT_TRUE(sprite->frame().texture()->primed());
+    EXPECT_EQ(paint(), oneByOne);
+    for (const Sprite* sprite : {&first, &second}) EXPECT_EQ(sprite->frame().texture()->uploads(), 1);
+
+    // What the window holds is not decoded again,
+    pictures().decodeDrawn(director().buildDrawList());
+    for (const Sprite* sprite : {&first, &second}) EXPECT_FALSE(sprite->frame().texture()->primed());
+    // and a picture alone is left to the window.
+    second.setVisible(false);
+    painter.emplace(*renderer, kBudget);
+    pictures().decodeDrawn(director().buildDrawList());
+    EXPECT_FALSE(first.frame().texture()->primed());
+}
+
 TEST_F(Painter, AKeptTextureStaysUploadedWhileUnseen) {
     ASSERT_TRUE(renderer);
     auto& sprite = scene().add<Sprite>("picture.png");

@@ -120,6 +120,21 @@ TEST(Database, StoresRowsUnderKeywordNamesAndReplacesOnlyWhenAsked) {
     EXPECT_FALSE(db.create("/no/such/file.db"));
 }
 
+TEST(Database, FetchesTextsAsTheyCameWithNullAsEmpty) {
+    Database db;
+    db.createInMemory();
+    db.runScript(
+        "create table t (id integer, name text, share real); insert into t values (7, 'seven', 0.5), "
+        "(8, null, null), (9, 'nine', 2)");
+    const SqlTexts rows = db.sql_fetch_texts("select * from t where id >= ? order by id", {8});
+    EXPECT_EQ(rows.names, (std::vector<std::string>{"id", "name", "share"}));
+    EXPECT_EQ(rows.cells, (std::vector<std::string>{"8", "", "", "9", "nine", "2.0"}));
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.at(1, rows.columnOf("name")), "nine");
+    EXPECT_EQ(rows.columnOf("other"), -1);
+    EXPECT_EQ(db.sql_fetch_texts("select * from t where id > 9").rowCount(), 0);
+}
+
 TEST(Database, AKillDuringAWriteKeepsEveryRowOrNone) {
     const test::TempFolder home;
     const Path file = home / "data.db";

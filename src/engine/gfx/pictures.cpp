@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::string_view kPictureFolders[] = {"", "images/", "images/ui/"};
 constexpr std::size_t kDecodingThreads = 3;
+// For the pictures of one frame, which waits for them.
+constexpr std::size_t kDrawnThreads = 6;
 
 template <class Value>
 using ByName = std::map<std::string, Value, std::less<>>;
@@ -40,6 +42,10 @@ Rect readFrameRect(const nlohmann::json& value, const Texture& texture) {
     return rect;
 }
 
+Path imageOfSheet(const Path& sheet, const nlohmann::json& json) {
+    return (sheet.parent_path() / json.at("image").get<std::string>()).lexically_normal();
+}
+
 // Off the main thread, and ready to be uploaded.
 Bitmap decodeToShow(const Path& file) {
     Bitmap bitmap = loadBitmap(file);
@@ -57,6 +63,53 @@ struct Preparing {
     std::vector<Ref<Texture>> textures;
     std::future<std::vector<Bitmap>> pixels;
 };
+
+// Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time.
+std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::size_t threads) {
+    std::ranges::sort(textures);
+    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
+    std::vector<std::vector<Ref<Texture>>> shares(threads);
+    std::vector<std::size_t> pixels(threads);
+    std::ranges::sort(textures, std::greater{},
+                      [](const auto& texture) { return texture->width() * texture->height(); });
+    for (Ref<Texture>& texture : textures) {
+        const auto least = std::ranges::min_element(pixels) - pixels.begin();
+        pixels[least] += std::size_t(texture->width()) * texture->height();
+        shares[least].push_back(std::move(texture));
+    }
+    std::vector<Preparing> batches;
+    for (auto& share : shares) {
+        if (share.empty()) continue;
+        std::vector<Path> files;
+        for (const auto& texture : share) files.push_back(*texture->file());
+        auto decode = [files = std::move(files)] {
+            std::vector<Bitmap> decoded;
+            for (const Path& file : files) {
+                try {
+                    decoded.push_back(decodeToShow(file));
+                } catch (const std::exception&) {
+                    decoded.emplace_back();  // the frame that shows it reports the fault
+                }
+            }
+            return decoded;
+        };
+        batches.push_back({std::move(share), std::async(std::launch::async, std::move(decode))});
+    }
+    return batches;
+}
+
+// Waits for the batch, and hands its pixels to its textures.
+void primeBatch(Preparing& batch) {
+    std::vector<Bitmap> pixels = batch.pixels.get();
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        // A window that has uploaded the texture meanwhile would never take the pixels.
+        Texture& texture = *batch.textures[i];
+        if (pixels[i].pixels.empty() || texture.uploads() > 0 || texture.primed()) continue;
+        texture.prime(std::move(pixels[i]));
+        // Spread over the frames in which the batches end, not all in the one that shows the scene.
+        director().window().preload(batch.textures[i]);
+    }
+}
 
 struct Load {
     std::string name;
@@ -139,7 +192,7 @@ bool Pictures::addSheet(std::string_view name) {
     Path image;
     try {
         const auto json = nlohmann::json::parse(readFile(*file).value_or(""));
-        image = (file->parent_path() / json.at("image").get<std::string>()).lexically_normal();
+        image = imageOfSheet(*file, json);
         const auto texture = _state->textureOf(image);
         for (const auto& [frame, rect] : json.at("frames").items()) {
             place = fmt::format("frame \"{}\": ", frame);
@@ -152,6 +205,18 @@ bool Pictures::addSheet(std::string_view name) {
     _state->sheets.emplace(name, std::move(frames));
     _state->sheetImages.emplace(name, std::move(image));
     return true;
+}
+
+void Pictures::prepareSheetImage(std::string_view name) {
+    if (_state->loading != Loading::Threaded) return;
+    if (const auto added = _state->sheetImages.find(name); added != _state->sheetImages.end()) {
+        return prepare(_state->textureOf(added->second));
+    }
+    // A sheet that is missing or malformed is for `addSheet` to report.
+    const auto file = findPictureFile(name);
+    const auto json = nlohmann::json::parse(file ? readFile(*file).value_or("") : "", nullptr, false);
+    if (!json.is_object() || !json.contains("image") || !json["image"].is_string()) return;
+    guarded([&] { prepare(_state->textureOf(imageOfSheet(*file, json))); });
 }
 
 void Pictures::loadSheetInBackground(std::string_view name) {
@@ -179,35 +244,30 @@ void Pictures::prepare(std::vector<Ref<Texture>> textures) {
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
         return !texture || !needsPixels(*texture) || _state->beingPrepared(*texture);
     });
-    std::ranges::sort(textures);
-    textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
-    // Shared out by their sizes, so that the threads end at about the same time.
-    std::array<std::vector<Ref<Texture>>, kDecodingThreads> shares;
-    std::array<std::size_t, kDecodingThreads> pixels{};
-    std::ranges::sort(textures, std::greater{},
-                      [](const auto& texture) { return texture->width() * texture->height(); });
-    for (Ref<Texture>& texture : textures) {
-        const auto least = std::ranges::min_element(pixels) - pixels.begin();
-        pixels[least] += std::size_t(texture->width()) * texture->height();
-        shares[least].push_back(std::move(texture));
+    for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads))
+        _state->preparing.push_back(std::move(batch));
+}
+
+void Pictures::decodeDrawn(const DrawList& list) {
+    if (_state->loading != Loading::Threaded) return;
+    std::vector<Ref<Texture>> wanted;
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && needsPixels(*batch.texture)) wanted.push_back(batch.texture);
     }
-    for (auto& share : shares) {
-        if (share.empty()) continue;
-        std::vector<Path> files;
-        for (const auto& texture : share) files.push_back(*texture->file());
-        auto decode = [files = std::move(files)] {
-            std::vector<Bitmap> decoded;
-            for (const Path& file : files) {
-                try {
-                    decoded.push_back(decodeToShow(file));
-                } catch (const std::exception&) {
-                    decoded.emplace_back();  // the frame that shows it reports the fault
-                }
-            }
-            return decoded;
-        };
-        _state->preparing.push_back({std::move(share), std::async(std::launch::async, std::move(decode))});
-    }
+    std::ranges::sort(wanted);
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // One picture is decoded as soon here as on another thread.
+    if (wanted.size() < 2) return;
+    // Those on their way already come from there.
+    std::erase_if(_state->preparing, [&](Preparing& batch) {
+        if (std::ranges::none_of(batch.textures,
+                                 [&](const auto& held) { return std::ranges::binary_search(wanted, held); }))
+            return false;
+        primeBatch(batch);
+        return true;
+    });
+    std::erase_if(wanted, [](const Ref<Texture>& texture) { return !needsPixels(*texture); });
+    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) primeBatch(batch);
 }
 
 void Pictures::prepareDrawing(Node& node) {
@@ -250,15 +310,7 @@ void Pictures::setLoading(Loading loading) {
 void Pictures::finishLoads() {
     std::erase_if(_state->preparing, [](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        std::vector<Bitmap> pixels = batch.pixels.get();
-        for (std::size_t i = 0; i < pixels.size(); ++i) {
-            // A window that has uploaded the texture meanwhile would never take the pixels.
-            Texture& texture = *batch.textures[i];
-            if (pixels[i].pixels.empty() || texture.uploads() > 0 || texture.primed()) continue;
-            texture.prime(std::move(pixels[i]));
-            // Spread over the frames in which the batches end, not all in the one that shows the scene.
-            director().window().preload(batch.textures[i]);
-        }
+        primeBatch(batch);
         return true;
     });
     if (!_state->toUpload.empty()) {

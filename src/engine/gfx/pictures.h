@@ -9,6 +9,7 @@
 
 namespace qelt {
 
+class DrawList;
 class Node;
 
 // A name is looked up as a frame of a loaded sheet, then as a file, then under "images/" and "images/ui/".
@@ -37,12 +38,18 @@ public:
     // Adds the sheet now, and decodes its image as `loadInBackground` does, so that its first drawing needn't wait.
     // A sheet added before has its image decoded again when a window has let go of it.
     void loadSheetInBackground(std::string_view name);
+    // Decodes a sheet's image as `prepare` does, without adding the sheet.
+    void prepareSheetImage(std::string_view name);
     // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
     // made. Only where loads are threaded.
     void prepare(const Ref<Texture>& texture);
     void prepare(std::vector<Ref<Texture>> textures);
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
+    // Decodes the pictures that the list draws and no window holds, on the decoding threads together, so that a frame
+    // that meets many of them, as the first of a scene does, needn't decode them one after another. Only where loads
+    // are threaded.
+    void decodeDrawn(const DrawList& list);
     std::size_t pendingLoads() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);

@@ -134,6 +134,7 @@ void Director::run() {
         step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
         if (!_inBackground) {
             const DrawList& list = buildDrawList();
+            _pictures->decodeDrawn(list);
             const auto drawn = RealTime::now();
             _window->present(list);
             if (timing) timing->frameShown(start, drawn, RealTime::now());

@@ -1,5 +1,6 @@
 #include "engine/ui/layout_files.h"
 
+#include <map>
 #include <sstream>
 
 #include "engine/base/diagnostics.h"
@@ -80,22 +81,36 @@ WidgetPlan* findSlot(WidgetPlan& plan) {
     return nullptr;
 }
 
+// The components and styles that one layout's expansion looks up, each found once: a layout asks for the shared
+// styles at every widget that names one.
+class GroupFiles {
+public:
+    std::optional<Path> find(std::string_view groupAndName) {
+        const auto known = _found.find(groupAndName);
+        if (known != _found.end()) return known->second;
+        return _found.emplace(groupAndName, findInGroup(groupAndName)).first->second;
+    }
+
+private:
+    std::map<std::string, std::optional<Path>, std::less<>> _found;
+};
+
 // Expands one file.
 class Expander {
 public:
     // The keys of `given` that the file declares as params are taken out of it.
-    static WidgetPlan expandFile(Json root, const std::string& place, Json& given, int depth) {
+    static WidgetPlan expandFile(Json root, const std::string& place, Json& given, int depth, GroupFiles& files) {
         if (!root.is_object()) throw Error("{}: a layout is an object", place);
         if (depth > kDeepestComponent) throw Error("{}: a component uses itself", place);
         Json params = take(root, "params", Json::object());
         for (auto& [name, value] : params.items()) value = take(given, name.c_str(), value);
         substitute(root, params);
         Json styles = take(root, "styles", Json::object());
-        return Expander(std::move(styles), depth).expand(std::move(root), place);
+        return Expander(std::move(styles), depth, files).expand(std::move(root), place);
     }
 
 private:
-    Expander(Json styles, int depth) : _styles(std::move(styles)), _depth(depth) {}
+    Expander(Json styles, int depth, GroupFiles& files) : _styles(std::move(styles)), _depth(depth), _files(files) {}
 
     WidgetPlan expand(Json object, const std::string& above) const {
         const std::string type = typeOf(object, above);
@@ -131,9 +146,9 @@ private:
     }
 
     WidgetPlan component(const std::string& name, Json& given, const std::string& place) const {
-        const auto file = findInGroup(name);
+        const auto file = _files.find(name);
         if (!file) throw Error("{}: there is no component \"{}\"", place, name);
-        return expandFile(document(*file), fmt::format("{} > {}", place, shortName(*file)), given, _depth + 1);
+        return expandFile(document(*file), fmt::format("{} > {}", place, shortName(*file)), given, _depth + 1, _files);
     }
 
     // Later styles win over earlier ones, and the widget's own keys over all.
@@ -150,7 +165,7 @@ private:
     const Json& style(const std::string& name, const std::string& place) const {
         const Json* styles = &_styles;
         if (!styles->contains(name)) {
-            if (const auto shared = findInGroup(kStyles)) styles = &document(*shared);
+            if (const auto shared = _files.find(kStyles)) styles = &document(*shared);
         }
         if (!styles->contains(name) || !styles->at(name).is_object()) {
             throw Error("{}: there is no style \"{}\"", place, name);
@@ -160,11 +175,13 @@ private:
 
     Json _styles;
     int _depth;
+    GroupFiles& _files;
 };
 
 WidgetPlan planOf(const Json& root, const std::string& file) {
     Json nothing = Json::object();
-    return Expander::expandFile(root, file, nothing, 0);
+    GroupFiles files;
+    return Expander::expandFile(root, file, nothing, 0, files);
 }
 
 }  // namespace

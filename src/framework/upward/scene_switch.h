@@ -19,7 +19,8 @@ public:
     std::function<void(std::optional<int> cell)> runWorldScene;
     std::function<void()> runPveScene;
     std::function<void(std::shared_ptr<const FightReport> report)> runBattleScene;
-    // Decode the pictures of the scene that the window has let go of, before the scene comes back.
+    // Decode the pictures of the scene that the window has let go of, before the scene comes back; for the city also
+    // those that its first entry always shows, while the login goes on.
     std::function<void()> prepareCity;
     std::function<void()> prepareWorld;
 };

@@ -88,7 +88,15 @@ void runCityScene(bool first) {
 }
 
 void prepareCityPictures() {
-    if (!dd._cityLayer || isCurrentScene(SceneKind::City)) return;
+    if (isCurrentScene(SceneKind::City)) return;
+    if (!dd._cityLayer) {
+        // Before the first entry there is no layer to look at, but its ground's middle and its sheets are always shown.
+        std::vector<Ref<Texture>> tiles;
+        for (const std::string& file : CityTiles::middleFiles()) tiles.push_back(pictures().findTexture(file));
+        pictures().prepare(std::move(tiles));
+        for (const auto sheet : kSheets) pictures().prepareSheetImage(sheet);
+        return;
+    }
     // Seen as the entry will show it, which centres a city that was dragged elsewhere before it was left.
     auto& layer = static_cast<CityLayer&>(*dd._cityLayer);
     if (layer._building) layer.showMiddle(layer.mapScale());

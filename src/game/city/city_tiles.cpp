@@ -13,13 +13,25 @@ constexpr int kFirstMiddleColumn = 6;
 constexpr int kLastMiddleColumn = 9;
 constexpr Long kWinter = 2;
 
+std::vector<CityTiles::Place> middleTiles() {
+    std::vector<CityTiles::Place> places;
+    for (int row = 1; row < kLastRow; ++row) {
+        for (int column = kFirstMiddleColumn; column <= kLastMiddleColumn; ++column) places.push_back({row, column});
+    }
+    return places;
+}
+
 }  // namespace
 
 CityTiles::CityTiles(bool stepwise) : _unshow(outerTiles()) {
-    for (int row = 1; row < kLastRow; ++row) {
-        for (int column = kFirstMiddleColumn; column <= kLastMiddleColumn; ++column) addTile({row, column});
-    }
+    for (const Place place : middleTiles()) addTile(place);
     while (!stepwise && !_unshow.empty()) asyncBack();
+}
+
+std::vector<std::string> CityTiles::middleFiles() {
+    std::vector<std::string> files;
+    for (const Place place : middleTiles()) files.push_back(fileOf(place));
+    return files;
 }
 
 std::deque<CityTiles::Place> CityTiles::outerTiles() {
@@ -47,9 +59,13 @@ void CityTiles::asyncBack() {
     _unshow.pop_front();
 }
 
-void CityTiles::addTile(Place place) {
+std::string CityTiles::fileOf(Place place) {
     const char* folder = dd.HolidayAppearance == kWinter ? "slg2" : "slg";
-    Sprite& tile = add<Sprite>(fmt::format("images/city/{}/{}_{}.jpg", folder, place.row, place.column));
+    return fmt::format("images/city/{}/{}_{}.jpg", folder, place.row, place.column);
+}
+
+void CityTiles::addTile(Place place) {
+    Sprite& tile = add<Sprite>(fileOf(place));
     tile.setAnchor({0, 0});
     tile.setPosition(float(place.column) * kTileSide, kCityMap.height - float(place.row + 1) * kTileSide);
 }

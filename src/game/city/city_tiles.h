@@ -2,6 +2,8 @@
 #pragma once
 
 #include <deque>
+#include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 
@@ -24,8 +26,11 @@ public:
 
     // The tiles outside the middle, in the order in which they are added.
     static std::deque<Place> outerTiles();
+    // The pictures of the middle, which are there from the start.
+    static std::vector<std::string> middleFiles();
 
 private:
+    static std::string fileOf(Place place);
     void addTile(Place place);
     void asyncBack();
 

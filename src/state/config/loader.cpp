@@ -16,13 +16,37 @@
 namespace qelt {
 namespace {
 
+// The rows of one query. Where a column lies is kept by the address of its name, since the names come from the
+// rows' column lists and are the same for every row.
+class SourceRows {
+public:
+    explicit SourceRows(SqlTexts texts) : _texts(std::move(texts)) {}
+
+    int count() const { return _texts.rowCount(); }
+    // Null when the table lacks the column; `row` from 1.
+    const std::string* find(int row, const char* column) const {
+        auto known = std::ranges::find(_columns, column, &Place::name);
+        if (known == _columns.end()) known = _columns.insert(known, {column, _texts.columnOf(column)});
+        return known->index < 0 ? nullptr : &_texts.at(row - 1, known->index);
+    }
+
+private:
+    struct Place {
+        const char* name;
+        int index;
+    };
+    SqlTexts _texts;
+    mutable std::vector<Place> _columns;
+};
+
 // One row of a query. A column that the table lacks reads as an empty cell.
 class SourceRow {
 public:
-    SourceRow(const NetTable& rows, int number, const char* table) : _rows(rows), _number(number), _table(table) {}
+    SourceRow(const SourceRows& rows, int number, const char* table) : _rows(rows), _number(number), _table(table) {}
 
     std::string text(const char* column) const {
-        return _rows.getColIndex(column) > 0 ? _rows.getString(_number, column) : std::string();
+        const std::string* cell = _rows.find(_number, column);
+        return cell ? *cell : std::string();
     }
 
     std::optional<Long> number(const char* column) const { return parseLong(text(column)); }
@@ -50,7 +74,7 @@ private:
     void read(const char* column, double& field) const { field = std::strtod(text(column).c_str(), nullptr); }
     void read(const char* column, std::string& field) const { field = text(column); }
 
-    const NetTable& _rows;
+    const SourceRows& _rows;
     int _number;
     const char* _table;
 };
@@ -59,8 +83,8 @@ void forEachRow(const Database& database, const char* table, const char* orderBy
                 const std::function<void(const SourceRow&)>& take) {
     if (!database.hasTable(table)) return diagnose("the config database has no table {}", table);
     const std::string order = orderBy ? " order by " + quoteSqlName(orderBy) : "";
-    const NetTable rows = database.sql_fetch_rows("select * from " + quoteSqlName(table) + order);
-    for (int number = 1; number <= rows.rowCount(); ++number) take(SourceRow(rows, number, table));
+    const SourceRows rows(database.sql_fetch_texts("select * from " + quoteSqlName(table) + order));
+    for (int number = 1; number <= rows.count(); ++number) take(SourceRow(rows, number, table));
 }
 
 // A later row with the same key replaces the earlier. `derive` sees each row as it is stored.
