@@ -23,12 +23,14 @@ constexpr float kPumpSeconds = 0.01F;
 struct Receiver {
     const std::type_info& argument;
     std::function<void(const void*)> call;
+    std::uint64_t serial = 0;  // in the order that they were set
 };
 
 // The receivers of one event by tag. A walk survives any change that they make to the list.
 class TaggedReceivers {
 public:
     Subscription set(int tag, Receiver receiver) {
+        receiver.serial = ++_lastSerial;
         const auto held = std::make_shared<Receiver>(std::move(receiver));
         // What is replaced ends only once the list is whole again: its captures may hold subscriptions.
         const auto replaced = std::exchange((*_byTag)[tag], held);
@@ -40,10 +42,16 @@ public:
 
     void remove(int tag) { _byTag->extract(tag); }
 
+    // Those that were set before the walk began and are still set, in tag order. A burst of pushes walks a list for
+    // each, so the walk finds its next tag rather than copy the list.
     template <class Visit>
     void forEach(Visit visit) const {
-        for (const auto& [tag, receiver] : ByTag(*_byTag)) {
-            if (holds(*_byTag, tag, receiver)) visit(*receiver);
+        const std::uint64_t begun = _lastSerial;
+        for (auto next = _byTag->begin(); next != _byTag->end();) {
+            const int tag = next->first;
+            const std::shared_ptr<Receiver> receiver = next->second;  // outlives its removal by its own call
+            if (receiver->serial <= begun) visit(*receiver);
+            next = _byTag->upper_bound(tag);
         }
     }
 
@@ -56,6 +64,7 @@ private:
     }
 
     std::shared_ptr<ByTag> _byTag = std::make_shared<ByTag>();
+    std::uint64_t _lastSerial = 0;
 };
 
 // Each under its own guard, so that a screen's mistake never leaves a reader half way through its writes.

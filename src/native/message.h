@@ -43,6 +43,8 @@ public:
     Message& addString(std::string_view text, int width) { return add(FixedText{text, width}); }
     Message& addSizedString(std::string_view text);  // see `getSizedString`
     Message& addZeros(int count);
+    // Room for that many fields, as a reader that knows their count asks for.
+    void reserve(std::size_t fields) { _fields.reserve(fields); }
     Message& addRow(ConstTableRow row);       // its stream columns
     Message& addData(const NetTable& table);  // every row
     Message& addRows(const NetTable& table);  // the count, then every row

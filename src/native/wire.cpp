@@ -1,11 +1,16 @@
 #include "native/wire.h"
 
+#include <algorithm>
+
 #include "engine/base/diagnostics.h"
 
 namespace qelt {
 namespace {
 
 constexpr std::size_t kLengthSize = sizeof(std::uint32_t);
+// The command, the session, and the fewest bytes that a field takes: its kind and a number, or a text's width and size.
+constexpr std::size_t kHeadSize = 2 * sizeof(std::uint32_t), kLeastFieldSize = 1 + sizeof(Long);
+constexpr std::size_t kMostReserved = 1024;  // past which growing costs little, and a broken frame can't ask for much
 
 template <class Number>
 void put(std::string& bytes, Number number) {
@@ -90,6 +95,8 @@ std::optional<Message> FrameReader::next() {
 
     ByteReader frame(waiting.substr(kLengthSize, size));
     Message message(frame.number<Cmd>());
+    // A burst of pushes is read in one frame, so the fields are not grown one by one.
+    message.reserve(std::min((std::max<std::size_t>(size, kHeadSize) - kHeadSize) / kLeastFieldSize, kMostReserved));
     _session = frame.number<std::uint32_t>();
     while (!frame.atEnd()) readField(frame, message);
     _consumed += kLengthSize + size;

@@ -10,10 +10,14 @@
 namespace qelt::server {
 namespace {
 
-Message throughTheCodec(const Message& message) {
+Message decodeFrame(std::string_view frame) {
     FrameReader reader;
-    reader.feed(encodeFrame(message));
+    reader.feed(frame);
     return reader.next().value();
+}
+
+Message throughTheCodec(const Message& message) {
+    return decodeFrame(encodeFrame(message));
 }
 
 }  // namespace
@@ -76,10 +80,15 @@ void InlineConnection::timed(const std::function<void()>& work) {
     _serverMillis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Writing the frames is the server's work, and reading them the client's.
 void InlineConnection::collect() {
     if (!_session) return;
-    for (const Message& message : _session->takeOutput()) {
-        _onTheWay.push_back({_server.clock.tick() + _latency, throughTheCodec(message)});
+    std::vector<std::string> frames;
+    timed([&] {
+        for (const Message& message : _session->takeOutput()) frames.push_back(encodeFrame(message));
+    });
+    for (const std::string& frame : frames) {
+        _onTheWay.push_back({_server.clock.tick() + _latency, decodeFrame(frame)});
     }
 }
 

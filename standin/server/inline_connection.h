@@ -24,7 +24,7 @@ public:
     std::function<void(const Message&)> onSend;
     // As if from the server, after whatever is on its way. Whole messages are read at once, and skip the frame reader.
     void inject(Message message);
-    // The real time spent in the server, which a benchmark of the client leaves out.
+    // The real time spent in the server, writing its frames included, which a benchmark of the client leaves out.
     double serverMillis() const { return _serverMillis; }
     // Any bytes, as if they came from the server's socket, through one frame reader: a frame may come in pieces, and a
     // broken one closes the connection as it would there.

@@ -49,6 +49,22 @@ TEST_F(NetLayerTest, AScreenRemovesOnlyItsOwnRegistrationAndARemovedOneIsNotCall
     EXPECT_THAT(order, ElementsAre("barracks"));
 }
 
+TEST_F(NetLayerTest, ACallbackSetWhileAReplyIsDealtHearsOnlyTheNextOne) {
+    Subscription five = qz.net->registerEvent(5, kAnswer, note("old five"));
+    Subscription three;
+    bool first = true;
+    held.add(qz.net->registerEvent(1, kAnswer, [&] {
+        order.push_back("one");
+        if (!std::exchange(first, false)) return;
+        five = qz.net->registerEvent(5, kAnswer, note("new five"));
+        three = qz.net->registerEvent(3, kAnswer, note("three"));
+    }));
+    receive(kAnswer, 5);
+    EXPECT_THAT(order, ElementsAre("one"));
+    receive(kAnswer, 6);
+    EXPECT_THAT(order, ElementsAre("one", "one", "three", "new five"));
+}
+
 TEST_F(NetLayerTest, ARequestSentFromTheCallbackOfItsOwnReplyKeepsItsOverlay) {
     Subscription again = qz.net->registerEvent(1, kAnswer, [&] {
         qz.net->rpc(request(kAsk));

@@ -121,7 +121,7 @@ TEST_F(TiledMap, AFightStacksItsEffectsAndTheBeatenZombieGoes) {
 }
 
 TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
-    map->addTroops({march(5, 1), march(5, 2)});
+    map->addTroops({march(5, 1), march(5, 2), march(5, 1)});  // an area that reports it again counts once
     clock.advance(1000);
     step();
     EXPECT_EQ(countNodes(*map, "troop"), 1);

@@ -86,7 +86,7 @@ void MarchLayer::put(MapMarch march) {
     if (isNew || entry.row.start != march.start) {
         entry.setOut = gameClock().tick() - (march.stime - march.start) * kMillisPerSecond;
     }
-    entry.areas.insert(march.aid);
+    if (std::ranges::find(entry.areas, march.aid) == entry.areas.end()) entry.areas.push_back(march.aid);
     entry.from = _plan.centreOf(march.from);
     entry.to = _plan.centreOf(march.to);
     // Each area that the view reaches reports its marches again; a figure that would look the same is kept, since
@@ -102,7 +102,7 @@ void MarchLayer::remove(Id march) {
 void MarchLayer::leaveArea(int area) {
     std::vector<Id> unreported;
     for (auto& [id, entry] : _marches) {
-        if (entry.areas.erase(area) > 0 && entry.areas.empty()) unreported.push_back(id);
+        if (std::erase(entry.areas, area) > 0 && entry.areas.empty()) unreported.push_back(id);
     }
     for (const Id id : unreported) remove(id);
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include <map>
-#include <set>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 #include "engine/scene/node.h"
@@ -43,7 +43,7 @@ protected:
 private:
     struct Entry {
         MapMarch row;
-        std::set<int> areas;
+        std::vector<int> areas;  // that have reported it: one or two, and each area's pushes look here
         Vec2 from, to;
         Millis setOut = 0;  // on the game's tick
         Handle<Node> figure;
