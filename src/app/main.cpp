@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/pictures.h"
+#include "engine/text/text.h"
 #include "framework/start.h"
 #include "native/http.h"
 #include "standin/server/local_server.h"
@@ -71,6 +72,7 @@ void play(Options options) {
     const Path& home = options.client.home;
     claimHome(home);
     dropStaleDatabase(home);
+    loadFontsAhead();
     // The stand-in gets ready on a thread of its own while the window opens, which takes the main thread a while.
     std::future<std::unique_ptr<server::LocalServer>> starting;
     std::unique_ptr<server::LocalServer> standIn;

@@ -102,6 +102,16 @@ TEST_F(Layout, EveryScriptMeasuresOneLineAndMarkupAndBrokenBytesAreJustText) {
     }
 }
 
+// Each test runs in a process of its own, so here the fonts are loaded ahead before any text is measured.
+TEST(FontsAhead, MeasureAsTheMainThreadsOwnWould) {
+    loadFontsAhead();
+    for (const char* text : {"Hello", "你好"}) {
+        const Size size = measureText({.runs = {{text}}});
+        EXPECT_GT(size.width, 20) << text;
+        EXPECT_EQ(size.height, 30) << text;
+    }
+}
+
 TEST_F(Layout, LookUpSeesThroughUnnamedWidgetsOnly) {
     Widget& root = show(R"({"kit/dialog": "", "title": "Hello", "close": "shut", "children": [
         {"row": "", "children": [{"button": "sure", "tag": 7, "text": "OK"}]},

@@ -2,6 +2,8 @@
 
 #include <pango/pangocairo.h>
 
+#include <future>
+
 #include "engine/text/canvas.h"
 #include "engine/text/recent_cache.h"
 #include "engine/text/utf8.h"
@@ -39,19 +41,28 @@ float fromPango(int units) {
 }
 
 // Without hinting a text measures the same at every density, so one shaping serves any window.
+PangoContext* makeContext() {
+    PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    pango_context_set_language(made, pango_language_from_string("en"));
+    return made;
+}
+
+std::future<PangoContext*>& contextAhead() {
+    static std::future<PangoContext*> ahead;
+    return ahead;
+}
+
+// Made on the thread that loads the fonts ahead, when there is one: used by one thread at a time, pango's objects
+// needn't stay on the thread that made them.
 PangoContext* context() {
-    static PangoContext* const shared = [] {
-        PangoContext* made = pango_font_map_create_context(pango_cairo_font_map_get_default());
-        cairo_font_options_t* options = cairo_font_options_create();
-        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-        cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-        cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-        pango_cairo_context_set_font_options(made, options);
-        cairo_font_options_destroy(options);
-        pango_context_set_round_glyph_positions(made, false);
-        pango_context_set_language(made, pango_language_from_string("en"));
-        return made;
-    }();
+    static PangoContext* const shared = contextAhead().valid() ? contextAhead().get() : makeContext();
     return shared;
 }
 
@@ -84,8 +95,8 @@ void setRuns(PangoLayout* layout, const TextBlock& block) {
     pango_attr_list_unref(attributes);
 }
 
-Shaped shape(const TextBlock& block) {
-    Shaped shaped(pango_layout_new(context()));
+Shaped shapeIn(PangoContext* context, const TextBlock& block) {
+    Shaped shaped(pango_layout_new(context));
     PangoLayout* layout = shaped.get();
 
     PangoFontDescription* font = pango_font_description_new();
@@ -108,6 +119,10 @@ Shaped shape(const TextBlock& block) {
     }
     setRuns(layout, block);
     return shaped;
+}
+
+Shaped shape(const TextBlock& block) {
+    return shapeIn(context(), block);
 }
 
 // Every line counts as equally high, an empty one too; y is downwards.
@@ -182,6 +197,18 @@ int pixelsFor(float units, float density) {
 }
 
 }  // namespace
+
+void loadFontsAhead() {
+    contextAhead() = std::async(std::launch::async, [] {
+        PangoContext* made = makeContext();
+        // The fonts of most texts, found and opened; any other is found when a text first needs it.
+        for (const bool bold : {false, true}) {
+            const TextBlock sample{.runs = {{.text = "Power 1.2M 0123456789"}}, .style = {.bold = bold}};
+            pango_layout_get_extents(shapeIn(made, sample).get(), nullptr, nullptr);
+        }
+        return made;
+    });
+}
 
 Size measureText(const TextBlock& block) {
     static RecentCache<Size> measures(kMeasuresKept);

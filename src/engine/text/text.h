@@ -40,6 +40,10 @@ struct TextBlock {
     int maxLines = 0;     // with a wrap width, what does not fit is cut with an ellipsis; 0: no limit
 };
 
+// Finds and opens the fonts on a thread of their own, so that the first text measured, while a window opens for one,
+// needn't wait for them. Only before any text is measured.
+void loadFontsAhead();
+
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);
 
