@@ -101,8 +101,12 @@ void Device::offer(const std::string& product, const std::string&) {
         storeUnfinished(receipts);
         _deliver(readPurchase(receipts.back()));
     };
-    screen.ask(
-        {"💰", product, "A simulated purchase: nothing is charged.", {{"Cancel"}, {"Buy for " + price->second, buy}}});
+    std::string title = options.productTitle ? options.productTitle(product) : "";
+    if (title.empty()) title = product;
+    screen.ask({"💰",
+                std::move(title),
+                "A simulated purchase: nothing is charged.",
+                {{"Cancel"}, {"Buy for " + price->second, buy}}});
 }
 
 void Device::finishPurchase(const std::function<bool(const Purchase&)>& which) {
