@@ -183,7 +183,7 @@ void pveLayer::readConfig() {
 }
 
 void pveLayer::onGetCityZombie(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     if (pveLayer* field = findPve()) field->showPve();
 }
 
