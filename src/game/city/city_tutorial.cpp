@@ -77,7 +77,8 @@ void followConstruction(int& step) {
         if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
         if (job["type"] == queue::SecondBuild && step == 6015) step = 9000;
         if (dd.mybuilds.findRow("pos", job["param1"])["bid"] != building::Headquarters) continue;
-        if (step == 5000) step = 5060;
+        // The step that waits for the level, so that the celebration's own step follows it.
+        if (step == 5000) step = 5040;
         return;
     }
 }
