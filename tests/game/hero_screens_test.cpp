@@ -4,6 +4,7 @@
 #include "message/city/affairs.h"
 #include "state/icons.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -69,6 +70,22 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
     EXPECT_FALSE(pop.isShowing(screen::selectHero));
     EXPECT_EQ(toast(), "Appointed");
 }
+
+using HeroGeometryTest = AtPhoneHeights<HeroScreensTest>;
+
+// The tree is 305 shorter than the screen; a tree of three rows is as high as it, with its top row 154 below the top.
+TEST_P(HeroGeometryTest, TheSkillTreeKeepsItsViewAndCells) {
+    hero(1, 1);
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(0.5F);
+    const float tree = heightMinus(305);
+    expectPlaces(*pop.getDialog(screen::heroskill), {{"tree", {16, 112, 688, tree}},
+                                                     {"tree/@11", {54, tree - 154, 120, 120}},
+                                                     {"tree/@15", {54 + 3 * 82, tree - 154 - 198, 120, 120}},
+                                                     {"tree/@16", {54 + 3 * 82, tree - 154 - 2 * 198, 120, 120}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test
