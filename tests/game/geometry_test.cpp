@@ -3,6 +3,8 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/social.h"
+#include "framework/screens/store.h"
 #include "tests/game/build_fixture.h"
 
 namespace qelt::test {
@@ -11,6 +13,10 @@ namespace {
 class ScreenGeometry : public AtPhoneHeights<BuildFixture> {
 protected:
     static Seconds now() { return getServerTime(); }
+    static Widget& shown(Widget* screen) {
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
 
     ScreenGeometry() { registerScreens(); }
 
@@ -18,12 +24,12 @@ protected:
     Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
         pop.onShowPopDialog(key, arguments);
         wait(1);
-        return *pop.getDialog(key);
+        return shown(pop.getDialog(key));
     }
     Widget& open(ScreenKey<> key) {
         pop.onShowPopDialog(key);
         wait(1);
-        return *pop.getDialog(key);
+        return shown(pop.getDialog(key));
     }
 };
 
@@ -48,8 +54,15 @@ TEST_P(ScreenGeometry, TheAllianceGiftBoxesStand126Apart) {
         for (int id = 1; id <= count; ++id) dd.myUnionGifts.upsert("id", id).set("tid", 1).set("endtime", now() + 60);
     };
     const auto list = [](Widget& screen) { return static_cast<ScrollView&>(screen.child("list")).innerSize(); };
+    dd.myUnion.set("unionid", 9);
+    open(screen::union_, UnionTab::Home);
+    const auto openGifts = [&]() -> Widget& {
+        pop.popDialog(screen::unionGift, *pop.getDialog(screen::union_));  // as the home's gift icon does
+        wait(1);
+        return shown(pop.getDialog(screen::unionGift));
+    };
     boxes(4);
-    Widget& screen = open(screen::unionGift);
+    Widget& screen = openGifts();
     EXPECT_EQ(list(screen), (Size{720, 504}));
     expectPlaces(screen, {{"list", {0, kAny, 720, 390}},
                           {"list/@1", {15, 382, 690, 126}},
@@ -59,9 +72,46 @@ TEST_P(ScreenGeometry, TheAllianceGiftBoxesStand126Apart) {
     wait(1);
 
     boxes(3);
-    open(screen::unionGift);
+    openGifts();
     EXPECT_EQ(list(screen), (Size{720, 390}));
     expectPlaces(screen, {{"list/@1", {15, 264, 690, 126}}, {"list/@3", {15, 12, 690, 126}}});
+}
+
+// Five gifts a line, 135 apart from 15, in lines 167 high from 8 above the bottom of a grid of at least two lines;
+// a gift's tip stands on the point 65 right of its corner and 110 above it.
+TEST_P(ScreenGeometry, TheOffersGiftsStandOnTheirGrid) {
+    constexpr int kPromotionPack = 101;  // gold, an alliance box and four items
+    Widget& screen = open(screen::SurpriseRecharge, {.kind = OfferKind::LimitedPack, .id = kPromotionPack});
+    expectPlaces(screen, {{"view", {0, heightMinus(float(height()) / 2 + 350), 720, kAny}},
+                          {"view/list", {kAny, kAny, 720, 334}},
+                          {"view/list/gifts/@1", {15, 175, 124, 150}},
+                          {"view/list/gifts/@5", {555, 175, 124, 150}},
+                          {"view/list/gifts/@6", {15, 8, 124, 150}}});
+    auto& gift = placeAt(screen, "view/list/gifts/@2");
+    tap(gift);
+    const Vec2 point = gift.toScreen({65, 110});
+    expectPlaces(screen, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+}
+
+// The list is 690 wide and 240 shorter than the screen; a row is 660 wide and 120 higher than its text, whose room
+// is 30 a line of 60 bytes in English and of 35 in Chinese, and 30 for each line break.
+TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
+    const std::string forty(40, 'a');
+    dd.sysBroadMsg = {{.id = 1, .title = "A", .content = forty, .content_len = 41},
+                      {.id = 2, .title = "B", .content = forty + "/n" + forty, .content_len = 83}};
+    Widget& screen = open(screen::gameIntroduce);
+    expectPlaces(screen, {{"list", {15, kAny, 690, heightMinus(240)}},
+                          {"list/#1", {15, kAny, 660, 150}},
+                          {"list/#1/text", {kAny, kAny, 600, 30}},
+                          {"list/#2", {15, kAny, 660, 60 + 30 + 120}}});
+    pop.onClosePopDialog(screen::gameIntroduce);
+    wait(1);
+
+    qz.lang = 1;
+    open(screen::gameIntroduce);
+    expectPlaces(screen, {{"list/#1", {15, kAny, 660, 180}},
+                          {"list/#1/text", {kAny, kAny, 600, 60}},
+                          {"list/#2", {15, kAny, 660, 90 + 30 + 120}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

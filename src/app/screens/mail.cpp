@@ -18,7 +18,7 @@ void addMailScreens() {
     pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::RiseAboveBar});
     pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::RiseAboveBar});
     pop.add(screen::notice, &noticeLayer::onShowNotice, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::Rise});
 }
 
 }  // namespace qelt
