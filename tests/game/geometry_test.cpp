@@ -3,8 +3,10 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/items.h"
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
+#include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
 
 namespace qelt::test {
@@ -112,6 +114,28 @@ TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
     expectPlaces(screen, {{"list/#1", {15, kAny, 660, 180}},
                           {"list/#1/text", {kAny, kAny, 600, 60}},
                           {"list/#2", {15, kAny, 660, 90 + 30 + 120}}});
+}
+
+// The materials' list is 700 wide and 494 shorter than the screen, in rows 170 high from the top of a content at
+// least as high; the chosen cell's pane, 130 high, lies under its row and pushes the rows below it down, and its
+// pointer stands 87 + 175 a column from the pane's left.
+TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
+    for (const Id material : {10101, 10102, 10103, 10104, 10201, 10202, 10203}) {
+        ASSERT_NE(dd.cfgProp.find(material), nullptr);
+        dd.mytools.upsert("tid", material).set("count", 5);
+    }
+    Widget& screen = open(screen::equipcompose);
+    tap(placeAt(screen, "mainitem/#2/block3"));  // the seventh
+    wait(0.5F);
+    const float list = heightMinus(494), content = std::max(list, 5 * 170.0F) + 130;
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("mainitem")).innerSize(), (Size{700, content}));
+    expectPlaces(screen, {{"mainitem", {0, 0, 700, list}},
+                          {"mainitem/#1", {0, content - 170, 700, 170}},
+                          {"mainitem/#2", {0, content - 2 * 170, 700, 170}},
+                          {"mainitem/#3", {0, content - 2 * 170 - 130, 700, 130}},
+                          {"mainitem/#4", {0, content - 3 * 170 - 130, 700, 170}},
+                          {"mainitem/#3/arrow", {0, kAny, kAny, kAny}},
+                          {"mainitem/#3/arrow/p3", {87 + 2 * 175 - 87, kAny, 174, kAny}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
