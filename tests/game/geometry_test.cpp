@@ -6,6 +6,7 @@
 #include "framework/screens/items.h"
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
+#include "game/view/mail/mail_layer.h"
 #include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
 
@@ -136,6 +137,42 @@ TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
                           {"mainitem/#4", {0, content - 3 * 170 - 130, 700, 170}},
                           {"mainitem/#3/arrow", {0, kAny, kAny, kAny}},
                           {"mainitem/#3/arrow/p3", {87 + 2 * 175 - 87, kAny, 174, kAny}}});
+}
+
+// The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has
+// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500.
+TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
+    std::string content = "Title\\" + std::string(60, 'a') + "/n" + std::string(60, 'b') + "/n";
+    content += std::string(200 - content.size() - 2, 'c') + "\\0";
+    ASSERT_EQ(content.size(), 200U);
+    const auto notice = [](ReportKind type, std::string text) {
+        mailLayer::NoticeRow row;
+        row.id = 1;
+        row.state = ReportState::Read;
+        row.type = type;
+        row.content = std::move(text);
+        return row;
+    };
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    box.notices() = {notice(ReportKind(101), content), notice(ReportKind(101), "Short\\Text"),
+                     notice(ReportKind(112), "5")};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 3});
+    expectPlaces(reader, {{"list", {0, 170, 720, heightMinus(105 + 190 + 170)}},
+                          {"bar", {0, 0, 720, 170}},
+                          {"list/#1/text", {kAny, kAny, 655, 4 * 30 + 60}}});
+    const auto reopen = [&](std::size_t index) {
+        pop.onClosePopDialog(screen::notice);
+        wait(1);
+        open(screen::notice, MailPlace{.index = index, .count = 3});
+    };
+    reopen(2);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 150}}});
+    reopen(3);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 500}}});
+
+    qz.lang = 1;
+    reopen(1);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 6 * 30 + 60}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
