@@ -18,6 +18,7 @@ click() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 panel=(45 330 450 300)      # the phone's dialogs, white panels in the middle
 heading=(45 350 450 120)    # a dialog's icon and title
 guide_box=(20 655 500 125)  # the tutorial's speaker and words, over the chat strip
+above_box=(20 500 500 140)  # the city above them, which the tutorial dims
 start_button=(200 592 140 50)
 
 # region NAME X Y WIDTH HEIGHT: keeps that part of the window for `changed`.
@@ -31,6 +32,11 @@ changed() {
 }
 # brightness X Y WIDTH HEIGHT, in percent; gold X Y WIDTH HEIGHT, the share of its pixels that are a button's gold.
 brightness() { convert x:"$window" -crop "$3x$4+$1+$2" +repage -colorspace gray -format '%[fx:int(mean * 100)]' info: 2>/dev/null; }
+# dim_green X Y WIDTH HEIGHT: the share of grass, lit or dimmed by the tutorial's shade.
+dim_green() {
+    convert x:"$window" -crop "$3x$4+$1+$2" +repage -sample 50x14 -fx 'g > 1.15 * b && g > r && g > 0.25' \
+        -format '%[fx:int(mean * 100)]' info: 2>/dev/null
+}
 gold() {
     convert x:"$window" -crop "$3x$4+$1+$2" +repage -sample 35x12 -fx 'r > 0.7 && g > 0.5 && b < 0.4' \
         -format '%[fx:int(mean * 100)]' info: 2>/dev/null
