@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "app/screens/screens.h"
@@ -26,6 +27,7 @@ bool playAll(const std::vector<std::string>& arguments) {
     JourneyOptions options{.shots = bundledDataFolder().parent_path() / "shots"};
     std::optional<ScreenTimes> screenTimes;
     std::optional<ScreensOpened> screensOpened;
+    std::ofstream sentLog;
     std::vector<std::string> journeys;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (!argument->starts_with("--")) {
@@ -48,13 +50,18 @@ bool playAll(const std::vector<std::string>& arguments) {
         if (++argument == arguments.end()) throw Error("--{} needs a value", name);
         if (name == "shots") {
             options.shots = *argument;
+        } else if (name == "sent-log") {
+            sentLog.open(*argument, std::ios::app);
+            if (!sentLog) throw Error("cannot write {}", *argument);
+            options.sentLog = &sentLog;
         } else {
             options.overrides[name] = *argument;
         }
     }
     if (journeys.empty()) {
         throw Error(
-            "usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--time-screens] [--list-opened] FILE...\n"
+            "usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--sent-log FILE] [--time-screens] "
+            "[--list-opened] FILE...\n"
             "       tools/drive --list-screens");
     }
 
