@@ -78,7 +78,7 @@ bool upgradeLayer::isAtMaximum() const {
 }
 
 const BuildingLevelRow& upgradeLayer::shownLevel() const {
-    return dd.cfgBuildingUp[_bid][isAtMaximum() ? _level : _level + 1];
+    return dd.cfgBuildingUp[_bid][isAtMaximum() ? _level : _level + 1LL];
 }
 
 void upgradeLayer::onInit() {
