@@ -59,10 +59,12 @@ Rig::Rig(const RigOptions& given) : options(given) {
     _server =
         std::make_unique<server::Server>(server::Options{.city = options.city, .tutorial = options.tutorial}, _clock);
     _services = std::make_unique<server::Services>(*_server);
+    _origins = std::make_unique<Origins>(_server->db);
 }
 
 Rig::~Rig() {
     stop();
+    _origins.reset();
     _replacements.clear();
 }
 
@@ -211,11 +213,7 @@ bool Rig::waitUntil(const std::function<bool()>& holds, Millis longest) {
 
 Sight Rig::look() {
     client();
-    if (qz.lang != _englishFor) {
-        _englishFor = qz.lang;
-        _english = qz.lang == 0 ? English() : English(_server->db, qz.lang);
-    }
-    return Sight(_english);
+    return Sight(*_origins);
 }
 
 }  // namespace qelt::drive
