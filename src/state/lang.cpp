@@ -40,7 +40,10 @@ constexpr FixedEnglish kFixedEnglish[] = {
 std::optional<std::string_view> translation(std::string_view source) {
     const std::optional<Id> id = qz.texts.lan(source);
     for (const FixedEnglish& fixed : kFixedEnglish) {
-        if (id ? fixed.id == *id : fixed.source == source) return fixed.text;
+        if (id ? fixed.id == *id : fixed.source == source) {
+            tell([&](TextWitness& told) { told.kept(fixed.text); });
+            return fixed.text;
+        }
     }
     if (!id) return std::nullopt;
     std::string_view text = qz.texts.getString(*id);

@@ -13,6 +13,8 @@ public:
     virtual ~TextWitness() = default;
     // `shown` is the text of `id`, before its parameters are filled in.
     virtual void lookedUp(std::string_view shown, Id id) = 0;
+    // `shown` is the text of an id that is the same in every language.
+    virtual void kept(std::string_view shown) = 0;
     // `shown` is `text` with `params` filled in, in one pass when `once`.
     virtual void filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) = 0;
 };

@@ -14,6 +14,9 @@ namespace {
 constexpr std::size_t kMostMade = 200'000;
 constexpr std::size_t kMostLabels = 100'000;
 
+// Latin words that a text of any language may hold as they are.
+constexpr std::string_view kKeptLatin[] = {"km", "ID", "UID"};
+
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
 }
@@ -70,8 +73,10 @@ const std::pair<const std::string, std::string>* longestAtStart(
 
 Origins::Origins(const Database& texts) : _texts(texts) {
     _witness = witnessTexts(*this);
+    // A label keeps the reading of the moment it got its text: one given before the game had its table or its
+    // language could not come from it.
     _labelWatch = watchLabelTexts([this](const Label& label) {
-        if (!follows()) return;
+        if (!_watchesLabels) return;
         if (_labels.size() >= kMostLabels) _labels.clear();
         std::string text = label.text();
         Reading reading = read(text);
@@ -101,7 +106,11 @@ bool Origins::follows() {
 void Origins::lookedUp(std::string_view shown, Id id) {
     if (!follows()) return;
     const auto english = _englishOfId.find(id);
-    if (english != _englishOfId.end() && english->second != shown) remember(shown, english->second);
+    if (english != _englishOfId.end()) remember(shown, english->second);
+}
+
+void Origins::kept(std::string_view shown) {
+    if (follows()) remember(shown, std::string(shown));
 }
 
 void Origins::filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) {
@@ -111,12 +120,17 @@ void Origins::filled(std::string_view shown, std::string_view text, const TextPa
     for (const TextParam& param : params) english.emplace_back(read(param.text).english);
     const std::string pattern = made == _made.end() ? std::string(text) : made->second;
     std::string filled = once ? fillTextOnce(pattern, english) : fillText(pattern, english);
-    if (filled != shown) remember(shown, std::move(filled));
+    if (made != _made.end() || filled != shown) remember(shown, std::move(filled));
 }
 
 void Origins::remember(std::string_view shown, std::string english) {
-    if (_made.size() >= kMostMade) _made.clear();
+    if (_made.size() >= kMostMade) _made = _learnt;
     _made.insert_or_assign(std::string(shown), std::move(english));
+}
+
+void Origins::learn(std::string_view shown, std::string_view english) {
+    _learnt.insert_or_assign(std::string(shown), std::string(english));
+    _made.insert_or_assign(std::string(shown), std::string(english));
 }
 
 void Origins::cameIn(const Message& message) {
@@ -133,13 +147,14 @@ void Origins::cameIn(std::string_view text) {
 
 Origins::Reading Origins::read(const Label& label) {
     std::string text = label.text();
-    if (!follows()) return {std::move(text), {}};
     const auto known = _labels.find(&label);
     return known != _labels.end() && known->second.first == text ? known->second.second : read(text);
 }
 
 Origins::Reading Origins::read(std::string_view shown) {
-    if (!follows()) return {std::string(shown), {}};
+    // Before the game has its language, or in English, only the texts that others show in theirs need reading.
+    const bool strict = follows() && qz.texts.isOpen();
+    if (!strict && (_learnt.empty() || isAscii(shown))) return {std::string(shown), {}};
     if (const auto made = _made.find(shown); made != _made.end()) return {made->second, {}};
     if (_outside.contains(shown)) return {std::string(shown), {}};
     // The pieces that were made or came in, and between them the rest.
@@ -153,20 +168,23 @@ Origins::Reading Origins::read(std::string_view shown) {
             at += charLength(static_cast<unsigned char>(shown[at]));
             continue;
         }
-        readUnknown(shown.substr(gap, at - gap), reading);
+        readUnknown(shown.substr(gap, at - gap), strict, reading);
         reading.english += piece->second;
         at += piece->first.size();
         gap = at;
     }
-    readUnknown(shown.substr(gap), reading);
+    readUnknown(shown.substr(gap), strict, reading);
     return reading;
 }
 
-void Origins::readUnknown(std::string_view piece, Reading& reading) {
+void Origins::readUnknown(std::string_view piece, bool strict, Reading& reading) {
     if (piece.empty()) return;
     reading.english += isAscii(piece) ? std::string(piece) : _reverse.of(piece);
-    bool stray = hasChinese(piece);
-    eachWord(piece, [&](std::string_view word) { stray = stray || !_ownWords.contains(word); });
+    if (!strict) return;
+    bool stray = hasChinese(piece) && !_reverse.knows(piece);
+    eachWord(piece, [&](std::string_view word) {
+        stray = stray || !(_ownWords.contains(word) || std::ranges::find(kKeptLatin, word) != std::end(kKeptLatin));
+    });
     if (!stray) return;
     std::string text(piece);
     trimmed(text);

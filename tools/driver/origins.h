@@ -36,11 +36,16 @@ public:
     Reading read(const Label& label);
     Reading read(std::string_view shown);
 
+    // Whether the phone's language is another than English, which the game will then speak once it knows it.
+    void expectLanguage(std::string_view locale) { _watchesLabels = !locale.starts_with("en"); }
+    // A text that something else than the game shows in its language, such as the phone's own words, and its English.
+    void learn(std::string_view shown, std::string_view english);
     // The texts that came from outside: from the server, or typed by the player.
     void cameIn(const Message& message);
     void cameIn(std::string_view text);
 
     void lookedUp(std::string_view shown, Id id) override;
+    void kept(std::string_view shown) override;
     void filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) override;
 
 private:
@@ -49,14 +54,16 @@ private:
     bool follows();  // while the game is in another language than English
     void remember(std::string_view shown, std::string english);
     // Of a piece between those that were made or came in.
-    void readUnknown(std::string_view piece, Reading& reading);
+    void readUnknown(std::string_view piece, bool strict, Reading& reading);
 
     const Database& _texts;
+    bool _watchesLabels = false;
     int _language = 0;  // that `_reverse` and `_ownWords` are of
     std::unordered_map<Id, std::string> _englishOfId;
-    // What the game made, in its language, and the same in English; only those that differ. Those from outside are
-    // their own English.
+    // What the game made from its table, in its language, and the same in English. Those from outside are their own
+    // English.
     Texts _made;
+    Texts _learnt;  // which stay when `_made` is emptied
     Texts _outside;
     // The words in Latin letters that the language's own texts hold, such as "VIP".
     std::set<std::string, std::less<>> _ownWords;

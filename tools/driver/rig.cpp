@@ -7,6 +7,7 @@
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
 #include "native/http.h"
+#include "standin/phone/phone_words.h"
 #include "standin/server/inline_connection.h"
 #include "standin/server/services/services.h"
 #include "state/log.h"
@@ -75,6 +76,10 @@ Client& Rig::client() {
 
 void Rig::launch() {
     stop();
+    _origins->expectLanguage(options.language);
+    if (options.language.starts_with("zh")) {
+        for (const auto& word : standin::phoneWords()) _origins->learn(word.chinese, word.english);
+    }
     const ClientSetup setup{.home = home(),
                             .platform = options.platform,
                             .language = options.language,
@@ -108,6 +113,7 @@ std::unique_ptr<Connection> Rig::connect() {
     const Ref<server::InlineConnection> alive(connection.get(), [](auto*) {});
     _connection = alive;
     connection->onSend = [this, alive](const Message& message) { sent.push_back(message); };
+    connection->onDeliver = [this](const Message& message) { _origins->cameIn(message); };
     return connection;
 }
 

@@ -94,7 +94,8 @@ std::vector<std::string> Sight::spills() const {
 std::vector<std::string> Sight::strays() const {
     std::vector<std::string> lines;
     for (const Seen& seen : _seen) {
-        if (seen.strays.empty()) continue;
+        // The phone's own sheets speak the phone's language, and their texts are the phone's.
+        if (seen.strays.empty() || seen.node->path().starts_with("phone/")) continue;
         lines.push_back(fmt::format("\"{}\" in {} holds \"{}\", which is not in the text table",
                                     static_cast<const Widget&>(*seen.node).text(), seen.node->path(),
                                     fmt::join(seen.strays, "\", \"")));
