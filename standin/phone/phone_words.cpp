@@ -17,7 +17,7 @@ constexpr PhoneWord kWords[] = {
      "Qelt 会在服务器上保存本设备的标识和你的游戏进度，以便你进行游戏。"},
     {"Decline", "拒绝"},
     {"Accept", "同意"},
-    {"Sign in to keep your city safe, or play without an account.", "登录以保护你的城市，或不使用账号直接开始游戏。"},
+    {"Sign in to keep your city safe, or play without an account.", "登录以保护你的城市，或不登录直接开始游戏。"},
     {"Sign in as Commander?", "以 Commander 的身份登录？"},
     {"Sign in", "登录"},
     {"Store", "商店"},
