@@ -140,9 +140,22 @@ void Origins::cameIn(const Message& message) {
 }
 
 void Origins::cameIn(std::string_view text) {
-    if (text.empty() || !follows()) return;
+    if (text.empty()) return;
     if (_outside.size() >= kMostMade) _outside.clear();
     _outside.emplace(text, text);
+}
+
+void Origins::cameInParts(std::string_view answer) {
+    for (std::size_t at = 0; at <= answer.size();) {
+        const auto end = std::min(answer.find_first_of(",|:^\\\n&=", at), answer.size());
+        if (end - at >= 2) cameIn(answer.substr(at, end - at));
+        at = end + 1;
+    }
+}
+
+bool Origins::beginsOutside(std::string_view piece) const {
+    const auto text = _outside.lower_bound(piece);
+    return text != _outside.end() && text->first.starts_with(piece);
 }
 
 Origins::Reading Origins::read(const Label& label) {
@@ -181,6 +194,10 @@ void Origins::readUnknown(std::string_view piece, bool strict, Reading& reading)
     if (piece.empty()) return;
     reading.english += isAscii(piece) ? std::string(piece) : _reverse.of(piece);
     if (!strict) return;
+    // A text from outside may be cut short, as a preview is.
+    if (beginsOutside(piece) || beginsOutside(std::string_view(piece).substr(0, piece.find_last_not_of(". ") + 1))) {
+        return;
+    }
     bool stray = hasChinese(piece) && !_reverse.knows(piece);
     eachWord(piece, [&](std::string_view word) {
         stray = stray || !(_ownWords.contains(word) || std::ranges::find(kKeptLatin, word) != std::end(kKeptLatin));

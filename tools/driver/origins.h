@@ -43,6 +43,8 @@ public:
     // The texts that came from outside: from the server, or typed by the player.
     void cameIn(const Message& message);
     void cameIn(std::string_view text);
+    // Each of the parts of an answer from a service, such as "serverName:Ironhold|status:1".
+    void cameInParts(std::string_view answer);
 
     void lookedUp(std::string_view shown, Id id) override;
     void kept(std::string_view shown) override;
@@ -55,6 +57,7 @@ private:
     void remember(std::string_view shown, std::string english);
     // Of a piece between those that were made or came in.
     void readUnknown(std::string_view piece, bool strict, Reading& reading);
+    bool beginsOutside(std::string_view piece) const;
 
     const Database& _texts;
     bool _watchesLabels = false;

@@ -19,6 +19,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesBetweenLooks = 3;
+// The services' answers hold names that the game shows; a longer one is a download.
+constexpr std::size_t kLongestAnswerRead = 64 * 1024;
 
 template <class Value>
 Value choose(const std::string& name, const std::map<std::string, Value>& choices) {
@@ -87,7 +89,9 @@ void Rig::launch() {
                             .connect = [this] { return connect(); }};
     const auto serve = [this](const std::string& url, const std::string& form) {
         Http::Answer answer = _services->answer(url, form);
-        return forgeAnswer ? forgeAnswer(url, std::move(answer)) : answer;
+        if (forgeAnswer) answer = forgeAnswer(url, std::move(answer));
+        if (answer && answer->size() <= kLongestAnswerRead) _origins->cameInParts(*answer);
+        return answer;
     };
     _client = std::make_unique<Client>(setup, headlessWindow(options.width, options.height), makeInlineHttp(serve));
     // Heard here as well as reported: before the login there is no server to tell, and a report is cut short.
