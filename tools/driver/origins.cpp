@@ -169,7 +169,8 @@ Origins::Reading Origins::read(std::string_view shown) {
     const bool strict = follows() && qz.texts.isOpen();
     if (!strict && (_learnt.empty() || isAscii(shown))) return {std::string(shown), {}};
     if (const auto made = _made.find(shown); made != _made.end()) return {made->second, {}};
-    if (_outside.contains(shown)) return {std::string(shown), {}};
+    // What came in may hold what the game made earlier, such as a bookmark's name.
+    if (_outside.contains(shown)) return {englishOfMade(shown), {}};
     // The pieces that were made or came in, and between them the rest.
     Reading reading;
     std::size_t gap = 0;
@@ -182,12 +183,28 @@ Origins::Reading Origins::read(std::string_view shown) {
             continue;
         }
         readUnknown(shown.substr(gap, at - gap), strict, reading);
-        reading.english += piece->second;
+        reading.english += piece == made ? piece->second : englishOfMade(piece->first);
         at += piece->first.size();
         gap = at;
     }
     readUnknown(shown.substr(gap), strict, reading);
     return reading;
+}
+
+std::string Origins::englishOfMade(std::string_view shown) const {
+    std::string english;
+    std::size_t gap = 0;
+    for (std::size_t at = 0; at < shown.size();) {
+        const auto* made = longestAtStart(_made, shown.substr(at));
+        if (!made) {
+            at += charLength(static_cast<unsigned char>(shown[at]));
+            continue;
+        }
+        english += _reverse.of(shown.substr(gap, at - gap)) + made->second;
+        at += made->first.size();
+        gap = at;
+    }
+    return english + _reverse.of(shown.substr(gap));
 }
 
 void Origins::readUnknown(std::string_view piece, bool strict, Reading& reading) {

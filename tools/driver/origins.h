@@ -58,6 +58,8 @@ private:
     // Of a piece between those that were made or came in.
     void readUnknown(std::string_view piece, bool strict, Reading& reading);
     bool beginsOutside(std::string_view piece) const;
+    // By the pieces that were made alone.
+    std::string englishOfMade(std::string_view shown) const;
 
     const Database& _texts;
     bool _watchesLabels = false;
