@@ -92,10 +92,6 @@ void setTime(Widget& item, const std::string& text) {
     item.show("time");
 }
 
-void tip(std::string_view text) {
-    hud().onShowTips("\t" + langString(text));
-}
-
 }  // namespace
 
 std::string activityCountdown(Seconds start, Seconds end, Seconds now) {
@@ -173,14 +169,14 @@ void ActivityshouLayer::onEnd() {
 }
 
 void ActivityshouLayer::onGetTaskList(const LevelActivities& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _info = result.byId;
     initPageView();
     showList();
 }
 
 void ActivityshouLayer::onGetTaskListEx(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     initPageView();
     showList();
 }
