@@ -16,11 +16,22 @@
 #include "native/connection.h"
 #include "native/http.h"
 #include "standin/phone/stand_in_phone.h"
+#include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
 namespace qelt {
+namespace {
+
+// The phone's store lists each product under the name of the offer that sells it.
+std::string storeListingTitle(const std::string& product) {
+    for (const ChargeRow& offer : dd.cfgCharge)
+        if (offer.product == product) return langString(offer.name);
+    return "";
+}
+
+}  // namespace
 
 Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::unique_ptr<Http> http)
     : _director(std::move(window)), _http(std::move(http)) {
@@ -35,6 +46,7 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
                                                                            .language = setup.language,
                                                                            .testBuild = setup.testBuild,
                                                                            .http = _http.get(),
+                                                                           .productTitle = storeListingTitle,
                                                                            .restart = [end] { end(true); },
                                                                            .quit = [end] { end(false); }});
     qz.phone = _phone->phone();

@@ -108,8 +108,10 @@ void Device::offer(const std::string& product, const std::string&) {
         storeUnfinished(receipts);
         _deliver(readPurchase(receipts.back()));
     };
+    std::string title = options.productTitle ? options.productTitle(product) : "";
+    if (title.empty()) title = product;
     screen.ask({"💰",
-                product,
+                std::move(title),
                 say("A simulated purchase: nothing is charged."),
                 {{say("Cancel")}, {say("Buy for ") + price->second, buy}}});
 }

@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kAboveTheGame = 1'000'000;
 constexpr const char* kLayouts[] = {"phone_bar", "phone_notices", "phone_waiting", "phone_sheet"};
-constexpr float kSpinnerDelay = 0.6F;  // most waits are over before anything need be seen
+// The game keeps the indicator up while a screen's opening motion runs, a second at most; only a wait longer than any
+// of them need be seen.
+constexpr float kSpinnerDelay = 1.2F;
 constexpr float kSpinnerDegreesPerSecond = 180;
 
 }  // namespace

@@ -22,6 +22,8 @@ struct PhoneOptions {
     std::string language = "en";  // the phone's locale, such as "fr" or "zh_TW"
     bool testBuild = false;
     Http* http = nullptr;
+    // The title of a product as its store listing gives it; empty where there is none, and the id is shown.
+    std::function<std::string(const std::string& product)> productTitle;
     // Both are called from within a frame, so they should only take note and act after it.
     std::function<void()> restart = [] {};
     std::function<void()> quit = [] {};

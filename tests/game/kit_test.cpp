@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/progress.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/keep_in_view.h"
 #include "tests/support/stage.h"
 
 namespace qelt {
@@ -163,6 +164,33 @@ TEST_F(Gallery, ASecondToastStaysForItsOwnTime) {
     EXPECT_EQ(toast.text(), "second");
     wait(0.4F);
     EXPECT_FALSE(toast.isVisible());
+}
+
+// A note of 200 by 100 on a map drawn at half size, with bars over the screen's lowest 200 points.
+TEST(KeepInView, MovesANoteInsideByWhatSpillsButNeverPastItsHome) {
+    test::Stage stage;
+    auto& map = stage.scene().add<Node>();
+    map.setScale(0.5F);
+    auto& note = map.add<Node>();
+    note.setSize({200, 100});
+    note.setAnchor({0.5F, 0.5F});
+    const Rect open{0, 200, 720, 880};
+    const struct {
+        Vec2 home, placed;
+    } cases[]{
+        {{720, 1000}, {720, 1000}},    // whole inside: where it belongs
+        {{60, 1000}, {100, 1000}},     // 20 points over the left edge: 20 further right on the screen
+        {{-400, 1000}, {-300, 1000}},  // its place out of sight: only half its width in, and no further
+        {{1400, 2150}, {1340, 2110}},  // over the top right corner: in on both sides
+        {{720, 420}, {720, 450}},      // partly under the bars: raised above them
+    };
+    for (const auto& [home, placed] : cases) {
+        keepInView(note, home, open);
+        EXPECT_EQ(note.position(), placed) << home.x << " " << home.y;
+    }
+    note.setVisible(false);
+    keepInView(note, {60, 1000}, open);
+    EXPECT_EQ(note.position(), (Vec2{60, 1000})) << "a hidden note stays at home";
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ public:
     Node& node() override { return *this; }
     Node& layer(Layer which) override { return child(Tag(which)); }
     Rect mapArea() override;
+    Rect openMapArea() override { return mapArea(); }
     void showMask(bool shown) override { masked = shown; }
 
     void onShowTips(const std::string& text, TipStyle style, float) override { tips.push_back({text, style}); }

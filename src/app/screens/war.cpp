@@ -15,7 +15,7 @@ namespace qelt {
 
 void addWarScreens() {
     pop.add(screen::warHouse, &warHouse::onShowWarHouse, {.level = Level::Building});
-    pop.add(screen::warhouseinfo, &warhouseinfo::onShowWarInfo, {.effect = Effect::Rise2});
+    pop.add(screen::warhouseinfo, &warhouseinfo::onShowWarInfo, {.effect = Effect::RiseAboveBar});
     pop.add(screen::StrongholdInfo, &StrongholdInfoLayer::onShowStrongholdInfo, {.effect = Effect::Fade});
     pop.add(screen::StrongholdInfoEEX, &StrongholdInfoEEXLayer::onShowStrongholdInfoEEX, {.effect = Effect::Fade});
     pop.add(screen::StrongholdInfoShow, &StrongholdInfoShowLayer::onShowStrongholdInfoShow, {.effect = Effect::Fade});

@@ -87,7 +87,8 @@ public:
 
     virtual Node& node() = 0;
     virtual Node& layer(Layer which) = 0;
-    virtual Rect mapArea() = 0;  // where a scene shows its map, between the bars
+    virtual Rect mapArea() = 0;      // where a scene shows its map, between the bars
+    virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar or queue tab covers, in screen points
     // The cover that blocks touches while the scene changes or the camera moves.
     virtual void showMask(bool shown) = 0;
 

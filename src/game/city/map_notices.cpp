@@ -5,6 +5,8 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/kit/keep_in_view.h"
 #include "state/config/city_rows.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
@@ -116,6 +118,7 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
     if (!text) {
         if (shown) shown->removeFromParent();
         _blinks.erase(bubble.name);
+        _homes.erase(bubble.name);
         return false;
     }
     if (!shown) {
@@ -124,12 +127,26 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
         made->setPosition(bubble.at);
         addChild(made, bubble.z);
         shown = made.get();
+        if (_homes.empty()) scheduleUpdate([this](float) { keepBubblesInView(); });
+        _homes[bubble.name] = bubble.at;
     }
     shown->setText(*text);
-    if (!bubble.blinks) return false;
-    const int phase = _blinks[bubble.name]++ % kBlinkCycle;
-    shown->setVisible(phase < kBlinkShown);
-    return phase == kBlinkShown;
+    bool darkened = false;
+    if (bubble.blinks) {
+        const int phase = _blinks[bubble.name]++ % kBlinkCycle;
+        shown->setVisible(phase < kBlinkShown);
+        darkened = phase == kBlinkShown;
+    }
+    keepInView(*shown, bubble.at, hud().openMapArea());
+    return darkened;
+}
+
+void MapNotices::keepBubblesInView() {
+    if (_homes.empty()) return unscheduleUpdate();
+    const Rect open = hud().openMapArea();
+    for (const auto& [name, home] : _homes) {
+        if (auto* bubble = findChild<Widget>(name)) keepInView(*bubble, home, open);
+    }
 }
 
 void MapNotices::showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton,

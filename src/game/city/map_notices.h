@@ -34,7 +34,11 @@ private:
                    std::string_view animation);
     void decorate(std::string_view skeleton, std::string_view animation, Vec2 corner);
 
+    // Each frame, so that they follow the map as it moves.
+    void keepBubblesInView();
+
     std::map<std::string_view, int> _blinks;  // refreshes since each blinking bubble came
+    std::map<std::string_view, Vec2> _homes;  // where each bubble that stands belongs on the map
 };
 
 }  // namespace qelt

@@ -24,6 +24,16 @@ struct Container {
 constexpr Container kLayers[]{
     {"pop2", HudDepth::Pop2}, {"pop3", HudDepth::Pop3}, {"pop4", HudDepth::Pop4}, {"effect", HudDepth::Effect}};
 
+// The strips under the top bar, and what floats over the bottom of the map.
+constexpr const char* kOverTop[]{"top", "top/notice", "top/topworld"};
+constexpr const char* kOverBottom[]{"action/navi", "mainBtns/task/tips"};
+
+bool isOnShow(const Node* node) {
+    for (; node; node = node->parent())
+        if (!node->isVisible()) return false;
+    return true;
+}
+
 bool closeScrollPicker() {
     Screen* picker = pop.getShowing(screen::selectScroll);
     if (picker) pop.closeNow(*picker);
@@ -105,6 +115,19 @@ Node& CityUILayer::layer(Layer which) {
 
 Rect CityUILayer::mapArea() {
     return child("mapArea").bounds();
+}
+
+Rect CityUILayer::openMapArea() {
+    const Rect map = child("mapArea").screenBounds();
+    float bottom = map.y;
+    float top = map.top();
+    for (const char* name : kOverTop) {
+        if (const Node* bar = findChild(name); isOnShow(bar)) top = std::min(top, bar->screenBounds().y);
+    }
+    for (const char* name : kOverBottom) {
+        if (const Node* bar = findChild(name); isOnShow(bar)) bottom = std::max(bottom, bar->screenBounds().top());
+    }
+    return {map.x, bottom, map.width, std::max(0.0F, top - bottom)};
 }
 
 void CityUILayer::showMask(bool shown) {

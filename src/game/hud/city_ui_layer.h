@@ -41,6 +41,7 @@ public:
     Node& node() override { return *this; }
     Node& layer(Layer which) override;
     Rect mapArea() override;
+    Rect openMapArea() override;
     void showMask(bool shown) override;
 
     void onShowTips(const std::string& text, TipStyle style = TipStyle::Warning, float seconds = 2) override;

@@ -2,6 +2,8 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"
+#include "framework/popups.h"
+#include "framework/screens/tasks.h"
 #include "game/hud/event_area.h"
 #include "game/hud/shortcuts.h"
 #include "game/kit/kit.h"
@@ -161,8 +163,10 @@ void checkUnionHelp() {
     updateChest();
     keep({"xmasTower", "fuben", {"city/fuben", "shengdanqiuzhu_play"}, kSecondList},
          between(dd.myinfo["pataBegin"], dd.myinfo["pataEnd"]).has_value());
-    keep({"tower", "fuben", {"active/towerfight", "shouyemiaozhunjing", 0.5F}, kSecondList},
-         between(dd.myinfo["towerBegin"], dd.myinfo["towerEnd"]).has_value());
+    // Its copy of the tower template leads to the climb itself, even while the Christmas tower has a button too.
+    if (Widget* climb = keep({"tower", "fuben", {"active/towerfight", "shouyemiaozhunjing", 0.5F}, kSecondList},
+                             between(dd.myinfo["towerBegin"], dd.myinfo["towerEnd"]).has_value()))
+        climb->onTap([] { pop.onShowPopDialog(screen::towerfight); });
     countDown({"leiji", "leiji", {"city/sdchong", "leijichongzhi_play"}, kSecondList}, during(dd.leijiChong));
     countDown({"lianxu", "lianxu", {"city/SurpriseRechargeEx2", "shouyechongzhi_play"}, kSecondList},
               during(dd.lianxuChong));

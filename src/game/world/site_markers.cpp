@@ -2,7 +2,9 @@
 
 #include "engine/ui/widget.h"
 #include "framework/layouts.h"
+#include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/keep_in_view.h"
 #include "game/world/world_data.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -26,8 +28,11 @@ Widget& SiteMarkers::obtain(Kind kind, int cid, std::string_view layout, float a
     if (shown) return *shown;
     const Ref<Widget> marker = loadUi(layout);
     if (!marker) throw Error("no marker {}", layout);
-    marker->setPosition(_host.cellCentre(cid) + Vec2{0, above});
+    const Vec2 home = _host.cellCentre(cid) + Vec2{0, above};
+    marker->setPosition(home);
     _host.mapNode().addChild(marker, kMarkerZ + cid);
+    // The update is the marker's own, so it lasts exactly as long as the marker.
+    marker->scheduleUpdate([&note = *marker, home](float) { keepInView(note, home, hud().openMapArea()); });
     shown = marker;
     return *marker;
 }

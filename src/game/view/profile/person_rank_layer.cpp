@@ -377,7 +377,8 @@ void personRankLayer::fillRow(Widget& row, int index) {
         const PlayerEntry& entry = infoList[std::size_t(index)];
         mine = entry.user_id == dd.uid;
         row.setPicture("mark_icon", getPlayerIcon(int(entry.user_pic)));
-        const bool allied = crossServer() || entry.union_id > 0;
+        // A cross-server page carries no alliance id: there a player without a tag has no alliance either.
+        const bool allied = entry.union_id > 0 || (crossServer() && !entry.union_short.empty());
         for (const char* label : {"short", "union_name", "fight_tip", "alliance_text"}) row.show(label, allied);
         row.show("user_name", !allied);
         if (allied) {

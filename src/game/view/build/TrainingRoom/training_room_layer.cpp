@@ -137,7 +137,10 @@ void TrainingRoomLayer::showCrit(Long badges) {
         text = langString("特大暴击") + "10*5";
         color = {132, 0, 225};
     }
+    // Donations answered in quick succession would stack their counts on one spot: the newest takes the place.
+    if (Label* shown = _crit.get()) shown->removeFromParent();
     auto& label = add<Label>(text);
+    _crit = label;
     label.setFontSize(30);
     label.setOutline(3, {0, 0, 0});
     label.setColor(color);

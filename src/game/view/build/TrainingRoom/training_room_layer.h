@@ -4,10 +4,13 @@
 
 #include <optional>
 
+#include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "message/build/economy.h"
 
 namespace qelt {
+
+class Label;
 
 class TrainingRoomLayer : public Screen {
 public:
@@ -28,6 +31,7 @@ private:
     void update();
 
     std::optional<TrainingRoomResult> info;  // the last answer
+    Handle<Label> _crit;                     // the floating count still showing
 };
 
 }  // namespace qelt
