@@ -120,7 +120,7 @@ void upgradeLayer::showTexts() {
     info.show("next", hasNext);
     info.show("nexttip", hasNext);
     if (!hasNext) return;
-    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv 1/{}", kind.maxlevel) : "Next Lv");
+    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv 1/{}", kind.maxlevel) : langString("Next Lv"));
     info.setText("nexttip", getBuildTips(shownLevel()));
 }
 
