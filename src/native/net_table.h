@@ -199,6 +199,10 @@ public:
     // Row 1, for the one-row tables.
     Long operator[](std::string_view column) const { return getLong(1, column); }
     std::string text(std::string_view column) const { return getString(1, column); }
+    template <class T>
+    T as(std::string_view column) const {
+        return row(1).as<T>(column);
+    }
     TableRow set(std::string_view column, CellNumber value) { return row(1).set(column, value); }
     TableRow set(std::string_view column, CellText text) { return row(1).set(column, text); }
     TableRow add(std::string_view column, Long amount) { return row(1).add(column, amount); }

@@ -181,7 +181,7 @@ void GuideControl::checkGuideStart() {
         curId = kSkipped;
         return;
     }
-    curId = dd.myinfo ? int(dd.myinfo["newbie"]) : kSkipped;
+    curId = dd.myinfo ? dd.myinfo.as<int>("newbie") : kSkipped;
     if (curId <= 0 && curId != kSkipped) {
         if (qz.net) qz.net->postMessage(request(kStepSave, kFirstStep));
         curId = kFirstStep;

@@ -107,7 +107,7 @@ void catchUpTutorial(bool first) {
 }
 
 void resumeFights() {
-    const int saved = dd.myinfo ? int(dd.myinfo["newbie"]) : 0;
+    const int saved = dd.myinfo ? dd.myinfo.as<int>("newbie") : 0;
     if (guide().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
         zombie_field::isFightStep(saved))
         guide().curId = saved;

@@ -354,7 +354,7 @@ Claim StepLayer::touchBegan(const Touch& touch) {
 
 void StepLayer::moveToBuilding(GuideStep& step) {
     if (const auto built = dd.mybuilds.findRow("bid", step.bid)) {
-        step.mapPos = int(built["pos"]);
+        step.mapPos = built.as<int>("pos");
         MoveMapPointToScreenCenter(step.mapPos, 1, float(step.scale) / 100);
     }
     goNextGuide();

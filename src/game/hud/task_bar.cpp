@@ -75,7 +75,7 @@ bool mayShowArrow() {
 // puts it back there, so that the step is drawn again over the task that is still to be claimed.
 void retakeRefusedClaim() {
     GuideControl& tutorial = guide();
-    const int saved = int(dd.myinfo["newbie"]);
+    const int saved = dd.myinfo.as<int>("newbie");
     if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
         return;
     }
@@ -117,7 +117,7 @@ std::optional<RecommendedTask> TaskBar::getRecommendTaskID() {
     const NetTable found = qz.dbmanager.sql_fetch_rows(
         R"(select taskid, type from cfg_basetask where taskid in (?, ?, ?, ?) order by "order" limit 1)", current);
     if (found.empty()) return std::nullopt;
-    return RecommendedTask{.group = int(found["type"]), .id = int(found["taskid"])};
+    return RecommendedTask{.group = found.as<int>("type"), .id = found.as<int>("taskid")};
 }
 
 void TaskBar::onUpdateTask() {

@@ -135,7 +135,7 @@ void TopBar::setPower() {
 }
 
 void TopBar::setFace() {
-    setPicture("header/header", getPlayerIcon(int(dd.myinfo["face"])));
+    setPicture("header/header", getPlayerIcon(dd.myinfo.as<int>("face")));
 }
 
 void TopBar::setHP() {

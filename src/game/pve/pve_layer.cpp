@@ -169,15 +169,15 @@ void pveLayer::onStart() {
 void pveLayer::readConfig() {
     _pos.clear();
     for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie_pos")) {
-        _pos[int(row["pos"])] = {float(row["x"]), float(kMapHeight - row["y"]), float(row["radius"]), false};
+        _pos[row.as<int>("pos")] = {float(row["x"]), float(kMapHeight - row["y"]), float(row["radius"]), false};
     }
     _count = int(_pos.size());
     _mods.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie")) _mods.push_back(int(row["id"]));
+    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie")) _mods.push_back(row.as<int>("id"));
     auto enemies = std::make_shared<std::map<int, PveEnemy>>();
     for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_enemy_inf")) {
-        (*enemies)[int(row["enemyid"])] = {textOf(row, "name", "name_lan"), textOf(row, "disc", "disc_lan"),
-                                           int(row["pic"])};
+        (*enemies)[row.as<int>("enemyid")] = {textOf(row, "name", "name_lan"), textOf(row, "disc", "disc_lan"),
+                                              row.as<int>("pic")};
     }
     _enemy = std::move(enemies);
 }
@@ -249,7 +249,7 @@ void pveLayer::updateMove(Sprite& figure) {
     Walk& walk = zmoblemoveinfo[zombie["id"]];
     if (!walk.canmove) return;
     walk.canmove = false;
-    const Position& spot = _pos[int(zombie["pos"])];
+    const Position& spot = _pos[zombie.as<int>("pos")];
     const std::optional<Vec2> goal = getDis(spot, figure.position());
     if (!goal) return;
 

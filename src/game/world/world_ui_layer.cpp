@@ -36,7 +36,7 @@ constexpr int kGatheringLesson = 815;  // a step of the tutorial
 constexpr Seconds kRenewalLead = 20, kAssumedSubscription = 30;
 
 int homeCell() {
-    return int(dd.mycity["cid"]);
+    return dd.mycity.as<int>("cid");
 }
 
 bool inRoom() {

@@ -30,13 +30,13 @@ bool take(int kind, ForgeStock& row, int& best, ForgeStock*& held) {
 std::map<int, ForgeRecipe> readRecipes(const NetTable& rows) {
     std::map<int, ForgeRecipe> recipes;
     for (const auto row : rows) {
-        ForgeRecipe recipe{.id = int(row["id"]),
+        ForgeRecipe recipe{.id = row.as<int>("id"),
                            .silver = row["silver"],
                            .time = row["time"],
-                           .place = int(row["place"]),
-                           .level = int(row["level"]),
-                           .lowlevel = int(row["lowlevel"])};
-        for (int slot = 0; slot < kForgeSlots; ++slot) recipe.material[slot] = int(row[kMaterialColumns[slot]]);
+                           .place = row.as<int>("place"),
+                           .level = row.as<int>("level"),
+                           .lowlevel = row.as<int>("lowlevel")};
+        for (int slot = 0; slot < kForgeSlots; ++slot) recipe.material[slot] = row.as<int>(kMaterialColumns[slot]);
         recipes[recipe.id] = recipe;
     }
     return recipes;

@@ -37,7 +37,7 @@ void CellSearch::onCreate() {
 
 void CellSearch::showSearch() {
     if (_x == 0 && _y == 0) {
-        const CellXY home = cellXY(int(dd.mycity["cid"]), qz.world_maplayerSize.width);
+        const CellXY home = cellXY(dd.mycity.as<int>("cid"), qz.world_maplayerSize.width);
         _x = home.x + 1;
         _y = home.y + 1;
     }

@@ -33,7 +33,7 @@ int wantedByTask() {
     if (dd.myTasks["buildsState"] != 0) return 0;
     const NetTable task =
         qz.dbmanager.sql_fetch_rows("select value1 from cfg_basetask where taskid = ?", {dd.myTasks["builds"]});
-    const int bid = task.empty() ? 0 : int(task["value1"]);
+    const int bid = task.empty() ? 0 : task.as<int>("value1");
     for (const auto job : dd.mylists) {
         if (buildingOf(job)["bid"] == bid) return 0;
     }

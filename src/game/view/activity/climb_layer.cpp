@@ -298,7 +298,7 @@ void towerfightLayer::openTroops() {
     pop.onShowPopDialog(screen::chuzhen,
                         MarchTarget{.kind = MarchKind::EventFight,
                                     .unionid = dd.myUnion["unionid"],
-                                    .level = int(dd.myinfo["level"]),
+                                    .level = dd.myinfo.as<int>("level"),
                                     .name = dd.myUnion.text("unionname"),
                                     .tag = dd.myUnion.text("unionflag"),
                                     .maxarmys = 99999999,

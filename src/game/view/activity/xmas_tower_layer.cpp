@@ -301,7 +301,7 @@ void TowerXmasLayer::onFightButton() {
     _fightId = child("pop1/fight").tag();
     MarchTarget target{.kind = MarchKind::EventFight,
                        .unionid = dd.myUnion["unionid"],
-                       .level = int(dd.myinfo["level"]),
+                       .level = dd.myinfo.as<int>("level"),
                        .name = dd.myUnion.text("unionname"),
                        .tag = dd.myUnion.text("unionflag"),
                        .maxarmys = 99999999,

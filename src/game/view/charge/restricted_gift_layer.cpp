@@ -96,7 +96,7 @@ void RestrictedGiftLayer::onShowRestrictedGiftLayer() {
     _cfg.clear();
     const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_charge_purchase");
     for (const auto row : rows) {
-        Pack pack{int(row["id"]), row["product"], row["value"], row["value_day"], {}};
+        Pack pack{row.as<int>("id"), row["product"], row["value"], row["value_day"], {}};
         for (int day = 1; day <= kDays; ++day) pack.days[std::size_t(day - 1)] = row.text(fmt::format("day{}", day));
         _cfg[pack.id] = pack;
     }
@@ -144,7 +144,7 @@ void RestrictedGiftLayer::refshUI() {
     for (int pack = 1; pack <= kPacks; ++pack) {
         Widget& panel = packPanel(pack);
         const ConstTableRow row = packRow(pack);
-        const auto config = row ? _cfg.find(int(row["id"])) : _cfg.end();
+        const auto config = row ? _cfg.find(row.as<int>("id")) : _cfg.end();
         panel.setVisible(config != _cfg.end());
         if (config == _cfg.end()) continue;
         const bool bought = row["havechong"] > 0;
@@ -177,7 +177,7 @@ void RestrictedGiftLayer::update() {
     showBanner();
     for (int pack = 1; pack <= kPacks; ++pack) {
         const ConstTableRow row = packRow(pack);
-        if (row && row["havechong"] > 0 && _cfg.contains(int(row["id"]))) showClaim(packPanel(pack), row);
+        if (row && row["havechong"] > 0 && _cfg.contains(row.as<int>("id"))) showClaim(packPanel(pack), row);
     }
 }
 

@@ -64,7 +64,7 @@ std::optional<ShownOffer> spreePack() {
                       .sign = pack.text("fuhao"),
                       .gifts = pack.text("otherthing"),
                       .goldCell = pack["getgold"] + pack["moregold"],
-                      .box = int(pack["leaguebox"]),
+                      .box = pack.as<int>("leaguebox"),
                       .product = StoreProduct{pack.text("product"), pack["gold"]}};
 }
 

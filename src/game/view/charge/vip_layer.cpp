@@ -80,7 +80,7 @@ void vipLayer::onCreate() {
 }
 
 void vipLayer::onShowVipLayer(int) {
-    _selectlv = std::clamp(int(dd.myinfo["vip"]), 1, kVipMax);
+    _selectlv = std::clamp(dd.myinfo.as<int>("vip"), 1, kVipMax);
     show("mask", false);
 }
 
@@ -139,7 +139,7 @@ void vipLayer::updates() {
 
 void vipLayer::onUpdateBtn() {
     auto& button = child<Widget>("ext/openext");
-    const bool startable = level(int(dd.myinfo["vip"]))["tid"] != 0;
+    const bool startable = level(dd.myinfo.as<int>("vip"))["tid"] != 0;
     button.setActive(startable);
     button.setGrey(!startable);
 }
@@ -174,7 +174,7 @@ void vipLayer::countdownStep() {
 }
 
 void vipLayer::onUpdateVipInfo() {
-    const int vip = int(dd.myinfo["vip"]);
+    const int vip = dd.myinfo.as<int>("vip");
     const Count points = dd.myinfo["vippoint"];
     setText("info/level", langString("VIP {0}", vip));
     auto& marks = child<Widget>("info/track/marks");
@@ -214,7 +214,7 @@ void vipLayer::onUpdateSelect() {
         auto& rows = child<Widget>(fmt::format("list/{}", column));
         std::size_t shown = 0;
         for (int slot = 1; slot <= kEffectSlots; ++slot) {
-            const int effect = int(row[fmt::format("{}{}", param, slot)]);
+            const int effect = row.as<int>(fmt::format("{}{}", param, slot));
             if (effect == 0) continue;
             if (shown == rows.children().size()) rows.addChild(child<Widget>("item").clone());
             auto& item = static_cast<Widget&>(*rows.children()[shown++]);

@@ -104,7 +104,7 @@ void chatAddMembers::drawItem(Widget& cell, int row) {
     });
     auto& face = cell.child<Widget>("face");
     face.setTag(Tag(uid));
-    face.setPicture("face", getPlayerIcon(int(player["face"])));
+    face.setPicture("face", getPlayerIcon(player.as<int>("face")));
     face.onTouch([uid](Widget& sender, TouchPhase phase) {
         if (isChatTap(sender, phase) && uid != dd.uid) pop.onShowPopDialog(screen::power2, uid);
     });

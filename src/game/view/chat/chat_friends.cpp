@@ -218,7 +218,7 @@ void chatFriends::darwItem(Widget& cell, int row, int kind) {
     });
     if (Id(face.tag()) != uid) {
         face.setTag(Tag(uid));
-        face.setPicture("face", getPlayerIcon(int(player["face"])));
+        face.setPicture("face", getPlayerIcon(player.as<int>("face")));
         face.child("face").setLook(kind == kFriendList && player["online"] == 0 ? Look::Grey : Look::Normal);
         const bool allied = player["unionid"] > 0;
         cell.setText("info/short", allied ? "[" + player.text("unionsname") + "]" : "");
@@ -251,7 +251,7 @@ void chatFriends::darwApplyItem(Widget& cell, int row) {
     cell.setVisible(true);
     if (Id(face.tag()) == uid) return;
     face.setTag(Tag(uid));
-    face.setPicture("face", getPlayerIcon(int(player["face"])));
+    face.setPicture("face", getPlayerIcon(player.as<int>("face")));
     face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
         if (isChatTap(sender, phase)) onShowPlayer(uid);
     });

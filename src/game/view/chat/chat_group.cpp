@@ -139,7 +139,7 @@ void chatGroup::drawItem(Widget& cell, int index) {
         face.setTag(Tag(id));
         const ConstTableRow partner = friendOf(id);
         if (!partner) return;
-        face.setPicture("face", getPlayerIcon(int(partner["face"])));
+        face.setPicture("face", getPlayerIcon(partner.as<int>("face")));
         face.child("face").setLook(partner["online"] == 0 ? Look::Grey : Look::Normal);
         const bool allied = partner["unionid"] > 0;
         cell.setText("info/name", partner.text("name") + " LV." + std::to_string(partner["level"]));

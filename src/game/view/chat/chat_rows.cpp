@@ -86,7 +86,7 @@ Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
     row->setText("info/name", line.text("name") + " LV." + std::to_string(line["level"]));
 
     auto& face = row->child<Widget>("face");
-    face.setPicture("face", getPlayerIcon(int(line["face"])));
+    face.setPicture("face", getPlayerIcon(line.as<int>("face")));
     face.setTag(Tag(line["uid"]));
     face.onTouch([this](Widget& sender, TouchPhase phase) { openUinfo(sender, phase); });
     row->setText("info/time", getTimeTips(getChatServerTime() - line["time"]));

@@ -166,7 +166,7 @@ void equipgemLayer::onEquipChoice() {
     const ArmRow* kind = dd.cfgArms.find(arm["aid"]);
     Widget& info = child<Widget>("equipinfo");
     auto& icon = static_cast<ItemSlot&>(info.child<Widget>("ico"));
-    icon.setItem(getArmIcon(int(arm["aid"])), kind ? std::clamp(kind->color, 1, 5) - 1 : 0);
+    icon.setItem(getArmIcon(arm.as<int>("aid")), kind ? std::clamp(kind->color, 1, 5) - 1 : 0);
     closeHoleTip();
     info.show("unselect/details");
     info.show("unselect/hint", false);

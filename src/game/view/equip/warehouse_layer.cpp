@@ -218,13 +218,14 @@ void warehouseLayer::addGemItem(Widget& cell, Long item) {
 void warehouseLayer::addCryItem(Widget& cell, int row) {
     const ConstTableRow crystal = dd.myCrystals.row(row);
     const CrystalRow* kind = dd.cfgCrystal.find(crystal["id"]);
-    showCell(cell, getHuizhangIcon(int(crystal["id"])), kind ? kind->color : 1, fmt::format("LV.{}", crystal["level"]));
+    showCell(cell, getHuizhangIcon(crystal.as<int>("id")), kind ? kind->color : 1,
+             fmt::format("LV.{}", crystal["level"]));
 }
 
 void warehouseLayer::addEquipItem(Widget& cell, int row) {
     const ConstTableRow arm = dd.myArms.row(row);
     const ArmRow* kind = dd.cfgArms.find(arm["aid"]);
-    showCell(cell, getArmIcon(int(arm["aid"])), kind ? kind->color : 1, kind ? langString(kind->name) : "");
+    showCell(cell, getArmIcon(arm.as<int>("aid")), kind ? kind->color : 1, kind ? langString(kind->name) : "");
 }
 
 void warehouseLayer::onClickCell(Tab tab, Widget& cell) {

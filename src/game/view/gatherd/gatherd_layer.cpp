@@ -121,7 +121,7 @@ void gatherdLayer::updateTop() {
         summary.child<Widget>(name).setText("caption", langString(caption) + ":");
         summary.child<Widget>(name).setText("value", value);
     };
-    summary.setPicture("face", getPlayerIcon(int(dd.myinfo["face"])));
+    summary.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
     line("troops", "部队总数", getFormatMoney(soldiersInAll()));
     line("queues", "出战队列", fmt::format("{}/{}", dd.myTroops.rowCount(), effect(kMarchQueuesEffect)));
     line("upkeep", "消耗总计", getFormatMoney(dd.myResOut["keepfood"]) + "/h");

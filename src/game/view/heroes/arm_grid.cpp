@@ -142,7 +142,7 @@ void ArmGrid::showTips(Widget& card, ConstTableRow arm, std::optional<Long> hero
         }
     }
     for (int socket = 1; socket <= kGemSockets; ++socket) {
-        const GemRow* gem = dd.cfgGems.find(int(arm[fmt::format("gem{}", socket)]));
+        const GemRow* gem = dd.cfgGems.find(arm.as<int>(fmt::format("gem{}", socket)));
         if (!gem) continue;
         for (const Bonus& bonus : gem->bonuses()) {
             if (bonus.id > 0) addLine(gems, model, bonus.id, bonus.value);

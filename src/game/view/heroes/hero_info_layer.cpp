@@ -79,7 +79,7 @@ double pveBonus(ConstTableRow hero, int effect) {
             if (bonus.id == effect) total += double(bonus.value);
         }
         for (int hole = 1; hole <= kGemHoles; ++hole) {
-            const GemRow* gem = dd.cfgGems.find(int(arm[fmt::format("gem{}", hole)]));
+            const GemRow* gem = dd.cfgGems.find(arm.as<int>(fmt::format("gem{}", hole)));
             if (!gem) continue;
             if (gem->param1 == effect) {
                 total += double(gem->value1);
@@ -170,7 +170,7 @@ void heroInfoLayer::getEffectList(int row) {
             for (const Bonus& bonus : piece->bonuses()) addEffectParam(bonus.id, double(bonus.value));
         }
         for (int hole = 1; hole <= kGemHoles; ++hole) {
-            if (const GemRow* gem = dd.cfgGems.find(int(arm[fmt::format("gem{}", hole)]))) {
+            if (const GemRow* gem = dd.cfgGems.find(arm.as<int>(fmt::format("gem{}", hole)))) {
                 addEffectParam(gem->param1, double(gem->value1));
                 addEffectParam(gem->param2, double(gem->value2));
             }

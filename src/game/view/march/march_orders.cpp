@@ -66,7 +66,7 @@ Seconds marchTime(const MarchTarget& target, const MarchChoice& choice) {
     const Errand errand = isReinforcing(target.kind) ? Errand::Reinforce
                           : target.kind == AttackNpc ? Errand::Npc
                                                      : Errand::Other;
-    return marchSeconds(int(dd.mycity["cid"]), target.cid, qz.world_maplayerSize.width,
+    return marchSeconds(dd.mycity.as<int>("cid"), target.cid, qz.world_maplayerSize.width,
                         marchSpeed(dd, choice.soliders, marchEffects(choice), errand));
 }
 

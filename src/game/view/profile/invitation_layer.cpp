@@ -32,7 +32,7 @@ bool InvitationLayer::onShowInvitation() {
     _friendDate.clear();
     _cfg.clear();
     for (const auto row : qz.dbmanager.sql_fetch_rows("select id, integral, content from cfg_invitation order by id")) {
-        _cfg[int(row["id"])] = {row["integral"], giftPack(row.text("content"))};
+        _cfg[row.as<int>("id")] = {row["integral"], giftPack(row.text("content"))};
     }
     _info = {};
     selectTab(1);

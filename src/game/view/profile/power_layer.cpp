@@ -123,7 +123,7 @@ void powerLayer::updateName() {
     top.setText("face/level", "LV." + std::to_string(dd.myinfo["level"]));
     for (const char* block : {"yesunion", "nounion"})
         top.child<Widget>(block).setText("name/text", dd.myinfo.text("name"));
-    top.setPicture("face/icon", getPlayerIcon(int(dd.myinfo["face"])));
+    top.setPicture("face/icon", getPlayerIcon(dd.myinfo.as<int>("face")));
 }
 
 void powerLayer::defaultShow(ProfileTab tab) {
@@ -167,7 +167,7 @@ void powerLayer::onInitUnion() {
     Widget& yes = top.child<Widget>("yesunion");
     const Long office = dd.myUnion["unionofficial"];
     yes.setText("unionbtn/office", std::to_string(office));
-    yes.setPicture("unionbtn/badge", getUnionIcon(int(dd.myUnion["totem"])));
+    yes.setPicture("unionbtn/badge", getUnionIcon(dd.myUnion.as<int>("totem")));
     yes.setPicture("unionbtn/office_frame", fmt::format("images/ui/power_r{}.png", office));
     yes.setText("unionbtn/union", "[" + dd.myUnion.text("unionflag") + "] " + dd.myUnion.text("unionname"));
     yes.setText("power", getFormatMoney(dd.myUnion["power"]));

@@ -153,7 +153,7 @@ void PropShopLayer::loadPropData() {
 void PropShopLayer::updateCount() {
     for (auto& [item, data] : propData) data.num = 0;
     for (const auto held : dd.mytools) {
-        if (const auto found = propData.find(int(held["tid"])); found != propData.end())
+        if (const auto found = propData.find(held.as<int>("tid")); found != propData.end())
             found->second.num = held["count"];
     }
     if (_index == ShopTab::Bag) std::erase_if(_data, [this](int item) { return propData[item].num <= 0; });
@@ -161,7 +161,7 @@ void PropShopLayer::updateCount() {
 
 void PropShopLayer::initPropList() {
     updateCount();
-    _data = listedItems(dd.cfgProp, _index, _itemIndex, int(dd.myinfo["level"]),
+    _data = listedItems(dd.cfgProp, _index, _itemIndex, dd.myinfo.as<int>("level"),
                         [this](int item) { return propData[item].num; });
     auto& list = child<RowTable>("panel_props/list");
     list.refresh();

@@ -54,7 +54,7 @@ void pveUILayer::ShowWin() {
     const HeroLevelRow* next = kind ? dd.cfgHeroUp.find(kind->star, level + 1) : nullptr;
     const Long need = next ? next->levelupexp : kLastLevelNeed;
 
-    child<Widget>("win/inner/heroIcon").setPicture(getHeroIcon(int(hero["id"])));
+    child<Widget>("win/inner/heroIcon").setPicture(getHeroIcon(hero.as<int>("id")));
     const std::string name = !hero.text("name").empty() ? hero.text("name") : kind ? langString(kind->name) : "";
     child<Widget>("win/inner/heroName").setText(fmt::format("{}  LV.{}", name, level));
 

@@ -120,7 +120,7 @@ void pveUILayer::onStart() {
 void pveUILayer::onShow() {
     const ConstTableRow zombie = dd.myZombie.findRow("id", _id);
     if (!zombie) return;
-    const auto enemy = _enemy->find(int(zombie["info"]));
+    const auto enemy = _enemy->find(zombie.as<int>("info"));
     if (enemy == _enemy->end()) {
         _hid = 0;
         return;

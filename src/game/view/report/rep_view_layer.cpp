@@ -378,11 +378,11 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                     if (g.kind == GiftKind::Silver) block.setText("count3", std::to_string(g.count));
                 }
                 fillBar(block.child<Widget>("progresshp"), number(f, 13), number(f, 12));
-                block.setPicture("face", getPlayerIcon(int(dd.myinfo["face"])));
+                block.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
             } else {
                 Widget& troops = add("block13", "troops");
                 troops.setText("name", dd.myinfo.text("name"));
-                troops.setPicture("face", getPlayerIcon(int(dd.myinfo["face"])));
+                troops.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
                 troops.setText("power", langString("总兵力") + ":" + field(f, 3));
                 troops.setText("wonder", langString("剩余") + ":" + field(f, 4));
                 troops.setText("killed", langString("撤退") + ":" + field(f, 5));

@@ -49,7 +49,7 @@ std::vector<Gift> giftsThatFit(std::vector<Gift> gifts, std::size_t cells) {
 }
 
 int today() {
-    return int(dd.mygifts["checkDay"]);
+    return dd.mygifts.as<int>("checkDay");
 }
 
 bool isSigned(int day) {

@@ -38,7 +38,7 @@ void onlineRewardLayer::updateList2() {
 void onlineRewardLayer::addOnItem(int pack) {
     auto& row = child("online/list1").child<Widget>(Tag(pack));
     const std::vector<Gift>& gifts = _cfgOnline[pack];
-    const int current = int(dd.mygifts["onlinepackid"]);
+    const int current = dd.mygifts.as<int>("onlinepackid");
     const Seconds left = dd.mygifts["onlinepack"] - getServerTime();
     const PackState state = packState(pack, current, left);
 

@@ -62,7 +62,7 @@ Seconds chestTime() {
 }
 
 int chestStep() {
-    return int(dd.myDayTask["getStep"]);
+    return dd.myDayTask.as<int>("getStep");
 }
 
 }  // namespace

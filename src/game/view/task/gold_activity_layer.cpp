@@ -147,8 +147,8 @@ void goldActivityLayer::initCfg() {
         config.time1 = row["time1"];
         config.gold1 = row["gold1"];
         config.gold2 = row["gold2"];
-        config.link = int(row["link"]);
-        config.type = int(row["type"]);
+        config.link = row.as<int>("link");
+        config.type = row.as<int>("type");
         config.pic = row.text("pic");
         config.name = configText(row, "name");
         for (int n = 1; n <= kConditions; ++n) {

@@ -47,7 +47,7 @@ void taskInfoLayer::initInfo() {
     _type = task_widget ? task_widget->flag : 1;
     const TaskSlot& slot = taskSlot(_type);
     tid = dd.myTasks[slot.task];
-    state = int(dd.myTasks[slot.state]);
+    state = dd.myTasks.as<int>(slot.state);
     progress = dd.myTasks[slot.progress];
 
     const NetTable row = qz.dbmanager.sql_fetch_rows("select * from cfg_basetask where taskid = ?", {tid});
@@ -58,7 +58,7 @@ void taskInfoLayer::initInfo() {
     setText("desc", taskText(row));
     child("desc").setColor(type == 1 ? palette::kText : palette::kMuted);
     showTaskProgress(child<Widget>("progress"), TaskState(state), progress, row["value2"]);
-    linkid = int(row["Link"]);
+    linkid = row.as<int>("Link");
     _rewards = giftPack(row.text("rew"));
 }
 

@@ -125,11 +125,11 @@ std::optional<TaskLink> findTaskLink(int linkid) {
     const NetTable row = qz.dbmanager.sql_fetch_rows(
         "select linkid, type, id, param1, param2 from cfg_task_link where linkid = ?", {linkid});
     if (row.empty()) return std::nullopt;
-    return TaskLink{.linkid = int(row["linkid"]),
-                    .type = int(row["type"]),
-                    .id = int(row["id"]),
-                    .param1 = int(row["param1"]),
-                    .param2 = int(row["param2"])};
+    return TaskLink{.linkid = row.as<int>("linkid"),
+                    .type = row.as<int>("type"),
+                    .id = row.as<int>("id"),
+                    .param1 = row.as<int>("param1"),
+                    .param2 = row.as<int>("param2")};
 }
 
 std::optional<int> firstBuildingOf(int bid) {
@@ -144,7 +144,7 @@ void followTaskLink(const TaskArgs& args) {
         const NetTable rows =
             qz.dbmanager.sql_fetch_rows("select Link from cfg_basetask where taskid = ?", {*args.tid});
         if (rows.rowCount() != 1) return;
-        linkid = int(rows["Link"]);
+        linkid = rows.as<int>("Link");
     }
     if (const auto link = findTaskLink(*linkid)) followLink(*link, args.linkid ? std::nullopt : args.tid);
 }

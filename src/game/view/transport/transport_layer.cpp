@@ -126,7 +126,7 @@ void transportLayer::resetList() {
 void transportLayer::updateList() {
     auto& list = child<Widget>("list");
     list.removeAllChildren();
-    for (const Resource resource : transportResources(int(dd.myinfo["level"]), _params.level)) {
+    for (const Resource resource : transportResources(dd.myinfo.as<int>("level"), _params.level)) {
         Widget& row = list.addClone(child<Widget>("resItem"));
         row.setTag(idOf(resource));
         row.setText("name", langString(nameOf(resource)));
@@ -192,7 +192,7 @@ void transportLayer::editBoxTextEventHandle(Resource resource, EditBox& box, Edi
 void transportLayer::showTime() {
     if (!_timeShown) return setText("go/time", kNoTime);
     const int width = qz.world_maplayerSize.width;
-    setText("go/time", getLeftTime(transportSeconds(int(dd.mycity["cid"]), _params.cid, width), ":"));
+    setText("go/time", getLeftTime(transportSeconds(dd.mycity.as<int>("cid"), _params.cid, width), ":"));
 }
 
 void transportLayer::reset() {

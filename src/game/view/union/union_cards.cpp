@@ -36,7 +36,7 @@ constexpr std::array<const char*, 16> kRewardKinds{
 std::string rewardName(ConstTableRow box) {
     const Long kind = box["type"];
     if (kind == 1) {
-        const PropRow& item = dd.cfgProp[int(box["dropid"])];
+        const PropRow& item = dd.cfgProp[box.as<int>("dropid")];
         return langString(item.name, item.name1_lan);
     }
     if (kind < 2 || kind >= Long(kRewardKinds.size())) return {};
@@ -146,7 +146,7 @@ void unionLayer::updateGiftList() {
     std::string picture = kNoGift;
     for (const auto box : dd.myUnionGifts) {
         if (box["start"] != 0 || box["endtime"] <= now) continue;
-        if (waiting++ == 0) picture = getUnionGiftIcon(int(box["tid"]));
+        if (waiting++ == 0) picture = getUnionGiftIcon(box.as<int>("tid"));
     }
     cards().setPicture("gift/icon", picture);
     auto& badge = cards().child<Badge>("gift/badge");

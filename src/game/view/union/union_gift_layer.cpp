@@ -130,9 +130,9 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
         tips.setText(langString("金币") + " x " + std::to_string(box["gold"]));
         showContent(row, box, firstFill);
     } else {
-        const UnionGiftRow* kind = dd.cfgUnionGift.find(int(box["tid"]));
+        const UnionGiftRow* kind = dd.cfgUnionGift.find(box.as<int>("tid"));
         row.setText("chu_name", kind ? langString(kind->name) : "");
-        row.setPicture("icon", getUnionGiftIcon(int(box["tid"])));
+        row.setPicture("icon", getUnionGiftIcon(box.as<int>("tid")));
         const Seconds left = box["endtime"] - getServerTime();
         if (left > 0) {
             row.show("openbtn", true);
@@ -157,10 +157,10 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
 // What an opened box held. Kinds 9 and 12, and those past 15, keep the box's own picture.
 void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill) {
     const Long kind = box["type"];
-    const int id = int(box["dropid"]);
+    const int id = box.as<int>("dropid");
     const std::string amount = " x " + std::to_string(box["count"]);
     std::string name = kindLabel(kind) + amount;
-    std::string icon = getUnionGiftIcon(int(box["tid"]));
+    std::string icon = getUnionGiftIcon(box.as<int>("tid"));
     switch (kind) {
         case 1:
         case 13: {

@@ -100,7 +100,7 @@ bool unionHelpLayer::initMyHelp() {
         dd.myHelper.set(type, own.curHelp);
         Widget& card = child<Widget>("helpArea").addClone(child<Widget>("myHelpItem"));
         card.setTag(Tag(-type));
-        fillCard(card, getPlayerIcon(int(dd.myinfo["face"])), dd.myinfo.text("name"), type, own.id, own.level,
+        fillCard(card, getPlayerIcon(dd.myinfo.as<int>("face")), dd.myinfo.text("name"), type, own.id, own.level,
                  own.curHelp, own.maxHelp);
     }
     return any;

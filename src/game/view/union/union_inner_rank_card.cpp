@@ -132,7 +132,7 @@ void unionInnerRankLayer::addArmys() {
 void unionInnerRankLayer::transport() {
     if (const UnionMember* member = selected()) {
         pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = selectUid,
-                                                                 .totem = int(dd.myUnion["totem"]),
+                                                                 .totem = dd.myUnion.as<int>("totem"),
                                                                  .level = int(member->level),
                                                                  .name = member->name,
                                                                  .cid = int(member->cid)});

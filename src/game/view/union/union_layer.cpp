@@ -319,7 +319,7 @@ void unionLayer::updateInfo(bool update) {
     updateFunds();
     cards().setText("info/members/value", fmt::format("{}/{}", u["member"], u["memberMax"]));
     cards().setText("info/master/value", u.text("master"));
-    cards().setPicture("info/totem", getUnionIcon(int(u["totem"])));
+    cards().setPicture("info/totem", getUnionIcon(u.as<int>("totem")));
 
     const std::string notice = u.text("nAllyBBS");
     cards().setText("notice/area/text", notice.empty() ? langString("尚未设置联盟公告") : notice);

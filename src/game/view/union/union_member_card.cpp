@@ -157,7 +157,7 @@ void unionMemberLayer::addArmys() {
 void unionMemberLayer::transport() {
     if (const UnionMember* member = selected()) {
         pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = member->uid,
-                                                                 .totem = int(dd.myUnion["totem"]),
+                                                                 .totem = dd.myUnion.as<int>("totem"),
                                                                  .level = int(member->level),
                                                                  .name = member->name,
                                                                  .cid = int(member->cid)});

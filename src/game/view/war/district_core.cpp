@@ -116,14 +116,14 @@ void StrongholdInfoEEXLayer::loadTechs() {
     _tecCfg.clear();
     const bool sources = qz.lang == -1;
     for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_tec_stronghold")) {
-        CoreTech tech{.icon = int(row["icon"])};
+        CoreTech tech{.icon = row.as<int>("icon")};
         tech.name = sources ? langString(row.text("tec_name")) : langString(Id(row["name_lan"]));
         if (sources) {
             tech.tipSource = row.text("tec_tip");
         } else {
             tech.tip = row["tip_lan"];
         }
-        _tecCfg[int(row["tec_id"])] = tech;
+        _tecCfg[row.as<int>("tec_id")] = tech;
     }
 }
 

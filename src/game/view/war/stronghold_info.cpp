@@ -103,7 +103,7 @@ void StrongholdInfoLayer::initDate() {
         site.pic = row.text("pic");
         site.buff = {row["buff1"], row["buff2"], row["buff3"], row["buff4"]};
         site.num = {row["buff1_num"], row["buff2_num"], row["buff3_num"], row["buff5_num"]};
-        _tecCfg[int(row["id"])] = site;
+        _tecCfg[row.as<int>("id")] = site;
     }
 }
 

@@ -72,7 +72,7 @@ MarchTarget ownAllianceTarget(MarchKind kind, int cid, Id leader) {
             .cid = cid,
             .uid = leader,
             .unionid = dd.myUnion["unionid"],
-            .level = int(dd.myinfo["level"]),
+            .level = dd.myinfo.as<int>("level"),
             .name = dd.myUnion.text("unionname"),
             .tag = dd.myUnion.text("unionflag")};
 }
@@ -376,7 +376,7 @@ void warhouseinfo::addToTeam(int number) {
     if (!warInfoData) return;
     if (leadsIt()) return tip("您不能加入!");
     if (_opened.contains(number) && checkIsInList(dd.uid)) return tip("您已经加入!");
-    MarchTarget target = ownAllianceTarget(MarchKind::JoinRally, int(dd.mycity["cid"]), uid);
+    MarchTarget target = ownAllianceTarget(MarchKind::JoinRally, dd.mycity.as<int>("cid"), uid);
     target.maxarmys = warInfoData->maxSoldiers - warInfoData->currentSoldiers;
     pop.onShowPopDialog(screen::chuzhen, target);
 }

@@ -23,7 +23,7 @@ constexpr Vec2 kAllyShift{0, -5};
 constexpr const char* kFilledLayers[]{"land", "areas", "strongholds", "home", "allies"};
 
 int homeCell() {
-    return int(dd.mycity["cid"]);
+    return dd.mycity.as<int>("cid");
 }
 
 }  // namespace

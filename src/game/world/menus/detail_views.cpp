@@ -40,7 +40,7 @@ Selection withOwnFacts(Selection own) {
     if (own.res_type == CellType::Resource) {
         own.name += fmt::format(" LV.{}", dd.myinfo["level"]);
     } else {
-        own.level = int(dd.myinfo["level"]);
+        own.level = dd.myinfo.as<int>("level");
     }
     return own;
 }

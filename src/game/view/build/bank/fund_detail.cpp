@@ -92,7 +92,7 @@ std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTer
         return PayFace::Buy;
     }
     if (*state != -1) {
-        const int headquarters = int(dd.myinfo["level"]);
+        const int headquarters = dd.myinfo.as<int>("level");
         for (int k = 0; k < 4; ++k) {
             if (headquarters >= terms.hqlv[k]) colourLine(view, k + 1, kPaid);
         }

@@ -70,7 +70,7 @@ void baoKuLayer::onInit() {
     _bid = built.as<int>("bid");
     _lv = std::max(built.as<int>("level"), 1);
 
-    const int lord = int(dd.myinfo["level"]);
+    const int lord = dd.myinfo.as<int>("level");
     show("mainArea/oil", lord >= firstLevelWith(Resource::Stone));
     show("mainArea/iron", lord >= firstLevelWith(Resource::Iron));
     show("mainArea/silver", _lv == dd.cfgBuilding[_bid].maxlevel);

@@ -52,7 +52,7 @@ NetTable levelRow(int level) {
 }
 
 int headquartersLevel() {
-    return int(dd.myinfo["level"]);
+    return dd.myinfo.as<int>("level");
 }
 
 std::vector<Gift> giftsOf(int level) {

@@ -89,10 +89,10 @@ void equipforgeLayer::showEquip() {
     for (const auto row : rows) {
         if (row["type"] >= kCatalogueSkipsType) continue;
         _equiplist.push_back(
-            {.id = int(row["id"]),
-             .type = int(row["type"]),
-             .level = int(row["level"]),
-             .param = {int(row["param1"]), int(row["param2"]), int(row["param3"]), int(row["param4"])}});
+            {.id = row.as<int>("id"),
+             .type = row.as<int>("type"),
+             .level = row.as<int>("level"),
+             .param = {row.as<int>("param1"), row.as<int>("param2"), row.as<int>("param3"), row.as<int>("param4")}});
     }
     auto& list = child<ScrollView>("list");
     for (std::size_t n = 1; n <= _equiplist.size(); ++n) {

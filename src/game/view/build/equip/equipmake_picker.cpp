@@ -35,7 +35,7 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
         "select id, showtype, showcount from cfg_props where showtype = ? order by showcount desc", {type});
     std::vector<int> items;
     for (const auto row : rows) {
-        const PropRow* item = dd.cfgProp.find(int(row["id"]));
+        const PropRow* item = dd.cfgProp.find(row.as<int>("id"));
         if (item && (getToolsCount(item->id) > 0 || item->shop == 1)) items.push_back(item->id);
     }
     if (items.empty()) return;

@@ -149,7 +149,7 @@ void tecLayer::updatePop(int tid) {
     Widget& cells = view.child<Widget>("res");
     const Resources stocks = held();
     for (const Cell& cell : kCells) cells.child<Widget>(cell.name).setText("res_have", showKM(stocks[cell.resource]));
-    const int lord = int(dd.myinfo["level"]);
+    const int lord = dd.myinfo.as<int>("level");
     cells.show("res_1", lord >= firstLevelWith(Resource::Stone));
     cells.show("res_3", lord >= firstLevelWith(Resource::Iron));
 
