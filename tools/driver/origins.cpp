@@ -153,10 +153,10 @@ void Origins::cameIn(std::string_view text) {
     if (text.empty()) return;
     if (_outside.size() >= kMostMade) _outside = _fixed;
     _outside.emplace(text, text);
-    // The game shows such a text in its pieces too: its fields, split by "\\", and its lines, split by "/n".
-    if (text.find('\\') == std::string_view::npos && text.find("/n") == std::string_view::npos) return;
+    // The game shows such a text in its pieces too: its fields, split by "\\" or ",", and its lines, split by "/n".
+    if (text.find_first_of("\\,") == std::string_view::npos && text.find("/n") == std::string_view::npos) return;
     for (std::size_t at = 0; at <= text.size();) {
-        const std::size_t end = std::min({text.find('\\', at), text.find("/n", at), text.size()});
+        const std::size_t end = std::min({text.find_first_of("\\,", at), text.find("/n", at), text.size()});
         if (end - at >= 2 && end - at < text.size())
             _outside.emplace(text.substr(at, end - at), text.substr(at, end - at));
         at = end + (end < text.size() && text[end] == '/' ? 2 : 1);
