@@ -5,6 +5,7 @@
 #include "native/form.h"
 #include "native/http.h"
 #include "standin/phone/device.h"
+#include "standin/phone/phone_words.h"
 
 namespace qelt::standin {
 namespace {
@@ -127,7 +128,7 @@ public:
     }
     Answer queryFacebook() override { return okIf(preferences().getBool(kFacebookKey)); }
     void queryFriends(PhoneCallback callback) override {
-        _device.later([callback] { callback("1001|Warden|,1002|Nomad|,1003|Ranger|"); });
+        _device.later([callback] { callback(std::string(kPhoneFriends)); });
     }
     void facebookLink(Text ids, Text message, int flag) override { _device.record("facebookLink", ids, message, flag); }
 

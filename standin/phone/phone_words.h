@@ -15,6 +15,9 @@ struct PhoneWord {
 // Every word that the phone says, for tools that read its sheets back in English.
 std::span<const PhoneWord> phoneWords();
 
+// The friends that the phone's social account answers with, as "id|name|,…".
+inline constexpr std::string_view kPhoneFriends = "1001|Warden|,1002|Nomad|,1003|Ranger|";
+
 // `english` in the language of the locale: Chinese for "zh" and the locales that begin with it, else English.
 std::string say(std::string_view locale, std::string_view english);
 

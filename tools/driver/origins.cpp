@@ -13,6 +13,7 @@ namespace {
 // Enough for any journey's screens; past them, the oldest go, and what they made is read back as before.
 constexpr std::size_t kMostMade = 200'000;
 constexpr std::size_t kMostLabels = 100'000;
+constexpr Long kServerNameCount = 100;
 
 // Latin words that a text of any language may hold as they are.
 constexpr std::string_view kKeptLatin[] = {"km", "ID", "UID"};
@@ -72,6 +73,15 @@ const std::pair<const std::string, std::string>* longestAtStart(
 }  // namespace
 
 Origins::Origins(const Database& texts) : _texts(texts) {
+    // The fixed lists that every language shows as they stand: each language by its own name, the time zones and the
+    // servers' city names.
+    const auto fixed = [this](std::string_view text) {
+        if (!text.empty()) _fixed.emplace(text, text);
+    };
+    for (int language = 0; language < kLanguageCount; ++language) fixed(languageArr(language));
+    for (Long zone = 1; zone <= kTimeZoneCount; ++zone) fixed(timeArr(zone));
+    for (Long server = 1; server <= kServerNameCount; ++server) fixed(KauServerName(server));
+    _outside = _fixed;
     _witness = witnessTexts(*this);
     // A label keeps the reading of the moment it got its text: one given before the game had its table or its
     // language could not come from it.
@@ -141,8 +151,16 @@ void Origins::cameIn(const Message& message) {
 
 void Origins::cameIn(std::string_view text) {
     if (text.empty()) return;
-    if (_outside.size() >= kMostMade) _outside.clear();
+    if (_outside.size() >= kMostMade) _outside = _fixed;
     _outside.emplace(text, text);
+    // The game shows such a text in its pieces too: its fields, split by "\\" or ",", and its lines, split by "/n".
+    if (text.find_first_of("\\,") == std::string_view::npos && text.find("/n") == std::string_view::npos) return;
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min({text.find_first_of("\\,", at), text.find("/n", at), text.size()});
+        if (end - at >= 2 && end - at < text.size())
+            _outside.emplace(text.substr(at, end - at), text.substr(at, end - at));
+        at = end + (end < text.size() && text[end] == '/' ? 2 : 1);
+    }
 }
 
 void Origins::cameInParts(std::string_view answer) {
@@ -171,6 +189,10 @@ Origins::Reading Origins::read(std::string_view shown) {
     if (const auto made = _made.find(shown); made != _made.end()) return {made->second, {}};
     // What came in may hold what the game made earlier, such as a bookmark's name.
     if (_outside.contains(shown)) return {englishOfMade(shown), {}};
+    if (const auto* cut = cutShort(shown)) return {cut->second, {}};
+    if (const std::string_view cut = shown.substr(0, shown.find_last_not_of(". ") + 1); beginsOutside(cut)) {
+        return {std::string(shown), {}};
+    }
     // The pieces that were made or came in, and between them the rest.
     Reading reading;
     std::size_t gap = 0;
@@ -189,6 +211,15 @@ Origins::Reading Origins::read(std::string_view shown) {
     }
     readUnknown(shown.substr(gap), strict, reading);
     return reading;
+}
+
+const std::pair<const std::string, std::string>* Origins::cutShort(std::string_view shown) const {
+    // A made text cut short, as a preview is, with or without its dots.
+    constexpr std::size_t kShortestCut = 12;
+    const std::string_view cut = shown.substr(0, shown.find_last_not_of(". ") + 1);
+    if (cut.size() < kShortestCut) return nullptr;
+    const auto text = _made.lower_bound(cut);
+    return text != _made.end() && text->first.starts_with(cut) ? &*text : nullptr;
 }
 
 std::string Origins::englishOfMade(std::string_view shown) const {

@@ -58,6 +58,7 @@ private:
     // Of a piece between those that were made or came in.
     void readUnknown(std::string_view piece, bool strict, Reading& reading);
     bool beginsOutside(std::string_view piece) const;
+    const std::pair<const std::string, std::string>* cutShort(std::string_view shown) const;
     // By the pieces that were made alone.
     std::string englishOfMade(std::string_view shown) const;
 
@@ -70,6 +71,7 @@ private:
     Texts _made;
     Texts _learnt;  // which stay when `_made` is emptied
     Texts _outside;
+    Texts _fixed;  // which stay when `_outside` is emptied
     // The words in Latin letters that the language's own texts hold, such as "VIP".
     std::set<std::string, std::less<>> _ownWords;
     // The last text that each label was given, as it was read then: a text of the game's language can stand for two

@@ -83,6 +83,7 @@ void Rig::launch() {
     if (options.language.starts_with("zh")) {
         for (const auto& word : standin::phoneWords()) _origins->learn(word.chinese, word.english);
     }
+    _origins->cameInParts(standin::kPhoneFriends);
     const ClientSetup setup{.home = home(),
                             .platform = options.platform,
                             .language = options.language,

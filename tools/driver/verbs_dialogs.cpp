@@ -9,8 +9,15 @@
 namespace qelt::drive {
 namespace {
 
+constexpr std::string_view kConfirmed = "confirmed";
+
 void confirmed() {
-    hud().onShowTips("confirmed", TipStyle::Good);
+    hud().onShowTips(std::string(kConfirmed), TipStyle::Good);
+}
+
+// What the driver hands a dialog stands for what a server or another player would: it comes from outside the game.
+void fromOutside(Journey& journey, std::initializer_list<std::string_view> texts) {
+    for (const std::string_view text : texts) journey.rig().origins().cameIn(text);
 }
 
 int whole(Step& step) {
@@ -18,14 +25,16 @@ int whole(Step& step) {
 }
 
 // open-buy-resources QUEUE ID AMOUNT
-void openBuyResources(Journey&, Step& step) {
+void openBuyResources(Journey& journey, Step& step) {
+    fromOutside(journey, {kConfirmed});
     const auto job = QueueType(step.number());
     const int id = whole(step);
     hud().onShowBuyRes(job, id, step.number(), confirmed);
 }
 
 // open-item-confirm "source text" ITEM COUNT
-void openItemConfirm(Journey&, Step& step) {
+void openItemConfirm(Journey& journey, Step& step) {
+    fromOutside(journey, {kConfirmed});
     const std::string title = step.text();
     const int item = whole(step);
     hud().onShowSureUseTools(title, item, whole(step), confirmed);
@@ -37,13 +46,15 @@ void openCandy(Journey&, Step& step) {
     hud().onShowSureEx(outcome, step.number());
 }
 
-void openPeek(Journey&, Step&) {
+void openPeek(Journey& journey, Step&) {
+    fromOutside(journey, {kConfirmed, "Warden", "Iron Legion", "IRN"});
     hud().showPeek({"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
                    confirmed);
 }
 
 // open-share CELL: a city there
-void openShare(Journey&, Step& step) {
+void openShare(Journey& journey, Step& step) {
+    fromOutside(journey, {"Warden"});
     hud().showShare(SharedCell{.cid = whole(step),
                                .image = getBuildImage(building::Headquarters, 12),
                                .sharename = "Warden",

@@ -16,6 +16,10 @@ void addHeroVerbs(Verbs& verbs) {
         for (int row = 1; row <= count && row <= dd.myArms.rowCount(); ++row)
             choice.tids.push_back(dd.myArms.row(row)["tid"]);
         const auto tids = choice.tids;
+        // The driver's own words, as a server's would be.
+        for (std::size_t place = 1; place <= tids.size(); ++place) {
+            journey.rig().origins().cameIn(fmt::format("picked #{}", place));
+        }
         choice.onChosen = [tids](std::int64_t tid) {
             const auto place = std::find(tids.begin(), tids.end(), tid) - tids.begin() + 1;
             hud().onShowTips(fmt::format("picked #{}", place));

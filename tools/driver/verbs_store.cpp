@@ -8,7 +8,8 @@ namespace qelt::drive {
 namespace {
 
 // open-gifts GIFTS [claim]: with "claim", its button shows the toast "claimed".
-void openGifts(Journey&, Step& step) {
+void openGifts(Journey& journey, Step& step) {
+    journey.rig().origins().cameIn("claimed");  // the driver's own word, as a server's would be
     GiftPreview preview{giftPack(step.atEnd() ? "" : step.text())};
     if (step.accept("claim")) preview.callback = [] { hud().onShowTips("claimed", TipStyle::Good); };
     pop.onShowPopDialog(screen::gifts, preview);

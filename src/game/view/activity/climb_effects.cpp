@@ -133,7 +133,7 @@ void towerfightLayer::callForHelp() {
 void towerfightLayer::playRescue() {
     Widget& panel = child<Widget>("view/captive");
     impact(panel, {panel.size().width / 2, panel.size().height - 40}, 3, 1);
-    setText("view/captive/speech", "Thank You!");
+    setText("view/captive/speech", langString("谢谢你！"));
     if (Sprite* captive = _captive.get()) {
         captive->stopAllActions();
         captive->setPicture("images/world/effects/200013_1.png");

@@ -176,7 +176,7 @@ void crystalUpLayer::updateInfo() {
         cell.show("slot/icon");
         if (fedKind) {
             showFrame(slotOf(cell), getHuizhangIcon(fedKind->id), fedKind->color);
-            cell.setText("exp", fmt::format("EXP {}", fodderExperience(dd, fed)));
+            cell.setText("exp", langString("经验 {0}", std::to_string(fodderExperience(dd, fed))));
         } else {
             showFrame(slotOf(cell), kEmpty, 1);
             cell.setText("exp", "");

@@ -64,6 +64,14 @@ std::string cellText(const std::vector<std::string>& fields, std::size_t number,
     return fmt::format("{}{}{}{})", x, at.x, y, at.y);
 }
 
+// "From (x:12,y:34)": where the other side came from.
+std::string fromCell(const std::vector<std::string>& fields, std::size_t number) {
+    const auto cell = numberAt(fields, number);
+    if (!cell) return "";
+    const CellXY at = MapidToXY(int(*cell));
+    return langString("来自(x:{0},y:{1})", std::to_string(at.x), std::to_string(at.y));
+}
+
 // The line of a share, from its link's fields.
 std::optional<std::string> shareSummary(Long kind, const std::vector<std::string>& f) {
     const std::string head = langString("分享") + ":";
@@ -320,7 +328,7 @@ void mailLayer::drawAggregateRow(std::size_t index) {
     row.child<Badge>("kind/tag").setCount(dd.myinfo[kind.counter]);
     row.setText("time", showData(report.time));
     row.setText("result", " " + langString(field(f, kind.result) == "1" ? "成功" : "失败"));
-    std::string second = cellText(f, 3, "From (x:", ",y:");
+    std::string second = fromCell(f, 3);
     switch (report.type) {
         case ReportKind::Hero: {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
@@ -335,7 +343,7 @@ void mailLayer::drawAggregateRow(std::size_t index) {
             break;
         case ReportKind::Zb:
             row.setText("name", langString("地下城堡") + " " + langString("第{0}波", field(f, 7)));
-            second = cellText(f, 2, "From (x:", ",y:");
+            second = fromCell(f, 2);
             break;
         default:
             if (const std::string name = npcName(f); !name.empty()) row.setText("name", name);

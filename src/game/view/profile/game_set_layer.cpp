@@ -86,7 +86,7 @@ void gameSetLayer::onCreate() {
     onTap("connect/mainArea/set_mail/setBtn", [this] { setMail(); });
     onTap("bind_mail/sureBtn", [this] { doBind(); });
     onTap("bind_mail/close", [this] { closeBindMail(); });
-    setText("connect/mainArea/google/name", qz.phone.isIos() ? "Game Center" : "Google Play Games");
+    setText("connect/mainArea/google/name", langString(qz.phone.isIos() ? "Game Center" : "Google Play 游戏"));
     onTap("serverPage/mainArea/myServer/restart", [this] { clearGame(); });
     child<RowTable>("serverPage/mainArea/server_list")
         .setRows({.count = [this] { return _servers.empty() ? 0 : _serverCnt; },

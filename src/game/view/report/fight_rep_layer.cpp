@@ -279,7 +279,7 @@ void fightRepLayer::drawTotals(Widget& list, bool aLeft) {
         const HeroRow* row = dd.cfgHero.find(side.hero_ID);
         card.setText("hero/name",
                      (row ? langString(row->name) : std::string()) + " LV." + std::to_string(side.hero_level));
-        card.setText("hero/exp", "EXP + " + std::to_string(side.hero_exp));
+        card.setText("hero/exp", langString("经验 + {0}", std::to_string(side.hero_exp)));
     };
     hero(cardA, r.A);
     hero(cardB, r.B);

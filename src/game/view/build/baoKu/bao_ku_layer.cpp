@@ -86,7 +86,7 @@ void baoKuLayer::onInit() {
         const int percent = protectedPercent(stock, kept);
         auto& bar = row.child<ProgressBar>("pg/bar_icon");
         bar.setPercent(percent);
-        row.setText("pg/bar_panel/arrow/rate_text", percent < 100 ? fmt::format("{}%", percent) : "MAX");
+        row.setText("pg/bar_panel/arrow/rate_text", percent < 100 ? fmt::format("{}%", percent) : langString("MAX"));
         const float width = bar.size().width > 0 ? bar.size().width : 520;
         const float marker = std::max(width * float(percent) / 100, kLeastMarker);
         row.child<Widget>("pg/bar_panel/lead")
