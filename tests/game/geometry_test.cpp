@@ -175,6 +175,26 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 6 * 30 + 60}}});
 }
 
+// An award's slots stand in lines of five, 140 apart, the second line 100 under the first; a claim's flights start
+// from their middles.
+TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
+    mailLayer::NoticeRow row;
+    row.id = 1;
+    row.state = ReportState::Read;
+    row.type = ReportKind(101);
+    row.content = "Title\\Text";
+    row.awardTime = 0;
+    row.awardStr = "1^10101^1|1^10102^2|1^10103^3|1^10104^4|1^10201^5|1^10202^6|1^10203^7";
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    box.notices() = {row};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});
+    expectPlaces(reader, {{"list/#1/award/gifts", {kAny, kAny, 656, 196}},
+                          {"list/#1/award/gifts/#1", {0, 100, 96, 96}},
+                          {"list/#1/award/gifts/#5", {560, 100, 96, 96}},
+                          {"list/#1/award/gifts/#6", {0, 0, 96, 96}},
+                          {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

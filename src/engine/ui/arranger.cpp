@@ -282,7 +282,7 @@ Size Arranger::planGrid() {
     float top = 0;
     float bottom = 0;
     for (std::size_t i = 0; i < _items.size(); ++i) {
-        if (i > 0 && i % columns == 0) top = bottom + _flow.gap;
+        if (i > 0 && i % columns == 0) top = bottom + _flow.lineGap.value_or(_flow.gap);
         const Size size = sizeInColumn(*_items[i].widget, cell);
         const float left = float(i % columns) * (cell + _flow.gap) + aligned(_flow.align, cell - size.width);
         _items[i].box = {left, top, size.width, size.height};

@@ -90,6 +90,7 @@ Flow readFlow(const LayoutProperties& properties, Flow flow) {
     flow.align = properties.choice<Align>("align", aligns).value_or(flow.align);
     flow.justify = properties.choice<Align>("justify", aligns).value_or(flow.justify);
     flow.columns = int(properties.number("columns").value_or(1));
+    if (const auto lines = properties.number("lineGap")) flow.lineGap = *lines;
     return flow;
 }
 

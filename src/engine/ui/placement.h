@@ -53,6 +53,7 @@ struct Flow {
     Align align = Align::Auto;     // across the direction
     Align justify = Align::Start;  // along it
     int columns = 1;               // of a grid
+    std::optional<float> lineGap;  // between a grid's lines, when not the gap
 };
 
 constexpr Rect inside(const Rect& box, const Insets& insets) {

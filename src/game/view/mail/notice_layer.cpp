@@ -26,6 +26,7 @@ constexpr int kBonusTag = 2;
 constexpr int kCoinSound = 213;
 constexpr std::size_t kFlown = 9;
 constexpr float kBalloonLeftEdge = 250;
+constexpr float kTitleBar = 105;
 
 std::vector<Frame> framesOf(std::string_view sheet, std::string_view name, int first, int last) {
     if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
@@ -62,6 +63,16 @@ Size textArea(const ReportRow& notice) {
 
 Vec2 getWorldPos(const Node& node) {
     return node.toScreen({node.size().width * node.anchor().x, node.size().height * node.anchor().y});
+}
+
+// Award slot i, from 1, in two lines of five: 140 apart, the first 70 right of the award area's point, the second
+// line 100 under it. The point stands 22 left of the award grid and on its first line's middle, so that every slot's
+// point is its icon's middle.
+Vec2 awardSlotPoint(const Widget& gifts, std::size_t i) {
+    constexpr float kApart = 140, kFirst = 70, kLines = 100, kSlot = 96;
+    const Vec2 area = gifts.toScreen({kSlot / 2 - kFirst, gifts.size().height - kSlot / 2});
+    const std::size_t column = i <= 5 ? i - 1 : i - 6;
+    return area + Vec2{kFirst + kApart * float(column), i >= 6 ? -kLines : 0};
 }
 
 }  // namespace
@@ -201,21 +212,21 @@ void noticeLayer::updateReporBonus(const ReportBonus& result) {
     auto& list = child<ListView>("list");
     if (list.itemCount() == 0) return;
     Widget& content = list.item(0);
-    const auto slots = content.child<GiftRow>("award/gifts").slots();
+    const auto& grid = content.child<GiftRow>("award/gifts");
+    const auto slots = grid.slots();
     const auto gifts = giftPack(awarded);
     for (std::size_t n = 0; n < gifts.size() && n < kFlown && extra + n < slots.size(); ++n) {
-        const GiftSlot& slot = *slots[extra + n];
-        gifts[n].kind == GiftKind::Gold ? flyCoins(slot) : flyIcon(slot);
+        const Vec2 from = awardSlotPoint(grid, extra + n + 1);
+        gifts[n].kind == GiftKind::Gold ? flyCoins(from) : flyIcon(*slots[extra + n], from);
     }
     content.show("award/claim", false);
     content.show("award/claimed");
 }
 
 // Six coins spin from the slot to the gold counter, a thousand points a second.
-void noticeLayer::flyCoins(const GiftSlot& slot) {
+void noticeLayer::flyCoins(Vec2 from) {
     constexpr Vec2 kOffsets[]{{50, 0}, {10, 30}, {100, 50}, {30, 100}, {50, 0}, {10, 30}};
     constexpr float kApart = 0.1F, kSpeed = 1000;
-    const Vec2 from = getWorldPos(slot);
     const Vec2 to = getWorldPos(child("gold/icon"));
     Node& layer = hud().node().child("effect");
     float delay = 0;
@@ -228,19 +239,21 @@ void noticeLayer::flyCoins(const GiftSlot& slot) {
         coin.setVisible(false);
         const float seconds = std::hypot(end.x - start.x, end.y - start.y) / kSpeed;
         coin.run(act::forever(act::animate(_animroll, 0.05F)));
-        coin.run(act::sequence(act::delay(delay), act::show(), act::moveTo(seconds, end), act::hide(),
-                               act::call([this] { playToScal(); }), act::delay(0.1F), act::removeSelf()));
+        // One that starts under the title bar stays out of sight.
+        const bool underBar = (from + offset).y + 30 > size().height - kTitleBar;
+        coin.run(act::sequence(act::delay(delay), underBar ? act::hide() : act::show(), act::moveTo(seconds, end),
+                               act::hide(), act::call([this] { playToScal(); }), act::delay(0.1F), act::removeSelf()));
         delay += kApart;
     }
 }
 
 // Any other award rises from its slot and drifts off to the lower left, fading.
-void noticeLayer::flyIcon(const GiftSlot& slot) {
+void noticeLayer::flyIcon(const GiftSlot& slot, Vec2 from) {
     Node& layer = hud().node().child("effect");
     const auto& picture = slot.child<Widget>("icon");
     auto& icon = layer.add<Sprite>(pictures().get(picture.picture()));
     icon.setScale(picture.size().width / std::max(icon.size().width, 1.F));
-    icon.setPosition(layer.toLocal(getWorldPos(slot)));
+    icon.setPosition(layer.toLocal(from));
     icon.run(act::sequence(
         act::expoOut(act::moveBy(0.1F, {0, 30})),
         act::parallel(act::expoIn(act::moveTo(0.8F, {200, 100})), act::sequence(act::delay(0.5F), act::fadeOut(0.3F))),

@@ -34,8 +34,8 @@ private:
     void getAward();
     void GoTo();
     void updateReporBonus(const ReportBonus& result);
-    void flyCoins(const GiftSlot& slot);
-    void flyIcon(const GiftSlot& slot);
+    void flyCoins(Vec2 from);
+    void flyIcon(const GiftSlot& slot, Vec2 from);
     void playToScal();
 
     std::size_t _index = 0;
