@@ -6,6 +6,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "framework/world_grid.h"
 #include "native/cells.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -33,7 +34,7 @@ std::string textField(const std::vector<std::string>& f, std::size_t n) {
 }
 
 std::string placeText(Id cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format("{} ({},{})", langString("侦查地点"), at.x, at.y);
 }
 
