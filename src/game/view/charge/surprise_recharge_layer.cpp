@@ -22,6 +22,7 @@ namespace {
 // Its own, so that the store beneath it keeps hearing the charge push.
 constexpr int kTag = 3;
 constexpr Id kCoupon = 1255;
+constexpr Long kZheUnit = 10;  // a mall item's discount is given in tenths of a percent
 constexpr float kLineHeight = 167;
 constexpr float kBalloonLeftEdge = 100;
 constexpr Id kAllianceResourceOffers[] = {61040, 61050};  // both excluded
@@ -30,7 +31,7 @@ ShownOffer fromConfig(const ChargeRow& row, Seconds end) {
     return {.id = row.id,
             .end = end,
             .name = langString(row.name),
-            .value = row.value,
+            .value = std::to_string(row.value),
             .gold = row.getgold,
             .old = row.yuanjia,
             .price = row.goldforshow,
@@ -54,7 +55,7 @@ std::optional<ShownOffer> spreePack() {
     return ShownOffer{.id = pack["id"],
                       .end = pack["endtime"],
                       .name = pack.text("name"),
-                      .value = pack["value"],
+                      .value = std::to_string(pack["value"]),
                       .gold = pack["getgold"],
                       .old = pack["yuanjia"],
                       .price = pack["goldforshow"],
@@ -74,7 +75,7 @@ std::optional<ShownOffer> mallItem(Id id) {
     return ShownOffer{.id = id,
                       .end = found["latetime"],
                       .name = langString(found["name"]),
-                      .value = found["zhe"] / 10,
+                      .value = effectAmountText(found["zhe"], kZheUnit),
                       .old = found["yuan"],
                       .price = found["xian"],
                       .gifts = found.text("jiang")};
