@@ -87,7 +87,7 @@ void scoutRepLayer::InitData(const ScoutReportArgs& args) {
         setText("head/time", showData(args.time));
         show("message/avatar", true);
         setPicture("message/avatar/face", getPlayerIcon(int(numberField(f, 7).value_or(0))));
-        setText("message/text", langString("你被{0}侦察了", textField(f, 6)));
+        setText("message/text", langString("你被{0}侦察了", playerText(textField(f, 6))));
     } else {
         _needNet = true;
         show("head/red", false);
