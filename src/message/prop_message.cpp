@@ -33,9 +33,8 @@ PropResult onBuyPropAction(Message& m) {
     setToolCount(result.item, result.count);
     dd.gold(gold);
     // The panel that sells this one has closed by now, so nothing else would confirm the purchase.
-    if (Hud* shown = sceneHud(); shown && result.item == kGreenCard) {
-        const std::string name = langString(dd.cfgProp[kGreenCard].name);
-        shown->onShowTips("\t" + langString("成功购买{0}个{1}道具 ！", bought, name), TipStyle::Good);
+    if (result.item == kGreenCard) {
+        tip("成功购买{0}个{1}道具 ！", {bought, langString(dd.cfgProp[kGreenCard].name)}, TipStyle::Good);
     }
     return result;
 }

@@ -7,7 +7,7 @@
 namespace qelt {
 
 void showSuccess(std::string_view source) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(source), TipStyle::Good);
+    tip(source, TipStyle::Good);
 }
 
 Code getCodeWithTip(Message& m) {

@@ -171,6 +171,24 @@ TEST_F(WorldGrid, CellsCountFromOneOnEitherMap) {
 
 using SharedViews = SceneFixture;
 
+TEST_F(SharedViews, ATipIsLookedUpAndACodeToldOnlyWhenItRefuses) {
+    tip("司令部等级达{0}级开放", {7}, TipStyle::Good);
+    tipText("as it stands");
+    EXPECT_FALSE(refuse(Code()));
+    EXPECT_TRUE(refuse(Code(12)));
+    const std::vector<FakeHud::Tip> told{{"\t" + langString("司令部等级达{0}级开放", 7), TipStyle::Good},
+                                         {"\tas it stands"}};
+    EXPECT_EQ(fakeHud->tips, told);
+    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12"));
+
+    // A reply that comes in with no scene to show it tells nobody, and still refuses.
+    dd.currentLayer = {};
+    tip("司令部等级达{0}级开放", {8});
+    EXPECT_TRUE(refuse(Code(12)));
+    EXPECT_EQ(fakeHud->tips, told);
+    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12"));
+}
+
 TEST_F(SharedViews, FontSizesMapToWholePixels) {
     for (const auto [width, asked, given] :
          {std::array{540, 18, 20}, {540, 20, 20}, {480, 20, 21}, {640, 20, 27}, {601, 20, 20}, {1080, 21, 21}}) {

@@ -35,6 +35,7 @@ std::vector<Step> parse(const std::string& name, std::string_view script) {
 
 bool Journey::play(const std::string& name, const std::string& script) {
     std::vector<Step> steps = parse(name, script);
+    if (_options.sentLog) *_options.sentLog << "# " << name << '\n';
     for (auto step = steps.begin(); step != steps.end(); ++step) {
         try {
             run(*step, step + 1 != steps.end() && (step + 1)->verb() == "expect-report");
@@ -94,6 +95,7 @@ Rig& Journey::setUp(Step& step) {
     }
     for (const auto& [name, value] : _options.overrides) options.set(name, value);
     options.screenTimes = _options.screenTimes;
+    options.sentLog = _options.sentLog;
     if (!_rig) _rig = std::make_unique<Rig>(options);
     _rig->options = options;
     return *_rig;

@@ -16,6 +16,7 @@ struct JourneyOptions {
     // From the command line; they hold over the journey's own.
     std::map<std::string, std::string> overrides;
     ScreenTimes* screenTimes = nullptr;
+    std::ostream* sentLog = nullptr;  // when set, gets every message the client sends, a line each
 };
 
 class Journey {

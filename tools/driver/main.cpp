@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 
 #include "tools/driver/journey.h"
@@ -15,6 +16,7 @@ std::string readScript(const std::string& file) {
 bool playAll(const std::vector<std::string>& arguments) {
     JourneyOptions options{.shots = bundledDataFolder().parent_path() / "shots"};
     std::optional<ScreenTimes> screenTimes;
+    std::ofstream sentLog;
     std::vector<std::string> journeys;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (!argument->starts_with("--")) {
@@ -29,12 +31,17 @@ bool playAll(const std::vector<std::string>& arguments) {
         if (++argument == arguments.end()) throw Error("--{} needs a value", name);
         if (name == "shots") {
             options.shots = *argument;
+        } else if (name == "sent-log") {
+            sentLog.open(*argument, std::ios::app);
+            if (!sentLog) throw Error("cannot write {}", *argument);
+            options.sentLog = &sentLog;
         } else {
             options.overrides[name] = *argument;
         }
     }
     if (journeys.empty()) {
-        throw Error("usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--time-screens] FILE...");
+        throw Error(
+            "usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--sent-log FILE] [--time-screens] FILE...");
     }
 
     std::size_t passed = 0;

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ostream>
 
 #include "engine/base/stack_trace.h"
 #include "engine/scene/node.h"
@@ -105,7 +106,10 @@ std::unique_ptr<Connection> Rig::connect() {
     // The handle lives exactly as long as the connection, which holds this listener.
     const Ref<server::InlineConnection> alive(connection.get(), [](auto*) {});
     _connection = alive;
-    connection->onSend = [this, alive](const Message& message) { sent.push_back(message); };
+    connection->onSend = [this, alive](const Message& message) {
+        if (options.sentLog) *options.sentLog << describe(message) << '\n';
+        sent.push_back(message);
+    };
     return connection;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <iosfwd>
 #include <memory>
 
 #include "app/client.h"
@@ -33,6 +34,7 @@ struct RigOptions {
     bool tutorial = false;               // a new city plays its tutorial; journeys not about it start past it
     unsigned seed = 1;                   // of the monkey and of the nonsense fed to readers
     ScreenTimes* screenTimes = nullptr;  // which then times the openings of screens
+    std::ostream* sentLog = nullptr;     // which then gets every message the client sends, a line each
 
     void set(const std::string& name, const std::string& value);  // throws when it knows neither
 };

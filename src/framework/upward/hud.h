@@ -10,6 +10,7 @@
 #include "native/numbers.h"
 #include "state/enums.h"
 #include "state/gift_list.h"
+#include "state/lang.h"
 
 namespace qelt {
 
@@ -148,5 +149,18 @@ protected:
 Hud& hud();
 // For readers, which also run under the loading scene: the HUD of the current scene layer, or null.
 Hud* sceneHud();
+
+// The toast of a source text in the player's language, with its parameters filled in:
+//     tip("等级{0}", {level}, TipStyle::Good)
+// Like every toast below, it goes to the HUD of the current scene layer, and nowhere while the loading scene shows:
+// a reply that comes in after its screen has gone is no mistake.
+void tip(std::string_view source, TipStyle style = TipStyle::Warning);
+void tip(std::string_view source, const TextParams& params, TipStyle style = TipStyle::Warning);
+// The same for a text already in the player's language, such as one put together from several.
+void tipText(const std::string& text, TipStyle style = TipStyle::Warning);
+// A code that accepts gives false. Any other is the server's refusal, which the player is told of as
+// `Hud::onShowCodeTips` does, and gives true:
+//     if (refuse(result.code)) return;
+bool refuse(Code code);
 
 }  // namespace qelt

@@ -16,6 +16,24 @@ Hud* sceneHud() {
     return dd.currentLayer && !isCurrentScene(SceneKind::Loading) ? dd.mainUI.get() : nullptr;
 }
 
+void tip(std::string_view source, TipStyle style) {
+    tip(source, {}, style);
+}
+
+void tip(std::string_view source, const TextParams& params, TipStyle style) {
+    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(source, params), style);
+}
+
+void tipText(const std::string& text, TipStyle style) {
+    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
+}
+
+bool refuse(Code code) {
+    if (code.ok()) return false;
+    if (Hud* shown = sceneHud()) shown->onShowCodeTips(code);
+    return true;
+}
+
 bool isCurrentScene(SceneKind kind) {
     return dd.currentLayer && dd.currentLayer->kind() == kind;
 }

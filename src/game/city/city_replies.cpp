@@ -153,7 +153,7 @@ void onBuilding(const BuildingActionResult& result) {
                                  .warningIcon = true,
                                  .redTitle = true});
     }
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     using enum BuildingActionCode;
     if (result.action == BuildNow || result.action == UpgradeNow) {
         playSound("b002");
@@ -165,18 +165,18 @@ void onBuilding(const BuildingActionResult& result) {
 }
 
 void onUnLock(const UnlockLandResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (auto* plot = city().findPlot(result.pos)) plot->unLock();
 }
 
 void onAllyQuit(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     if (auto* home = pop.getDialog<UnionView>(screen::union_)) {
         home->forgetMessages();
         home->onClose();
         pop.onClosePopDialog(screen::union_);
     }
-    hud().onShowTips("\t" + langString("您已经退出了联盟"));
+    tip("您已经退出了联盟");
 }
 
 }  // namespace

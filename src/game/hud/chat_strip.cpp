@@ -88,7 +88,7 @@ void ChatStrip::onChatingChannel(StripChannel channel) {
 void ChatStrip::onChangeChannel() {
     if (!showsWorld()) return onChatingChannel(StripChannel::World);
     if (dd.myUnion["unionid"] > 0) return onChatingChannel(StripChannel::Alliance);
-    hud().onShowTips("\t" + langString("尚未加入联盟"));
+    tip("尚未加入联盟");
 }
 
 void ChatStrip::showChatDialog(TouchPhase phase) {

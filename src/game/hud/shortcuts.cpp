@@ -105,7 +105,7 @@ void onFuben() {
 
 void onHeals() {
     if (jumpToBuilding(building::Hospital)) return;
-    hud().onShowTips("\t" + langString("你没有医院，请建造一个医院来容纳伤员"));
+    tip("你没有医院，请建造一个医院来容纳伤员");
 }
 
 void onTower() {

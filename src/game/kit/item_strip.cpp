@@ -95,8 +95,8 @@ void ItemStrip::use() {
     if (_chosen == 0) return;
     const PropRow& prop = dd.cfgProp[_chosen];
     const bool held = getToolsCount(_chosen) > 0;
-    if (!held && prop.shop != 1) return hud().onShowTips("\t" + langString("您没有这个道具！"));
-    if (!held && dd.gold() < prop.value) return hud().onShowTips("\t" + langString("您没有足够的金币购买该道具！"));
+    if (!held && prop.shop != 1) return tip("您没有这个道具！");
+    if (!held && dd.gold() < prop.value) return tip("您没有足够的金币购买该道具！");
     if (const auto handler = _use) handler(_chosen, held ? ItemSource::Held : ItemSource::Buy);
 }
 

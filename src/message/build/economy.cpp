@@ -18,7 +18,7 @@ Code onActiveGrowthFund(Message& m) {
 
     dd.gold(gold);
     for (const auto fund : funds) dd.myGrowthFund.upsert("type", fund["type"]).set("state", fund["state"]);
-    pushes::tip("购买成功", TipStyle::Good);
+    tip("购买成功", TipStyle::Good);
     return code;
 }
 

@@ -52,7 +52,7 @@ std::optional<Code> onUnionHelper(Message& m) {
 
     dd.myHelper.set(type, help.curHelp);
     if (auto* record = dd.myHelp.ofQueue(type)) *record = help;
-    pushes::tip("已向盟友申请帮助", TipStyle::Good);
+    tip("已向盟友申请帮助", TipStyle::Good);
     return std::nullopt;
 }
 

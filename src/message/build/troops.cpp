@@ -65,7 +65,7 @@ Code onCityFirmnessAction(Message& m) {
     const Count gold = m.getLong();
     pushes::readInto(m, dd.myinfo.row(1), {"LastCityFirmnessTime", "CityFirmnessByTime", "MaxCityFirmness"});
     dd.gold(gold);
-    if (action == FirmnessAction::Repair) pushes::tip("成功", TipStyle::Good);
+    if (action == FirmnessAction::Repair) tip("成功", TipStyle::Good);
     return code;
 }
 

@@ -29,8 +29,4 @@ Gift readGift(Message& m) {
     return {m.get<GiftKind>(), m.getInt(), m.getLong()};
 }
 
-void tip(std::string_view source, TipStyle style, std::string_view suffix) {
-    if (Hud* shown = sceneHud()) shown->onShowTips(fmt::format("\t{}{}", langString(source), suffix), style);
-}
-
 }  // namespace qelt::pushes

@@ -22,9 +22,6 @@ TableRow readUpsert(Message& m, NetTable& table, NetTable shape, std::string_vie
 // Kind, id and count.
 Gift readGift(Message& m);
 
-// On the current scene's HUD, if it has one.
-void tip(std::string_view source, TipStyle style, std::string_view suffix = {});
-
 void addUserEventListener(NetLayer& net);
 void addCityListeners(NetLayer& net);
 void addArmyListeners(NetLayer& net);

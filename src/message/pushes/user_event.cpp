@@ -18,7 +18,7 @@ struct Params {
 
 // Not while an in-game restart is logging in.
 void announce(std::string_view source, TipStyle style = TipStyle::Good, std::string_view suffix = {}) {
-    if (!dd.loadingLayer) tip(source, style, suffix);
+    if (!dd.loadingLayer) tipText(langString(source) + std::string(suffix), style);
 }
 
 void joinAlliance(const Params& p) {

@@ -106,7 +106,7 @@ void ItemPicker::use(int item, ItemSource source) {
 }
 
 void ItemPicker::onUsed(const PropResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     view().child<ItemStrip>("tools").refresh(int(result.item));
     guide().GuideCheck();
 }

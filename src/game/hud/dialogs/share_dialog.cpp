@@ -55,7 +55,7 @@ void ShareDialog::onSureShare() {
     } else if (channel == ShareChannel::Mail) {
         pop.onShowPopDialog(screen::Friend, {.share = _link});
     } else if (channel == ShareChannel::Alliance && dd.myUnion["unionid"] <= 0) {
-        hud().onShowTips("\t" + langString("尚未加入联盟"));
+        tip("尚未加入联盟");
     } else {
         qz.net->rpc(shareRequest(*_link, channel), Mask::Clear);
     }

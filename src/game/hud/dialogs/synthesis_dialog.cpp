@@ -47,7 +47,7 @@ void SynthesisDialog::onCreate() {
 
 void SynthesisDialog::showHeChengView(int recipe) {
     const SynthesisRow* row = dd.cfgPropsynthersis.find(recipe);
-    if (!row) return hud().onShowTips("\t" + langString("配方已过期"));
+    if (!row) return tip("配方已过期");
     _recipe = recipe;
 
     const GiftTips texts = getGiftsTips(GiftKind::Item, row->target_id, 1);

@@ -63,7 +63,7 @@ void goAction(QueueType type) {
     if (const int pos = homePlotOf(type)) return onShowBuildsList(pos);
     if (type == queue::Pve) return yunClose(SceneKind::Pve);
     const BuildingRow& missing = dd.cfgBuilding[homeOf(type).value_or(building::Headquarters)];
-    hud().onShowTips("\t" + langString("你需要建造一个 {0}", langString(missing.name)));
+    tip("你需要建造一个 {0}", {langString(missing.name)});
 }
 
 }  // namespace

@@ -94,10 +94,6 @@ void setTime(Widget& item, const std::string& text) {
     item.show("time");
 }
 
-void tip(std::string_view text) {
-    hud().onShowTips("\t" + langString(text));
-}
-
 }  // namespace
 
 float pageDotX(int dot, int pages) {
@@ -181,14 +177,14 @@ void ActivityshouLayer::onEnd() {
 }
 
 void ActivityshouLayer::onGetTaskList(const LevelActivities& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _info = result.byId;
     initPageView();
     showList();
 }
 
 void ActivityshouLayer::onGetTaskListEx(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     initPageView();
     showList();
 }

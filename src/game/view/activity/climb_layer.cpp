@@ -118,7 +118,7 @@ Count towerfightLayer::staminaNow() const {
 bool towerfightLayer::checkTi() {
     if (_isget) return false;
     if (staminaNow() < 1) {
-        hud().onShowTips("\t" + langString("耐力不足"));
+        tip("耐力不足");
         return false;
     }
     return true;

@@ -45,7 +45,7 @@ std::string tipsOf(const PropRow& item) {
 
 void composed() {
     playSound(kComposed);
-    hud().onShowTips("\t" + langString("合成成功！"), TipStyle::Good);
+    tip("合成成功！", TipStyle::Good);
 }
 
 // The letter recipes by word, the last word first, as the game lists them from the top.
@@ -211,8 +211,7 @@ void hechengexLayer::onHeCheng() {
     const SynthesisRow* recipe = recipeFor(_index);
     if (!recipe) return;
     for (const Material& letter : materialsOf(*recipe)) {
-        if (letter.item > 0 && letter.need > 0 && getToolsCount(letter.item) < letter.need)
-            return hud().onShowTips("\t" + langString("材料不足！"));
+        if (letter.item > 0 && letter.need > 0 && getToolsCount(letter.item) < letter.need) return tip("材料不足！");
     }
     qz.net->rpc(itemExchangeRequest(recipe->id), Mask::Clear);
 }

@@ -21,10 +21,6 @@ constexpr std::string_view kArenaText = "我们将同时开启多个跨服战场
 constexpr std::string_view kRushText = "百鬼来袭是一个联盟防御类的活动，在活动期间内，盟主可手动宣战，宣战后会有大批僵尸攻击成员的城市。坚守城市并赢取奖励！";
 // clang-format on
 
-void tip(std::string_view text) {
-    hud().onShowTips("\t" + langString(text));
-}
-
 // The button comes back after a while, by which time the card has closed, so that it works at the next opening.
 void holdBack(Widget& button) {
     button.setEnabled(false);

@@ -52,7 +52,7 @@ void ActiveInfoLayer::onEnd() {
 }
 
 void ActiveInfoLayer::onGetTaskList(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     showList();
 }
 

@@ -26,10 +26,6 @@ constexpr Long kMedalTable = 999;
 constexpr std::string_view kNotOpen = "该功能尚未开放，敬请期待！";
 constexpr std::string_view kUnranked = "尚未进入排名";
 
-void tip(std::string_view text) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(text));
-}
-
 void codeTip(Code code) {
     if (Hud* shown = sceneHud()) shown->onShowCodeTips(code);
 }

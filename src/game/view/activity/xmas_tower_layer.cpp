@@ -191,7 +191,7 @@ void TowerXmasLayer::onTowerXmasAction(const XmasTowerResult& result) {
     }
     if ((kind == XmasAction::Info || kind == XmasAction::Claim) && _bell) _bell->loop("shengdanlingjiang_idle");
     if (kind == XmasAction::Fight) showWin();
-    if (kind == XmasAction::Claim) hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    if (kind == XmasAction::Claim) tip("成功领取奖励 ！", TipStyle::Good);
     updateJiang();
 }
 

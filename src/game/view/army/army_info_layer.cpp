@@ -99,7 +99,7 @@ void armyInfoLayer::showRecall() {
 void armyInfoLayer::onRecall() {
     if (!troop()) return;
     switch (troop().as<MarchState>("state")) {
-        case MarchState::Returning: return hud().onShowTips("\t" + langString("部队正在返回中"));
+        case MarchState::Returning: return tip("部队正在返回中");
         case MarchState::Going: return hud().onShowSureUseTools("部队召回", kRecallItem, 1, [id = _id] { recall(id); });
         default: recall(_id);
     }

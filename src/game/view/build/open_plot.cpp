@@ -44,7 +44,7 @@ bool isOpenYet(const PlotRow& plot) {
 }
 
 void tellOpeningLevel(const PlotRow& plot) {
-    hud().onShowTips("\t" + langString("司令部等级达{0}级开放", plot.lv));
+    tip("司令部等级达{0}级开放", {plot.lv});
 }
 
 bool isLocked(const PlotRow& plot) {
@@ -54,7 +54,7 @@ bool isLocked(const PlotRow& plot) {
 void showBuildsList(const PlotRow& plot, const MenuOpening& opening) {
     if (!isOpenYet(plot)) {
         if (plot.lv != kNeverOpens) return tellOpeningLevel(plot);
-        return hud().onShowTips("\t" + langString("该功能尚未开放，敬请期待！"));
+        return tip("该功能尚未开放，敬请期待！");
     }
     if (isLocked(plot)) return qz.net->rpc(unlockLandRequest(plot.pos), Mask::Clear);
     playSound(kOpenSound);

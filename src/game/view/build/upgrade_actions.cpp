@@ -23,10 +23,6 @@ namespace {
 
 constexpr int kHeadquartersPlot = 101;
 
-void tell(std::string_view source) {
-    hud().onShowTips("\t" + langString(source));
-}
-
 // With `offer`, a button of that name confirms and OK only closes.
 void warn(std::string_view title, std::string text, std::function<void()> onConfirm, std::string_view offer = {}) {
     hud().onShowSure({.title = langString(title),
@@ -129,7 +125,7 @@ void warnOfExpiringItems() {
 }  // namespace
 
 bool upgradeLayer::refusesAtMaximum() const {
-    if (isAtMaximum()) tell("已经是最高等级");
+    if (isAtMaximum()) tip("已经是最高等级");
     return isAtMaximum();
 }
 
@@ -141,8 +137,8 @@ void upgradeLayer::onNormal() {
 
     const bool isNew = _type == Form::NewBuilding;
     const auto unmet = firstUnmet(shownLevel());
-    if (unmet == RowKind::Building) return tell("前提建筑尚未修建完成");
-    if (unmet == RowKind::Tec) return tell("前提科技尚未研究完成");
+    if (unmet == RowKind::Building) return tip("前提建筑尚未修建完成");
+    if (unmet == RowKind::Tec) return tip("前提科技尚未研究完成");
     if (unmet == RowKind::Item && _bid == building::Bank) return offerGoldBars();
     if (unmet) {
         const auto action = isNew ? BuildingActionCode::BuyAndBuild : BuildingActionCode::BuyAndUpgrade;
@@ -164,7 +160,7 @@ void upgradeLayer::onGold() {
 
 void upgradeLayer::onRemove() {
     if (!claimBuilder()) return;
-    if (!dd.cfgBuilding[_bid].removeable) return tell("您不能拆除该建筑");
+    if (!dd.cfgBuilding[_bid].removeable) return tip("您不能拆除该建筑");
     hud().onShowRemove(_pos);
 }
 
@@ -181,7 +177,7 @@ void upgradeLayer::onUnionHelp() {
 }
 
 void upgradeLayer::onStop() {
-    if (_level == 0) return tell("不能取消本次升级");
+    if (_level == 0) return tip("不能取消本次升级");
     warn("建造取消确认", langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
          [pos = _pos] { sendQueueAction(QueueActionCode::Cancel, pos); });
 }

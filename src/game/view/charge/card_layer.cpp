@@ -122,7 +122,7 @@ void cardLayer::takePrepaidCard(int card) {
 }
 
 void cardLayer::onTakePrepaidCard(const GainResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     updateOperate();
     hud().showGiftNotice({GiftKind::Gold, 0, result.gained}, {180, 250});
     hud().onShowTips(langString("领取成功"), TipStyle::Good);

@@ -109,7 +109,7 @@ void chargeLayer::getChargeLists() {
 }
 
 void chargeLayer::onGetChargeLists(const OfferList& list) {
-    if (!list.code.ok()) return hud().onShowCodeTips(list.code);
+    if (refuse(list.code)) return;
     _clists = list.offers;
     updateList(std::exchange(_justopen, false));
 }
@@ -213,7 +213,7 @@ void chargeLayer::onCharge(Id charge, Widget& button) {
 }
 
 void chargeLayer::onTestCharge(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     flyCoinsFrom(_lastId);
     getChargeLists();
 }

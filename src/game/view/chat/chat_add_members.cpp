@@ -150,7 +150,7 @@ void chatAddMembers::endSelected() {
 }
 
 void chatAddMembers::onShowGroup(const CreatedGroup& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (!isVisible()) return;
     close();
     const TableRow group = findConversation(ChatChannel::Group, result.id);

@@ -217,7 +217,7 @@ void chatLayer::readNewLines() {
 
 void chatLayer::onChatMessage(const ChatLines& result) {
     showWaiting(false);
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     const ChatChannel kind = result.kind;
     const bool isOpen = _chattype == kind && (!isConversation(kind) || _targetid == result.target);
     if (result.action == ChatAction::Pushed) {
@@ -274,7 +274,7 @@ void chatLayer::sendMessage() {
     _privatebox->setText("");
     if (isBlank(text)) return;
     if (_chattype == ChatChannel::Alliance && dd.myUnion["unionid"] <= 0) {
-        return hud().onShowTips("\t" + langString("您当前尚未加入联盟"));
+        return tip("您当前尚未加入联盟");
     }
     if (isConversation(_chattype) && _targetid <= 0) return;
     if (!hasChannel()) return;

@@ -344,9 +344,9 @@ void chatFriends::answerInvitation(Id uid, int operation) {
 }
 
 void chatFriends::onDealFriendsBack(const FriendSettingResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     switch (result.operation) {
-        case FriendOperation::Invite: hud().onShowTips("\t" + langString("成功发送好友邀请"), TipStyle::Good); break;
+        case FriendOperation::Invite: tip("成功发送好友邀请", TipStyle::Good); break;
         case FriendOperation::Accept:
         case FriendOperation::Refuse:
             if (_index == FriendPage::Invitations) reloadInvitations();
@@ -396,7 +396,7 @@ void chatFriends::updateSearch() {
 }
 
 void chatFriends::onRecommendBack(const RecommendedFriends& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     setSysinfo(true, "以下为系统为您推荐的好友");
     _insearch = false;
     onUpdateSearch(result.rows);
@@ -413,14 +413,14 @@ void chatFriends::searchEditBoxEventHandle(EditBox& box, int event) {
 
 void chatFriends::searchPlayer() {
     const std::string name = _edit->text();
-    if (name.empty()) return hud().onShowTips("\t" + langString("输入的用户名不能为空"));
-    if (name == dd.myinfo.text("name")) return hud().onShowTips("\t" + langString("不能添加自己为好友"));
+    if (name.empty()) return tip("输入的用户名不能为空");
+    if (name == dd.myinfo.text("name")) return tip("不能添加自己为好友");
     _search = {name, 0, 0};
     cmd::searchFriendListByName(1, name);
 }
 
 void chatFriends::onSearchBack(const FoundPlayers& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     auto& found = _widget.child<ListView>("searchlist");
     const bool first = result.page <= 1;
     if (first) {

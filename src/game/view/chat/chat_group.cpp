@@ -207,7 +207,7 @@ void chatGroup::getGroupDetail() {
 
 // The whole list is loaded before the picker opens.
 void chatGroup::showGroupDetail(const GroupMembers& reply) {
-    if (!reply.code.ok()) return hud().onShowCodeTips(reply.code);
+    if (refuse(reply.code)) return;
     if (reply.kind != ListKind::Page || reply.group != _gid || _gid == 0) return;
     if (!_members) _members = memberTable();
     for (const ChatProfile& member : reply.rows) {
@@ -229,7 +229,7 @@ void chatGroup::showGroupDetail(const GroupMembers& reply) {
 }
 
 void chatGroup::onUpdateGroup(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     updateView();
     _parant.updateTag();
 }

@@ -118,12 +118,12 @@ void chatLayer::goMap(Widget& button, LinkKind kind, Long target) {
     if (target == 0) return;
     switch (kind) {
         case LinkKind::Cell:
-            if (dd.KSRoom != 0) return hud().onShowTips("\t" + langString("该地点不在跨服战场中"));
+            if (dd.KSRoom != 0) return tip("该地点不在跨服战场中");
             performWithDelay(
                 button, [this, &button, target] { jumpTo(button, int(target)); }, kLinkDelay);
             break;
         case LinkKind::RoomCell:
-            if (dd.KSRoom == 0) return hud().onShowTips("\t" + langString("该地点不在本服地图内"));
+            if (dd.KSRoom == 0) return tip("该地点不在本服地图内");
             performWithDelay(
                 button, [this, &button, target] { jumpTo(button, int(target)); }, kLinkDelay);
             break;

@@ -38,10 +38,6 @@ constexpr double kBarStep = 2;
 constexpr const char* kEmpty = "public/alpha.png";
 constexpr const char* kAnimation = "XZSJ_animation";
 
-void tip(const std::string& text, TipStyle style = TipStyle::Warning) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
-}
-
 ItemSlot& slotOf(Widget& cell) {
     return cell.child<ItemSlot>("slot");
 }
@@ -222,11 +218,11 @@ int crystalUpLayer::eligibleCount() const {
 }
 
 void crystalUpLayer::onSlotTap(int slot) {
-    if (slot != kTargetSlot && !crystalOf(target())) return tip(langString("请选择要升级晶体"));
+    if (slot != kTargetSlot && !crystalOf(target())) return tip("请选择要升级晶体");
     _crypos = slot;
     updates();
     if (eligibleCount() > 0) return openPop();
-    tip(langString("没有符合条件的晶体"));
+    tip("没有符合条件的晶体");
 }
 
 void crystalUpLayer::openPop() {
@@ -334,7 +330,7 @@ void crystalUpLayer::onSelectCry(Id cid) {
 }
 
 void crystalUpLayer::onPopSelect() {
-    if (_cryid == 0) return tip(langString("未选中晶体"));
+    if (_cryid == 0) return tip("未选中晶体");
     _selectcrys[std::size_t(_crypos - 1)] = _cryid;
     if (_crypos == kTargetSlot) {
         for (int slot = 0; slot < kFodderSlots; ++slot) _selectcrys[std::size_t(slot)] = 0;
@@ -355,23 +351,23 @@ void crystalUpLayer::selectTone(int tone) {
         child<CheckBox>(fmt::format("auto/checkbox{}", other)).setChecked(other == tone);
     }
     _selectTone = tone;
-    if (!crystalOf(target())) return tip(langString("请选择要升级晶体"));
-    if (colourOf(target()) < _selectTone) tip(langString("不能吞噬更高品质的晶体"));
+    if (!crystalOf(target())) return tip("请选择要升级晶体");
+    if (colourOf(target()) < _selectTone) tip("不能吞噬更高品质的晶体");
 }
 
 void crystalUpLayer::autoSelectByColor() {
-    if (!crystalOf(target())) return tip(langString("请选择要升级晶体"));
-    if (colourOf(target()) < _selectTone) return tip(langString("不能吞噬更高品质的晶体"));
+    if (!crystalOf(target())) return tip("请选择要升级晶体");
+    if (colourOf(target()) < _selectTone) return tip("不能吞噬更高品质的晶体");
     const auto picked = autoSelect(dd, dd.myCrystals, target(), _selectTone);
     std::copy(picked.begin(), picked.end(), _selectcrys.begin());
     updateInfo();
-    if (_selectcrys[0] == 0) tip(langString("没有符合条件的晶体"));
+    if (_selectcrys[0] == 0) tip("没有符合条件的晶体");
 }
 
 void crystalUpLayer::toUp() {
-    if (target() == 0) return tip(langString("请添加需要升级的晶体"));
+    if (target() == 0) return tip("请添加需要升级的晶体");
     if (std::all_of(_selectcrys.begin(), _selectcrys.begin() + kFodderSlots, [](Id cid) { return cid == 0; })) {
-        return tip(langString("请添加需要被吞噬的晶体"));
+        return tip("请添加需要被吞噬的晶体");
     }
     _oldLevel = getCrystalLevel(target());
     std::array<Id, kFodderSlots> fodder{};
@@ -412,7 +408,7 @@ void crystalUpLayer::checkSpine() {
 }
 
 void crystalUpLayer::onCrystalUpgrade(Code code) {
-    if (!code.ok()) return tip(errorCode(code));
+    if (!code.ok()) return tipText(errorCode(code));
     playSound(kFedSound);
     playAnimation();
 }
@@ -485,7 +481,7 @@ void crystalUpLayer::actionEnd() {
     _expUp = true;
     updates();
     playSound(kDoneSound);
-    tip(langString("融合成功"), TipStyle::Good);
+    tip("融合成功", TipStyle::Good);
 }
 
 }  // namespace qelt

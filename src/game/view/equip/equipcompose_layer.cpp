@@ -42,10 +42,6 @@ constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr Color kTooDear{255, 0, 0};
 constexpr const char* kEmpty = "public/alpha.png";
 
-void tip(const std::string& text) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text);
-}
-
 std::string alloyLine(int level, Count held) {
     return fmt::format("LV.{}  {}", level, held);
 }
@@ -369,9 +365,9 @@ void equipcomposeLayer::okEvent() {
     const Entry& entry = entries()[std::size_t(_index - 1)];
     if (const auto refusal = checkFusion(entry.tool, entry.count, entry.money, dd.silver())) {
         switch (*refusal) {
-            case FusionRefusal::CannotFuse: return tip(langString("该物品不可融合"));
-            case FusionRefusal::TooFew: return tip(langString("材料不足！"));
-            case FusionRefusal::NoSilver: return tip(langString("银币不足！"));
+            case FusionRefusal::CannotFuse: return tip("该物品不可融合");
+            case FusionRefusal::TooFew: return tip("材料不足！");
+            case FusionRefusal::NoSilver: return tip("银币不足！");
         }
     }
     qz.net->rpc(gemComposeRequest(entry.tool), Mask::Clear);

@@ -36,10 +36,6 @@ constexpr float kNudge = 30, kNudgeSeconds = 0.3F;
 constexpr Color kTooDear{255, 0, 0};
 constexpr const char* kEmpty = "public/alpha.png";
 
-void tip(const std::string& text) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text);
-}
-
 std::string itemName(Id item) {
     return getGiftsTips(GiftKind::Item, int(item), 1).name;
 }
@@ -287,14 +283,14 @@ void equipgemLayer::gemOn() {
 
 // The server checks the silver and the count.
 void equipgemLayer::onGemOn(Id gem) {
-    if (!hasPiece()) return tip(langString("请先选择需要镶嵌的装备"));
+    if (!hasPiece()) return tip("请先选择需要镶嵌的装备");
     const ConstTableRow arm = dd.myArms.row(_equipIndex);
     const ArmRow* kind = dd.cfgArms.find(arm["aid"]);
     const GemRow* row = dd.cfgGems.find(gem);
     if (!kind || !row) return;
     const Inlay inlay = checkInlay(dd, gemsOf(arm), kind->hole, *row);
-    if (inlay.refusal == InlayRefusal::SameKind) return tip(langString("已镶嵌同属性合金"));
-    if (inlay.refusal == InlayRefusal::NoHole) return tip(langString("没有多余的镶嵌孔"));
+    if (inlay.refusal == InlayRefusal::SameKind) return tip("已镶嵌同属性合金");
+    if (inlay.refusal == InlayRefusal::NoHole) return tip("没有多余的镶嵌孔");
     qz.net->rpc(setGemRequest(GemAction::Inlay, arm["tid"], inlay.hole, gem), Mask::Clear);
 }
 

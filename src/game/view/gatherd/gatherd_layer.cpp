@@ -156,7 +156,7 @@ void gatherdLayer::showRow(Widget& row, QueueType section, Id kind) const {
 void gatherdLayer::openPop(QueueType section, Id kind) {
     playSound(kRowSound);
     const Count most = countInCity(myForces(), section, kind);
-    if (section == queue::Training && most <= 0) return hud().onShowTips("\t" + langString("没有可以解散的士兵"));
+    if (section == queue::Training && most <= 0) return tip("没有可以解散的士兵");
 
     _type = section;
     _soliderid = kind;
@@ -180,7 +180,7 @@ void gatherdLayer::closePop() {
 }
 
 void gatherdLayer::onSureDismis() {
-    if (_solidernum <= 0) return hud().onShowTips("\t" + langString("数量不能为0"));
+    if (_solidernum <= 0) return tip("数量不能为0");
     closePop();
     const Message order = orderRequest(_type, TroopAction::Dismiss, _soliderid, _solidernum);
     hud().onShowSure({.title = langString("是否确认要解散"),
@@ -190,7 +190,7 @@ void gatherdLayer::onSureDismis() {
 }
 
 void gatherdLayer::onArmyAction(const TroopActionResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     updates();
     closePop();
     playSound(kDismissedSound);

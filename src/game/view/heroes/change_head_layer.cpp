@@ -98,13 +98,13 @@ void changeHeadLayer::onSelect(Widget& cell) {
 
 void changeHeadLayer::change() {
     if (_selectid == 0) return;
-    if (dd.myinfo["face"] == _selectid) return hud().onShowTips("\t" + langString("正在使用该头像"));
+    if (dd.myinfo["face"] == _selectid) return tip("正在使用该头像");
     qz.net->rpc(changeFaceRequest(_selectid), Mask::Clear);
 }
 
 void changeHeadLayer::onChangeHead(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
-    hud().onShowTips("\t" + langString("更换成功"), TipStyle::Good);
+    if (refuse(code)) return;
+    tip("更换成功", TipStyle::Good);
     close();
 }
 

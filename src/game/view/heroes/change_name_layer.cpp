@@ -80,7 +80,7 @@ void changeNameLayer::onInitTool(int item) {
 
 void changeNameLayer::change() {
     const std::string name = child<EditBox>("name").text();
-    if (name.empty() || name == _oldname) return hud().onShowTips("\t" + langString(hintOf(_type)));
+    if (name.empty() || name == _oldname) return tip(hintOf(_type));
     if (child("gold").isVisible() && Count(child("gold").tag()) > dd.gold()) {
         return hud().onShowCodeTips(Code(Code::kNotEnoughGold));
     }
@@ -88,10 +88,10 @@ void changeNameLayer::change() {
 }
 
 void changeNameLayer::onChangeNameEvent(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     close();
     playSound(kSpendSound);
-    hud().onShowTips("\t" + langString("更改成功"), TipStyle::Good);
+    tip("更改成功", TipStyle::Good);
 }
 
 }  // namespace qelt

@@ -320,7 +320,7 @@ void heroskillLayer::onSave() {
 }
 
 void heroskillLayer::onHeroSkillAction(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     closePop();
     updateView();
 }

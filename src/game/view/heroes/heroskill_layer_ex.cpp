@@ -159,7 +159,7 @@ void heroskillLayerEx::heroSkillAction(int type, std::int64_t hid, int count) {
 }
 
 void heroskillLayerEx::onHeroSkillAction(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     setinfo();
     closePop();
     auto* college = pop.getShowing<WarCollegeView>(screen::warcollege);

@@ -171,7 +171,7 @@ void JailLayer::onCorpseButton(Long slot, int button) {
 }
 
 void JailLayer::onCorpseAction(const BuffZombieResult& r) {
-    if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+    if (refuse(r.code)) return;
     if (!_info) _info.emplace();
     (*_info)[r.zombie.slot] = r.zombie;
     showCorpses();

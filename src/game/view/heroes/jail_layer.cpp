@@ -106,23 +106,23 @@ void JailLayer::onInit() {
 bool JailLayer::onBefore() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kTag, Qmv_GetPrisonLists, [this](const Prisoners& r) {
-        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        if (refuse(r.code)) return;
         _prison.emplace();
         for (std::size_t i = 0; i < r.rows.size(); ++i) (*_prison)[int(i + 1)] = r.rows[i];
         showPrisons();
     }));
     whileOpen(net.registerEvent(kTag, Qmv_PrisonOpenSlot, [this](Code code) {
-        if (!code.ok()) return hud().onShowCodeTips(code);
+        if (refuse(code)) return;
         showPrisons();
     }));
     whileOpen(net.registerEvent(kTag, Qmv_PrisonAction, [this](const PrisonActionResult& r) { onPrisonAction(r); }));
     whileOpen(net.registerEvent(kTag, Qmb_GetBuffZombieLists, [this](const BuffZombieList& r) {
-        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        if (refuse(r.code)) return;
         _info = r.slots;
         showCorpses();
     }));
     whileOpen(net.registerEvent(kTag, Qmb_BuffZombieOpenSlot, [this](const BuffZombieSlots& r) {
-        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        if (refuse(r.code)) return;
         child("corpses").removeAllChildren();
         showCorpses();
     }));
@@ -245,24 +245,23 @@ void JailLayer::act(PrisonAction action, int slot) {
     if (found == _prison->end()) return;
     const Prisoner& p = found->second;
     const Seconds now = getServerTime();
-    const auto refuse = [](const char* tip) { hud().onShowTips("\t" + langString(tip)); };
     switch (action) {
         case PrisonAction::Whip:
         case PrisonAction::Shock:
-            if (p.freezeCD > now) return refuse("这名俘虏太虚弱了，无法承受刑罚");
+            if (p.freezeCD > now) return tip("这名俘虏太虚弱了，无法承受刑罚");
             break;
         case PrisonAction::Release:
-            if (p.actionCD > now) return refuse("俘虏的虚弱时间结束前，无法释放");
+            if (p.actionCD > now) return tip("俘虏的虚弱时间结束前，无法释放");
             break;
         case PrisonAction::Execute:
-            if (p.executeTime > now) return refuse("处决倒计时结束前，无法处决俘虏");
+            if (p.executeTime > now) return tip("处决倒计时结束前，无法处决俘虏");
             break;
     }
     qz.net->rpc(prisonActionRequest(action, p.playerUid, p.herohid), Mask::Clear);
 }
 
 void JailLayer::onPrisonAction(const PrisonActionResult& r) {
-    if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+    if (refuse(r.code)) return;
     if (!_prison) return;
     for (auto it = _prison->begin(); it != _prison->end(); ++it) {
         if (it->second.playerUid != r.playerUid || it->second.herohid != r.hid) continue;

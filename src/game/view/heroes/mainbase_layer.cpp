@@ -142,7 +142,7 @@ void mainbaseLayer::openOffice(int office, bool sound) {
     if (sound) playSound(kClickSound);
     const int opensAt = office == kOffices[0].type ? kOffices[0].opensAt : kOffices[1].opensAt;
     if (dd.myinfo["level"] < opensAt) {
-        return hud().onShowTips("\t" + langString("司令部等级达{0}级开放", opensAt));
+        return tip("司令部等级达{0}级开放", {opensAt});
     }
     pop.onShowPopDialog(screen::selectHero, office);
 }

@@ -123,7 +123,7 @@ void selectHeroLayer::onSetHeroPosition(const HeroOfficeResult& result) {
     }
     if (_lastAct == 1 && (result.hid != _appointed || result.office != HeroOffice(_type))) return;
     close();
-    hud().onShowTips("\t" + langString(_lastAct == 0 ? "卸任成功" : "任命成功"), TipStyle::Good);
+    tip(_lastAct == 0 ? "卸任成功" : "任命成功", TipStyle::Good);
 }
 
 }  // namespace qelt

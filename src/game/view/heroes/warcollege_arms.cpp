@@ -91,11 +91,11 @@ void warcollegeLayer::wearOrTakeOff() {
 }
 
 void warcollegeLayer::onArmSet(const SetEquipResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     closePop();
     updates(_selectIndex);
     playSound(result.tid == 0 ? kTakeOffSound : kWearSound);
-    hud().onShowTips("\t" + langString(result.tid == 0 ? "卸下成功" : "穿戴成功"), TipStyle::Good);
+    tip(result.tid == 0 ? "卸下成功" : "穿戴成功", TipStyle::Good);
 }
 
 }  // namespace qelt

@@ -244,7 +244,7 @@ void warcollegeLayer::requestUseMessage(int item, Count count) {
 }
 
 void warcollegeLayer::onPropUse(const PropResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (result.item != _toolId) return;
     const auto hero = selectedHero();
     if (!hero) return;
@@ -252,7 +252,7 @@ void warcollegeLayer::onPropUse(const PropResult& result) {
         playSound(kLevelUpSound);
         playAnimation(_selectIndex);
     } else {
-        hud().onShowTips("\t" + langString("道具使用成功 ！"), TipStyle::Good);
+        tip("道具使用成功 ！", TipStyle::Good);
     }
     updates(_selectIndex);
     showProgressStep(hero, _oldLevel);
@@ -261,7 +261,7 @@ void warcollegeLayer::onPropUse(const PropResult& result) {
 }
 
 void warcollegeLayer::onAddHp(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     updatePop3();
     setHeroHp();
 }

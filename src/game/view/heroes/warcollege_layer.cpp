@@ -99,7 +99,7 @@ void warcollegeLayer::onStart() {
     whileOpen(net.registerEvent(kItemTag, Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
     whileOpen(net.registerEvent(kHeroTag, Qmb_hero_GeneralAddHP, [this](Code code) { onAddHp(code); }));
     whileOpen(net.registerEvent(kHeroTag, Qmv_GeneralReborn, [this](const RebornHero& r) {
-        if (!r.code.ok()) return hud().onShowCodeTips(r.code);
+        if (refuse(r.code)) return;
         updates(_selectIndex);
     }));
     updates(_selectIndex);
@@ -286,9 +286,9 @@ void warcollegeLayer::onArmSlot(int slot) {
     const auto hero = selectedHero();
     if (!hero) return;
     if (getBuildLevel(building::Headquarters) < kArmsFromHeadquarters) {
-        return hud().onShowTips("\t" + langString("司令部等级达{0}级开放", kArmsFromHeadquarters));
+        return tip("司令部等级达{0}级开放", {kArmsFromHeadquarters});
     }
-    if (!haveArmCanbe(slot, hero)) return hud().onShowTips("\t" + langString("没有可用装备"));
+    if (!haveArmCanbe(slot, hero)) return tip("没有可用装备");
     showPopByType(slot);
 }
 

@@ -98,7 +98,7 @@ void mailLayer::BtnDeleteEvent() {
         const bool unclaimed = std::ranges::any_of(
             *rows, [](const NoticeRow& row) { return row.selected2 && row.awardTime == ReportRow::kAwardWaiting; });
         if (_type == MailTab::Notices && unclaimed) {
-            return hud().onShowTips("\t" + langString("有通知中包含未领取奖励，无法删除"));
+            return tip("有通知中包含未领取奖励，无法删除");
         }
         qz.net->rpc(deleteReportsRequest(tickedIds(*rows)), Mask::Clear);
         return clearRepSelect();
@@ -259,7 +259,7 @@ void mailLayer::openShare(std::size_t index) {
             if (shared.value_or(0) == 0) return;
             // A cell of a cross-server room is negative; it can only be shown from that room, and the other way round.
             if ((*shared < 0) != (dd.KSRoom != 0)) {
-                return hud().onShowTips("\t" + langString("这个位置不在当前的地图上"));
+                return tip("这个位置不在当前的地图上");
             }
             const int cell = int(*shared < 0 ? -*shared : *shared);
             if (!isCurrentScene(SceneKind::World)) return yunClose(SceneKind::World, {.cell = cell});

@@ -103,7 +103,7 @@ void mailLayer::updateRepAction(const std::optional<ReportActionResult>& result)
                     setRpRead(n + 1);
                 } else {
                     if (before == ReportState::Collected) {
-                        hud().onShowTips("\t" + langString("取消收藏成功"), TipStyle::Good);
+                        tip("取消收藏成功", TipStyle::Good);
                     }
                     setRpRead(n + 1);
                     if (item) item->child<CheckBox>("iscollect2/iscollect").setChecked(false);

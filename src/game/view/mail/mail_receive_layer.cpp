@@ -18,10 +18,6 @@ namespace {
 
 constexpr int kTag = 1, kTranslationTag = 4;
 
-void tip(std::string_view source) {
-    hud().onShowTips("\t" + langString(source));
-}
-
 std::string bracketed(const std::string& tag) {
     return tag.empty() ? "" : "[" + tag + "]";
 }

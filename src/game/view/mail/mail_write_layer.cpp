@@ -16,10 +16,6 @@ namespace {
 
 constexpr int kTitleTag = 110001, kNameTag = 110002, kBodyTag = 110003;
 
-void tip(std::string_view source) {
-    hud().onShowTips("\t" + langString(source));
-}
-
 }  // namespace
 
 void mailWriteLayer::onCreate() {

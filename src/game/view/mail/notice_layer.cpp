@@ -146,7 +146,7 @@ void noticeLayer::step(int by) {
     if (!box) return;
     const std::size_t count = box->notices().size();
     if ((by > 0 && _index >= count) || (by < 0 && _index <= 1)) {
-        return hud().onShowTips("\t" + langString("没有邮件了"));
+        return tip("没有邮件了");
     }
     onInit(_index + std::size_t(by), count);
 }
@@ -156,7 +156,7 @@ void noticeLayer::deleteEvent() {
     const ReportRow* notice = shown();
     if (!notice) return;
     if (notice->awardTime == ReportRow::kAwardWaiting) {
-        return hud().onShowTips("\t" + langString("有通知中包含未领取奖励，无法删除"));
+        return tip("有通知中包含未领取奖励，无法删除");
     }
     qz.net->rpc(deleteReportsRequest({notice->id}), Mask::Clear);
     close();
@@ -166,7 +166,7 @@ void noticeLayer::getAward() {
     const ReportRow* notice = shown();
     if (!notice) return;
     if (notice->awardTime != ReportRow::kAwardWaiting) {
-        return hud().onShowTips("\t" + langString("不包含奖励，或者已被领取！"));
+        return tip("不包含奖励，或者已被领取！");
     }
     qz.net->rpc(reportBonusRequest(notice->id), Mask::Clear);
 }

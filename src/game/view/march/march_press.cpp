@@ -41,7 +41,7 @@ void send(const std::optional<Message>& march, const MarchTarget& target) {
     qz.net->rpc(*march, Mask::Clear);
     if (target.kind != MarchKind::AttackNpc && target.kind != MarchKind::RallyNpc) return;
     const NpcRow* npc = dd.cfgNpc.find(target.npcid);
-    hud().onShowTips("\t" + langString("行动力减{0}", npc ? npc->propquantity : kUsualActionPoints), TipStyle::Good);
+    tip("行动力减{0}", {npc ? npc->propquantity : kUsualActionPoints}, TipStyle::Good);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void chuZhen::listen() {
 // the screen back while this screen stays.
 bool chuZhen::refuse(std::optional<std::string_view> refusal) {
     if (!refusal) return false;
-    hud().onShowTips("\t" + langString(*refusal));
+    tip(*refusal);
     guide().GuideCheck();
     return true;
 }
@@ -148,7 +148,7 @@ void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
     showFigures();
     if (room.capacity != 0) return;
     child<Button>("btns/go").setActive(false);
-    hud().onShowTips("\t" + langString("对方尚未建造") + langString(dd.cfgBuilding[building::Embassy].name));
+    tipText(langString("对方尚未建造") + langString(dd.cfgBuilding[building::Embassy].name));
 }
 
 void chuZhen::onchulimit(const DistrictCoreDetail& core) {
@@ -159,7 +159,7 @@ void chuZhen::onchulimit(const DistrictCoreDetail& core) {
 
 void chuZhen::onPropUse(const PropResult& result) {
     if (!result.code.ok() || dd.cfgProp[result.item].showtype != kTroopCapItems) return;
-    hud().onShowTips("\t" + langString("部队上限提高了"), TipStyle::Good);
+    tip("部队上限提高了", TipStyle::Good);
     showFigures();
 }
 

@@ -47,10 +47,6 @@ const Network& networkOf(SocialKind kind) {
     }
 }
 
-void tip(std::string_view text, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(text), style);
-}
-
 bool hasSocialId(const char* key) {
     return preferences().getString(key).size() == kSocialIdLength;
 }

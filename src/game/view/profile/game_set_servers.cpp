@@ -26,10 +26,6 @@ void showServerName(Widget& place, const AnswerPairs& server) {
     place.show("Image_126", server.integer("isFirst") == 1);
 }
 
-void tip(std::string_view text, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(text), style);
-}
-
 }  // namespace
 
 void gameSetLayer::showServer() {

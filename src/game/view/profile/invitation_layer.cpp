@@ -24,10 +24,6 @@ constexpr int kTiers = 8;
 constexpr float kStripSeconds = 0.1F;
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 
-void tip(std::string_view text, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(text), style);
-}
-
 }  // namespace
 
 bool InvitationLayer::onShowInvitation() {

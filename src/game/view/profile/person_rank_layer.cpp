@@ -261,7 +261,7 @@ void personRankLayer::getRankData() {
         case View::RoomAlliances:
             if (dd.KFRoomInfo.empty()) {
                 showWaiting(false);
-                return tip(langString("活动尚未开始"));
+                return tip("活动尚未开始");
             }
             return qz.net->postMessage(roomRankingRequest(RoomRanking(int(state)), lastID));
         case View::Main: return;
@@ -288,7 +288,7 @@ void personRankLayer::backGetRankUser(const RankPage& page) {
     freshMyRank();
     if (page.rows.empty()) {
         showWaiting(false);
-        if (searchMode == 1) tip(langString("搜索不到玩家"));
+        if (searchMode == 1) tip("搜索不到玩家");
         return;
     }
     for (const RankPage::Row& row : page.rows) {
@@ -436,14 +436,14 @@ void personRankLayer::onMyRank() {
     if (playerView()) {
         pop.onShowPopDialog(screen::powerInfo, ProfileTab::Overview);
     } else if (dd.myUnion["unionid"] <= 0) {
-        tip(langString("您尚未加入联盟"));
+        tip("您尚未加入联盟");
     } else {
         pop.onShowPopDialog(screen::unionInfo, dd.myUnion.text("unionflag"));
     }
 }
 
 void personRankLayer::onSearch() {
-    if (searchText.empty()) return tip(langString("输入的名称不能为空"));
+    if (searchText.empty()) return tip("输入的名称不能为空");
     qz.net->rpc(rankSearchRequest(rankingOf(state), searchText), Mask::Clear);
     searchMode = 1;
     freshView();
@@ -466,10 +466,6 @@ void personRankLayer::showWaiting(bool shown) {
 
 bool personRankLayer::waiting() const {
     return child("waiting").isVisible();
-}
-
-void personRankLayer::tip(std::string_view text) {
-    hud().onShowTips("\t" + std::string(text));
 }
 
 }  // namespace qelt

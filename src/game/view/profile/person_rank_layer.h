@@ -84,7 +84,6 @@ private:
     void checkUpdate();
     void showWaiting(bool shown);
     bool waiting() const;
-    void tip(std::string_view text);
 
     int type = 1;
     View state = View::Main;

@@ -238,7 +238,7 @@ void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
     row.setText("name", langString(buff.name));
     row.setText("info", langString(buff.disc));
     const auto use = [showtype = buff.showtype] {
-        if (showtype == 0) return hud().onShowTips("\t" + langString("暂未开放"));
+        if (showtype == 0) return tip("暂未开放");
         hud().onShowMulTools({.showtype = showtype, .closeAfterUse = true});
     };
     row.onTap("go", use);

@@ -24,7 +24,7 @@ constexpr int kTag = 5, kFriendListTag = 10;
 constexpr Long kLowestInviter = 3;
 
 void showTip(std::string_view text, TipStyle style = TipStyle::Good) {
-    hud().onShowTips("\t" + langString(text), style);
+    tip(text, style);
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void uinfolayer::onJoin() {
     if (!_filled) return;
     if (hasUnion) {
         if (dd.myUnion["unionofficial"] < kLowestInviter) {
-            return hud().onShowTips("\t" + langString("您没有邀请的权限"));
+            return tip("您没有邀请的权限");
         }
         return cmd::iviteToGroup(name);
     }

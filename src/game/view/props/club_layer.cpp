@@ -86,7 +86,7 @@ void clubLayer::placeEntries() {
 
 void clubLayer::onWheel(bool holiday) {
     if (dd.myinfo["level"] < kWheelLevel) {
-        return hud().onShowTips("\t" + langString("司令部等级达{0}级开放", kWheelLevel));
+        return tip("司令部等级达{0}级开放", {kWheelLevel});
     }
     pop.onShowPopDialog(screen::lotterypaid, holiday ? Wheel::Holiday : Wheel::Normal);
 }

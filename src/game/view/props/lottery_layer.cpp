@@ -238,7 +238,7 @@ void lotteryLayer::SendMessage(Count stake) {
 void lotteryLayer::MessageListener(const SlotMachineResult& result) {
     if (result.code == kTooFewChips) {
         isRolling = false;
-        return hud().onShowTips("\t" + langString("筹码不足"));
+        return tip("筹码不足");
     }
     if (!result.code.ok()) {
         isRolling = false;

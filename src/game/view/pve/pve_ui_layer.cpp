@@ -271,8 +271,8 @@ void pveUILayer::onBattle() {
 
 void pveUILayer::goBattle() {
     foldTips();
-    if (_hid <= 0) return hud().onShowTips("\t" + langString("请选择出战英雄"));
-    if (dd.heros.findRow("hid", _hid)["status"] != 0) return hud().onShowTips("\t" + langString("请选择空闲英雄"));
+    if (_hid <= 0) return tip("请选择出战英雄");
+    if (dd.heros.findRow("hid", _hid)["status"] != 0) return tip("请选择空闲英雄");
     qz.net->rpc(cityZombieFightRequest(_id, _hid), Mask::Clear);
 }
 
@@ -294,7 +294,7 @@ void pveUILayer::onFreshCityZombie(Code code) {
 
 void pveUILayer::onGetCityZombie(const ZombieFight& fight) {
     if (fight.code == kTooWeak) return showTooWeak();
-    if (!fight.code.ok()) return hud().onShowCodeTips(fight.code);
+    if (refuse(fight.code)) return;
     _info = fight;
     dd.cityZombieCD = fight.coolDownEnd;
     if (const TableRow hero = dd.heros.findRow("hid", fight.hid)) {

@@ -315,7 +315,7 @@ void fightRepLayer::deleteReport() {
 void fightRepLayer::openCompare() {
     if (!_info) return;
     if (!_info->compare) {
-        hud().onShowTips("\t" + langString("此次战斗不能对比"));
+        tip("此次战斗不能对比");
         return;
     }
     if (_compare) return;

@@ -106,7 +106,7 @@ void scoutRepLayer::onEnd() {
 
 void scoutRepLayer::onGetScoutInfo(const ScoutReport& result) {
     if (!isOpen()) return;
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _info = result;
     showInfo();
 }

@@ -78,9 +78,9 @@ void onlineRewardLayer::addOnItem(int pack) {
 }
 
 void onlineRewardLayer::onGetReward(const OnlinePackResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     const int claimed = result.pack - 1 < 1 ? kLastPack - 1 : int(result.pack) - 1;
-    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    tip("成功领取奖励 ！", TipStyle::Good);
     Widget* row = child("online/list1").findChild<Widget>(Tag(claimed));
     if (!row) return updateList2();
     Node& stamp = row->child("collected");

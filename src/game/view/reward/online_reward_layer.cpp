@@ -235,7 +235,7 @@ void onlineRewardLayer::showAction() {
 // The goals
 
 void onlineRewardLayer::onDaytaskGetlist(const DailyGoals& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _haveList = true;
     _pushed = false;
     _daytasks = result.goals;
@@ -246,9 +246,9 @@ void onlineRewardLayer::onDaytaskGetlist(const DailyGoals& result) {
 }
 
 void onlineRewardLayer::onDaytaskGetReward(const DailyReward& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _haveCount = int(result.boxesTaken);
-    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    tip("成功领取奖励 ！", TipStyle::Good);
     if (result.kind == 0) {
         closeOverlay("pop2");
         updateDaytask();
@@ -269,11 +269,11 @@ void onlineRewardLayer::onDaytaskGetReward(const DailyReward& result) {
 }
 
 void onlineRewardLayer::onDaytaskGetNext(const GoldBoxResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     closeOverlay("pop3");
     updateDaytask();
     updatePageView();
-    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    tip("成功领取奖励 ！", TipStyle::Good);
 }
 
 // The push carries no progress: the goals are drawn again as they stand.

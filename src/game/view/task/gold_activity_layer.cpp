@@ -433,12 +433,12 @@ void goldActivityLayer::getTaskGold(int row) {
 }
 
 void goldActivityLayer::onGetTaskGold(const GoldTaskResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (_state == View::Main)
         showMainArea();
     else
         updatePop(_taskrow);
-    hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+    tip("成功领取奖励 ！", TipStyle::Good);
 }
 
 void goldActivityLayer::notify_SNTaskGold() {

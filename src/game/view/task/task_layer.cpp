@@ -151,7 +151,7 @@ void taskLayer::clientToServer(int slot) {
 }
 
 void taskLayer::onGetTaskInfo(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     getData();
     if (auto* detail = pop.getShowing<taskInfoLayer>(screen::taskInfo)) detail->initMethods();
 }

@@ -162,7 +162,7 @@ void openAllianceLink(const TaskLink& link) {
     }
     if (dd.myUnion["unionid"] <= 0) {
         pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
-        hud().onShowTips("\t" + langString("请先加入联盟 ！"));
+        tip("请先加入联盟 ！");
         return;
     }
     if (link.param1 != 1) return;

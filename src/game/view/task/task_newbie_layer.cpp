@@ -129,9 +129,7 @@ void TaskNewbieLayer::onPay() {
     if (!isOpen() || !row) return;
     switch (timed_task::claimOf(row->triggertype, reached(*row), dd.myinfo["TaskNewbieTime"], getServerTime())) {
         case timed_task::Claim::Send: qz.net->rpc(request(kClaim), Mask::Clear); break;
-        case timed_task::Claim::TimedOut:
-            if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString("超时"));
-            break;
+        case timed_task::Claim::TimedOut: tip("超时"); break;
         case timed_task::Claim::Close: break;
         case timed_task::Claim::Nothing: return;
     }

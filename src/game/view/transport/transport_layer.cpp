@@ -214,12 +214,12 @@ void transportLayer::reset() {
 void transportLayer::onGo() {
     Count sent = 0;
     for (const Count amount : _ress) sent += amount;
-    if (sent <= 0) return hud().onShowTips("\t" + langString("请选择要运输的资源"));
+    if (sent <= 0) return tip("请选择要运输的资源");
     qz.net->rpc(transportRequest(_params.touid, _ress), Mask::Clear);
 }
 
 void transportLayer::onResourceTransport(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     close();
 }
 

@@ -146,7 +146,7 @@ void ChristmasTreeLayer::onJuan() {
 void ChristmasTreeLayer::onAllyXmasTreeAction(const XmasTree& result) {
     if (!result.code.ok()) return;
     _info = result;
-    if (result.type == TreeAction::Donate) hud().onShowTips("\t" + langString("圣诞快乐"), TipStyle::Good);
+    if (result.type == TreeAction::Donate) tip("圣诞快乐", TipStyle::Good);
     showList();
 }
 

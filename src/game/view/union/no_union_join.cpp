@@ -23,10 +23,6 @@ namespace {
 constexpr int kRowSound = 109;
 constexpr Tag kRefuse = 10000, kWithdraw = 10001;
 
-void tip(std::string_view source, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(source), style);
-}
-
 void codeTip(Code code) {
     if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
 }
@@ -224,7 +220,7 @@ void noUnionLayer::backInvitationAction(const InvitationResult& result) {
     if (!result.code.ok()) return;
     if (result.action == UnionAnswer::Accept) {
         const std::string name = inviteUnionKey < joinUnionList.size() ? joinUnionList[inviteUnionKey].name : "";
-        hud().onShowTips("\t" + langString("接受邀请，成功加入联盟") + "-" + name, TipStyle::Good);
+        tipText(langString("接受邀请，成功加入联盟") + "-" + name, TipStyle::Good);
         joinUnionList.clear();
         returnBack();
         pop.onShowPopDialog(screen::union_, UnionTab::Home);

@@ -30,10 +30,6 @@ constexpr std::size_t kTagBytes = 3;
 constexpr Id kHeadquarters = 1;
 constexpr Code kTaken = 3;
 
-void tip(std::string_view source, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(source), style);
-}
-
 std::string languageName(Long position) {
     const std::string_view name = position >= 1 ? languageArr(position - 1) : std::string_view{};
     return name.empty() ? std::string() : findLangString(name);
@@ -359,7 +355,7 @@ void noUnionLayer::createUnion() {
 }
 
 void noUnionLayer::backCreateAll(Code code) {
-    if (!code.ok()) return hud().onShowTips("\t" + langString("联盟创建失败") + ":" + errorCode(code));
+    if (!code.ok()) return tipText(langString("联盟创建失败") + ":" + errorCode(code));
     tip("联盟创建成功", TipStyle::Good);
     returnBack();
     pop.onShowPopDialog(screen::union_, UnionTab::Home);

@@ -121,8 +121,7 @@ void unionLayer::dealAction() {
 void unionLayer::showUnionBattlePannel() {
     const auto centre = dd.mybuilds.findRow("bid", kJointOperations);
     if (!centre) {
-        return hud().onShowTips("\t" + langString("请先建造{0}", langString(dd.cfgBuilding[kJointOperations].name)),
-                                TipStyle::Good);
+        return tip("请先建造{0}", {langString(dd.cfgBuilding[kJointOperations].name)}, TipStyle::Good);
     }
     const int pos = centre.as<int>("pos");
     onClose(true);
@@ -162,13 +161,12 @@ void unionLayer::updateGiftList() {
 }
 
 void unionLayer::onUnionGiftAction(const GiftBoxResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     updateGiftList();
     if (result.action != GiftBoxAction::Open) return;
     const auto box = dd.myUnionGifts.findRow("id", result.box);
     if (!box) return;  // nothing to tell of a box that is no longer known
-    hud().onShowTips("\t" + langString("领取成功,获得 {0} x{1},金币 x{2}", rewardName(box), box["count"], box["gold"]),
-                     TipStyle::Good);
+    tip("领取成功,获得 {0} x{1},金币 x{2}", {rewardName(box), box["count"], box["gold"]}, TipStyle::Good);
 }
 
 }  // namespace qelt

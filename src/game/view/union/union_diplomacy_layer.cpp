@@ -112,7 +112,7 @@ void unionDiplomacyLayer::checkUpdate() {
 // Every page of the ranking comes here; only those of the filter shown are kept.
 void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
     _spinner.spin(false);
-    if (!page.code.ok()) return hud().onShowCodeTips(page.code);
+    if (refuse(page.code)) return;
     _isLast = page.isLast;
     if (page.filter == _serach && !page.rows.empty()) {
         for (const UnionRankPage::Row& row : page.rows) {
@@ -124,7 +124,7 @@ void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
         }
     }
     if (!page.rows.empty()) return updatePage();
-    hud().onShowTips("\t" + langString("没有此外交关系的联盟"));
+    tip("没有此外交关系的联盟");
 }
 
 void unionDiplomacyLayer::updatePage() {
@@ -151,7 +151,7 @@ void unionDiplomacyLayer::updatePage() {
         list.scrollTo(before);
         list.scrollBy({0, kNudge}, kNudgeSeconds);
     }
-    if (_history.empty()) hud().onShowTips("\t" + langString("没有此外交关系的联盟"));
+    if (_history.empty()) tip("没有此外交关系的联盟");
 }
 
 void unionDiplomacyLayer::showRelation(Widget& row, UnionRelation relation) const {
@@ -174,9 +174,9 @@ void unionDiplomacyLayer::selectFilter(UnionRelation filter) {
 void unionDiplomacyLayer::rowTapped(std::size_t index) {
     if (index == 0 || index > _history.size()) return;
     const UnionRankPage::Row& row = _history[index - 1];
-    if (row.unionid == dd.myUnion["unionid"]) return hud().onShowTips("\t" + langString("自己的联盟无需设置外交！"));
+    if (row.unionid == dd.myUnion["unionid"]) return tip("自己的联盟无需设置外交！");
     if (dd.myUnion["unionofficial"] < kDiplomatRank) {
-        return hud().onShowTips("\t" + langString("您没有足够的联盟权限设置外交关系！"));
+        return tip("您没有足够的联盟权限设置外交关系！");
     }
     show("pop", true);
     show("mask", true);
@@ -206,11 +206,11 @@ void unionDiplomacyLayer::closePop() {
 }
 
 void unionDiplomacyLayer::updateRelation(const RelationResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (selKey == 0 || selKey > _history.size() || _history[selKey - 1].unionid != result.alliance) return;
     _history[selKey - 1].rels = result.relation;
     showRelation(child<ListView>("lists").item(selKey - 1), result.relation);
-    hud().onShowTips("\t" + langString("更改外交状态成功"), TipStyle::Good);
+    tip("更改外交状态成功", TipStyle::Good);
     closePop();
 }
 

@@ -259,7 +259,7 @@ void unionGiftLayer::cleanAll() {
 }
 
 void unionGiftLayer::onUnionGiftAction(const GiftBoxResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     onUpdateGiftList();
 }
 

@@ -124,14 +124,14 @@ void unionHelpLayer::updateBtmBtn() {
 }
 
 void unionHelpLayer::helpAll() {
-    if (dd.unionHelpList.empty()) return hud().onShowTips("\t" + langString("没有需要帮助的盟友"));
+    if (dd.unionHelpList.empty()) return tip("没有需要帮助的盟友");
     qz.net->rpc(helpAllRequest(), Mask::Clear);
 }
 
 void unionHelpLayer::backAllyHelpAction(const HelpAllResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     setText("point_text", getFormatMoney(dd.myUnion["unionpoint"]));
-    hud().onShowTips("\t" + langString("成功帮助盟友"), TipStyle::Good);
+    tip("成功帮助盟友", TipStyle::Good);
     if (result.pointsGained > 0) {
         hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, {360, float(qz.height) / 2});
     }

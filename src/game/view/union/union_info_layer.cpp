@@ -31,10 +31,6 @@ constexpr float kCardSeconds = 0.01F;
 constexpr float kToHome = 0.2F;
 constexpr Color kGreyLabel{116, 123, 125};
 
-void tip(std::string_view source, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(source), style);
-}
-
 void codeTip(Code code) {
     if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
 }

@@ -25,7 +25,7 @@ Long mine() {
 }
 
 void noRight() {
-    hud().onShowTips("\t" + langString("您没有足够的联盟权限！"));
+    tip("您没有足够的联盟权限！");
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void unionInnerRankLayer::getMemberInfo(Id uid) {
 }
 
 void unionInnerRankLayer::backGetAllyMemberBrief(const MemberCard& card) {
-    if (!card.code.ok()) return hud().onShowCodeTips(card.code);
+    if (refuse(card.code)) return;
     showUser(card.member);
     members[card.member.uid] = card.member;
 }
@@ -153,7 +153,7 @@ void unionInnerRankLayer::onCloseUser() {
 
 // A member whose brief this screen has not loaded has no rank to start from: some other screen acted on them.
 void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     const auto known = members.find(result.uid);
     if (known == members.end()) return;
     UnionMember& member = known->second;
@@ -165,7 +165,7 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
         if (selectUid == result.uid) onCloseUser();
         if (entry != infoList.end()) entry->del = true;
         if (row) row->removeFromParent();
-        hud().onShowTips("\t" + langString("该成员已被踢出联盟！"));
+        tip("该成员已被踢出联盟！");
         return;
     }
     const bool up = result.action == MemberAction::Promote;
@@ -173,9 +173,9 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
     if (entry != infoList.end()) entry->row.office = member.ulevel;
     if (row) row->setText("office", std::to_string(member.ulevel));
     if (up) {
-        hud().onShowTips("\t" + langString("该成员的官职已被提升一级！"), TipStyle::Good);
+        tip("该成员的官职已被提升一级！", TipStyle::Good);
     } else {
-        hud().onShowTips("\t" + langString("该成员的官职已被降低一级！"));
+        tip("该成员的官职已被降低一级！");
     }
     if (selectUid == result.uid) updateBtnLevel(mine(), member.ulevel, result.uid);
 }
@@ -184,7 +184,7 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
 void unionInnerRankLayer::onAllyLeaderChange(Code code) {
     if (!code.ok()) return;
     onCloseUser();
-    hud().onShowTips("\t" + langString("禅让成功"), TipStyle::Good);
+    tip("禅让成功", TipStyle::Good);
     rememberHandOver();
 }
 

@@ -25,7 +25,7 @@ Long myRank() {
 }
 
 void noRight() {
-    hud().onShowTips("\t" + langString("您没有足够的联盟权限！"));
+    tip("您没有足够的联盟权限！");
 }
 
 std::string rankName(Long rank) {
@@ -192,7 +192,7 @@ void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
         writeCount(from);
         updateUlevel(0, from, result.uid);
         if (onCard) onCloseUser();
-        hud().onShowTips("\t" + langString("该成员已被踢出联盟！"));
+        tip("该成员已被踢出联盟！");
         return freshMember(result.action, from, 0);
     }
     const bool up = result.action == MemberAction::Promote;
@@ -200,9 +200,9 @@ void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
     if (to < 1 || to > kRanks) return;
     updateUlevel(to, from, result.uid);
     if (up) {
-        hud().onShowTips("\t" + langString("该成员的官职已被提升一级！"), TipStyle::Good);
+        tip("该成员的官职已被提升一级！", TipStyle::Good);
     } else {
-        hud().onShowTips("\t" + langString("该成员的官职已被降低一级！"));
+        tip("该成员的官职已被降低一级！");
     }
     if (section(to).child("content").isVisible()) onShowULevel(to);
     if (onCard) updateBtnLevel(myRank(), to, result.uid);
@@ -225,7 +225,7 @@ void unionMemberLayer::freshMember(MemberAction action, Long from, Long to) {
 void unionMemberLayer::onAllyLeaderChange(Code code) {
     if (!code.ok()) return;
     if (!onReturn()) close();
-    hud().onShowTips("\t" + langString("禅让成功"), TipStyle::Good);
+    tip("禅让成功", TipStyle::Good);
     rememberHandOver();
 }
 

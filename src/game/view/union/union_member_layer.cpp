@@ -296,7 +296,7 @@ void unionMemberLayer::closeRights() {
 }
 
 void unionMemberLayer::mailAll() {
-    if (myRank() < kMailRank) return hud().onShowTips("\t" + langString("您的联盟权限不足"));
+    if (myRank() < kMailRank) return tip("您的联盟权限不足");
     pop.onShowPopDialog(screen::mailWrite, MailDraft{.uid = dd.myUnion["unionid"], .alliance = true});
 }
 

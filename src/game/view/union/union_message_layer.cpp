@@ -166,14 +166,14 @@ void umessageLayer::closeUMessage() {
 
 void umessageLayer::sendUnionMessage() {
     const std::string text = child<EditBox>("compose/input").text();
-    if (text.empty()) return hud().onShowTips("\t" + langString("留言内容不能为空"));
+    if (text.empty()) return tip("留言内容不能为空");
     qz.net->rpc(boardPostRequest(_unionid, text, _lastID), Mask::Clear);
     show("compose", false);
 }
 
 void umessageLayer::onSendAllyComment(Code code) {
     if (!code.ok()) return;
-    hud().onShowTips("\t" + langString("留言成功"), TipStyle::Good);
+    tip("留言成功", TipStyle::Good);
     showMessage(_unionid, _lastID, 0, 1);
 }
 

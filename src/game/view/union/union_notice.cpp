@@ -23,11 +23,11 @@ bool mayEdit() {
 }
 
 void rankTooLow() {
-    hud().onShowTips("\t" + langString("您的联盟权限不足"));
+    tip("您的联盟权限不足");
 }
 
 void good(std::string_view source) {
-    hud().onShowTips("\t" + langString(source), TipStyle::Good);
+    tip(source, TipStyle::Good);
 }
 
 }  // namespace
@@ -107,7 +107,7 @@ void unionLayer::adUnion() {
 }
 
 void unionLayer::onAllyAdvertise(const Advert& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _adinfo = {result.time, result.text};
     setText("adPanel/input", result.text);
     updateAD();

@@ -188,7 +188,7 @@ bool unionOptionLayer::onReturn() {
 
 void unionOptionLayer::showLeave() {
     if (myRank() >= kLeaderRank) {
-        hud().onShowTips("\t" + langString("盟主必须先定择继承人才能离开联盟"));
+        tip("盟主必须先定择继承人才能离开联盟");
         if (Screen* homeScreen = pop.getDialog(screen::union_)) {
             const auto toMembers = [] {
                 if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->selectMember();
@@ -242,7 +242,7 @@ void unionOptionLayer::backApplicationAction(const Applications& result) {
     switch (result.action) {
         case UnionAnswer::List:
             allApplyNum = result.total;
-            if (allApplyNum <= 0) return hud().onShowTips("\t" + langString("当前没有申请信息"));
+            if (allApplyNum <= 0) return tip("当前没有申请信息");
             applyList = result.rows;
             initApplyList();
             break;
@@ -251,9 +251,9 @@ void unionOptionLayer::backApplicationAction(const Applications& result) {
             if (applyKey < applyList.size()) applyList.erase(applyList.begin() + std::ptrdiff_t(applyKey));
             initApplyList();
             if (result.action == UnionAnswer::Accept) {
-                hud().onShowTips("\t" + langString("已同意该玩家入盟"), TipStyle::Good);
+                tip("已同意该玩家入盟", TipStyle::Good);
             } else {
-                hud().onShowTips("\t" + langString("已拒绝该玩家入盟"));
+                tip("已拒绝该玩家入盟");
             }
             break;
     }
@@ -273,7 +273,7 @@ void unionOptionLayer::initApplyList() {
         entry.child("agree").setTag(Tag(i));
         entry.child("refuse").setTag(Tag(i));
     }
-    if (applyList.empty()) hud().onShowTips("\t" + langString("当前没有申请和邀请信息"));
+    if (applyList.empty()) tip("当前没有申请和邀请信息");
 }
 
 void unionOptionLayer::answerApplication(std::size_t index, UnionAnswer answer) {

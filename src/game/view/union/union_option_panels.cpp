@@ -32,10 +32,6 @@ Long myRank() {
     return dd.myUnion["unionofficial"];
 }
 
-void tip(std::string_view source, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(source), style);
-}
-
 std::string languageName(Long position) {
     const std::string_view name = position >= 1 ? languageArr(position - 1) : std::string_view{};
     return name.empty() ? std::string() : findLangString(name);

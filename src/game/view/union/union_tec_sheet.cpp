@@ -57,7 +57,7 @@ void unionTecLayer::donateTec(int option) {
 }
 
 void unionTecLayer::onUpUnionTec(const Donation& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _cdtime = result.coolDownEnd;
     _offers = result.offers;
     if (!isSheetOpen()) {
@@ -69,8 +69,7 @@ void unionTecLayer::onUpUnionTec(const Donation& result) {
         const Node& bar = child("utecinfo/progress");
         const Vec2 at = bar.toScreen(bar.size().centre());
         hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, at);
-        hud().onShowTips("\t" + langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained),
-                         TipStyle::Good);
+        tipText(langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained), TipStyle::Good);
     }
     updateMainPage();
     updateTecInfo();
@@ -190,7 +189,7 @@ void unionTecLayer::tickCoolDown() {
 }
 
 void unionTecLayer::onDonationAttempt(int option) {
-    if (_level >= _maxlevel) return hud().onShowTips("\t" + langString("请升级主科技等级"));
+    if (_level >= _maxlevel) return tip("请升级主科技等级");
     if (donationBlocked(_cdtime, getServerTime())) return openBesure();
     donateTec(option);
 }
@@ -205,11 +204,11 @@ void unionTecLayer::closeBesure() {
 }
 
 void unionTecLayer::onResetTecCD(const TecCoolDown& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     closeBesure();
     donateTec(0);
     playSound(kSpendSound);
-    hud().onShowTips("\t" + langString("重置成功"), TipStyle::Good);
+    tip("重置成功", TipStyle::Good);
 }
 
 void unionTecLayer::openPop() {
@@ -236,10 +235,10 @@ void unionTecLayer::updatePop() {
 }
 
 void unionTecLayer::onActUnionTec(const TecActivation& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     closePop();
     donateTec(0);
-    hud().onShowTips("\t" + langString("激活成功"), TipStyle::Good);
+    tip("激活成功", TipStyle::Good);
 }
 
 void unionTecLayer::upgrade() {
@@ -249,7 +248,7 @@ void unionTecLayer::upgrade() {
 void unionTecLayer::onUpgradeUnionTec(Code code) {
     if (!code.ok()) return hud().onShowTips("\t" + errorCode(code));
     donateTec(0);
-    hud().onShowTips("\t" + langString("升级成功"), TipStyle::Good);
+    tip("升级成功", TipStyle::Good);
 }
 
 void unionTecLayer::onCloseTecInfo() {

@@ -212,9 +212,7 @@ void StrongholdInfoLayer::update() {
 void StrongholdInfoLayer::onJoin() {
     const auto centre = dd.mybuilds.findRow("bid", building::JointOperations);
     if (!centre) {
-        return hud().onShowTips(
-            "\t" + langString("请先建造{0}", {langString(dd.cfgBuilding[building::JointOperations].name)}),
-            TipStyle::Good);
+        return tip("请先建造{0}", {{langString(dd.cfgBuilding[building::JointOperations].name)}}, TipStyle::Good);
     }
     close();
     onShowBuildsList(centre.as<int>("pos"));

@@ -142,7 +142,6 @@ void StrongholdInfoShowLayer::update(bool building) {
 }
 
 void StrongholdInfoShowLayer::onJoin() {
-    const auto tip = [](const char* text) { hud().onShowTips("\t" + langString(text)); };
     if (dd.KFRoomInfo.empty()) return tip("活动尚未开始");
     const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
     const Seconds now = getServerTime();

@@ -143,7 +143,7 @@ void StrongholdInfoEx::onBuy(int pos) {
         const auto& rows = _info1.rows;
         if (pos < 1 || pos > int(rows.size()) ||
             rows[std::size_t(pos - 1)].cancount - rows[std::size_t(pos - 1)].havecount < 1) {
-            return hud().onShowTips("\t" + langString("可购买数量不足"));
+            return tip("可购买数量不足");
         }
         return qz.net->rpc(itemStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
     }
@@ -154,14 +154,14 @@ void StrongholdInfoEx::onItemStore(const StrongholdStoreInfo& store) {
     if (!store.code.ok()) return;
     _info1 = store;
     showListInfo();
-    if (store.operType == StoreOperation::Buy) hud().onShowTips("\t" + langString("购买成功"), TipStyle::Good);
+    if (store.operType == StoreOperation::Buy) tip("购买成功", TipStyle::Good);
 }
 
 void StrongholdInfoEx::onMineStore(const StrongholdStoreInfo& store) {
     if (!store.code.ok()) return;
     _info2 = store;
     if (store.operType != StoreOperation::Buy) return showListInfo();
-    hud().onShowTips("\t" + langString("购买成功"), TipStyle::Good);
+    tip("购买成功", TipStyle::Good);
     if (dd.worldLayer) {
         dd.worldLayer->setSceneCenterByGid(int(store.zypos) - 1, true);
         worldControl().showGid(store.zypos, false);

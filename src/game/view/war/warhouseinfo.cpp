@@ -37,10 +37,6 @@ constexpr float kOneRow = 296, kTwoRows = 579;
 constexpr int kSteps = 6;
 constexpr const char* kNextPicture = "public/img01_next.png";
 
-void tip(const std::string& source, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + langString(source), style);
-}
-
 Count soldiersOf(const WarMember& member) {
     constexpr std::size_t kShown = 22;  // the vehicles of steps 5 and 6 are left out
     Count total = 0;
@@ -141,7 +137,7 @@ bool warhouseinfo::leadsIt() const {
 }
 
 void warhouseinfo::geUnionWarInfoBack(const WarDetail& detail) {
-    if (!detail.code.ok()) return hud().onShowCodeTips(detail.code);
+    if (refuse(detail.code)) return;
     warInfoData = detail;
     initWarInfo();
 }
@@ -371,7 +367,7 @@ void warhouseinfo::unlock() {
 }
 
 void warhouseinfo::unlockUnionWarSiteBack(const WarSlotResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (!warInfoData || result.nLeaderID != _leader) return;
     if (openSlot(result.nSlot)) tip("新槽位开启!", TipStyle::Good);
 }

@@ -79,7 +79,7 @@ void colPopLayer::onEnd() {
 
 bool colPopLayer::checkName() {
     const bool named = !child<EditBox>("input").text().empty();
-    if (!named) hud().onShowTips("\t" + langString("输入的名称不能为空"));
+    if (!named) tip("输入的名称不能为空");
     return named;
 }
 
@@ -90,7 +90,7 @@ void colPopLayer::save() {
 void colPopLayer::backBookMarkAction(const BookmarkResult& result) {
     if (!sceneHud()) return;
     if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
-    hud().onShowTips("\t" + langString("收藏成功"), TipStyle::Good);
+    tip("收藏成功", TipStyle::Good);
     close();
 }
 

@@ -138,7 +138,7 @@ void mapnpcLayer::getBossInfo() {
 }
 
 void mapnpcLayer::onGetBoss(const MonsterDetail& detail) {
-    if (!detail.code.ok()) return hud().onShowCodeTips(detail.code);
+    if (refuse(detail.code)) return;
     if (detail.npcId == _id) {
         auto& health = child<ProgressBar>("view/progresshp");
         health.setVisible(_id != kWorldBoss);

@@ -171,7 +171,7 @@ void wmpLayer::onGetStrongholdLists(const StrongholdList& list) {
 
 void wmpLayer::onGo(Vec2 screenPoint) {
     const int cid = _chart.cellAt(picture().toLocal(screenPoint));
-    if (cid == 0) return hud().onShowTips("\t" + langString("请在区域内选择"));
+    if (cid == 0) return tip("请在区域内选择");
     goTo(cid, screenPoint, kZoomToLand);
 }
 

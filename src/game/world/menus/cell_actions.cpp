@@ -97,7 +97,7 @@ void joinGarrison() {
         return onShowBuildsList(centre.as<int>("pos"));
     }
     const std::string building = langString(dd.cfgBuilding[building::JointOperations].name);
-    hud().onShowTips("\t" + langString("请先建造{0}", building), TipStyle::Good);
+    tip("请先建造{0}", {building}, TipStyle::Good);
 }
 
 void moveCity(int itemKind) {

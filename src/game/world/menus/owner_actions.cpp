@@ -28,7 +28,7 @@ void joinGroupBack(const ApplyResult& result, const std::string& tag) {
     if (!result.code.ok()) shown->onShowTips("\t" + errorCode(result.code));
     if (!applied) return;
     const auto news = result.join_suc ? "申请已被接受，成功加入联盟" : "申请已发出，请等待";
-    shown->onShowTips("\t" + langString(news), TipStyle::Good);
+    tip(news, TipStyle::Good);
     if (!result.join_suc) return;
     if (pop.isShowing(screen::unionInfo)) pop.onClosePopDialog(screen::unionInfo);
     performWithDelay(
@@ -46,7 +46,7 @@ void applyTo(const Selection& owner) {
 
 void invite(const Selection& owner) {
     if (dd.myUnion["unionofficial"] >= kLeastRankToInvite) return cmd::iviteToGroup(owner.name);
-    hud().onShowTips("\t" + langString("您没有邀请的权限"));
+    tip("您没有邀请的权限");
 }
 
 }  // namespace
@@ -62,7 +62,7 @@ void onShowUserInfo() {
 
 void onWriteMail() {
     if (const Selection& owner = worldControl()._cache; owner.uid == dd.uid) {
-        hud().onShowTips("\t" + langString("不能给自己写信"));
+        tip("不能给自己写信");
     } else {
         pop.onShowPopDialog(screen::mailWrite, {owner.uid, owner.name, langString("打个招呼")});
     }

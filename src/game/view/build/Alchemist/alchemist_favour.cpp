@@ -204,7 +204,7 @@ void AlchemistLayer::onItemExchange(Code code) {
     if (!code.ok()) return;  // the reader has told the player
     showList();
     playSound(kComposedSound);
-    hud().onShowTips("\t" + langString("合成成功！"), TipStyle::Good);
+    tip("合成成功！", TipStyle::Good);
 }
 
 }  // namespace qelt

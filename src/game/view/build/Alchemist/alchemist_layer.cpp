@@ -295,7 +295,7 @@ void AlchemistLayer::onTuGold() {
     if (!isOpen()) return;
     const AlchemistLevelRow* row = dd.Cfg_Alchemist_Lv.find(alchemy::column("level"));
     if (row && row->jifen > alchemy::column("point")) {
-        return hud().onShowTips("\t" + langString("炼金术士经验不足，无法突破"));
+        return tip("炼金术士经验不足，无法突破");
     }
     alchemy::send(alchemistRequest(alchemy::BreakThrough, 0));
     show("tupo", false);

@@ -112,14 +112,14 @@ void ExchangeItemLayer::onShowTips(Widget& frame) {
 }
 
 void ExchangeItemLayer::ExchangeItemAction(const ExchangeResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _info = result;
     showList();
     if (result.type == ExchangeAction::Buy) {
         pop.onShowPopDialog(screen::reward, {.gifts = {{GiftKind(result.ttype), int(result.tid), result.getcount}},
                                              .title = langString("购买成功")});
     } else if (result.type == ExchangeAction::Refresh) {
-        if (Hud* bar = sceneHud()) bar->onShowTips("\t" + langString("刷新成功！"), TipStyle::Good);
+        tip("刷新成功！", TipStyle::Good);
     }
 }
 

@@ -74,15 +74,15 @@ void bankLayer::onInit() {
 
 bool bankLayer::onBefore() {
     whileOpen(qz.net->registerEvent(kTag, Qmb_ActiveGrowthFund, [this](Code code) {
-        if (!code.ok()) return hud().onShowCodeTips(code);
+        if (refuse(code)) return;
         showListInfo(false);
         _pay = updatePopInfo(child<Widget>("pop/view"), _jjType, _Cfg_growthFund[_jjType], _lv).value_or(_pay);
     }));
     whileOpen(qz.net->registerEvent(kTag, Qmb_TakeBuildingBonus, [this](Code code) {
-        if (!code.ok()) return hud().onShowCodeTips(code);
+        if (refuse(code)) return;
         showListInfo(false);
         updateTips();
-        hud().onShowTips("\t" + langString("成功领取奖励 ！"), TipStyle::Good);
+        tip("成功领取奖励 ！", TipStyle::Good);
     }));
     return true;
 }

@@ -42,7 +42,7 @@ void baoKuLayer::onCreate() {
     show("bar/chu_help_text");
     onTap("bar/help_2", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
     onTap("bar/trans_btn", [] {
-        if (dd.myUnion["unionid"] <= 0) return hud().onShowTips("\t" + langString("暂无联盟"));
+        if (dd.myUnion["unionid"] <= 0) return tip("暂无联盟");
         pop.onShowPopDialog(screen::unionMember);
     });
 }

@@ -40,7 +40,7 @@ void gcsLayer::fillCards() {
 }
 
 void gcsLayer::selectArmy(Id kind) {
-    if (!dd.cfgSoldier[kind].canBuild) return hud().onShowTips("\t" + langString("据说不能造，这里直接打开老虎机"));
+    if (!dd.cfgSoldier[kind].canBuild) return tip("据说不能造，这里直接打开老虎机");
     TroopScreen::selectArmy(kind);
 }
 

@@ -37,13 +37,13 @@ void fillLine(Widget& row, int index, const SoldierTech& tech) {
 }  // namespace
 
 void barrackLayer::onGetSoldierTech(const SoldierTechs& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     _info = result.rows;
     showList();
 }
 
 void barrackLayer::onGetSoldierTechPromote(const SoldierTechPromotion& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (result.type < 1 || result.type > std::min<Long>(kProficiencyLines, std::ssize(_info))) return;
     _info[result.type - 1] = result.tech;
     showList();

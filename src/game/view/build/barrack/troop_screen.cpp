@@ -225,7 +225,7 @@ void TroopScreen::updateView() {
 }
 
 void TroopScreen::onArmyAction(const TroopActionResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     updateView();
     playSound(job().doneSound);
     if (result.action == TroopAction::Now && job().figures > 0 && dd.cityLayer) {

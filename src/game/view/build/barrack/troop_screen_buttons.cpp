@@ -44,7 +44,7 @@ void TroopScreen::bindButtons() {
 }
 
 bool TroopScreen::checkCount() const {
-    if (count() <= 0) hud().onShowTips("\t" + langString("数量不能为0"));
+    if (count() <= 0) tip("数量不能为0");
     return count() > 0;
 }
 

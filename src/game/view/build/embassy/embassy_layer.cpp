@@ -97,7 +97,7 @@ void embassyLayer::onEnd() {
 }
 
 void embassyLayer::onReinforcements(const Reinforcements& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + langString("操作失败"));
+    if (!result.code.ok()) return tip("操作失败");
     enforceInfo = result.rows;
     redraw();
 }
@@ -150,11 +150,11 @@ void embassyLayer::sendAllBack() {
 }
 
 void embassyLayer::onSentBack(const SendBackResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (!enforceInfo.removeRow("troopID", result.troop)) return;
     redraw();
     closeDetail();
-    if (!ifAllBack || enforceInfo.empty()) hud().onShowTips("\t" + langString("遣回成功"), TipStyle::Good);
+    if (!ifAllBack || enforceInfo.empty()) tip("遣回成功", TipStyle::Good);
 }
 
 }  // namespace qelt

@@ -39,10 +39,6 @@ constexpr float kSlide = 0.5F;
 constexpr const char* kForgeSkeleton = "images/equipsp/duanzao";
 constexpr const char* kForgeAnimation = "DZ_animation";
 
-void tip(const std::string& text) {
-    hud().onShowTips("\t" + text);
-}
-
 }  // namespace
 
 void equipmakeLayer::onCreate() {
@@ -239,7 +235,7 @@ void equipmakeLayer::choice(int slot) {
 void equipmakeLayer::show(int item) {
     if (_itemIndex < 1 || _itemIndex > kForgeSlots) return;
     const auto row = std::find_if(_items.begin(), _items.end(), [item](const ForgeStock& s) { return s.id == item; });
-    if (row == _items.end() || row->count <= row->useCount) return tip(langString("可用个数不足！"));
+    if (row == _items.end() || row->count <= row->useCount) return tip("可用个数不足！");
     const int slot = _itemIndex - 1;
     if (_item[slot] != 0) {
         const auto held =
@@ -272,10 +268,10 @@ void equipmakeLayer::makeEquip() {
     if (haveSameQue(queue::Forge)) return onShowSameQue(queue::Forge);
     _error = refusal();
     switch (_error) {
-        case ForgeRefusal::Materials: return tip(langString("材料不足！"));
-        case ForgeRefusal::Silver: return tip(langString("银币不足！"));
+        case ForgeRefusal::Materials: return tip("材料不足！");
+        case ForgeRefusal::Silver: return tip("银币不足！");
         case ForgeRefusal::Prerequisite:
-            return tip(langString("你需要拥有一件LV.{0}同类装备后，才可打造", recipe() ? recipe()->lowlevel : 0));
+            return tip("你需要拥有一件LV.{0}同类装备后，才可打造", {recipe() ? recipe()->lowlevel : 0});
         case ForgeRefusal::None: break;
     }
     if (!_langfeile) return sendForge();
@@ -308,7 +304,7 @@ void equipmakeLayer::stopForgeAnimation() {
 }
 
 void equipmakeLayer::onEquipForge(Code code) {
-    if (!code.ok()) return hud().onShowCodeTips(code);
+    if (refuse(code)) return;
     onGetGemsInfo();
     // The tutorial's step on "Make" has moved on and put its mask up; this answer is what lets it go on.
     guide().GuideCheck();

@@ -113,9 +113,8 @@ void equipmakeLayer::confirmPick() {
     if (_pickerItem == 0) return;
     const PropRow& item = dd.cfgProp[_pickerItem];
     if (getToolsCount(_pickerItem) <= 0) {
-        if (item.shop == 1 && dd.gold() < item.value)
-            return hud().onShowTips("\t" + langString("您没有足够的金币购买该道具！"));
-        if (item.shop != 1) return hud().onShowTips("\t" + langString("您没有这个道具！"));
+        if (item.shop == 1 && dd.gold() < item.value) return tip("您没有足够的金币购买该道具！");
+        if (item.shop != 1) return tip("您没有这个道具！");
     }
     playSound(kPickSound);
     const auto picked = _picked;

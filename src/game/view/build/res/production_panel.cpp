@@ -51,7 +51,7 @@ const Produce& produceOf(Id bid) {
 void reportGain(const ResourceGain& gain, Id bid) {
     Hud* bar = sceneHud();
     if (!bar) return;
-    bar->onShowTips("\t" + langString("成功收取{0}{1}", gain.amount, langString(produceOf(bid).word)), TipStyle::Good);
+    tip("成功收取{0}{1}", {gain.amount, langString(produceOf(bid).word)}, TipStyle::Good);
     const auto kind = GiftKind(int(GiftKind::Stone) + int(bid - building::OilWell));
     bar->showGiftNotice({kind, 0, gain.amount}, {360, float(qz.height) / 2});
 }

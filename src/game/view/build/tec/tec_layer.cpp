@@ -95,7 +95,7 @@ void tecLayer::onStart() {
     whileOpen(qz.net->registerEvent(2, Qmb_rpc_TecStudy, [this](const TecStudyResult& r) { onTecStudying(r); }));
     whileOpen(qz.net->registerEvent(2501, Qmb_Queue_QueueAction, [this](const QueueActionResult&) { onFreeStudy(); }));
     whileOpen(qz.net->registerEvent(2, Qmb_rpc_GetTecInfo, [this](Code code) {
-        if (!code.ok()) return hud().onShowCodeTips(code);
+        if (refuse(code)) return;
         redraw();
     }));
     whileOpen(qz.net->registerEvent(3, Qmb_notify_SNQueueInfo, [](const QueuePush& notice) {

@@ -317,7 +317,7 @@ void tecLayer::onShowOtherGrade(int bid, int plot) {
 }
 
 void tecLayer::onTecStudying(const TecStudyResult& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     guide().GuideCheck();
     redraw();
     switch (int(result.action) % 10) {

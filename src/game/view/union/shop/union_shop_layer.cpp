@@ -233,7 +233,7 @@ void UnionShopLayer::rowTapped(Widget& button, Mode mode) {
     pos = button.toScreen(button.size().centre());
     const Id item = Id(button.tag());
     if (mode == Mode::Buy && dd.myUnion["unionofficial"] < kBuyerRank) {
-        return hud().onShowTips("\t" + langString("购买权限不足，需升级到2级会员"));
+        return tip("购买权限不足，需升级到2级会员");
     }
     showBuyView(mode, item);
 }
@@ -291,27 +291,23 @@ void UnionShopLayer::onCount(Count count) {
 
 void UnionShopLayer::commit() {
     const Count count = child<AmountSlider>("panel_buyItem/amount").value();
-    if (count * price > _balance) return hud().onShowTips("\t" + langString("点数不足"));
+    if (count * price > _balance) return tip("点数不足");
     curNum = count;
     if (_mode == Mode::Restock) jhID = _buyItem;
     requestShopAction(_mode == Mode::Buy ? UnionShopAction::Buy : UnionShopAction::Restock, _buyItem, count);
 }
 
 void UnionShopLayer::responPropList(const UnionShop& result) {
-    if (!result.code.ok()) return hud().onShowCodeTips(result.code);
+    if (refuse(result.code)) return;
     const Vec2 at = pos + Vec2{0, kNoticeRise};
     if (result.action == UnionShopAction::Buy) {
         setToolCount(result.item, result.count);
         const auto found = propData.find(result.item);
-        hud().onShowTips(
-            "\t" + langString("成功购买{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
-            TipStyle::Good);
+        tip("成功购买{0}个{1}道具 ！", {curNum, found != propData.end() ? found->second.name : ""}, TipStyle::Good);
         hud().showGiftNotice({GiftKind::UnionContribution, 0, price * curNum}, at, GiftSign::Loss);
     } else if (result.action == UnionShopAction::Restock) {
         const auto found = propData.find(jhID);
-        hud().onShowTips(
-            "\t" + langString("成功进货{0}个{1}道具 ！", curNum, found != propData.end() ? found->second.name : ""),
-            TipStyle::Good);
+        tip("成功进货{0}个{1}道具 ！", {curNum, found != propData.end() ? found->second.name : ""}, TipStyle::Good);
         hud().showGiftNotice({GiftKind::UnionFund, 0, curNum * price}, at, GiftSign::Loss);
     }
     for (const UnionShop::Row& row : result.rows) {
