@@ -33,6 +33,7 @@ EditBox* addEditBox(Node& container, const EditBoxOptions& options) {
     box->setReturnType(qz.phone.isAndroid() ? options.returnType : options.returnType % kReturnOffsetUnit);
     addInput(*box);
     box->setMaxLength(options.maxLength);
+    box->setMaxBytes(options.maxBytes);
     box->setVisible(options.visible);
     box->setEnabled(options.enabled);
     box->setTouchable(options.touchable);

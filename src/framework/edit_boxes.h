@@ -18,6 +18,7 @@ struct EditBoxOptions {
     bool multiLine = false;
     int returnType = kReturnDone;  // on Android, plus 100 times the offset of the native input view
     int maxLength = 0;             // in characters; 0 for no limit
+    int maxBytes = 0;              // of UTF-8, the width of the field that the text is sent in; 0 for no limit
     bool visible = true;
     bool enabled = true;
     bool touchable = true;

@@ -15,8 +15,8 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = 15, kTag = 3, kTitle = 63, kContent = 31, kLanguage = 15;
-constexpr int kBodySent = 511, kBodyReceived = 4095;
+constexpr int kName = kMailNameWidth, kTag = 3, kTitle = kMailTitleWidth, kContent = 31, kLanguage = 15;
+constexpr int kBodySent = kMailBodyWidth, kBodyReceived = 4095;
 constexpr Long kPlainMail = 0;
 constexpr Long kFirstAllianceReward = 80;
 

@@ -103,21 +103,36 @@ std::string fillTextOnce(std::string_view text, const TextParams& params) {
     return filled;
 }
 
+TextParam playerText(std::string_view text) {
+    TextParam param(text);
+    param.typed = true;
+    return param;
+}
+
+namespace {
+
+std::string fill(std::string text, const TextParams& params) {
+    if (std::ranges::any_of(params, &TextParam::typed)) return fillTextOnce(text, params);
+    return fillText(std::move(text), params);
+}
+
+}  // namespace
+
 std::string findLangString(std::string_view source, const TextParams& params) {
-    return fillText(std::string(translation(source).value_or(source)), params);
+    return fill(std::string(translation(source).value_or(source)), params);
 }
 
 std::string langString(std::string_view source, const TextParams& params) {
     const auto text = translation(source);
     if (!text && qz.texts.isOpen() && hasChinese(source)) diagnose("no text for \"{}\"", source);
-    return fillText(std::string(text.value_or(source)), params);
+    return fill(std::string(text.value_or(source)), params);
 }
 
 std::string langString(Id id, const TextParams& params) {
     const std::string_view text = qz.texts.getString(id);
     if (!text.empty()) {
         tell([&](TextWitness& told) { told.lookedUp(text, id); });
-        return fillText(std::string(text), params);
+        return fill(std::string(text), params);
     }
     if (qz.texts.isOpen()) diagnose("no text with id {}", id);
     if (qz.lang != kEnglish) return std::to_string(id);

@@ -15,6 +15,7 @@ namespace qelt {
 // What takes the place of "{0}", "{1}"...: a text, a whole number, or a fraction in its shortest form.
 struct TextParam {
     std::string text;
+    bool typed = false;  // see `playerText`
 
     TextParam(const char* value) : text(value) {}
     TextParam(std::string value) : text(std::move(value)) {}
@@ -26,6 +27,10 @@ struct TextParam {
     requires std::is_integral_v<Number> TextParam(Number value) : text(std::to_string(value)) {}
 };
 using TextParams = std::vector<TextParam>;
+
+// A parameter that a player wrote: a name, a tag, a post, a mail's title or words, a chat line. A text that has one
+// is filled in one pass, so that a "{1}" or a backslash-n in the player's words stays as it is.
+TextParam playerText(std::string_view text);
 
 // By source text. One that the text table doesn't know is shown as it is.
 std::string langString(std::string_view source, const TextParams& params = {});

@@ -140,7 +140,7 @@ TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {
 TEST_F(Gallery, AnAmountSliderThatRoundsUpGivesOneForTheLeastSlideAndStandsAboveIt) {
     auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(root->child<AmountSlider>("amount"));
     amount.setPlacement({});
-    amount.setRoundingUp(true);
+    amount.setSlide(AmountSlider::Slide::Up);
     amount.setRange(0, 3);
     amount.setValue(0);
     AmountSlider::Amount told = -1;
@@ -152,6 +152,41 @@ TEST_F(Gallery, AnAmountSliderThatRoundsUpGivesOneForTheLeastSlideAndStandsAbove
     EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 34);
     amount.setValue(2);
     EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 67);
+}
+
+// A shop's amount is that share of its most, as the finger leaves it: halfway over 99 is 49 and a half, shown as 49.
+TEST_F(Gallery, AnAmountSliderThatTakesAShareOfTheMostKeepsItsFractionOrDropsIt) {
+    using Slide = AmountSlider::Slide;
+    const struct {
+        Slide slide;
+        AmountSlider::Amount most, slid, stepped;
+        double knobAfterStep;
+    } cases[] = {{Slide::ShareOfMost, 99, 49, 50, 100 * 50.5 / 99},
+                 {Slide::ShareOfMost, 9, 4, 5, 100 * 5.5 / 9},
+                 {Slide::WholeShareOfMost, 99, 49, 50, 100 * 50.0 / 99},
+                 {Slide::Nearest, 99, 50, 51, 100 * 50.0 / 98}};
+    for (const auto& c : cases) {
+        auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(root->child<AmountSlider>("amount"));
+        amount.setPlacement({});
+        amount.setSlide(c.slide);
+        amount.setRange(1, c.most);
+        amount.setValue(1);
+        AmountSlider::Amount told = 0;
+        amount.onChange([&](AmountSlider&, AmountSlider::Amount value) { told = value; });
+        const auto& slider = amount.child<Slider>("slider");
+
+        tap(amount.child("slider"));
+        EXPECT_EQ(told, c.slid) << c.most;
+        EXPECT_EQ(amount.child<EditBox>("edit").text(), std::to_string(c.slid));
+        tap(amount.child("plus"));
+        EXPECT_EQ(amount.value(), c.stepped) << c.most;
+        EXPECT_NEAR(slider.percent(), c.knobAfterStep, 1e-9) << c.most;
+
+        const Rect track = amount.child("slider").screenBounds();
+        tap(Vec2{track.x + 1, track.centre().y});
+        EXPECT_EQ(amount.value(), 1) << c.most;
+        amount.removeFromParent();
+    }
 }
 
 TEST_F(Gallery, ASecondToastStaysForItsOwnTime) {

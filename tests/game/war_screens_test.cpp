@@ -4,6 +4,8 @@
 #include "game/view/war/stronghold_info.h"
 #include "game/view/war/stronghold_stores.h"
 #include "game/view/war/war_bars.h"
+#include "game/view/war/war_house.h"
+#include "state/tables/tables.h"
 
 namespace qelt {
 namespace {
@@ -18,6 +20,20 @@ TEST(WarScreens, AmountsOverTheirDivisorDropTrailingZeros) {
                           Case{-15, 10, "-1.5"}, Case{3, 0, "3"}}) {
         EXPECT_EQ(effectAmount(c.amount, c.divisor), c.shown) << c.amount << "/" << c.divisor;
     }
+}
+
+// A tag is three bytes, as the alliance screens take it and its column holds it, so one Chinese character is a tag.
+TEST(WarScreens, ATargetsTagIsShownWhenItFillsItsThreeBytes) {
+    NetTable wars = tables::myUnionBattle();
+    const auto line = [&](const char* tag) {
+        const TableRow war =
+            wars.append().set("targetType", 1).set("attackedUname", "Varga").set("attackedUnionFlag", tag);
+        return warTargetLine(war);
+    };
+    EXPECT_EQ(line("IRN"), "目标:[IRN] Varga 的城市");
+    EXPECT_EQ(line("龙"), "目标:[龙] Varga 的城市");
+    EXPECT_EQ(line("IR"), "目标: Varga 的城市");
+    EXPECT_EQ(line(""), "目标: Varga 的城市");
 }
 
 TEST(WarScreens, TechnologyBarsNeverDivideByZero) {

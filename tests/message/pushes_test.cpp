@@ -210,6 +210,9 @@ TEST_F(Pushes, NoticesReplaceByIdAndRareItemsGoFirst) {
     notice(4, 1, "@SYS@BigBonus", "x\tAda\t1^1028^2");
     ASSERT_EQ(dd.sysBroadMsg.size(), 2u);
     EXPECT_EQ(dd.sysBroadMsg[0].content, "Ada found a rare item: Gold Bar × 2");
+    notice(5, 1, "@SYS@BigBonus", "x\t{2}{1}\\n\t1^1028^2");
+    EXPECT_EQ(dd.sysBroadMsg[0].content, "{2}{1}\\n found a rare item: Gold Bar × 2");
+    dd.sysBroadMsg.erase(dd.sysBroadMsg.begin());
     EXPECT_TRUE(dd.sysBroadMsg[1].title == "New" && dd.sysBroadMsg[1].once);
 
     pump(Message(0x10000039, kUid));

@@ -437,8 +437,9 @@ bool GuideControl::fail(int startedAt) {
         if (dd.mainUI) hud().checkGuide();
         if (curId == kGiftStep) showEmulatorGiftNotice();
     }
-    // Two moves lead to a step on the screen that is already open: without a check at once, nothing would draw it.
-    // With wood enough for the fourth headquarters level, the wood lesson is passed by on its own upgrade page.
+    // Both moves lead to a step on the screen that is already open, where nothing else checks again. The second is
+    // ours: a player with wood enough for the fourth headquarters level passes the wood lesson by on the upgrade page
+    // itself, and without a check at once the step that points at "Upgrade" would never be drawn there.
     if ((startedAt == 1000 && curId == 1070) || (startedAt == 1200 && curId == 1350)) GuideCheck();
     return false;
 }

@@ -17,8 +17,13 @@ void AmountSlider::ready() {
     bindStepper(child<Widget>("minus"), -1);
     bindStepper(child<Widget>("plus"), 1);
     child<Slider>("slider").onChange([this](Slider&, double percent) {
-        const double slid = double(_most - _least) * percent / 100;
-        choose(_least + Amount(_roundingUp ? std::ceil(slid) : std::round(slid)));
+        const double span = double(_most - _least) * percent / 100, share = double(_most) * percent / 100;
+        switch (_slide) {
+            case Slide::Nearest: return choose(_least + Amount(std::round(span)));
+            case Slide::Up: return choose(_least + Amount(std::ceil(span)));
+            case Slide::ShareOfMost: return chooseKept(share);
+            case Slide::WholeShareOfMost: return choose(Amount(std::floor(share)));
+        }
     });
     child<EditBox>("edit").onEdit([this](EditBox& box, EditEvent event) {
         if (event == EditEvent::Changed) typed(box.text());
@@ -32,7 +37,7 @@ void AmountSlider::bindStepper(Widget& button, Amount direction) {
     button.onTouch([this, direction](Widget& sender, TouchPhase phase) {
         if (phase == TouchPhase::Moved) return;
         sender.stopAllActions();
-        if (phase == TouchPhase::Ended) choose(_value + direction);
+        if (phase == TouchPhase::Ended) chooseKept(_kept + double(direction));
         if (phase != TouchPhase::Began) return;
         _speed = 0;
         _step = _firstPause;
@@ -47,7 +52,7 @@ void AmountSlider::tickHeld(Amount direction) {
     if (_speed == _step) {
         _speed = 0;
         _step = std::max(_step - 1, 1);
-        choose(_value + direction);
+        chooseKept(_kept + double(direction));
     }
     ++_speed;
 }
@@ -59,20 +64,30 @@ void AmountSlider::setRange(Amount least, Amount most) {
 }
 
 void AmountSlider::setValue(Amount value) {
-    _value = std::clamp(value, _least, _most);
+    keep(double(value));
+}
+
+void AmountSlider::keep(double kept) {
+    _kept = std::clamp(kept, double(_least), double(_most));
+    _value = std::clamp(Amount(std::floor(_kept)), _least, _most);
     auto& slider = child<Slider>("slider");
     const Amount range = _most - _least;
-    if (_roundingUp) {
-        slider.setPercent(range > 0 ? double(((_value - _least) * 100 + range - 1) / range) : 0);
-    } else {
-        slider.setRatio(double(_value - _least), double(range));
+    switch (_slide) {
+        case Slide::Nearest: slider.setRatio(double(_value - _least), double(range)); break;
+        case Slide::Up: slider.setPercent(range > 0 ? double(((_value - _least) * 100 + range - 1) / range) : 0); break;
+        case Slide::ShareOfMost: slider.setRatio(_kept, double(_most)); break;
+        case Slide::WholeShareOfMost: slider.setRatio(double(_value), double(_most)); break;
     }
     setText("edit", std::to_string(_value));
 }
 
 void AmountSlider::choose(Amount value) {
+    chooseKept(double(value));
+}
+
+void AmountSlider::chooseKept(double kept) {
     const Amount before = _value;
-    setValue(value);
+    keep(kept);
     if (const auto handler = _changed; handler && _value != before) handler(*this, _value);
 }
 

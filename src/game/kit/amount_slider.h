@@ -17,9 +17,19 @@ public:
     void setValue(Amount value);
     // The ticks that a held button waits before it repeats. Each later pause is one shorter, down to one.
     void setFirstPause(int ticks) { _firstPause = ticks; }
-    // A slid percent gives the value above it, and the knob then stands at the whole percent above the value, so that
-    // the least bit of sliding gives at least one.
-    void setRoundingUp(bool up) { _roundingUp = up; }
+    // How a slid percent becomes the value.
+    enum class Slide {
+        Nearest,  // the least plus that share of the range, to the nearest whole number
+        // The same rounded up, with the knob at the whole percent above the value, so that the least bit of sliding
+        // gives at least one.
+        Up,
+        // That share of the most, at least the least. The fraction is kept: the value is its whole part, the buttons
+        // step from it, and the knob stays where it was let go.
+        ShareOfMost,
+        // That share of the most, rounded down and at least the least; the knob then stands at the value.
+        WholeShareOfMost,
+    };
+    void setSlide(Slide slide) { _slide = slide; }
     // The player has changed the value.
     void onChange(std::function<void(AmountSlider& sender, Amount value)> handler) { _changed = std::move(handler); }
 
@@ -31,14 +41,17 @@ private:
     void bindStepper(Widget& button, Amount direction);
     void tickHeld(Amount direction);
     void choose(Amount value);
+    void chooseKept(double kept);
+    void keep(double kept);
     void typed(const std::string& digits);
 
     std::function<void(AmountSlider&, Amount)> _changed;
     Amount _least = 0;
     Amount _most = 0;
     Amount _value = 0;
+    double _kept = 0;  // the value with the fraction that a slide to a share of the most left
     int _firstPause = 10;
-    bool _roundingUp = false;
+    Slide _slide = Slide::Nearest;
     int _speed = 0;  // ticks since the held button last stepped
     int _step = 0;   // ticks between its steps
 };

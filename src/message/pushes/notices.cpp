@@ -28,7 +28,7 @@ void addRareItemNotice(SystemNotice notice) {
     if (gifts.empty()) return;
     const Gift& gift = gifts.front();
     notice.title.clear();
-    notice.content = langString("{0} 获得了{1}个 珍贵道具 {2}", parts[1], gift.count,
+    notice.content = langString("{0} 获得了{1}个 珍贵道具 {2}", playerText(parts[1]), gift.count,
                                 getGiftsTips(gift.kind, gift.id, gift.count).name);
     dd.sysBroadMsg.insert(dd.sysBroadMsg.begin(), std::move(notice));
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
+#include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr int kReplyTag = 2;
 constexpr int kDots = 7;
+constexpr float kDotsY = 120;  // above the strip of the name and the time
 constexpr int kTurnAfter = 10;
 constexpr Seconds kEndingSoon = 5;  // a tap this close to the end is refused
 constexpr float kHoldBack = 1.5F;
@@ -93,6 +95,12 @@ void setTime(Widget& item, const std::string& text) {
 }
 
 }  // namespace
+
+float pageDotX(int dot, int pages) {
+    constexpr float kApart = 30;
+    const float first = pages % 2 == 0 ? 376 - kApart * float(pages / 2) : 394 - kApart * float(pages / 2 + 1);
+    return first + kApart * float(dot - 1);
+}
 
 std::string activityCountdown(Seconds start, Seconds end, Seconds now) {
     if (start > now) return langString(kNotStarted) + ": " + getLeftTime(start - now, ":");
@@ -243,10 +251,19 @@ void ActivityshouLayer::initPageView() {
                                            .banner);
         }
     }
-    const int count = pages.pageCount();
-    for (int n = 1; n <= kDots; ++n) show(fmt::format("banner/Check{}", n), n <= count);
+    autoCheck(pages.pageCount());
     pages.turnTo(0, 0);
     showItemByIndex(0);
+}
+
+void ActivityshouLayer::autoCheck(int pages) {
+    Widget& banner = child<Widget>("banner");
+    const float left = (kDesignWidth - banner.size().width) / 2;  // the banner stands in the middle of the screen
+    for (int n = 1; n <= kDots; ++n) {
+        auto& dot = banner.child<Widget>(fmt::format("Check{}", n));
+        dot.setVisible(n <= pages);
+        dot.setPosition(pageDotX(n, pages) - left, kDotsY);
+    }
 }
 
 void ActivityshouLayer::refreshBannerTime(int index) {

@@ -24,6 +24,10 @@ inline constexpr Long kFirstRow = 100;  // row i of `ActiveInfo` is 100 + i; a l
 // "Not started: 01:00:00" or "Ends in: 00:10:00", for an entry with that start and end at time `now`.
 std::string activityCountdown(Seconds start, Seconds end, Seconds now);
 
+// Where the banner's dot n (from 1) stands across a screen 720 wide, for a banner of that many pages: 30 apart, in the
+// middle.
+float pageDotX(int dot, int pages);
+
 // What a tap on an activity row leads to, once its window and the alliance have been checked.
 enum class RowScreen { Festival, MonsterRush, Ranked };
 RowScreen rowScreenOf(Long type, Id id);
@@ -46,6 +50,7 @@ private:
     void onGetTaskList(const LevelActivities& result);
     void onGetTaskListEx(Code code);
     void initPageView();
+    void autoCheck(int pages);
     void showItemByIndex(int index);
     void showList();
     void update();

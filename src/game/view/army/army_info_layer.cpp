@@ -43,7 +43,7 @@ void armyInfoLayer::onShowArmyInfo(Id id) {
     addLeaders();
     setText("total", getFormatMoney(addSoldiers()));
     fitSquads(child<ScrollView>("squads"));
-    setText("title", troop() ? langString("{0}的军队", dd.myinfo.text("name")) : "");
+    setText("title", troop() ? langString("{0}的军队", playerText(dd.myinfo.text("name"))) : "");
     showRecall();
 }
 

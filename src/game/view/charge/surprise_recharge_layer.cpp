@@ -22,6 +22,7 @@ namespace {
 // Its own, so that the store beneath it keeps hearing the charge push.
 constexpr int kTag = 3;
 constexpr Id kCoupon = 1255;
+constexpr Long kZheUnit = 10;  // a mall item's discount is given in tenths of a percent
 // Five gifts a line, 135 apart from 15, in lines 167 high; the tip stands 65 right of a gift's corner and 110 above.
 constexpr float kLineHeight = 167, kCellLeft = 15, kCellPitch = 135, kCellRaise = 8;
 constexpr Vec2 kTipPoint{65, 110};
@@ -33,7 +34,7 @@ ShownOffer fromConfig(const ChargeRow& row, Seconds end) {
     return {.id = row.id,
             .end = end,
             .name = langString(row.name),
-            .value = row.value,
+            .value = std::to_string(row.value),
             .gold = row.getgold,
             .old = row.yuanjia,
             .price = row.goldforshow,
@@ -57,7 +58,7 @@ std::optional<ShownOffer> spreePack() {
     return ShownOffer{.id = pack["id"],
                       .end = pack["endtime"],
                       .name = pack.text("name"),
-                      .value = pack["value"],
+                      .value = std::to_string(pack["value"]),
                       .gold = pack["getgold"],
                       .old = pack["yuanjia"],
                       .price = pack["goldforshow"],
@@ -77,7 +78,7 @@ std::optional<ShownOffer> mallItem(Id id) {
     return ShownOffer{.id = id,
                       .end = found["latetime"],
                       .name = langString(found["name"]),
-                      .value = found["zhe"] / 10,
+                      .value = effectAmountText(found["zhe"], kZheUnit),
                       .old = found["yuan"],
                       .price = found["xian"],
                       .gifts = found.text("jiang")};

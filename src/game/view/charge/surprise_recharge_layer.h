@@ -19,7 +19,7 @@ struct ShownOffer {
     Id id = 0;
     Seconds end = 0;
     std::string name;
-    Long value = 0;
+    std::string value = "0";    // the badge's figure, before its "%"
     std::optional<Count> gold;  // none for the mall
     Long old = 0, price = 0;
     std::string sign;  // empty for the mall, whose prices are gold

@@ -154,7 +154,7 @@ void chatAddMembers::onShowGroup(const CreatedGroup& result) {
     if (!isVisible()) return;
     close();
     const TableRow group = findConversation(ChatChannel::Group, result.id);
-    if (group) _parant.onShowGroup(result.id, langString("{0}的聊天组", {group.text("name")}));
+    if (group) _parant.onShowGroup(result.id, langString("{0}的聊天组", {playerText(group.text("name"))}));
 }
 
 void chatAddMembers::kick() {

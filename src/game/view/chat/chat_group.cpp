@@ -38,7 +38,7 @@ ConstTableRow friendOf(Id uid) {
 
 std::string groupTitle(Id group) {
     const TableRow row = findConversation(ChatChannel::Group, group);
-    return langString("{0}的聊天组", {row ? row.text("name") : ""});
+    return langString("{0}的聊天组", {playerText(row ? row.text("name") : "")});
 }
 
 }  // namespace

@@ -226,7 +226,7 @@ void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
     row.setPicture("head", getHeroIcon(int(p.heroid)));
     const std::string owner = p.unionFlag.size() > 1 ? "[" + p.unionFlag + "]" + p.playername : p.playername;
     const HeroRow* kind = dd.cfgHero.find(int(p.heroid));
-    row.setText("prisoner/name", langString("{0}的{1}", owner, kind ? langString(kind->name) : ""));
+    row.setText("prisoner/name", langString("{0}的{1}", playerText(owner), kind ? langString(kind->name) : ""));
     auto& time = row.child<Widget>("prisoner/time");
     const bool weak = p.freezeCD > now;
     time.setText("(" + left(weak ? p.freezeCD : p.actionCD, now) + ")");

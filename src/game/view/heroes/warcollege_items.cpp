@@ -76,9 +76,9 @@ void warcollegeLayer::initExpPop() {
         setQuantity(std::floor(curNum));
         requestUseMessage(_buyItem, Count(curNum));
     });
-    child<AmountSlider>("panel_buyItem/box/amount").onChange([this](AmountSlider&, Count value) {
-        setQuantity(double(value));
-    });
+    auto& amount = child<AmountSlider>("panel_buyItem/box/amount");
+    amount.setSlide(AmountSlider::Slide::ShareOfMost);
+    amount.onChange([this](AmountSlider&, Count value) { curNum = double(value); });
 }
 
 void warcollegeLayer::initHPPop() {

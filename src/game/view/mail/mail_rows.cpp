@@ -136,7 +136,7 @@ void mailLayer::showMails() {
         if (plain) {
             row.setText("text", getUTFString(mail.content, kShown) + "...");
         } else {
-            std::string shareTitle = langString("{0} 发起了分享", mail.sender);
+            std::string shareTitle = langString("{0} 发起了分享", playerText(mail.sender));
             if (shareTitle.size() > 36) shareTitle = getUTFString(shareTitle, 26) + "...";
             row.setText("title", shareTitle);
             if (const auto summary = shareSummary(mail.mail_type, Split(mail.content, ","))) {

@@ -49,13 +49,15 @@ void mailWriteLayer::makeBoxes(bool nameTakesInput) {
         options.position = holder.size().centre();
         return addEditBox(holder, options);
     };
-    _titleBox = make("titlePlace", {.tag = kTitleTag, .returnType = kReturnNext, .maxLength = 60});
+    _titleBox =
+        make("titlePlace", {.tag = kTitleTag, .returnType = kReturnNext, .maxLength = 60, .maxBytes = kMailTitleWidth});
     _nameBox = make("namePlace", {.tag = kNameTag,
                                   .returnType = kReturnNext,
                                   .maxLength = 16,
+                                  .maxBytes = kMailNameWidth,
                                   .enabled = nameTakesInput,
                                   .touchable = nameTakesInput});
-    _infoBox = make("infoPlace", {.tag = kBodyTag, .multiLine = true, .maxLength = 500});
+    _infoBox = make("infoPlace", {.tag = kBodyTag, .multiLine = true, .maxLength = 500, .maxBytes = kMailBodyWidth});
     platform_setMultilinePro(7, 5);
 }
 

@@ -129,9 +129,12 @@ NoticeWords systemMessage(const NoticeFields& fields) {
             const std::string who = parts.size() > 1 ? parts[1] : "";
             const Long rank = parts.size() > 2 ? parseLong(parts[2]).value_or(0) : 0;
             const std::string_view title = official(rank);
-            words.text = notify(text, {who, title.empty() ? std::string() : langString(title)});
+            words.text = notify(text, {playerText(who), title.empty() ? std::string() : langString(title)});
         } else if (parts.size() - 1 <= kMostParameters) {
-            words.text = notify(text, TextParams(parts.begin() + 1, parts.end()));
+            // Names of players and alliances among them.
+            TextParams params;
+            for (auto part = parts.begin() + 1; part != parts.end(); ++part) params.push_back(playerText(*part));
+            words.text = notify(text, params);
         }
         return words;
     }

@@ -185,7 +185,8 @@ void lotteryLayer::openBuyView() {
                         },
                     .closesOnConfirm = false,
                     .slideSeconds = 1,
-                    .closeSlides = true});
+                    .closeSlides = true,
+                    .slide = AmountSlider::Slide::WholeShareOfMost});
 }
 
 void lotteryLayer::Buylistener(const PropResult& result) {

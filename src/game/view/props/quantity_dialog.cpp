@@ -47,6 +47,7 @@ void QuantityDialog::open(Ask ask) {
     sure.show("cost", buying);
 
     auto& amount = view().child<AmountSlider>("amount");
+    amount.setSlide(_ask.slide);
     amount.setRange(1, _ask.ceiling);
     amount.setValue(1);
     redraw();

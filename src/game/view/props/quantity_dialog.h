@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/ui/widget.h"
+#include "game/kit/amount_slider.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -24,6 +25,7 @@ public:
         bool closesOnConfirm = true;              // or stays until `slideAway`
         float slideSeconds = 0.5F;
         bool closeSlides = false;  // the close button slides the box away, rather than hiding it at once
+        AmountSlider::Slide slide = AmountSlider::Slide::ShareOfMost;
     };
 
     // On a "props/quantity"; wires its buttons.

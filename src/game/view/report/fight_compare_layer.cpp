@@ -5,6 +5,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/popups.h"
 #include "framework/screens/war.h"
+#include "framework/world_grid.h"
 #include "native/cells.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -39,7 +40,7 @@ void showMarks(Widget& row, Long level, bool attackerLeft) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format("({},{})", at.x, at.y);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/upward/hud.h"
+#include "framework/world_grid.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/view/report/fight_sums.h"
@@ -30,12 +31,12 @@ constexpr const char* kLossIcon = "images/icon/battle/type/loss.png";
 constexpr Long kOilLevel = 11, kSteelLevel = 15;
 
 std::string place(Id cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format(" ({},{})", at.x, at.y);
 }
 
 std::string cityCell(Id cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format("({},{})", at.x, at.y);
 }
 

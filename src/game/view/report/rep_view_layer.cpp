@@ -12,6 +12,7 @@
 #include "framework/screens/social.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/world_grid.h"
 #include "game/kit/kit.h"
 #include "game/view/mail/notice_text.h"
 #include "game/world/world_control.h"
@@ -66,7 +67,7 @@ Long number(const Fields& f, std::size_t n) {
 }
 
 std::string cellText(Long cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format("(x:{},y:{})", at.x, at.y);
 }
 
@@ -217,7 +218,7 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setTag(Tag(index));
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
-        const CellXY at = cellXY(int(number(f, 2)), qz.world_maplayerSize.width);
+        const CellXY at = MapidToXY(int(number(f, 2)));
         row.setText("info", fmt::format("{} LV.{}  ( {},{} )", res ? langString(res->name) : "", res ? res->level : 0,
                                         at.x, at.y));
         std::size_t position = 0;

@@ -5,6 +5,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "framework/world_grid.h"
 #include "game/kit/kit.h"
 #include "native/cells.h"
 #include "state/config/army_rows.h"
@@ -33,7 +34,7 @@ std::string textField(const std::vector<std::string>& f, std::size_t n) {
 }
 
 std::string placeText(Id cell) {
-    const CellXY at = cellXY(int(cell), qz.world_maplayerSize.width);
+    const CellXY at = MapidToXY(int(cell));
     return fmt::format("{} ({},{})", langString("侦查地点"), at.x, at.y);
 }
 
@@ -86,7 +87,7 @@ void scoutRepLayer::InitData(const ScoutReportArgs& args) {
         setText("head/time", showData(args.time));
         show("message/avatar", true);
         setPicture("message/avatar/face", getPlayerIcon(int(numberField(f, 7).value_or(0))));
-        setText("message/text", langString("你被{0}侦察了", textField(f, 6)));
+        setText("message/text", langString("你被{0}侦察了", playerText(textField(f, 6))));
     } else {
         _needNet = true;
         show("head/red", false);

@@ -53,7 +53,7 @@ void transportInfoLayer::updateInfo() {
         if (_ViewTable && _ViewTable->rowCount() > 0) row = _ViewTable->row(1);
         columns = kViewColumns;
     } else {
-        setText("title", langString("{0}的军队", dd.myinfo.text("name")));
+        setText("title", langString("{0}的军队", playerText(dd.myinfo.text("name"))));
         row = std::as_const(dd.myTroops).findRow("id", _id);
     }
     Count total = 0;

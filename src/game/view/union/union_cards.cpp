@@ -89,7 +89,7 @@ void unionLayer::dealAction() {
     const auto rally = dd.myUnionBattle.row(std::size_t(_battle.row));
     if (rally["unionid"] != dd.myUnion["unionid"]) {
         card.setPicture("icon", kOtherRally);
-        card.setText("text", langString("{0}即将受到攻击", rally.text("attackedUname")) + "  " +
+        card.setText("text", langString("{0}即将受到攻击", playerText(rally.text("attackedUname"))) + "  " +
                                  timeTo(rally["statusEnd"], now));
         return;
     }
@@ -97,20 +97,23 @@ void unionLayer::dealAction() {
     switch (rally["status"]) {
         case 0:
             card.setPicture("icon", kOurRally);
-            card.setText("text", langString("{0}的联军集结中", leader) + "  " + timeTo(rally["statusEnd"], now));
+            card.setText("text",
+                         langString("{0}的联军集结中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
             break;
         case 1:
             card.setPicture("icon", kOurRally);
-            card.setText("text", langString("{0}的联军行进中", leader) + "  " + timeTo(rally["statusEnd"], now));
+            card.setText("text",
+                         langString("{0}的联军行进中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
             break;
         case 2:
             card.setPicture("icon", kOurRally);
-            card.setText("text", langString("{0}的联军等待中", leader) + "  " +
+            card.setText("text", langString("{0}的联军等待中", playerText(leader)) + "  " +
                                      getLeftTime(std::max<Seconds>(now - rally["statusStart"], 0)));
             break;
         default:
             card.setPicture("icon", kOtherRally);
-            card.setText("text", langString("{0}的联军驻守中", leader) + "  " + timeTo(rally["statusEnd"], now));
+            card.setText("text",
+                         langString("{0}的联军驻守中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
             break;
     }
 }

@@ -110,9 +110,9 @@ void unionHistoryLayer::updatePage() {
         const std::string_view text = notifyText(entry.index);
         TextParams params;
         if (!entry.content.empty()) {  // an empty content leaves the placeholders as they are written
-            for (const std::string& part : Split(entry.content, ",")) params.emplace_back(part);
+            for (const std::string& part : Split(entry.content, ",")) params.push_back(playerText(part));
         }
-        row->setText("text", text.empty() ? std::string() : fillTextOnce(langString(text), params));
+        row->setText("text", text.empty() ? std::string() : langString(text, params));
         row->setVisible(true);
     }
     if (historyList.size() > std::size_t(kKeptRows)) {

@@ -120,7 +120,7 @@ void unionMemberLayer::levelUp() {
         if (myRank() < kLeaderRank) return noRight();
         const std::string name = member->name;
         hud().onShowSure({.title = langString("警告"),
-                          .text = langString("确定要将`{0}`提升为新的盟主吗？", name),
+                          .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
                           .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
         return;
     }

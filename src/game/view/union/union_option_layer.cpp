@@ -201,9 +201,10 @@ void unionOptionLayer::showLeave() {
     hud().onShowSure(
         {.title = langString("警告"), .text = langString("您确认要\n离开联盟吗?"), .onConfirm = [this, name] {
              run(act::sequence(act::delay(kSecondQuestion), act::call([name] {
-                                   hud().onShowSure({.title = langString("警告"),
-                                                     .text = langString("我们需要您谨慎抉择，真的要离开`{0}`吗?", name),
-                                                     .onConfirm = [] { qz.net->rpc(allyQuitRequest(), Mask::Clear); }});
+                                   hud().onShowSure(
+                                       {.title = langString("警告"),
+                                        .text = langString("我们需要您谨慎抉择，真的要离开`{0}`吗?", playerText(name)),
+                                        .onConfirm = [] { qz.net->rpc(allyQuitRequest(), Mask::Clear); }});
                                })));
          }});
 }
@@ -223,9 +224,10 @@ void unionOptionLayer::closeDismiss() {
 }
 
 void unionOptionLayer::onSureDismiss() {
-    hud().onShowSure({.title = langString("警告"),
-                      .text = langString("我们需要您谨慎抉择，真的要解散`{0}`吗?", dd.myUnion.text("unionname")),
-                      .onConfirm = [] { qz.net->rpc(allyDismissRequest(), Mask::Clear); }});
+    hud().onShowSure(
+        {.title = langString("警告"),
+         .text = langString("我们需要您谨慎抉择，真的要解散`{0}`吗?", playerText(dd.myUnion.text("unionname"))),
+         .onConfirm = [] { qz.net->rpc(allyDismissRequest(), Mask::Clear); }});
 }
 
 void unionOptionLayer::showApplyInfo() {

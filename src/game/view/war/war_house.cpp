@@ -41,8 +41,9 @@ std::string warTargetLine(ConstTableRow war) {
         }
         case kCityTarget: {
             const std::string tag = war.text("attackedUnionFlag");
-            if (tag.size() == 3) return langString("目标:[{0}] {1} 的城市", {tag, war.text("attackedUname")});
-            return langString("目标: {0} 的城市", {war.text("attackedUname")});
+            if (tag.size() == 3)
+                return langString("目标:[{0}] {1} 的城市", {playerText(tag), playerText(war.text("attackedUname"))});
+            return langString("目标: {0} 的城市", {playerText(war.text("attackedUname"))});
         }
         default: return "";
     }

@@ -489,7 +489,7 @@ void warhouseinfo::openSoilderInfo(int number) {
     const WarMember& member = warInfoData->data[std::size_t(number - 1)];
     Widget& view = child<Widget>("armyInfo/view");
     view.setText("num_text", getFormatMoney(soldiersOf(member)));
-    view.setText("chu_title", langString("{0}的军队", {member.name}));
+    view.setText("chu_title", langString("{0}的军队", {playerText(member.name)}));
     loadArmys(member);
 
     const bool own = warInfoData->status == WarStatus::Garrison && member.uid == dd.uid;

@@ -35,8 +35,8 @@ std::string titleOf(const BookmarkArgs& cell) {
 
 std::string proposedName(const BookmarkArgs& cell) {
     if (cell.res == kOpenLand) return fmt::format("{} LV.{}", langString("空地"), cell.level);
-    if (cell.res == kCity) return langString("{0}的城市", cell.name);
-    if (cell.res == kCamp) return langString("{0}的营帐", cell.name);
+    if (cell.res == kCity) return langString("{0}的城市", playerText(cell.name));
+    if (cell.res == kCamp) return langString("{0}的营帐", playerText(cell.name));
     if (const WorldResRow* field = fieldOf(cell)) return fmt::format("{} Lv.{}", langString(field->name), cell.level);
     cclog3(fmt::format("error:addEditBox:{}", cell.avatar));
     return {};

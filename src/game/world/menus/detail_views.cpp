@@ -87,7 +87,7 @@ void DetailView::hide() {
 
 void PlainDetail::showSelection(const Selection& selection) {
     if (selection.troopid > 0)
-        return fill(selection.image, langString("{0}的部队", selection.name), errandOf(selection));
+        return fill(selection.image, langString("{0}的部队", playerText(selection.name)), errandOf(selection));
     if (selection.res_type == CellType::Resource) {
         return fill(selection.image, langString("派遣军队->采集资源"),
                     fmt::format("{} LV.{}", selection.sharename, selection.level));

@@ -52,7 +52,7 @@ void AlchemistLayer::wireFavour() {
         box.setToggles(false);
         box.onTouch(listTap([this](Widget& sender) { onCheck(sender); }));
     }
-    amount().setRoundingUp(true);
+    amount().setSlide(AmountSlider::Slide::Up);
     amount().child<EditBox>("edit").setMaxLength(5);
     onTap("haogan/gold", [this] { onZengsong(); });
     onTap("haogan/close", [this] { show("haogan", false); });

@@ -129,7 +129,7 @@ void embassyLayer::showDetail(Id id) {
     if (detail.isVisible() || !troop) return;
     _detailed = id;
     detail.setVisible(true);
-    detail.setText("title", langString("{0}的军队", troop.text("user_name")));
+    detail.setText("title", langString("{0}的军队", playerText(troop.text("user_name"))));
 
     auto& view = detail.child<ScrollView>("squads");
     for (const Squad& squad : squadsOf(troop)) {

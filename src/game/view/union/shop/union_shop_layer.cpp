@@ -47,7 +47,9 @@ void UnionShopLayer::onCreate() {
     row.child<Widget>("btn_purchase").onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Restock); }));
     onTap("panel_buyItem/btn_close", [this] { closeBuyView(); });
     onTap("panel_buyItem/btn_commit", [this] { commit(); });
-    child<AmountSlider>("panel_buyItem/amount").onChange([this](AmountSlider&, Count count) { onCount(count); });
+    auto& amount = child<AmountSlider>("panel_buyItem/amount");
+    amount.setSlide(AmountSlider::Slide::ShareOfMost);
+    amount.onChange([this](AmountSlider&, Count count) { onCount(count); });
     child<ListView>("list").onBounceBottom([this] { checkMore(); });
     _spinner.attach(child("waiting/spinner"));
 }
