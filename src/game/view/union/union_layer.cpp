@@ -91,7 +91,6 @@ void unionLayer::onShowUnion(UnionTab index) {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(kInfoTag, Qmb_union_GetMyAllyInfo, [this](Code code) { onGetMyAllyInfo(code); }));
     whileOpen(net.registerEvent(kTag, Qmb_union_GetUnionGiftsList, [this](Code code) { onGetGiftList(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
     whileOpen(
         net.registerEvent(kTag, Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
     whileOpen(net.registerEvent(kTag, Qmb_union_EditAllyBBS, [this](Code code) { onEditAllyBBS(code); }));
@@ -352,11 +351,6 @@ void unionLayer::onGetGiftList(Code code) {
     if (!code.ok()) return;
     updateInfo();
     updateGiftList();
-}
-
-void unionLayer::onAllyLeaderChange(Code code) {
-    if (!code.ok()) return;
-    selectHome();
 }
 
 void unionLayer::hideMask() {
