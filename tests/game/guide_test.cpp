@@ -259,21 +259,29 @@ TEST_F(GuideTest, APositionAnswerPlacesTheCellAndARefusalLeavesTheMap) {
     EXPECT_TRUE(tutorial()._inGuide);  // the next step is on its way
 }
 
-TEST_F(GuideTest, TheMasksSkipEndsTheTutorialOnlyWhenAStepIsThere) {
+// The mask is made before any step layer and outlives each one: every layer that stands gets its skip.
+TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     tutorial().ShowMaskLayer(true);
-    Node* bare = fakeHud->findChild("guidemask");
-    ASSERT_TRUE(bare);
+    ASSERT_TRUE(fakeHud->findChild("guidemask"));
     EXPECT_FALSE(layer());
     ASSERT_TRUE(checkAt(300));
-    EXPECT_EQ(layer()->infoView()->children().back()->zOrder(), 20);  // the layer's own skip alone
-    bare->removeFromParent();
-    tutorial().ShowMaskLayer(true);
-    tutorial().ShowMaskLayer(false);  // as the step is drawn
     Node* skips = layer()->infoView();
     ASSERT_TRUE(skips);
-    // The mask's own lies over the layer's.
+    // Over the layer's own, once only however often the mask shows.
+    tutorial().ShowMaskLayer(true);
+    tutorial().ShowMaskLayer(false);
     Node* maskSkip = skips->children().back().get();
-    EXPECT_EQ(maskSkip->name(), "close");
+    EXPECT_EQ(maskSkip->name(), "maskclose");
+    EXPECT_EQ(maskSkip->zOrder(), 21);
+    EXPECT_EQ(std::ranges::count(skips->children(), std::string("maskclose"), [](const auto& c) { return c->name(); }),
+              1);
+
+    // A new layer, as after a change of scene, gets one too.
+    tutorial().stopGuide();
+    ASSERT_TRUE(checkAt(300));
+    skips = layer()->infoView();
+    maskSkip = skips->findChild("maskclose");
+    ASSERT_TRUE(maskSkip);
     skips->setVisible(true);
     skips->setPosition(10, 300);
     tap(*maskSkip);

@@ -4,6 +4,7 @@
 
 #include "standin/server/services/account_service.h"
 #include "tests/standin/server_fixture.h"
+#include "tests/support/temp_folder.h"
 
 namespace qelt::server {
 namespace {
@@ -72,6 +73,17 @@ TEST_F(Charges, AReceiptIsCheckedAgainstTheConfigAndGrantsOnce) {
     ASSERT_THAT(pushes, SizeIs(1));
     EXPECT_EQ(pushes[0][4], 402);
     EXPECT_EQ(gold(), before + 8000);
+}
+
+// The client finishes the purchase with the store once it is answered: a server that stops then must still have it.
+TEST_F(Charges, AReceiptsGrantIsSavedBeforeItIsAnswered) {
+    const test::TempFolder home;
+    start({.saveFile = home / "save.json"});
+    player = &logIn("device:sn1");
+    const Count before = gold();
+    ASSERT_EQ(receipt("B1", "cv_ql_product501"), "qelt,ret:0");
+    Server restarted({.saveFile = home / "save.json"}, clock);
+    EXPECT_EQ(restarted.findPlayer(uid)->held(Resource::Gold), before + 8000);
 }
 
 TEST_F(Charges, AMonthCardGivesItsDailyGoldOnceADayForThirtyDays) {

@@ -183,6 +183,22 @@ TEST_F(ServerWorldTest, ARallyWaitsThenMarchesTogether) {
     EXPECT_TRUE(me->myTroops.empty());
 }
 
+TEST_F(ServerWorldTest, AFullRallyTakesNoOneMore) {
+    enter();
+    server->run("place city 0 1 1");
+    server->run("place npc 1 1 101");
+    server->run("rally 1 1 1 300");
+    Player& leader = *server->players().front();
+    // More soldiers than any rally's cap leaves room for.
+    server->run("give soldiers 1 1000000");
+    EXPECT_EQ(ask(0x12e, leader.uid(), 0, block(militia()))[0], 208);
+    // Three places: the leader's and two more.
+    ASSERT_EQ(ask(0x12e, leader.uid(), 0, block(10))[0], 0);
+    ASSERT_EQ(ask(0x12e, leader.uid(), 0, block(10))[0], 0);
+    EXPECT_EQ(ask(0x12e, leader.uid(), 0, block(10))[0], 208);
+    EXPECT_EQ(me->myTroops.rowCount(), 2);
+}
+
 TEST_F(ServerWorldTest, ACityMovesAndChangesItsLook) {
     enter();
     const int before = homeOf(*me), target = beside(1, 0);

@@ -106,6 +106,10 @@ TEST(ZombieField, TheTutorialPutsItsZombiesOnFixedSpots) {
     EXPECT_EQ(choosePosition(taken(20, {}), 1, 7, kGuideStep, random), 20);
     EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, kGuideStep, random), 2);
     EXPECT_NE(choosePosition(taken(20, {8}), 5, 6, kGuideStep, random), 8);
+    // Also when a restart takes the tutorial up at a later fight; but not once the fights are over.
+    EXPECT_EQ(choosePosition(taken(20, {}), 1, 7, kSecondFightStep, random), 20);
+    EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, kThirdFightStep, random), 2);
+    EXPECT_NE(choosePosition(taken(20, {}), 1, 8, 2110, random), 2);
 }
 
 TEST(ZombieField, AWalkHeadsIntoItsQuarter) {

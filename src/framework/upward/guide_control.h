@@ -66,6 +66,8 @@ class GuideMask {
 public:
     virtual Node& node() = 0;
     virtual void setSwallow(bool swallow) = 0;
+    // Puts the mask's skip button into the step layer's text box, unless it is there already.
+    virtual void placeSkip(GuideLayer& layer) = 0;
 
 protected:
     ~GuideMask() = default;
@@ -179,6 +181,7 @@ private:
     void drawCurrent();
     bool moveTo(int step);
     void showGiftNotice();
+    void placeMaskSkip();
 
     Subscription _levelListener;
     Subscription _positionAnswer;

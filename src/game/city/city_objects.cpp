@@ -12,6 +12,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/city/city_layer.h"
+#include "game/city/city_tutorial.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -83,7 +84,7 @@ void CityObjects::update() {
         addBox();
     }
     if (!_cc) addGatheringSpot();
-    if (!_fj && (guide()._isOver || guide().curId > kPlaneFliesStep)) addFj();
+    if (!_fj && (guide()._isOver || guide().curId >= kPlaneFliesStep)) addFj();
 }
 
 void CityObjects::addBox() {
@@ -133,7 +134,10 @@ bool CityObjects::onFly() {
         hud().onShowTips(langString("军事学院等级不足"));
         return false;
     }
-    if (guide().curId == kPlaneFliesStep && guide().isStepShowing()) guide().checkNextGuide();
+    if (guide().curId == kPlaneFliesStep && guide().isStepShowing()) {
+        guide().checkNextGuide();
+        resumeFights();
+    }
     hud().showMask(true);
     const float zoom = std::max(city().mapScale(), 1.3F);
     city().setZoomMove(offsetThatCentres(kPlaneAt, zoom), 0.5F, zoom);

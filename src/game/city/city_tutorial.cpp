@@ -4,6 +4,7 @@
 #include "framework/upward/hud.h"
 #include "state/dd.h"
 #include "state/rules/guide_steps.h"
+#include "state/rules/zombie_field.h"
 
 namespace qelt {
 namespace {
@@ -18,6 +19,7 @@ constexpr int kFirstOfTraining = 600, kLastOfTraining = 640, kStillTrainingStep 
 // The stretch to the headquarters' third level that no task leads: the wall, then the headquarters.
 constexpr int kWallStep = 756, kWallWaitStep = 762, kThirdLevelStep = 766, kResumedFreeStep = 780;
 constexpr int kThirdLevelDoneStep = 800, kCelebrationStep = 785;
+constexpr int kPlaneStep = 2005;
 
 struct BuildTask {
     int id;
@@ -47,6 +49,8 @@ void followCity(int& step) {
     if (step >= kFirstOfTraining && step <= kLastOfTraining && training) {
         step = training["param3"] == 1 ? kCollectSoldiersStep : kStillTrainingStep;
     }
+    // A fight's step is the field's: in the city the tutorial leads back to the plane, which takes it up there.
+    if (zombie_field::isFightStep(step)) step = kPlaneStep;
     const int headquarters = getBuildLevel(building::Headquarters);
     if (step == kWallStep && isBuilding(building::Wall)) step = kWallWaitStep;
     if (step == kWallStep && getBuildLevel(building::Wall) >= 2) step = kThirdLevelStep;
@@ -77,7 +81,8 @@ void followConstruction(int& step) {
         if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
         if (job["type"] == queue::SecondBuild && step == 6015) step = 9000;
         if (dd.mybuilds.findRow("pos", job["param1"])["bid"] != building::Headquarters) continue;
-        if (step == 5000) step = 5060;
+        // The step that waits for the level, so that the celebration's own step follows it.
+        if (step == 5000) step = 5040;
         return;
     }
 }
@@ -99,6 +104,13 @@ void catchUpTutorial(bool first) {
     if (!task) return;
     followTask(*task, step);
     followConstruction(step);
+}
+
+void resumeFights() {
+    const int saved = dd.myinfo ? int(dd.myinfo["newbie"]) : 0;
+    if (guide().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
+        zombie_field::isFightStep(saved))
+        guide().curId = saved;
 }
 
 void followBuildingAction(int pos) {

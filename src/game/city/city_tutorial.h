@@ -7,5 +7,7 @@ namespace qelt {
 void catchUpTutorial(bool first);
 // After a building action on that plot has succeeded.
 void followBuildingAction(int pos);
+// As the plane takes off for the zombie field: a tutorial saved between two fights goes on with the next one.
+void resumeFights();
 
 }  // namespace qelt

@@ -136,6 +136,9 @@ void StepLayer::Draw(GuideStep& step) {
     curGuidData = &step;
     removeChildByTag(kBoxTag);
     Node* skip = ui_infoview ? ui_infoview->findChild("close") : nullptr;
+    // The mask's skip, over this one, keeps out of the opening steps as this one does.
+    Node* maskSkip = ui_infoview ? ui_infoview->findChild("maskclose") : nullptr;
+    if (maskSkip) maskSkip->setVisible(step.id >= 100);
     Node* holder = ui_infoview ? ui_infoview->findChild("nvren") : nullptr;
     if (step.id < 100) {
         const int portrait = std::exchange(step.bid, 0);

@@ -18,6 +18,7 @@ namespace {
 
 constexpr Tag kDimTag = 10001;
 constexpr Vec2 kSkipPlace{90, 140};
+constexpr std::string_view kSkipName = "maskclose";
 constexpr std::uint8_t kDimAlpha = 100;
 
 class Views final : public GuideViews {
@@ -40,15 +41,20 @@ public:
 GuideMaskLayer::GuideMaskLayer() {
     setName("GuideMaskLayer");
     setSize(director().screenSize());
-    GuideLayer* layer = guide()._curGuideLayer.get();
+    if (GuideLayer* layer = guide()._curGuideLayer.get()) placeSkip(*layer);
+}
+
+// Over the layer's own skip, which asks first; this one skips at once. It goes with the layer that holds it.
+void GuideMaskLayer::placeSkip(GuideLayer& layer) {
+    Node* info = layer.infoView();
+    if (!info || (closeBtn && closeBtn->parent() == info)) return;
     const Ref<Widget> skip = loadUi("guideClose");
     if (!skip) return;
+    skip->setName(std::string(kSkipName));
+    skip->setPosition(kSkipPlace);
     skip->onTap([this] { onSkip(); });
+    info->addChild(skip, 21);
     closeBtn = Handle<Widget>(skip);
-    if (Node* info = layer ? layer->infoView() : nullptr) {
-        skip->setPosition(kSkipPlace);
-        info->addChild(skip, 21);
-    }
 }
 
 void GuideMaskLayer::onSkip() {

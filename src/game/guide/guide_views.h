@@ -18,6 +18,7 @@ public:
 
     Node& node() override { return *this; }
     void setSwallow(bool swallow) override { _swallow = swallow; }
+    void placeSkip(GuideLayer& layer) override;
     bool swallow() const { return _swallow; }
 
 protected:
@@ -28,7 +29,7 @@ private:
     void onSkip();
 
     bool _swallow = true;
-    Handle<Widget> closeBtn;  // in the step layer's text box, when there was one to put it in
+    Handle<Widget> closeBtn;  // in the text box of the step layer that stands, if any
 };
 
 // The guide over a full dim, with one announcement; any touch goes to the callback.

@@ -199,7 +199,7 @@ void pveLayer::showPve() {
     });
     schedule(
         *this, [this] { update(); }, kPlacementSeconds);
-    if (!dd.myZombie.empty() && guide().curId == kGuideStep) {
+    if (!dd.myZombie.empty() && isFightStep(guide().curId)) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
         guide().GuideCheck();

@@ -18,7 +18,7 @@ constexpr GuideSpot kGuideSpots[]{{6, 8}, {7, 20}, {8, 2}};
 
 int choosePosition(const Positions& positions, Long kind, Id zombie, int guideStep, Random& random) {
     const int count = positions.count();
-    if (guideStep == kGuideStep) {
+    if (isFightStep(guideStep)) {
         for (const GuideSpot spot : kGuideSpots) {
             if (spot.zombie == zombie && positions.isFree(spot.position)) return spot.position;
         }

@@ -18,6 +18,12 @@ namespace zombie_field {
 inline constexpr int kMapWidth = 1000, kMapHeight = 2000;
 inline constexpr int kMostZombies = 30;
 inline constexpr int kGuideStep = 2010;  // the tutorial's step that puts zombies 6, 7 and 8 on fixed spots
+// The steps of the second and third fights, where a restart between two fights takes the tutorial up again.
+inline constexpr int kSecondFightStep = 2050, kThirdFightStep = 2080;
+// Whether the field's tutorial steps may begin at this one: the first fight's, or a later one after a restart.
+constexpr bool isFightStep(int step) {
+    return step == kGuideStep || step == kSecondFightStep || step == kThirdFightStep;
+}
 inline constexpr Seconds kGiveUpLock = 86400;
 inline constexpr Seconds kFightLock = 7200;  // the cool-down from which fighting waits
 inline constexpr Seconds kHealthPeriod = 300;

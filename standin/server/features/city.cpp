@@ -13,6 +13,11 @@ constexpr Long kTutorialSkipped = -999;
 constexpr Long kTutorialNew = 0;
 constexpr Long kActionPoints = 100;
 constexpr Long kFirmness = 1000;
+constexpr Id kStarterCrate = 5101;
+// What the tutorial's tasks have brought in by the headquarters' fourth level stays short of its wood, so that its
+// lesson on making wood up from the bag has something to teach; a city that starts past the tutorial has had it all.
+constexpr Long kTutorialWood = 200;
+constexpr Long kWood = 10'000;
 
 constexpr int kGrownLevel = 22;
 constexpr int kGrownResearchLevel = 3;
@@ -55,8 +60,12 @@ void foundCity(Player& p) {
     p.mycity.set("name", name).set("cid", homeCell(p.server));
     p.mygifts.set("checkDay", 1);
 
+    const bool tutorial = p.server.options().tutorial;
     p.myinfo.set("gold", 500);
-    p.mycity.set("stone", 5000).set("wood", 10'000).set("iron", 2000).set("food", 10'000).set("silver", 2000);
+    p.mycity.set("stone", 5000).set("wood", tutorial ? kTutorialWood : kWood).set("iron", 2000);
+    p.mycity.set("food", 10'000).set("silver", 2000);
+    // The tutorial opens it, and finds in it the wood for that lesson.
+    if (tutorial) p.addItem(kStarterCrate, 1);
     // These stand from the start, locked until the headquarters reaches their plot's level.
     for (const PlotRow& plot : p.server.config.cfgPos) {
         if (plot.bid != 0) p.setBuilding(plot.pos, plot.bid, 1);

@@ -1,5 +1,6 @@
 // The requests that send, recall and hurry marches, and what the watchtower sees of other players' marches.
 #include "standin/server/world/campaign.h"
+#include "standin/server/world/war_members.h"
 #include "state/config/world_rows.h"
 #include "state/rules/stamina.h"
 
@@ -130,6 +131,7 @@ void joinRally(Request& r) {
     require(leader && leader != &r.player && areAllies(r.player, *leader) && rallyLedBy(*leader), code::kNoTarget);
     require(Realm(*leader).inRoom == Realm(r.player).inRoom, code::kNoTarget);
     checkOrders(r.player, orders);
+    require(rallyHasRoom(*leader, armySize(orders.army)), code::kRallyFull);
     orders.target = homeOf(*leader);
     const March march = launch(r.player, orders);
     march.row.set(kRallyColumn, rallyLedBy(*leader).id());

@@ -168,6 +168,14 @@ void addWarMember(Message& m, Player& owner, const Army& army, const March* marc
     m.add(owner.myUnion["unionofficial"]);
 }
 
+bool rallyHasRoom(Player& leader, Count soldiers) {
+    const std::vector<War> wars = warsOf(leader);
+    const War* war = findWar(wars, leader.uid(), kRally);
+    if (!war || war->lead.state() != MarchState::Assembling) return false;
+    const auto members = Long(war->joined.size()) + 1;
+    return members < slotsOpen(leader.server, *war) && soldiersOf(*war) + soldiers <= capOf(leader.server, *war);
+}
+
 namespace {
 
 void addMember(Message& m, Player& owner, const Army& army, const March* march) {

@@ -187,7 +187,11 @@ std::string answerAccountRequest(Server& server, const AnswerPairs& request, int
     Visit visit(server, request);
     const std::string code = request.text("code");
     if (code == "loginEx") return visit.login(gamePort);
-    return code == "list" ? visit.listServers() : verdict(visit.serve(code));
+    if (code == "list") return visit.listServers();
+    const Ret done = visit.serve(code);
+    // Once told, the client takes it as done (a store grant, say, is finished with the store), so it is kept first.
+    server.save();
+    return verdict(done);
 }
 
 }  // namespace qelt::server

@@ -19,6 +19,7 @@ inline constexpr Code kNoStamina = 204;
 inline constexpr Code kBadArmy = 205;
 inline constexpr Code kTroopsOutside = 206;
 inline constexpr Code kNoTarget = 207;
+inline constexpr Code kRallyFull = 208;
 }  // namespace code
 
 inline constexpr Long kServerId = 1;
