@@ -23,47 +23,39 @@ constexpr float kPumpSeconds = 0.01F;
 struct Receiver {
     const std::type_info& argument;
     std::function<void(const void*)> call;
-    std::uint64_t serial = 0;  // in the order that they were set
 };
 
-// The receivers of one event by tag. A walk survives any change that they make to the list.
-class TaggedReceivers {
+// The receivers of one event, in the order that they registered; a subscription stands for each. A walk survives any
+// change that they make to the list.
+class Receivers {
 public:
-    Subscription set(int tag, Receiver receiver) {
-        receiver.serial = ++_lastSerial;
-        const auto held = std::make_shared<Receiver>(std::move(receiver));
-        // What is replaced ends only once the list is whole again: its captures may hold subscriptions.
-        const auto replaced = std::exchange((*_byTag)[tag], held);
-        return Subscription([list = std::weak_ptr(_byTag), tag, mine = std::weak_ptr(held)] {
-            const auto byTag = list.lock();
-            if (byTag && holds(*byTag, tag, mine.lock())) byTag->extract(tag);
+    Subscription add(Receiver receiver) {
+        const std::uint64_t serial = ++_lastSerial;
+        _bySerial->emplace(serial, std::make_shared<Receiver>(std::move(receiver)));
+        // What ends is let go only once the list is whole again: its captures may hold subscriptions.
+        return Subscription([list = std::weak_ptr(_bySerial), serial] {
+            if (const auto bySerial = list.lock()) bySerial->extract(serial);
         });
     }
 
-    void remove(int tag) { _byTag->extract(tag); }
-
-    // Those that were set before the walk began and are still set, in tag order. A burst of pushes walks a list for
-    // each, so the walk finds its next tag rather than copy the list.
+    // Those that registered before the walk began and are still there, in that order. A burst of pushes walks a list
+    // for each, so the walk finds its next receiver rather than copy the list.
     template <class Visit>
     void forEach(Visit visit) const {
         const std::uint64_t begun = _lastSerial;
-        for (auto next = _byTag->begin(); next != _byTag->end();) {
-            const int tag = next->first;
+        const auto bySerial = _bySerial;
+        for (auto next = bySerial->begin(); next != bySerial->end() && next->first <= begun;) {
+            const std::uint64_t serial = next->first;
             const std::shared_ptr<Receiver> receiver = next->second;  // outlives its removal by its own call
-            if (receiver->serial <= begun) visit(*receiver);
-            next = _byTag->upper_bound(tag);
+            visit(*receiver);
+            next = bySerial->upper_bound(serial);
         }
     }
 
 private:
-    using ByTag = std::map<int, std::shared_ptr<Receiver>>;
+    using BySerial = std::map<std::uint64_t, std::shared_ptr<Receiver>>;
 
-    static bool holds(const ByTag& byTag, int tag, const std::shared_ptr<Receiver>& receiver) {
-        const auto found = byTag.find(tag);
-        return found != byTag.end() && found->second == receiver;
-    }
-
-    std::shared_ptr<ByTag> _byTag = std::make_shared<ByTag>();
+    std::shared_ptr<BySerial> _bySerial = std::make_shared<BySerial>();
     std::uint64_t _lastSerial = 0;
 };
 
@@ -98,9 +90,9 @@ struct NetLayer::Registry {
     };
 
     std::unordered_map<Cmd, Listener> listeners;
-    std::unordered_map<Cmd, TaggedReceivers> callbacks;
-    std::map<std::string, TaggedReceivers, std::less<>> properties;
-    std::map<int, TaggedReceivers> deletions;
+    std::unordered_map<Cmd, Receivers> callbacks;
+    std::map<std::string, Receivers, std::less<>> properties;
+    std::map<int, Receivers> deletions;
 };
 
 NetLayer::NetLayer(std::unique_ptr<Connection> connection)
@@ -139,28 +131,16 @@ void NetLayer::setListener(Cmd reply, const std::type_info& result, Reader reade
     _registry->listeners[reply] = {&result, std::move(reader)};
 }
 
-Subscription NetLayer::setCallback(int tag, Cmd reply, const std::type_info& result, AnyCallback callback) {
-    return _registry->callbacks[reply].set(tag, {result, std::move(callback)});
+Subscription NetLayer::setCallback(Cmd reply, const std::type_info& result, AnyCallback callback) {
+    return _registry->callbacks[reply].add({result, std::move(callback)});
 }
 
-Subscription NetLayer::setSubscriber(int tag, std::string_view column, AnyCallback callback) {
-    return _registry->properties[std::string(column)].set(tag, {typeid(FieldChange), std::move(callback)});
+Subscription NetLayer::setSubscriber(std::string_view column, AnyCallback callback) {
+    return _registry->properties[std::string(column)].add({typeid(FieldChange), std::move(callback)});
 }
 
-Subscription NetLayer::setSubscriber(int tag, int tableId, AnyCallback callback) {
-    return _registry->deletions[tableId].set(tag, {typeid(RowDeletion), std::move(callback)});
-}
-
-void NetLayer::removeEvent(int tag, Cmd reply) {
-    _registry->callbacks[reply].remove(tag);
-}
-
-void NetLayer::unbindProperty(std::string_view column, int tag) {
-    _registry->properties[std::string(column)].remove(tag);
-}
-
-void NetLayer::unbindDelTable(int tag, int tableId) {
-    _registry->deletions[tableId].remove(tag);
+Subscription NetLayer::setSubscriber(int tableId, AnyCallback callback) {
+    return _registry->deletions[tableId].add({typeid(RowDeletion), std::move(callback)});
 }
 
 void NetLayer::startMessages(int session) {

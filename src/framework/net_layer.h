@@ -6,7 +6,7 @@
 //     DismissResult onDismiss(Message& m);
 //
 //     qz.net->addEventListener(Qmb_Dismiss, onDismiss);
-//     whileOpen(qz.net->registerEvent(tag, Qmb_Dismiss, [this](const DismissResult& r) { show(r); }));
+//     whileOpen(qz.net->registerEvent(Qmb_Dismiss, [this](const DismissResult& r) { show(r); }));
 //     qz.net->rpc(dismissRequest(soldier, count), Mask::Clear);
 #pragma once
 
@@ -52,27 +52,25 @@ public:
 
     std::vector<Cmd> readerIds() const;  // ascending
 
-    // Each of the next three replaces what has the same tag and id, column or table. The callbacks of one event run
-    // in ascending tag order. A callback takes the result or event, or no argument.
+    // Each of the next three adds a registration, which its subscription stands for: dropping that ends it, and
+    // nothing else does. The callbacks of one event run in the order that they registered, each once, even where two
+    // screens register the same thing; one registered meanwhile hears only the next event. A callback takes the result
+    // or event, or no argument. Where a newer registration replaces an older one, one member holds them and the newer
+    // is assigned over the older, which ends; the newer runs after those registered before it.
     template <class Result, class Callback>
-    Subscription registerEvent(int tag, Reply<Result> reply, Callback callback) {
-        return setCallback(tag, reply.id, typeid(Result), erased<Result>(std::move(callback)));
+    Subscription registerEvent(Reply<Result> reply, Callback callback) {
+        return setCallback(reply.id, typeid(Result), erased<Result>(std::move(callback)));
     }
     // Writes to a column of that name in any observable table of `dd`, as `const FieldChange&`.
     template <class Callback>
-    Subscription bindProperty(int tag, std::string_view column, Callback callback) {
-        return setSubscriber(tag, column, erased<FieldChange>(std::move(callback)));
+    Subscription bindProperty(std::string_view column, Callback callback) {
+        return setSubscriber(column, erased<FieldChange>(std::move(callback)));
     }
     // Keyed deletions from the table with that id, as `const RowDeletion&`.
     template <class Callback>
-    Subscription bindDelTable(int tag, int tableId, Callback callback) {
-        return setSubscriber(tag, tableId, erased<RowDeletion>(std::move(callback)));
+    Subscription bindDelTable(int tableId, Callback callback) {
+        return setSubscriber(tableId, erased<RowDeletion>(std::move(callback)));
     }
-
-    // These remove whoever holds the tag. To remove your own registration, drop its subscription.
-    void removeEvent(int tag, Cmd reply);
-    void unbindProperty(std::string_view column, int tag);
-    void unbindDelTable(int tag, int tableId);
 
     void startMessages(int session);
     void pause() { _pause = true; }
@@ -110,9 +108,9 @@ private:
     }
 
     void setListener(Cmd reply, const std::type_info& result, Reader reader);
-    Subscription setCallback(int tag, Cmd reply, const std::type_info& result, AnyCallback callback);
-    Subscription setSubscriber(int tag, std::string_view column, AnyCallback callback);
-    Subscription setSubscriber(int tag, int tableId, AnyCallback callback);
+    Subscription setCallback(Cmd reply, const std::type_info& result, AnyCallback callback);
+    Subscription setSubscriber(std::string_view column, AnyCallback callback);
+    Subscription setSubscriber(int tableId, AnyCallback callback);
     bool dispatch(Message& message);
 
     std::unique_ptr<Connection> _connection;

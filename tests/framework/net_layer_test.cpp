@@ -39,34 +39,73 @@ protected:
     Scope held;
 };
 
-TEST_F(NetLayerTest, AScreenRemovesOnlyItsOwnRegistrationAndARemovedOneIsNotCalled) {
-    Subscription replaced = qz.net->registerEvent(2, kAnswer, note("replaced"));
-    held.add(qz.net->registerEvent(2, kAnswer, note("barracks")));
-    replaced.reset();
-    Subscription later = qz.net->registerEvent(9, kAnswer, note("later"));
-    held.add(qz.net->registerEvent(1, kAnswer, [&] { later.reset(); }));
-    receive(kAnswer, 5);
-    EXPECT_THAT(order, ElementsAre("barracks"));
+// The wheel and the shop over it both buy with the same reply: the shop's closing must not end the wheel's.
+TEST_F(NetLayerTest, TwoScreensOfOneReplyBothHearItInTheOrderThatTheyRegisteredAndEachEndsAlone) {
+    const Subscription wheel = qz.net->registerEvent(kAnswer, note("wheel"));
+    {
+        const Subscription shop = qz.net->registerEvent(kAnswer, note("shop"));
+        receive(kAnswer, 1);
+    }
+    receive(kAnswer, 2);
+    EXPECT_THAT(order, ElementsAre("wheel", "shop", "wheel"));
 }
 
-TEST_F(NetLayerTest, ACallbackSetWhileAReplyIsDealtHearsOnlyTheNextOne) {
-    Subscription five = qz.net->registerEvent(5, kAnswer, note("old five"));
-    Subscription three;
+TEST_F(NetLayerTest, ColumnsAndDeletionsAreHeardInTheOrderOfTheirBindings) {
+    held.add(qz.net->bindProperty("name", note("hud")));
+    Subscription dropped = qz.net->bindProperty("name", note("dropped"));
+    held.add(qz.net->bindDelTable(1001, note("queue panel")));
+    held.add(qz.net->bindProperty("name", note("screen")));
+    held.add(qz.net->bindDelTable(1001, note("screen's queue")));
+    dropped.reset();
+    dd.myinfo.set("name", "Ada");
+    dd.mylists.upsert("type", 13);
+    dd.mylists.removeRow("type", 13);
+    EXPECT_THAT(order, ElementsAre("hud", "screen", "queue panel", "screen's queue"));
+}
+
+// A callback may end any registration, its own included: one that has ended is not called, and the rest still are.
+TEST_F(NetLayerTest, ARegistrationEndedDuringTheWalkIsNotCalledAndTheOthersAre) {
+    Subscription first, second, third;
+    first = qz.net->registerEvent(kAnswer, [&] {
+        order.emplace_back("first");
+        second.reset();
+        first.reset();
+    });
+    second = qz.net->registerEvent(kAnswer, note("second"));
+    third = qz.net->registerEvent(kAnswer, note("third"));
+    receive(kAnswer, 1);
+    receive(kAnswer, 2);
+    EXPECT_THAT(order, ElementsAre("first", "third", "third"));
+}
+
+TEST_F(NetLayerTest, AReplacedRegistrationEndsAndOneSetDuringTheWalkHearsOnlyTheNextReply) {
+    Subscription later, added;
     bool first = true;
-    held.add(qz.net->registerEvent(1, kAnswer, [&] {
-        order.push_back("one");
+    held.add(qz.net->registerEvent(kAnswer, [&] {
+        order.emplace_back("one");
         if (!std::exchange(first, false)) return;
-        five = qz.net->registerEvent(5, kAnswer, note("new five"));
-        three = qz.net->registerEvent(3, kAnswer, note("three"));
+        later = qz.net->registerEvent(kAnswer, note("new later"));
+        added = qz.net->registerEvent(kAnswer, note("added"));
     }));
+    later = qz.net->registerEvent(kAnswer, note("old later"));
     receive(kAnswer, 5);
     EXPECT_THAT(order, ElementsAre("one"));
     receive(kAnswer, 6);
-    EXPECT_THAT(order, ElementsAre("one", "one", "three", "new five"));
+    EXPECT_THAT(order, ElementsAre("one", "one", "new later", "added"));
+}
+
+// A screen may outlive the connection that it listened to, as it does across a restart.
+TEST_F(NetLayerTest, ARegistrationEndsQuietlyAfterItsConnectionHasGone) {
+    Subscription reply = qz.net->registerEvent(kAnswer, note("reply"));
+    Subscription column = qz.net->bindProperty("gold", note("gold"));
+    clearNet();
+    reply.reset();
+    column.reset();
+    EXPECT_TRUE(order.empty());
 }
 
 TEST_F(NetLayerTest, ARequestSentFromTheCallbackOfItsOwnReplyKeepsItsOverlay) {
-    Subscription again = qz.net->registerEvent(1, kAnswer, [&] {
+    Subscription again = qz.net->registerEvent(kAnswer, [&] {
         qz.net->rpc(request(kAsk));
         again.reset();
     });
@@ -84,7 +123,7 @@ TEST_F(NetLayerTest, AClearOverlayStillSwallowsTouches) {
 
 TEST_F(NetLayerTest, AnErrorIsReportedWithItsTraceClearsTheOverlayAndSparesTheNextMessage) {
     const auto guard = guardErrors();
-    held.add(qz.net->registerEvent(1, kAnswer, [](Long gold) { (void)std::vector<int>(1).at(std::size_t(gold)); }));
+    held.add(qz.net->registerEvent(kAnswer, [](Long gold) { (void)std::vector<int>(1).at(std::size_t(gold)); }));
     qz.net->startMessages(1);
     qz.net->rpc(request(kAsk));
     deliver(Message(kAnswer, 3));
@@ -98,12 +137,11 @@ TEST_F(NetLayerTest, AnErrorIsReportedWithItsTraceClearsTheOverlayAndSparesTheNe
 }
 
 TEST_F(NetLayerTest, SubscribersHearOfTextsWithCommasAndOfKeyedDeletions) {
-    held.add(qz.net->bindProperty(1, "name", [&](const FieldChange& change) {
+    held.add(qz.net->bindProperty("name", [&](const FieldChange& change) {
         EXPECT_TRUE(change.in(dd.myinfo));
         order.emplace_back(change.newText);
     }));
-    held.add(
-        qz.net->bindDelTable(1, 1001, [&](const RowDeletion& gone) { order.push_back(std::to_string(gone.key)); }));
+    held.add(qz.net->bindDelTable(1001, [&](const RowDeletion& gone) { order.push_back(std::to_string(gone.key)); }));
     dd.myinfo.set("name", "a,b");
     dd.mylists.upsert("type", 13);
     dd.mylists.removeRow("type", 13);
@@ -111,7 +149,7 @@ TEST_F(NetLayerTest, SubscribersHearOfTextsWithCommasAndOfKeyedDeletions) {
 }
 
 TEST_F(NetLayerTest, APausedPumpKeepsItsMessagesInOrder) {
-    held.add(qz.net->registerEvent(1, kAnswer, [&](Long gold) { order.push_back(std::to_string(gold)); }));
+    held.add(qz.net->registerEvent(kAnswer, [&](Long gold) { order.push_back(std::to_string(gold)); }));
     qz.net->pause();
     pump(Message(kAnswer, 1));
     pump(Message(kAnswer, 2));
@@ -178,17 +216,16 @@ private:
     int _peer = -1;
 };
 
-TEST_F(NetLayerOverTcp, AReplyReachesSubscribersThenCallbacksByTagThenClearsTheOverlay) {
-    held.add(
-        qz.net->registerEvent(301, kAnswer, [&] { order.push_back(overlayIsUp() ? "301 under the overlay" : ""); }));
-    held.add(qz.net->registerEvent(5, kAnswer, note("5")));
-    held.add(qz.net->bindProperty(101, "gold", note("gold")));
+TEST_F(NetLayerOverTcp, AReplyReachesSubscribersThenCallbacksInTheirOrderThenClearsTheOverlay) {
+    held.add(qz.net->registerEvent(kAnswer, [&] { order.push_back(overlayIsUp() ? "first under the overlay" : ""); }));
+    held.add(qz.net->registerEvent(kAnswer, note("second")));
+    held.add(qz.net->bindProperty("gold", note("gold")));
     qz.net->rpc(request(kAsk, 21));
     EXPECT_TRUE(overlayIsUp());
     EXPECT_EQ(heard(), Message(kAsk, kUid, 21));
     say(encodeFrame(Message(0x1999)) + encodeFrame(Message(kAnswer, 40)));
     ASSERT_TRUE(eventually([] { return !overlayIsUp(); }));
-    EXPECT_THAT(order, ElementsAre("gold", "5", "301 under the overlay"));
+    EXPECT_THAT(order, ElementsAre("gold", "first under the overlay", "second"));
 }
 
 TEST_F(NetLayerOverTcp, ABrokenFrameIsOneNetworkError) {

@@ -16,7 +16,7 @@ using testing::IsEmpty;
 struct HostedProbe : Screen {
     void onShow(const PlotArgs& given) {
         args = given;
-        whileOpen(qz.net->registerEvent(2, Qmb_Queue_QueueAction, [this] { ++answers; }));
+        whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this] { ++answers; }));
     }
     bool onBefore() override { return false; }
     bool onReturn() override { return std::exchange(hasPopup, false); }

@@ -94,8 +94,7 @@ TEST_F(JobMessages, AFinishedJobIsAppliedOnceFromItsRowByWhicheverMessageComesFi
 
 TEST_F(JobMessages, ARowChangesInPlaceAndTellsOfItsDeletion) {
     Longs deleted;
-    const auto watching =
-        qz.net->bindDelTable(1, kQueueTableId, [&](const RowDeletion& d) { deleted.push_back(d.key); });
+    const auto watching = qz.net->bindDelTable(kQueueTableId, [&](const RowDeletion& d) { deleted.push_back(d.key); });
     act(1, {8, 5, 50, 0, 0, 0, 0});
     push(2, {8, 5, 50, 0, 0, 0, 0});
     EXPECT_TRUE(dd.mylists.empty());

@@ -369,8 +369,7 @@ TEST_F(CityMessageTest, FinishesTheLoginAndCollectsFromTheServer) {
     const ResourceOutput farm = dd.myResInfo.at(401);
 
     ResourceGain gain;
-    const auto listening =
-        qz.net->registerEvent(5, Qmb_ResourceGain, [&](const ResourceGain& result) { gain = result; });
+    const auto listening = qz.net->registerEvent(Qmb_ResourceGain, [&](const ResourceGain& result) { gain = result; });
     qz.net->postMessage(collectRequest(401));
     wait(65);
     EXPECT_EQ(gain.bid, building::Farm);
@@ -410,7 +409,7 @@ TEST_F(CityMessageTest, KeepsTheNewestOutputAndTheItemFound) {
               (Longs{24, 101, 4, 5, 6}));
 
     std::vector<Longs> gains;
-    const auto listening = qz.net->registerEvent(5, Qmb_ResourceGain, [&](const ResourceGain& g) {
+    const auto listening = qz.net->registerEvent(Qmb_ResourceGain, [&](const ResourceGain& g) {
         gains.push_back({g.code, g.pos, g.bid, g.amount, g.item});
     });
     receive(Message(0x116a, 0, 9, 24, 50, 1003, 1, 99));

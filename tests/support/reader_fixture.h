@@ -24,17 +24,13 @@ protected:
             pump(Message(reply.id, fields...));
         } else {
             std::optional<Result> result;
-            const auto listening =
-                qz.net->registerEvent(kLastCallback, reply, [&](const Result& r) { result.emplace(r); });
+            const auto listening = qz.net->registerEvent(reply, [&](const Result& r) { result.emplace(r); });
             pump(Message(reply.id, fields...));
             if (!result) throw Error("{:#x} reached no callback", reply.id);
             return std::move(*result);
         }
     }
     void pump(Message message);
-
-private:
-    static constexpr int kLastCallback = 999'999;
 };
 
 }  // namespace qelt::test

@@ -36,6 +36,7 @@ public:
     virtual bool onClose(bool force = false) = 0;
     virtual void selectPoints() = 0;    // opens "unionHelp" as its own page
     virtual void selectMember() = 0;    // opens "unionMember"
+    virtual void selectHome() = 0;      // the home page, closing the manager screen
     virtual void closeGiftClear() = 0;  // the gift screen has closed
     // The header's values again and, unless `update` is false, the manager screen that was open.
     virtual void updateInfo(bool update = true) = 0;

@@ -30,7 +30,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kPositionTag = 2;
 // Where the answered cell is put: mid-width, clear of the bottom bar and the queue strip above it, and of the
 // step's text at the top.
 constexpr Vec2 kPlacedCell{360, 420};
@@ -42,7 +41,6 @@ constexpr std::string_view kReported = "guideReported";
 constexpr Cmd kStepSave = 0x149;  // posted; it has no reply
 constexpr Cmd kPositionQuery = 0x04b;
 constexpr Reply<int> kPositionAnswer{0x104b};  // the city's outskirts module reads it
-constexpr int kLevelTag = 1;
 constexpr int kNoLevelCheckStep = 27;
 constexpr int kPlaneStep = 2000;
 constexpr int kPlaneLandedStep = 2005;
@@ -192,8 +190,8 @@ void GuideControl::checkGuideStart() {
         _isOver = true;
         return;
     }
-    if (qz.net)
-        _levelListener = qz.net->bindProperty(kLevelTag, "level", [this](const FieldChange&) {
+    if (qz.net)  // in place of an earlier start's
+        _levelListener = qz.net->bindProperty("level", [this](const FieldChange&) {
             if (curId != kNoLevelCheckStep) GuideCheck();
         });
 }
@@ -509,7 +507,7 @@ bool GuideControl::isMaskShowing() const {
 }
 
 void GuideControl::QueryMinePos() {
-    _positionAnswer = qz.net->registerEvent(kPositionTag, kPositionAnswer, [this](int cell) {
+    _positionAnswer = qz.net->registerEvent(kPositionAnswer, [this](int cell) {
         // A refused query has no cell to show: the step ends rather than placing the map nowhere.
         if (cell <= 0) return stopGuide();
         gid47 = cell;

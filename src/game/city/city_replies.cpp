@@ -32,8 +32,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kCollectTag = 5;
 constexpr int kWorkStartsSound = 204;
 constexpr Long kNotEnoughVipTime = 111;
 constexpr Long kQuietRefusal = 1;
@@ -183,12 +181,12 @@ void onAllyQuit(Code code) {
 
 void registrUIEvent(CityLayer& layer) {
     NetLayer& net = *qz.net;
-    layer.whileShowing(net.registerEvent(kTag, Qmb_notify_SNQueueInfo, onQueue));
-    layer.whileShowing(net.registerEvent(kTag, Qmb_Queue_QueueAction, onQueueAction));
-    layer.whileShowing(net.registerEvent(kTag, Qmb_union_AllyQuit, onAllyQuit));
-    layer.whileShowing(net.registerEvent(kTag, Qmb_rpc_BuildingAction, onBuilding));
-    layer.whileShowing(net.registerEvent(kTag, Qmb_UnlockCityLand, onUnLock));
-    layer.whileShowing(net.registerEvent(kCollectTag, Qmb_ResourceGain, onResourceGain));
+    layer.whileShowing(net.registerEvent(Qmb_notify_SNQueueInfo, onQueue));
+    layer.whileShowing(net.registerEvent(Qmb_Queue_QueueAction, onQueueAction));
+    layer.whileShowing(net.registerEvent(Qmb_union_AllyQuit, onAllyQuit));
+    layer.whileShowing(net.registerEvent(Qmb_rpc_BuildingAction, onBuilding));
+    layer.whileShowing(net.registerEvent(Qmb_UnlockCityLand, onUnLock));
+    layer.whileShowing(net.registerEvent(Qmb_ResourceGain, onResourceGain));
 }
 
 void getUnionHelpData() {

@@ -8,12 +8,9 @@
 
 namespace qelt {
 
-// A column can be bound once under it.
-inline constexpr int kHudBindingTag = 101;
-
 // Changes that come under the loading scene are dropped: the next `onShow` redraws everything.
 inline Subscription bindHudField(std::string_view column, std::function<void(const FieldChange&)> redraw) {
-    return qz.net->bindProperty(kHudBindingTag, column, [redraw = std::move(redraw)](const FieldChange& change) {
+    return qz.net->bindProperty(column, [redraw = std::move(redraw)](const FieldChange& change) {
         if (sceneHud()) redraw(change);
     });
 }

@@ -15,8 +15,7 @@ void CandyList::onCreate() {
 }
 
 void CandyList::initEvent() {
-    constexpr int kReplyTag = 1;
-    keep(qz.net->registerEvent(kReplyTag, Qmb_GetLuckyGoldDetail,
+    keep(qz.net->registerEvent(Qmb_GetLuckyGoldDetail,
                                [this](const LuckyGoldDetail& detail) { onGetLuckyGoldDetail(detail); }));
 }
 

@@ -15,7 +15,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 1;
 constexpr int kMostLines = 4;
 constexpr float kScrollSeconds = 0.5F;
 constexpr float kTapTolerance = 10;
@@ -39,7 +38,7 @@ void ChatStrip::onCreate() {
 }
 
 void ChatStrip::initEvent() {
-    keep(qz.net->registerEvent(kReplyTag, Qmb_CHAT_GETMESSAGE, [this](const ChatLines& news) { onChatMessage(news); }));
+    keep(qz.net->registerEvent(Qmb_CHAT_GETMESSAGE, [this](const ChatLines& news) { onChatMessage(news); }));
 }
 
 void ChatStrip::onChatMessage(const ChatLines& news) {

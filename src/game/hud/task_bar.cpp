@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 3;
 constexpr int kGoToSound = 110;
 constexpr Tag kClaimMark = 1;
 constexpr Tag kDoingMark = 2;
@@ -99,11 +98,11 @@ void TaskBar::onCreate() {
 }
 
 void TaskBar::initEvent() {
-    keep(qz.net->registerEvent(kReplyTag, Qmb_task_take_bonus, [this](Code code) {
+    keep(qz.net->registerEvent(Qmb_task_take_bonus, [this](Code code) {
         if (!code.ok()) retakeRefusedClaim();
         onUpdateTask();
     }));
-    keep(qz.net->registerEvent(kReplyTag, Qmb_notify_SNTaskNewbie, [this] { onUpdateTask(); }));
+    keep(qz.net->registerEvent(Qmb_notify_SNTaskNewbie, [this] { onUpdateTask(); }));
 }
 
 void TaskBar::onShow(SceneKind scene, bool) {

@@ -30,7 +30,6 @@ namespace {
 
 using namespace zombie_field;
 
-constexpr int kCallbackTag = 1;
 constexpr Tag kScrollTag = 11;
 constexpr float kDepthSeconds = 0.1F;
 constexpr float kPlacementSeconds = 0.1F;
@@ -142,8 +141,8 @@ void pveLayer::onEnter() {
 
 void pveLayer::onStart() {
     yunOpen();
-    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_Pve_GetCityZombie, [this](Code c) { onGetCityZombie(c); }));
-    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_notify_SNCityZombie,
+    _listeners.add(qz.net->registerEvent(Qmb_Pve_GetCityZombie, [this](Code c) { onGetCityZombie(c); }));
+    _listeners.add(qz.net->registerEvent(Qmb_notify_SNCityZombie,
                                          [this](const std::optional<RowPush>& push) { onSNZombie(push); }));
     zmoblemoveinfo.clear();
     spr.clear();

@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kCityJobsTag = 102, kExpeditionTag = 103, kAllianceTag = 301;
 constexpr Id kRandomTeleport = 1003;
 constexpr int kBattleSound = 214;
 
@@ -130,9 +129,7 @@ void onBuilding(const BuildingActionResult& result) {
 }  // namespace
 
 void listenToReplies(WorldDataHost& host, Scope& listeners) {
-    const auto on = [&](auto reply, auto callback, int tag = kWorldTag) {
-        listeners.add(qz.net->registerEvent(tag, reply, callback));
-    };
+    const auto on = [&](auto reply, auto callback) { listeners.add(qz.net->registerEvent(reply, callback)); };
     on(Qmb_map_MapGetResourceDetail,
        [&host](const ResourceDetail& r) { onDetail(host, r, &WorldPanels::updatePannel); });
     on(Qmb_map_MapGetCityDetail, [&host](const CityDetail& r) { onDetail(host, r, &WorldPanels::updateCityPannel); });
@@ -144,11 +141,11 @@ void listenToReplies(WorldDataHost& host, Scope& listeners) {
     on(Qmb_map_battle_notification, [&host](int cid) { onBattleEffect(host, cid); });
     on(Qmb_notify_SNMyTroop, [&host](const TroopPush& r) { onSNMyTroop(host, r); });
     on(Qmb_Troops_Recall, tellFailure);
-    on(Qmb_Troops_Expedition, onExpedition, kExpeditionTag);
-    on(Qmb_notify_SNQueueInfo, onQueue, kCityJobsTag);
-    on(Qmb_Queue_QueueAction, onQueueAction, kCityJobsTag);
-    on(Qmb_rpc_BuildingAction, onBuilding, kCityJobsTag);
-    listeners.add(qz.net->bindProperty(kAllianceTag, "unionid", [&host](const FieldChange& c) { onMyUnion(host, c); }));
+    on(Qmb_Troops_Expedition, onExpedition);
+    on(Qmb_notify_SNQueueInfo, onQueue);
+    on(Qmb_Queue_QueueAction, onQueueAction);
+    on(Qmb_rpc_BuildingAction, onBuilding);
+    listeners.add(qz.net->bindProperty("unionid", [&host](const FieldChange& c) { onMyUnion(host, c); }));
 }
 
 }  // namespace qelt

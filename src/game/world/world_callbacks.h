@@ -7,8 +7,6 @@ namespace qelt {
 
 class WorldDataHost;
 
-inline constexpr int kWorldTag = 2;
-
 void listenToReplies(WorldDataHost& host, Scope& listeners);
 
 }  // namespace qelt

@@ -78,9 +78,7 @@ void WorldData::removeListener() {
 }
 
 void WorldData::listenToMap() {
-    const auto on = [this](auto reply, auto callback) {
-        _listeners.add(qz.net->registerEvent(kWorldTag, reply, callback));
-    };
+    const auto on = [this](auto reply, auto callback) { _listeners.add(qz.net->registerEvent(reply, callback)); };
     on(Qmb_map_query_message, [this](const MapQueryResult& r) { responMapQuery(r); });
     on(Qmb_map_notification, [this](const AreaContent& r) { responMapNotification(r); });
     on(Qmb_map_res_notification, [this](const std::optional<CellUpdate>& r) {

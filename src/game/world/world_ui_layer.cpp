@@ -27,7 +27,6 @@ namespace qelt {
 namespace {
 
 constexpr std::string_view kSheets[]{"images/world/world.plist", "images/world/mapback.plist"};
-constexpr int kCallbackTag = 2;
 constexpr float kOpeningScale = 0.8F;
 constexpr float kGlideSeconds = 0.3F;
 constexpr int kGatheringLesson = 815;  // a step of the tutorial
@@ -161,18 +160,17 @@ void WorldUILayer::onEnter() {
     _scroll->setZoomMove({}, 0, kOpeningScale);
     setSceneCenterByGid(_targetCid - 1LL);
     map().start();
-    _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_union_AllyQuit, onAllyQuit));
+    _listeners.add(qz.net->registerEvent(Qmb_union_AllyQuit, onAllyQuit));
     addCityUI().music.pause();
     getMyStronghold();
 }
 
 void WorldUILayer::getMyStronghold() {
-    _listeners.add(
-        qz.net->registerEvent(kCallbackTag, Qmb_map_GetMyStrongholdLists, [this](const StrongholdList& list) {
-            if (!list.code.ok()) return;
-            _info = list.strongholds;
-            _index = 1;
-        }));
+    _listeners.add(qz.net->registerEvent(Qmb_map_GetMyStrongholdLists, [this](const StrongholdList& list) {
+        if (!list.code.ok()) return;
+        _info = list.strongholds;
+        _index = 1;
+    }));
     qz.net->rpc(myStrongholdListRequest(), Mask::Clear);
 }
 

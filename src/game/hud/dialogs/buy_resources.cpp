@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 3;
-constexpr int kBindingTag = 301;
 constexpr int kWoodGuideStep = 1230;
 constexpr int kGuideWoodPack = 2013;
 
@@ -120,10 +118,10 @@ void BuyResources::onShowBuyRes(QueueType job, int id, Count amount, std::functi
 
 void BuyResources::listen() {
     for (const Resource resource : kCityResources) {
-        whileOpen(qz.net->bindProperty(kBindingTag, columnOf(resource), [this] { showNeeds(); }));
+        whileOpen(qz.net->bindProperty(columnOf(resource), [this] { showNeeds(); }));
     }
-    whileOpen(qz.net->bindProperty(kBindingTag, columnOf(Resource::Gold), [this] { showPrice(); }));
-    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_prop_use, [this](const PropResult& result) {
+    whileOpen(qz.net->bindProperty(columnOf(Resource::Gold), [this] { showPrice(); }));
+    whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& result) {
         if (!result.code.ok()) return;
         view().child<ItemStrip>("tools").refresh(int(result.item));
         guide().GuideCheck();

@@ -18,8 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 4;
-constexpr int kBindingTag = 302;
 constexpr int kShieldShowtype = 16;
 constexpr int kVipGuideStep = 6050;
 constexpr int kVipPass = 11105;
@@ -75,9 +73,9 @@ void ItemPicker::onShowMulTools(ItemPick pick) {
     showResource();
     rise();
 
-    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_prop_use, [this](const PropResult& result) { onUsed(result); }));
+    whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& result) { onUsed(result); }));
     for (const Resource resource : kCityResources) {
-        whileOpen(qz.net->bindProperty(kBindingTag, columnOf(resource), [this] { showResource(); }));
+        whileOpen(qz.net->bindProperty(columnOf(resource), [this] { showResource(); }));
     }
 }
 

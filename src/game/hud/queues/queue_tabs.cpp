@@ -21,7 +21,7 @@ void QueueTabs::onCreate() {
 }
 
 void QueueTabs::initEvent() {
-    keep(qz.net->bindDelTable(kHudBindingTag, kQueueTableId, [this](const RowDeletion& row) { delQueue(row.key); }));
+    keep(qz.net->bindDelTable(kQueueTableId, [this](const RowDeletion& row) { delQueue(row.key); }));
 }
 
 void QueueTabs::onShow(SceneKind scene, bool slideIn) {

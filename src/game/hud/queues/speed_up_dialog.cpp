@@ -19,8 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 4;
-
 // The item that a step of the tutorial points at.
 struct Lesson {
     int step;
@@ -80,7 +78,7 @@ void SpeedUpDialog::onShowBuyTime(QueueType type, std::function<void()> onPaid) 
     strip().setVisible(!items.empty());
     rise();
     every(1, [this] { refresh(); });
-    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
+    whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
 }
 
 void SpeedUpDialog::refresh() {

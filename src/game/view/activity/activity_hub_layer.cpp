@@ -26,7 +26,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 2;
 constexpr int kDots = 7;
 constexpr float kDotsY = 120;  // above the strip of the name and the time
 constexpr int kTurnAfter = 10;
@@ -153,10 +152,9 @@ bool ActivityshouLayer::onBefore() {
     _titck = 0;
     _leaving.clear();
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kReplyTag, Qmb_GetActScrambleUserInfo,
-                                [this](const LevelActivities& r) { onGetTaskList(r); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_GetActivityLists, [this](const Code& code) { onGetTaskListEx(code); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNActivity, [this] { onGetTaskListEx(Code{}); }));
+    whileOpen(net.registerEvent(Qmb_GetActScrambleUserInfo, [this](const LevelActivities& r) { onGetTaskList(r); }));
+    whileOpen(net.registerEvent(Qmb_GetActivityLists, [this](const Code& code) { onGetTaskListEx(code); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNActivity, [this] { onGetTaskListEx(Code{}); }));
     every(1, [this] { update(); });
     const bool running = dd.myinfo["ActiveID"] > 0 && dd.myinfo["ActiveEnd"] > getServerTime();
     show("banner", running);

@@ -33,7 +33,6 @@ namespace {
 
 enum Encounter : Long { kNothing = 0, kChest = 1, kTroop = 2, kCaptive = 3 };
 enum StepState : Long { kReady = 0, kDone = 2 };
-constexpr int kMallTag = 1, kClimbTag = 2, kRewardTag = 5;
 constexpr Id kDumplings = 1256, kFirework = 1257;
 constexpr float kWalkSeconds = 2.5F, kChestSeconds = 2, kRescueSeconds = 1.5F, kNpcLeaves = 2;
 constexpr float kOfferStep = 90, kOfferRoom = 100;
@@ -74,14 +73,13 @@ void towerfightLayer::onShowtowerfight() {
 }
 
 bool towerfightLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kMallTag, Qmb_notify_EvtMallBuy,
-                                    [this](const MallPurchase& purchase) { onEvtMallBuy(purchase); }));
-    whileOpen(qz.net->registerEvent(kMallTag, Qmb_notify_SNEvtMall, [this](Long reason) { onSNEvtMall(reason); }));
-    whileOpen(qz.net->registerEvent(kRewardTag, Qmb_notify_SNGetBonus,
-                                    [this](const Drops& drops) { popRewardDialog(drops); }));
-    whileOpen(qz.net->registerEvent(kClimbTag, Qmb_towerfightAction,
-                                    [this](const ClimbResult& result) { ontowerfightAction(result); }));
-    whileOpen(qz.net->registerEvent(kClimbTag, Qmb_notify_SNEvtTower, [this](bool moved) { onSNEvtTower(moved); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_notify_EvtMallBuy, [this](const MallPurchase& purchase) { onEvtMallBuy(purchase); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNEvtMall, [this](Long reason) { onSNEvtMall(reason); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_towerfightAction, [this](const ClimbResult& result) { ontowerfightAction(result); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNEvtTower, [this](bool moved) { onSNEvtTower(moved); }));
     return true;
 }
 

@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-// Each screen hears the exchange under its own tag, so that the list keeps its counts while the game is over it.
-constexpr int kListTag = 3, kGameTag = 4;
 constexpr int kComposed = 601;
 constexpr Tag kBubble = 1;
 
@@ -88,7 +86,7 @@ void hechengJumpLayer::onShowhechengJump(int item) {
 }
 
 bool hechengJumpLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kListTag, Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
     return true;
 }
 
@@ -148,7 +146,7 @@ void hechengexLayer::onShowhechengex() {
 }
 
 bool hechengexLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kGameTag, Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
     return true;
 }
 

@@ -13,7 +13,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 2;
 constexpr Tag kTitleCard = 1;
 
 struct Part {
@@ -37,8 +36,7 @@ void ActiveInfoLayer::onShowActiveInfo(Seconds end) {
 }
 
 bool ActiveInfoLayer::onBefore() {
-    whileOpen(
-        qz.net->registerEvent(kReplyTag, Qmb_GetTodayEvent, [this](const TodayEvent& r) { onGetTaskList(r.code); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetTodayEvent, [this](const TodayEvent& r) { onGetTaskList(r.code); }));
     qz.net->rpc(todayEventRequest(), Mask::Clear);
     return true;
 }

@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Code kMedalsNotStarted{107};
 constexpr Long kMedalTable = 999;
 constexpr std::string_view kNotOpen = "该功能尚未开放，敬请期待！";
@@ -115,12 +114,11 @@ void ActivityneiExLayer::initDate() {
 }
 
 bool ActivityneiExLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetCommonActivity,
-                                    [this](const RankedActivity& r) { onGetCommonActivity(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetActivityTotalHistory,
-                                    [this](const PastMedalRanking& r) { GetActivityTotalHistory(r); }));
     whileOpen(
-        qz.net->registerEvent(kTag, Qmb_GetActivityTotalLists, [this](const MedalRanking& r) { onGetActiveList(r); }));
+        qz.net->registerEvent(Qmb_GetCommonActivity, [this](const RankedActivity& r) { onGetCommonActivity(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetActivityTotalHistory,
+                                    [this](const PastMedalRanking& r) { GetActivityTotalHistory(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetActivityTotalLists, [this](const MedalRanking& r) { onGetActiveList(r); }));
     if (const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(activityId())))
         setText("title", langString(kind->name));
     every(1, [this] { update(); });

@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kChapters = 10, kStages = 4, kDots = 5;
 constexpr int kDrops = 4, kAwards = 4, kTierGifts = 5;
 constexpr float kTipSeconds = 1.5F, kCountSeconds = 1, kDotSeconds = 0.5F;
@@ -116,7 +115,7 @@ void TowerXmasLayer::initPageView() {
 }
 
 bool TowerXmasLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_TowerXmasAction,
+    whileOpen(qz.net->registerEvent(Qmb_TowerXmasAction,
                                     [this](const XmasTowerResult& result) { onTowerXmasAction(result); }));
     return true;
 }

@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kCallbackTag = 2;
-constexpr int kBindingTag = 2203;
 constexpr Tag kTicker = 1;
 
 bool mayAskForHelp(Long queueType) {
@@ -61,15 +59,13 @@ void upgradeLayer::showUpgrade(int bid, int pos) {
 
 void upgradeLayer::listen() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kCallbackTag, Qmb_rpc_BuildingAction,
-                                [this](const BuildingActionResult& result) { onBuilding(result); }));
-    whileOpen(net.registerEvent(kCallbackTag, Qmb_Queue_QueueAction,
-                                [this](const QueueActionResult& result) { onQueueView(result); }));
     whileOpen(
-        net.registerEvent(kCallbackTag, Qmb_notify_SNQueueInfo, [this](const QueuePush& push) { onQueue(push); }));
+        net.registerEvent(Qmb_rpc_BuildingAction, [this](const BuildingActionResult& result) { onBuilding(result); }));
+    whileOpen(
+        net.registerEvent(Qmb_Queue_QueueAction, [this](const QueueActionResult& result) { onQueueView(result); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNQueueInfo, [this](const QueuePush& push) { onQueue(push); }));
     for (const Resource resource : kCityResources) {
-        whileOpen(
-            net.bindProperty(kBindingTag, columnOf(resource), [this, resource] { updateRes(rowKindOf(resource)); }));
+        whileOpen(net.bindProperty(columnOf(resource), [this, resource] { updateRes(rowKindOf(resource)); }));
     }
 }
 

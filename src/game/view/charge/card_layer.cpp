@@ -18,8 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kPushTag = 401;
 constexpr int kMonth = 30;
 constexpr Tag kLightTurn = 13;
 
@@ -80,10 +78,10 @@ void cardLayer::onShowCardLayer() {
 
 void cardLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_card_TakePrepaidCard,
-                                [this](const GainResult& result) { onTakePrepaidCard(result); }));
-    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNPrepaidCard, [this] { onCardNotify(); }));
-    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
+    whileOpen(
+        net.registerEvent(Qmb_card_TakePrepaidCard, [this](const GainResult& result) { onTakePrepaidCard(result); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNPrepaidCard, [this] { onCardNotify(); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
     showAction();
     every(1, [this] { showAction(); });
 }

@@ -27,7 +27,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr std::size_t kCells = 5;
 constexpr std::size_t kBuiltAtOnce = 3;
 constexpr Id kBank = 35;
@@ -76,10 +75,9 @@ void chargeLayer::onShowChargeLayer() {
 
 bool chargeLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(kTag, Qmb_charge_GetTopupLists, [this](const OfferList& list) { onGetChargeLists(list); }));
-    whileOpen(net.registerEvent(kTag, Qmb_charge_TestCharge, [this](Code code) { onTestCharge(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
+    whileOpen(net.registerEvent(Qmb_charge_GetTopupLists, [this](const OfferList& list) { onGetChargeLists(list); }));
+    whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) { onTestCharge(code); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
     child<ListView>("list").scrollToTop();
     return true;
 }

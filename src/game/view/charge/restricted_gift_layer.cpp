@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kDays = 7;
 constexpr int kSlots = 3;
 
@@ -107,9 +106,9 @@ void RestrictedGiftLayer::onShowRestrictedGiftLayer() {
 
 bool RestrictedGiftLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_notify_EvtRestrictedBonusTopup, [this] { refshUI(); }));
-    whileOpen(net.registerEvent(kTag, Qmb_RestrictedBonusTopupTakeBonus, [this](Code) { refshUI(); }));
-    whileOpen(net.registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
+    whileOpen(net.registerEvent(Qmb_notify_EvtRestrictedBonusTopup, [this] { refshUI(); }));
+    whileOpen(net.registerEvent(Qmb_RestrictedBonusTopupTakeBonus, [this](Code) { refshUI(); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
     return true;
 }
 

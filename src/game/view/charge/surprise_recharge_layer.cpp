@@ -19,8 +19,6 @@
 namespace qelt {
 namespace {
 
-// Its own, so that the store beneath it keeps hearing the charge push.
-constexpr int kTag = 3;
 constexpr Id kCoupon = 1255;
 constexpr Long kZheUnit = 10;  // a mall item's discount is given in tenths of a percent
 // Five gifts a line, 135 apart from 15, in lines 167 high; the tip stands 65 right of a gift's corner and 110 above.
@@ -139,9 +137,9 @@ void SurpriseRechargeLayer::onShowSurpriseRecharge(const OfferArgs& args) {
 }
 
 bool SurpriseRechargeLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_EvtMallBuy,
-                                    [this](const MallPurchase& purchase) { onEvtMallBuy(purchase); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_notify_EvtMallBuy, [this](const MallPurchase& purchase) { onEvtMallBuy(purchase); }));
     every(1, [this] { update(); });
     showList();
     update();

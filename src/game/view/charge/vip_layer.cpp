@@ -22,9 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kTestChargeTag = 501;
-constexpr int kItemUseTag = 8;
 constexpr int kPointItems = 24;
 constexpr int kPassItems = 31;
 constexpr int kEffectSlots = 16;
@@ -93,12 +90,12 @@ bool vipLayer::onBefore() {
 
 void vipLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_vip_Activation,
+    whileOpen(net.registerEvent(Qmb_vip_Activation,
                                 [this](Code code) { code.ok() ? updates() : hud().onShowCodeTips(code); }));
-    whileOpen(net.registerEvent(kTestChargeTag, Qmb_charge_TestCharge, [this](Code code) {
+    whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (code.ok()) updates();
     }));
-    whileOpen(net.registerEvent(kItemUseTag, Qmb_prop_use, [this](const PropResult& result) {
+    whileOpen(net.registerEvent(Qmb_prop_use, [this](const PropResult& result) {
         if (result.code.ok()) updates();
     }));
     onUpdateSelect();

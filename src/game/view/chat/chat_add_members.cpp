@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kPicking = 1, kManaging = 2;
 constexpr Long kShownRank = 5;
 
@@ -48,7 +47,7 @@ void chatAddMembers::onInit(const NetTable* members, Id group) {
     _data.reset();
     if (!members) {
         _index = kPicking;
-        _created = qz.net->registerEvent(kTag, Qmb_Chat_CreateGroup, [this](const CreatedGroup& r) { onShowGroup(r); });
+        _created = qz.net->registerEvent(Qmb_Chat_CreateGroup, [this](const CreatedGroup& r) { onShowGroup(r); });
         if (dd.myfriends) _data = dd.myfriends.copyTo();
         if (_data && _parant.chattype() == ChatChannel::Private) _data->removeRow("uid", _parant.targetid());
         const bool none = !_data || _data->empty();

@@ -22,7 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kFriendList = 1, kBlackList = 3, kInviteList = 5;
 constexpr Long kShownRank = 5;
 constexpr float kSlide = 50, kSlideSeconds = 0.5F;
@@ -109,15 +108,14 @@ void chatFriends::onInit() {
     if (!_init) setUp();
     NetLayer& net = *qz.net;
     _callbacks.clear();
-    _callbacks.push_back(net.registerEvent(kTag, Qmb_SerachFriend, [this](const FoundPlayers& r) { onSearchBack(r); }));
+    _callbacks.push_back(net.registerEvent(Qmb_SerachFriend, [this](const FoundPlayers& r) { onSearchBack(r); }));
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_ChatFriendSetting, [this](const FriendSettingResult& r) { onDealFriendsBack(r); }));
+        net.registerEvent(Qmb_ChatFriendSetting, [this](const FriendSettingResult& r) { onDealFriendsBack(r); }));
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_RecommendFriend, [this](const RecommendedFriends& r) { onRecommendBack(r); }));
+        net.registerEvent(Qmb_RecommendFriend, [this](const RecommendedFriends& r) { onRecommendBack(r); }));
+    _callbacks.push_back(net.registerEvent(Qmb_InviteList, [this](const SocialListResult& r) { onInviteList(r); }));
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_InviteList, [this](const SocialListResult& r) { onInviteList(r); }));
-    _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_Chat_FriendListBack, [this](const SocialListResult& r) { onFriendList(r); }));
+        net.registerEvent(Qmb_Chat_FriendListBack, [this](const SocialListResult& r) { onFriendList(r); }));
 
     _search = {};
     _insearch = false;

@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Long kShownRank = 5;
 constexpr int kFaces = 4;
 constexpr int kDefaultFace = 1001;
@@ -61,11 +60,10 @@ void chatGroup::onInit() {
     NetLayer& net = *qz.net;
     _callbacks.clear();
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_Chat_GetGroup, [this](const SocialListResult& r) { onUpdateGroup(r.code); }));
-    _callbacks.push_back(net.registerEvent(kTag, Qmb_ChatGroupSetting,
-                                           [this](const GroupOperationResult& r) { onUpdateGroup(r.code); }));
+        net.registerEvent(Qmb_Chat_GetGroup, [this](const SocialListResult& r) { onUpdateGroup(r.code); }));
     _callbacks.push_back(
-        net.registerEvent(kTag, Qmb_GetGroupMembers, [this](const GroupMembers& r) { showGroupDetail(r); }));
+        net.registerEvent(Qmb_ChatGroupSetting, [this](const GroupOperationResult& r) { onUpdateGroup(r.code); }));
+    _callbacks.push_back(net.registerEvent(Qmb_GetGroupMembers, [this](const GroupMembers& r) { showGroupDetail(r); }));
     _widget.setVisible(true);
     list().reloadData();
     list().scrollToTop();

@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kLinesTag = 2, kListsTag = 4, kFriendsTag = 5;
-constexpr int kGoldBinding = 2611;
 constexpr std::size_t kMostRows = 200;
 constexpr float kTapSlop = 10;
 
@@ -140,13 +138,13 @@ void chatLayer::onInit(const ChatArgs& args) {
 
 void chatLayer::registerCallbacks() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kLinesTag, Qmb_CHAT_GETMESSAGE, [this](const ChatLines& r) { onChatMessage(r); }));
-    whileOpen(net.registerEvent(kLinesTag, Qmb_Chat_GetOutLineMsg, [this] { updateTag(); }));
-    whileOpen(net.registerEvent(kListsTag, Qmb_InviteList, [this] { updateTag(); }));
-    whileOpen(net.registerEvent(kFriendsTag, Qmb_Chat_FriendListBack, [this] { updateTag(); }));
-    whileOpen(net.registerEvent(kListsTag, Qmb_ChatGroupSetting, [this] { updateTag(); }));
-    whileOpen(net.registerEvent(kListsTag, Qmb_Lang_trans, [this](const Translation& r) { onTranslate(r, false); }));
-    whileOpen(net.bindProperty(kGoldBinding, "gold", [this] { updateGold(); }));
+    whileOpen(net.registerEvent(Qmb_CHAT_GETMESSAGE, [this](const ChatLines& r) { onChatMessage(r); }));
+    whileOpen(net.registerEvent(Qmb_Chat_GetOutLineMsg, [this] { updateTag(); }));
+    whileOpen(net.registerEvent(Qmb_InviteList, [this] { updateTag(); }));
+    whileOpen(net.registerEvent(Qmb_Chat_FriendListBack, [this] { updateTag(); }));
+    whileOpen(net.registerEvent(Qmb_ChatGroupSetting, [this] { updateTag(); }));
+    whileOpen(net.registerEvent(Qmb_Lang_trans, [this](const Translation& r) { onTranslate(r, false); }));
+    whileOpen(net.bindProperty("gold", [this] { updateGold(); }));
 }
 
 bool chatLayer::onBefore() {

@@ -28,7 +28,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kColumns = 4;
 constexpr int kLeastCells = 8;
 constexpr int kTones = 4;
@@ -81,8 +80,8 @@ void crystalUpLayer::onCreate() {
 
 void crystalUpLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_crystal_upgrade, [this](Code code) { onCrystalUpgrade(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_crystal_info, [this](const PropList& r) { onGetMyCrystalInfo(r); }));
+    whileOpen(net.registerEvent(Qmb_crystal_upgrade, [this](Code code) { onCrystalUpgrade(code); }));
+    whileOpen(net.registerEvent(Qmb_crystal_info, [this](const PropList& r) { onGetMyCrystalInfo(r); }));
     updates();
 }
 

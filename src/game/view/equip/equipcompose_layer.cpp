@@ -31,7 +31,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kColumns = 4;
 constexpr int kLeastRows = 5;
 constexpr int kFirstMaterial = 101, kLastMaterial = 199;
@@ -100,7 +99,7 @@ void equipcomposeLayer::onCreate() {
 
 void equipcomposeLayer::onStart() {
     onGetGemsInfo();
-    whileOpen(qz.net->registerEvent(kTag, Qmb_gem_compose, [this](Code code) { onGemsCompose(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_gem_compose, [this](Code code) { onGemsCompose(code); }));
 }
 
 void equipcomposeLayer::onEnd() {

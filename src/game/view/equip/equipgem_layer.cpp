@@ -27,7 +27,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kColumns = 4;
 constexpr int kLeastRows = 4;
 constexpr int kInlaySound = 603;
@@ -99,7 +98,7 @@ void equipgemLayer::onCreate() {
 }
 
 bool equipgemLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmv_equip_set_gem, [this](const SetGemResult& r) { onSetGems(r); }));
+    whileOpen(qz.net->registerEvent(Qmv_equip_set_gem, [this](const SetGemResult& r) { onSetGems(r); }));
     return true;
 }
 

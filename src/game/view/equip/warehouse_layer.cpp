@@ -27,7 +27,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 3;
 constexpr int kColumns = 4;
 constexpr float kFillInterval = 0.01F;
 constexpr int kWarCollege = 12;
@@ -90,16 +89,16 @@ void warehouseLayer::onCreate() {
 
 void warehouseLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_GemDecompose, [this](const GainResult& r) { onGemDecompose(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_EquipSell, [this](Code code) { onEquipSell(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_gem_compose, [this](Code code) {
+    whileOpen(net.registerEvent(Qmb_GemDecompose, [this](const GainResult& r) { onGemDecompose(r); }));
+    whileOpen(net.registerEvent(Qmb_EquipSell, [this](Code code) { onEquipSell(code); }));
+    whileOpen(net.registerEvent(Qmb_gem_compose, [this](Code code) {
         if (code.ok()) updateList();
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_crystal_upgrade, [this](Code code) {
+    whileOpen(net.registerEvent(Qmb_crystal_upgrade, [this](Code code) {
         if (code.ok()) updateList();
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_prop_info, [this](const PropList& r) { onGetMyPropsInfo(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_crystal_info, [this](const PropList& r) { onGetMyCrystalInfo(r); }));
+    whileOpen(net.registerEvent(Qmb_prop_info, [this](const PropList& r) { onGetMyPropsInfo(r); }));
+    whileOpen(net.registerEvent(Qmb_crystal_info, [this](const PropList& r) { onGetMyCrystalInfo(r); }));
     updateList();
 }
 

@@ -23,7 +23,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 10;
 constexpr int kRowSound = 109;
 constexpr int kDismissedSound = 207;
 constexpr int kFirstPause = 5;
@@ -87,7 +86,7 @@ void gatherdLayer::onShowGatherdLayer() {
 
 void gatherdLayer::onStart() {
     for (const auto& reply : {Qmb_Queue_ArmysAction, Qmb_Queue_WallAction, Qmb_Queue_HealsAction})
-        whileOpen(qz.net->registerEvent(kTag, reply, [this](const TroopActionResult& r) { onArmyAction(r); }));
+        whileOpen(qz.net->registerEvent(reply, [this](const TroopActionResult& r) { onArmyAction(r); }));
 }
 
 bool gatherdLayer::onReturn() {

@@ -14,7 +14,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 4;
 constexpr int kFirstDefault = 1001, kLastDefault = 1015;
 
 // Each head with the item that unlocks it, in the order they are offered.
@@ -38,8 +37,7 @@ void changeHeadLayer::onCreate() {
 void changeHeadLayer::onShowChangeHeadLayer() {
     _selectid = 0;
     setChangeBtnLight(false);
-    whileOpen(
-        qz.net->registerEvent(kTag, Qmb_User_ChangeName, [this](const ChangeNameResult& r) { onChangeHead(r.code); }));
+    whileOpen(qz.net->registerEvent(Qmb_User_ChangeName, [this](const ChangeNameResult& r) { onChangeHead(r.code); }));
     _heads.clear();
     for (const auto& [head, item] : kSpecialHeads) {
         if (getToolsCount(item) > 0) _heads.push_back(head);

@@ -21,7 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kCityNameplate = 1006;
 constexpr int kLordNameplate = 1005;
 
@@ -47,10 +46,8 @@ void changeNameLayer::onCreate() {
 void changeNameLayer::onShowChangeNameLayer(NameKind type) {
     _type = type;
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(kTag, Qmb_City_ChangeName, [this](const CityNameResult& r) { onChangeNameEvent(r.code); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_User_ChangeName, [this](const ChangeNameResult& r) { onChangeNameEvent(r.code); }));
+    whileOpen(net.registerEvent(Qmb_City_ChangeName, [this](const CityNameResult& r) { onChangeNameEvent(r.code); }));
+    whileOpen(net.registerEvent(Qmb_User_ChangeName, [this](const ChangeNameResult& r) { onChangeNameEvent(r.code); }));
     setText("title", langString(isCity(type) ? "更改城市名称" : "更改主公名称"));
     setText("hint", langString(hintOf(type)));
     onInitTool(isCity(type) ? kCityNameplate : kLordNameplate);

@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kResetItem = 1015;
 constexpr Id kExtraPoints = 752;
 constexpr float kRowPitch = 198, kColumnPitch = 82, kLeft = 54, kTopGap = 154, kCell = 120, kBar = 9, kElbow = 30;
@@ -69,7 +68,7 @@ void heroskillLayer::onShowHeroskillLayer(int row) {
 }
 
 void heroskillLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_hero_skillAction, [this](Code code) { onHeroSkillAction(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_hero_skillAction, [this](Code code) { onHeroSkillAction(code); }));
     updateView();
 }
 

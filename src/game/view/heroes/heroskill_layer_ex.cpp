@@ -16,7 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kResetItem = 1027;
 
 struct Attribute {
@@ -62,7 +61,7 @@ bool heroskillLayerEx::onBefore() {
 }
 
 void heroskillLayerEx::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_hero_GeneralPVEAttrSet, [this](Code code) { onHeroSkillAction(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_hero_GeneralPVEAttrSet, [this](Code code) { onHeroSkillAction(code); }));
     setinfo();
 }
 

@@ -21,7 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kCorpseTab = 1, kPrisonTab = 2;
 constexpr Long kMostSlots = 30;
 constexpr Color kWeak{255, 0, 36, 255};
@@ -105,29 +104,29 @@ void JailLayer::onInit() {
 
 bool JailLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmv_GetPrisonLists, [this](const Prisoners& r) {
+    whileOpen(net.registerEvent(Qmv_GetPrisonLists, [this](const Prisoners& r) {
         if (refuse(r.code)) return;
         _prison.emplace();
         for (std::size_t i = 0; i < r.rows.size(); ++i) (*_prison)[int(i + 1)] = r.rows[i];
         showPrisons();
     }));
-    whileOpen(net.registerEvent(kTag, Qmv_PrisonOpenSlot, [this](Code code) {
+    whileOpen(net.registerEvent(Qmv_PrisonOpenSlot, [this](Code code) {
         if (refuse(code)) return;
         showPrisons();
     }));
-    whileOpen(net.registerEvent(kTag, Qmv_PrisonAction, [this](const PrisonActionResult& r) { onPrisonAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_GetBuffZombieLists, [this](const BuffZombieList& r) {
+    whileOpen(net.registerEvent(Qmv_PrisonAction, [this](const PrisonActionResult& r) { onPrisonAction(r); }));
+    whileOpen(net.registerEvent(Qmb_GetBuffZombieLists, [this](const BuffZombieList& r) {
         if (refuse(r.code)) return;
         _info = r.slots;
         showCorpses();
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_BuffZombieOpenSlot, [this](const BuffZombieSlots& r) {
+    whileOpen(net.registerEvent(Qmb_BuffZombieOpenSlot, [this](const BuffZombieSlots& r) {
         if (refuse(r.code)) return;
         child("corpses").removeAllChildren();
         showCorpses();
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_BuffZombieAction, [this](const BuffZombieResult& r) { onCorpseAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
+    whileOpen(net.registerEvent(Qmb_BuffZombieAction, [this](const BuffZombieResult& r) { onCorpseAction(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
     return true;
 }
 

@@ -16,7 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 3;
 constexpr int kClickSound = 101;
 constexpr Id kTroopsPerMarch = 1;
 constexpr Id kMarchQueues = 2;
@@ -72,10 +71,10 @@ void mainbaseLayer::onInit() {
 // The menu shows the screen itself, without asking again.
 bool mainbaseLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_City_ChangeName, [this](const CityNameResult& r) {
+    whileOpen(net.registerEvent(Qmb_City_ChangeName, [this](const CityNameResult& r) {
         if (r.code.ok()) updates();
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_hero_office, [this](const HeroOfficeResult& r) {
+    whileOpen(net.registerEvent(Qmb_hero_office, [this](const HeroOfficeResult& r) {
         if (r.code.ok()) updates();
     }));
     return false;

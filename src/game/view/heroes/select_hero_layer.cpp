@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 5;
 constexpr int kDefence = 2;
 constexpr const char* kAlpha = "public/alpha.png";
 // clang-format off
@@ -43,8 +42,7 @@ void selectHeroLayer::onCreate() {
 // Listening from the show function, since a tap during the fade-in may already send.
 void selectHeroLayer::onShowSelectHeroLayer(int office) {
     _type = office;
-    whileOpen(
-        qz.net->registerEvent(kTag, Qmb_hero_office, [this](const HeroOfficeResult& r) { onSetHeroPosition(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_hero_office, [this](const HeroOfficeResult& r) { onSetHeroPosition(r); }));
     _appointed = 0;
     onInit();
     updateList();

@@ -25,9 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kEquipTag = 5;
-constexpr int kItemTag = 7;
-constexpr int kHeroTag = 2;
 constexpr int kArmsFromHeadquarters = 9;
 constexpr float kImprisonedScale = 0.8F;
 constexpr const char* kSpineName = "spine";
@@ -95,10 +92,10 @@ void warcollegeLayer::checkSpine() {
 // The menu shows the screen a second time; what was started the first time ends first.
 void warcollegeLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kEquipTag, Qmb_hero_GeneralSetEquip, [this](const SetEquipResult& r) { onArmSet(r); }));
-    whileOpen(net.registerEvent(kItemTag, Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
-    whileOpen(net.registerEvent(kHeroTag, Qmb_hero_GeneralAddHP, [this](Code code) { onAddHp(code); }));
-    whileOpen(net.registerEvent(kHeroTag, Qmv_GeneralReborn, [this](const RebornHero& r) {
+    whileOpen(net.registerEvent(Qmb_hero_GeneralSetEquip, [this](const SetEquipResult& r) { onArmSet(r); }));
+    whileOpen(net.registerEvent(Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
+    whileOpen(net.registerEvent(Qmb_hero_GeneralAddHP, [this](Code code) { onAddHp(code); }));
+    whileOpen(net.registerEvent(Qmv_GeneralReborn, [this](const RebornHero& r) {
         if (refuse(r.code)) return;
         updates(_selectIndex);
     }));

@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr std::size_t kPageRows = 10;
 
 }  // namespace
@@ -87,8 +86,7 @@ void mailLayer::onInit(MailTab tab) {
 bool mailLayer::onBefore() {
     every(1, [this] { update(); });
     mail_cache::clearPages();
-    whileOpen(
-        qz.net->registerEvent(kTag, Qmb_Get_Report_Get_Bonus, [this](const ReportBonus& r) { updateReporBonus(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Get_Report_Get_Bonus, [this](const ReportBonus& r) { updateReporBonus(r); }));
     return true;
 }
 
@@ -118,13 +116,13 @@ bool mailLayer::onReturn() {
 
 void mailLayer::addUiEvent() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_Mail_GetMailList, [this](const auto& r) { updateReceiveMsg(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_Mail_GetSavedMailList, [this](const auto& r) { updateSaveView(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_User_Report_GetList, [this](const auto& r) { getRepList(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_Mail_MailAction, [this](const auto& r) { updateMailAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_Mail_SaveMail, [this](const auto& r) { updateMailColloct(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_User_Report_Action, [this](const auto& r) { updateRepAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_Mail_SendMail, [this](Code code) { updatereceive(code); }));
+    whileOpen(net.registerEvent(Qmb_Mail_GetMailList, [this](const auto& r) { updateReceiveMsg(r); }));
+    whileOpen(net.registerEvent(Qmb_Mail_GetSavedMailList, [this](const auto& r) { updateSaveView(r); }));
+    whileOpen(net.registerEvent(Qmb_User_Report_GetList, [this](const auto& r) { getRepList(r); }));
+    whileOpen(net.registerEvent(Qmb_Mail_MailAction, [this](const auto& r) { updateMailAction(r); }));
+    whileOpen(net.registerEvent(Qmb_Mail_SaveMail, [this](const auto& r) { updateMailColloct(r); }));
+    whileOpen(net.registerEvent(Qmb_User_Report_Action, [this](const auto& r) { updateRepAction(r); }));
+    whileOpen(net.registerEvent(Qmb_Mail_SendMail, [this](Code code) { updatereceive(code); }));
 }
 
 // The HUD's report button, over a mailbox that shows another tab.

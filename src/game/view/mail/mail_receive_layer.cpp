@@ -16,8 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1, kTranslationTag = 4;
-
 std::string bracketed(const std::string& tag) {
     return tag.empty() ? "" : "[" + tag + "]";
 }
@@ -38,12 +36,11 @@ void mailReceiveLayer::onCreate() {
 }
 
 bool mailReceiveLayer::onShowMailReceive(const MailPlace& place) {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_Mail_GetMailContent, [this](const std::optional<MailBody>& mail) {
+    whileOpen(qz.net->registerEvent(Qmb_Mail_GetMailContent, [this](const std::optional<MailBody>& mail) {
         _isGet = false;
         if (mail) updateCheckView(*mail);
     }));
-    whileOpen(qz.net->registerEvent(kTranslationTag, Qmb_Lang_trans,
-                                    [this](const Translation& result) { onTranslate(result); }));
+    whileOpen(qz.net->registerEvent(Qmb_Lang_trans, [this](const Translation& result) { onTranslate(result); }));
     _start = false;
     initData(place.mail, place.index, place.count);
     return true;

@@ -21,8 +21,6 @@
 namespace qelt {
 namespace {
 
-// Its own tag: the mailbox keeps its callback for the award under the first.
-constexpr int kBonusTag = 2;
 constexpr int kCoinSound = 213;
 constexpr std::size_t kFlown = 9;
 constexpr float kBalloonLeftEdge = 250;
@@ -87,8 +85,7 @@ void noticeLayer::onCreate() {
 
 bool noticeLayer::onShowNotice(const MailPlace& place) {
     _Cfg_Activity = configNames("cfg_level_activity", "id");
-    whileOpen(qz.net->registerEvent(kBonusTag, Qmb_Get_Report_Get_Bonus,
-                                    [this](const ReportBonus& r) { updateReporBonus(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Get_Report_Get_Bonus, [this](const ReportBonus& r) { updateReporBonus(r); }));
     onInit(place.index, place.count);
     return true;
 }

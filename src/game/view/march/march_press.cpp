@@ -25,7 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 102;
 constexpr int kDepartureSound = 411;
 constexpr int kUsualActionPoints = 12;
 constexpr Seconds kWaitingTimes[]{300, 600, 3600};
@@ -49,11 +48,10 @@ void send(const std::optional<Message>& march, const MarchTarget& target) {
 void chuZhen::listen() {
     NetLayer& net = *qz.net;
     for (const auto& reply : {Qmb_Troops_Expedition, Qmb_Troops_AllyWarCreate, Qmb_Troops_AllyWarJoin})
-        whileOpen(net.registerEvent(kTag, reply, [this](const ExpeditionResult& r) { onExpedition(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_chuzheng_limit, [this](const ReinforceRoom& r) { onChuZhenLimit(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) { onchulimit(r); }));
+        whileOpen(net.registerEvent(reply, [this](const ExpeditionResult& r) { onExpedition(r); }));
+    whileOpen(net.registerEvent(Qmb_prop_use, [this](const PropResult& r) { onPropUse(r); }));
+    whileOpen(net.registerEvent(Qmb_chuzheng_limit, [this](const ReinforceRoom& r) { onChuZhenLimit(r); }));
+    whileOpen(net.registerEvent(Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) { onchulimit(r); }));
 }
 
 // The tutorial's march step has moved on by the time the press is handled: a refused march checks again, which gives

@@ -29,7 +29,6 @@ namespace {
 
 using Page = gameSetLayer::Page;
 
-constexpr int kTag = 2;
 constexpr float kHelpDeskDelay = 0.1F;
 constexpr int kLanguages = 17;
 
@@ -119,7 +118,7 @@ bool gameSetLayer::onBefore() {
         if (_poll == Poll::Bind) bindBack();
         if (_poll == Poll::Switch) loginBack();
     });
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
     return true;
 }
 

@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kTiers = 8;
 constexpr float kStripSeconds = 0.1F;
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
@@ -61,14 +60,13 @@ void InvitationLayer::onCreate() {
 }
 
 bool InvitationLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_UseInvitationCode,
-                                    [this](const UsedInvitation& u) { getUseInvitationCode(u); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_TakeInvitationBonus,
-                                    [this](const InvitationInfo& i) { getInvitationMessage(i); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetInvitationCodeInfo,
-                                    [this](const InvitationInfo& i) { getInvitationMessage(i); }));
     whileOpen(
-        qz.net->registerEvent(kTag, Qmb_GetInviteeSnsInfo, [this](const InviteeEvents& e) { getFriendMessage(e); }));
+        qz.net->registerEvent(Qmb_UseInvitationCode, [this](const UsedInvitation& u) { getUseInvitationCode(u); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_TakeInvitationBonus, [this](const InvitationInfo& i) { getInvitationMessage(i); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_GetInvitationCodeInfo, [this](const InvitationInfo& i) { getInvitationMessage(i); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetInviteeSnsInfo, [this](const InviteeEvents& e) { getFriendMessage(e); }));
     return true;
 }
 

@@ -27,7 +27,6 @@ namespace {
 
 using View = personRankLayer::View;
 
-constexpr int kRoomTag = 1, kPlayersTag = 1, kMyRanksTag = 1, kAlliancesTag = 3;
 constexpr Tag kSpinnerTag = 1;
 constexpr int kRowSound = 109;
 constexpr int kFirstRows = 10;
@@ -111,13 +110,12 @@ void personRankLayer::onCreate() {
 }
 
 bool personRankLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kRoomTag, Qmv_GetKFActivityRank,
-                                    [this](const RoomRankPage& page) { GetKFActivityRank(page); }));
     whileOpen(
-        qz.net->registerEvent(kPlayersTag, Qmb_GetRankUser, [this](const RankPage& page) { backGetRankUser(page); }));
-    whileOpen(qz.net->registerEvent(kMyRanksTag, Qmb_GetUserRankInfo, [this](const MyRanks& r) { showMyRanks(r); }));
-    whileOpen(qz.net->registerEvent(kAlliancesTag, Qmb_union_GetRankAlly,
-                                    [this](const UnionRankPage& page) { backGetRankAlly(page); }));
+        qz.net->registerEvent(Qmv_GetKFActivityRank, [this](const RoomRankPage& page) { GetKFActivityRank(page); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetRankUser, [this](const RankPage& page) { backGetRankUser(page); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetUserRankInfo, [this](const MyRanks& r) { showMyRanks(r); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_union_GetRankAlly, [this](const UnionRankPage& page) { backGetRankAlly(page); }));
     if (!crossServer()) qz.net->rpc(myRanksRequest(), Mask::Clear);
     return true;
 }

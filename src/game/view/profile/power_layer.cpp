@@ -27,7 +27,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2, kNameTag = 3;
 constexpr int kClickSound = 101;
 constexpr float kTipSeconds = 1.5F;
 constexpr float kJoinAgain = 1;  // seconds before the recommended alliances are asked for again
@@ -87,9 +86,9 @@ bool powerLayer::onBefore() {
 }
 
 void powerLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_City_UserInfo, [this](const UserInfoResult& r) { onDetails(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_union_GetMyAllyInfo, [this](Code) { onInitUnion(); }));
-    whileOpen(qz.net->registerEvent(kNameTag, Qmb_User_ChangeName, [this](const ChangeNameResult& r) {
+    whileOpen(qz.net->registerEvent(Qmb_City_UserInfo, [this](const UserInfoResult& r) { onDetails(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_union_GetMyAllyInfo, [this](Code) { onInitUnion(); }));
+    whileOpen(qz.net->registerEvent(Qmb_User_ChangeName, [this](const ChangeNameResult& r) {
         if (r.code.ok()) updateName();
     }));
     qz.net->rpc(userInfoRequest(dd.uid, dd.myinfo.text("name")), Mask::Clear);
@@ -175,7 +174,7 @@ void powerLayer::onInitUnion() {
     yes.setText("uid", "UID:" + std::to_string(dd.uid));
 }
 
-// The player card asks for other players' records under its own tag; this screen wants only the player's own.
+// The player card asks for other players' records with the same reply; this screen wants only the player's own.
 void powerLayer::onDetails(const UserInfoResult& result) {
     if (!result.code.ok()) return showCodeTips(result.code);
     if (result.player._uid != dd.uid) return;

@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 5, kFriendListTag = 10;
 constexpr Long kLowestInviter = 3;
 
 void showTip(std::string_view text, TipStyle style = TipStyle::Good) {
@@ -40,15 +39,13 @@ bool uinfolayer::onShowNoUinfo(Id player) {
         child<Widget>("mainArea/maininfo").child<Widget>(block).setText("name", "");
     show("mainArea/maininfo/union_yes", false);
     show("mainArea/maininfo/joinbtn", false);
-    whileOpen(qz.net->registerEvent(kTag, Qmb_City_UserInfo, [this](const UserInfoResult& r) { onDetails(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ChatFriendSetting,
-                                    [this](const FriendSettingResult& r) { onFriendSetting(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_NewAllyApply, [this](const ApplyResult& r) { onApply(r); }));
-    whileOpen(qz.net->registerEvent(kFriendListTag, Qmb_Chat_FriendListBack,
-                                    [this](const SocialListResult&) { showFriendship(); }));
-    // The blacklist changes after the answer to a block, and the button follows it.
+    whileOpen(qz.net->registerEvent(Qmb_City_UserInfo, [this](const UserInfoResult& r) { onDetails(r); }));
     whileOpen(
-        qz.net->registerEvent(kFriendListTag, Qmb_GetBlackList, [this](const SocialListResult&) { showBlocking(); }));
+        qz.net->registerEvent(Qmb_ChatFriendSetting, [this](const FriendSettingResult& r) { onFriendSetting(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_NewAllyApply, [this](const ApplyResult& r) { onApply(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Chat_FriendListBack, [this](const SocialListResult&) { showFriendship(); }));
+    // The blacklist changes after the answer to a block, and the button follows it.
+    whileOpen(qz.net->registerEvent(Qmb_GetBlackList, [this](const SocialListResult&) { showBlocking(); }));
     return true;
 }
 

@@ -25,7 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Id kChip = 1024;
 constexpr Code kTooFewChips = 101024;
 constexpr std::size_t kPrizeCells = 30;
@@ -136,8 +135,8 @@ void lotteryLayer::onInit() {
 }
 
 void lotteryLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_lottery, [this](const SlotMachineResult& r) { MessageListener(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_prop_buy, [this](const PropResult& r) { Buylistener(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_lottery, [this](const SlotMachineResult& r) { MessageListener(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_prop_buy, [this](const PropResult& r) { Buylistener(r); }));
     pop.closeOtherNow(Level::Top);
 }
 

@@ -26,7 +26,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr Id kLuckyCoin = 2041;
 constexpr Count kCoinPrice = 150;  // when the item config has no price for the coin
 constexpr int kFirstTickSound = 914;
@@ -126,10 +125,10 @@ void lotterypaidLayer::onShowLotteryPaid(Wheel type) {
 }
 
 bool lotterypaidLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmv_lottery_paid, [this](const WheelResult& r) { onGetRetInfo(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmv_LotteryHolidayAction, [this](const WheelResult& r) { onGetRetInfo(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNLotteryPaid, [this] { onGetInfo(Code::kOk); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNLotteryHoliday, [this] { onGetInfo(Code::kOk); }));
+    whileOpen(qz.net->registerEvent(Qmv_lottery_paid, [this](const WheelResult& r) { onGetRetInfo(r); }));
+    whileOpen(qz.net->registerEvent(Qmv_LotteryHolidayAction, [this](const WheelResult& r) { onGetRetInfo(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNLotteryPaid, [this] { onGetInfo(Code::kOk); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNLotteryHoliday, [this] { onGetInfo(Code::kOk); }));
     return true;
 }
 

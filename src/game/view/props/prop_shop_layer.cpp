@@ -28,7 +28,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Tag kHammerTag = 100001;
 constexpr int kShopStep = 1010;
 constexpr int kPassShopStep = 6050;
@@ -99,10 +98,10 @@ void PropShopLayer::onCreate() {
 }
 
 void PropShopLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_prop_buy, [this](const PropResult& r) { responPropBuy(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_prop_use, [this](const PropResult& r) { responPropUse(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_prop_buy, [this](const PropResult& r) { responPropBuy(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& r) { responPropUse(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
+    whileOpen(qz.net->registerEvent(Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
     loadPropData();
     initPropList();
 }

@@ -24,7 +24,6 @@ namespace {
 
 using namespace zombie_field;
 
-constexpr int kFightTag = 1;
 constexpr int kBossStar = 5;
 constexpr int kLeastHeroSlots = 5;
 constexpr float kChosenScale = 1, kOtherScale = 0.8F, kChoiceSeconds = 0.25F;
@@ -112,8 +111,8 @@ void pveUILayer::onInit(Id zombie) {
 
 void pveUILayer::onStart() {
     sureHero(_hid, true, false);
-    whileOpen(qz.net->registerEvent(kFightTag, Qmb_hero_CityZombieFight,
-                                    [this](const ZombieFight& fight) { onGetCityZombie(fight); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_hero_CityZombieFight, [this](const ZombieFight& fight) { onGetCityZombie(fight); }));
     every(1, [this] { updateHP(); });
 }
 

@@ -23,7 +23,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReportTag = 2;
 constexpr int kGuardianFace = 1005;
 constexpr int kDefaultFace = 1001;
 constexpr const char* kWinIcon = "images/icon/battle/type/win.png";
@@ -67,8 +66,7 @@ void fightRepLayer::onCreate() {
 
 bool fightRepLayer::onShowFightRep(const FightReportArgs& args) {
     onInit(args);
-    whileOpen(
-        qz.net->registerEvent(kReportTag, Qmb_Get_Fight_Report, [this](const FightReportResult& r) { onReport(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Get_Fight_Report, [this](const FightReportResult& r) { onReport(r); }));
     return true;
 }
 

@@ -31,7 +31,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kListTag = 2;
 constexpr std::size_t kNudgeRows = 10;
 constexpr float kGoDelay = 0.5f;
 // clang-format off
@@ -143,7 +142,7 @@ bool repViewLayer::onShowRepView(int kind) {
 }
 
 void repViewLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kListTag, Qmb_User_Report_GetList,
+    whileOpen(qz.net->registerEvent(Qmb_User_Report_GetList,
                                     [this](const std::optional<ReportPage>& page) { onGetRepInfo(page); }));
     askPage();
     if (_type == ReportKind::Hero) _enemy = configNames("cfg_enemy_inf", "enemyid");

@@ -21,7 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kScoutTag = 2;
 constexpr Long kOilLevel = 11, kSteelLevel = 15;
 constexpr std::size_t kItemSlots = 5;
 
@@ -45,8 +44,7 @@ void scoutRepLayer::onCreate() {
 }
 
 bool scoutRepLayer::onShowScoutRep(const ScoutReportArgs& args) {
-    whileOpen(
-        qz.net->registerEvent(kScoutTag, Qmb_Get_Scout_Report, [this](const ScoutReport& r) { onGetScoutInfo(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Get_Scout_Report, [this](const ScoutReport& r) { onGetScoutInfo(r); }));
     InitData(args);
     return true;
 }

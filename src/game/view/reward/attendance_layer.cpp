@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 2;
 constexpr int kDays = 30;
 constexpr int kLastDayInView = 9;
 constexpr std::size_t kGiftsPerRow = 4;
@@ -102,7 +101,7 @@ void AttendanceLayer::onShowAttendance() {
 }
 
 bool AttendanceLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_Attendance, [this](Code code) { haveAttendance(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_Attendance, [this](Code code) { haveAttendance(code); }));
     every(1, [this] { update(); });
     update();
     showList();

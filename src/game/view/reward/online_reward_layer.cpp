@@ -22,7 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 2;
 constexpr int kGoals = 5;
 constexpr int kStages = 3;
 constexpr int kStarChests = 3;
@@ -135,15 +134,12 @@ bool onlineRewardLayer::onBefore() {
 
 void onlineRewardLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(kReplyTag, Qmb_online_GetReward, [this](const OnlinePackResult& r) { onGetReward(r); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_daytask_GetList, [this](const DailyGoals& r) { onDaytaskGetlist(r); }));
-    whileOpen(
-        net.registerEvent(kReplyTag, Qmb_daytask_GetReward, [this](const DailyReward& r) { onDaytaskGetReward(r); }));
-    whileOpen(
-        net.registerEvent(kReplyTag, Qmb_daytask_GetNextBox, [this](const GoldBoxResult& r) { onDaytaskGetNext(r); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNDailyUserActivity, [this] { daytaskNotice(); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNNewDay, [this] { newdayNotice(); }));
+    whileOpen(net.registerEvent(Qmb_online_GetReward, [this](const OnlinePackResult& r) { onGetReward(r); }));
+    whileOpen(net.registerEvent(Qmb_daytask_GetList, [this](const DailyGoals& r) { onDaytaskGetlist(r); }));
+    whileOpen(net.registerEvent(Qmb_daytask_GetReward, [this](const DailyReward& r) { onDaytaskGetReward(r); }));
+    whileOpen(net.registerEvent(Qmb_daytask_GetNextBox, [this](const GoldBoxResult& r) { onDaytaskGetNext(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNDailyUserActivity, [this] { daytaskNotice(); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNNewDay, [this] { newdayNotice(); }));
     net.rpc(dailyGoalsRequest(), Mask::Clear);
     child<ScrollView>("online/list1").scrollToTop();
     _justopen = true;

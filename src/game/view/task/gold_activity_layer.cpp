@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 6;
 constexpr int kTapSound = 109;
 constexpr int kGiftSound = 106;
 constexpr int kConditions = 5;
@@ -122,8 +121,8 @@ void goldActivityLayer::onShowGoldActivity() {
 bool goldActivityLayer::onBefore() {
     setPicture("back", "images/ui/back_ga.png");
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kReplyTag, Qmb_getTaskGold, [this](const GoldTaskResult& r) { onGetTaskGold(r); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_notify_SNTaskAchieve, [this] { notify_SNTaskGold(); }));
+    whileOpen(net.registerEvent(Qmb_getTaskGold, [this](const GoldTaskResult& r) { onGetTaskGold(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNTaskAchieve, [this] { notify_SNTaskGold(); }));
     return true;
 }
 

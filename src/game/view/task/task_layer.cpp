@@ -20,8 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReplyTag = 2;
-constexpr int kRewardTag = 3;
 constexpr int kDetailSound = 109;
 constexpr int kSlots = 4;
 
@@ -81,9 +79,8 @@ bool taskLayer::onShowTask(const TaskArgs& args) {
 }
 
 bool taskLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kReplyTag, Qmb_task_take_bonus, [this](Code code) { onGetTaskInfo(code); }));
-    whileOpen(qz.net->registerEvent(kRewardTag, Qmb_notify_SNGetBonus,
-                                    [this](const Drops& drops) { popRewardDialog(drops); }));
+    whileOpen(qz.net->registerEvent(Qmb_task_take_bonus, [this](Code code) { onGetTaskInfo(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
     getData();
     child<ListView>("list").scrollToTop();
     return true;

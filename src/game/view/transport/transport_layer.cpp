@@ -19,8 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kGoldTag = 2510;
 constexpr Color kFull{179, 4, 24};
 constexpr Color kRoomLeft{183, 197, 199};
 constexpr const char* kNoTime = "00:00:00";
@@ -89,15 +87,14 @@ void transportLayer::onShowTransportLayer(const TransportReceiver& receiver) {
 
 // The reply is awaited from the start: a Send tapped while the screen still fades in must not lose its answer.
 bool transportLayer::onBefore() {
-    whileOpen(
-        qz.net->registerEvent(kTag, Qmb_union_ResourceTransport, [this](Code code) { onResourceTransport(code); }));
+    whileOpen(qz.net->registerEvent(Qmb_union_ResourceTransport, [this](Code code) { onResourceTransport(code); }));
     updateInfo();
     updateList();
     return true;
 }
 
 void transportLayer::onStart() {
-    whileOpen(qz.net->bindProperty(kGoldTag, "gold", [this] { updateGold(); }));
+    whileOpen(qz.net->bindProperty("gold", [this] { updateGold(); }));
 }
 
 void transportLayer::onEnd() {

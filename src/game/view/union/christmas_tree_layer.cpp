@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kGoldTag = 2332;
 constexpr int kSlots = 5;
 constexpr const char* kTreeSkeleton = "images/active/tree";
 constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdanshu2_play",
@@ -55,14 +53,14 @@ void ChristmasTreeLayer::onShowChristmasTree() {
 }
 
 bool ChristmasTreeLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_AllyXmasTreeAction,
+    whileOpen(qz.net->registerEvent(Qmb_AllyXmasTreeAction,
                                     [this](const XmasTree& result) { onAllyXmasTreeAction(result); }));
     return true;
 }
 
 void ChristmasTreeLayer::onStart() {
     getInfo();
-    whileOpen(qz.net->bindProperty(kGoldTag, "gold", [this] { updateGold(); }));
+    whileOpen(qz.net->bindProperty("gold", [this] { updateGold(); }));
 }
 
 void ChristmasTreeLayer::onEnd() {

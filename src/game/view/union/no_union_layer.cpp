@@ -24,8 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kGoldTag = 2408;
 constexpr std::size_t kTagBytes = 3;
 constexpr Id kHeadquarters = 1;
 constexpr Code kTaken = 3;
@@ -90,17 +88,17 @@ void noUnionLayer::updateGold() {
 
 bool noUnionLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_NewAllyApply, [this](const ApplyResult& r) { backNewAllyApply(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_AllyCreate, [this](Code code) { backCreateAll(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_CheckName, [this](const NameCheck& r) { backCheckName(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_GetRecommendAllyList,
+    whileOpen(net.registerEvent(Qmb_NewAllyApply, [this](const ApplyResult& r) { backNewAllyApply(r); }));
+    whileOpen(net.registerEvent(Qmb_AllyCreate, [this](Code code) { backCreateAll(code); }));
+    whileOpen(net.registerEvent(Qmb_CheckName, [this](const NameCheck& r) { backCheckName(r); }));
+    whileOpen(net.registerEvent(Qmb_GetRecommendAllyList,
                                 [this](const UnionRows<RecommendedUnion>& r) { backGetRecommendAllyList(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_rpc_invitationAction,
-                                [this](const InvitationResult& r) { backInvitationAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_GetMyAllyInvites,
-                                [this](const UnionRows<UnionInvite>& r) { backGetMyAllyInvites(r); }));
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this] { updateGold(); }));
-    whileOpen(net.bindProperty(1000, "inviteNum", [this] { showInviteNum(); }));
+    whileOpen(
+        net.registerEvent(Qmb_rpc_invitationAction, [this](const InvitationResult& r) { backInvitationAction(r); }));
+    whileOpen(
+        net.registerEvent(Qmb_GetMyAllyInvites, [this](const UnionRows<UnionInvite>& r) { backGetMyAllyInvites(r); }));
+    whileOpen(net.bindProperty("gold", [this] { updateGold(); }));
+    whileOpen(net.bindProperty("inviteNum", [this] { showInviteNum(); }));
     if (_type == NoUnionPage::Join) {
         showJoinView();
     } else {

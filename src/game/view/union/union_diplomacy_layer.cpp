@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr Long kDiplomatRank = 5;
 constexpr std::size_t kRowsMadeAhead = 10;
 constexpr int kRowSound = 109;
@@ -67,9 +66,8 @@ bool unionDiplomacyLayer::onBefore() {
 
 void unionDiplomacyLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_union_GetRankAlly, [this](const UnionRankPage& r) { onUpdate(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_SetAllyRelationship, [this](const RelationResult& r) { updateRelation(r); }));
+    whileOpen(net.registerEvent(Qmb_union_GetRankAlly, [this](const UnionRankPage& r) { onUpdate(r); }));
+    whileOpen(net.registerEvent(Qmb_union_SetAllyRelationship, [this](const RelationResult& r) { updateRelation(r); }));
     auto& list = child<ListView>("lists");
     while (list.itemCount() < kRowsMadeAhead) list.addClone(child<Widget>("item")).setVisible(false);
     _lastID = 0;

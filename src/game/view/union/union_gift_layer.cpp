@@ -24,8 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 4;
-constexpr int kChargeTag = 502;
 constexpr Tag kFillTag = 4001;
 constexpr std::size_t kFirstAtOnce = 10;
 constexpr float kRowSeconds = 0.01F, kOpenPause = 0.5F;
@@ -61,9 +59,8 @@ bool unionGiftLayer::onBefore() {
 
 void unionGiftLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_unionGiftAction, [this](const GiftBoxResult& r) { onUnionGiftAction(r); }));
-    whileOpen(net.registerEvent(kChargeTag, Qmb_charge_TestCharge, [this](Code code) {
+    whileOpen(net.registerEvent(Qmb_union_unionGiftAction, [this](const GiftBoxResult& r) { onUnionGiftAction(r); }));
+    whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (!code.ok()) return;
         onUpdateInfo();
         onUpdateGiftList();

@@ -16,8 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kGoldTag = 105;
 constexpr Long kBuild = 1, kResearch = 2, kSecondBuild = 13;
 constexpr Color kGreyLabel{116, 123, 125};
 
@@ -56,10 +54,9 @@ void unionHelpLayer::onShowUnionHelp() {
 
 void unionHelpLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this] { child<GoldCounter>("gold").refresh(); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_AllyHelpAction, [this](const HelpAllResult& r) { backAllyHelpAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_notify_SNAllyHelp, [this](const HelpPush& p) { backSNAllyHelp(p); }));
+    whileOpen(net.bindProperty("gold", [this] { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyHelpAction, [this](const HelpAllResult& r) { backAllyHelpAction(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNAllyHelp, [this](const HelpPush& p) { backSNAllyHelp(p); }));
     setText("point_text", getFormatMoney(dd.myUnion["unionpoint"]));
     initHelpList();
 }

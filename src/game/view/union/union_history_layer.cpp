@@ -15,7 +15,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr Tag kSpinnerTag = 1;
 constexpr int kKeptRows = 10;
 constexpr float kEaseSeconds = 0.3F;
@@ -46,7 +45,7 @@ void unionHistoryLayer::onCreate() {
 }
 
 void unionHistoryLayer::onShowUnionHistory() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_union_GetAllyEvents,
+    whileOpen(qz.net->registerEvent(Qmb_union_GetAllyEvents,
                                     [this](const UnionRows<UnionEvent>& r) { backGetAllyEvents(r); }));
     showWaiting(false);
 }

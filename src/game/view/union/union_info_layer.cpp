@@ -23,8 +23,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kGoldTag = 2515;
 constexpr Tag kFillTag = 1;
 constexpr std::size_t kFirstCards = 10;
 constexpr float kCardSeconds = 0.01F;
@@ -65,16 +63,14 @@ void unionInfoLayer::onShowUnionInfoLayer(const std::string& tag) {
     _loaded.fill(false);
     for (auto& members : _members) members.clear();
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_rpc_getUnionOverview,
-                                [this](const UnionOverview& r) { onNetGetUnionOverView(r); }));
     whileOpen(
-        net.registerEvent(kTag, Qmb_rpc_getUnionDetail, [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_rpc_getUnionMembers, [this](const UnionMembers& r) { onNetGetUnionMembers(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_rpc_getUnionMembersNum,
+        net.registerEvent(Qmb_rpc_getUnionOverview, [this](const UnionOverview& r) { onNetGetUnionOverView(r); }));
+    whileOpen(net.registerEvent(Qmb_rpc_getUnionDetail, [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
+    whileOpen(net.registerEvent(Qmb_rpc_getUnionMembers, [this](const UnionMembers& r) { onNetGetUnionMembers(r); }));
+    whileOpen(net.registerEvent(Qmb_rpc_getUnionMembersNum,
                                 [this](const UnionMemberCounts& r) { onNetGetUnionMembersNum(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_NewAllyApply, [this](const ApplyResult& r) { onNetAskForJoinUnion(r); }));
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this] { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(net.registerEvent(Qmb_NewAllyApply, [this](const ApplyResult& r) { onNetAskForJoinUnion(r); }));
+    whileOpen(net.bindProperty("gold", [this] { child<GoldCounter>("gold").refresh(); }));
     updateJoinLight();
     child<GoldCounter>("gold").refresh();
     setText("short", "[" + _tag + "]");

@@ -180,12 +180,13 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
     if (selectUid == result.uid) updateBtnLevel(mine(), member.ulevel, result.uid);
 }
 
-// The home closes this screen on the same reply, after this.
+// The home, which this screen is a page of, then shows its home page and so closes this screen.
 void unionInnerRankLayer::onAllyLeaderChange(Code code) {
     if (!code.ok()) return;
     onCloseUser();
     tip("禅让成功", TipStyle::Good);
     rememberHandOver();
+    if (auto* home = pop.getShowing<UnionView>(screen::union_)) home->selectHome();
 }
 
 }  // namespace qelt

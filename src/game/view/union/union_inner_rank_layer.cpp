@@ -21,9 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kActionTag = 2;
-constexpr int kGoldTag = 2409;
 constexpr Tag kSpinnerTag = 1;
 constexpr int kFrames = 12;
 constexpr float kFrameSeconds = 0.1F;
@@ -90,13 +87,12 @@ void unionInnerRankLayer::onCreate() {
 
 void unionInnerRankLayer::onShowUnionInnerRank() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_GetAllyStatRank, [this](const InnerRankPage& r) { backGetAllyStatRank(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_GetAllyMemberBrief, [this](const MemberCard& r) { backGetAllyMemberBrief(r); }));
-    whileOpen(net.registerEvent(kActionTag, Qmb_union_AllyMemberAction,
+    whileOpen(net.registerEvent(Qmb_GetAllyStatRank, [this](const InnerRankPage& r) { backGetAllyStatRank(r); }));
+    whileOpen(net.registerEvent(Qmb_GetAllyMemberBrief, [this](const MemberCard& r) { backGetAllyMemberBrief(r); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyMemberAction,
                                 [this](const MemberActionResult& r) { backAllyMemberAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
+    whileOpen(net.bindProperty("gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
     child<GoldCounter>("gold").refresh();
     showWaiting(false);
 }

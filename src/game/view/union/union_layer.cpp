@@ -22,10 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kInfoTag = 1;
-constexpr int kTag = 2;
-constexpr int kChargeTag = 503;
-constexpr int kFundsTag = 2018;
 constexpr int kTopBar = 105;
 constexpr int kCardWidth = 700;
 constexpr int kNoticeArea = 670;
@@ -89,19 +85,16 @@ void unionLayer::fitLayout() {
 void unionLayer::onShowUnion(UnionTab index) {
     gateByRank();
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kInfoTag, Qmb_union_GetMyAllyInfo, [this](Code code) { onGetMyAllyInfo(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_GetUnionGiftsList, [this](Code code) { onGetGiftList(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_EditAllyBBS, [this](Code code) { onEditAllyBBS(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyAdvertise, [this](const Advert& r) { onAllyAdvertise(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_unionGiftAction, [this](const GiftBoxResult& r) { onUnionGiftAction(r); }));
-    whileOpen(net.registerEvent(kChargeTag, Qmb_charge_TestCharge, [this](Code code) {
+    whileOpen(net.registerEvent(Qmb_union_GetMyAllyInfo, [this](Code code) { onGetMyAllyInfo(code); }));
+    whileOpen(net.registerEvent(Qmb_union_GetUnionGiftsList, [this](Code code) { onGetGiftList(code); }));
+    whileOpen(net.registerEvent(Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
+    whileOpen(net.registerEvent(Qmb_union_EditAllyBBS, [this](Code code) { onEditAllyBBS(code); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyAdvertise, [this](const Advert& r) { onAllyAdvertise(r); }));
+    whileOpen(net.registerEvent(Qmb_union_unionGiftAction, [this](const GiftBoxResult& r) { onUnionGiftAction(r); }));
+    whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (code.ok()) updateGiftList();
     }));
-    whileOpen(net.bindProperty(kFundsTag, "nAllyFunds", [this](const FieldChange&) { updateFunds(); }));
+    whileOpen(net.bindProperty("nAllyFunds", [this](const FieldChange&) { updateFunds(); }));
 
     show("mask", false);
     show("noticePanel", false);
@@ -352,11 +345,6 @@ void unionLayer::onGetGiftList(Code code) {
     if (!code.ok()) return;
     updateInfo();
     updateGiftList();
-}
-
-void unionLayer::onAllyLeaderChange(Code code) {
-    if (!code.ok()) return;
-    selectHome();
 }
 
 void unionLayer::hideMask() {

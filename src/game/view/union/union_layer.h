@@ -24,6 +24,7 @@ public:
     bool onClose(bool force = false) override;
     void selectPoints() override;
     void selectMember() override;
+    void selectHome() override;
     void closeGiftClear() override;
     void updateInfo(bool update = true) override;
     UnionManager managerIndex() const override { return _managerIndex; }
@@ -42,7 +43,6 @@ private:
     void selectIndex(int index);
     void showTabSelected(int index);
     void selectMainMenu();
-    void selectHome();
     void selectShop();
     void selectRank();
     void leaveHomeTab();
@@ -57,7 +57,6 @@ private:
     void updateFunds();
     void onGetMyAllyInfo(Code code);
     void onGetGiftList(Code code);
-    void onAllyLeaderChange(Code code);
 
     // The notice and the advert.
     void gateByRank();

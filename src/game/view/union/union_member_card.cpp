@@ -227,6 +227,7 @@ void unionMemberLayer::onAllyLeaderChange(Code code) {
     if (!onReturn()) close();
     tip("禅让成功", TipStyle::Good);
     rememberHandOver();
+    if (auto* home = pop.getShowing<UnionView>(screen::union_)) home->selectHome();
 }
 
 }  // namespace qelt

@@ -22,9 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kGoldTag = 103;
-constexpr int kRankTag = 1001;
 constexpr Tag kFillTag = 1;
 constexpr std::size_t kFirstTiles = 10;
 constexpr float kTileSeconds = 0.01F;
@@ -87,13 +84,12 @@ void unionMemberLayer::onShowUnionMember() {
 
 bool unionMemberLayer::onBefore() {
     NetLayer& net = *qz.net;
+    whileOpen(net.registerEvent(Qmb_rpc_getUnionMembers, [this](const UnionMembers& r) { onGetAllyMemberLists(r); }));
     whileOpen(
-        net.registerEvent(kTag, Qmb_rpc_getUnionMembers, [this](const UnionMembers& r) { onGetAllyMemberLists(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_rpc_getUnionMembersNum,
-                                [this](const UnionMemberCounts& r) { onGetUnionMembersNum(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyMemberAction,
+        net.registerEvent(Qmb_rpc_getUnionMembersNum, [this](const UnionMemberCounts& r) { onGetUnionMembersNum(r); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyMemberAction,
                                 [this](const MemberActionResult& r) { backAllyMemberAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
+    whileOpen(net.registerEvent(Qmb_union_AllyLeaderChange, [this](Code code) { onAllyLeaderChange(code); }));
     const std::string tag = dd.myUnion.text("unionflag");
     for (Long rank = kRanks; rank >= 1; --rank) {
         if (section(rank).child("content").isVisible()) queryMember(rank);
@@ -103,9 +99,8 @@ bool unionMemberLayer::onBefore() {
 }
 
 void unionMemberLayer::onStart() {
-    whileOpen(
-        qz.net->bindProperty(kGoldTag, "gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
-    whileOpen(qz.net->bindProperty(kRankTag, "unionofficial", [this](const FieldChange&) { freshMemberLogin(); }));
+    whileOpen(qz.net->bindProperty("gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(qz.net->bindProperty("unionofficial", [this](const FieldChange&) { freshMemberLogin(); }));
     if (_rightsBuilt) return;
     _rightsBuilt = true;
     auto& rows = child<Widget>("rightsPanel/rows");

@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 3;
 constexpr Tag kSpinnerTag = 1;
 constexpr int kFrames = 12;
 constexpr float kFrameSeconds = 0.1F;
@@ -67,9 +66,8 @@ void umessageLayer::onShowUnionMessage(Id alliance) {
 bool umessageLayer::onBefore() {
     _fristID = _lastID = 0;
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(kTag, Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_SendAllyComment, [this](Code code) { onSendAllyComment(code); }));
+    whileOpen(net.registerEvent(Qmb_union_GetAllyCommentList, [this](const BoardPageResult& r) { updateUMessage(r); }));
+    whileOpen(net.registerEvent(Qmb_union_SendAllyComment, [this](Code code) { onSendAllyComment(code); }));
     peakUnionMessage(Page::Latest);
     return true;
 }

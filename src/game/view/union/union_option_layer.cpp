@@ -20,9 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
-constexpr int kCheckTag = 2;
-constexpr int kGoldTag = 103;
 constexpr float kSecondQuestion = 0.8F;
 constexpr float kToMembers = 0.1F;
 
@@ -87,13 +84,13 @@ void unionOptionLayer::onShowUnionOption() {
     showIndex();
     showRows();
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_union_EditAllyCondition,
-                                [this](const ConditionResult& r) { backEditAllyCondition(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_ApplicationAction,
-                                [this](const Applications& r) { backApplicationAction(r); }));
-    whileOpen(net.registerEvent(kCheckTag, Qmb_CheckName, [this](const NameCheck& r) { backCheckName(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_AllyNameAction, [this](const RenameResult& r) { backAllyNameAction(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_EditAllyTotem, [this](Code code) { backEditAllyTotem(code); }));
+    whileOpen(
+        net.registerEvent(Qmb_union_EditAllyCondition, [this](const ConditionResult& r) { backEditAllyCondition(r); }));
+    whileOpen(
+        net.registerEvent(Qmb_union_ApplicationAction, [this](const Applications& r) { backApplicationAction(r); }));
+    whileOpen(net.registerEvent(Qmb_CheckName, [this](const NameCheck& r) { backCheckName(r); }));
+    whileOpen(net.registerEvent(Qmb_AllyNameAction, [this](const RenameResult& r) { backAllyNameAction(r); }));
+    whileOpen(net.registerEvent(Qmb_union_EditAllyTotem, [this](Code code) { backEditAllyTotem(code); }));
     show("mask", false);
     child<GoldCounter>("gold").refresh();
     _conditionsAnswered = false;
@@ -114,8 +111,7 @@ bool unionOptionLayer::onBefore() {
 
 // An answer that came during the show effect has already filled its panel.
 void unionOptionLayer::onStart() {
-    whileOpen(
-        qz.net->bindProperty(kGoldTag, "gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
+    whileOpen(qz.net->bindProperty("gold", [this](const FieldChange&) { child<GoldCounter>("gold").refresh(); }));
     if (!_conditionsAnswered) resetConditions();
     if (!_renameAnswered) resetRename();
     child<EditBox>("zm/lv").setEnabled(false);

@@ -13,7 +13,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kKeptRows = 10;
 constexpr int kRowSound = 109;
 constexpr float kEaseSeconds = 0.3F;
@@ -53,7 +52,7 @@ void unionRankLayer::onShowUnionRank() {
 
 void unionRankLayer::onStart() {
     child<Widget>("list").setVisible(true);
-    whileOpen(qz.net->registerEvent(kTag, Qmb_union_GetRankAlly, [this](const UnionRankPage& p) { onUpdate(p); }));
+    whileOpen(qz.net->registerEvent(Qmb_union_GetRankAlly, [this](const UnionRankPage& p) { onUpdate(p); }));
     _isLast = false;
     _lastID = 0;
     checkUpdate();

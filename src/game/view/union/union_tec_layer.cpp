@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kGoldTag = 2509;
 constexpr Tag kTickerTag = 2501;
 constexpr Tag kBuffTag = 101;
 constexpr std::string_view kBuffSkeleton = "images/effect/lianmengkeji/lianmengkeji";
@@ -56,12 +54,12 @@ void unionTecLayer::onShowUnionTec() {
     _expUp = false;
     for (const char* layer : {"masking", "pop2", "utecinfo", "pop", "besure"}) show(layer, false);
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_union_upUnionTec, [this](const Donation& r) { onUpUnionTec(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_upgradeUnionTec, [this](Code code) { onUpgradeUnionTec(code); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_actUnionTec, [this](const TecActivation& r) { onActUnionTec(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_union_ResetTecCD, [this](const TecCoolDown& r) { onResetTecCD(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_notify_SNUnionTec, [this] { onTecPush(); }));
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { updateGold(); }));
+    whileOpen(net.registerEvent(Qmb_union_upUnionTec, [this](const Donation& r) { onUpUnionTec(r); }));
+    whileOpen(net.registerEvent(Qmb_union_upgradeUnionTec, [this](Code code) { onUpgradeUnionTec(code); }));
+    whileOpen(net.registerEvent(Qmb_union_actUnionTec, [this](const TecActivation& r) { onActUnionTec(r); }));
+    whileOpen(net.registerEvent(Qmb_union_ResetTecCD, [this](const TecCoolDown& r) { onResetTecCD(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNUnionTec, [this] { onTecPush(); }));
+    whileOpen(net.bindProperty("gold", [this](const FieldChange&) { updateGold(); }));
     if (!_setUp) {
         _levels = ResearchLevels::read(qz.dbmanager);
         if (const auto* charter = dd.cfgUnionTec.find(alliance_tec::kCharter)) _maxMainLevel = charter->maxlevel;

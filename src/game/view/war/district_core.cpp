@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 102;
 constexpr int kGarrison = 1, kTechnology = 2;
 constexpr Long kTopLevel = 20;
 constexpr Id kUnscaledTech = 3;
@@ -81,12 +80,12 @@ bool StrongholdInfoEEXLayer::onBefore() {
     child<Tabs>("topNavi").select(0);
     selectType(kGarrison);
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) {
+    whileOpen(net.registerEvent(Qmv_GetLCStrongholdG2Detail, [this](const DistrictCoreDetail& r) {
         if (!r.code.ok()) return;
         _info = r;
         showList();
     }));
-    whileOpen(net.registerEvent(kTag, Qmv_LCStrongholdG2TechAction, [this](const DistrictTechList& r) { onTechs(r); }));
+    whileOpen(net.registerEvent(Qmv_LCStrongholdG2TechAction, [this](const DistrictTechList& r) { onTechs(r); }));
     net.rpc(districtCoreRequest(_id), Mask::Clear);
     return true;
 }

@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kInfoTab = 1, kRewardsTab = 2;
 constexpr int kHolderRow = 1, kBonusRow = 2, kTextRow = 3;
 constexpr Seconds kHour = 3600;
@@ -64,7 +63,7 @@ void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
 }
 
 bool StrongholdInfoLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetStrongholdWarDetail, [this](const StrongholdWarDetail& r) {
+    whileOpen(qz.net->registerEvent(Qmb_GetStrongholdWarDetail, [this](const StrongholdWarDetail& r) {
         if (!r.code.ok()) return;
         _info = r;
         _list = r.unionList;

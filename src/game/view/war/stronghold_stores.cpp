@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kItems = 1, kMines = 2, kSoon = 3;
 constexpr int kHome = 1;
 
@@ -60,10 +59,10 @@ bool StrongholdInfoEx::onBefore() {
     child<Tabs>("topNavi").select(0);
     child<Tabs>("type").select(0);
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdItemStore,
-                                [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_GetLCStrongholdMineStore,
-                                [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
+    whileOpen(
+        net.registerEvent(Qmb_GetLCStrongholdItemStore, [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
+    whileOpen(
+        net.registerEvent(Qmb_GetLCStrongholdMineStore, [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
     net.rpc(mineStoreRequest(_id, StoreOperation::List), Mask::Clear);
     net.rpc(itemStoreRequest(_id, StoreOperation::List), Mask::Clear);
     showListInfo();

@@ -26,7 +26,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Long kMostSlots = 25;
 constexpr Long kFreeSlots = 3;
 constexpr Id kSlotItem = 1016;
@@ -108,14 +107,13 @@ void warhouseinfo::onShowWarInfo(const RallyArgs& args) {
     child("contain2/listcontain").removeAllChildren();
 
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kTag, Qmb_getUnionWarInfo, [this](const WarDetail& r) { geUnionWarInfoBack(r); }));
-    whileOpen(
-        net.registerEvent(kTag, Qmb_unlockUnionWarSite, [this](const WarSlotResult& r) { unlockUnionWarSiteBack(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_unionWarAddItemNotify, [this](const WarSlotNotice& r) { addItemNotify(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_unionWarAllyWarReturn, [](const WarReturnResult& r) {
+    whileOpen(net.registerEvent(Qmb_getUnionWarInfo, [this](const WarDetail& r) { geUnionWarInfoBack(r); }));
+    whileOpen(net.registerEvent(Qmb_unlockUnionWarSite, [this](const WarSlotResult& r) { unlockUnionWarSiteBack(r); }));
+    whileOpen(net.registerEvent(Qmb_unionWarAddItemNotify, [this](const WarSlotNotice& r) { addItemNotify(r); }));
+    whileOpen(net.registerEvent(Qmb_unionWarAllyWarReturn, [](const WarReturnResult& r) {
         if (!r.code.ok()) hud().onShowCodeTips(r.code);
     }));
-    whileOpen(net.registerEvent(kTag, Qmb_unionWarNotify, [this](const WarNotice& r) { exitBattle(r); }));
+    whileOpen(net.registerEvent(Qmb_unionWarNotify, [this](const WarNotice& r) { exitBattle(r); }));
     if (args.warType > 0 && args.leader > 0) net.rpc(warDetailRequest(_type, _leader), Mask::Clear);
 }
 

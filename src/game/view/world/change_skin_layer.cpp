@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 3;
 constexpr int kStandardLook = 1103;  // an item
 
 void sendMsg(AvatarAction action, Id skin = 0) {
@@ -39,8 +38,8 @@ void changeSkinLayer::onShowchangeSkin() {
 }
 
 bool changeSkinLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_SetAvatar, [this](const AvatarResult& r) { onSetAvatar(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ItemExchange, [this](Code code) {
+    whileOpen(qz.net->registerEvent(Qmb_SetAvatar, [this](const AvatarResult& r) { onSetAvatar(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_ItemExchange, [this](Code code) {
         if (code.ok()) showCounts();
     }));
     sendMsg(AvatarAction::Query);

@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr int kOpenLand = 0, kCity = 7, kCamp = 8;  // a cell's `res`; any other is a field
 
 const WorldResRow* fieldOf(const BookmarkArgs& cell) {
@@ -68,8 +67,8 @@ void colPopLayer::onShowColPop(const BookmarkArgs& cell) {
 }
 
 void colPopLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_map_BookMarkAction,
-                                    [this](const BookmarkResult& r) { backBookMarkAction(r); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_map_BookMarkAction, [this](const BookmarkResult& r) { backBookMarkAction(r); }));
 }
 
 void colPopLayer::onEnd() {

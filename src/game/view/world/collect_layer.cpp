@@ -29,7 +29,6 @@ struct BookmarkCategory {
 
 namespace {
 
-constexpr int kListTag = 1, kDeletionTag = 2;
 constexpr int kRowSound = 109;
 constexpr int kPageRows = 10;
 
@@ -76,10 +75,10 @@ void collectLayer::onShowCollect() {
 }
 
 void collectLayer::onStart() {
-    whileOpen(qz.net->registerEvent(kListTag, Qmb_map_GetBookMarkLists,
-                                    [this](const BookmarkList& r) { backGetBookMarkLists(r); }));
-    whileOpen(qz.net->registerEvent(kDeletionTag, Qmb_map_BookMarkAction,
-                                    [this](const BookmarkResult& r) { backBookMarkAction(r); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_map_GetBookMarkLists, [this](const BookmarkList& r) { backGetBookMarkLists(r); }));
+    whileOpen(
+        qz.net->registerEvent(Qmb_map_BookMarkAction, [this](const BookmarkResult& r) { backBookMarkAction(r); }));
     qz.net->rpc(bookmarkListRequest(), Mask::Clear);
 }
 

@@ -22,7 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kRallyOnly = 2;  // an `attackmode`
 constexpr int kEventNpc = 2;   // an `npcmode`
 constexpr int kWorldBoss = 999;
@@ -108,7 +107,7 @@ void mapnpcLayer::showStamina() {
 }
 
 bool mapnpcLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_MapGetMonsterDetail, [this](const MonsterDetail& r) { onGetBoss(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_MapGetMonsterDetail, [this](const MonsterDetail& r) { onGetBoss(r); }));
     setText("view/battle/chu_label", langString(_npc.attackmode == kRallyOnly ? "联合攻击" : "攻击"));
     return true;
 }

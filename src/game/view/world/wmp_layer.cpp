@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr float kZoom = 4, kZoomToLand = 1, kZoomToMarker = 0.8F;  // the last two in seconds
 constexpr Vec2 kAllyShift{0, -5};
 constexpr const char* kFilledLayers[]{"land", "areas", "strongholds", "home", "allies"};
@@ -53,8 +52,8 @@ void wmpLayer::onShowWmp() {
     onShowRes(false);
     showUnions(false);
 
-    whileOpen(qz.net->registerEvent(kTag, Qmb_map_getAllyMap, [this](const AllyMap& r) { onGetUnions(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_map_GetStrongholdLists,
+    whileOpen(qz.net->registerEvent(Qmb_map_getAllyMap, [this](const AllyMap& r) { onGetUnions(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_map_GetStrongholdLists,
                                     [this](const StrongholdList& r) { onGetStrongholdLists(r); }));
     showUnionMember();
     qz.net->rpc(strongholdListRequest(), Mask::Clear);

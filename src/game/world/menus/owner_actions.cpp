@@ -15,7 +15,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kApplicationTag = 5;
 constexpr Long kLeastRankToInvite = 3;
 
 void joinGroupBack(const ApplyResult& result, const std::string& tag) {
@@ -36,11 +35,10 @@ void joinGroupBack(const ApplyResult& result, const std::string& tag) {
 }
 
 void applyTo(const Selection& owner) {
-    worldControl()._application =
-        qz.net->registerEvent(kApplicationTag, Qmb_NewAllyApply, [tag = owner.tag](const ApplyResult& result) {
-            const Subscription thisCallback = std::move(worldControl()._application);
-            joinGroupBack(result, tag);
-        });
+    worldControl()._application = qz.net->registerEvent(Qmb_NewAllyApply, [tag = owner.tag](const ApplyResult& result) {
+        const Subscription thisCallback = std::move(worldControl()._application);
+        joinGroupBack(result, tag);
+    });
     qz.net->rpc(allyApplyRequest(ApplyAction::Apply, owner.unionid), Mask::Clear);
 }
 

@@ -29,7 +29,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kPushTag = 2, kReplyTag = 3;
 constexpr Tag kPanelTag{1}, kFigureTag{1}, kTipTimer{7101};
 constexpr float kTipSeconds = 1.5F;
 constexpr Count kSteel[]{10'000, 100'000, 500'000, 1'000'000};
@@ -88,11 +87,10 @@ void AlchemistLayer::onShowAlchemist() {
 
 bool AlchemistLayer::onBefore() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNAlchemist, [this] { OnSNAlchemist(); }));
-    whileOpen(net.registerEvent(kPushTag, Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
-    whileOpen(net.registerEvent(kReplyTag, Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
-    whileOpen(
-        net.registerEvent(kReplyTag, Qmb_AlchemistAction, [this](const AlchemistResult& r) { AlchemistAction(r); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNAlchemist, [this] { OnSNAlchemist(); }));
+    whileOpen(net.registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& d) { popRewardDialog(d); }));
+    whileOpen(net.registerEvent(Qmb_ItemExchange, [this](Code code) { onItemExchange(code); }));
+    whileOpen(net.registerEvent(Qmb_AlchemistAction, [this](const AlchemistResult& r) { AlchemistAction(r); }));
     selectType(true);
     return true;
 }

@@ -25,7 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kRefreshesADay = 10;
 constexpr float kTipSeconds = 1.5F;
 constexpr Tag kTipTimer{7001};
@@ -51,9 +50,9 @@ void ExchangeItemLayer::onCreate() {
 void ExchangeItemLayer::onShowExchangeItem() {}
 
 bool ExchangeItemLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ExchangeItemAction,
+    whileOpen(qz.net->registerEvent(Qmb_ExchangeItemAction,
                                     [this](const ExchangeResult& result) { ExchangeItemAction(result); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNSoldierTrap, [this] { SNSoldierTrap(); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNSoldierTrap, [this] { SNSoldierTrap(); }));
     return true;
 }
 

@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr Seconds kCap = 28'800;
 constexpr Color kLocked{255, 0, 0};
 constexpr Color kFree{255, 255, 255};
@@ -54,7 +53,7 @@ void TrainingRoomLayer::onShowTrainingRoom() {}
 bool TrainingRoomLayer::onBefore() {
     setText("area/cd/text", "");
     child<ProgressBar>("area/cd/bar").setPercent(0);
-    whileOpen(qz.net->registerEvent(kTag, Qmb_TrainingRoomAction,
+    whileOpen(qz.net->registerEvent(Qmb_TrainingRoomAction,
                                     [this](const TrainingRoomResult& r) { OnTrainingRoomAction(r); }));
     send(trainingRoomRequest(TrainingRoomAction::Query));
     return true;

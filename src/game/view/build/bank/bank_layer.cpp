@@ -21,7 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr int kLevelsAhead = 3;
 constexpr std::string_view kNoPicture = "public/alpha.png";
 
@@ -73,12 +72,12 @@ void bankLayer::onInit() {
 }
 
 bool bankLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ActiveGrowthFund, [this](Code code) {
+    whileOpen(qz.net->registerEvent(Qmb_ActiveGrowthFund, [this](Code code) {
         if (refuse(code)) return;
         showListInfo(false);
         _pay = updatePopInfo(child<Widget>("pop/view"), _jjType, _Cfg_growthFund[_jjType], _lv).value_or(_pay);
     }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_TakeBuildingBonus, [this](Code code) {
+    whileOpen(qz.net->registerEvent(Qmb_TakeBuildingBonus, [this](Code code) {
         if (refuse(code)) return;
         showListInfo(false);
         updateTips();

@@ -20,7 +20,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Color kPayout{255, 195, 0};
 
 // Moves the city's camera to the bank and makes it blink. Elsewhere, or without a bank, it does nothing.
@@ -89,7 +88,7 @@ void bankpopLayer::buyJJ() {
     }
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.
     auto answer = std::make_shared<Subscription>();
-    *answer = qz.net->registerEvent(kTag + 1000, Qmb_ActiveGrowthFund, [answer](Code code) {
+    *answer = qz.net->registerEvent(Qmb_ActiveGrowthFund, [answer](Code code) {
         if (!code.ok()) hud().onShowCodeTips(code);
         *answer = {};
     });

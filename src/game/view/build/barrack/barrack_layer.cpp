@@ -14,9 +14,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
-constexpr int kItemTag = 113;
-
 constexpr int kLines = 3;
 constexpr int kTopStep = 6;
 constexpr int kBarricadeType = 10;
@@ -43,14 +40,14 @@ void barrackLayer::onCreate() {
 
 bool barrackLayer::onBefore() {
     NetLayer& net = *qz.net;
-    listenToJobs(kTag, kItemTag);
+    listenToJobs();
     for (const auto reply : {Qmb_Queue_WallAction, Qmb_Queue_HealsAction}) {
-        whileOpen(net.registerEvent(kTag, reply, [this](const TroopActionResult& r) { onArmyAction(r); }));
+        whileOpen(net.registerEvent(reply, [this](const TroopActionResult& r) { onArmyAction(r); }));
     }
-    whileOpen(net.registerEvent(kTag, Qmb_GetSoldierTech, [this](const SoldierTechs& r) { onGetSoldierTech(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_SoldierTechPromote,
+    whileOpen(net.registerEvent(Qmb_GetSoldierTech, [this](const SoldierTechs& r) { onGetSoldierTech(r); }));
+    whileOpen(net.registerEvent(Qmb_SoldierTechPromote,
                                 [this](const SoldierTechPromotion& r) { onGetSoldierTechPromote(r); }));
-    whileOpen(net.registerEvent(kTag, Qmb_CityFirmnessAction, [this](Code code) { onCityFirmnessAction(code); }));
+    whileOpen(net.registerEvent(Qmb_CityFirmnessAction, [this](Code code) { onCityFirmnessAction(code); }));
     return false;
 }
 

@@ -9,13 +9,7 @@
 #include "state/qz.h"
 
 namespace qelt {
-namespace {
-
-constexpr int kTag = 3;
-constexpr int kItemTag = 114;
-constexpr int kProficiencyTag = 2;
-
-}  // namespace
+namespace {}  // namespace
 
 void gcsLayer::onShowGCS(const PlotArgs& plot) {
     setPlot(plot.pos);
@@ -23,8 +17,8 @@ void gcsLayer::onShowGCS(const PlotArgs& plot) {
 }
 
 bool gcsLayer::onBefore() {
-    listenToJobs(kTag, kItemTag);
-    whileOpen(qz.net->registerEvent(kProficiencyTag, Qmb_GetSoldierTech, [](const SoldierTechs& result) {
+    listenToJobs();
+    whileOpen(qz.net->registerEvent(Qmb_GetSoldierTech, [](const SoldierTechs& result) {
         if (!result.code.ok()) hud().onShowCodeTips(result.code);
     }));
     qz.net->rpc(soldierTechRequest(), Mask::Clear);

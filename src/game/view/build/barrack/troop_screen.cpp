@@ -44,14 +44,14 @@ void TroopScreen::setPlot(int pos) {
     _lv = built.as<int>("level");
 }
 
-void TroopScreen::listenToJobs(int tag, int itemTag) {
+void TroopScreen::listenToJobs() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(tag, Qmb_Queue_ArmysAction, [this](const TroopActionResult& r) { onArmyAction(r); }));
-    whileOpen(net.registerEvent(tag, Qmb_Queue_QueueAction, [this] {
+    whileOpen(net.registerEvent(Qmb_Queue_ArmysAction, [this](const TroopActionResult& r) { onArmyAction(r); }));
+    whileOpen(net.registerEvent(Qmb_Queue_QueueAction, [this] {
         updateView();
         tellTutorial(Moment::Answered);
     }));
-    whileOpen(net.registerEvent(itemTag, Qmb_prop_use, [this](const PropResult& result) {
+    whileOpen(net.registerEvent(Qmb_prop_use, [this](const PropResult& result) {
         if (result.code.ok()) updateView();
     }));
 }

@@ -26,7 +26,7 @@ protected:
     // For the show function.
     void setPlot(int pos);
     // Until the opening ends.
-    void listenToJobs(int tag, int itemTag);
+    void listenToJobs();
     // Shows the cards, the limit and the job afresh, and keeps the job's time current.
     void onInit();
 

@@ -17,7 +17,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr int kTiers = 6;
 
 struct Squad {
@@ -69,9 +68,8 @@ void embassyLayer::onShowEmbassy(const PlotArgs& plot) {
     const auto built = dd.mybuilds.findRow("pos", plot.pos);
     _bid = built.as<int>("bid");
     _lv = std::max(built.as<int>("level"), 1);
-    whileOpen(
-        qz.net->registerEvent(kTag, Qmb_GetMyReinforceInfo, [this](const Reinforcements& r) { onReinforcements(r); }));
-    whileOpen(qz.net->registerEvent(kTag, Qmb_ReinforceSendBack, [this](const SendBackResult& r) { onSentBack(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_GetMyReinforceInfo, [this](const Reinforcements& r) { onReinforcements(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_ReinforceSendBack, [this](const SendBackResult& r) { onSentBack(r); }));
     redraw();
     show("empty", false);  // not known until the server has answered
     child<ScrollView>("troops").scrollToTop();

@@ -31,7 +31,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;
 constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
 constexpr int kForgeSound = 601;
 constexpr int kPreviewSound = 103;
@@ -132,7 +131,7 @@ void equipmakeLayer::InitData() {
 }
 
 bool equipmakeLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmv_equip_forge, [this](Code code) { onEquipForge(code); }));
+    whileOpen(qz.net->registerEvent(Qmv_equip_forge, [this](Code code) { onEquipForge(code); }));
     every(1, [this] { updatemake(); });
     return true;
 }

@@ -59,8 +59,7 @@ void reportGain(const ResourceGain& gain, Id bid) {
 }  // namespace
 
 bool ProductionPanel::onBefore() {
-    whileOpen(
-        qz.net->registerEvent(tag(), Qmb_ResourceGain, [this](const ResourceGain& gain) { backResourceGain(gain); }));
+    whileOpen(qz.net->registerEvent(Qmb_ResourceGain, [this](const ResourceGain& gain) { backResourceGain(gain); }));
     return false;
 }
 

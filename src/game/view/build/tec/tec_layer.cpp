@@ -92,18 +92,18 @@ void tecLayer::onInit() {
 }
 
 void tecLayer::onStart() {
-    whileOpen(qz.net->registerEvent(2, Qmb_rpc_TecStudy, [this](const TecStudyResult& r) { onTecStudying(r); }));
-    whileOpen(qz.net->registerEvent(2501, Qmb_Queue_QueueAction, [this](const QueueActionResult&) { onFreeStudy(); }));
-    whileOpen(qz.net->registerEvent(2, Qmb_rpc_GetTecInfo, [this](Code code) {
+    whileOpen(qz.net->registerEvent(Qmb_rpc_TecStudy, [this](const TecStudyResult& r) { onTecStudying(r); }));
+    whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this](const QueueActionResult&) { onFreeStudy(); }));
+    whileOpen(qz.net->registerEvent(Qmb_rpc_GetTecInfo, [this](Code code) {
         if (refuse(code)) return;
         redraw();
     }));
-    whileOpen(qz.net->registerEvent(3, Qmb_notify_SNQueueInfo, [](const QueuePush& notice) {
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNQueueInfo, [](const QueuePush& notice) {
         if (notice.reason != QueueReason::Finished || notice.type != queue::Research) return;
         guide().checkDelay();
         guide().GuideCheck();
     }));
-    whileOpen(qz.net->registerEvent(9, Qmb_prop_use, [this](const PropResult& r) {
+    whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& r) {
         if (r.code.ok()) redraw();
     }));
     if (_taskid == 0) return updateType(_selecttype);

@@ -11,8 +11,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 2;  // not the list's, which goes on listening beneath
-
 struct Line {
     const char* column;
     Id beforeFirst;  // plus the tier, the soldier's id
@@ -31,7 +29,7 @@ Count sumOver(const NetTable& parties, const std::string& column) {
 void towerInfoLayer::onShowTowerInfo(Id march) {
     _troopID = march;
     child("list").removeAllChildren();
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetWatchTowerDetail, [this](const std::optional<IncomingMarch>& seen) {
+    whileOpen(qz.net->registerEvent(Qmb_GetWatchTowerDetail, [this](const std::optional<IncomingMarch>& seen) {
         if (seen && seen->troopid == _troopID) showMarch(*seen);
     }));
 }

@@ -19,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTag = 1;
 constexpr float kScrollSeconds = 0.5F;
 
 void showTimeLeft(Widget& item, ConstTableRow march) {
@@ -57,13 +56,13 @@ void towerLayer::onShowTower(const PlotArgs& plot) {
 }
 
 bool towerLayer::onBefore() {
-    whileOpen(qz.net->registerEvent(kTag, Qmb_notify_SNWatchTower, [this](std::optional<Id> gone) { notify(gone); }));
+    whileOpen(qz.net->registerEvent(Qmb_notify_SNWatchTower, [this](std::optional<Id> gone) { notify(gone); }));
     return false;
 }
 
 void towerLayer::onStart() {
     every(1, [this] { updateinfo(); });
-    whileOpen(qz.net->registerEvent(kTag, Qmb_GetWatchTowerDetail,
+    whileOpen(qz.net->registerEvent(Qmb_GetWatchTowerDetail,
                                     [this](const std::optional<IncomingMarch>& march) { notifyYun(march); }));
 }
 

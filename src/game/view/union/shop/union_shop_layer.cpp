@@ -24,9 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kShopTag = 1;
-constexpr int kDetailTag = 2;
-constexpr int kGoldTag = 2607;
 constexpr Long kBuyerRank = 2, kOfficerRank = 4;
 constexpr std::size_t kRowsPerFill = 10;
 constexpr float kSlide = 0.5F, kHelpSlide = 0.3F, kMoreDelay = 0.1F, kNudge = 20, kNudgeSeconds = 0.3F;
@@ -96,10 +93,9 @@ void UnionShopLayer::getUnionDetail() {
 
 void UnionShopLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(kShopTag, Qmb_union_shopAction, [this](const UnionShop& r) { responPropList(r); }));
-    whileOpen(net.registerEvent(kDetailTag, Qmb_rpc_getUnionDetail,
-                                [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
-    whileOpen(net.bindProperty(kGoldTag, "gold", [this](const FieldChange&) { updateGold(); }));
+    whileOpen(net.registerEvent(Qmb_union_shopAction, [this](const UnionShop& r) { responPropList(r); }));
+    whileOpen(net.registerEvent(Qmb_rpc_getUnionDetail, [this](const UnionDetail& r) { onNetGetUnionDetail(r); }));
+    whileOpen(net.bindProperty("gold", [this](const FieldChange&) { updateGold(); }));
     showItems(true);
 }
 
