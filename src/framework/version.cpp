@@ -6,6 +6,7 @@
 #include "engine/base/preferences.h"
 #include "native/database.h"
 #include "native/packages.h"
+#include "state/lang.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -84,7 +85,7 @@ std::string getBuyItems() {
 }
 
 std::string versionLabel() {
-    return fmt::format("version:{}.{}", qz.apk_version_name, installedVersion());
+    return fmt::format("{}{}.{}", langString("version:"), qz.apk_version_name, installedVersion());
 }
 
 void updateVersionSQL() {

@@ -20,9 +20,11 @@ constexpr int cellId(CellXY at, int width) {
     return isOnMap(at, width) ? at.x + at.y * width + 1 : 0;
 }
 
-constexpr CellXY cellXY(int cid, int width) {
-    const int x = ((cid - 1) % width + width) % width;
-    return {x, (cid - 1 - x) / width};
+// Any id from the server gives a place, off the map for one that isn't on it.
+constexpr CellXY cellXY(long long cid, int width) {
+    const long long index = cid - 1;
+    const int x = int((index % width + width) % width);
+    return {x, int((index - x) / width)};
 }
 
 enum class Terrain {

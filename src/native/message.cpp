@@ -77,10 +77,8 @@ Long Message::getLong() {
     return take(NET_LONG).number;
 }
 
-int Message::getInt() {
-    const Long value = getLong();
-    if (!std::in_range<int>(value)) throw Error("message {:#x}: field {} is out of range", _cmd, _next);
-    return int(value);
+void Message::throwOutOfRange() const {
+    throw Error("message {:#x}: field {} is out of range", _cmd, _next);
 }
 
 Long Message::getSuperLong() {

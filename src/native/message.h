@@ -8,6 +8,8 @@
 // Fields may be read inside braces, which run left to right, but never as two arguments of one call, which don't.
 #pragma once
 
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "native/field.h"
@@ -52,20 +54,38 @@ public:
     // Reading. Past the end, or at a field of another kind or width, these throw.
 
     Long getLong();
-    int getInt();  // a long that must fit
+    int getInt() { return get<int>(); }
     Code getCode() { return getLong(); }
-    template <class Enum>
-    Enum get() {
-        return Enum(getLong());
+    // A long as a number, an enum or a `Code`. One that the type cannot hold (an enum: its underlying type) throws,
+    // as a short message does, so that nothing downstream meets a number that wrapped around.
+    template <class Number>
+    Number get() {
+        if constexpr (std::is_same_v<Number, bool>) {
+            return getLong() != 0;
+        } else if constexpr (std::is_enum_v<Number>) {
+            return Number(fit<std::underlying_type_t<Number>>(getLong()));
+        } else if constexpr (std::is_integral_v<Number>) {
+            return fit<Number>(getLong());
+        } else {
+            return Number(getLong());
+        }
+    }
+    // A number from `lowest` to `highest`, for one that the reader does arithmetic on: an index to shift, a part
+    // of a key. Outside them, it throws.
+    template <class Number>
+    requires std::is_integral_v<Number> Number get(Number lowest, Number highest) {
+        const Long value = getLong();
+        if (value < lowest || value > highest) throwOutOfRange();
+        return Number(value);
     }
     Long getSuperLong();
     std::string getString(Long width);
     // A long that is one more than the width, then the text.
     std::string getSizedString();
-    // One long into each number, enum or `Code`.
+    // One long into each number, enum or `Code`, as `get` reads it.
     template <class... Numbers>
     void read(Numbers&... numbers) {
-        ((numbers = Numbers(getLong())), ...);
+        ((numbers = get<Numbers>()), ...);
     }
     void skip(int longs = 1);
     bool atEnd() const { return _next == _fields.size(); }
@@ -102,6 +122,12 @@ private:
     }
 
     const Field& take(FieldKind kind);
+    template <class Number>
+    Number fit(Long value) const {
+        if (!std::in_range<Number>(value)) throwOutOfRange();
+        return Number(value);
+    }
+    [[noreturn]] void throwOutOfRange() const;  // for the field just read
     int checkedCount(Long count) const;
 
     Cmd _cmd = 0;

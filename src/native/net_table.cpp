@@ -84,6 +84,11 @@ TableRow TableRow::add(std::string_view column, Long amount) const {
     return set(column, (*this)[column] + amount);
 }
 
+// Like the message's errors, it names the place and not the number.
+void ConstTableRow::diagnoseOutOfRange(std::string_view column) {
+    diagnose("column {} holds a number out of range where it is read", column);
+}
+
 TableRow TableRow::assign(ConstTableRow source) const {
     if (!_writable || !source) return *this;
     for (int index = 1; index <= source.table()->colCount(); ++index) {

@@ -12,6 +12,8 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "native/field.h"
@@ -66,14 +68,30 @@ public:
     const NetTable* table() const { return _table; }
 
     Long operator[](std::string_view column) const;
-    template <class T>  // an int or an enum
+    // An int or an enum. A number that the type cannot hold (an enum: its underlying type) reads as 0, with a
+    // diagnostic, as a missing column does: the server's nonsense never wraps round into a number of this type.
+    template <class T>
     T as(std::string_view column) const {
-        return T((*this)[column]);
+        const Long value = (*this)[column];
+        if constexpr (std::is_enum_v<T>) {
+            return fits<std::underlying_type_t<T>>(value, column) ? T(value) : T{};
+        } else {
+            return fits<T>(value, column) ? T(value) : T{};
+        }
     }
     std::string text(std::string_view column) const;
     const NetTable& nested(std::string_view column) const;
 
 private:
+    template <class Number>
+    static bool fits(Long value, std::string_view column) {
+        if constexpr (!std::is_same_v<Number, bool> && sizeof(Number) < sizeof(Long)) {
+            if (!std::in_range<Number>(value)) return diagnoseOutOfRange(column), false;
+        }
+        return true;
+    }
+    static void diagnoseOutOfRange(std::string_view column);
+
     const NetTable* _table = nullptr;
     int _number = 0;
 };

@@ -17,6 +17,23 @@ constexpr Cmd replyTo(Cmd request) {
     return request + 0x1000;
 }
 
+// Sums, products and keys of numbers that came over the wire, held at the nearest end of 64 bits where they would
+// overflow. A nonsense number then finds no row and shows as a huge one, instead of wrapping onto a real one.
+constexpr Long saturatingAdd(Long a, Long b) {
+    Long sum = 0;
+    if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN : INT64_MAX;
+    return sum;
+}
+constexpr Long saturatingMul(Long a, Long b) {
+    Long product = 0;
+    if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+    return product;
+}
+// The key of a row by two ids, as `high * scale + low`.
+constexpr Long joinedKey(Long high, Long scale, Long low) {
+    return saturatingAdd(saturatingMul(high, scale), low);
+}
+
 // The server's verdict on a request. It compares and converts like its number; `errorCode` gives its text.
 struct Code {
     static constexpr Long kOk = 0;

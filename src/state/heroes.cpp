@@ -16,7 +16,7 @@ std::string heroName(ConstTableRow hero) {
 
 Count nextLevelExp(int kind, int level) {
     const HeroRow* row = dd.cfgHero.find(kind);
-    const HeroLevelRow* next = row ? dd.cfgHeroUp.find(row->star, level + 1) : nullptr;
+    const HeroLevelRow* next = row ? dd.cfgHeroUp.find(row->star, level + 1LL) : nullptr;
     return next ? next->levelupexp : kNoNextLevel;
 }
 

@@ -5,9 +5,21 @@
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/qz.h"
+#include "state/text_witness.h"
 
 namespace qelt {
 namespace {
+
+TextWitness* witness = nullptr;
+
+// Tells the witness, which is not told of what it does itself meanwhile.
+template <class Tell>
+void tell(Tell&& what) {
+    if (!witness) return;
+    TextWitness& told = *std::exchange(witness, nullptr);
+    what(told);
+    witness = &told;
+}
 
 constexpr Id kUpdatingFiles = 990804;
 constexpr Long kHighestCode = 100'000;
@@ -28,11 +40,16 @@ constexpr FixedEnglish kFixedEnglish[] = {
 std::optional<std::string_view> translation(std::string_view source) {
     const std::optional<Id> id = qz.texts.lan(source);
     for (const FixedEnglish& fixed : kFixedEnglish) {
-        if (id ? fixed.id == *id : fixed.source == source) return fixed.text;
+        if (id ? fixed.id == *id : fixed.source == source) {
+            tell([&](TextWitness& told) { told.kept(fixed.text); });
+            return fixed.text;
+        }
     }
     if (!id) return std::nullopt;
-    const std::string_view text = qz.texts.getString(*id);
-    return text.empty() ? source : text;
+    std::string_view text = qz.texts.getString(*id);
+    if (text.empty()) text = source;
+    tell([&](TextWitness& told) { told.lookedUp(text, *id); });
+    return text;
 }
 
 // By the first bytes of U+4000 to U+9FFF.
@@ -53,8 +70,10 @@ TextParam::TextParam(double value) : text(fmt::format("{:.14g}", value == 0 ? 0 
 TextParam::TextParam(float value) : text(fmt::format("{}", value == 0 ? 0 : value)) {}
 
 std::string fillText(std::string text, const TextParams& params) {
+    const std::string unfilled = witness ? text : std::string();
     for (std::size_t i = 0; i < params.size(); ++i) replaceAll(text, fmt::format("{{{}}}", i), params[i].text);
     replaceAll(text, "\\n", "\n");
+    tell([&](TextWitness& told) { told.filled(text, unfilled, params, false); });
     return text;
 }
 
@@ -80,6 +99,7 @@ std::string fillTextOnce(std::string_view text, const TextParams& params) {
         }
         filled += text[at++];
     }
+    tell([&](TextWitness& told) { told.filled(filled, text, params, true); });
     return filled;
 }
 
@@ -95,7 +115,10 @@ std::string langString(std::string_view source, const TextParams& params) {
 
 std::string langString(Id id, const TextParams& params) {
     const std::string_view text = qz.texts.getString(id);
-    if (!text.empty()) return fillText(std::string(text), params);
+    if (!text.empty()) {
+        tell([&](TextWitness& told) { told.lookedUp(text, id); });
+        return fillText(std::string(text), params);
+    }
     if (qz.texts.isOpen()) diagnose("no text with id {}", id);
     if (qz.lang != kEnglish) return std::to_string(id);
     return id == kUpdatingFiles ? "Updating Files" : "UIID";
@@ -108,6 +131,10 @@ std::string errorCode(Code code) {
         dd.cfgError[key] = textId ? langString(*textId) : "";
     }
     return dd.cfgError[key];
+}
+
+Subscription witnessTexts(TextWitness& told) {
+    return Subscription([previous = std::exchange(witness, &told)] { witness = previous; });
 }
 
 }  // namespace qelt

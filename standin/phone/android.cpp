@@ -85,16 +85,20 @@ public:
     Answer showServers() override { return okIf(_device.isTestBuild()); }
     void registerCallbackServers(PhoneCallback callback) override {
         _chooseEntry = std::move(callback);
-        _device.later([this] { _screen.ask({"🧪", "Test build", "Choose a server.", std::exchange(_entries, {})}); });
+        _device.later([this] {
+            _screen.ask(
+                {"🧪", _device.say("Test build"), _device.say("Choose a server."), std::exchange(_entries, {})});
+        });
     }
     void showServersList(int row, Text label) override {
         _entries.push_back({translate(label), [this, row] { _chooseEntry(std::to_string(row)); }});
     }
     void registerCallbackPrivacy(PhoneCallback callback) override {
-        _screen.ask({"🛡️",
-                     "Your privacy",
-                     "Qelt keeps an id of this device and your progress on its server, so that you can play.",
-                     {{"Decline", _device.options.quit}, {"Accept", [callback] { callback("1"); }}}});
+        _screen.ask(
+            {"🛡️",
+             _device.say("Your privacy"),
+             _device.say("Qelt keeps an id of this device and your progress on its server, so that you can play."),
+             {{_device.say("Decline"), _device.options.quit}, {_device.say("Accept"), [callback] { callback("1"); }}}});
     }
 
     void showGooglePlayGame(PhoneCallback callback, const ChooserTexts& texts) override {
@@ -106,7 +110,7 @@ public:
         if (preferences().has(kSignedInKey)) return answer(preferences().getBool(kSignedInKey));
         _screen.ask({"🎮",
                      "Play Games",
-                     "Sign in to keep your city safe, or play without an account.",
+                     _device.say("Sign in to keep your city safe, or play without an account."),
                      {{texts.newGame, [answer] { answer(false); }}, {texts.login, [answer] { answer(true); }}}});
     }
     void showGooglePlay(SocialKind kind, PhoneCallback callback) override {

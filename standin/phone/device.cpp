@@ -6,6 +6,7 @@
 #include "engine/base/preferences.h"
 #include "engine/scene/director.h"
 #include "native/form.h"
+#include "standin/phone/phone_words.h"
 
 namespace qelt::standin {
 namespace {
@@ -56,9 +57,13 @@ void Device::showDialog(const std::string& title, const std::string& text, Dialo
         const bool restarts = int(code) % 10 == int(DialogCode::Restart);
         restarts ? options.restart() : options.quit();
     };
-    Sheet sheet{code == DialogCode::Quit ? "⚠️" : "💬", title, text, {{"OK", confirm}}};
-    if (int(code) > kLastCodeWithoutCancel) sheet.choices.insert(sheet.choices.begin(), {"Cancel"});
+    Sheet sheet{code == DialogCode::Quit ? "⚠️" : "💬", title, text, {{say("OK"), confirm}}};
+    if (int(code) > kLastCodeWithoutCancel) sheet.choices.insert(sheet.choices.begin(), {say("Cancel")});
     screen.ask(std::move(sheet));
+}
+
+std::string Device::say(std::string_view english) const {
+    return standin::say(options.language, english);
 }
 
 void Device::later(std::function<void()> answer) {
@@ -72,10 +77,11 @@ std::string Device::socialAnswer(SocialKind kind) const {
 }
 
 void Device::askToSignIn(SocialKind kind, PhoneCallback answer) {
-    screen.ask({"👤",
-                networkName(kind),
-                "Sign in as Commander?",
-                {{"Cancel", [answer] { answer("-2"); }}, {"Sign in", [=, this] { answer(socialAnswer(kind)); }}}});
+    screen.ask(
+        {"👤",
+         networkName(kind),
+         say("Sign in as Commander?"),
+         {{say("Cancel"), [answer] { answer("-2"); }}, {say("Sign in"), [=, this] { answer(socialAnswer(kind)); }}}});
 }
 
 void Device::openStore(const std::string& products, std::function<void(const Purchase&)> deliver) {
@@ -94,15 +100,18 @@ void Device::openStore(const std::string& products, std::function<void(const Pur
 // The price shown is the product list's; what the game passes beside the product is not shown.
 void Device::offer(const std::string& product, const std::string&) {
     const auto price = _prices.find(product);
-    if (price == _prices.end()) return screen.ask({"🛒", "Store", "This item is not for sale.", {{"OK"}}});
+    if (price == _prices.end())
+        return screen.ask({"🛒", say("Store"), say("This item is not for sale."), {{say("OK")}}});
     const auto buy = [product, this] {
         auto receipts = unfinishedReceipts();
         receipts.push_back(fmt::format("order:{},product:{}", secureRandomId(), product));
         storeUnfinished(receipts);
         _deliver(readPurchase(receipts.back()));
     };
-    screen.ask(
-        {"💰", product, "A simulated purchase: nothing is charged.", {{"Cancel"}, {"Buy for " + price->second, buy}}});
+    screen.ask({"💰",
+                product,
+                say("A simulated purchase: nothing is charged."),
+                {{say("Cancel")}, {say("Buy for ") + price->second, buy}}});
 }
 
 void Device::finishPurchase(const std::function<bool(const Purchase&)>& which) {

@@ -30,7 +30,10 @@ struct Purchase {
 
 class Device {
 public:
-    explicit Device(PhoneOptions given) : options(std::move(given)) {}
+    explicit Device(PhoneOptions given) : options(std::move(given)) { screen.locale = options.language; }
+
+    // In the phone's language.
+    std::string say(std::string_view english) const;
 
     PhoneOptions options;
     PhoneScreen screen;

@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/progress.h"
+#include "standin/phone/phone_words.h"
 
 namespace qelt::standin {
 namespace {
@@ -27,7 +28,11 @@ PhoneScreen::~PhoneScreen() = default;
 Widget& PhoneScreen::part(Part which) {
     const int z = int(which);
     if (_root->size() != director().screenSize()) _root->setSize(director().screenSize());
-    if (!_root->findChild(Tag(z))) _root->addChild(loadLayout(kLayouts[z]), z, z);
+    if (!_root->findChild(Tag(z))) {
+        auto view = loadLayout(kLayouts[z]);
+        if (which == Part::Notices) view->setText("title", say(locale, "What's new"));
+        _root->addChild(std::move(view), z, z);
+    }
     return _root->child<Widget>(Tag(z));
 }
 
@@ -93,7 +98,7 @@ void PhoneScreen::setBarTipColor(Color colour) {
 }
 
 void PhoneScreen::showMaintenance() {
-    part(Part::Notices).setText("title", "Server maintenance");
+    part(Part::Notices).setText("title", say(locale, "Server maintenance"));
     part(Part::Notices).setPicture("icon", "🛠️");
 }
 

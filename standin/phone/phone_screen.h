@@ -36,6 +36,8 @@ public:
     PhoneScreen();
     ~PhoneScreen();
 
+    std::string locale = "en";  // of the phone, whose words the sheets say
+
     // Sheets take turns. One that is already showing or waiting is not shown twice.
     void ask(Sheet sheet);
     // A press of the back key while a sheet shows is the sheet's, as on a phone, and never reaches the game. It

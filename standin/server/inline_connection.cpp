@@ -92,6 +92,11 @@ void InlineConnection::collect() {
     }
 }
 
+void InlineConnection::handOver(Message message) {
+    if (onDeliver) onDeliver(message);
+    deliver(std::move(message));
+}
+
 bool InlineConnection::deliverUntil(Millis time) {
     bool arrived = false;
     while (!_onTheWay.empty() && _onTheWay.front().due <= time) {
@@ -99,12 +104,12 @@ bool InlineConnection::deliverUntil(Millis time) {
         _onTheWay.pop_front();
         arrived = true;
         if (auto* message = std::get_if<Message>(&content)) {
-            deliver(std::move(*message));
+            handOver(std::move(*message));
             continue;
         }
         _incoming.feed(std::get<std::string>(content));
         try {
-            while (auto message = _incoming.next()) deliver(std::move(*message));
+            while (auto message = _incoming.next()) handOver(std::move(*message));
         } catch (const Error& error) {
             diagnose("closing the game connection: {}", error.what());
             lose();

@@ -22,6 +22,8 @@ public:
 
     // Sees each message that the client sends.
     std::function<void(const Message&)> onSend;
+    // Sees each message that reaches the client.
+    std::function<void(const Message&)> onDeliver;
     // As if from the server, after whatever is on its way. Whole messages are read at once, and skip the frame reader.
     void inject(Message message);
     // The real time spent in the server, writing its frames included, which a benchmark of the client leaves out.
@@ -45,6 +47,7 @@ private:
     void connectWhenOpen();
     void collect();
     bool deliverUntil(Millis time);
+    void handOver(Message message);
     void timed(const std::function<void()>& work);
 
     Server& _server;

@@ -72,6 +72,63 @@ TEST(Message, AReaderThatDisagreesWithTheWriterThrows) {
     EXPECT_THROW(Message(1, Long(1) << 40).getInt(), Error);
 }
 
+// Each number read into a narrower type either arrives as it was sent or stops the reader, which then has changed
+// nothing; none wraps around into a number that the rules would do arithmetic on.
+TEST(Message, ANumberThatItsTypeCannotHoldStopsTheReader) {
+    enum class Small : std::int8_t { A = 1 };
+    constexpr Long kInt = INT32_MAX, kWide = Long(1) << 40;
+    struct Case {
+        Long sent;
+        bool fitsInt, fitsShort, fitsSmall, fitsUnsigned;
+    };
+    const Case cases[]{
+        {0, true, true, true, true},
+        {-1, true, true, true, false},
+        {127, true, true, true, true},
+        {128, true, true, false, true},
+        {-129, true, true, false, false},
+        {40'000, true, false, false, true},
+        {kInt, true, false, false, true},
+        {-kInt - 1, true, false, false, false},
+        {kInt + 1, false, false, false, true},
+        {-kInt - 2, false, false, false, false},
+        {kWide, false, false, false, false},
+        {INT64_MAX, false, false, false, false},
+        {INT64_MIN, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const auto reads = [&](auto read) {
+            Message m(1, c.sent, 7);
+            try {
+                EXPECT_EQ(Long(read(m)), c.sent) << c.sent;
+            } catch (const Error& error) {
+                EXPECT_THAT(error.what(), testing::HasSubstr("field 1 is out of range")) << c.sent;
+                return false;
+            }
+            EXPECT_EQ(m.getLong(), 7) << c.sent;  // and the next field is where it was
+            return true;
+        };
+        EXPECT_EQ(reads([](Message& m) { return m.getInt(); }), c.fitsInt) << c.sent;
+        EXPECT_EQ(reads([](Message& m) { return m.get<short>(); }), c.fitsShort) << c.sent;
+        EXPECT_EQ(reads([](Message& m) { return std::int64_t(m.get<Small>()); }), c.fitsSmall) << c.sent;
+        EXPECT_EQ(reads([](Message& m) { return m.get<std::uint32_t>(); }), c.fitsUnsigned && c.sent <= 2 * kInt + 1)
+            << c.sent;
+        Message both(1, c.sent, c.sent);  // a read of several narrows only the narrow ones
+        Long wide = 0;
+        int number = 0;
+        if (c.fitsInt) {
+            both.read(wide, number);
+            EXPECT_EQ(number, c.sent);
+        } else {
+            EXPECT_THROW(both.read(wide, number), Error) << c.sent;
+            EXPECT_EQ(wide, c.sent);
+        }
+        EXPECT_EQ(reads([](Message& m) { return m.get(0, int(kInt) - 1) + 1 - 1; }), c.sent >= 0 && c.sent < kInt)
+            << c.sent;
+    }
+    EXPECT_TRUE(Message(1, -9).get<bool>());
+}
+
 TEST(Message, TextsAreCutBetweenCharacters) {
     EXPECT_EQ(Message(1, FixedText{"a城市", 6}).getString(6), "a城");
     NetTable table = NetTable::plain({textCol("name", 5)});
@@ -102,6 +159,47 @@ TEST(NetTable, AMissingRowOrColumnReadsEmptyWithADiagnostic) {
     EXPECT_EQ(table.getLong(2, "id"), 0);
     EXPECT_EQ(table.getLong(1, "other"), 0);
     EXPECT_EQ(complaints.diagnostics.size(), 2u);
+}
+
+TEST(NetTable, ANumberThatItsTypeCannotHoldReadsAsZeroWithADiagnostic) {
+    enum class Small : std::int8_t { A = 1 };
+    NetTable table = NetTable::plain({"n"});
+    const ConstTableRow row = table.append().set("n", 1);
+    test::Complaints complaints;
+    const auto readsAsSent = [&](Long sent) {
+        table.row(1).set("n", sent);
+        return row.as<int>("n") == sent;
+    };
+    for (const Long sent : {Long(0), Long(-1), Long(INT32_MAX), Long(INT32_MIN)}) EXPECT_TRUE(readsAsSent(sent));
+    EXPECT_EQ(complaints.diagnostics.size(), 0u);
+    for (const Long sent : {Long(INT32_MAX) + 1, Long(INT32_MIN) - 1, INT64_MAX, INT64_MIN}) {
+        table.row(1).set("n", sent);
+        EXPECT_EQ(row.as<int>("n"), 0) << sent;
+    }
+    table.row(1).set("n", 300);
+    EXPECT_EQ(row.as<Small>("n"), Small{});
+    EXPECT_EQ(row.as<short>("n"), 300);
+    EXPECT_TRUE(row.as<bool>("n"));
+    EXPECT_EQ(complaints.diagnostics.size(), 5u);
+}
+
+// Keys built from two ids that came over the wire: exact when they fit, held at the ends when they don't.
+TEST(Numbers, KeysAndSumsOfWireNumbersNeverWrap) {
+    struct Case {
+        Long high, scale, low, key;
+    };
+    constexpr Case cases[]{
+        {12, 100, 3, 1203},
+        {-4, 1000, 2, -3998},
+        {INT32_MAX, 100, INT32_MAX, 100 * Long(INT32_MAX) + INT32_MAX},
+        {INT64_MAX / 100, 100, 99, INT64_MAX},
+        {INT64_MAX / 99, 100, 0, INT64_MAX},
+        {INT64_MIN / 50, 100, -1, INT64_MIN},
+        {INT64_MAX, 1, 1, INT64_MAX},
+        {INT64_MIN, 1, -1, INT64_MIN},
+    };
+    for (const Case& c : cases) EXPECT_EQ(joinedKey(c.high, c.scale, c.low), c.key) << c.high << " " << c.low;
+    static_assert(saturatingMul(-3, INT64_MAX) == INT64_MIN && saturatingAdd(-5, 3) == -2);
 }
 
 TEST(Database, StoresRowsUnderKeywordNamesAndReplacesOnlyWhenAsked) {

@@ -86,7 +86,7 @@ void FakeCity::playArmysEffect(int pos, int figures, int soldierType) {
     calls.push_back(fmt::format("playArmysEffect {} {} {}", pos, figures, soldierType));
 }
 
-void FakeWorld::setSceneCenterByGid(int cellIndex, bool requestArea) {
+void FakeWorld::setSceneCenterByGid(std::int64_t cellIndex, bool requestArea) {
     calls.push_back(fmt::format("setSceneCenterByGid {} {}", cellIndex, int(requestArea)));
 }
 

@@ -109,9 +109,9 @@ public:
     Node& node() override { return *this; }
     void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
     void joinWorldComplete() override { calls.push_back("joinWorldComplete"); }
-    void setSceneCenterByGid(int cellIndex, bool requestArea) override;
+    void setSceneCenterByGid(std::int64_t cellIndex, bool requestArea) override;
     void showGid(int cid) override { calls.push_back(fmt::format("showGid {}", cid)); }
-    void placeGidAt(int cellIndex, Vec2 at) override {
+    void placeGidAt(std::int64_t cellIndex, Vec2 at) override {
         calls.push_back(fmt::format("placeGidAt {} {} {}", cellIndex, at.x, at.y));
     }
 };

@@ -20,6 +20,8 @@ public:
 
     // Whole texts first, then texts with parameters, then the longest known pieces. The rest stays as it is.
     std::string of(std::string_view shown) const;
+    // Whether it is one of the texts of the language, whole.
+    bool knows(std::string_view shown) const { return _whole.contains(shown); }
 
 private:
     // A text cut at its parameters: there is one more literal than there are slots.

@@ -69,7 +69,9 @@ void Journey::run(Step& step, bool complaintIsNext) {
 
     if (!complaintIsNext && !rig().complaints.empty()) throw Error("the game complained");
     if (!rig().isRunning()) return;
-    if (const auto spills = rig().look().spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
+    const Sight sight = rig().look();
+    if (const auto spills = sight.spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
+    if (const auto strays = sight.strays(); !strays.empty()) throw Error("{}", fmt::join(strays, "\n  "));
 }
 
 void Journey::perform(std::string_view source) {

@@ -8,6 +8,7 @@
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
 #include "native/http.h"
+#include "standin/phone/phone_words.h"
 #include "standin/server/inline_connection.h"
 #include "standin/server/services/services.h"
 #include "state/log.h"
@@ -19,6 +20,8 @@ namespace {
 
 constexpr int kFramesPerSecond = 60;
 constexpr int kFramesBetweenLooks = 3;
+// The services' answers hold names that the game shows; a longer one is a download.
+constexpr std::size_t kLongestAnswerRead = 64 * 1024;
 
 template <class Value>
 Value choose(const std::string& name, const std::map<std::string, Value>& choices) {
@@ -60,10 +63,12 @@ Rig::Rig(const RigOptions& given) : options(given) {
     _server =
         std::make_unique<server::Server>(server::Options{.city = options.city, .tutorial = options.tutorial}, _clock);
     _services = std::make_unique<server::Services>(*_server);
+    _origins = std::make_unique<Origins>(_server->db);
 }
 
 Rig::~Rig() {
     stop();
+    _origins.reset();
     _replacements.clear();
 }
 
@@ -74,6 +79,10 @@ Client& Rig::client() {
 
 void Rig::launch() {
     stop();
+    _origins->expectLanguage(options.language);
+    if (options.language.starts_with("zh")) {
+        for (const auto& word : standin::phoneWords()) _origins->learn(word.chinese, word.english);
+    }
     const ClientSetup setup{.home = home(),
                             .platform = options.platform,
                             .language = options.language,
@@ -81,7 +90,9 @@ void Rig::launch() {
                             .connect = [this] { return connect(); }};
     const auto serve = [this](const std::string& url, const std::string& form) {
         Http::Answer answer = _services->answer(url, form);
-        return forgeAnswer ? forgeAnswer(url, std::move(answer)) : answer;
+        if (forgeAnswer) answer = forgeAnswer(url, std::move(answer));
+        if (answer && answer->size() <= kLongestAnswerRead) _origins->cameInParts(*answer);
+        return answer;
     };
     _client = std::make_unique<Client>(setup, headlessWindow(options.width, options.height), makeInlineHttp(serve));
     // Heard here as well as reported: before the login there is no server to tell, and a report is cut short.
@@ -110,6 +121,7 @@ std::unique_ptr<Connection> Rig::connect() {
         if (options.sentLog) *options.sentLog << describe(message) << '\n';
         sent.push_back(message);
     };
+    connection->onDeliver = [this](const Message& message) { _origins->cameIn(message); };
     return connection;
 }
 
@@ -215,11 +227,7 @@ bool Rig::waitUntil(const std::function<bool()>& holds, Millis longest) {
 
 Sight Rig::look() {
     client();
-    if (qz.lang != _englishFor) {
-        _englishFor = qz.lang;
-        _english = qz.lang == 0 ? English() : English(_server->db, qz.lang);
-    }
-    return Sight(_english);
+    return Sight(*_origins);
 }
 
 }  // namespace qelt::drive

@@ -12,7 +12,7 @@
 #include "native/message.h"
 #include "standin/server/server.h"
 #include "tests/support/temp_folder.h"
-#include "tools/driver/english.h"
+#include "tools/driver/origins.h"
 #include "tools/driver/screen_times.h"
 #include "tools/driver/sight.h"
 
@@ -79,6 +79,7 @@ public:
     bool waitUntil(const std::function<bool()>& holds, Millis longest = kPatience);
 
     Sight look();
+    Origins& origins() { return *_origins; }
 
     // The longest frame since `watchFrames`, drawing and the inputs handled before it included, and how many there
     // were. The stand-in server's work is left out.
@@ -102,8 +103,7 @@ private:
     std::unique_ptr<Client> _client;
     Subscription _clientErrors;
     Handle<server::InlineConnection> _connection;
-    English _english;
-    int _englishFor = 0;  // the language that `_english` reads
+    std::unique_ptr<Origins> _origins;
     int _launches = 0;
     std::int64_t _frames = 0;
     double _pastServerMillis = 0;      // of the connections that have gone

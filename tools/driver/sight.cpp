@@ -4,7 +4,7 @@
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
 #include "state/split.h"
-#include "tools/driver/english.h"
+#include "tools/driver/origins.h"
 
 namespace qelt::drive {
 namespace {
@@ -43,26 +43,31 @@ std::vector<Seen> those(const std::vector<Seen>& all, const std::function<bool(c
 
 }  // namespace
 
-Sight::Sight(const English& english) {
+Sight::Sight(Origins& origins) {
     const Size screen = director().screenSize();
-    collect(director().scene(), {0, 0, screen.width, screen.height}, english);
+    collect(director().scene(), {0, 0, screen.width, screen.height}, origins);
 }
 
-void Sight::collect(Node& node, Rect clip, const English& english) {
+void Sight::collect(Node& node, Rect clip, Origins& origins) {
     if (!node.isVisible()) return;
     const Rect bounds = node.screenBounds();
     const Rect area = overlap(bounds, clip);
-    if (bounds.intersects(clip)) add(node, area, english);
+    if (bounds.intersects(clip)) add(node, area, origins);
     if (node.clipsChildren() && !bounds.intersects(clip)) return;
-    for (const auto& child : node.children()) collect(*child, node.clipsChildren() ? area : clip, english);
+    for (const auto& child : node.children()) collect(*child, node.clipsChildren() ? area : clip, origins);
 }
 
-void Sight::add(Node& node, Rect area, const English& english) {
+void Sight::add(Node& node, Rect area, Origins& origins) {
     if (isSolid(node)) {
         std::erase_if(_seen, [&](const Seen& seen) { return encloses(area, seen.area) && !node.isInside(*seen.node); });
     }
-    const bool hasText = dynamic_cast<Label*>(&node) || dynamic_cast<EditBox*>(&node);
-    _seen.push_back({&node, area, hasText ? english.of(static_cast<Widget&>(node).text()) : ""});
+    Origins::Reading reading;
+    if (const auto* label = dynamic_cast<Label*>(&node)) {
+        reading = origins.read(*label);
+    } else if (const auto* box = dynamic_cast<EditBox*>(&node)) {
+        reading.english = origins.read(box->text()).english;
+    }
+    _seen.push_back({&node, area, std::move(reading.english), std::move(reading.strays)});
 }
 
 std::vector<Seen> Sight::withText(std::string_view text) const {
@@ -86,9 +91,21 @@ std::vector<std::string> Sight::spills() const {
     return lines;
 }
 
+std::vector<std::string> Sight::strays() const {
+    std::vector<std::string> lines;
+    for (const Seen& seen : _seen) {
+        // The phone's own sheets speak the phone's language, and their texts are the phone's.
+        if (seen.strays.empty() || seen.node->path().starts_with("phone/")) continue;
+        lines.push_back(fmt::format("\"{}\" in {} holds \"{}\", which is not in the text table",
+                                    static_cast<const Widget&>(*seen.node).text(), seen.node->path(),
+                                    fmt::join(seen.strays, "\", \"")));
+    }
+    return lines;
+}
+
 std::string Sight::tree() const {
     std::string lines;
-    for (const auto& [node, area, text] : _seen) {
+    for (const auto& [node, area, text, strays] : _seen) {
         if (node->name().empty() && text.empty()) continue;
         int depth = 0;
         for (const Node* at = node->parent(); at; at = at->parent()) depth += !at->name().empty();

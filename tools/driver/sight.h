@@ -12,18 +12,19 @@ class Node;
 
 namespace qelt::drive {
 
-class English;
+class Origins;
 
 struct Seen {
     Node* node;
-    Rect area;         // the part of it that is on the screen and inside its clipping ancestors
-    std::string text;  // of a label or an edit box, in English
+    Rect area;                        // the part of it that is on the screen and inside its clipping ancestors
+    std::string text;                 // of a label or an edit box, in English
+    std::vector<std::string> strays;  // what a label shows that came neither from the text table nor from outside
 };
 
 // Good until the next frame. Lists are in drawing order, so the last is in front.
 class Sight {
 public:
-    explicit Sight(const English& english);
+    explicit Sight(Origins& origins);
 
     // Those with exactly that text or, when there are none, those that contain it.
     std::vector<Seen> withText(std::string_view text) const;
@@ -32,12 +33,14 @@ public:
 
     // One line for each label whose text sticks out of its box.
     std::vector<std::string> spills() const;
+    // One line for each label that shows a stray.
+    std::vector<std::string> strays() const;
     // The named nodes and the texts, indented.
     std::string tree() const;
 
 private:
-    void collect(Node& node, Rect clip, const English& english);
-    void add(Node& node, Rect area, const English& english);
+    void collect(Node& node, Rect clip, Origins& origins);
+    void add(Node& node, Rect area, Origins& origins);
 
     std::vector<Seen> _seen;
 };

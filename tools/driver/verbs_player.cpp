@@ -111,6 +111,7 @@ void send(Rig& rig, const InputEvent& event) {
 }
 
 void type(Rig& rig, const std::string& text) {
+    rig.origins().cameIn(text);
     if (!rig.waitUntil([] { return director().hasTextFocus(); })) throw Error("no edit box has the keyboard");
     send(rig, input::KeyPress{Key::SelectAll});
     send(rig, input::KeyPress{Key::Backspace});

@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/scene/director.h"
+#include "engine/ui/label_watch.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_properties.h"
 #include "engine/ui/text_drawing.h"
@@ -17,6 +18,11 @@ bool fitsIn(Size text, Size box, const TextStyle& style) {
     return text.width <= box.width + kTolerance && text.height - leading <= box.height + kTolerance;
 }
 
+std::function<void(const Label&)>& labelWatcher() {
+    static std::function<void(const Label&)> watcher;
+    return watcher;
+}
+
 }  // namespace
 
 Label::Label(std::string_view text, float fontSize) {
@@ -24,6 +30,7 @@ Label::Label(std::string_view text, float fontSize) {
     _block.style.size = fontSize;
     _block.runs = {{std::string(text)}};
     textChanged();
+    if (labelWatcher() && !text.empty()) labelWatcher()(*this);
 }
 
 std::string Label::text() const {
@@ -41,6 +48,7 @@ void Label::showRuns(std::vector<TextRun> runs) {
     if (runs == _block.runs) return;
     _block.runs = std::move(runs);
     textChanged();
+    if (labelWatcher()) labelWatcher()(*this);
 }
 
 void Label::setSourceText(std::string_view source) {
@@ -186,6 +194,10 @@ void RichText::append(TextRun run) {
     std::vector<TextRun> all = runs();
     all.push_back(std::move(run));
     showRuns(std::move(all));
+}
+
+Subscription watchLabelTexts(std::function<void(const Label&)> watcher) {
+    return Subscription([previous = std::exchange(labelWatcher(), std::move(watcher))] { labelWatcher() = previous; });
 }
 
 }  // namespace qelt

@@ -337,7 +337,7 @@ bool GuideControl::CheckLevel(const GuideStep& step) {
         case 6: {
             const int level = getBuildLevel(step.bid);
             if (level != step.factorLv) return moveTo(1400);
-            if (const BuildingLevelRow* next = dd.cfgBuildingUp.find(step.bid, level + 1)) {
+            if (const BuildingLevelRow* next = dd.cfgBuildingUp.find(step.bid, level + 1LL)) {
                 if (next->bid1 > 0 && getBuildLevel(next->bid1) < next->level1) return false;
                 if (next->bid2 > 0 && getBuildLevel(next->bid2) < next->level2) return false;
                 if (step.id == 1200 && next->wood <= dd.wood()) return moveTo(1350);
@@ -512,7 +512,7 @@ void GuideControl::QueryMinePos() {
         // A refused query has no cell to show: the step ends rather than placing the map nowhere.
         if (cell <= 0) return stopGuide();
         gid47 = cell;
-        if (dd.worldLayer) dd.worldLayer->placeGidAt(cell - 1, kPlacedCell);
+        if (dd.worldLayer) dd.worldLayer->placeGidAt(cell - 1LL, kPlacedCell);
         if (_curGuideLayer) {
             goNextGuide();
             GuideCheck();

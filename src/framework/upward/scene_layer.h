@@ -59,10 +59,10 @@ public:
 
     virtual void joinWorldComplete() = 0;
     // `cellIndex` counts from 0. With `requestArea` the next update asks the server for the area.
-    virtual void setSceneCenterByGid(int cellIndex, bool requestArea = false) = 0;
+    virtual void setSceneCenterByGid(std::int64_t cellIndex, bool requestArea = false) = 0;
     virtual void showGid(int cid) = 0;  // opens the cell's panel
     // Moves the map so that the cell stands at that point of the screen (from its bottom left).
-    virtual void placeGidAt(int cellIndex, Vec2 screenPoint) = 0;
+    virtual void placeGidAt(std::int64_t cellIndex, Vec2 screenPoint) = 0;
 
 protected:
     ~WorldScene() = default;

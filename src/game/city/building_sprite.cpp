@@ -49,7 +49,7 @@ Skeleton& addLooping(Node& parent, std::string_view skeleton, std::string_view a
 
 // Silver and research are left for the upgrade screen to tell.
 bool canAffordNext(int bid, int level) {
-    const BuildingLevelRow* next = dd.cfgBuildingUp.find(bid, level + 1);
+    const BuildingLevelRow* next = dd.cfgBuildingUp.find(bid, level + 1LL);
     if (!next || level >= dd.cfgBuilding[bid].maxlevel) return false;
     const auto stands = [](int other, int atLevel) { return other <= 0 || getBuildLevel(other) >= atLevel; };
     return next->iron <= dd.iron() && next->stone <= dd.stone() && next->food <= dd.food() && next->wood <= dd.wood() &&

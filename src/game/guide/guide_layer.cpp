@@ -383,7 +383,7 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
     if (step.id == 830) {
         goNextGuide();
         if (dd.worldLayer && guide().gid47) {
-            dd.worldLayer->setSceneCenterByGid(*guide().gid47 - 1, false);
+            dd.worldLayer->setSceneCenterByGid(*guide().gid47 - 1LL, false);
             dd.worldLayer->showGid(*guide().gid47);
         }
         return;

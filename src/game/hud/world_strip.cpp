@@ -22,7 +22,7 @@ void onJudian() {
     const int id = world->_info[world->_index++ - 1].id;
     for (const Sites sites : {strongholdSites(dd.KSRoom > 0), districtCores()}) {
         const auto site = std::ranges::find(sites, id, &Site::id);
-        if (site != sites.end()) return world->setSceneCenterByGid(site->gid1() - 1, true);
+        if (site != sites.end()) return world->setSceneCenterByGid(site->gid1() - 1LL, true);
     }
 }
 

@@ -159,7 +159,7 @@ void WorldUILayer::handleEvent(NodeEvent event) {
 
 void WorldUILayer::onEnter() {
     _scroll->setZoomMove({}, 0, kOpeningScale);
-    setSceneCenterByGid(_targetCid - 1);
+    setSceneCenterByGid(_targetCid - 1LL);
     map().start();
     _listeners.add(qz.net->registerEvent(kCallbackTag, Qmb_union_AllyQuit, onAllyQuit));
     addCityUI().music.pause();
@@ -190,7 +190,7 @@ void WorldUILayer::onStart() {
 
 void WorldUILayer::joinWorldComplete() {
     dealCallBack(SceneKind::World);
-    if (guide().curId == kGatheringLesson) setSceneCenterByGid(_targetCid - 1);
+    if (guide().curId == kGatheringLesson) setSceneCenterByGid(_targetCid - 1LL);
     guide().GuideCheck();
     initStronghold();
 }
@@ -289,7 +289,7 @@ void WorldUILayer::followMarch() {
     }
     // The march's own menu stays open: this is no jump away from it.
     const ConstTableRow mine = dd.myTroops.findRow("id", std::exchange(_flowid, 0));
-    if (mine) bringToCentre(getMapPointByGID(mine.as<int>("to") - 1));
+    if (mine) bringToCentre(map().getMapPointByMapGid(cellXY(mine.as<int>("to"), qz.world_maplayerSize.width)));
 }
 
 int WorldUILayer::getSceneCenterGid() const {
@@ -297,7 +297,7 @@ int WorldUILayer::getSceneCenterGid() const {
 }
 
 // A jump leaves the old spot: what was opened there would stand over another cell.
-void WorldUILayer::setSceneCenterByGid(int cellIndex, bool requestArea) {
+void WorldUILayer::setSceneCenterByGid(Long cellIndex, bool requestArea) {
     _flowid = 0;
     worldControl().closeAll();
     bringToCentre(getMapPointByGID(cellIndex));
@@ -309,7 +309,7 @@ void WorldUILayer::bringToCentre(Vec2 mapPoint) {
     _scroll->innerContainer().Node::setPosition(viewCentre() - mapPoint);
 }
 
-void WorldUILayer::placeGidAt(int cellIndex, Vec2 screenPoint) {
+void WorldUILayer::placeGidAt(Long cellIndex, Vec2 screenPoint) {
     // The view begins above the bottom bar; the 3D view first turns the point into one of the flat map.
     const Vec2 flat = dd.openGrid ? changeTouchPos(screenPoint) : screenPoint;
     _scroll->stopAutoScroll();
@@ -318,14 +318,14 @@ void WorldUILayer::placeGidAt(int cellIndex, Vec2 screenPoint) {
 
 void WorldUILayer::glideTo(int cid) {
     _flowid = 0;
-    _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1), kGlideSeconds);
+    _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1LL), kGlideSeconds);
 }
 
 void WorldUILayer::centreOnHome() {
-    setSceneCenterByGid(homeCell() - 1, true);
+    setSceneCenterByGid(homeCell() - 1LL, true);
 }
 
-Vec2 WorldUILayer::getMapPointByGID(int cellIndex) const {
+Vec2 WorldUILayer::getMapPointByGID(Long cellIndex) const {
     return map().getMapPointByMapGid(cellXY(cellIndex + 1, qz.world_maplayerSize.width));
 }
 

@@ -26,10 +26,10 @@ public:
     // False for the first second of a visit.
     bool isTracking() const { return _lastID != 0; }
     int getSceneCenterGid() const;  // the cell at the view's centre; 0 off the map
-    void setSceneCenterByGid(int cellIndex, bool requestArea = false) override;
+    void setSceneCenterByGid(Long cellIndex, bool requestArea = false) override;
     // Brings a cell to the centre in a short move.
     void glideTo(int cid);
-    Vec2 getMapPointByGID(int cellIndex) const;  // in the scroll container's space
+    Vec2 getMapPointByGID(Long cellIndex) const;  // in the scroll container's space
     // Where the cell's centre is seen, with the 3D look too.
     Vec2 screenPointOf(int cid) const;
     void setFlowTroop(Id march);
@@ -38,7 +38,7 @@ public:
     void setZoomScale(Vec2 centre, float seconds, float scale) override;
     void joinWorldComplete() override;
     void showGid(int cid) override;
-    void placeGidAt(int cellIndex, Vec2 screenPoint) override;
+    void placeGidAt(Long cellIndex, Vec2 screenPoint) override;
 
     MapContent& mapContent() override;
     Node& mapNode() override;

@@ -1,5 +1,7 @@
 #include "message/events/towers.h"
 
+#include <limits>
+
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
@@ -18,7 +20,7 @@ constexpr int kClimbFightHead = 3;  // the reserved fields before the hero
 std::vector<Gift> readGifts(Message& m) {
     return m.getList([](Message& row) {
         const auto kind = GiftKind(row.getLong());
-        const int id = int(row.getLong());
+        const int id = row.getInt();
         return Gift{kind, id, row.getLong()};
     });
 }
@@ -31,7 +33,7 @@ XmasTowerResult onQmb_TowerXmasAction(Message& m) {
     m.skip(2);  // the event's start and end
     for (int left = m.getCount(); left > 0; --left) {
         XmasRecord record;
-        record.Diff = int(m.getLong()) + 1;
+        record.Diff = m.get(0, std::numeric_limits<int>::max() - 1) + 1;  // from 0 on the wire
         m.read(record.pass, record.havestar, record.awardstar);
         result.records[record.Diff] = record;
     }

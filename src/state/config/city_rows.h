@@ -75,8 +75,9 @@ struct TecLevelRow {
     std::array<Bonus, 3> bonuses() const { return {{{eff_1, value_1}, {eff_2, value_2}, {eff_3, value_3}}}; }
 };
 
-constexpr int tecLevelId(int tec, int level) {
-    return 100 * tec + level;
+// In 64 bits, so that no pair of ints overflows it.
+constexpr std::int64_t tecLevelId(int tec, int level) {
+    return 100 * std::int64_t(tec) + level;
 }
 
 struct AlchemistSkillRow {

@@ -88,7 +88,7 @@ Long crystalEffect(Long value, Long add, Long level) {
 }
 
 std::optional<Count> nextThreshold(const Config& config, int colour, Long level) {
-    const CrystalLevelRow* next = config.cfgCrystalLevelUp.find(colour, level + 1);
+    const CrystalLevelRow* next = config.cfgCrystalLevelUp.find(colour, level + 1LL);
     if (!next || next->exp <= 0) return std::nullopt;
     return next->exp;
 }

@@ -49,9 +49,10 @@ constexpr int equipmentType(int id) {
 Long requestKey(const std::vector<int>& colours);
 std::optional<Long> oddsKey(const std::vector<int>& colours);
 
-// The forging time: `time` * 1000 / (1000 + bonus), cut.
+// The forging time: `time` * 1000 / (1000 + bonus), cut. A bonus of -1000 or less, which no real effect reaches,
+// leaves the time as it is.
 constexpr Seconds forgingTime(Seconds time, Long bonus) {
-    return time * 1000 / (1000 + bonus);
+    return bonus > -1000 ? time * 1000 / (1000 + bonus) : time;
 }
 
 // An amount of an effect after its divisor; a divisor that is not above 0 divides nothing.

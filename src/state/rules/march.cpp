@@ -48,13 +48,14 @@ Count armyLoad(const Config& config, const Army& army, const EffectTotal& effect
 }
 
 Count loadInResource(const Config& config, Count load, int res, int level) {
-    const WorldResRow* field = res >= 1 && res <= kLastWeighed ? config.cfgWorldRes.find(res * 100 + level) : nullptr;
+    const WorldResRow* field =
+        res >= 1 && res <= kLastWeighed ? config.cfgWorldRes.find(100 * Long(res) + level) : nullptr;
     return field && field->carry > 0 ? load / field->carry : load;
 }
 
 Count loadOfField(const Config& config, Count amount, int res, int level) {
     const bool weighed = (res >= 1 && res <= kLastWeighed) || res == kSpecialField;
-    const WorldResRow* field = weighed ? config.cfgWorldRes.find(res * 100 + level) : nullptr;
+    const WorldResRow* field = weighed ? config.cfgWorldRes.find(100 * Long(res) + level) : nullptr;
     return field && field->carry > 0 ? amount * field->carry : amount;
 }
 

@@ -17,7 +17,7 @@ constexpr int areaOf(CellXY at) {
     return at.x / kAreaSize + at.y / kAreaSize * kAreasPerRow + 1;
 }
 
-constexpr int areaOf(int cid, int width) {
+constexpr int areaOf(long long cid, int width) {
     return areaOf(cellXY(cid, width));
 }
 
@@ -29,7 +29,8 @@ constexpr CellXY areaOrigin(int area) {
 // As the crow flies, in cells.
 inline double cellDistance(int from, int to, int width) {
     const CellXY a = cellXY(from, width), b = cellXY(to, width);
-    return std::sqrt(double((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)));
+    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y;  // ids from the server may lie far off the map
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 }  // namespace qelt

@@ -64,7 +64,7 @@ void CellSearch::worldGo() {
 
     const auto [width, height] = qz.world_maplayerSize;
     const int cid = cellId({int(std::clamp<Long>(_x, 1, width)) - 1, int(std::clamp<Long>(_y, 1, height)) - 1}, width);
-    dd.worldLayer->setSceneCenterByGid(cid - 1, true);
+    dd.worldLayer->setSceneCenterByGid(cid - 1LL, true);
     dd.worldLayer->showGid(cid);
 }
 

@@ -115,7 +115,7 @@ void onTroop(Id troop) {
     }
     if (!dd.worldLayer) return;
     if (isFollowed || state == Exploring) return worldControl().showGid(troop, true);
-    dd.worldLayer->setSceneCenterByGid(target - 1, true);
+    dd.worldLayer->setSceneCenterByGid(target - 1LL, true);
     worldControl().showGid(target);
 }
 

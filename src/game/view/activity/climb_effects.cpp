@@ -118,7 +118,7 @@ void towerfightLayer::callForHelp() {
     Widget& dark = *made;
     dark.setVisible(true);
     dark.run(act::sequence(act::delay(0.7F), act::fadeOut(1), act::removeSelf()));
-    setText("view/captive/speech", "Help");
+    setText("view/captive/speech", langString("Help"));
     Widget& holder = child<Widget>("view/captive/holder");
     if (!_captive) {
         auto& sprite = holder.add<Sprite>("images/world/effects/200011_1.png");

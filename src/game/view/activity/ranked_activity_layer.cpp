@@ -341,7 +341,7 @@ std::string ActivityneiExLayer::giftText(Long tier) const {
     const Id id = activityId();
     if (_type != 1) return {};
     const auto band = [tier](const std::map<Id, Band>& table, Id key, std::size_t column) {
-        const auto found = table.find(key * 1000 + tier);
+        const auto found = table.find(joinedKey(key, 1000, tier));
         return found == table.end() || column >= 4 ? std::string() : found->second.reward[column];
     };
     switch (_SpecialType) {

@@ -244,13 +244,15 @@ void ActivityneiExLayer::showRewardBands(ListView&, int family, Id id) {
     const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
     if (!kind || kind->rankCount <= 0) return;
     const std::map<Id, Band>& table = family == kServerRewards ? _Cfg_Server_Activity_ranking : _Cfg_Activity_ranking;
-    const std::size_t column = family == kServerRewards && _info ? std::size_t(_info->kuaRewardId - 1) : 0;
+    // The server's reward column counts from 1; none at all (0 or less) leaves the bands empty.
+    const Id serverColumn = _info && _info->kuaRewardId > 0 ? _info->kuaRewardId - 1 : Id(4);
+    const std::size_t column = family == kServerRewards && _info ? std::size_t(serverColumn) : 0;
     for (int r = 1; r <= kind->rankCount; ++r) {
         Widget& line = rewards.addClone(child<Widget>("bandRow"));
         line.setTag(r);
         line.child("btn").setTag(r);
         line.child("icon").setTag(r);
-        const auto found = table.find(id * 1000 + r);
+        const auto found = table.find(joinedKey(id, 1000, r));
         if (r <= 3) {
             line.setPicture("icon", fmt::format("images/icon/rank/no{}.png", r));
             line.show("icon/num", false);

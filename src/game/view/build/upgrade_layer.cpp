@@ -78,7 +78,7 @@ bool upgradeLayer::isAtMaximum() const {
 }
 
 const BuildingLevelRow& upgradeLayer::shownLevel() const {
-    return dd.cfgBuildingUp[_bid][isAtMaximum() ? _level : _level + 1];
+    return dd.cfgBuildingUp[_bid][isAtMaximum() ? _level : _level + 1LL];
 }
 
 void upgradeLayer::onInit() {
@@ -120,7 +120,7 @@ void upgradeLayer::showTexts() {
     info.show("next", hasNext);
     info.show("nexttip", hasNext);
     if (!hasNext) return;
-    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv 1/{}", kind.maxlevel) : "Next Lv");
+    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv 1/{}", kind.maxlevel) : langString("Next Lv"));
     info.setText("nexttip", getBuildTips(shownLevel()));
 }
 

@@ -152,7 +152,7 @@ void chatLayer::goMap(Widget& button, LinkKind kind, Long target) {
 void chatLayer::jumpTo(Widget& button, int cell) {
     if (!isCurrentScene(SceneKind::World)) return yunClose(SceneKind::World, {.cell = cell});
     if (!dd.worldLayer) return;
-    dd.worldLayer->setSceneCenterByGid(cell - 1, true);
+    dd.worldLayer->setSceneCenterByGid(cell - 1LL, true);
     performWithDelay(
         button,
         [this] {

@@ -56,7 +56,7 @@ void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
     row.show("state", false);
     row.show("name");
     row.show("time");
-    row.setText("time", "Time:" + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
+    row.setText("time", langString("Time:") + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
     if (!studied) {
         row.setPicture("frame/icon", getBossImg());
         row.setText("name", kind != _Cfg_Corpse.end() ? langString(kind->second.name) : "");
@@ -145,7 +145,8 @@ void JailLayer::updateCorpses() {
     for (const auto& [slot, corpse] : *_info) {
         if (corpse.type == 0) continue;
         if (auto* row = child("corpses").content().findChild<Widget>(Tag(slot))) {
-            row->setText("time", "Time:" + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
+            row->setText("time",
+                         langString("Time:") + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
         }
     }
 }

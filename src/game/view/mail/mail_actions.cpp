@@ -265,7 +265,7 @@ void mailLayer::openShare(std::size_t index) {
             if (!isCurrentScene(SceneKind::World)) return yunClose(SceneKind::World, {.cell = cell});
             if (!dd.worldLayer) return;
             if (dd.worldControl) dd.worldControl->closePannel();
-            dd.worldLayer->setSceneCenterByGid(cell - 1, true);
+            dd.worldLayer->setSceneCenterByGid(cell - 1LL, true);
             performWithDelay(
                 *this, [this] { goBack(); }, kShareDelay);
         },

@@ -58,7 +58,7 @@ bool powerLayer::onShowPowerLayer(ProfileTab tab) {
 }
 
 void powerLayer::onCreate() {
-    child<Widget>("topNavi/navi2").setText("Boosts");
+    child<Widget>("topNavi/navi2").setText(langString("Boosts"));
     child<Tabs>("topNavi").onSelect([this](int index) {
         const ProfileTab tab = index == 1 ? ProfileTab::Boosts : ProfileTab::Overview;
         if (tab == _tab) return;

@@ -51,7 +51,7 @@ void pveUILayer::ShowWin() {
     const ConstTableRow hero = dd.heros.findRow("hid", fight.hid);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
     const Long level = hero["level"];
-    const HeroLevelRow* next = kind ? dd.cfgHeroUp.find(kind->star, int(level + 1)) : nullptr;
+    const HeroLevelRow* next = kind ? dd.cfgHeroUp.find(kind->star, level + 1) : nullptr;
     const Long need = next ? next->levelupexp : kLastLevelNeed;
 
     child<Widget>("win/inner/heroIcon").setPicture(getHeroIcon(int(hero["id"])));

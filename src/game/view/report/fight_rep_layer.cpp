@@ -231,7 +231,7 @@ void fightRepLayer::drawSides(Widget& list, bool aLeft) {
         card.setText("pos", showCell && who ? cityCell(who->pos) : "");
         card.setText("tag", side.union_Name2.empty() ? langString("暂无联盟") : "[" + side.union_Name2 + "]");
         card.setText("name", isGuardian ? langString("黑杰克") : who ? who->name : "");
-        card.setText("power", "Power:" + showKM(who ? who->powerUp : 0));
+        card.setText("power", langString("Power:") + showKM(who ? who->powerUp : 0));
         card.setText("lose", langString("战损") + ":" + showKM(who ? who->powerLose : 0));
     };
     const FightParticipant* a = headlineA(r);

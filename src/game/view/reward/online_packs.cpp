@@ -79,9 +79,9 @@ void onlineRewardLayer::addOnItem(int pack) {
 
 void onlineRewardLayer::onGetReward(const OnlinePackResult& result) {
     if (refuse(result.code)) return;
-    const int claimed = result.pack - 1 < 1 ? kLastPack - 1 : int(result.pack) - 1;
+    const Tag claimed = result.pack - 1 < 1 ? kLastPack - 1 : result.pack - 1;
     tip("成功领取奖励 ！", TipStyle::Good);
-    Widget* row = child("online/list1").findChild<Widget>(Tag(claimed));
+    Widget* row = child("online/list1").findChild<Widget>(claimed);
     if (!row) return updateList2();
     Node& stamp = row->child("collected");
     stamp.setVisible(true);

@@ -39,7 +39,7 @@ void fillCard(Widget& card, const std::string& face, const std::string& name, Lo
     card.setPicture("face", face);
     card.setText("name_text", name);
     if (const auto text = requestText(type, subject, level)) card.setText("help_text", *text);
-    card.setText("help/label", fmt::format("HELP {}/{}", cur, most));
+    card.setText("help/label", langString("HELP {0}/{1}", cur, most));
     card.child<ProgressBar>("help").setPercent(most > 0 ? double(cur) * 100 / double(most) : 0);
 }
 

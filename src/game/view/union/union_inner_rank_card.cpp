@@ -62,7 +62,7 @@ void unionInnerRankLayer::updateBtnLevel(Long m, Long t, Id uid) {
     auto& card = child<Widget>("card");
     const auto label = [&](const char* button, std::string_view text, std::optional<Long> to) {
         card.setText(fmt::format("{}/label", button), langString(text));
-        card.setText(fmt::format("{}/rank", button), to ? fmt::format("Rank{}", *to) : "");
+        card.setText(fmt::format("{}/rank", button), to ? langString("Rank{0}", *to) : "");
         card.show(fmt::format("{}/rank", button), to.has_value());
     };
     if (t >= kLeaderRank) {

@@ -323,7 +323,7 @@ void unionLayer::updateInfo(bool update) {
 
     const std::string notice = u.text("nAllyBBS");
     cards().setText("notice/area/text", notice.empty() ? langString("尚未设置联盟公告") : notice);
-    cards().setText("gift/level", fmt::format("Gift LV.{}", u["boxlevel"]));
+    cards().setText("gift/level", langString("Gift LV.{0}", u["boxlevel"]));
     cards().child<ProgressBar>("gift/exp").setPercent(float(giftLevelPercent(u["boxexp"], u["boxtotal"])));
     cards().show("notice/edit", u["unionofficial"] >= 4);
 

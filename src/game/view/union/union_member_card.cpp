@@ -29,7 +29,7 @@ void noRight() {
 }
 
 std::string rankName(Long rank) {
-    return fmt::format("Rank{}", rank);
+    return langString("Rank{0}", rank);
 }
 
 }  // namespace

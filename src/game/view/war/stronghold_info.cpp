@@ -150,12 +150,12 @@ void StrongholdInfoLayer::showHolder() {
         block.setText("union", "[" + info.holder.tag + "]");
         block.setText("name", info.holder.name + langString("占领中"));
         block.setText("zbd", fmt::format("{}:{}/{}", langString("总兵力"), info.army, info.armyMax));
-        block.setText("power", fmt::format("Power:{}", info.pow));
+        block.setText("power", langString("Power:") + std::to_string(info.pow));
     } else {
         block.setText("union", "");
         block.setText("name", langString("无人占领"));
         block.setText("zbd", langString("总兵力") + ":0");
-        block.setText("power", "Power:0");
+        block.setText("power", langString("Power:") + "0");
     }
 }
 

@@ -163,7 +163,7 @@ void StrongholdInfoEx::onMineStore(const StrongholdStoreInfo& store) {
     if (store.operType != StoreOperation::Buy) return showListInfo();
     tip("购买成功", TipStyle::Good);
     if (dd.worldLayer) {
-        dd.worldLayer->setSceneCenterByGid(int(store.zypos) - 1, true);
+        dd.worldLayer->setSceneCenterByGid(store.zypos - 1LL, true);
         worldControl().showGid(store.zypos, false);
     }
     close();

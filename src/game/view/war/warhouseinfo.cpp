@@ -153,7 +153,7 @@ void warhouseinfo::initWarInfo() {
     const Long slots = _type == WarType::Rally ? openSites + (openSites < kMostSlots ? 1 : 0) : Long(war.data.size());
     opennums = openSites - kFreeSlots - bonus;
 
-    setText("contain2/info/chu_power", "Power:" + getFormatMoney(war.fighting));
+    setText("contain2/info/chu_power", langString("Power:") + getFormatMoney(war.fighting));
     if (_type == WarType::Rally) {
         if (war.status == WarStatus::Garrison) {
             setText("contain2/info/attacklabel", langString("联合驻守") + ": " + langString("据点"));
@@ -259,7 +259,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
     const Count n = opennums + 1;
     const Count price = n * dd.cfgProp[kSlotItem].value;
     const bool hasItems = getToolsCount(kSlotItem) >= n;
-    slot.setText("btn_open/chu_label", "Open");
+    slot.setText("btn_open/chu_label", langString("Open"));
     slot.show("btn_open/icon", !hasItems);
     slot.show("btn_open/nums", !hasItems);
     slot.setText("btn_open/nums", getFormatMoney(price));

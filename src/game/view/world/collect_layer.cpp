@@ -46,7 +46,7 @@ void leaveCityFor(int cid) {
     const auto enter = [cid] {
         if (!isCurrentScene(SceneKind::City)) return;
         runWorldScene();
-        dd.worldLayer->setSceneCenterByGid(cid - 1, true);
+        dd.worldLayer->setSceneCenterByGid(cid - 1LL, true);
     };
     performWithDelay(hud().node(), enter, kScreensClose);
 }
@@ -230,7 +230,7 @@ void collectLayer::goToCell(int cid) {
     if (!sceneHud()) return;
     if (isCurrentScene(SceneKind::City)) return leaveCityFor(cid);
     if (!isCurrentScene(SceneKind::World)) return;
-    dd.worldLayer->setSceneCenterByGid(cid - 1, true);
+    dd.worldLayer->setSceneCenterByGid(cid - 1LL, true);
     dd.worldLayer->showGid(cid);
     every(kClosesAfter, [this] { close(); });
 }

@@ -177,7 +177,7 @@ void wmpLayer::onGo(Vec2 screenPoint) {
 
 void wmpLayer::goTo(int cid, Vec2 screenPoint, float seconds) {
     updateNowPos(cid);
-    if (WorldUILayer* world = findWorld()) world->setSceneCenterByGid(cid - 1, true);
+    if (WorldUILayer* world = findWorld()) world->setSceneCenterByGid(cid - 1LL, true);
 
     Widget& map = picture();
     const Vec2 pivot = map.toLocal(screenPoint);

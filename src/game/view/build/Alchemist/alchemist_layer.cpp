@@ -252,7 +252,7 @@ void AlchemistLayer::onShuxing() {
 bool AlchemistLayer::fillEffects(Widget& dialog) {
     const Long level = alchemy::column("level");
     const AlchemistLevelRow* now = dd.Cfg_Alchemist_Lv.find(level);
-    const AlchemistLevelRow* next = dd.Cfg_Alchemist_Lv.find(level + 1);
+    const AlchemistLevelRow* next = dd.Cfg_Alchemist_Lv.find(level + 1LL);
     const auto write = [](const AlchemistLevelRow* row, std::size_t slot) -> std::string {
         if (!row) return "";
         const Bonus bonus = row->bonuses()[slot];

@@ -15,7 +15,7 @@ constexpr float kSlideDistance = 720;
 }  // namespace
 
 void barrackHelpLayer::onCreate() {
-    setText("title", "Barracks");
+    setText("title", langString("Barracks"));
     onTap("intro/next", [this] { turnPanel("intro", "lines", kSlideDistance); });
     onTap("lines/front", [this] { turnPanel("lines", "intro", -kSlideDistance); });
 }
