@@ -22,6 +22,7 @@ constexpr float kSpinnerDegreesPerSecond = 180;
 PhoneScreen::PhoneScreen() : _root(makeNode<Widget>()) {
     _root->setName("phone");
     _onTop = keepAboveScenes(_root, kAboveTheGame);
+    _backKey = takeBackKeyFirst([this] { return back(); });
 }
 
 PhoneScreen::~PhoneScreen() = default;
@@ -64,6 +65,13 @@ void PhoneScreen::showFirstSheet() {
         if (!many && &choice == &sheet.choices.back()) button.setSkin("green");
         button.onTap([this, choice] { choose(choice); });
     }
+}
+
+bool PhoneScreen::back() {
+    if (_sheets.empty()) return false;
+    const std::vector<Choice>& choices = _sheets.front().choices;
+    if (choices.size() > 1 || (choices.size() == 1 && !choices.front().chosen)) choose(Choice(choices.front()));
+    return true;
 }
 
 void PhoneScreen::choose(const Choice& choice) {

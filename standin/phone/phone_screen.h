@@ -40,6 +40,10 @@ public:
 
     // Sheets take turns. One that is already showing or waiting is not shown twice.
     void ask(Sheet sheet);
+    // A press of the back key while a sheet shows is the sheet's, as on a phone, and never reaches the game. It
+    // chooses the first of two or more choices (the one that declines) and closes a notice whose only choice does
+    // nothing; a sheet whose only choice acts stays until it is answered.
+    bool back();
 
     void setBarState(LoadingBarState state);
     void setBarPercent(double percent);
@@ -61,6 +65,7 @@ private:
     Ref<Widget> _root;
     std::deque<Sheet> _sheets;
     Subscription _onTop;
+    Subscription _backKey;
     Subscription _spinner;
 };
 

@@ -67,7 +67,12 @@ void expectAnswersTap(Journey& journey) {
             if (const auto cancel = rig.look().withText("Cancel"); !cancel.empty())
                 tapAt(rig, cancel.front().area.centre());
         }
-        for (int backs = 0; backs < kMostBacks && covered(); ++backs) performPatiently(journey, "back");
+        for (int backs = 0; backs < kMostBacks && covered(); ++backs) {
+            performPatiently(journey, "back");
+            // Some screens keep no back handler (the bookmark popup); a player then taps the close button in front.
+            if (const auto close = rig.look().atPath("close"); covered() && !close.empty())
+                tapAt(rig, close.back().area.centre());
+        }
         if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
         if (!isCurrentScene(SceneKind::City)) {
             performPatiently(journey, "tap btn01World");

@@ -9,6 +9,7 @@
 #include "engine/gfx/rasterizer.h"
 #include "engine/scene/frame_timing.h"
 #include "engine/scene/node.h"
+#include "engine/scene/overlay.h"
 
 namespace qelt {
 namespace {
@@ -170,7 +171,7 @@ struct Director::InputRouter {
     void operator()(const input::KeyPress& event) const {
         if (sink) {
             sink->keyPressed(event.key);
-        } else if (event.key == Key::Escape) {
+        } else if (event.key == Key::Escape && !backKeyTakenFirst()) {
             to.backKey.emit();
         }
     }

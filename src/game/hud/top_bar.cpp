@@ -1,5 +1,7 @@
 #include "game/hud/top_bar.h"
 
+#include <algorithm>
+
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
@@ -35,6 +37,11 @@ constexpr ResourceSlot kSlots[]{{Resource::Wood, "wood_icon", 8},
                                 {Resource::Stone, "stone_icon", 10},
                                 {Resource::Iron, "icon_iron", 11},
                                 {Resource::Silver, "silver_icon", 12}};
+
+// A stock is never below zero; a figure that says so came from a fault, and would not fit its box.
+Count shownStock(Resource resource) {
+    return std::max<Count>(getResource(resource), 0);
+}
 
 }  // namespace
 
@@ -94,7 +101,7 @@ void TopBar::setResource(Resource resource, std::optional<Count> gain) {
     } else if (gain) {
         startCountUp(resource, *gain);
     } else {
-        figure(resource).setText(showKM(getResource(resource)));
+        figure(resource).setText(showKM(shownStock(resource)));
         figure(resource).setColor({});
     }
     if (gain) addResLabel(resource, *gain);
@@ -120,7 +127,7 @@ void TopBar::countUp(Resource resource) {
     }
     run.green = !run.green;
     run.value -= run.step;
-    label.setText(showKM(getResource(resource) - run.value));
+    label.setText(showKM(std::max<Count>(shownStock(resource) - run.value, 0)));
     label.setColor(run.green ? kGainGreen : Color{});
 }
 
