@@ -72,6 +72,12 @@ void PopupManager::addRow(ScreenName key, ScreenRow settings, Make make, Show sh
     row.show = std::move(show);
 }
 
+std::vector<ScreenName> PopupManager::keys() const {
+    std::vector<ScreenName> keys;
+    for (const auto& [name, row] : _rows) keys.push_back(row.key);
+    return keys;
+}
+
 PopupManager::Row* PopupManager::findRow(ScreenName key) {
     const auto found = _rows.find(key.name);
     return found == _rows.end() ? nullptr : &found->second;

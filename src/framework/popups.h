@@ -68,6 +68,8 @@ public:
         });
     }
     bool isRegistered(ScreenName key) const { return _rows.contains(key.name); }
+    // Every registered screen, in the order of their names.
+    std::vector<ScreenName> keys() const;
 
     // Opens a screen of level 1, 3 or 4; false when it is refused. A key without a row opens nothing, with a
     // diagnostic.

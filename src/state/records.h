@@ -38,6 +38,7 @@ struct SystemNotice {
     std::string content;
     bool once = true;      // false while it has yet to pop up as a tip
     Seconds showTime = 1;  // when such a notice arrived
+    Long content_len = 0;  // the content's bytes as received, and one: a rare item's keeps it through the rewrite
 };
 
 struct RatingEvent {

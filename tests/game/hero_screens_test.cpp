@@ -1,9 +1,11 @@
 #include "app/screens/screens.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/heroes.h"
 #include "message/city/affairs.h"
 #include "state/icons.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -69,6 +71,50 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
     EXPECT_FALSE(pop.isShowing(screen::selectHero));
     EXPECT_EQ(toast(), "Appointed");
 }
+
+using HeroGeometryTest = AtPhoneHeights<HeroScreensTest>;
+
+// The tree is 305 shorter than the screen; a tree of three rows is as high as it, with its top row 154 below the top.
+TEST_P(HeroGeometryTest, TheSkillTreeKeepsItsViewAndCells) {
+    hero(1, 1);
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(0.5F);
+    const float tree = heightMinus(305);
+    expectPlaces(*pop.getDialog(screen::heroskill), {{"tree", {16, 112, 688, tree}},
+                                                     {"tree/@11", {54, tree - 154, 120, 120}},
+                                                     {"tree/@15", {54 + 3 * 82, tree - 154 - 198, 120, 120}},
+                                                     {"tree/@16", {54 + 3 * 82, tree - 154 - 2 * 198, 120, 120}}});
+}
+
+// Five cells a row, 140 apart from 13, in rows 147 high; the seventh's tip opens under the second row, as tall as its
+// taller column and 85, 20 below the row, and pushes the rows after it down by that.
+TEST_P(HeroGeometryTest, ThePickersTipOpensUnderTheChosenRow) {
+    ArmChoice choice;
+    for (Id tid = 1; tid <= 17; ++tid) {
+        dd.myArms.upsert("tid", tid).set("aid", kWrench);
+        choice.tids.push_back(tid);
+    }
+    pop.onShowPopDialog(screen::arms, choice);
+    wait(0.5F);
+    Widget& screen = *pop.getDialog(screen::arms);
+    tap(placeAt(screen, "list/#2/#2"));
+    wait(0.5F);
+    Widget& card = screen.child<Widget>("list/card");
+    const float space = std::max(card.child("own").size().height, card.child("gems").size().height) + 85 + 20;
+    const float content = std::max(screen.child("list").size().height, 4 * 147 + space);
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize().height, content);
+    expectPlaces(screen, {{"list/#1", {0, content - 147, 720, 147}},
+                          {"list/#2", {0, content - 2 * 147, 720, 147}},
+                          {"list/#2/#2", {13 + 140, 0, 118, 118}},
+                          {"list/#3", {0, content - 2 * 147 - space, 720, space}},
+                          {"list/#3/pointers", {0, kAny, kAny, kAny}},
+                          {"list/#3/pointers/p2", {71 + 140 - 59, kAny, 118, kAny}},
+                          {"list/#4", {0, content - 3 * 147 - space, 720, 147}},
+                          {"list/#4/#1", {13, 0, 118, 118}},
+                          {"list/#4/#5", {13 + 4 * 140, 0, 118, 118}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -36,7 +36,7 @@ protected:
         qz.platform = qz.phone.isIos() ? qz.kPlatformIos : 0;
         qz.http = _http.get();
         qz.service.address = "https://{host}.test";
-        initFramework({720, 1280});
+        initFramework({720, float(testPhoneHeight())});
         hif().init();
     }
 

@@ -6,10 +6,16 @@
 
 namespace qelt::test {
 
+// The height of the phone for the stages and fixtures made while it is set; 1280 unless a test of geometry asks.
+inline int& testPhoneHeight() {
+    static int height = 1280;
+    return height;
+}
+
 // Hold one in a test, or derive a fixture from it.
 class Stage {
 public:
-    explicit Stage(int width = 720, int height = 1280) : _director(headlessWindow(width, height)) {}
+    explicit Stage(int width = 720, int height = testPhoneHeight()) : _director(headlessWindow(width, height)) {}
 
     Node& scene() const { return _director.scene(); }
 

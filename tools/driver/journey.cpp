@@ -48,6 +48,19 @@ bool Journey::play(const std::string& name, const std::string& script) {
     return true;
 }
 
+void Journey::playUntil(const std::string& name, const std::string& script, const std::function<bool()>& done) {
+    std::vector<Step> steps = parse(name, script);
+    for (auto step = steps.begin(); step != steps.end(); ++step) {
+        try {
+            run(*step, step + 1 != steps.end() && (step + 1)->verb() == "expect-report");
+        } catch (const std::exception& error) {
+            throw Error("{}:{}: {}: {}", name, step->line(), step->source(), error.what());
+        }
+        if (done()) return;
+    }
+    throw Error("{} ends before it gets there", name);
+}
+
 void Journey::run(Step& step, bool complaintIsNext) {
     const auto verb = allVerbs().find(step.verb());
     if (verb == allVerbs().end()) throw Error("there is no verb `{}`", step.verb());

@@ -26,6 +26,9 @@ public:
     // Prints what went wrong and where, and leaves a screenshot and the widget tree. False then.
     bool play(const std::string& name, const std::string& script);
 
+    // Plays the steps of another journey until `done` holds after one of them; throws when they end first.
+    void playUntil(const std::string& name, const std::string& script, const std::function<bool()>& done);
+
     // For the verbs.
     Rig& rig();
     // Reads the rest of the step as options. The first call makes the rig.

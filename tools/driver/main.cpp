@@ -2,6 +2,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "app/screens/screens.h"
+#include "framework/popups.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -13,9 +15,18 @@ std::string readScript(const std::string& file) {
     throw Error("cannot read {}", file);
 }
 
+// The keys of the popup registry, one a line.
+void listScreens() {
+    pop = {};
+    registerScreens();
+    for (const ScreenName key : pop.keys()) fmt::print("{}\n", key.name);
+    pop = {};
+}
+
 bool playAll(const std::vector<std::string>& arguments) {
     JourneyOptions options{.shots = bundledDataFolder().parent_path() / "shots"};
     std::optional<ScreenTimes> screenTimes;
+    std::optional<ScreensOpened> screensOpened;
     std::ofstream sentLog;
     std::vector<std::string> journeys;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
@@ -26,6 +37,14 @@ bool playAll(const std::vector<std::string>& arguments) {
         if (*argument == "--time-screens") {
             options.screenTimes = &screenTimes.emplace();
             continue;
+        }
+        if (*argument == "--list-opened") {
+            screensOpened.emplace();
+            continue;
+        }
+        if (*argument == "--list-screens") {
+            listScreens();
+            return true;
         }
         const std::string name = argument->substr(2);
         if (++argument == arguments.end()) throw Error("--{} needs a value", name);
@@ -41,11 +60,16 @@ bool playAll(const std::vector<std::string>& arguments) {
     }
     if (journeys.empty()) {
         throw Error(
-            "usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--sent-log FILE] [--time-screens] FILE...");
+            "usage: tools/drive [--lang L] [--size WxH] [--shots DIR] [--sent-log FILE] [--time-screens] "
+            "[--list-opened] FILE...\n"
+            "       tools/drive --list-screens");
     }
 
     std::size_t passed = 0;
-    for (const std::string& file : journeys) passed += Journey(options).play(file, readScript(file));
+    for (const std::string& file : journeys) {
+        passed += Journey(options).play(file, readScript(file));
+        if (screensOpened) screensOpened->printAndForget(file);
+    }
     fmt::print("{} of {} journeys passed\n", passed, journeys.size());
     if (screenTimes) screenTimes->print();
     return passed == journeys.size();

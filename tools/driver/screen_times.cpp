@@ -67,6 +67,16 @@ void ScreenTimes::add(double millis, bool isFrame) {
     _begun.clear();
 }
 
+ScreensOpened::ScreensOpened()
+    : _listening(listenToOpenings([this](const Screen& screen) {
+          if (pop.isRegistered(screen.key())) _opened.emplace(screen.key().name);
+      })) {}
+
+void ScreensOpened::printAndForget(const std::string& journey) {
+    fmt::print("{}: screens opened: {}: {}\n", journey, _opened.size(), fmt::join(_opened, " "));
+    _opened.clear();
+}
+
 void ScreenTimes::print() const {
     Times first, later;
     for (const Opening& opening : _done) (opening.first ? first : later)[opening.key].push_back(opening.millis);

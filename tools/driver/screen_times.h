@@ -37,4 +37,17 @@ private:
     std::vector<Opening> _begun, _awaitingFrame, _done;
 };
 
+// Which of the registered screens have begun to show, for the stress rounds' count of the screens that they reach.
+class ScreensOpened {
+public:
+    ScreensOpened();
+
+    // "tests/stress/raw.txt: screens opened: 2: chat mail", and forgets them.
+    void printAndForget(const std::string& journey);
+
+private:
+    Subscription _listening;
+    std::set<std::string> _opened;
+};
+
 }  // namespace qelt::drive

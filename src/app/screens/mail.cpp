@@ -17,8 +17,8 @@ void addMailScreens() {
             {.level = Level::Child, .effect = Effect::FromRight, .backKey = true});
     pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::RiseAboveBar});
     pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::notice, &noticeLayer::onShowNotice, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::notice, &noticeLayer::onShowNotice, {.effect = Effect::Rise});
+    pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::Rise});
 }
 
 }  // namespace qelt

@@ -31,6 +31,7 @@ void CellGrid::addRows(int count) {
         added.setVisible(true);
         _rows.emplace_back(added);
     }
+    holdRoom();
 }
 
 void CellGrid::ensureRows(int count) {
@@ -49,6 +50,7 @@ void CellGrid::showRows(int count) {
     count = std::max(count, 1);
     ensureRows(count);
     for (int i = 0; i < rows(); ++i) _rows[std::size_t(i)]->setVisible(i < count);
+    holdRoom();
 }
 
 Widget& CellGrid::cell(int index) {
@@ -79,11 +81,31 @@ void CellGrid::showPane(int index) {
     for (int c = 0; c < _columns; ++c) {
         pane.setText(fmt::format("arrow/p{}", c + 1), c == index % _columns ? "▲" : "");
     }
+    holdRoom();
     _list->scrollIntoView(pane, kSlideSeconds);
 }
 
 void CellGrid::hidePane() {
     if (_pane) _pane->setVisible(false);
+    holdRoom();
+}
+
+// The rows stand where they stood before the pane opened: the content keeps the rows' room, or the list's height
+// when that is more, and adds the pane's below it.
+void CellGrid::holdRoom() {
+    if (!_list) return;
+    ScrollView& list = *_list;
+    if (!isPaneShown()) return list.setInnerSize({0, 0});
+    const Flow& flow = list.innerContainer().flow();
+    float rows = flow.padding.top + flow.padding.bottom;
+    int shown = 0;
+    for (const Handle<Widget>& each : _rows) {
+        if (!each || !each->isVisible()) continue;
+        rows += each->size().height;
+        ++shown;
+    }
+    rows += flow.gap * float(std::max(shown - 1, 0));
+    list.setInnerSize({0, std::max(rows, list.size().height) + _pane->size().height + flow.gap});
 }
 
 }  // namespace qelt

@@ -1,5 +1,6 @@
 // Cells in rows inside a vertical scroll view, with one pane that opens under the row of the chosen cell and pushes
-// the rows below it down. The warehouse, the fusion screen and the alloy inlay list what the player holds this way.
+// the rows below it down, into room of its own at the content's end: the rows above it keep their places. The
+// warehouse, the fusion screen and the alloy inlay list what the player holds this way.
 //
 // The row model holds its cells, named "block1", "block2"…; rows are clones of it and are only ever added. The pane
 // is a clone of its model, kept inside the list; its row "arrow" holds one label for each column, "p1", "p2"…, of
@@ -42,6 +43,8 @@ public:
     void hidePane();
 
 private:
+    void holdRoom();
+
     Handle<ScrollView> _list;
     Handle<Widget> _pane;
     Ref<Widget> _rowModel;

@@ -84,8 +84,13 @@ void GiftRow::onGiftTap(std::function<void(GiftSlot&)> handler) {
 }
 
 void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
-    constexpr float kRightEdge = 550;
     constexpr float kArrowRoom = 14;
+    const Rect target = slot.screenBounds();
+    showAt(slot, {target.centre().x, target.top() + kArrowRoom}, leftEdge);
+}
+
+void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge) {
+    constexpr float kRightEdge = 550;
 
     const Gift& gift = slot.gift();
     const GiftTips tips = getGiftsTips(gift.kind, gift.id, gift.count);
@@ -93,11 +98,9 @@ void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
     setText("text", tips.tip);
     setVisible(true);
 
-    const Rect target = slot.screenBounds();
-    const float x = target.centre().x;
-    const float lean = x < leftEdge ? 0.2F : x > kRightEdge ? 0.8F : 0.5F;
+    const float lean = point.x < leftEdge ? 0.2F : point.x > kRightEdge ? 0.8F : 0.5F;
     setAnchor({lean, 0});
-    setPosition(parent()->toLocal({x, target.top() + kArrowRoom}));
+    setPosition(parent()->toLocal(point));
     child<Widget>("arrow").setPosition(lean * size().width, 0);
 }
 

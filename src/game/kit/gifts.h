@@ -51,6 +51,8 @@ class GiftBalloon : public Widget {
 public:
     // Stands over the slot and points at it. Left of `leftEdge`, and near the screen's right edge, it leans inward.
     void showOver(const GiftSlot& slot, float leftEdge);
+    // Its pointer on that point of the screen, for a screen that says where a slot's tip stands.
+    void showAt(const GiftSlot& slot, Vec2 point, float leftEdge);
 
 protected:
     Ref<Node> copy() const override { return makeNode<GiftBalloon>(*this); }

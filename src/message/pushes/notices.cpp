@@ -16,7 +16,9 @@ constexpr Long kPopsUp = 2;
 constexpr int kWorldChannel = int(StripChannel::World);
 
 SystemNotice readNotice(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong(), m.getSizedString(), m.getSizedString()};
+    SystemNotice notice{m.getLong(), m.getLong(), m.getLong(), m.getSizedString(), m.getSizedString()};
+    notice.content_len = Long(notice.content.size()) + 1;
+    return notice;
 }
 
 // Its content is parts between tabs, of which the second is a player and the third a gift.

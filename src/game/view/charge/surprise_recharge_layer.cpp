@@ -22,8 +22,11 @@ namespace {
 // Its own, so that the store beneath it keeps hearing the charge push.
 constexpr int kTag = 3;
 constexpr Id kCoupon = 1255;
-constexpr float kLineHeight = 167;
+// Five gifts a line, 135 apart from 15, in lines 167 high; the tip stands 65 right of a gift's corner and 110 above.
+constexpr float kLineHeight = 167, kCellLeft = 15, kCellPitch = 135, kCellRaise = 8;
+constexpr Vec2 kTipPoint{65, 110};
 constexpr float kBalloonLeftEdge = 100;
+constexpr float kViewBelowMiddle = 350;
 constexpr Id kAllianceResourceOffers[] = {61040, 61050};  // both excluded
 
 ShownOffer fromConfig(const ChargeRow& row, Seconds end) {
@@ -118,8 +121,9 @@ void SurpriseRechargeLayer::onCreate() {
     onTap("view/pay1", [this] { onPay1(); });
     onTap("view/head/close", [this] { goBack(); });  // inside the header, where the popup manager doesn't look
     child<GiftRow>("view/list/gifts").onGiftTap([this](GiftSlot& slot) {
-        child<GiftBalloon>("tips").showOver(slot, kBalloonLeftEdge);
+        child<GiftBalloon>("tips").showAt(slot, slot.toScreen(kTipPoint), kBalloonLeftEdge);
     });
+    child<Widget>("view").setPosition(0, float(qz.height) / 2 - kViewBelowMiddle);
     onTouch([this](Widget&, TouchPhase phase) {
         if (phase == TouchPhase::Began) show("tips", false);
     });
@@ -199,9 +203,19 @@ void SurpriseRechargeLayer::showList() {
 
     const std::vector<Gift> cells = _offer ? cellsOf(offer) : std::vector<Gift>{};
     auto& list = child<ScrollView>("view/list");
-    list.child<GiftRow>("gifts").setGifts(cells, 5);
-    const std::size_t lines = std::max<std::size_t>(2, (cells.size() + 2 + 4) / 5);
-    list.setInnerSize({list.size().width, kLineHeight * float(lines)});
+    auto& gifts = list.child<GiftRow>("gifts");
+    gifts.setGifts(cells);
+    // The gold and the box are counted in, whether the offer gives them or not.
+    const std::size_t items = _offer && offer.gifts != "0" ? giftPack(offer.gifts).size() : 0;
+    const std::size_t lines = std::max<std::size_t>(2, (items + 2 + 4) / 5);
+    const float height = kLineHeight * float(lines);
+    list.setInnerSize({list.size().width, height});
+    for (GiftSlot* slot : gifts.slots()) {
+        const auto n = std::size_t(slot->tag() - 1);
+        slot->setAnchor({0, 0});
+        slot->setPosition(kCellLeft + kCellPitch * float(n % 5),
+                          height + kCellRaise - kLineHeight - kLineHeight * float(n / 5));
+    }
     list.scrollToTop();
 }
 

@@ -14,6 +14,8 @@ ConstTableRow getArmRow(std::int64_t tid) {
     return arm;
 }
 
+constexpr float kAroundColumns = 85, kBelowRow = 20;
+
 }  // namespace
 
 void armsLayer::onCreate() {
@@ -48,6 +50,10 @@ void armsLayer::updateArms(int armRow, int place) {
         Widget* card = list.findChild<Widget>("card");
         if (card == nullptr) card = &list.addClone(child<Widget>("card"));
         _grid->showTips(*card, dd.myArms.row(armRow), std::nullopt);
+        // The tip is as tall as its taller column and 85, for the pointer, the title and the button, and stands 20
+        // below its row.
+        const float columns = std::max(card->child("own").size().height, card->child("gems").size().height);
+        card->setSize({card->size().width, columns + kAroundColumns + kBelowRow});
     }
     _grid->fill(pieces, chosen);
 }

@@ -4,6 +4,8 @@
 #include "engine/ui/list_view.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/qz.h"
+#include "state/rules/text_room.h"
 #include "state/split.h"
 
 namespace qelt {
@@ -11,11 +13,19 @@ namespace {
 
 constexpr std::size_t kPageNum = 10;
 
+constexpr float kRowWidth = 660, kTextWidth = 600, kAroundText = 120;
+
 std::string shownText(const std::string& content) {
     std::string text = content;
     for (std::size_t at = text.find("/n"); at != text.npos; at = text.find("/n", at + 1)) text.replace(at, 2, "\n");
     const auto fields = Split(text, "\\");
     return fields.empty() ? "" : fields.front();
+}
+
+Long breaksIn(const std::string& content) {
+    Long breaks = 0;
+    for (std::size_t at = content.find("/n"); at != content.npos; at = content.find("/n", at + 2)) ++breaks;
+    return breaks;
 }
 
 }  // namespace
@@ -63,6 +73,9 @@ void gameIntroduceLayer::initInfo(bool nextPage) {
         row.show("title", !notice.title.empty());
         row.setText("text", shownText(notice.content));
         row.setText("time", showData(notice.time) + " " + showTimes(notice.time));
+        const float text = textRoom(notice.content_len - 1, breaksIn(notice.content), qz.lang == 0);
+        row.child<Widget>("text").setSize({kTextWidth, text});
+        row.setSize({kRowWidth, text + kAroundText});
     }
     lastID = end;
     show("empty", dd.sysBroadMsg.empty());

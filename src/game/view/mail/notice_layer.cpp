@@ -16,6 +16,7 @@
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/text_room.h"
 
 namespace qelt {
 namespace {
@@ -47,6 +48,16 @@ std::map<Long, std::vector<std::string>> levelTips() {
         }
     }
     return tips;
+}
+
+// The room for a notice's text follows its length, at least 150; a level-up's tips and a login award have their own.
+Size textArea(const ReportRow& notice) {
+    constexpr float kWidth = 655, kLeast = 150, kLevelUp = 500, kLoginAward = 300;
+    if (NoticeType(notice.type) == NoticeType::Headquarters) return {kWidth, kLevelUp};
+    if (NoticeType(notice.type) == NoticeType::LoginAward) return {kWidth, kLoginAward};
+    Long breaks = 0;
+    for (auto at = notice.content.find("/n"); at != std::string::npos; at = notice.content.find("/n", at + 2)) ++breaks;
+    return {kWidth, std::max(kLeast, textRoom(Long(notice.content.size()) - 1, breaks, qz.lang == 0))};
 }
 
 Vec2 getWorldPos(const Node& node) {
@@ -118,6 +129,7 @@ void noticeLayer::onShow() {
     const std::string title = page.words.title.value_or("");
     content->setText("title", page.words.literalTitle ? title : fmt::format("{} ({}/{})", title, _index, _indexMax));
     content->setText("text", page.words.text.value_or(""));
+    content->child<Widget>("text").setSize(textArea(*notice));
     content->show("goto", page.goTo);
 
     std::vector<Gift> gifts = page.gifts;

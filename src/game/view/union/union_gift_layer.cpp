@@ -3,8 +3,8 @@
 #include <array>
 
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
@@ -29,6 +29,8 @@ constexpr int kChargeTag = 502;
 constexpr Tag kFillTag = 4001;
 constexpr std::size_t kFirstAtOnce = 10;
 constexpr float kRowSeconds = 0.01F, kOpenPause = 0.5F;
+// Rows are 126 high and stand 15 from the left; the list shows 390 and grows past it with its rows.
+constexpr float kRowHeight = 126, kRowLeft = 15, kListHeight = 390, kTopGap = 4;
 constexpr const char* kOpenIcon = "public/gift_ic37.png";
 constexpr const char* kCleanIcon = "public/gift_ic36.png";
 
@@ -53,7 +55,7 @@ void unionGiftLayer::onShowUnionGiftLayer() {
 }
 
 bool unionGiftLayer::onBefore() {
-    child<ListView>("list").scrollToTop();
+    child<ScrollView>("list").scrollToTop();
     return true;
 }
 
@@ -74,12 +76,11 @@ void unionGiftLayer::onEnd() {
     stopFill();
     _countDown.clear();
     if (qz.platform != Framework::kPlatformIos) {
-        auto& list = child<ListView>("list");
-        for (std::size_t i = 0; i < list.itemCount(); ++i) {
-            Widget& row = list.item(i);
-            row.setPicture("icon", "public/alpha.png");
-            row.setPicture("openbtn/icon", "public/alpha.png");
-            row.setPicture("cleanbtn/icon", "public/alpha.png");
+        auto& list = child<ScrollView>("list");
+        for (Tag tag = 1; Widget* row = list.findChild<Widget>(tag); ++tag) {
+            row->setPicture("icon", "public/alpha.png");
+            row->setPicture("openbtn/icon", "public/alpha.png");
+            row->setPicture("cleanbtn/icon", "public/alpha.png");
         }
     }
     if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->closeGiftClear();
@@ -94,11 +95,20 @@ void unionGiftLayer::onUpdateInfo() {
 }
 
 Widget& unionGiftLayer::rowWidget(std::size_t index) {
-    auto& list = child<ListView>("list");
+    auto& list = child<ScrollView>("list");
     if (Widget* found = list.findChild<Widget>(Tag(index + 1))) return *found;
     Widget& row = list.addClone(child<Widget>("item"));
     row.setTag(Tag(index + 1));
     return row;
+}
+
+// The content is as high as the rows, and at least as the list; the first row's top is 4 below the content's.
+void unionGiftLayer::sizeList() {
+    auto& list = child<ScrollView>("list");
+    const float rows = kRowHeight * float(dd.myUnionGifts.rowCount());
+    const bool over = rows > kListHeight;
+    list.setInnerSize({list.size().width, over ? rows : kListHeight});
+    _top = over ? rows + kTopGap : kListHeight;
 }
 
 void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
@@ -106,6 +116,7 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
     const auto box = dd.myUnionGifts.row(int(index + 1));
     Widget& row = rowWidget(index);
     row.setVisible(true);
+    row.setPosition(kRowLeft, _top - kRowHeight * float(index + 1));
     auto& tips = row.child<Widget>("time/tips");
     tips.setColor(palette::kMuted);
     row.child<Widget>("icon").setGrey(false);
@@ -205,15 +216,16 @@ void unionGiftLayer::fillFrom(std::size_t index, bool firstFill) {
 }
 
 void unionGiftLayer::hideRowsFrom(std::size_t count) {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = count; i < list.itemCount(); ++i) list.item(i).setVisible(false);
+    auto& list = child<ScrollView>("list");
+    for (Tag tag = Tag(count) + 1; Widget* row = list.findChild<Widget>(tag); ++tag) row->setVisible(false);
 }
 
 void unionGiftLayer::onUpdateGiftList_First() {
     stopFill();
     _countDown.clear();
     hideRowsFrom(0);
-    child<ListView>("list").scrollToTop();
+    sizeList();
+    child<ScrollView>("list").scrollToTop();
     const std::size_t rows = std::size_t(dd.myUnionGifts.rowCount());
     show("nogift", rows == 0);
     const std::size_t atOnce = std::min(rows, kFirstAtOnce);
@@ -224,6 +236,9 @@ void unionGiftLayer::onUpdateGiftList_First() {
 void unionGiftLayer::onUpdateGiftList() {
     stopFill();
     _countDown.clear();
+    const Vec2 offset = child<ScrollView>("list").offset();
+    sizeList();
+    child<ScrollView>("list").scrollTo(offset);
     show("nogift", dd.myUnionGifts.rowCount() == 0);
     fillFrom(0, false);
 }

@@ -22,6 +22,7 @@ private:
 
     void onUpdateInfo();
     Widget& rowWidget(std::size_t index);
+    void sizeList();
     void drawRow(std::size_t index, bool firstFill);
     void showContent(Widget& row, ConstTableRow box, bool firstFill);
     void onUpdateGiftList_First();
@@ -35,6 +36,7 @@ private:
     void cleanAll();
     void onUnionGiftAction(const GiftBoxResult& result);
 
+    float _top = 0;                       // where the rows hang from, in the list's content
     std::vector<std::size_t> _countDown;  // the rows of `myUnionGifts` that count down
 };
 

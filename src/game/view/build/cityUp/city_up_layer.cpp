@@ -159,7 +159,8 @@ void cityUpLayer::showTips(Widget& gift) {
     const int position = int(gift.tag());
     if (position < 1 || position > int(_gifts.size())) return;
     const Gift& shown = _gifts[position - 1];
-    const Vec2 at = toLocal(gift.toScreen(gift.size().centre()));
+    // The tip stands by the gift's anchor point, its lower left corner.
+    const Vec2 at = toLocal(gift.toScreen({gift.anchor().x * gift.size().width, gift.anchor().y * gift.size().height}));
     const float fraction = at.x < 150 ? 0.1F : at.x > 550 ? 0.9F : 0.5F;
 
     std::vector<TextRun> runs;
@@ -180,7 +181,7 @@ void cityUpLayer::showTips(Widget& gift) {
     text.setRuns(std::move(runs));
     tips.setSize({width, text.size().height + 20});
     tips.setAnchor({fraction, 0});
-    tips.setPosition(at + Vec2{70, 120} - Vec2{70, 70});
+    tips.setPosition(at + Vec2{70, 120});
     tips.child("flag").setPosition({fraction * width, -10});
     tips.setVisible(true);
 }

@@ -1,0 +1,18 @@
+// The room that a text from the server is given, which the reader and the announcements measure before the text is
+// laid out: a line of 30 for every so many bytes of it, 60 in English and 35 in any other language, whose characters
+// take more bytes and more room, and 30 more for each line break.
+#pragma once
+
+#include "native/numbers.h"
+
+namespace qelt {
+
+inline constexpr float kTextLine = 30;
+
+constexpr float textRoom(Long bytes, Long breaks, bool english) {
+    const Long perLine = english ? 60 : 35;
+    const Long lines = bytes > 0 ? (bytes + perLine - 1) / perLine : 0;
+    return float(lines) * kTextLine + float(breaks) * kTextLine;
+}
+
+}  // namespace qelt

@@ -1,0 +1,95 @@
+// Where a screen's widgets stand, checked against a table at each phone height, so that a change of look cannot move
+// a fixed position or size unseen.
+//
+//     using TreeGeometry = AtPhoneHeights<HeroScreensTest>;
+//     TEST_P(TreeGeometry, …) {
+//         open the screen, set its state;
+//         expectPlaces(screen, {{"tree", {16, 104, 688, height() - 305.0F}}});
+//     }
+//     INSTANTIATE_TEST_SUITE_P(Phones, TreeGeometry, testing::ValuesIn(kPhoneHeights));
+#pragma once
+
+#include <cmath>
+#include <initializer_list>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/node.h"
+#include "tests/support/stage.h"
+
+namespace qelt::test {
+
+inline constexpr int kPhoneHeights[] = {1280, 1600};
+// A side of a rectangle that the table leaves open.
+inline constexpr float kAny = std::numeric_limits<float>::quiet_NaN();
+
+// A path of names, in which "@15" is the child tagged 15 and "#2" the second of those that show, counting from 1:
+// "tree/@14" is the cell of skill 14, "list/#3" the third row. The rectangle is the lower left corner and the size,
+// in the parent's space: y points up, as positions in code do.
+struct Place {
+    std::string_view path;
+    Rect expected;
+};
+
+inline Node& placeAt(const Node& root, std::string_view path) {
+    const Node* at = &root;
+    while (!path.empty()) {
+        const auto cut = path.find('/');
+        const std::string_view part = path.substr(0, cut);
+        path = cut == std::string_view::npos ? std::string_view() : path.substr(cut + 1);
+        const auto number = [&] { return std::stoll(std::string(part.substr(1))); };
+        if (part.starts_with('@')) {
+            at = &at->child(Tag(number()));
+        } else if (part.starts_with('#')) {
+            long long left = number();
+            const Node* found = nullptr;
+            for (const auto& child : at->content().children()) {
+                if (child->isVisible() && --left == 0) found = child.get();
+                if (found) break;
+            }
+            if (!found) throw std::out_of_range(std::string(part) + " is past the end");
+            at = found;
+        } else {
+            at = &at->child(part);
+        }
+    }
+    return const_cast<Node&>(*at);
+}
+
+inline void expectPlaces(const Node& root, int height, std::initializer_list<Place> places) {
+    for (const Place& place : places) {
+        const Rect at = placeAt(root, place.path).bounds();
+        const auto near = [](float want, float got) { return std::isnan(want) || std::abs(want - got) < 0.01F; };
+        EXPECT_TRUE(near(place.expected.x, at.x) && near(place.expected.y, at.y) &&
+                    near(place.expected.width, at.width) && near(place.expected.height, at.height))
+            << place.path << " at height " << height << " is (" << at.x << ", " << at.y << ") " << at.width << " by "
+            << at.height << ", not (" << place.expected.x << ", " << place.expected.y << ") " << place.expected.width
+            << " by " << place.expected.height;
+    }
+}
+
+// Sets the height before the fixture starts its client, and puts it back after.
+struct PhoneOfParamHeight {
+    PhoneOfParamHeight() { testPhoneHeight() = testing::WithParamInterface<int>::GetParam(); }
+    ~PhoneOfParamHeight() { testPhoneHeight() = 1280; }
+    PhoneOfParamHeight(const PhoneOfParamHeight&) = delete;
+    PhoneOfParamHeight& operator=(const PhoneOfParamHeight&) = delete;
+};
+
+// A fixture on a phone of the test's parameter's height, from its start.
+template <class Fixture>
+class AtPhoneHeights : private PhoneOfParamHeight, public Fixture, public testing::WithParamInterface<int> {
+protected:
+    int height() const { return this->GetParam(); }
+    float heightMinus(float units) const { return float(height()) - units; }
+
+    void expectPlaces(const Node& root, std::initializer_list<Place> places) const {
+        test::expectPlaces(root, height(), places);
+    }
+};
+
+}  // namespace qelt::test

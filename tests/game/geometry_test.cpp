@@ -1,0 +1,181 @@
+#include "tests/game/geometry.h"
+#include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/alliance.h"
+#include "framework/screens/economy.h"
+#include "framework/screens/items.h"
+#include "framework/screens/social.h"
+#include "framework/screens/store.h"
+#include "game/view/mail/mail_layer.h"
+#include "state/config/item_rows.h"
+#include "tests/game/build_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+class ScreenGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    static Seconds now() { return getServerTime(); }
+    static Widget& shown(Widget* screen) {
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+
+    ScreenGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
+        pop.onShowPopDialog(key, arguments);
+        wait(1);
+        return shown(pop.getDialog(key));
+    }
+    Widget& open(ScreenKey<> key) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        return shown(pop.getDialog(key));
+    }
+};
+
+// A gift's tip stands 70 right of the gift's corner and 120 above it, held at a tenth, the middle or nine tenths of
+// its width as the gift stands near the left edge, in the middle or near the right.
+TEST_P(ScreenGeometry, TheCelebrationsTipStandsByTheGiftsCorner) {
+    dd.myinfo.set("level", 6);  // six gifts, the fifth near the right edge
+    Widget& screen = open(screen::cityUp);
+    for (const auto& [tag, fraction] : {std::pair{1, 0.1F}, {3, 0.5F}, {5, 0.9F}}) {
+        const Rect gift = screen.child<Widget>("view/gift_con").child(Tag(tag)).screenBounds();
+        tap(Vec2{gift.x + 20, gift.centre().y});
+        const float width = screen.child("tips").size().width;
+        expectPlaces(screen, {{"tips", {gift.x + 70 - fraction * width, gift.y + 120, kAny, kAny}}});
+    }
+}
+
+// Rows 126 apart, 15 from the left, in a list 390 high whose content grows past it: four boxes make it 504 and hang
+// the rows from 4 above it, three keep it at 390.
+TEST_P(ScreenGeometry, TheAllianceGiftBoxesStand126Apart) {
+    const auto boxes = [](int count) {
+        dd.myUnionGifts.delRows();
+        for (int id = 1; id <= count; ++id) dd.myUnionGifts.upsert("id", id).set("tid", 1).set("endtime", now() + 60);
+    };
+    const auto list = [](Widget& screen) { return static_cast<ScrollView&>(screen.child("list")).innerSize(); };
+    dd.myUnion.set("unionid", 9);
+    open(screen::union_, UnionTab::Home);
+    const auto openGifts = [&]() -> Widget& {
+        pop.popDialog(screen::unionGift, *pop.getDialog(screen::union_));  // as the home's gift icon does
+        wait(1);
+        return shown(pop.getDialog(screen::unionGift));
+    };
+    boxes(4);
+    Widget& screen = openGifts();
+    EXPECT_EQ(list(screen), (Size{720, 504}));
+    expectPlaces(screen, {{"list", {0, kAny, 720, 390}},
+                          {"list/@1", {15, 382, 690, 126}},
+                          {"list/@2", {15, 256, 690, 126}},
+                          {"list/@4", {15, 4, 690, 126}}});
+    pop.onClosePopDialog(screen::unionGift);
+    wait(1);
+
+    boxes(3);
+    openGifts();
+    EXPECT_EQ(list(screen), (Size{720, 390}));
+    expectPlaces(screen, {{"list/@1", {15, 264, 690, 126}}, {"list/@3", {15, 12, 690, 126}}});
+}
+
+// Five gifts a line, 135 apart from 15, in lines 167 high from 8 above the bottom of a grid of at least two lines;
+// a gift's tip stands on the point 65 right of its corner and 110 above it.
+TEST_P(ScreenGeometry, TheOffersGiftsStandOnTheirGrid) {
+    constexpr int kPromotionPack = 101;  // gold, an alliance box and four items
+    Widget& screen = open(screen::SurpriseRecharge, {.kind = OfferKind::LimitedPack, .id = kPromotionPack});
+    expectPlaces(screen, {{"view", {0, heightMinus(float(height()) / 2 + 350), 720, kAny}},
+                          {"view/list", {kAny, kAny, 720, 334}},
+                          {"view/list/gifts/@1", {15, 175, 124, 150}},
+                          {"view/list/gifts/@5", {555, 175, 124, 150}},
+                          {"view/list/gifts/@6", {15, 8, 124, 150}}});
+    auto& gift = placeAt(screen, "view/list/gifts/@2");
+    tap(gift);
+    const Vec2 point = gift.toScreen({65, 110});
+    expectPlaces(screen, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+}
+
+// The list is 690 wide and 240 shorter than the screen; a row is 660 wide and 120 higher than its text, whose room
+// is 30 a line of 60 bytes in English and of 35 in Chinese, and 30 for each line break.
+TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
+    const std::string forty(40, 'a');
+    dd.sysBroadMsg = {{.id = 1, .title = "A", .content = forty, .content_len = 41},
+                      {.id = 2, .title = "B", .content = forty + "/n" + forty, .content_len = 83}};
+    Widget& screen = open(screen::gameIntroduce);
+    expectPlaces(screen, {{"list", {15, kAny, 690, heightMinus(240)}},
+                          {"list/#1", {15, kAny, 660, 150}},
+                          {"list/#1/text", {kAny, kAny, 600, 30}},
+                          {"list/#2", {15, kAny, 660, 60 + 30 + 120}}});
+    pop.onClosePopDialog(screen::gameIntroduce);
+    wait(1);
+
+    qz.lang = 1;
+    open(screen::gameIntroduce);
+    expectPlaces(screen, {{"list/#1", {15, kAny, 660, 180}},
+                          {"list/#1/text", {kAny, kAny, 600, 60}},
+                          {"list/#2", {15, kAny, 660, 90 + 30 + 120}}});
+}
+
+// The materials' list is 700 wide and 494 shorter than the screen, in rows 170 high from the top of a content at
+// least as high; the chosen cell's pane, 130 high, lies under its row and pushes the rows below it down, and its
+// pointer stands 87 + 175 a column from the pane's left.
+TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
+    for (const Id material : {10101, 10102, 10103, 10104, 10201, 10202, 10203}) {
+        ASSERT_NE(dd.cfgProp.find(material), nullptr);
+        dd.mytools.upsert("tid", material).set("count", 5);
+    }
+    Widget& screen = open(screen::equipcompose);
+    tap(placeAt(screen, "mainitem/#2/block3"));  // the seventh
+    wait(0.5F);
+    const float list = heightMinus(494), content = std::max(list, 5 * 170.0F) + 130;
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("mainitem")).innerSize(), (Size{700, content}));
+    expectPlaces(screen, {{"mainitem", {0, 0, 700, list}},
+                          {"mainitem/#1", {0, content - 170, 700, 170}},
+                          {"mainitem/#2", {0, content - 2 * 170, 700, 170}},
+                          {"mainitem/#3", {0, content - 2 * 170 - 130, 700, 130}},
+                          {"mainitem/#4", {0, content - 3 * 170 - 130, 700, 170}},
+                          {"mainitem/#3/arrow", {0, kAny, kAny, kAny}},
+                          {"mainitem/#3/arrow/p3", {87 + 2 * 175 - 87, kAny, 174, kAny}}});
+}
+
+// The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has
+// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500.
+TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
+    std::string content = "Title\\" + std::string(60, 'a') + "/n" + std::string(60, 'b') + "/n";
+    content += std::string(200 - content.size() - 2, 'c') + "\\0";
+    ASSERT_EQ(content.size(), 200U);
+    const auto notice = [](ReportKind type, std::string text) {
+        mailLayer::NoticeRow row;
+        row.id = 1;
+        row.state = ReportState::Read;
+        row.type = type;
+        row.content = std::move(text);
+        return row;
+    };
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    box.notices() = {notice(ReportKind(101), content), notice(ReportKind(101), "Short\\Text"),
+                     notice(ReportKind(112), "5")};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 3});
+    expectPlaces(reader, {{"list", {0, 170, 720, heightMinus(105 + 190 + 170)}},
+                          {"bar", {0, 0, 720, 170}},
+                          {"list/#1/text", {kAny, kAny, 655, 4 * 30 + 60}}});
+    const auto reopen = [&](std::size_t index) {
+        pop.onClosePopDialog(screen::notice);
+        wait(1);
+        open(screen::notice, MailPlace{.index = index, .count = 3});
+    };
+    reopen(2);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 150}}});
+    reopen(3);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 500}}});
+
+    qz.lang = 1;
+    reopen(1);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 6 * 30 + 60}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
