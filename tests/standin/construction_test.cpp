@@ -2,6 +2,8 @@
 
 #include "standin/server/world/realm.h"
 #include "state/config/city_rows.h"
+#include "state/config/world_rows.h"
+#include "state/rules/world_cells.h"
 #include "state/time_units.h"
 #include "tests/standin/server_fixture.h"
 
@@ -225,7 +227,7 @@ TEST_F(CityWorks, SignsInOnceADayAndStartsOverAfterThirty) {
     EXPECT_THAT(ask(0x172), ElementsAre(0, 1, 1));
 }
 
-TEST_F(CityWorks, RenamesDescribesUnshieldsAndFindsAField) {
+TEST_F(CityWorks, RenamesDescribesAndUnshields) {
     Player& p = begin();
     EXPECT_THAT(ask(0x10c, FixedText{" ", 15}, 0), ElementsAre(1));
     EXPECT_EQ(ask(0x10c, FixedText{"Haven", 15}, 0).at(5), 300);
@@ -240,7 +242,31 @@ TEST_F(CityWorks, RenamesDescribesUnshieldsAndFindsAField) {
     p.addBoost(kShieldEffect, 0, kHour);
     ask(0x126, 102);
     EXPECT_FALSE(isProtected(p));
-    EXPECT_EQ(Realm(p).spotAt(int(ask(0x04b).at(1))).type, CellType::Resource);
+}
+
+TEST_F(CityWorks, TheTutorialsFieldIsTheNearestOfWoodOrFood) {
+    Player& p = begin();
+    const Realm realm(p);
+    const int home = homeOf(p);
+    const CellXY at = cellXY(home, realm.width);
+    // Gold and rare earth all around the city: of either, one unit outweighs the first soldiers' whole load.
+    constexpr int kGold = 602, kRareEarth = 1301, kRing = 2;
+    for (int dy = -kRing; dy <= kRing; ++dy) {
+        for (int dx = -kRing; dx <= kRing; ++dx) {
+            const int cid = cellId(at + CellXY{dx, dy}, realm.width);
+            if (!realm.cityAt(cid))
+                realm.setSpot(cid, {CellType::Resource, (dx + dy) % 2 ? kGold : kRareEarth, 100}, 0);
+        }
+    }
+    const int wood = cellId(at + CellXY{kRing + 2, 0}, realm.width),
+              food = cellId(at + CellXY{0, kRing + 1}, realm.width);
+    realm.setSpot(wood, {CellType::Resource, 202, 100}, 0);
+    realm.setSpot(food, {CellType::Resource, 402, 100}, 0);
+    const int found = int(ask(0x04b).at(1));
+    const int kind = server->config.cfgWorldRes[realm.spotAt(found).id].type;
+    EXPECT_TRUE(kind == 2 || kind == 4) << "a field of kind " << kind;
+    EXPECT_GT(cellDistance(home, found, realm.width), kRing);
+    EXPECT_LE(cellDistance(home, found, realm.width), cellDistance(home, food, realm.width));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches; `tap-hole` taps the
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
-// (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, and `touch-moves on|off`
-// whether a drag reaches the maps and lists.
+// (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
+// whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
+// hole while it moves (a ready tag's bob).
 #include "engine/scene/director.h"
 #include "engine/scene/touch_dispatcher.h"
 #include "game/guide/guide_layer.h"
@@ -12,6 +13,7 @@ namespace qelt::drive {
 namespace {
 
 constexpr Millis kLongestStepDelay = 4000;
+constexpr int kBobFrames = 4 * 60;  // a ready tag dips and comes back within 4 s
 
 StepLayer* drawnLayer() {
     auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get());
@@ -39,6 +41,28 @@ void tapHole(Journey& journey, Step&) {
     tapAt(journey.rig(), open ? hole.centre() : director().screenSize().centre());
 }
 
+void expectInHole(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    Rig& rig = journey.rig();
+    const auto showing = [&rig, &path] { return drawnLayer() && !rig.look().atPath(path).empty(); };
+    if (!rig.waitUntil(showing)) throw Error("no step is drawn with {} on the screen", path);
+    const Rect hole = drawnLayer()->hole();
+    const auto outside = [&] {
+        for (const Seen& seen : rig.look().atPath(path)) {
+            const Rect& area = seen.area;
+            if (area.x < hole.x || area.y < hole.y || area.right() > hole.right() || area.top() > hole.top())
+                return std::optional(area);
+        }
+        return std::optional<Rect>();
+    };
+    for (int frame = 0; frame < kBobFrames; ++frame) {
+        if (const auto area = outside())
+            throw Error("it stands at ({} {} {} {}), out of the hole ({} {} {} {})", area->x, area->y, area->width,
+                        area->height, hole.x, hole.y, hole.width, hole.height);
+        rig.frame();
+    }
+}
+
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     if (!journey.rig().waitUntil([wanted] { return guide().curId == wanted; }))
@@ -64,6 +88,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["guide-at"] = expectStep;
     verbs["guide-saved"] = expectSaved;
     verbs["touch-moves"] = expectMoves;
+    verbs["in-hole"] = expectInHole;
 }
 
 }  // namespace qelt::drive

@@ -3,6 +3,7 @@
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
 #include "state/action_codes.h"
+#include "state/config/world_rows.h"
 
 namespace qelt::server {
 namespace {
@@ -88,7 +89,16 @@ void turnSignInDay(Player& p) {
     if (p.mygifts["checkDay"] == 1) p.mygifts.set("checkDayInfo", 0);
 }
 
-// The nearest one that nobody is gathering.
+// The tutorial sends the player's first soldiers there to gather, so it is wood or food, which they can carry home:
+// of gold or rare earth, a single unit outweighs a small army's load.
+bool isFirstField(const Config& config, const Spot& spot) {
+    if (spot.type != CellType::Resource) return false;
+    // A field's kinds are numbered as the resources are, but from 1.
+    const int kind = config.cfgWorldRes[spot.id].type + 1;
+    return kind == int(Resource::Wood) || kind == int(Resource::Food);
+}
+
+// The nearest such field that nobody is gathering.
 void findFreeField(Request& r) {
     const Realm realm(r.player);
     const int home = homeOf(r.player);
@@ -98,7 +108,7 @@ void findFreeField(Request& r) {
         for (int dx = -kFieldSearchRange; dx <= kFieldSearchRange; ++dx) {
             const int cid = cellId(cellXY(home, realm.width) + CellXY{dx, dy}, realm.width);
             if (cid == 0 || (nearest != 0 && distance(cid) >= distance(nearest))) continue;
-            if (realm.spotAt(cid).type == CellType::Resource && !realm.cityAt(cid) && !realm.occupantOf(cid)) {
+            if (isFirstField(r.server.config, realm.spotAt(cid)) && !realm.cityAt(cid) && !realm.occupantOf(cid)) {
                 nearest = cid;
             }
         }
