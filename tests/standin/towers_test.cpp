@@ -54,8 +54,9 @@ TEST_F(ServerTest, TheChristmasTowerOpensStagesInOrderAndClaimsEveryTierReached)
         send(Message(0x11f, uid, 1, difficulty, stage, 0).add(block));
         return take(0x111f).at(0);
     };
-    EXPECT_EQ(fight(0, 1102)[0], 1);  // not the next stage
-    EXPECT_EQ(fight(1, 1201)[0], 1);  // nor one that easy has not cleared
+    EXPECT_EQ(fight(0, 1102)[0], 1);           // not the next stage
+    EXPECT_EQ(fight(1, 1201)[0], 1);           // nor one that easy has not cleared
+    EXPECT_EQ(fight(2147483647, 1101)[0], 1);  // nor a difficulty that isn't one
     const Longs won = fight(0, 1101);
     ASSERT_EQ(won[0], 0);
     EXPECT_THAT((Longs{won[3], won[8], won[9], won[19]}), ElementsAre(1101, 1101, 3, 1));  // stage, pass, stars, won

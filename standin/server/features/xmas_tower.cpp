@@ -119,8 +119,10 @@ void claim(Request& r, int difficulty) {
 
 void towerAction(Request& r) {
     const Long kind = r.getLong();
-    const int difficulty = int(r.getLong()) + 1;
-    require(difficulty >= 1 && difficulty <= kDifficulties);
+    // The client sends the difficulty counted from 0; a value out of range is refused before it is narrowed.
+    const Long sent = r.getLong();
+    require(sent >= 0 && sent < kDifficulties);
+    const int difficulty = int(sent) + 1;
     Fight result;
     if (kind == kFight) {
         const Long stage = r.getLong();
