@@ -228,7 +228,7 @@ void broadcast(Player& player) {
         {"Tip: shields", "A shield keeps your city safe from attacks and scouts."},
         {"Tip: gathering", "Richer fields lie nearer the middle of the world."},
         {"Tip: alliances", "Alliance members can speed up each other's construction."},
-        {"Tip: research", "Research in the tech centre makes every troop stronger."},
+        {"Tip: research", "Research in the Research Centre makes every troop stronger."},
         {"Tip: walls", "A higher wall holds more defenders and traps."},
         {"Tip: heroes", "A hero leading a march adds to its strength.\\(extra field)"},
         {"Tip: mail", "Shared places and reports arrive in your inbox."},
