@@ -145,6 +145,20 @@ std::string langString(Id id, const TextParams& params) {
     return id == kUpdatingFiles ? "Updating Files" : "UIID";
 }
 
+std::string labelValue(std::string_view label, const TextParam& value, Colon colon) {
+    return langString(colon == Colon::Wide ? "{0}：{1}" : "{0}:{1}", {playerText(label), playerText(value.text)});
+}
+
+std::string labelCaption(std::string_view label, Colon colon) {
+    return langString(colon == Colon::Wide ? "{0}：" : "{0}:", {playerText(label)});
+}
+
+std::string levelText(const TextParam& level) { return langString("LV.{0}", {playerText(level.text)}); }
+
+std::string nameLevel(std::string_view name, const TextParam& level) {
+    return langString("{0} LV.{1}", {playerText(name), playerText(level.text)});
+}
+
 std::string errorCode(Code code) {
     const Long key = std::min(code.value, kHighestCode);
     if (!dd.cfgError.contains(key)) {

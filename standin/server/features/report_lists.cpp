@@ -256,7 +256,7 @@ constexpr Said kNews[][2]{
     {{"Tip: alliances", "提示：联盟"},
      {"Alliance members can speed up each other's construction.", "联盟成员可以互相帮助加速建造。"}},
     {{"Tip: research", "提示：研究"},
-     {"Research in the tech centre makes every troop stronger.", "在科技中心研究，能让每支部队更强大。"}},
+     {"Research in the Research Centre makes every troop stronger.", "在科技中心研究，能让每支部队更强大。"}},
     {{"Tip: walls", "提示：城墙"},
      {"A higher wall holds more defenders and traps.", "城墙越高，能容纳的守军和陷阱越多。"}},
     {{"Tip: heroes", "提示：英雄"},

@@ -83,7 +83,7 @@ bool cityUpLayer::onBefore() {
 
 void cityUpLayer::onInit() {
     const int level = headquartersLevel();
-    setText("view/topArea/title_bg/chu_lv_text", fmt::format("LV.{} — LV.{}", level - 1, level));
+    setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
     const NetTable now = levelRow(level), before = levelRow(level - 1);
     setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.text("gift")));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
