@@ -45,6 +45,8 @@ constexpr float kBoxFrameSeconds = 0.1F;
 constexpr int kFrames = 15;
 constexpr Vec2 kSkipPlace{90, 140};
 constexpr std::uint8_t kDimAlpha = 100;
+constexpr float kSideArrowGap = 40;
+constexpr float kSideArrowLift = 20;  // a turned arrow hangs below the point that holds it
 
 bool touchesInHole(int id) {
     return id == 830 || id == 840 || id == 1100 || id == 2010 || id == 2050 || id == 2080;
@@ -226,6 +228,9 @@ void StepLayer::CreateGuideBox() {
         if (const Node* tip = taskTip()) {
             _clickRect.width = tip->size().width - 8;
             _fitsTaskTip = true;
+            // Above the bar lie the queue buttons: an arrow from the side points at its end, wherever that is.
+            if (_arrowDir == 2)
+                _arrowPos = {_clickRect.right() + kSideArrowGap, _clickRect.centre().y + kSideArrowLift};
         }
     }
     setTicking(_fitsTaskTip);
@@ -267,6 +272,7 @@ void StepLayer::tick(float) {
     const bool shown = promptLayer.get() && promptLayer.get()->isVisible();
     removeChildByTag(kBoxTag);
     showPrompt();
+    showArrow();
     if (Node* dim = promptLayer.get()) dim->setVisible(shown);
 }
 
