@@ -7,6 +7,7 @@
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/union/lists.h"
 #include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
 
@@ -193,6 +194,68 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
                           {"list/#1/award/gifts/#5", {560, 100, 96, 96}},
                           {"list/#1/award/gifts/#6", {0, 0, 96, 96}},
                           {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
+}
+
+// A rank's block is its title, 77 high, over its members in rows of 200, two a row: the leader's and the deputies'
+// one row, a grid as many as its members need. A rank opened near the bottom lifts the list to show its first row.
+TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
+    const auto members = [this](int rank, int count) {
+        std::vector<Field> rows;
+        for (int i = 1; i <= count; ++i) {
+            for (const Field& field : {Field(100 * rank + i), Field(rank), Field(0), Field(FixedText{"Member", 15})})
+                rows.push_back(field);
+            for (int column = 0; column < 12; ++column) rows.push_back(column == 2 ? Field(20) : Field(0));
+        }
+        receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, rank, count, rows);
+        wait(0.5F);
+    };
+    Widget& screen = open(screen::unionInfo, std::string("ABC"));
+    auto& list = static_cast<ScrollView&>(screen.child("list"));
+    members(6, 1);
+    expectPlaces(screen, {{"list/rank6", {kAny, kAny, kAny, 277}},
+                          {"list/rank6/head", {kAny, 200, kAny, 77}},
+                          {"list/rank6/content/leader", {kAny, 0, kAny, 200}},
+                          {"list/rank5", {kAny, kAny, kAny, 77}},
+                          {"list/rank1", {kAny, kAny, kAny, 77}}});
+    tap(placeAt(screen, "list/rank5/head"));
+    members(5, 1);
+    expectPlaces(screen, {{"list/rank5", {kAny, kAny, kAny, 277}}, {"list/rank5/content/item1", {kAny, 0, kAny, 200}}});
+
+    tap(placeAt(screen, "list/rank4/head"));
+    members(4, 5);
+    auto& grid = placeAt(screen, "list/rank4/content/grid");
+    expectPlaces(screen,
+                 {{"list/rank4", {kAny, kAny, kAny, 77 + 600}}, {"list/rank4/content/grid", {kAny, 0, kAny, 600}}});
+    expectPlaces(grid, {{"@1", {0, 400, kAny, 200}}, {"@2", {343, 400, kAny, 200}}, {"@5", {0, 0, kAny, 200}}});
+
+    list.scrollIntoView(placeAt(screen, "list/rank1/head"));  // at the bottom of the view
+    wait(0.1F);
+    tap(placeAt(screen, "list/rank1/head"));
+    members(1, 3);
+    const float below = placeAt(screen, "list/rank1/head").screenBounds().y - list.screenBounds().y;
+    EXPECT_NEAR(below, 200, 0.01F) << "the first row of cards shows under the title";
+    expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77 + 400}}});
+    tap(placeAt(screen, "list/rank1/head"));
+    expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77}}});
+}
+
+// The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
+// between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10.
+TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
+    dd.myUnion.set("unionid", 9);
+    Widget& screen = open(screen::union_, UnionTab::Home);
+    const float cards = heightMinus(539), notice = 115 + cards - 726;
+    EXPECT_EQ(screen.size(), (Size{720, heightMinus(214)}));
+    expectPlaces(screen, {{"bar", {0, heightMinus(214 + 105), 720, 105}},
+                          {"tabs", {0, heightMinus(214 + 190), 720, 85}},
+                          {"manager", {0, 135, 720, cards}},
+                          {"bar5", {0, 0, 720, 135}},
+                          {"mask", {0, 0, 720, heightMinus(319)}},
+                          {"manager/scroll/cards", {kAny, 0, 700, cards}},
+                          {"manager/scroll/cards/info", {0, cards - 266, 700, 266}},
+                          {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
+                          {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
+                          {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
