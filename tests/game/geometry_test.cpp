@@ -7,6 +7,7 @@
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/report_message.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
@@ -256,6 +257,47 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
                           {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
                           {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
                           {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
+}
+
+// The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
+// 80 of the ticking bar, with the list below them to the bottom; when the ticking bar goes, the reports' list keeps
+// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle.
+TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
+    const auto page = [this](int kind, std::vector<Field> rows) {
+        const int count = int(rows.size() / 8);
+        receive(Qmb_User_Report_GetList, 0, kind, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
+        wait(0.5F);
+    };
+    const auto row = [](int type) {
+        return std::vector<Field>{SuperLong{1}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
+    };
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    const float room = heightMinus(214);
+    // The bars stand in a column under the title: how far their tops are from the screen's, and how high they are.
+    const auto bar = [&box](std::string_view path) {
+        const Rect at = box.child(path).screenBounds();
+        return std::pair{box.screenBounds().top() - at.top(), at.height};
+    };
+    EXPECT_EQ(box.size(), (Size{720, room}));
+    EXPECT_EQ(bar("topNavi"), std::pair(105.0F, 87.0F));
+    EXPECT_EQ(bar("folders"), std::pair(192.0F, 100.0F));
+    EXPECT_EQ(bar("ops"), std::pair(292.0F, 80.0F));
+    expectPlaces(box, {{"bar", {0, room - 105, 720, 105}}, {"list", {0, 0, 720, room - 372}}});
+
+    box.selectTab(MailTab::Notices);
+    page(1, {});
+    expectPlaces(box, {{"list", {0, 0, 720, room - 195}}});
+    EXPECT_NEAR(box.child("noNotice").bounds().centre().y, (room - 195) / 2, 0.01F);
+    box.selectTab(MailTab::Inbox);
+    box.selectTab(MailTab::Notices);
+    page(1, row(101));
+    EXPECT_EQ(bar("ops"), std::pair(192.0F, 80.0F));
+    expectPlaces(box, {{"list", {0, 0, 720, room - 272}}});
+
+    box.selectTab(MailTab::Reports);
+    page(2, row(201));  // a summary, which cannot be ticked
+    EXPECT_EQ(bar("repTabs"), std::pair(192.0F, 100.0F));
+    expectPlaces(box, {{"list", {0, 0, 720, room - 302}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
