@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/hud.h"
 #include "framework/screens/items.h"
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
@@ -298,6 +299,27 @@ TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     page(2, row(201));  // a summary, which cannot be ticked
     EXPECT_EQ(bar("repTabs"), std::pair(192.0F, 100.0F));
     expectPlaces(box, {{"list", {0, 0, 720, room - 302}}});
+}
+
+// The reward's panel is 720 wide and 380 + 165 a row of five high, two rows at most, with its bottom 214 above the
+// screen's; its cells stand 140 apart from 12 and 165 apart down, and a cell's tip stands 68 right of and 140 above
+// the cell's point.
+TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
+    std::vector<Gift> gifts;
+    for (int i = 1; i <= 11; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+    Widget& popup = open(screen::reward, RewardArgs{.gifts = gifts});
+    expectPlaces(popup, {{"view", {0, 214, 720, 380 + 2 * 165}},
+                         {"view/list", {kAny, kAny, 720, 2 * 165}},
+                         {"view/list/gifts", {kAny, kAny, kAny, 3 * 165}},
+                         {"view/list/gifts/#1", {12, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#2", {12 + 140, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#5", {12 + 4 * 140, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#11", {12, 7.5F, 124, 150}}});
+    EXPECT_EQ(popup.child("view/list").screenBounds().x, 0) << "the cells count from the panel's left edge";
+    auto& cell = placeAt(popup, "view/list/gifts/#2");
+    tap(cell);
+    const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
+    expectPlaces(popup, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
