@@ -322,6 +322,23 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
     expectPlaces(popup, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
 }
 
+// The items of the speed-up, buying and picking dialogs stand 144 apart, and the chosen one's box points at the
+// middle of its 144.
+TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
+    for (const int item : {2012, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
+    hud().onShowMulTools({.showtype = 2});
+    wait(0.6F);
+    Widget& strip = at("multools/view/tools");
+    auto& list = strip.child<Widget>("lists");
+    const auto from = [&list](const Node& node) { return node.screenBounds().centre().x - list.screenBounds().x; };
+    EXPECT_EQ(from(placeAt(list, "#1")), 72);
+    EXPECT_EQ(from(placeAt(list, "#2")), 72 + 144);
+    tap(placeAt(list, "#2"));
+    wait(0.6F);
+    ASSERT_TRUE(strip.child("detail").isVisible());
+    EXPECT_NEAR(from(strip.child("detail/arrow")), 72 + 144, 0.01F);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
