@@ -339,6 +339,19 @@ TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
     EXPECT_NEAR(from(strip.child("detail/arrow")), 72 + 144, 0.01F);
 }
 
+// The HUD: the top bar's 112 at the top, the bottom bar's 214 at the bottom, the map's room between them, the
+// buttons' room 31 shorter under the top bar, and the building menu over the bottom bar.
+TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
+    wait(1.2F);
+    expectPlaces(cityUI(), {{"top", {0, heightMinus(112), 720, 112}},
+                            {"bottom", {0, 0, 720, 214}},
+                            {"mapArea", {0, 214, 720, heightMinus(112 + 214)}},
+                            {"mainBtns", {0, 214, 720, heightMinus(112 + 31 + 214)}}});
+    openPlot(kHeadquartersPlot);
+    const Rect menuAt = menu().screenBounds();
+    EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
