@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/qz.h"
@@ -64,6 +65,11 @@ void replaceAll(std::string& text, std::string_view mark, std::string_view repla
 }
 
 }  // namespace
+
+std::string builtInText(std::string_view text) {
+    tell([&](TextWitness& told) { told.kept(text); });
+    return std::string(text);
+}
 
 // Fourteen digits, so that 0.1 * 3 is written 0.3.
 TextParam::TextParam(double value) : text(fmt::format("{:.14g}", value == 0 ? 0 : value)) {}
