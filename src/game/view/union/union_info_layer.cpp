@@ -201,7 +201,7 @@ void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {
 void unionInfoLayer::fillMember(Widget& card, const UnionMember& member) {
     card.setPicture("face", getPlayerIcon(int(member.face)));
     card.setText("name", member.name);
-    card.setText("level", fmt::format("LV.{}", member.level));
+    card.setText("level", levelText(member.level));
     card.setText("power", getFormatMoney(member.power));
     card.setText("login", "");
 }
