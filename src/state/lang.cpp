@@ -153,7 +153,9 @@ std::string labelCaption(std::string_view label, Colon colon) {
     return langString(colon == Colon::Wide ? "{0}：" : "{0}:", {playerText(label)});
 }
 
-std::string levelText(const TextParam& level) { return langString("LV.{0}", {playerText(level.text)}); }
+std::string levelText(const TextParam& level) {
+    return langString("LV.{0}", {playerText(level.text)});
+}
 
 std::string nameLevel(std::string_view name, const TextParam& level) {
     return langString("{0} LV.{1}", {playerText(name), playerText(level.text)});

@@ -129,7 +129,8 @@ void chatGroup::drawItem(Widget& cell, int index) {
         editor.onTouch(tapped([this, id] { onShowGroupOptins(id); }));
     }
     const Seconds time = conversation["time"];
-    cell.setText("info/chu_last", time > 0 ? labelValue(langString("最后发言时间"), getTimeTips(getChatServerTime() - time), Colon::Narrow)
+    cell.setText("info/chu_last", time > 0 ? labelValue(langString("最后发言时间"),
+                                                        getTimeTips(getChatServerTime() - time), Colon::Narrow)
                                            : langString("尚无任何发言"));
     if (same) return;
 

@@ -211,14 +211,14 @@ void warehouseLayer::addMaterialItem(Widget& cell, Long item) {
 
 void warehouseLayer::addGemItem(Widget& cell, Long item) {
     const GemRow* gem = dd.cfgGems.find(item);
-    showCell(cell, getToolsIcon(int(item)), 1, fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
+    showCell(cell, getToolsIcon(int(item)), 1,
+             fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
 }
 
 void warehouseLayer::addCryItem(Widget& cell, int row) {
     const ConstTableRow crystal = dd.myCrystals.row(row);
     const CrystalRow* kind = dd.cfgCrystal.find(crystal["id"]);
-    showCell(cell, getHuizhangIcon(crystal.as<int>("id")), kind ? kind->color : 1,
-             levelText(crystal["level"]));
+    showCell(cell, getHuizhangIcon(crystal.as<int>("id")), kind ? kind->color : 1, levelText(crystal["level"]));
 }
 
 void warehouseLayer::addEquipItem(Widget& cell, int row) {

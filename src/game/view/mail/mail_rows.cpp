@@ -334,8 +334,9 @@ void mailLayer::drawAggregateRow(std::size_t index) {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
             if (enemy != _enemy.end()) row.setText("name", nameLevel(enemy->second, field(f, 2)));
             const HeroRow* hero = numberAt(f, 10).value_or(0) > 0 ? dd.cfgHero.find(*numberAt(f, 10)) : nullptr;
-            second =
-                hero ? labelValue(langString("执行者"), fmt::format("{}({})", langString(hero->name), levelText(field(f, 11)))) : "";
+            second = hero ? labelValue(langString("执行者"),
+                                       fmt::format("{}({})", langString(hero->name), levelText(field(f, 11))))
+                          : "";
             break;
         }
         case ReportKind::Gc:

@@ -261,12 +261,13 @@ void chuZhen::onPowerful() {
 void chuZhen::showFigures() {
     _max = marchCap(_params, _choice);
     const Count total = armySize(_choice.soliders);
-    setText("figures/troops", labelValue(langString("部队"), fmt::format("{}/{}", showKM(total), showKM(_max)), Colon::Narrow));
+    setText("figures/troops",
+            labelValue(langString("部队"), fmt::format("{}/{}", showKM(total), showKM(_max)), Colon::Narrow));
     child("figures/troops").setColor(total > _max ? palette::kBad : palette::kText);
 
     const Count load = armyLoad(dd, _choice.soliders, marchEffects(_choice));
-    setText("figures/load",
-            labelValue(langString("负载"), showKM(loadInResource(dd, load, _params.res, _params.level)), Colon::Narrow));
+    setText("figures/load", labelValue(langString("负载"), showKM(loadInResource(dd, load, _params.res, _params.level)),
+                                       Colon::Narrow));
     setText("btns/go/count", getLeftTime(marchTime(_params, _choice)));
 }
 

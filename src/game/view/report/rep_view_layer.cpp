@@ -218,8 +218,8 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
         const CellXY at = MapidToXY(int(number(f, 2)));
-        row.setText("info", fmt::format("{}  ( {},{} )", nameLevel(res ? langString(res->name) : "", res ? res->level : 0),
-                                        at.x, at.y));
+        row.setText("info", fmt::format("{}  ( {},{} )",
+                                        nameLevel(res ? langString(res->name) : "", res ? res->level : 0), at.x, at.y));
         std::size_t position = 0;
         for (const Gift& g : giftPack(field(f, 3))) {
             if (g.kind == GiftKind::HeroExp) continue;
@@ -340,7 +340,8 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             boss.setPicture("boss", _type == ReportKind::Boss ? getBossImg() : "images/icon/boss/210002.png");
             boss.setText("pos", cellText(number(f, 3)));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
-            boss.setText("name", fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(npc ? npc->level : 0)));
+            boss.setText("name",
+                         fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(npc ? npc->level : 0)));
             fillBar(boss.child<Widget>("progresshp"), number(f, 10), number(f, 9));
             boss.setText("sh", labelCaption(langString("受到伤害"), Colon::Narrow));
             boss.setText("hert", field(f, 11));

@@ -399,7 +399,8 @@ void goldActivityLayer::showAction() {
     std::string text;
     switch (stateOf(row)) {
         case GoldTaskState::Running:
-            if (const Seconds left = timeLeft(row); left > 0) text = labelValue(langString("限时"), countdown(left), Colon::Narrow);
+            if (const Seconds left = timeLeft(row); left > 0)
+                text = labelValue(langString("限时"), countdown(left), Colon::Narrow);
             break;
         case GoldTaskState::Done: text = langString("可领奖"); break;
         case GoldTaskState::Claimed: text = langString("已领奖"); break;

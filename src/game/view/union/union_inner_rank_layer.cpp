@@ -240,8 +240,8 @@ void unionInnerRankLayer::showWaiting(bool play) {
 
 void unionInnerRankLayer::freshMyRank() {
     if (sType != RankingPeriod::AllTime) return updateCD();
-    setText("status",
-            myRank == 0 ? langString("您尚未进入此排名") : labelValue(langString("我的排名"), std::to_string(myRank), Colon::Narrow));
+    setText("status", myRank == 0 ? langString("您尚未进入此排名")
+                                  : labelValue(langString("我的排名"), std::to_string(myRank), Colon::Narrow));
 }
 
 void unionInnerRankLayer::updateCD() {

@@ -16,7 +16,9 @@ constexpr float kSlideSeconds = 0.5F;
 constexpr Tag kSlidingIn = 99;
 
 std::string errandOf(const Selection& march) {
-    const auto towards = [&](std::string_view state) { return labelValue(langString(state), getCidStr(march.to), Colon::Narrow); };
+    const auto towards = [&](std::string_view state) {
+        return labelValue(langString(state), getCidStr(march.to), Colon::Narrow);
+    };
     switch (march.state) {
         case MarchState::Returning: return towards("撤回");
         case MarchState::Stationed: return towards("驻扎");
@@ -89,8 +91,7 @@ void PlainDetail::showSelection(const Selection& selection) {
     if (selection.troopid > 0)
         return fill(selection.image, langString("{0}的部队", playerText(selection.name)), errandOf(selection));
     if (selection.res_type == CellType::Resource) {
-        return fill(selection.image, langString("派遣军队->采集资源"),
-                    nameLevel(selection.sharename, selection.level));
+        return fill(selection.image, langString("派遣军队->采集资源"), nameLevel(selection.sharename, selection.level));
     }
     fill(selection.image.empty() ? "world/701.png" : selection.image, langString("可以派兵驻扎"),
          selection.res == site_kind::Core ? langString("核心") : selection.sharename);
