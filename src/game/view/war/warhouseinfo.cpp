@@ -48,7 +48,9 @@ std::string cellText(Id cell) {
     return fmt::format("(X:{} Y:{})", xy.x, xy.y);
 }
 
+// The word alone when there is no name to follow it: a target without one must not read "Target:".
 std::string namedWithTag(const std::string& name, const std::string& tag) {
+    if (name.empty()) return "";
     return tag.empty() ? ": " + name : ": [" + tag + "] " + name;
 }
 
@@ -151,6 +153,13 @@ void warhouseinfo::initWarInfo() {
     const Long slots = _type == WarType::Rally ? openSites + (openSites < kMostSlots ? 1 : 0) : Long(war.data.size());
     opennums = openSites - kFreeSlots - bonus;
 
+    if (attackedName.empty()) {  // opened without a name: the alliance's war list knows the other side
+        const bool defence = _type != WarType::Rally;
+        if (const auto row = dd.myUnionBattle.findRow("attackUid", _leader)) {
+            attackedName = row.text(defence ? "attackUname" : "attackedUname");
+            attackedUnionFlag = row.text(defence ? "attackUnionFlag" : "attackedUnionFlag");
+        }
+    }
     setText("contain2/info/chu_power", langString("Power:") + getFormatMoney(war.fighting));
     if (_type == WarType::Rally) {
         if (war.status == WarStatus::Garrison) {
