@@ -64,6 +64,8 @@ const char* stateText(WarStatus status) {
 }
 
 // Hides the cancel or send-back button, so that the state's bar takes the room.
+constexpr float kCompactSlotHeight = 170;
+
 void setProgressSize(Widget& slot) {
     slot.show("panel/cancelbtn", false);
 }
@@ -191,6 +193,7 @@ void warhouseinfo::initWarInfo() {
 Widget& warhouseinfo::appendSlot(int number) {
     Widget& slot = child<Widget>("contain2/listcontain").addClone(child<Widget>("item"));
     slot.setTag(number);
+    if (number >= 2) slot.setHeight(kCompactSlotHeight);  // the first keeps the room of its reinforcement line
     return slot;
 }
 
