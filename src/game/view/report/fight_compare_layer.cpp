@@ -9,8 +9,8 @@
 #include "native/cells.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
-#include "state/icons.h"
 #include "state/formats.h"
+#include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
