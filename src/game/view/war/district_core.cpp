@@ -169,7 +169,7 @@ void StrongholdInfoEEXLayer::showGarrison() {
         entry.setTag(Tag(i + 1));
         entry.child("item/down").setTag(Tag(i + 1));
         entry.child("item/up").setTag(Tag(i + 1));
-        entry.setPicture("item/ico/ico", getPlayerIcon(int(member.face)));
+        entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
         entry.setText("item/name", member.name);
         entry.setText("item/info", labelValue(langString("总兵力"), shownSoldiers(member), Colon::Narrow));
         expand(entry, false);
