@@ -80,8 +80,8 @@ TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
 
 // The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle.
 TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
-    Widget& picker = open(screen::selectScroll, 
-                                     ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language"});
+    Widget& picker =
+        open(screen::selectScroll, ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language"});
     expectPlaces(picker, {{"", {0, 0, 720, float(height())}}, {"box/area/wheel", {0, kAny, 720, kAny}}});
     auto& wheel = picker.child<RowTable>("box/area/wheel");
     const Widget* row = wheel.findRow(wheel.middleRow());
