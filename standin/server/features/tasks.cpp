@@ -1,4 +1,5 @@
 // The four lines of main tasks. Progress is read off the city as it stands, and the task push tells the client.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -43,9 +44,9 @@ void checkTasks(Player& p) {
     }
 }
 
-void claim(Request& r) {
+void claim(Request& r, const ClaimTask& a) {
     Player& p = r.player;
-    const Long number = r.getLong();
+    const Long number = a.group;
     require(number >= int(Line::Buildings) && number <= int(Line::Others), code::kFailed);
     const auto line = Line(number);
     require(p.myTasks[columnOf(line, "State")] == 1, code::kFailed);
@@ -66,7 +67,7 @@ void claim(Request& r) {
 }  // namespace
 
 void tasks(Server& server) {
-    server.on(0x164, claim);
+    server.on(kClaimTask, claim);
     server.onLoad(checkTasks);
     server.onTick(checkTasks);
     // set task COLUMN VALUE: a line's current task (0: the line is done), its progress or its state.
