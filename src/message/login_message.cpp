@@ -16,6 +16,7 @@
 #include "message/login_data.h"
 #include "message/request.h"
 #include "protocol/session.h"
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/lang.h"
@@ -76,7 +77,7 @@ void stopPolls() {
 void showConnectionError() {
     platform_showDialog("Network connection error",
                         "Connection Error.Please check your wifi or data network and re-login.", DialogCode::Quit);
-    dd.loadingLayer->setTips("Connection Error.Please check your wifi or data network");
+    dd.loadingLayer->setTips(builtInText("Connection Error.Please check your wifi or data network"));
 }
 
 void showBusyTip() {
