@@ -6,6 +6,7 @@
 #include "framework/hif.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
+#include "protocol/session.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -19,8 +20,6 @@ constexpr int kSubmittedBefore = -2;
 constexpr int kBillProvider = 1;
 constexpr int kTestNumbers = 1'000'000;
 constexpr float kReceiptDelay = 0.1F;
-constexpr Cmd kPushToken = 0x02;
-constexpr int kPushTokenWidth = 255;
 
 // Where a social network's account is kept, and what the service calls it.
 struct Network {
@@ -265,7 +264,7 @@ void HttpIf::onIOSPay(const std::string& product, const std::string& receipt) {
 
 void HttpIf::onPush(const std::string& token) {
     if (token.size() < kShortestPushToken || !qz.net) return;
-    qz.net->postMessage(request(kPushToken, 0, 0, 0, 0, FixedText{token, kPushTokenWidth}));
+    qz.net->postMessage(encode(kPushToken, dd.uid, {{}, token}));
 }
 
 }  // namespace qelt

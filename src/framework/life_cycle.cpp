@@ -18,6 +18,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
+#include "protocol/session.h"
 #include "state/dd.h"
 #include "state/log.h"
 #include "state/qz.h"
@@ -25,7 +26,6 @@
 namespace qelt {
 namespace {
 
-constexpr Cmd kClientState = 0x169;
 constexpr Seconds kLongestAbsence = 300;
 
 void enterBackground() {
@@ -82,7 +82,7 @@ Subscription raiseCoreOn(Signal<>& signal, const char* text) {
 }  // namespace
 
 void postState(ClientState state) {
-    if (qz.net) qz.net->postMessage(request(kClientState, state));
+    if (qz.net) qz.net->postMessage(encode(kClientState, dd.uid, {Long(state)}));
 }
 
 void dealGameCore(const std::string& text) {

@@ -2,7 +2,7 @@
 // to the one reader of its id and the reader's result to the callbacks of open screens.
 //
 //     inline constexpr Reply<DismissResult> Qmb_Dismiss{0x1234};
-//     Message dismissRequest(Id soldier, Count count) { return request(0x234, soldier, count); }
+//     Message dismissRequest(Id soldier, Count count) { return request(kDismiss, {soldier, count}); }
 //     DismissResult onDismiss(Message& m);
 //
 //     qz.net->addEventListener(Qmb_Dismiss, onDismiss);

@@ -11,6 +11,8 @@
 #include "message/item_count.h"
 #include "message/job_fields.h"
 #include "message/personal/offers.h"
+#include "message/request.h"
+#include "protocol/construction.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -76,7 +78,7 @@ BuildingActionResult onBuildingAction(Message& m) {
 }  // namespace
 
 Message buildingActionRequest(BuildingActionCode action, Long pos, Id bid) {
-    return request(0x103, action, pos, bid);
+    return request(kBuildingAction, {action, pos, bid});
 }
 
 void build_addEventListener() {

@@ -3,7 +3,9 @@
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
 #include "message/mail_message.h"
+#include "message/request.h"
 #include "message/social/conversations.h"
+#include "protocol/social.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -68,24 +70,31 @@ void onSendOk(Message&) {}
 void chat_login() {
     const NetTable &me = dd.myinfo, &alliance = dd.myUnion;
     const std::string name = me.text("name");
-    Message login = request(0xF01, FixedText{name, 15}, me["face"], me["level"], me["power"]);
-    login.addString("个性签名:" + name, 31);
-    login.add(alliance["unionid"], FixedText{alliance.text("unionname"), 15}, FixedText{alliance.text("unionflag"), 3},
-              alliance["unionofficial"], alliance["totem"]);
-    login.add(FixedText{qz.gameKey, 32}, dd.overTime, qz.serverid, qz.lang);
-    qz.net->postMessage(login);
+    qz.net->postMessage(request(kChatLogin, {.name = name,
+                                             .face = me["face"],
+                                             .level = me["level"],
+                                             .power = me["power"],
+                                             .signature = "个性签名:" + name,
+                                             .unionid = alliance["unionid"],
+                                             .unionname = alliance.text("unionname"),
+                                             .unionflag = alliance.text("unionflag"),
+                                             .unionofficial = alliance["unionofficial"],
+                                             .totem = alliance["totem"],
+                                             .gameKey = qz.gameKey,
+                                             .overTime = dd.overTime,
+                                             .serverid = qz.serverid,
+                                             .lang = qz.lang}));
 }
 
 Message onPeakChatMessage(ChatChannel kind, Id target) {
     const auto oldest =
         qz.dbmanager.fetchLong("select min(id) from client_chat where type = ? and targetid = ?", {kind, target});
     const Long shift = kind == ChatChannel::World && oldest ? dd.worldLineShift.value_or(0) : 0;
-    return request(0xE05, kind, target, SuperLong{oldest ? *oldest - shift : 0});
+    return request(kPeekChat, {kind, target, SuperLong{oldest ? *oldest - shift : 0}});
 }
 
 Message sendLineRequest(ChatChannel kind, Id target, std::string_view text) {
-    return request(0xF04, kind, target, FixedText{text, kChatTextWidth},
-                   FixedText{std::to_string(qz.set_trans_lan), 15});
+    return request(kSendLine, {kind, target, text, std::to_string(qz.set_trans_lan)});
 }
 
 void chat_addEventListener() {

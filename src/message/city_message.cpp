@@ -11,14 +11,14 @@
 #include "message/events/strongholds.h"
 #include "message/events/towers.h"
 #include "message/march_message.h"
+#include "message/request.h"
+#include "protocol/city.h"
+#include "protocol/session.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
 namespace qelt {
 namespace {
-
-constexpr Cmd kLoginFinish = 0x101;
-constexpr Cmd kCollect = 0x16a;
 
 constexpr Millis kReferencePeriod = 100'000;
 enum class Relogin { Chat = 1, Restart = 2 };
@@ -84,16 +84,16 @@ ResourceGain onResourceGain(Message& m) {
 }  // namespace
 
 Message guideStepRequest(int step) {
-    return request(0x149, step);
+    return request(kSaveGuideStep, {step});
 }
 
 Message collectRequest(Long pos) {
-    return request(kCollect, pos);
+    return request(kCollect, {pos});
 }
 
 void city_onInitGame() {
     for (const auto addEventListeners : qz.listenerGroups) addEventListeners();
-    qz.net->postMessage(request(kLoginFinish, 0, referenceTime()));
+    qz.net->postMessage(request(kLoginFinish, {0, referenceTime()}));
 }
 
 void city_addEventListener() {

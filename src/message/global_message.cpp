@@ -1,12 +1,14 @@
 #include "message/global_message.h"
 
 #include "message/pushes/common.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/qz.h"
 
 namespace qelt {
 
 Message mallBuyRequest(Id offer) {
-    return request(0x14b, offer).addZeros(4);
+    return request(kMallBuy, {offer, {}});
 }
 
 void global_addEventListener() {

@@ -3,6 +3,8 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/heroes.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -121,27 +123,27 @@ Code onHeroGeneralAddHP(Message& m) {
 }  // namespace
 
 Message setEquipRequest(Id hid, int slot, Id tid) {
-    return request(0x138, hid, slot, tid);
+    return request(kSetEquip, {hid, slot, tid});
 }
 
 Message raiseSkillRequest(Id hid, Id skill, int levels) {
-    return request(0x109, SkillAction::Raise, hid, skill, levels);
+    return request(kHeroSkill, {SkillAction::Raise, hid, skill, levels});
 }
 
 Message resetSkillsRequest(Id hid) {
-    return request(0x109, SkillAction::Reset, hid, 0, 0);
+    return request(kHeroSkill, {SkillAction::Reset, hid, 0, 0});
 }
 
 Message cityZombieFightRequest(Id zombie, Id hid) {
-    return request(0x163, zombie, hid, 0);
+    return request(kCityZombieFight, {zombie, hid, 0});
 }
 
 Message pveAttributeRequest(Id hid, PveAttribute attribute, int points) {
-    return request(0x170, hid, attribute, points);
+    return request(kPveAttribute, {hid, attribute, points});
 }
 
 Message addHeroHealthRequest(Id hid, Id item, Count count) {
-    return request(0x171, hid, item, count);
+    return request(kAddHeroHealth, {hid, item, count});
 }
 
 void hero_addEventListener() {

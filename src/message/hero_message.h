@@ -6,12 +6,11 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/heroes.h"
 #include "state/gift_list.h"
 
 namespace qelt {
 
-enum class SkillAction { Raise = 1, Reset = 9 };
-enum class PveAttribute { Reset = 0, Attack = 1, Defence = 2, Health = 3 };
 enum class ZombieFightOutcome { Won = 1, Lost = 2 };
 
 struct SetEquipResult {

@@ -14,6 +14,8 @@
 #include "framework/version.h"
 #include "framework/wating_layer.h"
 #include "message/login_data.h"
+#include "message/request.h"
+#include "protocol/session.h"
 #include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -29,7 +31,6 @@ namespace {
 
 constexpr Cmd kCreatePlayer = 0x01;
 constexpr Cmd kGameLogin = 0x52;
-constexpr Cmd kSetLanguage = 0x14d;
 
 constexpr Code kNoPlayerYet = 2;
 constexpr int kSession = 1;
@@ -66,7 +67,7 @@ int loginPlatform() {
 Message languageRequest() {
     const std::string country =
         qz.apk_version >= kCountryCodeVersion ? platform_getCountryCode() : std::string(languageCode(qz.lang));
-    return request(kSetLanguage, qz.lang, FixedText{country, 15}, FixedText{languageCode(qz.set_trans_lan), 15});
+    return request(kSetLanguage, {qz.lang, country, languageCode(qz.set_trans_lan)});
 }
 
 void stopPolls() {

@@ -5,6 +5,8 @@
 #include "framework/screens/social.h"
 #include "message/mail_cache.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/mail.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/gift_list.h"
@@ -138,52 +140,52 @@ std::optional<MailCollectResult> mail_saveMail(Message& m) {
     return result;
 }
 
-Message draft(Long mailtype, std::string_view title, std::string_view body, Id replyTo) {
-    return request(0xF08, mailtype, FixedText{title, kTitle}, FixedText{body, kBodySent}, FixedText{"ch", kLanguage},
-                   SuperLong{replyTo});
+SendMail draft(Long mailtype, std::string_view title, std::string_view body, Id replyTo) {
+    return {mailtype, title, body, "ch", SuperLong{replyTo}, {}};
 }
 
 }  // namespace
 
 void mail_peekNewMailCount() {
-    qz.net->postMessage(request(0xE09));
+    qz.net->postMessage(request(kNewMailCount));
 }
 
 Message mailListRequest(MailFolder folder, MailBox box, Id after) {
-    return request(0xE0A, SuperLong{after}, SuperLong{0}, folder, box);
+    return request(kMailList, {SuperLong{after}, SuperLong{0}, folder, box});
 }
 
 Message mailBodyRequest(Id mail) {
-    return request(0xE0B, SuperLong{mail});
+    return request(kMailBody, {SuperLong{mail}});
 }
 
 Message collectedMailRequest() {
-    return request(0xE0C, 0, 0, 1);
+    return request(kCollectedMail, {});
 }
 
 Message sendMailRequest(std::string_view title, std::string_view body, const std::vector<Addressee>& to, Id replyTo) {
-    Message mail = draft(kPlainMail, title, body, replyTo);
-    return addAddressees(mail, to);
+    SendMail mail = draft(kPlainMail, title, body, replyTo);
+    for (const Addressee& each : to) mail.to.push_back({each.uid, each.name});
+    return request(kSendMail, mail);
 }
 
 // No addressee is counted, yet an empty one follows.
 Message allianceMailRequest(std::string_view title, std::string_view body) {
-    return draft(MailHeader::kAllianceMail, title, body, 0).add(0, 0, FixedText{"", kName});
+    return request(kSendMail, draft(MailHeader::kAllianceMail, title, body, 0)).add(0, FixedText{"", kName});
 }
 
 Message mailActionRequest(MailOperation operation, const std::vector<MailHeader>& mails) {
-    Message action = request(0xF09, operation, mails.size());
+    MailAction action{operation, {}};
     for (const MailHeader& mail : mails) {
-        action.add(SuperLong{mail.id}, operation == MailOperation::MarkRead ? mail.read_flag : 0);
+        action.mails.push_back({SuperLong{mail.id}, operation == MailOperation::MarkRead ? mail.read_flag : 0});
     }
-    return action;
+    return request(kMailAction, action);
 }
 
 Message toggleCollectRequest(const ListedMail& mail) {
     const bool collected = (mail.read_flag & MailHeader::kCollected) != 0;
-    return request(0xF0A, collected ? MailCollect::Uncollect : MailCollect::Collect, 1, SuperLong{mail.id}, mail.time,
-                   0, mail.sender_uid, FixedText{mail.sender, kName}, FixedText{mail.sender_union, kTag},
-                   FixedText{mail.title, kTitle}, FixedText{mail.content, kContent});
+    return request(kToggleCollect,
+                   {collected ? MailCollect::Uncollect : MailCollect::Collect, 1, SuperLong{mail.id}, mail.time, 0,
+                    mail.sender_uid, mail.sender, mail.sender_union, mail.title, mail.content});
 }
 
 void mail_addEventListener() {

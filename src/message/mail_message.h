@@ -4,16 +4,9 @@
 #include "engine/base/clock.h"
 #include "message/addressee.h"
 #include "native/reply.h"
+#include "protocol/mail.h"
 
 namespace qelt {
-
-// The widths in bytes of the texts that a mail is sent with, which the composer's boxes keep to.
-inline constexpr int kMailTitleWidth = 63, kMailBodyWidth = 511, kMailNameWidth = 15;
-
-enum class MailFolder { Personal = 1, Alliance = 2 };
-enum class MailBox { Inbox = 1, Sent = 2 };
-enum class MailOperation { DeleteReceived = 1, MarkRead = 2, DeleteSent = 3 };
-enum class MailCollect { Collect = 1, Uncollect = 2 };
 
 struct MailHeader {
     static constexpr Long kAllianceMail = 1;  // a `mail_type`; those of `LineKind` are shares

@@ -1,6 +1,8 @@
 #include "message/march_message.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/world.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -8,12 +10,13 @@
 namespace qelt {
 namespace {
 
-constexpr Cmd kExpedition = 0x10f;
-
-std::optional<Message> withTroopBlock(Message head, const Army& army, bool withAlchemist) {
+// None when the config knows no soldiers.
+std::optional<TroopBlock> troopsOf(const Army& army, bool withAlchemist) {
     const std::vector<Long> block = troopBlock(dd, army, withAlchemist);
     if (block.empty()) return std::nullopt;
-    return head.add(block);
+    TroopBlock troops{};
+    std::copy_n(block.begin(), std::min(block.size(), troops.size()), troops.begin());
+    return troops;
 }
 
 // A kind with wounded keeps its row.
@@ -47,19 +50,25 @@ ExpeditionResult onExpedition(Message& m) {
 }  // namespace
 
 std::optional<Message> expeditionRequest(int cid, MarchType type, const MarchChoice& choice) {
-    return withTroopBlock(request(kExpedition, cid, type, 0, choice.hid), choice.soliders, choice.lianjin);
+    const auto troops = troopsOf(choice.soliders, choice.lianjin);
+    if (!troops) return std::nullopt;
+    return request(kExpedition, {cid, type, 0, choice.hid, *troops});
 }
 
 std::optional<Message> rallyRequest(int cid, Seconds wait, const MarchChoice& choice) {
-    return withTroopBlock(request(0x12c, cid, wait, choice.hid), choice.soliders, choice.lianjin);
+    const auto troops = troopsOf(choice.soliders, choice.lianjin);
+    if (!troops) return std::nullopt;
+    return request(kStartRally, {cid, wait, choice.hid, *troops});
 }
 
 std::optional<Message> joinRallyRequest(Id leader, const Army& army) {
-    return withTroopBlock(request(0x12e, leader, 0), army, false);
+    const auto troops = troopsOf(army, false);
+    if (!troops) return std::nullopt;
+    return request(kJoinRally, {leader, 0, *troops});
 }
 
 Message scoutRequest(int cid) {
-    return request(kExpedition, cid, MarchType::Scout, 0, 0).addZeros(kTroopBlockLength);
+    return request(kExpedition, {cid, MarchType::Scout, 0, 0, {}});
 }
 
 void addMarchListeners() {

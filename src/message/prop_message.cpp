@@ -3,6 +3,8 @@
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "message/item_count.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -186,51 +188,51 @@ SlotMachineResult onLottery(Message& m) {
 }  // namespace
 
 Message buyPropRequest(Id item, Count count) {
-    return request(0x121, item, count);
+    return request(kBuyProp, {item, count});
 }
 
 Message usePropRequest(Id item, Count count, ItemSource source, Id hero) {
-    return request(0x10a, item, count, source, hero);
+    return request(kUseProp, {item, count, source, hero});
 }
 
 Message propListRequest() {
-    return request(0x00a);
+    return request(kPropList);
 }
 
 Message crystalListRequest() {
-    return request(0x044);
+    return request(kCrystalList);
 }
 
 Message crystalUpgradeRequest(Id cid, const std::array<Id, 6>& consumed) {
-    return request(0x15f, cid, consumed, 0, 0);
+    return request(kCrystalUpgrade, {cid, consumed, {}});
 }
 
 Message crystalSetRequest(Id hid, int slot, Id cid) {
-    return request(0x160, hid, slot, cid);
+    return request(kCrystalSet, {hid, slot, cid});
 }
 
 Message gemComposeRequest(Id made) {
-    return request(0x11e, made);
+    return request(kGemCompose, {made});
 }
 
 Message forgeRequest(Long equipmentType, Long colourKey, const std::array<Id, 4>& materials) {
-    return request(0x111, equipmentType, colourKey, materials, 0);
+    return request(kStartForge, {equipmentType, colourKey, materials, 0});
 }
 
 Message setGemRequest(GemAction action, Id tid, int hole, Id gem) {
-    return request(0x112, action, tid, hole, gem);
+    return request(kSetGem, {action, tid, hole, gem});
 }
 
 Message wheelRequest(WheelAction action) {
-    return request(0x179, action, 1);
+    return request(kLuckyWheel, {action, 1});
 }
 
 Message holidayWheelRequest(WheelAction action) {
-    return request(0x17a, action, 1);
+    return request(kHolidayWheel, {action, 1});
 }
 
 Message slotMachineRequest(Count chips) {
-    return request(0x15e, 0, chips);
+    return request(kSlotMachine, {0, chips});
 }
 
 void prop_addEventListener() {

@@ -6,15 +6,13 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/economy.h"
 
 namespace qelt {
 
 inline constexpr int kGreenCard = 1061;  // admits troops to a stronghold
 
 // Where the items to use come from.
-enum class ItemSource { Held = 0, Buy = 1 };
-enum class GemAction { Inlay = 11, Remove = 12 };
-enum class WheelAction { List = 0, DrawWithCoin = 1, DrawWithGold = 2, TenDraws = 9 };
 
 struct PropResult {
     Code code;

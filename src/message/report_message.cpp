@@ -2,6 +2,8 @@
 
 #include "framework/net_layer.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/mail.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -74,15 +76,15 @@ FightReportResult onGetFightReport(Message& m) {
 }
 
 Message actionRequest(ReportOperation operation, ReportState state, const std::vector<Id>& ids) {
-    Message action = request(0x136, operation, state, ids.size());
-    for (const Id id : ids) action.addSuperLong(id);
-    return action;
+    ReportAction action{operation, state, {}};
+    for (const Id id : ids) action.ids.push_back({id});
+    return request(kReportAction, action);
 }
 
 }  // namespace
 
 Message reportListRequest(ReportKind list, bool collectedOnly, Id after) {
-    return request(0x45, list, collectedOnly, SuperLong{after}, SuperLong{0});
+    return request(kReportList, {list, collectedOnly, SuperLong{after}, SuperLong{0}});
 }
 
 Message deleteReportsRequest(const std::vector<Id>& ids) {
@@ -98,15 +100,15 @@ Message clearReportsRequest(ReportKind list, const std::vector<Id>& ids) {
 }
 
 Message reportBonusRequest(Id notice) {
-    return request(0x161, SuperLong{notice});
+    return request(kReportBonus, {SuperLong{notice}});
 }
 
 Message scoutReportRequest(Id report) {
-    return request(0x29, SuperLong{report});
+    return request(kScoutReportBody, {SuperLong{report}});
 }
 
 Message fightReportRequest(Id report) {
-    return request(0x27, SuperLong{report}, 0);
+    return request(kFightReportBody, {SuperLong{report}, 0});
 }
 
 void report_addEventListener() {

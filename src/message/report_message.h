@@ -4,26 +4,9 @@
 #include "message/fight_report.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/mail.h"
 
 namespace qelt {
-
-// Of a list or of a row. Notices have row kinds of their own.
-enum class ReportKind {
-    Notices = 1,
-    Reports = 2,  // fights, scouts, and one summary row for each kind that has its own list
-    Gathering = 201,
-    Hero = 211,
-    Fight = 212,
-    Scout = 213,
-    Monster = 214,
-    // The event battles, named as their unread counters are.
-    Boss = 215,
-    Gc = 216,
-    Zb = 217,
-    Rboss = 218,
-};
-enum class ReportState { Unread = 0, Read = 1, Collected = 3 };
-enum class ReportOperation { Delete = 1, SetState = 2 };  // or a `ReportKind`, to clear that list
 
 struct ReportRow {
     static constexpr Seconds kNoAward = -1, kAwardWaiting = 0;

@@ -2,7 +2,9 @@
 
 #include "framework/net_layer.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
 #include "message/union/membership.h"
+#include "protocol/social.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/qz.h"
@@ -35,20 +37,19 @@ void iviteToGroupBack(Message& m) {
 }  // namespace
 
 Message translateRequest(std::string_view text, Id id) {
-    return request(0xD01, FixedText{text, kTranslationWidth}, FixedText{languageCode(qz.set_trans_lan), 15}, id)
-        .addZeros(3);
+    return request(kTranslate, {text, languageCode(qz.set_trans_lan), id, {}});
 }
 
 Message accountBoundRequest(Binding kind) {
-    return request(0x13C, kind);
+    return request(kAccountBound, {Long(kind)});
 }
 
 Message fiveStarsRequest() {
-    return request(0x13D, 1, 5);
+    return request(kRating, {1, 5});
 }
 
 void cmd::iviteToGroup(std::string_view player) {
-    qz.net->rpc(request(0x116, FixedText{player, 15}), Mask::Clear);
+    qz.net->rpc(request(kInviteToAlliance, {player}), Mask::Clear);
 }
 
 void cmd::joinToGroup(Id alliance) {

@@ -1,6 +1,8 @@
 #include "message/union_war_message.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/world.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/log.h"
@@ -76,19 +78,19 @@ WarMember readWarMember(Message& m) {
 }
 
 Message warDetailRequest(WarType type, Id leader) {
-    return request(0x23, type, leader);
+    return request(kWarDetail, {type, leader});
 }
 
 Message cancelWarRequest() {
-    return request(0x166);
+    return request(kCancelWar);
 }
 
 Message sendBackRequest(Id member) {
-    return request(0x167, member);
+    return request(kSendBack, {member});
 }
 
 void unlockUnionWarSite(Id leader, SlotPayment payment) {
-    qz.net->rpc(request(0x12D, payment, leader), Mask::Clear);
+    qz.net->rpc(request(kUnlockWarSite, {payment, leader}), Mask::Clear);
 }
 
 void unionWar_addEventListener() {

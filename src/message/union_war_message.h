@@ -8,12 +8,11 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/world.h"
 
 namespace qelt {
 
-enum class WarType { Rally = 1, Defence = 2 };
 enum class WarStatus { Gathering = 0, Marching = 1, Waiting = 2, Garrison = 3 };
-enum class SlotPayment { Item = 1, Gold = 2 };
 enum class WarChange { Updated = 0, Ended = 1, Cancelled = 2 };  // any other number is an update too
 
 // What one member has sent.

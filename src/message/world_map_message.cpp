@@ -1,7 +1,9 @@
 #include "message/world_map_message.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
 #include "message/world_pushes.h"
+#include "protocol/world.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -172,55 +174,55 @@ StrongholdList onMapGetStrongholdLists(Message& m) {
 }  // namespace
 
 Message mapQueryRequest(int cid) {
-    return request(0x142, 0, 0, cid);
+    return request(kMapQuery, {{}, cid});
 }
 
 Message resourceDetailRequest(int cid) {
-    return request(0x00c, 0, 0, cid);
+    return request(kResourceDetail, {{}, cid});
 }
 
 Message cityDetailRequest(int cid) {
-    return request(0x00b, 0, 0, cid);
+    return request(kCityDetail, {{}, cid});
 }
 
 Message campDetailRequest(int cid) {
-    return request(0x00d, 0, 0, cid);
+    return request(kCampDetail, {{}, cid});
 }
 
 Message peekRequest(int cid) {
-    return request(0x04f, cid);
+    return request(kPeek, {cid});
 }
 
 Message cityMoveRequest(Id item, int cid) {
-    return request(0x137, item, cid);
+    return request(kCityMove, {item, cid});
 }
 
 Message marchSpeedupRequest(SpeedupPayment payment, Id march, Id item) {
-    return request(0x12f, payment, march, item);
+    return request(kMarchSpeedup, {payment, march, item});
 }
 
 Message reinforceRoomRequest(Id player) {
-    return request(0x04e, player);
+    return request(kReinforceRoom, {player});
 }
 
 Message bookmarkRequest(BookmarkOp operation, int cid, std::string_view name) {
-    return request(0x124, operation, BookmarkKind::Saved, cid, FixedText{name, kBookmarkNameWidth});
+    return request(kBookmark, {operation, BookmarkKind::Saved, cid, name});
 }
 
 Message bookmarkListRequest() {
-    return request(0x019);
+    return request(kBookmarkList);
 }
 
 Message allyMapRequest(Id unionid) {
-    return request(0x04a, unionid);
+    return request(kAllyMap, {unionid});
 }
 
 Message strongholdListRequest() {
-    return request(0x05e);
+    return request(kStrongholdList);
 }
 
 Message myStrongholdListRequest() {
-    return request(0x060);
+    return request(kMyStrongholdList);
 }
 
 void world_addEventListener() {

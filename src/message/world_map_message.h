@@ -4,6 +4,7 @@
 #include "native/map_content.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/world.h"
 #include "state/site_records.h"
 
 namespace qelt {
@@ -80,8 +81,6 @@ struct ReinforceRoom {
     Count capacity = 0;  // 0 without an embassy
 };
 
-enum class SpeedupPayment { OwnItem = 1, BuyItem = 2 };
-
 inline constexpr Reply<CityMoveResult> Qmb_map_CityMove{0x1137};
 inline constexpr Reply<Code> Qmb_map_MarchSpeedup{0x112f};
 inline constexpr Reply<ReinforceRoom> Qmb_chuzheng_limit{0x104e};
@@ -90,9 +89,6 @@ Message marchSpeedupRequest(SpeedupPayment payment, Id march, Id item);
 Message reinforceRoomRequest(Id player);
 
 // Bookmarks
-
-enum class BookmarkOp { Add = 1, Delete = 3 };
-enum class BookmarkKind { Saved = 1, Attack = 11, Attacked = 12, Gathering = 13 };
 
 struct Bookmark {
     BookmarkKind type = BookmarkKind::Saved;
@@ -112,7 +108,6 @@ struct BookmarkList {
     std::vector<Bookmark> bookmarks = {};
 };
 
-inline constexpr int kBookmarkNameWidth = 32;
 inline constexpr Reply<BookmarkResult> Qmb_map_BookMarkAction{0x1124};
 inline constexpr Reply<BookmarkList> Qmb_map_GetBookMarkLists{0x1019};
 Message bookmarkRequest(BookmarkOp operation, int cid, std::string_view name);

@@ -19,6 +19,8 @@ std::string_view cutToWidth(std::string_view text, int width);
 
 struct SuperLong {
     Long value;
+
+    friend bool operator==(SuperLong, SuperLong) = default;
 };
 
 struct FixedText {

@@ -10,6 +10,7 @@
 #include "engine/base/clock.h"
 #include "engine/base/diagnostics.h"
 #include "native/database.h"
+#include "protocol/declared.h"
 #include "standin/server/accounts.h"
 #include "standin/server/request.h"
 #include "state/config/config.h"
@@ -80,7 +81,13 @@ public:
     // For features. Hooks of one kind run in the order of features/list.inc.
 
     void on(Cmd request, std::function<void(Request&)> handler);  // one handler for each id
-    void ignore(Cmd request);                                     // one that has no reply and changes nothing
+    // A declared request, handed over decoded; one of no fields needs no second argument.
+    template <class Fields>
+    void on(RequestId<Fields> request, std::type_identity_t<std::function<void(Request&, const Fields&)>> handler) {
+        on(request.id, [handler = std::move(handler)](Request& r) { handler(r, decode<Fields>(r)); });
+    }
+    void on(RequestId<NoFields> request, std::function<void(Request&)> handler) { on(request.id, std::move(handler)); }
+    void ignore(Cmd request);  // one that has no reply and changes nothing
     // Once in the life of a world, before any account has a player.
     void onNewWorld(std::function<void(Server&)> hook) { _hooks.newWorld.push_back(std::move(hook)); }
     // Every new player is seeded as a new city; a grown one then as a grown city too.

@@ -10,7 +10,7 @@
 namespace qelt {
 
 class ItemSlot;
-enum class ItemSource;  // message/prop_message.h
+enum class ItemSource;  // protocol/economy.h
 
 class ItemStrip : public Widget {
 public:

@@ -1,6 +1,8 @@
 #include "message/build/economy.h"
 
 #include "message/pushes/common.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -104,31 +106,31 @@ TrainingRoomResult onTrainingRoomAction(Message& m) {
 }  // namespace
 
 Message growthFundRequest(Long fund) {
-    return request(0x133, fund);
+    return request(kGrowthFund, {fund});
 }
 
 Message bankRewardRequest(int level) {
-    return request(0x134, building::Bank, level);
+    return request(kBankLevelReward, {building::Bank, level});
 }
 
 Message buffZombiesRequest() {
-    return request(0x58);
+    return request(kBuffZombies);
 }
 
 Message openBuffZombieSlotRequest(Long slot) {
-    return request(0x177, slot);
+    return request(kOpenBuffZombieSlot, {slot});
 }
 
 Message buffZombieRequest(BuffZombieAction action, Long slot) {
-    return request(0x176, action, slot);
+    return request(kBuffZombie, {action, slot});
 }
 
 Message exchangeRequest(ExchangeAction action, Long slot) {
-    return request(0x17f, action, slot);
+    return request(kExchange, {action, slot});
 }
 
 Message trainingRoomRequest(TrainingRoomAction action, Resource donated) {
-    return request(0x14e, action, donated).addZeros(kReservedFields);
+    return request(kTrainingRoom, {action, donated, {}});
 }
 
 void addEconomyListeners() {

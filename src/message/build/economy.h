@@ -7,11 +7,10 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/economy.h"
 #include "state/enums.h"
 
 namespace qelt {
-
-enum class BuffZombieAction { Study = 1, Capture = 8, Discard = 9 };
 
 struct BuffZombie {
     Long slot = 0, type = 0, state = 0;
@@ -33,8 +32,6 @@ struct BuffZombieResult {
     BuffZombie zombie;
 };
 
-enum class ExchangeAction { Query = 0, Buy = 1, Refresh = 9 };
-
 struct ExchangeOffer {
     Long slot = 0, state = 0;
     Long buytype = 0, buyId = 0, buycount = 0;     // what it gives
@@ -54,8 +51,6 @@ struct ExchangeResult {
     Count getcount = 0;
     std::vector<ExchangeOffer> offers;
 };
-
-enum class TrainingRoomAction { Query = 0, DonateResource = 1, DonateBadges = 2, SpeedUp = 9 };
 
 struct TrainingRoomResult {
     Code code;

@@ -2,6 +2,8 @@
 
 #include "message/job_fields.h"
 #include "message/pushes/common.h"
+#include "message/request.h"
+#include "protocol/construction.h"
 #include "state/lang.h"
 #include "state/log.h"
 #include "state/qz.h"
@@ -59,15 +61,15 @@ std::optional<Code> onUnionHelper(Message& m) {
 }  // namespace
 
 Message tecStudyRequest(ResearchAction action, Id tec) {
-    return request(0x105, action, tec);
+    return request(kTecStudy, {action, tec});
 }
 
 Message tecInfoRequest() {
-    return request(0x7);
+    return request(kTecInfo);
 }
 
 Message unionHelpRequest(QueueType type) {
-    return request(0x11c, type);
+    return request(kAskForHelp, {type});
 }
 
 void addResearchListeners() {

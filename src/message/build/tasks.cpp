@@ -2,6 +2,8 @@
 
 #include "framework/net_layer.h"
 #include "framework/platform.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/log.h"
@@ -71,15 +73,15 @@ GoldTaskResult onGetTaskGold(Message& m) {
 }  // namespace
 
 Message claimTaskRequest(int group) {
-    return request(0x164, group);
+    return request(kClaimTask, {group});
 }
 
 Message goldTasksRequest() {
-    return request(0x49);
+    return request(kGoldTasks);
 }
 
 Message claimGoldTaskRequest(Id task) {
-    return request(0x165, task);
+    return request(kClaimGoldTask, {task});
 }
 
 void addTaskListeners() {

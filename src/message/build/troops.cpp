@@ -4,6 +4,8 @@
 #include "message/item_count.h"
 #include "message/job_fields.h"
 #include "message/pushes/common.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -85,15 +87,15 @@ GemTradeResult onGemTrade(Message& m) {
 }  // namespace
 
 Message armysActionRequest(TroopAction action, Id soldier, Count count) {
-    return request(0x106, action, soldier, count);
+    return request(kArmysAction, {action, soldier, count});
 }
 
 Message wallActionRequest(TroopAction action, Id defence, Count count) {
-    return request(0x107, action, defence, count);
+    return request(kWallAction, {action, defence, count});
 }
 
 Message healsActionRequest(TroopAction action, Id soldier, Count count) {
-    return request(0x108, action, soldier, count);
+    return request(kHealsAction, {action, soldier, count});
 }
 
 Message orderRequest(QueueType job, TroopAction action, Id kind, Count count) {
@@ -105,7 +107,7 @@ Message orderRequest(QueueType job, TroopAction action, Id kind, Count count) {
 }
 
 Message cityFirmnessRequest(FirmnessAction action) {
-    return request(0x11d, action);
+    return request(kCityFirmness, {action});
 }
 
 void addTroopListeners() {

@@ -3,6 +3,7 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/economy.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -14,8 +15,6 @@ struct TroopActionResult {
     Id soldier = 0;  // or the defence
     QueueType type{};
 };
-
-enum class FirmnessAction { Query = 0, Repair = 1 };
 
 struct GemTradeResult {
     Code code;

@@ -1,6 +1,8 @@
 #include "message/build/visitors.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/economy.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -42,15 +44,15 @@ std::optional<IncomingMarch> onGetWatchTowerDetail(Message& m) {
 }  // namespace
 
 Message reinforcementsRequest() {
-    return request(0x1c);
+    return request(kReinforcements);
 }
 
 Message reinforceSendBackRequest(Id troop) {
-    return request(0x127, troop);
+    return request(kReinforceSendBack, {troop});
 }
 
 Message watchTowerDetailRequest(Id troop) {
-    return request(0x1e, troop);
+    return request(kWatchTowerDetail, {troop});
 }
 
 void addVisitorListeners() {

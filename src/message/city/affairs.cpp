@@ -2,6 +2,10 @@
 
 #include "framework/net_layer.h"
 #include "message/item_count.h"
+#include "message/request.h"
+#include "protocol/city.h"
+#include "protocol/construction.h"
+#include "protocol/heroes.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -76,27 +80,28 @@ HeroOfficeResult onGeneralSetPosition(Message& m) {
 }  // namespace
 
 Message changeCityNameRequest(std::string_view name) {
-    return request(0x10c, FixedText{name, kNameWidth}, 0);
+    return request(kCityName, {name, 0});
 }
 
 Message userInfoRequest(Id player, std::string_view name) {
-    return request(0x00f, player, FixedText{name, kNameWidth});
+    return request(kUserInfo, {player, name});
 }
 
 Message removeProtectionRequest() {
-    return request(0x126, dd.myinfo["state"] == kProtectedState ? Protection::Newcomer : Protection::Shield);
+    return request(kRemoveProtection,
+                   {dd.myinfo["state"] == kProtectedState ? Protection::Newcomer : Protection::Shield});
 }
 
 Message unlockLandRequest(Long pos) {
-    return request(0x16c, pos);
+    return request(kUnlockLand, {pos});
 }
 
 Message attendanceRequest() {
-    return request(0x172);
+    return request(kAttendance);
 }
 
 Message heroOfficeRequest(Id hid, HeroOffice office) {
-    return request(0x15d, hid, office);
+    return request(kHeroOffice, {hid, office});
 }
 
 void addAffairListeners() {

@@ -5,6 +5,7 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/heroes.h"
 #include "state/action_codes.h"
 
 namespace qelt {
@@ -41,8 +42,6 @@ struct UnlockLandResult {
     Code code;
     int pos = 0;  // whatever the code
 };
-
-enum class HeroOffice { None = 0, Defence = 2, Interior = 4 };
 
 struct HeroOfficeResult {
     Code code;

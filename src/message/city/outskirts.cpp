@@ -5,6 +5,8 @@
 #include "framework/screens/war.h"
 #include "message/item_count.h"
 #include "message/pvp_report.h"
+#include "message/request.h"
+#include "protocol/city.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -55,19 +57,19 @@ void onShowPvpBattle(Message& m) {
 }  // namespace
 
 Message recallRequest(Id troop) {
-    return request(0x110, troop);
+    return request(kRecallMarch, {troop});
 }
 
 Message cityZombiesRequest() {
-    return request(0x046);
+    return request(kCityZombies);
 }
 
 Message replaceZombieRequest(Id zombie) {
-    return request(0x162, zombie);
+    return request(kReplaceZombie, {zombie});
 }
 
 Message guidePositionRequest() {
-    return request(0x04b);
+    return request(kGuidePosition);
 }
 
 void addOutskirtListeners() {

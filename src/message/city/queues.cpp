@@ -3,6 +3,8 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/job_fields.h"
+#include "message/request.h"
+#include "protocol/construction.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
@@ -98,7 +100,7 @@ bool QueueJob::raisesBuilding() const {
 }
 
 Message queueActionRequest(QueueActionCode action, Long param, QueueType type) {
-    return request(0x104, action, param, type);
+    return request(kQueueAction, {action, param, type});
 }
 
 void addQueueListeners() {

@@ -2,6 +2,8 @@
 
 #include "framework/net_layer.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/activities.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/room.h"
@@ -152,43 +154,43 @@ Long newestRoom() {
 }  // namespace
 
 Message activityListsRequest() {
-    return request(0x56);
+    return request(kActivityLists);
 }
 
 Message levelActivitiesRequest() {
-    return request(0x4c);
+    return request(kLevelActivities);
 }
 
 Message rankedActivityRequest(Id realId) {
-    return request(0x57, realId);
+    return request(kRankedActivity, {realId});
 }
 
 Message medalRankingRequest(Count rowsHeld) {
-    return request(0x59, rowsHeld);
+    return request(kMedalRanking, {rowsHeld});
 }
 
 Message pastMedalRankingRequest(Long cursor) {
-    return request(0x5a, cursor);
+    return request(kPastMedalRanking, {cursor});
 }
 
 Message todayEventRequest() {
-    return request(0x5c, kFestivalEvent);
+    return request(kTodayEvent, {kFestivalEvent});
 }
 
 Message monsterRushRequest() {
-    return request(0x178);
+    return request(kMonsterRush);
 }
 
 Message roomSignUpRequest() {
-    return request(0x301, newestRoom()).addZeros(4);
+    return request(kRoomSignUp, {newestRoom(), {}});
 }
 
 Message enterRoomRequest() {
-    return request(0x302, newestRoom()).addZeros(4);
+    return request(kEnterRoom, {newestRoom(), {}});
 }
 
 Message roomRankingRequest(RoomRanking kind, Long lastShown) {
-    return request(0x303, newestRoom(), kind, lastShown);
+    return request(kRoomRanking, {newestRoom(), kind, lastShown});
 }
 
 void addActivityListeners() {

@@ -7,11 +7,10 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/activities.h"
 #include "state/rules/activities.h"
 
 namespace qelt {
-
-enum class RoomRanking { Players = 35, Alliances = 126 };
 
 struct LevelActivities {
     Code code;

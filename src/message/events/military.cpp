@@ -3,6 +3,10 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/events.h"
+#include "protocol/heroes.h"
+#include "protocol/world.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -87,35 +91,35 @@ XmasTree onQmb_AllyXmasTreeAction(Message& m) {
 }  // namespace
 
 Message monsterDetailRequest(Id cell) {
-    return request(0xe, 0, 0, cell);
+    return request(kMonsterDetail, {{}, cell});
 }
 
 Message prisonersRequest() {
-    return request(0x36, 0);
+    return request(kPrisonerList, {0});
 }
 
 Message prisonActionRequest(PrisonAction action, Id owner, Id hid) {
-    return request(0x10e, action, owner, hid);
+    return request(kPrisonAction, {action, owner, hid});
 }
 
 Message openPrisonSlotRequest() {
-    return request(0x13b, dd.myinfo["GeneralPrisonCnt"] + 1);
+    return request(kOpenPrisonSlot, {dd.myinfo["GeneralPrisonCnt"] + 1});
 }
 
 Message heroRebirthRequest(Id hid) {
-    return request(0x140, hid);
+    return request(kHeroRebirth, {hid});
 }
 
 Message soldierTechRequest() {
-    return request(0x5d);
+    return request(kSoldierTech);
 }
 
 Message promoteSoldierTechRequest(int type) {
-    return request(0x150, type - 1);
+    return request(kPromoteSoldierTech, {type - 1});
 }
 
 Message xmasTreeRequest(TreeAction action) {
-    return request(0x120, action, 0);
+    return request(kXmasTree, {action, 0});
 }
 
 void addMilitaryListeners() {

@@ -4,12 +4,11 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/events.h"
 
 namespace qelt {
 
 enum class MonsterState { Open = 1, Shielded = 9 };
-enum class PrisonAction { Whip = 1, Shock = 2, Release = 8, Execute = 9 };
-enum class TreeAction { Info = 0, Donate = 1 };
 
 struct MonsterDetail {
     Code code;

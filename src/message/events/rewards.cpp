@@ -4,6 +4,8 @@
 #include "framework/upward/hud.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/events.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -104,43 +106,43 @@ AvatarResult onQmb_SetAvatar(Message& m) {
 }  // namespace
 
 Message newbieBonusRequest() {
-    return request(0x173);
+    return request(kNewbieBonus);
 }
 
 Message invitationInfoRequest() {
-    return request(0x54);
+    return request(kInvitationInfo);
 }
 
 Message inviteeEventsRequest(Id cursor) {
-    return request(0x55, cursor);
+    return request(kInviteeEvents, {cursor});
 }
 
 Message useInvitationRequest(std::string_view code) {
-    return request(0x174, FixedText{code, kInvitationCode});
+    return request(kUseInvitation, {code});
 }
 
 Message invitationBonusRequest() {
-    return request(0x175);
+    return request(kInvitationBonus);
 }
 
 Message giftCodeRequest(std::string_view code) {
-    return request(0x123, FixedText{code, kGiftCode}, 0, 0);
+    return request(kUseGiftCode, {code, {}});
 }
 
 Message luckyGoldGrabRequest() {
-    return request(0x17b, dd.BonusIndex);
+    return request(kLuckyGoldGrab, {dd.BonusIndex});
 }
 
 Message luckyGoldDetailRequest() {
-    return request(0x5b, dd.BonusLast);
+    return request(kLuckyGoldDetail, {dd.BonusLast});
 }
 
 Message itemExchangeRequest(Id recipe) {
-    return request(0x14a, recipe);
+    return request(kItemExchange, {recipe});
 }
 
 Message setAvatarRequest(AvatarAction action, Id skin) {
-    return request(0x17c, action, skin);
+    return request(kSetAvatar, {action, skin});
 }
 
 void addRewardCodeListeners() {

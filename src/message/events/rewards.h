@@ -6,11 +6,11 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/events.h"
 
 namespace qelt {
 
 enum class CandyOutcome;
-enum class AvatarAction { Query = 0, Apply = 1, UseItem = 9 };
 
 struct InvitationInfo {
     struct OwnCode {

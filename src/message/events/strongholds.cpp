@@ -3,6 +3,9 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/activities.h"
+#include "protocol/world.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -90,23 +93,23 @@ DistrictTechList onLCStrongholdG2TechAction(Message& m) {
 }  // namespace
 
 Message strongholdWarDetailRequest(Id stronghold) {
-    return request(0x5f, stronghold);
+    return request(kStrongholdWarDetail, {stronghold});
 }
 
 Message itemStoreRequest(Id stronghold, StoreOperation operation, int pos) {
-    return request(0x17d, operation, pos, stronghold);
+    return request(kItemStore, {operation, pos, stronghold});
 }
 
 Message mineStoreRequest(Id stronghold, StoreOperation operation, int pos) {
-    return request(0x17e, operation, pos, stronghold);
+    return request(kMineStore, {operation, pos, stronghold});
 }
 
 Message districtCoreRequest(Id core) {
-    return request(0x61, core);
+    return request(kCoreDetail, {core});
 }
 
 Message districtTechRequest(Id core, DistrictTechAction action, Id technology) {
-    return request(0x147, action, core, technology);
+    return request(kDistrictTech, {action, core, technology});
 }
 
 void addStrongholdListeners() {

@@ -2,12 +2,10 @@
 #pragma once
 
 #include "message/union_war_message.h"
+#include "protocol/activities.h"
 #include "state/site_records.h"
 
 namespace qelt {
-
-enum class StoreOperation { List = 0, Buy = 1 };
-enum class DistrictTechAction { List = 0, Donate = 1 };
 
 struct StrongholdAlliance {
     Id unionid = 0;

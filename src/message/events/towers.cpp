@@ -5,6 +5,7 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
 #include "state/dd.h"
 #include "state/player.h"
 #include "state/qz.h"
@@ -12,10 +13,14 @@
 namespace qelt {
 namespace {
 
-constexpr Cmd kXmasTower = 0x11f, kClimb = 0x145;
-constexpr int kXmasReserved = 42;   // after the difficulty of an info or a claim
-constexpr int kClimbReserved = 45;  // after the action
-constexpr int kClimbFightHead = 3;  // the reserved fields before the hero
+// None when the config knows no soldiers.
+std::optional<TroopBlock> troopsOf(const MarchChoice& choice) {
+    const std::vector<Long> block = troopBlock(dd, choice.soliders, choice.lianjin);
+    if (block.empty()) return std::nullopt;
+    TroopBlock troops{};
+    std::copy_n(block.begin(), std::min(block.size(), troops.size()), troops.begin());
+    return troops;
+}
 
 std::vector<Gift> readGifts(Message& m) {
     return m.getList([](Message& row) {
@@ -63,23 +68,23 @@ ClimbResult ontowerfightAction(Message& m) {
 }  // namespace
 
 Message xmasTowerRequest(XmasAction action, int difficulty) {
-    return request(kXmasTower, action, Long(difficulty - 1)).addZeros(kXmasReserved);
+    return request(kXmasTower, {.action = action, .difficulty = difficulty - 1});
 }
 
 std::optional<Message> xmasFightRequest(int difficulty, Long stage, const MarchChoice& troops) {
-    const std::vector<Long> block = troopBlock(dd, troops.soliders, troops.lianjin);
-    if (block.empty()) return std::nullopt;
-    return request(kXmasTower, XmasAction::Fight, Long(difficulty - 1), stage, troops.hid).add(block);
+    const auto block = troopsOf(troops);
+    if (!block) return std::nullopt;
+    return request(kXmasTower, {XmasAction::Fight, difficulty - 1, stage, troops.hid, *block});
 }
 
 Message climbRequest(ClimbAction action) {
-    return request(kClimb, action).addZeros(kClimbReserved);
+    return request(kClimbAction, {.action = action});
 }
 
 std::optional<Message> climbFightRequest(ClimbAttack attack, const MarchChoice& troops) {
-    const std::vector<Long> block = troopBlock(dd, troops.soliders, troops.lianjin);
-    if (block.empty()) return std::nullopt;
-    return request(kClimb, ClimbAction::Fight, attack).addZeros(kClimbFightHead).add(troops.hid).add(block);
+    const auto block = troopsOf(troops);
+    if (!block) return std::nullopt;
+    return request(kClimbAction, {ClimbAction::Fight, attack, {}, troops.hid, *block});
 }
 
 void addTowerListeners() {

@@ -8,12 +8,11 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/towers.h"
 #include "state/gift_list.h"
 #include "state/rules/march.h"
 
 namespace qelt {
-
-enum class XmasAction : Long { Info = 0, Fight = 1, Claim = 9 };
 
 // A difficulty's progress: the last stage cleared (0 for none), the stars won, and up to how many are claimed.
 struct XmasRecord {
@@ -38,9 +37,6 @@ struct XmasTowerResult {
     std::map<int, XmasRecord> records;  // by difficulty
     std::vector<Gift> awards;
 };
-
-enum class ClimbAction : Long { Info = 0, Advance = 1, Refill = 9, OpenChest = 11, Fight = 12, Rescue = 13 };
-enum class ClimbAttack : Long { Normal = 0, Special = 1 };
 
 struct ClimbOutcome {
     Long type = 0;  // the action answered

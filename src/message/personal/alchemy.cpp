@@ -4,6 +4,8 @@
 #include "framework/upward/hud.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/personal.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -56,15 +58,15 @@ Code onEquipSell(Message& m) {
 }  // namespace
 
 Message alchemistRequest(Long action, Long parameter, Id gift, Count count) {
-    return request(0x143, action, parameter, gift, count).addZeros(5);
+    return request(kAlchemistAction, {action, parameter, gift, count, {}});
 }
 
 Message gemDecomposeRequest(Id gem) {
-    return request(0x144, gem, 1);
+    return request(kGemDecompose, {gem, 1});
 }
 
 Message equipSellRequest(Id tid) {
-    return request(0x14f, tid);
+    return request(kEquipSell, {tid});
 }
 
 void addAlchemyListeners() {

@@ -1,6 +1,8 @@
 #include "message/personal/daily.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/personal.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -56,19 +58,19 @@ GoldBoxResult onGetDaytaskNext(Message& m) {
 }  // namespace
 
 Message onlinePackRequest() {
-    return request(0x132);
+    return request(kOnlinePack);
 }
 
 Message dailyGoalsRequest() {
-    return request(0x53);
+    return request(kDailyGoals);
 }
 
 Message dailyRewardRequest(int kind) {
-    return request(0x16b, kind);
+    return request(kDailyReward, {kind});
 }
 
 Message goldBoxRequest() {
-    return request(0x16d);
+    return request(kGoldBox);
 }
 
 void addDailyListeners() {

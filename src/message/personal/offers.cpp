@@ -3,6 +3,8 @@
 #include "framework/net_layer.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
+#include "message/request.h"
+#include "protocol/personal.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -115,23 +117,23 @@ Code onRestrictedBonusTopupTakeBonus(Message& m) {
 }  // namespace
 
 Message vipActivationRequest(Id item) {
-    return request(0x139, item);
+    return request(kVipActivation, {item});
 }
 
 Message monthCardRequest(int card) {
-    return request(0x152, card);
+    return request(kClaimMonthCard, {card});
 }
 
 Message testChargeRequest(Id offer) {
-    return request(0x135, offer);
+    return request(kTestCharge, {offer});
 }
 
 Message chargeListsRequest() {
-    return request(0x43);
+    return request(kChargeLists);
 }
 
 Message restrictedBonusRequest(Id pack) {
-    return request(0x180, pack).addZeros(4);
+    return request(kRestrictedBonus, {pack, {}});
 }
 
 void addOfferListeners() {

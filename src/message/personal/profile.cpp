@@ -2,6 +2,9 @@
 
 #include "framework/net_layer.h"
 #include "message/item_count.h"
+#include "message/request.h"
+#include "protocol/heroes.h"
+#include "protocol/personal.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -57,31 +60,31 @@ MyRanks onGetUserRankInfo(Message& m) {
 }  // namespace
 
 Message changeLordNameRequest(std::string_view name) {
-    return request(0x10b, FixedText{name, kNameWidth}, 0);
+    return request(kLordProfile, {name, 0});
 }
 
 Message changeFaceRequest(Id face) {
-    return request(0x10b, FixedText{"", kNameWidth}, face);
+    return request(kLordProfile, {"", face});
 }
 
 Message rankPageRequest(Ranking ranking, Long lastRankShown) {
-    return request(0x1b, 0, ranking, FixedText{"", kNameWidth}, lastRankShown);
+    return request(kRankPage, {false, ranking, "", lastRankShown});
 }
 
 Message rankSearchRequest(Ranking ranking, std::string_view name) {
-    return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, 0);
+    return request(kRankPage, {true, ranking, name, 0});
 }
 
 Message rankSearchPageRequest(Ranking ranking, std::string_view name, Long lastRankShown) {
-    return request(0x1b, 1, ranking, FixedText{name, kNameWidth}, lastRankShown);
+    return request(kRankPage, {true, ranking, name, lastRankShown});
 }
 
 Message pushSwitchesRequest(Long mask) {
-    return request(0x16f, mask);
+    return request(kPushSwitches, {mask});
 }
 
 Message myRanksRequest() {
-    return request(0x47, 0);
+    return request(kMyRanks, {0});
 }
 
 void addProfileListeners() {

@@ -7,10 +7,9 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/personal.h"
 
 namespace qelt {
-
-enum class Ranking { Power = 0, Kills = 1 };
 
 struct ChangeNameResult {
     Code code;

@@ -3,6 +3,8 @@
 #include <map>
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/social.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -211,27 +213,27 @@ std::optional<GroupSetting> groupSettingBack(Message& m) {
 }  // namespace
 
 Message createGroupRequest(const std::vector<Id>& members) {
-    return request(0xF05, members.size(), members);
+    return request(kCreateGroup, {members});
 }
 
 Message groupMembersRequest(Id group, Long page) {
-    return request(0xE07, group, page);
+    return request(kGroupMembers, {group, page});
 }
 
 Message groupOperationRequest(GroupOperation operation, Id group, const std::vector<Id>& uids) {
-    return request(0xF07, operation, group, uids.size(), uids);
+    return request(kGroupOperation, {operation, group, uids});
 }
 
 Message groupSettingRequest(Id group, std::string_view newName, Long setting) {
-    return request(0xF06, group, FixedText{newName, kName}, setting);
+    return request(kGroupSetting, {group, newName, setting});
 }
 
 void getOutLineMessage(Seconds time) {
-    qz.net->postMessage(request(0xE11, time));
+    qz.net->postMessage(request(kOfflineLines, {time}));
 }
 
 void cmd::getGroupList(Long page) {
-    qz.net->postMessage(request(0xE06, page));
+    qz.net->postMessage(request(kGroupListPage, {page}));
 }
 
 void createChatHistory() {

@@ -4,10 +4,9 @@
 
 #include "engine/base/clock.h"
 #include "message/social/friends.h"
+#include "protocol/social.h"
 
 namespace qelt {
-
-enum class GroupOperation { Invite = 1, Remove, Leave, Dissolve };
 
 struct CreatedGroup {
     Code code;

@@ -1,7 +1,9 @@
 #include "message/social/friends.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
 #include "message/social/conversations.h"
+#include "protocol/social.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -202,23 +204,23 @@ void sortFriendOnline() {
 }
 
 Message playerInfoRequest(Id player, Long serverId) {
-    return request(0xE10, player, serverId);
+    return request(kChatPlayerInfo, {player, serverId});
 }
 
 void getfirendlist(Long page) {
-    qz.net->postMessage(request(0xE01, page));
+    qz.net->postMessage(request(kFriendListPage, {page}));
 }
 
 void getBlackList(Long page) {
-    qz.net->postMessage(request(0xE04, page));
+    qz.net->postMessage(request(kBlackListPage, {page}));
 }
 
 void searchInviteFriendList(Long page) {
-    qz.net->postMessage(request(0xE03, page));
+    qz.net->postMessage(request(kInviteListPage, {page}));
 }
 
 void friendSetting(FriendOperation operation, const std::vector<Id>& uids) {
-    qz.net->rpc(request(0xF03, operation, uids.size(), uids), Mask::Clear);
+    qz.net->rpc(request(kFriendSetting, {operation, uids}), Mask::Clear);
 }
 
 void cmd::initSnsData() {
@@ -229,11 +231,11 @@ void cmd::initSnsData() {
 }
 
 void cmd::searchFriendListByName(Long page, std::string_view name) {
-    qz.net->rpc(request(0xE08, FixedText{name, kName}, page), Mask::Clear);
+    qz.net->rpc(request(kSearchFriends, {name, page}), Mask::Clear);
 }
 
 void cmd::getRecommendFriend() {
-    qz.net->rpc(request(0xE13), Mask::Clear);
+    qz.net->rpc(request(kRecommendFriends), Mask::Clear);
 }
 
 bool ChatControl::checkIsFriend(Id uid) {

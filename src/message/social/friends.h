@@ -3,11 +3,10 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/social.h"
 #include "state/chat_codes.h"
 
 namespace qelt {
-
-enum class FriendOperation { Invite = 1, CancelInvite, Accept, Refuse, Delete, Block, Unblock };
 
 struct SocialListResult {
     Code code;

@@ -1,6 +1,8 @@
 #include "message/union/board.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/alliance_membership.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -62,20 +64,19 @@ Code unReadAllyComment(Message& m) {
 }  // namespace
 
 Message boardPageRequest(const BoardPage& page) {
-    return request(0xE0E, qz.serverid, page.alliance, page.newerThan, page.olderThan, page.count);
+    return request(kBoardPage, {qz.serverid, page.alliance, page.newerThan, page.olderThan, page.count});
 }
 
 Message allyNoticeRequest(std::string_view text) {
-    return request(0x129, FixedText{text, kNotice});
+    return request(kAllyNotice, {text});
 }
 
 Message advertRequest(AdvertAction action, std::string_view text) {
-    return request(0x13F, action, FixedText{text, kNotice});
+    return request(kAdvert, {action, text});
 }
 
 Message boardPostRequest(Id alliance, std::string_view text, Id newestShown) {
-    return request(0xF0B, qz.serverid, alliance, FixedText{text, kMessageWidth}, FixedText{"cn", kLanguageWidth},
-                   newestShown);
+    return request(kBoardPost, {qz.serverid, alliance, text, "cn", newestShown});
 }
 
 NetTable cachedBoardPage(const BoardPage& page) {

@@ -2,10 +2,9 @@
 #pragma once
 
 #include "message/union/common.h"
+#include "protocol/alliance_membership.h"
 
 namespace qelt {
-
-enum class AdvertAction { Read = 0, Save = 1, Publish = 2 };
 
 inline constexpr int kBoardPageSize = 10;
 

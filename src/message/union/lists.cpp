@@ -1,6 +1,8 @@
 #include "message/union/lists.h"
 
 #include "framework/net_layer.h"
+#include "message/request.h"
+#include "protocol/alliance_membership.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -175,47 +177,47 @@ MemberCard onGetAllyMemberBrief(Message& m) {
 }  // namespace
 
 Message allyInvitesRequest() {
-    return request(0x026);
+    return request(kAllyInvites);
 }
 
 Message recommendedAlliesRequest() {
-    return request(0x018);
+    return request(kRecommendedAllies);
 }
 
 Message allyRankRequest(UnionRanking ranking, Long lastRankShown, UnionRelation filter) {
-    return request(0x030, 0, ranking, FixedText{"", kName}, lastRankShown, filter, 0);
+    return request(kAllyRank, {0, ranking, "", lastRankShown, filter, 0});
 }
 
 Message unionOverviewRequest(std::string_view tag) {
-    return request(0x021, FixedText{tag, kTag});
+    return request(kUnionOverview, {tag});
 }
 
 Message unionDetailRequest(Id alliance) {
-    return request(0x031, alliance);
+    return request(kUnionDetail, {alliance});
 }
 
 Message unionMembersRequest(std::string_view tag, int rank) {
-    return request(0x012, FixedText{tag, kTag}, rank);
+    return request(kUnionMembers, {tag, rank});
 }
 
 Message unionMemberCountsRequest(std::string_view tag) {
-    return request(0x013, FixedText{tag, kTag});
+    return request(kUnionMemberCounts, {tag});
 }
 
 Message myAllyInfoRequest() {
-    return request(0x011);
+    return request(kMyAllyInfo);
 }
 
 Message allyEventsRequest(Id lastShown) {
-    return request(0x02C, lastShown);
+    return request(kAllyEvents, {lastShown});
 }
 
 Message innerRankRequest(InnerRanking ranking, RankingPeriod period) {
-    return request(0x050, ranking, period);
+    return request(kInnerRank, {ranking, period});
 }
 
 Message memberCardRequest(Id member) {
-    return request(0x015, member);
+    return request(kMemberCard, {member});
 }
 
 void addUnionListListeners() {

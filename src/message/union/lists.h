@@ -2,12 +2,9 @@
 #pragma once
 
 #include "message/union/common.h"
+#include "protocol/alliance_membership.h"
 
 namespace qelt {
-
-enum class UnionRanking { Power = 0, Kills = 1 };
-enum class InnerRanking { Donations = 1, Power = 2 };
-enum class RankingPeriod { Today = 1, ThisWeek = 2, AllTime = 3 };
 
 struct UnionInvite {
     enum class Kind { Invitation = 1, Application = 2 };

@@ -3,6 +3,8 @@
 #include "framework/leave_union.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "message/request.h"
+#include "protocol/alliance_membership.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -134,52 +136,52 @@ Code onEditAllyTotem(Message& m) {
 
 Message allyCreateRequest(std::string_view name, std::string_view tag, Long badge, const Recruitment& settings) {
     constexpr Long kFirstRule = 1;  // the founder is not asked
-    return request(0x155, FixedText{name, kName}, FixedText{tag, kTag}, badge, settings.lan, kFirstRule, settings.time,
-                   settings.ifAuto, settings.lv, settings.fight);
+    return request(kAllyCreate, {name, tag, badge, settings.lan, kFirstRule, settings.time, settings.ifAuto,
+                                 settings.lv, settings.fight});
 }
 
 Message checkNameRequest(UnionNameKind kind, std::string_view text) {
-    return request(0x128, kind, FixedText{text, kName});
+    return request(kCheckName, {kind, text});
 }
 
 Message allyNameRequest(RenameAction action, std::string_view name, std::string_view tag) {
-    return request(0x157, action, FixedText{name, kName}, FixedText{tag, kTag});
+    return request(kAllyName, {action, name, tag});
 }
 
 Message allyApplyRequest(ApplyAction action, Id alliance) {
-    return request(0x122, action, alliance);
+    return request(kAllyApply, {action, alliance});
 }
 
 Message invitationRequest(UnionAnswer answer, Id alliance) {
-    return request(0x118, answer, alliance);
+    return request(kAnswerInvitation, {answer, alliance});
 }
 
 Message allyQuitRequest() {
-    return request(0x119);
+    return request(kAllyQuit);
 }
 
 Message allyLeaderChangeRequest(std::string_view successor) {
-    return request(0x12B, FixedText{successor, kName});
+    return request(kLeaderChange, {successor});
 }
 
 Message allyDismissRequest() {
-    return request(0x114);
+    return request(kAllyDismiss);
 }
 
 Message allyMemberRequest(MemberAction action, Id member) {
-    return request(0x11A, action, member);
+    return request(kAllyMember, {action, member});
 }
 
 Message applicationRequest(UnionAnswer answer, Id applicant) {
-    return request(0x117, answer, applicant);
+    return request(kAnswerApplication, {answer, applicant});
 }
 
 Message allyConditionRequest(ConditionAction action, const Recruitment& s) {
-    return request(0x156, action, s.ifAuto, s.lv, s.fight, s.lan, s.rule, s.time);
+    return request(kAllyCondition, {action, s.ifAuto, s.lv, s.fight, s.lan, s.rule, s.time});
 }
 
 Message allyTotemRequest(Long badge) {
-    return request(0x13A, badge);
+    return request(kAllyTotem, {badge});
 }
 
 void addUnionMembershipListeners() {

@@ -2,15 +2,9 @@
 #pragma once
 
 #include "message/union/common.h"
+#include "protocol/alliance_membership.h"
 
 namespace qelt {
-
-enum class UnionNameKind { Name = 1, Tag = 2 };
-enum class RenameAction { Query = 0, Rename = 1 };
-enum class ApplyAction { Apply = 1, Withdraw = 2 };
-enum class UnionAnswer { List = 0, Accept = 1, Refuse = 2 };  // to an invitation or an application
-enum class MemberAction { Promote = 1, Demote = 2, Remove = 4 };
-enum class ConditionAction { Read = 0, Save = 1 };
 
 struct Recruitment {
     bool ifAuto = false;  // applicants join at once

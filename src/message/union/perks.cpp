@@ -2,6 +2,8 @@
 
 #include "framework/net_layer.h"
 #include "message/item_count.h"
+#include "message/request.h"
+#include "protocol/alliance.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -160,47 +162,47 @@ void HelpLists::apply() const {
 }
 
 Message unionShopRequest(UnionShopAction action, Id item, Count count) {
-    return request(0x11B, action, item, count);
+    return request(kUnionShop, {action, item, count});
 }
 
 Message donationRequest(Id technology, int option) {
-    return request(0x146, technology, option);
+    return request(kUnionDonate, {technology, option});
 }
 
 Message upgradeUnionTecRequest(Id technology) {
-    return request(0x15C, technology);
+    return request(kUpgradeUnionTec, {technology});
 }
 
 Message activateUnionTecRequest(Id technology, Seconds duration) {
-    return request(0x115, technology, duration);
+    return request(kActivateUnionTec, {technology, duration});
 }
 
 Message resetTecCoolDownRequest() {
-    return request(0x16E);
+    return request(kResetTecCoolDown);
 }
 
 Message giftBoxRequest(GiftBoxAction action, Id box) {
-    return request(0x141, action, box);
+    return request(kGiftBox, {action, box});
 }
 
 Message giftBoxListRequest() {
-    return request(0x032);
+    return request(kGiftBoxList);
 }
 
 Message allyHelpListsRequest() {
-    return request(0x016);
+    return request(kAllyHelpLists);
 }
 
 Message helpAllRequest() {
-    return request(0x148);
+    return request(kHelpAll);
 }
 
 Message allyRelationRequest(Id alliance, UnionRelation relation) {
-    return request(0x13E, alliance, relation);
+    return request(kAllyRelation, {alliance, relation});
 }
 
 Message transportRequest(Id receiver, const std::array<Count, 5>& amounts) {
-    return request(0x151, receiver, amounts);
+    return request(kSendTransport, {receiver, amounts});
 }
 
 void addUnionPerkListeners() {

@@ -4,13 +4,11 @@
 #include <array>
 
 #include "message/union/common.h"
+#include "protocol/alliance.h"
 #include "state/gift_list.h"
 #include "state/records.h"
 
 namespace qelt {
-
-enum class UnionShopAction { List = 0, Buy = 1, Restock = 3 };
-enum class GiftBoxAction { Open = 1, Delete = 2 };
 
 struct UnionShop {
     struct Row {

@@ -1,6 +1,7 @@
 // The running activities: a contest that changes each day, one for alliances that lasts the week, the Plague King
 // across servers, the alliance hunt, a defence without medals, tomorrow's contest, and one that is ending; the event
 // seasons that a script opens; and the two level targets.
+#include "protocol/activities.h"
 #include "standin/server/alliances.h"
 #include "standin/server/features/activity_runs.h"
 #include "standin/server/server.h"
@@ -115,9 +116,8 @@ void declareMonsterRush(Request& r) {
 }
 
 // Dawn Watch signed up for the battlefield from the start; any other alliance may once, before it begins.
-void signUpForArena(Request& r) {
-    const Long room = r.getLong();
-    r.skip(4);
+void signUpForArena(Request& r, const BattleRoom& a) {
+    const Long room = a.room;
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNotInAlliance);
     require(r.player.myUnion["unionofficial"] >= Long(AllianceRank::Deputy), kLeaderOnly);  // R5 and above
@@ -129,19 +129,19 @@ void signUpForArena(Request& r) {
 }
 
 // The festival's event of the day: nothing held of it yet, and it runs to midnight.
-void todayEvent(Request& r) {
-    const Long event = r.getLong();
+void todayEvent(Request& r, const TodayEventOrder& a) {
+    const Long event = a.event;
     r.ok(event, Count(0), r.server.dayStart() + kDay);
 }
 
 }  // namespace
 
 void activities(Server& server) {
-    server.on(0x56, listActivities);
-    server.on(0x4c, levelActivities);
-    server.on(0x178, declareMonsterRush);
-    server.on(0x5c, todayEvent);
-    server.on(0x301, signUpForArena);
+    server.on(kActivityLists, listActivities);
+    server.on(kLevelActivities, levelActivities);
+    server.on(kMonsterRush, declareMonsterRush);
+    server.on(kTodayEvent, todayEvent);
+    server.on(kRoomSignUp, signUpForArena);
     server.command("season", openSeason);
 }
 

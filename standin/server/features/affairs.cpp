@@ -1,4 +1,5 @@
 // The city's name and protection, the daily sign-in, a player's details, and a field for the tutorial to point at.
+#include "protocol/city.h"
 #include "standin/server/rankings.h"
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
@@ -15,9 +16,9 @@ constexpr Code kSignedAlready = 27;
 constexpr Long kSignInDays = 30;
 constexpr int kFieldSearchRange = 16;
 
-void renameCity(Request& r) {
+void renameCity(Request& r, const CityName& a) {
     Player& p = r.player;
-    const std::string name = r.getString(kNameWidth);
+    const std::string& name = a.name;
     require(name.find_first_not_of(' ') != std::string::npos);
     useOrBuy(p, kNameplate);
     p.mycity.set("name", name);
@@ -36,9 +37,9 @@ constexpr const char* kRecord[]{"atkwon",      "atklost",    "defwon",      "def
                                 "soldierkill", "citykill",   "soldierlost", "citylost", "wounded",
                                 "prisoners",   "herocaught", "herorescued", "helps"};
 
-void describePlayer(Request& r) {
-    const Id uid = r.getLong();
-    const std::string name = r.getString(kNameWidth);
+void describePlayer(Request& r, const UserInfo& a) {
+    const Id uid = a.player;
+    const std::string& name = a.name;
     Player* p = uid > 0 ? r.server.findPlayer(uid) : findByName(r.server, name);
     if (!p) {
         require(describeOtherLord(r, uid, name), kNoSuchPlayer);
@@ -57,8 +58,8 @@ void describePlayer(Request& r) {
     r.ok(card.add(alliance["rank"], alliance["totem"]).fields());
 }
 
-void dropProtection(Request& r) {
-    if (r.get<Protection>() == Protection::Newcomer) {
+void dropProtection(Request& r, const RemoveProtection& a) {
+    if (a.protection == Protection::Newcomer) {
         r.player.myinfo.set("state", 0);
     } else {
         r.player.myplus.removeRow("id", kShieldEffect);
@@ -120,11 +121,11 @@ void findFreeField(Request& r) {
 }  // namespace
 
 void affairs(Server& server) {
-    server.on(0x10c, renameCity);
-    server.on(0x00f, describePlayer);
-    server.on(0x126, dropProtection);
-    server.on(0x172, signIn);
-    server.on(0x04b, findFreeField);
+    server.on(kCityName, renameCity);
+    server.on(kUserInfo, describePlayer);
+    server.on(kRemoveProtection, dropProtection);
+    server.on(kAttendance, signIn);
+    server.on(kGuidePosition, findFreeField);
     server.onLoad(turnSignInDay);
     server.onTick(turnSignInDay);
 }

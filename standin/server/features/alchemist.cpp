@@ -2,6 +2,7 @@
 // gifts and her two timed favours raise, divinations that end in a drop, and four skills with cooldowns. She comes
 // with the plot that the headquarters opens; her whole state is pushed at login and after every change.
 #include "state/rules/alchemist.h"
+#include "protocol/personal.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/city_rows.h"
@@ -75,12 +76,13 @@ void breakThrough(Player& p, TableRow a) {
     a.add("level", 1).add("point", -now->jifen);
 }
 
-void favour(Request& r, TableRow a, Long kind, Id& item) {
+void favour(Request& r, const AlchemistOrder& order, TableRow a, Id& item) {
+    const Long kind = order.parameter;
     Player& p = r.player;
     const Seconds now = r.server.now();
     if (kind == kGift) {
-        item = r.getLong();
-        const Count count = r.getLong();
+        item = order.gift;
+        const Count count = order.count;
         const auto* gift = r.server.config.cfgProp.find(int(item));
         require(gift && gift->type == kGiftType && count > 0);
         const Long each = r.server.db.fetchLong("select amount from cfg_props where id = ?", {item}).value_or(0);
@@ -136,11 +138,11 @@ void useSkill(Player& p, TableRow a, Long skill) {
     a.set(cooldown, p.server.now() + kSkillCooldowns[skill - 1]).set(fmt::format("skill{}pram", skill), strength);
 }
 
-void act(Request& r) {
+void act(Request& r, const AlchemistOrder& order) {
     Player& p = r.player;
     require(isOpen(p));
     const TableRow a = alchemistOf(p);
-    const Long action = r.getLong(), parameter = r.getLong();
+    const Long action = order.action, parameter = order.parameter;
     Id item = 0;
     switch (action) {
         case kDonate: donateSteel(p, a, parameter); break;
@@ -148,7 +150,7 @@ void act(Request& r) {
             breakThrough(p, a);
             item = kCrystalBall;
             break;
-        case kFavour: favour(r, a, parameter, item); break;
+        case kFavour: favour(r, order, a, item); break;
         case kDivine:
             require(parameter >= 1 && parameter <= 3);
             require(a["zhanbuCD"] == 0, kCoolingDown);
@@ -189,7 +191,7 @@ void seedAlchemist(Player& p) {
 }  // namespace
 
 void alchemist(Server& server) {
-    server.on(0x143, act);
+    server.on(kAlchemistAction, act);
     server.watch(Sent::AfterLoad, describe);
     server.onSeed(City::New, [](Player& p) { alchemistOf(p).set("id", 1).set("state", 1); });
     server.onSeed(City::Grown, seedAlchemist);

@@ -1,4 +1,5 @@
 // How an alliance is run: leaving, dismissal, applications, recruitment conditions, name, tag and badge.
+#include "protocol/alliance_membership.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 
@@ -17,8 +18,6 @@ constexpr SavedTable kApplicants{"allianceApplicants", [] {
                                      return NetTable::plain({"uid", "unionid", "time", textCol("name", kName), "face",
                                                              "vipLv", "fight", "kill", "lv"});
                                  }};
-
-enum class Answer { List = 0, Accept = 1, Refuse = 2 };
 
 TableRow allianceOf(Player& p) {
     return p.server.world.table(kAlliances).findRow("unionid", p.myUnion["unionid"]);
@@ -70,16 +69,16 @@ void dismiss(Request& r) {
     for (Player* member : members) member->send(member->userEvent(UserEvent::Alliance, {kDisbandedEvent, alliance}));
 }
 
-void applications(Request& r) {
-    const auto action = Answer(r.getLong());
-    const Id applicant = r.getLong();
+void applications(Request& r, const Application& a) {
+    const auto action = a.answer;
+    const Id applicant = a.applicant;
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     r.onRefusalAdd(Long(action), pendingOf(r.server, alliance));
     require(alliance > 0, kNoAlliance);
     require(p.myUnion["unionofficial"] >= kCaptain, kNoRight);
     NetTable& pending = r.server.world.table(kApplicants);
-    if (action == Answer::List) {
+    if (action == UnionAnswer::List) {
         Message rows;
         Long count = 0;
         for (const auto row : pending) {
@@ -91,8 +90,8 @@ void applications(Request& r) {
         return r.ok(Long(action), count, count, rows.fields());
     }
     const TableRow row = pending.findRow("uid", applicant);
-    require(row && row["unionid"] == alliance && (action == Answer::Accept || action == Answer::Refuse));
-    if (action == Answer::Accept) {
+    require(row && row["unionid"] == alliance && (action == UnionAnswer::Accept || action == UnionAnswer::Refuse));
+    if (action == UnionAnswer::Accept) {
         r.server.world.table(kRoster)
             .append()
             .set("uid", applicant)
@@ -111,11 +110,9 @@ void applications(Request& r) {
     r.ok(Long(action), pendingOf(r.server, alliance));
 }
 
-void conditions(Request& r) {
-    const Long action = r.getLong();
-    Long values[6];
-    for (Long& value : values) value = r.getLong();
-    const auto [ifAuto, lv, fight, lan, rule, zone] = values;
+void conditions(Request& r, const AllyCondition& a) {
+    const Long action = Long(a.action);
+    const Long ifAuto = a.ifAuto, lv = a.lv, fight = a.fight, lan = a.lan, rule = a.rule, zone = a.time;
     Player& p = r.player;
     r.onRefusalAdd(action);
     const TableRow alliance = allianceOf(p);
@@ -142,18 +139,18 @@ bool nameTaken(Server& server, std::string_view column, std::string_view text, I
     return false;
 }
 
-void checkName(Request& r) {
-    const Long kind = r.getLong();
-    const std::string text = r.getString(kName);
+void checkName(Request& r, const CheckName& a) {
+    const Long kind = Long(a.kind);
+    const std::string& text = a.text;
     r.onRefusalAdd(kind);
     require(!text.empty());
     require(!nameTaken(r.server, kind == 2 ? "unionflag" : "unionname", text, 0), kTaken);
     r.ok(kind);
 }
 
-void rename(Request& r) {
-    const Long action = r.getLong();
-    const std::string name = r.getString(kName), tag = r.getString(kTag);
+void rename(Request& r, const AllyName& a) {
+    const Long action = Long(a.action);
+    const std::string &name = a.name, &tag = a.tag;
     Player& p = r.player;
     const TableRow alliance = allianceOf(p);
     require(alliance, kNoAlliance);
@@ -173,8 +170,8 @@ void rename(Request& r) {
          p.held(Resource::Gold));
 }
 
-void badge(Request& r) {
-    const Long totem = r.getLong();
+void badge(Request& r, const AllyTotem& a) {
+    const Long totem = a.badge;
     Player& p = r.player;
     const TableRow alliance = allianceOf(p);
     require(alliance, kNoAlliance);
@@ -220,13 +217,13 @@ void addApplicants(Command& c) {
 }  // namespace
 
 void alliance_affairs(Server& server) {
-    server.on(0x119, leave);
-    server.on(0x114, dismiss);
-    server.on(0x117, applications);
-    server.on(0x156, conditions);
-    server.on(0x128, checkName);
-    server.on(0x157, rename);
-    server.on(0x13A, badge);
+    server.on(kAllyQuit, leave);
+    server.on(kAllyDismiss, dismiss);
+    server.on(kAnswerApplication, applications);
+    server.on(kAllyCondition, conditions);
+    server.on(kCheckName, checkName);
+    server.on(kAllyName, rename);
+    server.on(kAllyTotem, badge);
     server.onNewWorld(seed);
     server.command("alliance-applicants", addApplicants);
 }

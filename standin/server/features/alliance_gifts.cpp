@@ -1,5 +1,6 @@
 // The alliance's gift boxes: a member opens one before it runs out and gets what its kind holds, with some gold, and
 // the alliance's gift level gains the kind's points; opened and expired boxes may be thrown away.
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "state/config/world_rows.h"
@@ -36,9 +37,9 @@ void addGiftPoints(TableRow alliance, Count points) {
     }
 }
 
-void giftAction(Request& r) {
-    const Long action = r.getLong();
-    const Id id = r.getLong();
+void giftAction(Request& r, const GiftBoxOrder& order) {
+    const Long action = Long(order.action);
+    const Id id = order.box;
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
@@ -100,7 +101,7 @@ void boxCommand(Command& c) {
 }  // namespace
 
 void alliance_gifts(Server& server) {
-    server.on(0x141, giftAction);
+    server.on(kGiftBox, giftAction);
     server.onSeed(City::Grown, seedPlayer);
     server.command("alliance box", boxCommand);
 }

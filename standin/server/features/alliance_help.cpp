@@ -1,5 +1,6 @@
 // The help that members ask of each other: a few requests of the neighbours in a grown city's alliance, more on
 // command, and helping them all for contribution.
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 
@@ -76,7 +77,7 @@ void askHelp(Command& c) {
 }  // namespace
 
 void alliance_help(Server& server) {
-    server.on(0x148, helpAll);
+    server.on(kHelpAll, helpAll);
     server.onSeed(City::Grown, seedRequests);
     server.command("alliance-help", askHelp);
 }

@@ -1,4 +1,6 @@
 // What the alliance home asks of its alliance: the alliance's state, its gift boxes, notice, advert and board.
+#include "protocol/alliance.h"
+#include "protocol/alliance_membership.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 
@@ -19,8 +21,6 @@ constexpr SavedTable kPosts{
     }};
 
 constexpr std::size_t kEventsPerPage = 8;
-
-enum class Advert { Read = 0, Save = 1, Publish = 2 };
 
 TableRow allianceOf(Player& player) {
     return player.server.world.table(kAlliances).findRow("unionid", player.myUnion["unionid"]);
@@ -57,8 +57,8 @@ void giftBoxes(Request& r) {
     r.ok(u["boxlevel"], u["boxexp"], u["boxtotal"], Message().addRows(p.myUnionGifts).fields());
 }
 
-void editNotice(Request& r) {
-    const std::string text = r.getString(kNotice);
+void editNotice(Request& r, const AllyNotice& a) {
+    const std::string& text = a.text;
     Player& p = r.player;
     const TableRow alliance = allianceOf(p);
     require(alliance && p.myUnion["unionofficial"] >= kOfficer, kNoRight);
@@ -67,18 +67,18 @@ void editNotice(Request& r) {
     r.ok();
 }
 
-void advert(Request& r) {
-    const auto action = Advert(r.getLong());
-    const std::string text = r.getString(kNotice);
+void advert(Request& r, const AdvertOrder& a) {
+    const auto action = a.action;
+    const std::string& text = a.text;
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
     Store& world = r.server.world;
     std::string& kept = world.text(advertKey(alliance));
     Long& nextSend = world.number(advertKey(alliance) + "time");
-    if (action != Advert::Read) require(p.myUnion["unionofficial"] >= kOfficer, kNoRight);
-    if (action == Advert::Save) kept = text;
-    if (action == Advert::Publish) {
+    if (action != AdvertAction::Read) require(p.myUnion["unionofficial"] >= kOfficer, kNoRight);
+    if (action == AdvertAction::Save) kept = text;
+    if (action == AdvertAction::Publish) {
         require(!kept.empty() && nextSend < r.server.now(), kCoolingDown);
         nextSend = r.server.now() + kAdvertWait;
     }
@@ -116,10 +116,10 @@ NetTable boardPage(Server& server, Id board, Id newerThan, Id olderThan, Long co
     return page;
 }
 
-void commentList(Request& r) {
-    const Long serverId = r.getLong();
-    const Id board = r.getLong(), newerThan = r.getLong(), olderThan = r.getLong();
-    const Long count = std::clamp<Long>(r.getLong(), 0, 50);
+void commentList(Request& r, const BoardPageOrder& a) {
+    const Long serverId = a.serverId;
+    const Id board = a.alliance, newerThan = a.newerThan, olderThan = a.olderThan;
+    const Long count = std::clamp<Long>(a.count, 0, 50);
     require(r.server.world.table(kAlliances).findRow("unionid", board));
     const NetTable page = boardPage(r.server, board, newerThan, olderThan, count, true);
     r.ok(serverId, board, newerThan, olderThan, Message().addRows(page).fields());
@@ -134,20 +134,18 @@ TableRow addPost(Server& server, Id board, const Player& poster, std::string_vie
     return post;
 }
 
-void sendComment(Request& r) {
-    r.getLong();  // the server
-    const Id board = r.getLong();
-    const std::string text = r.getString(kMessage);
-    r.getString(kLanguage);
-    const Id newestShown = r.getLong();
+void sendComment(Request& r, const BoardPost& a) {
+    const Id board = a.alliance;
+    const std::string& text = a.text;
+    const Id newestShown = a.newestShown;
     require(!text.empty() && r.server.world.table(kAlliances).findRow("unionid", board));
     addPost(r.server, board, r.player, text);
     r.ok(Message().addRows(boardPage(r.server, board, newestShown, 0, 50, false)).fields());
 }
 
 // A page of the log before the id last shown, in no particular order.
-void allianceEvents(Request& r) {
-    const Id before = r.getLong();
+void allianceEvents(Request& r, const AllyEvents& a) {
+    const Id before = a.lastShown;
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
     std::vector<ConstTableRow> found;
@@ -221,13 +219,13 @@ void allianceCommand(Command& c) {
 }  // namespace
 
 void alliance_home(Server& server) {
-    server.on(0x011, myAllianceInfo);
-    server.on(0x032, giftBoxes);
-    server.on(0x129, editNotice);
-    server.on(0x13F, advert);
-    server.on(0xE0E, commentList);
-    server.on(0xF0B, sendComment);
-    server.on(0x02C, allianceEvents);
+    server.on(kMyAllyInfo, myAllianceInfo);
+    server.on(kGiftBoxList, giftBoxes);
+    server.on(kAllyNotice, editNotice);
+    server.on(kAdvert, advert);
+    server.on(kBoardPage, commentList);
+    server.on(kBoardPost, sendComment);
+    server.on(kAllyEvents, allianceEvents);
     server.onNewWorld(seedAlliance);
     server.onSeed(City::Grown, seedPlayer);
     server.command("alliance", allianceCommand);

@@ -2,6 +2,7 @@
 // invitations and applications, and founding one's own. The rankings page through the same alliances.
 #include <algorithm>
 
+#include "protocol/alliance_membership.h"
 #include "standin/server/alliances.h"
 #include "standin/server/joining.h"
 #include "standin/server/server.h"
@@ -83,10 +84,10 @@ void forgetRequests(Server& server, Id uid) {
     server.world.table(kJoinRequests).removeRowsIf([&](ConstTableRow row) { return row["uid"] == uid; });
 }
 
-void found(Request& r) {
-    const std::string name = r.getString(kName), tag = r.getString(kTag);
-    const Long badge = r.getLong(), lan = r.getLong(), rule = r.getLong(), zone = r.getLong(), ifAuto = r.getLong();
-    const Long lv = r.getLong(), fight = r.getLong();
+void found(Request& r, const AllyCreate& a) {
+    const std::string &name = a.name, &tag = a.tag;
+    const Long badge = a.badge, lan = a.lan, rule = a.rule, zone = a.time, ifAuto = a.ifAuto;
+    const Long lv = a.lv, fight = a.fight;
     Player& p = r.player;
     require(p.myUnion["unionid"] <= 0, kInAlliance);
     require(!name.empty() && tag.size() == std::size_t(kTag) && badge >= 1 && badge <= 60);
@@ -138,9 +139,9 @@ void invites(Request& r) {
     r.ok(list.fields());
 }
 
-void answerInvitation(Request& r) {
-    const Long action = r.getLong();
-    const Id alliance = r.getLong();
+void answerInvitation(Request& r, const Invitation& a) {
+    const Long action = Long(a.answer);
+    const Id alliance = a.alliance;
     Player& p = r.player;
     r.onRefusalAdd(action, alliance, countRequests(r.server, p.uid(), kInvitation),
                    countRequests(r.server, p.uid(), kApplication));
@@ -203,8 +204,8 @@ Id leaderOf(Server& server, Id alliance) {
     return 0;
 }
 
-void overview(Request& r) {
-    const std::string tag = r.getString(kTag);
+void overview(Request& r, const UnionByTag& a) {
+    const std::string& tag = a.tag;
     ranked(r.server);
     const TableRow u = tagged(r.server, tag);
     require(u, kNoAlliance);
@@ -214,8 +215,8 @@ void overview(Request& r) {
 }
 
 // Of the technologies only the count travels: none are told of another alliance.
-void detail(Request& r) {
-    const Id id = r.getLong();
+void detail(Request& r, const UnionDetailOrder& a) {
+    const Id id = a.alliance;
     ranked(r.server);
     const TableRow u = r.server.world.table(kAlliances).findRow("unionid", id);
     require(u, kNoAlliance);
@@ -329,12 +330,12 @@ Long relationOf(Server& server, Id from, Id to) {
 }
 
 void alliance_joining(Server& server) {
-    server.on(0x155, found);
-    server.on(0x018, recommended);
-    server.on(0x026, invites);
-    server.on(0x118, answerInvitation);
-    server.on(0x021, overview);
-    server.on(0x031, detail);
+    server.on(kAllyCreate, found);
+    server.on(kRecommendedAllies, recommended);
+    server.on(kAllyInvites, invites);
+    server.on(kAnswerInvitation, answerInvitation);
+    server.on(kUnionOverview, overview);
+    server.on(kUnionDetail, detail);
     server.onNewWorld(settle);
     server.onSeed(City::New, newcomer);
 }

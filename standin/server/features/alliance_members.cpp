@@ -1,4 +1,5 @@
 // An alliance's members by rank, and what its officers do to them: promote, demote, expel, hand the leadership over.
+#include "protocol/alliance_membership.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
@@ -10,8 +11,6 @@ constexpr Code kNoAlliance = 26, kNoRight = 28, kNoSeat = 30;  // as in cfg_reco
 constexpr int kTag = 3, kName = 15;
 constexpr Long kPromotedEvent = 1, kDemotedEvent = 2, kRemovedEvent = 4;
 constexpr Long kDeputySeats = 2, kCaptainSeats = 4;
-
-enum class Action { Promote = 1, Demote = 2, Remove = 4 };
 
 // One member as the member list reads them, a player or a name of the roll.
 struct Member {
@@ -63,9 +62,9 @@ Message describe(const Member& member, Server& server) {
     return row;
 }
 
-void membersOfRank(Request& r) {
-    const std::string tag = r.getString(kTag);
-    const Long rank = r.getLong();
+void membersOfRank(Request& r, const MembersOfRank& a) {
+    const std::string& tag = a.tag;
+    const Long rank = a.rank;
     const TableRow alliance = allianceTagged(r.server, tag);
     require(alliance, kNoAlliance);
     Message rows;
@@ -78,8 +77,8 @@ void membersOfRank(Request& r) {
     r.ok(FixedText{tag, kTag}, rank, count, rows.fields());
 }
 
-void memberCounts(Request& r) {
-    const std::string tag = r.getString(kTag);
+void memberCounts(Request& r, const UnionByTag& a) {
+    const std::string& tag = a.tag;
     const TableRow alliance = allianceTagged(r.server, tag);
     require(alliance, kNoAlliance);
     std::array<Long, 7> counts{};
@@ -103,9 +102,9 @@ void setRank(Member& member, Long rank) {
     }
 }
 
-void memberAction(Request& r) {
-    const auto action = Action(r.getLong());
-    const Id uid = r.getLong();
+void memberAction(Request& r, const AllyMember& a) {
+    const auto action = a.action;
+    const Id uid = a.member;
     r.onRefusalAdd(Long(action), uid);
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
@@ -116,7 +115,7 @@ void memberAction(Request& r) {
     Member& target = *found;
     const Long mine = p.myUnion["unionofficial"], theirs = target.rank();
     require(mine >= 4 && mine > theirs, kNoRight);
-    if (action == Action::Remove) {
+    if (action == MemberAction::Remove) {
         require(mine >= 5, kNoRight);
         if (target.player) {
             target.player->myUnion.set("unionid", 0).set("unionofficial", 0);
@@ -126,7 +125,7 @@ void memberAction(Request& r) {
         }
         recordAllianceEvent(r.server, alliance, 63, p.name() + "," + target.name());
     } else {
-        const bool up = action == Action::Promote;
+        const bool up = action == MemberAction::Promote;
         const Long to = up ? theirs + 1 : (theirs == 5 ? 3 : theirs - 1);
         require(to >= 1 && to <= mine && to < 6, kNoRight);
         const auto holding = std::ranges::count_if(members, [to](const Member& m) { return m.rank() == to; });
@@ -142,8 +141,8 @@ void memberAction(Request& r) {
     r.ok(Long(action), uid);
 }
 
-void handOver(Request& r) {
-    const std::string name = r.getString(kName);
+void handOver(Request& r, const LeaderChange& a) {
+    const std::string& name = a.successor;
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
@@ -160,8 +159,8 @@ void handOver(Request& r) {
 }
 
 // A member's brief, for the card of the ranking inside the alliance.
-void memberBrief(Request& r) {
-    const Id uid = r.getLong();
+void memberBrief(Request& r, const MemberCardOrder& a) {
+    const Id uid = a.member;
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
     for (const Member& member : membersOfAlliance(r.server, alliance)) {
@@ -186,8 +185,8 @@ Long powerOf(const Member& member) {
     return member.player ? member.player->myinfo["power"] : member.listed["power"];
 }
 
-void innerRanking(Request& r) {
-    const Long kind = r.getLong(), period = r.getLong();
+void innerRanking(Request& r, const InnerRank& a) {
+    const Long kind = Long(a.ranking), period = Long(a.period);
     const Seconds day = 24 * 3600, today = r.server.dayStart();
     const Seconds reset = period == 1 ? today + day : period == 2 ? today + (7 - today / day % 7) * day : 0;
     r.onRefusalAdd(kind, period, reset);
@@ -255,12 +254,12 @@ void rankCommand(Player& p, Long rank) {
 }  // namespace
 
 void alliance_members(Server& server) {
-    server.on(0x012, membersOfRank);
-    server.on(0x013, memberCounts);
-    server.on(0x11A, memberAction);
-    server.on(0x12B, handOver);
-    server.on(0x015, memberBrief);
-    server.on(0x050, innerRanking);
+    server.on(kUnionMembers, membersOfRank);
+    server.on(kUnionMemberCounts, memberCounts);
+    server.on(kAllyMember, memberAction);
+    server.on(kLeaderChange, handOver);
+    server.on(kMemberCard, memberBrief);
+    server.on(kInnerRank, innerRanking);
     server.onNewWorld(seedRoster);
     server.onTick([](Player& p) {
         if (p.isOnline()) p.number("lastSeen") = p.server.now();

@@ -1,5 +1,6 @@
 // The alliance shop: the alliance's stock of each item of `cfg_league_shop`, which members of rank 2 and up buy with
 // their contribution at the charter's discount, and officers restock from the alliance's funds.
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "state/alliance_research.h"
@@ -10,7 +11,6 @@ namespace {
 
 constexpr Code kNoAlliance = 26, kNoRight = 28, kNoFunds = 51, kNoPoints = 52, kNoStock = 53;
 constexpr Long kBuyer = 2, kOfficer = 4;
-enum class ShopAction { List = 0, Buy = 1, Restock = 3 };
 
 constexpr SavedTable kStock{"allianceShop", [] { return NetTable::plain({"key", "unionid", "id", "num"}); }};
 
@@ -28,22 +28,22 @@ Long charterLevel(Player& p) {
     return p.myUnionTecs.findRow("id", alliance_tec::kCharter)["level"];
 }
 
-void shopAction(Request& r) {
-    const auto action = ShopAction(r.getLong());
-    const Id item = r.getLong();
-    const Count count = r.getLong();
+void shopAction(Request& r, const UnionShopOrder& order) {
+    const auto action = order.action;
+    const Id item = order.item;
+    const Count count = order.count;
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
-    require(action == ShopAction::List || action == ShopAction::Buy || action == ShopAction::Restock);
+    require(action == UnionShopAction::List || action == UnionShopAction::Buy || action == UnionShopAction::Restock);
     Count answered = 0;
-    if (action != ShopAction::List) {
+    if (action != UnionShopAction::List) {
         require(count > 0 && count <= kShopMaxAmount);
         const NetTable listed =
             r.server.db.sql_fetch_rows("select value, buy from cfg_league_shop where tid = ?", {item});
         require(!listed.empty());
         const TableRow stock = stockOf(r.server, alliance, item);
-        if (action == ShopAction::Buy) {
+        if (action == UnionShopAction::Buy) {
             require(p.myUnion["unionofficial"] >= kBuyer, kNoRight);
             require(stock["num"] >= count, kNoStock);
             const Count price = allianceShopPrice(listed.row(1)["buy"], charterDiscount(r.server.db, charterLevel(p)));
@@ -83,7 +83,7 @@ void seedStock(Server& server) {
 }  // namespace
 
 void alliance_shop(Server& server) {
-    server.on(0x11B, shopAction);
+    server.on(kUnionShop, shopAction);
     server.onNewWorld(seedStock);
 }
 

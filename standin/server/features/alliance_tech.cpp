@@ -3,6 +3,7 @@
 // change that another made.
 #include <algorithm>
 
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "state/alliance_research.h"
@@ -100,9 +101,9 @@ void refreshMembers(Server& server, Id alliance) {
     for (Player* member : membersOf(server, alliance)) refreshAlliance(*member);
 }
 
-void donate(Request& r) {
-    const Id tec = r.getLong();
-    const Long option = r.getLong();
+void donate(Request& r, const Donate& d) {
+    const Id tec = d.technology;
+    const Long option = d.option;
     require(option >= 0 && option <= 3);
     const Id alliance = requireAlliance(r);
     require(r.server.config.cfgUnionTec.find(int(tec)));
@@ -147,8 +148,8 @@ void donate(Request& r) {
          fundsGained, 0, 0, option, coolDown, p.held(Resource::Gold));
 }
 
-void upgrade(Request& r) {
-    const Id tec = r.getLong();
+void upgrade(Request& r, const UnionTec& u) {
+    const Id tec = u.technology;
     const Id alliance = requireAlliance(r);
     require(r.server.config.cfgUnionTec.find(int(tec)));
     require(r.player.myUnion["unionofficial"] >= kOfficer, kNoRight);
@@ -161,9 +162,9 @@ void upgrade(Request& r) {
     r.ok(tecFields(row).fields());
 }
 
-void activate(Request& r) {
-    const Id tec = r.getLong();
-    const Seconds seconds = r.getLong();
+void activate(Request& r, const ActivateUnionTec& a) {
+    const Id tec = a.technology;
+    const Seconds seconds = a.duration;
     const Id alliance = requireAlliance(r);
     const auto length = std::ranges::find(alliance_tec::kBuffSeconds, seconds);
     require(length != alliance_tec::kBuffSeconds.end() && tec != alliance_tec::kCharter);
@@ -233,10 +234,10 @@ void donateCommand(Command& c) {
 }  // namespace
 
 void alliance_tech(Server& server) {
-    server.on(0x146, donate);
-    server.on(0x15C, upgrade);
-    server.on(0x115, activate);
-    server.on(0x16E, resetCoolDown);
+    server.on(kUnionDonate, donate);
+    server.on(kUpgradeUnionTec, upgrade);
+    server.on(kActivateUnionTec, activate);
+    server.on(kResetTecCoolDown, resetCoolDown);
     server.onNewWorld(seedResearch);
     server.onSeed(City::Grown, seedPlayer);
     server.onLoad(copyTecs);

@@ -1,5 +1,6 @@
 // Subscriptions to the map. A subscriber gets each new area whole, and from then on whatever differs from what they
 // were told, so no other feature has to announce what it does to the map.
+#include "protocol/world.h"
 #include "standin/server/world/sights.h"
 
 namespace qelt::server {
@@ -34,10 +35,9 @@ void sendArea(Player& player, View& view, int area) {
     for (const int cid : towersIn(Realm(player), area)) view.sites[cid] = towerPush(player, cid);
 }
 
-void subscribe(Request& r, View& view) {
+void subscribe(Request& r, const CellQuery& query, View& view) {
     const Realm realm(r.player);
-    r.skip(2);
-    const Long centre = r.getLong();
+    const Long centre = query.cid;
     const std::set<int> wanted = centre == 0 ? std::set<int>() : areasAround(realm.checkedCell(centre), realm.width);
 
     // One that had run out has missed changes, so it starts afresh.
@@ -131,7 +131,7 @@ void keepCurrent(Player& player, View& view) {
 
 void areas(Server& server) {
     const auto views = std::make_shared<Views>();
-    server.on(0x142, [views](Request& r) { subscribe(r, (*views)[r.player.uid()]); });
+    server.on(kMapQuery, [views](Request& r, const CellQuery& q) { subscribe(r, q, (*views)[r.player.uid()]); });
     server.onLoad([views](Player& p) { views->erase(p.uid()); });
     server.onSync([views](Player& p) { keepCurrent(p, (*views)[p.uid()]); });
 }

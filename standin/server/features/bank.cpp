@@ -1,5 +1,6 @@
 // The bank: growth funds, bought with gold while their offer runs and paid out as the headquarters rises, and the
 // rewards of the bank's levels.
+#include "protocol/economy.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/config/city_rows.h"
@@ -22,9 +23,9 @@ std::string paidKey(Long type) {
     return fmt::format("fundPaid.{}", type);
 }
 
-void buyFund(Request& r) {
+void buyFund(Request& r, const GrowthFund& a) {
     Player& p = r.player;
-    const Long type = r.getLong();
+    const Long type = a.fund;
     const TableRow fund = p.myGrowthFund.findRow("type", type);
     require(fund && fund["state"] > 99, kNoOffer);
     const NetTable terms = r.server.db.sql_fetch_rows("select lv, gold from cfg_growthfund where type = ?", {type});
@@ -56,9 +57,9 @@ void payFunds(Player& p) {
     }
 }
 
-void takeLevelReward(Request& r) {
+void takeLevelReward(Request& r, const BankReward& a) {
     Player& p = r.player;
-    const Long bid = r.getLong(), level = r.getLong();
+    const Long bid = a.bid, level = a.level;
     r.onRefusalAdd(bid, level);
     require(bid == building::Bank && level >= 2 && level <= 31);
     require(p.buildLevel(building::Bank) >= level, kBankTooLow);
@@ -82,8 +83,8 @@ void seedFunds(Player& p) {
 }  // namespace
 
 void bank(Server& server) {
-    server.on(0x133, buyFund);
-    server.on(0x134, takeLevelReward);
+    server.on(kGrowthFund, buyFund);
+    server.on(kBankLevelReward, takeLevelReward);
     server.onTick(payFunds);
     server.onSeed(City::Grown, seedFunds);
     server.onSeed(City::New, [](Player& p) {

@@ -1,5 +1,6 @@
 // The cross-server battlefield: one room is announced, for which Dawn Watch has signed up, and entering it gives the
 // player a place there.
+#include "protocol/activities.h"
 #include "standin/server/alliances.h"
 #include "standin/server/world/campaign.h"
 
@@ -32,9 +33,8 @@ Message announce(Player& player) {
     return Message(kRoomPush, player.uid(), 0).addZeros(8).addRows(rooms);
 }
 
-void enter(Request& r) {
-    const Long room = r.getLong();
-    r.skip(4);
+void enter(Request& r, const BattleRoom& a) {
+    const Long room = a.room;
     const Seconds start = startOf(r.server);
     require(room == kRoom && allianceOf(&r.player) == kFriendlyAlliance, code::kNoTarget);
     require(r.server.now() >= start && r.server.now() < start + kLasts, code::kNoTarget);
@@ -50,7 +50,7 @@ void enter(Request& r) {
 }  // namespace
 
 void battlefield(Server& server) {
-    server.on(0x302, enter);
+    server.on(kEnterRoom, enter);
     server.watch(Sent::AfterLoad, announce);
 }
 

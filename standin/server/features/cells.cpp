@@ -1,4 +1,6 @@
 // Questions about the map, and what a player does there without troops: moving the city, its skin, and bookmarks.
+#include "protocol/events.h"
+#include "protocol/world.h"
 #include "standin/server/alliances.h"
 #include "standin/server/world/bookmarks.h"
 #include "standin/server/world/fights.h"
@@ -10,9 +12,8 @@
 namespace qelt::server {
 namespace {
 
-Sight readSight(Request& r, CellType expected) {
-    r.skip(2);
-    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(r.getLong()));
+Sight sightAt(Request& r, const CellQuery& query, CellType expected) {
+    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(query.cid));
     require(sight.type == expected, code::kNoTarget);
     return sight;
 }
@@ -31,8 +32,8 @@ void answerDetail(Request& r, const Sight& sight, const Tail&... tail) {
     r.ok(kServerId, sight.cid, ownerFields(r.server, sight.owner), tail...);
 }
 
-void describeField(Request& r) {
-    const Sight sight = readSight(r, CellType::Resource);
+void describeField(Request& r, const CellQuery& q) {
+    const Sight sight = sightAt(r, q, CellType::Resource);
     const WorldResRow& kind = r.server.config.cfgWorldRes[sight.spot.id];
     const March march = Realm(r.player).occupantOf(sight.cid);
     const Count gathered = gatheredBy(march, r.server.now());
@@ -40,20 +41,20 @@ void describeField(Request& r) {
                  march ? carryOf(march, sight.spot) : 0, gathered);
 }
 
-void describeCity(Request& r) {
-    const Sight sight = readSight(r, CellType::City);
+void describeCity(Request& r, const CellQuery& q) {
+    const Sight sight = sightAt(r, q, CellType::City);
     answerDetail(r, sight, FixedText{sight.owner->mycity.text("name"), kMapNameWidth}, sight.owner->level());
 }
 
-void describeNpc(Request& r) {
+void describeNpc(Request& r, const CellQuery& q) {
     constexpr Long kOpenToAttack = 1;
-    const Sight sight = readSight(r, CellType::Npc);
+    const Sight sight = sightAt(r, q, CellType::Npc);
     const Count health = npcStrength(r.server.config, sight.spot.id);
     r.ok(kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0);
 }
 
-void peek(Request& r) {
-    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(r.getLong()));
+void peek(Request& r, const Peek& a) {
+    const Sight sight = sightOf(r.player, Realm(r.player).checkedCell(a.cid));
     auto type = PeekedType(sight.type);
     Long level = sight.baseInfo;
     if (sight.type == CellType::City) type = PeekedType::City;
@@ -65,16 +66,16 @@ void peek(Request& r) {
     r.ok(sight.cid, type, ownerFields(r.server, sight.owner), level, sight.avatar);
 }
 
-void tellReinforcementRoom(Request& r) {
-    Player* host = r.server.findPlayer(r.getLong());
+void tellReinforcementRoom(Request& r, const ReinforceRoomOrder& a) {
+    Player* host = r.server.findPlayer(a.player);
     require(host, code::kNoTarget);
     r.ok(host->uid(), reinforcementRoom(*host), host->effect(kEmbassyEffect));
 }
 
 // The overview
 
-void mapAlliance(Request& r) {
-    const Id id = r.getLong();
+void mapAlliance(Request& r, const AllyMapOrder& a) {
+    const Id id = a.unionid;
     require(id > 0 && id == allianceOf(&r.player));
     std::vector<Player*> members = membersOf(r.server, id);
     Player* leader = *std::ranges::max_element(members, {}, [](Player* p) { return p->myUnion["unionofficial"]; });
@@ -103,11 +104,11 @@ void listStrongholds(Request& r, bool onlyOwn) {
     r.ok(count, rows.fields());
 }
 
-void describeCore(Request& r) {
+void describeCore(Request& r, const CoreDetail& a) {
     constexpr Count kGarrisonRoom = 200'000;
     const Realm realm(r.player);
     const Sites cores = districtCores();
-    const auto core = std::ranges::find(cores, r.getLong(), &Site::id);
+    const auto core = std::ranges::find(cores, a.core, &Site::id);
     require(core != cores.end(), code::kNoTarget);
     const SiteHold hold = realm.holdAt(core->gid1()).value();
     Message garrison;
@@ -125,12 +126,12 @@ void describeCore(Request& r) {
 
 // The city
 
-void moveCity(Request& r) {
+void moveCity(Request& r, const CityMove& a) {
     constexpr Id kRandomTeleport = 1003;
     constexpr int kTeleports = 18, kDistrictTeleports = 20;  // their `showtype`
     const Realm realm(r.player);
-    const Id item = r.getLong();
-    int cid = realm.checkedCell(r.getLong());
+    const Id item = a.item;
+    int cid = realm.checkedCell(a.cid);
     require(r.player.myTroops.empty(), code::kTroopsOutside);
     const auto kind = r.server.db.fetchLong("select showtype from cfg_props where id = ?", {item});
     require(kind == kTeleports || kind == kDistrictTeleports);
@@ -161,10 +162,10 @@ Id wearSkin(Player& player, Id skin) {
     return look->itemid;
 }
 
-void changeSkin(Request& r) {
+void changeSkin(Request& r, const SetAvatar& a) {
     constexpr Long kWear = 1, kTakeOff = 9;
     Player& player = r.player;
-    const Long kind = r.getLong(), skin = r.getLong();
+    const Long kind = Long(a.action), skin = a.skin;
     const Id item = kind == kWear ? wearSkin(player, skin) : 0;
     if (kind == kTakeOff) player.number("skinEnd") = 0;
     const Id worn = skinOf(player);
@@ -172,12 +173,12 @@ void changeSkin(Request& r) {
          player.itemCount(item));
 }
 
-void changeBookmark(Request& r) {
+void changeBookmark(Request& r, const BookmarkOrder& a) {
     constexpr Long kAdd = 1, kDelete = 3;
     constexpr int kMostBookmarks = 150;
-    const Long operation = r.getLong(), kind = r.getLong();
-    const int cid = Realm(r.player).checkedCell(r.getLong());
-    const std::string name = r.getString(kBookmarkWidth);
+    const Long operation = Long(a.operation), kind = Long(a.kind);
+    const int cid = Realm(r.player).checkedCell(a.cid);
+    const std::string& name = a.name;
     NetTable& marks = r.player.table(kBookmarks);
     if (operation == kAdd) {
         require(marks.rowCount() < kMostBookmarks);
@@ -197,20 +198,20 @@ void changeBookmark(Request& r) {
 }  // namespace
 
 void cells(Server& server) {
-    server.on(0x00b, describeCity);
-    server.on(0x00c, describeField);
-    server.on(0x00d, [](Request& r) { answerDetail(r, readSight(r, CellType::Camp)); });
-    server.on(0x00e, describeNpc);
-    server.on(0x04f, peek);
-    server.on(0x04e, tellReinforcementRoom);
-    server.on(0x04a, mapAlliance);
-    server.on(0x05e, [](Request& r) { listStrongholds(r, false); });
-    server.on(0x060, [](Request& r) { listStrongholds(r, true); });
-    server.on(0x061, describeCore);
-    server.on(0x137, moveCity);
-    server.on(0x17c, changeSkin);
-    server.on(0x124, changeBookmark);
-    server.on(0x019, [](Request& r) { r.ok(Message().addRows(r.player.table(kBookmarks)).fields()); });
+    server.on(kCityDetail, describeCity);
+    server.on(kResourceDetail, describeField);
+    server.on(kCampDetail, [](Request& r, const CellQuery& q) { answerDetail(r, sightAt(r, q, CellType::Camp)); });
+    server.on(kMonsterDetail, describeNpc);
+    server.on(kPeek, peek);
+    server.on(kReinforceRoom, tellReinforcementRoom);
+    server.on(kAllyMap, mapAlliance);
+    server.on(kStrongholdList, [](Request& r) { listStrongholds(r, false); });
+    server.on(kMyStrongholdList, [](Request& r) { listStrongholds(r, true); });
+    server.on(kCoreDetail, describeCore);
+    server.on(kCityMove, moveCity);
+    server.on(kSetAvatar, changeSkin);
+    server.on(kBookmark, changeBookmark);
+    server.on(kBookmarkList, [](Request& r) { r.ok(Message().addRows(r.player.table(kBookmarks)).fields()); });
 }
 
 }  // namespace qelt::server

@@ -1,6 +1,7 @@
 // Purchases: the simulated top-up of test servers, what any purchase grants, the month cards, the limited packs and
 // the two top-up events. The account service grants a store purchase with the same function.
 #include "standin/server/charges.h"
+#include "protocol/personal.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/time_units.h"
@@ -85,8 +86,8 @@ void extendCard(Player& p, const MonthCard& card) {
     held.set(column, from + kCardDays * kDay);
 }
 
-void claimCard(Request& r) {
-    const Long number = r.getLong();
+void claimCard(Request& r, const MonthCardClaim& a) {
+    const Long number = a.card;
     require(number == 0 || number == 1);
     const MonthCard& card = kCards[number];
     NetTable& held = r.player.table(kCardDaysTable);
@@ -116,8 +117,8 @@ Message packPush(Player& p) {
     return push.addZeros(kReserved).addRows(packs);
 }
 
-void claimPack(Request& r) {
-    const Id pack = r.getLong();
+void claimPack(Request& r, const RestrictedBonus& a) {
+    const Id pack = a.pack;
     TableRow row = packsOf(r.player).findRow("id", pack);
     require(row && row["havechong"] > 0, kNotBought);
     require(row["haveling"] < kPackDays && row["nexttime"] <= r.server.now(), kClaimedToday);
@@ -166,8 +167,8 @@ void countTopUp(Player& p, Count cents) {
     ups.lastDay = p.server.dayStart();
 }
 
-void testCharge(Request& r) {
-    const Id charge = r.getLong();
+void testCharge(Request& r, const TestCharge& a) {
+    const Id charge = a.offer;
     require(r.server.config.cfgCharge.find(charge), kNoSuchOffer);
     r.ok();
     grantCharge(r.player, charge);
@@ -213,9 +214,9 @@ bool grantCharge(Player& p, Id charge) {
 }
 
 void charges(Server& server) {
-    server.on(0x135, testCharge);
-    server.on(0x152, claimCard);
-    server.on(0x180, claimPack);
+    server.on(kTestCharge, testCharge);
+    server.on(kClaimMonthCard, claimCard);
+    server.on(kRestrictedBonus, claimPack);
     server.watch(Sent::AfterLoad, cardPush);
     server.watch(Sent::AfterLoad, packPush);
     server.watch(Sent::AfterLoad, continuousPush);

@@ -1,4 +1,5 @@
 // The chat service: its login, the lines of every channel, and shared links. Friends and groups are in `social.cpp`.
+#include "protocol/social.h"
 #include "standin/server/alliances.h"
 #include "standin/server/features/social.h"
 #include "standin/server/mailbox.h"
@@ -8,7 +9,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kPeek = 0xE05;
 constexpr int kLinesKept = 200;
 
 constexpr SavedTable kLines{"chatLines", tables::chatLines};
@@ -113,7 +113,7 @@ bool isAbout(ConstTableRow line, const Player& reader, ChatChannel channel, Id t
 }
 
 Message linesMessage(ChatAction action, ChatChannel channel, Id target, const std::vector<ConstTableRow>& lines) {
-    Message message(replyTo(kPeek), code::kOk, action, channel, target, lines.size());
+    Message message(kPeekChat.reply(), code::kOk, action, channel, target, lines.size());
     for (const ConstTableRow& line : lines) message.addRow(line);
     return message;
 }
@@ -142,9 +142,9 @@ void say(Player& speaker, ChatChannel channel, std::string_view text) {
     say(speaker, channel, ownTarget(speaker, channel), text);
 }
 
-void peek(Request& r) {
-    const auto channel = r.get<ChatChannel>();
-    const Id target = r.getLong(), before = r.getSuperLong();
+void peek(Request& r, const PeekChat& a) {
+    const auto channel = a.channel;
+    const Id target = a.target, before = a.before.value;
     r.onRefusalAdd(ChatAction::History);
     require(canUse(r.player, channel, target));
 
@@ -175,11 +175,10 @@ constexpr const char* kAnswersOfFriends[]{
     "Sure, count me in.",
 };
 
-void sendLine(Request& r) {
-    const auto channel = r.get<ChatChannel>();
-    const Id target = r.getLong();
-    const std::string text = r.getString(kChatTextWidth);
-    r.getString(15);  // the language to translate into
+void sendLine(Request& r, const SendLine& a) {
+    const auto channel = a.channel;
+    const Id target = a.target;
+    const std::string& text = a.text;
     require(canUse(r.player, channel, target) && !text.empty());
     r.ok();
     say(r.player, channel, target, text);
@@ -245,10 +244,10 @@ void chat(Server& server) {
     });
 
     // The session has shown its key already, at the game login.
-    server.on(0xF01, [](Request& r) { r.ok(0, r.server.now()); });
+    server.on(kChatLogin, [](Request& r, const ChatLogin&) { r.ok(0, r.server.now()); });
     server.onWorldTick(answerFriends);
-    server.on(kPeek, peek);
-    server.on(0xF04, sendLine);
+    server.on(kPeekChat, peek);
+    server.on(kSendLine, sendLine);
     server.on(0xF0C, share);
 
     server.command("say world", [](Command& c) { sayByCommand(c, ChatChannel::World); });

@@ -1,5 +1,6 @@
 // The alliance Christmas tree: while its season runs, members donate candy canes, and each level that the tree
 // reaches gives every member that level's gift. A grown city finds the season under way and canes in its bag.
+#include "protocol/events.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "state/gift_list.h"
@@ -49,8 +50,8 @@ void growTree(Server& server, Id alliance) {
     }
 }
 
-void treeAction(Request& r) {
-    const Long action = r.getLong();
+void treeAction(Request& r, const XmasTreeOrder& a) {
+    const Long action = Long(a.action);
     Player& p = r.player;
     const Id alliance = p.myUnion["unionid"];
     const Seconds begin = p.myinfo["treeBegin"], end = p.myinfo["treeEnd"], now = r.server.now();
@@ -79,7 +80,7 @@ void seedSeason(Player& p) {
 }  // namespace
 
 void christmas_tree(Server& server) {
-    server.on(0x120, treeAction);
+    server.on(kXmasTree, treeAction);
     server.onSeed(City::Grown, seedSeason);
 }
 

@@ -1,6 +1,7 @@
 // The tower climb: floors of five steps, each holding by a fixed pattern a chest, a zombie troop, a captive or
 // nothing. Every action costs one stamina, which comes back one each half hour; dumplings or gold refill it. Every
 // answer, the first included, follows the tower push, against which the client reads it.
+#include "protocol/towers.h"
 #include "standin/server/features/mall.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
@@ -106,8 +107,7 @@ void advance(Player& p, TableRow c) {
 
 // The client keeps its choice for every fight while the screen lives, and the wounded leave it: the soldiers at home
 // are the most that go.
-Army readArmy(Request& r) {
-    const std::vector<Long> block = r.getLongs(kTroopBlockLength);
+Army armyOf(Request& r, const TroopBlock& block) {
     Army army;
     auto count = block.begin();
     for (const Id soldier : troopBlockOrder(r.server.config)) {
@@ -122,12 +122,11 @@ Army readArmy(Request& r) {
 
 // A blow takes from a fifth to three fifths of the troop's health; a special attack, with three times the power,
 // may take all of it.
-void fight(Request& r, TableRow c, Outcome& o) {
+void fight(Request& r, const Climb& asked, TableRow c, Outcome& o) {
     Player& p = r.player;
-    const Long attack = r.getLong();
-    r.skip(3);
-    const Id hero = r.getLong();
-    const Army army = readArmy(r);
+    const Long attack = Long(asked.attack);
+    const Id hero = asked.hid;
+    const Army army = armyOf(r, asked.troops);
     require(c["chang"] == kTroop && c["state"] == kWaiting);
     require(hero == 0 || p.heros.findRow("hid", hero), kBadArmy);
     spendStamina(p, c);
@@ -161,19 +160,15 @@ void fight(Request& r, TableRow c, Outcome& o) {
     for (const Gift& gift : o.rewards) p.give(gift);
 }
 
-void climbAction(Request& r) {
+void climbAction(Request& r, const Climb& asked) {
     Player& p = r.player;
-    const Long action = r.getLong();
+    const Long action = Long(asked.action);
     const TableRow c = climbOf(p);
     Outcome o;
     switch (action) {
-        case kInfo: r.skip(45); break;
-        case kAdvance:
-            r.skip(45);
-            advance(p, c);
-            break;
+        case kInfo: break;
+        case kAdvance: advance(p, c); break;
         case kRefill:
-            r.skip(45);
             if (p.itemCount(kDumplings) > 0) {
                 p.charge({.item = kDumplings, .itemCount = 1});
                 o.item = kDumplings;
@@ -184,7 +179,6 @@ void climbAction(Request& r) {
             break;
         case kOpenChest:
         case kRescue: {
-            r.skip(45);
             require(c["chang"] == (action == kOpenChest ? kChest : kCaptive) && c["state"] == kWaiting);
             spendStamina(p, c);
             c.set("state", kDone);
@@ -193,7 +187,7 @@ void climbAction(Request& r) {
                     action == kOpenChest ? kChestSource : kRescueSource);
             break;
         }
-        case kFight: fight(r, c, o); break;
+        case kFight: fight(r, asked, c, o); break;
         default: require(false);
     }
     pushTower(p);
@@ -207,7 +201,7 @@ void climbAction(Request& r) {
 }  // namespace
 
 void climb(Server& server) {
-    server.on(0x145, climbAction);
+    server.on(kClimbAction, climbAction);
 }
 
 }  // namespace qelt::server

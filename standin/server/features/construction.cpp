@@ -1,6 +1,7 @@
 // Building, upgrading and demolishing, and unlocking the plots to do it on.
 #include "state/rules/construction.h"
 
+#include "protocol/construction.h"
 #include "standin/server/orders.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
@@ -130,9 +131,9 @@ Id carryOut(Player& p, const Order& order) {
     throw Refusal{code::kFailed};
 }
 
-void buildingAction(Request& r) {
+void buildingAction(Request& r, const BuildingAction& a) {
     Player& p = r.player;
-    const Order order{r.get<BuildingActionCode>(), r.getLong(), r.getLong()};
+    const Order order{a.action, a.pos, a.bid};
     const Id item = carryOut(p, order);
 
     Message tail;
@@ -153,8 +154,8 @@ void finishConstruction(Player& p, ConstTableRow job) {
     built.set("level", job["param4"]).set("state", State::Idle);
 }
 
-void unlockLand(Request& r) {
-    const Long pos = r.getLong();
+void unlockLand(Request& r, const UnlockLand& a) {
+    const Long pos = a.pos;
     r.onRefusalAdd(pos);
     const PlotRow* plot = r.server.config.cfgPos.find(pos);
     require(plot && plot->lv <= r.player.level(), kPlotLocked);
@@ -165,8 +166,8 @@ void unlockLand(Request& r) {
 }  // namespace
 
 void construction(Server& server) {
-    server.on(0x103, buildingAction);
-    server.on(0x16c, unlockLand);
+    server.on(kBuildingAction, buildingAction);
+    server.on(kUnlockLand, unlockLand);
     for (const auto type : {queue::Build, queue::SecondBuild}) server.onQueueDone(type, finishConstruction);
 }
 

@@ -3,6 +3,7 @@
 // A goal's progress is what its measure has grown by since the day began, up to the target of its stage; the targets
 // of the three stages add up. Finishing all five goals earns a gold chest for the next day, whose step grows with
 // each day in a row.
+#include "protocol/personal.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -158,9 +159,9 @@ void list(Request& r) {
     p.send(std::move(reply));
 }
 
-void claim(Request& r) {
+void claim(Request& r, const DailyRewardClaim& a) {
     Player& p = r.player;
-    const Long kind = r.getLong();
+    const Long kind = a.kind;
     require(kind >= 0 && kind <= kGoals, code::kFailed);
     Message reply(replyTo(r.getCmd()), code::kOk);
     reply.add(kind);
@@ -230,10 +231,10 @@ void seedGrown(Player& p) {
 }  // namespace
 
 void daily(Server& server) {
-    server.on(0x53, list);
-    server.on(0x16b, claim);
-    server.on(0x16d, openGoldBox);
-    server.on(0x132, claimPack);
+    server.on(kDailyGoals, list);
+    server.on(kDailyReward, claim);
+    server.on(kGoldBox, openGoldBox);
+    server.on(kOnlinePack, claimPack);
     server.onSeed(City::New, renew);
     server.onSeed(City::Grown, seedGrown);
     server.onTick(renew);

@@ -1,5 +1,6 @@
 // The relations that an alliance's leader and deputies set towards other alliances: friends, neutral or enemies.
 // The alliances' ranking lists them by relation.
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/joining.h"
 #include "standin/server/server.h"
@@ -11,9 +12,9 @@ constexpr Code kNoAlliance = 26, kNoRight = 28;
 constexpr Long kDiplomat = 5;
 constexpr Long kNeutral = 0, kFriends = 3, kEnemies = 4;
 
-void setRelation(Request& r) {
-    const Id other = r.getLong();
-    const Long wanted = r.getLong();
+void setRelation(Request& r, const AllyRelation& a) {
+    const Id other = a.alliance;
+    const Long wanted = Long(a.relation);
     Player& p = r.player;
     const Id mine = p.myUnion["unionid"];
     require(mine > 0, kNoAlliance);
@@ -27,7 +28,7 @@ void setRelation(Request& r) {
 }  // namespace
 
 void diplomacy(Server& server) {
-    server.on(0x13E, setRelation);
+    server.on(kAllyRelation, setRelation);
 }
 
 }  // namespace qelt::server

@@ -1,6 +1,7 @@
 // The technologies of a district core: the holding alliance's members donate silver to them, up to level 20.
 #include <algorithm>
 
+#include "protocol/activities.h"
 #include "standin/server/world/campaign.h"
 
 namespace qelt::server {
@@ -23,10 +24,10 @@ Long effectAt(Id tech, Long level) {
     return tech == kTroopCapTech ? 1000 * level : 5 * level;
 }
 
-void techAction(Request& r) {
-    const Long kind = r.getLong();
-    const Id core = r.getLong();
-    const Id tech = r.getLong();
+void techAction(Request& r, const DistrictTech& a) {
+    const Long kind = Long(a.action);
+    const Id core = a.core;
+    const Id tech = a.technology;
     const Realm realm(r.player);
     const Sites cores = districtCores();
     const auto site = std::ranges::find(cores, core, &Site::id);
@@ -65,7 +66,7 @@ void techAction(Request& r) {
 }  // namespace
 
 void district_tech(Server& server) {
-    server.on(0x147, techAction);
+    server.on(kDistrictTech, techAction);
 }
 
 }  // namespace qelt::server

@@ -1,4 +1,5 @@
 // The allies' troops in the player's city: marches of the world map that have arrived to reinforce it.
+#include "protocol/economy.h"
 #include "standin/server/world/campaign.h"
 #include "state/tables/visitors.h"
 
@@ -33,8 +34,8 @@ void listGuests(Request& r) {
     r.player.send(Message(replyTo(r.getCmd()), code::kOk).addRows(rows));
 }
 
-void sendBack(Request& r) {
-    const Id troop = r.getLong();
+void sendBack(Request& r, const TroopById& a) {
+    const Id troop = a.troop;
     const std::vector<March> guests = guestsOf(r.player);
     const auto guest = std::find_if(guests.begin(), guests.end(), [troop](March march) { return march.id() == troop; });
     require(guest != guests.end());
@@ -45,8 +46,8 @@ void sendBack(Request& r) {
 }  // namespace
 
 void embassy(Server& server) {
-    server.on(0x01c, listGuests);
-    server.on(0x127, sendBack);
+    server.on(kReinforcements, listGuests);
+    server.on(kReinforceSendBack, sendBack);
 }
 
 }  // namespace qelt::server

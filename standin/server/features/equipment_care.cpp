@@ -2,6 +2,8 @@
 // fused into the next, an alloy ground into powder, a piece sold for silver, and crystals fed into another.
 #include "state/rules/equipment_care.h"
 
+#include "protocol/economy.h"
+#include "protocol/personal.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -19,13 +21,13 @@ std::string holeColumn(Long hole) {
 }
 
 // Answers with the hole's gem, the powers, the silver and the count of the gem that moved.
-void setGem(Request& r) {
+void setGem(Request& r, const SetGem& a) {
     Player& p = r.player;
     const Config& config = r.server.config;
-    const Long action = r.getLong();
-    const TableRow arm = p.myArms.findRow("tid", r.getLong());
-    const Long hole = r.getLong();
-    const Id gem = r.getLong();
+    const Long action = Long(a.action);
+    const TableRow arm = p.myArms.findRow("tid", a.tid);
+    const Long hole = a.hole;
+    const Id gem = a.gem;
     require(bool(arm) && (action == kInlay || action == kRemove));
     const ArmRow* kind = config.cfgArms.find(arm["aid"]);
     require(kind && hole >= 1 && hole <= std::min(kind->hole, kArmHoles));
@@ -55,9 +57,9 @@ void setGem(Request& r) {
 }
 
 // Five of the recipe's input and its fee make one of `tool`.
-void compose(Request& r) {
+void compose(Request& r, const GemCompose& a) {
     Player& p = r.player;
-    const Id made = r.getLong();
+    const Id made = a.made;
     const NetTable recipe = r.server.db.sql_fetch_rows("select * from cfg_props_make where tool = ?", {made});
     require(!recipe.empty());
     const Id input = recipe["needtool"];
@@ -69,10 +71,10 @@ void compose(Request& r) {
 }
 
 // An alloy of level L becomes 5 L² of powder.
-void decompose(Request& r) {
+void decompose(Request& r, const GemDecompose& a) {
     Player& p = r.player;
-    const Id gem = r.getLong();
-    const Count count = r.getLong();
+    const Id gem = a.gem;
+    const Count count = a.count;
     const GemRow* row = r.server.config.cfgGems.find(gem);
     require(row && count >= 1);
     p.charge({.item = gem, .itemCount = count});
@@ -81,9 +83,9 @@ void decompose(Request& r) {
     r.ok(gem, count, p.itemCount(gem), kAlloyPowder, gained, p.itemCount(kAlloyPowder));
 }
 
-void sell(Request& r) {
+void sell(Request& r, const EquipSell& a) {
     Player& p = r.player;
-    const Id tid = r.getLong();
+    const Id tid = a.tid;
     const ConstTableRow arm = p.myArms.findRow("tid", tid);
     require(bool(arm) && canSell(arm, p.heros));
     const ArmRow* kind = r.server.config.cfgArms.find(arm["aid"]);
@@ -94,13 +96,13 @@ void sell(Request& r) {
 }
 
 // The fed crystals' experience raises the target through as many levels as it reaches.
-void upgradeCrystal(Request& r) {
+void upgradeCrystal(Request& r, const CrystalUpgrade& a) {
     Player& p = r.player;
     const Config& config = r.server.config;
-    const TableRow target = p.myCrystals.findRow("cid", r.getLong());
+    const TableRow target = p.myCrystals.findRow("cid", a.cid);
     std::vector<Id> fodder;
-    for (int slot = 0; slot < kFodderSlots; ++slot) {
-        if (const Id cid = r.getLong(); cid != 0) fodder.push_back(cid);
+    for (const Id cid : a.consumed) {
+        if (cid != 0) fodder.push_back(cid);
     }
     require(bool(target) && !fodder.empty());
     const CrystalRow* kind = config.cfgCrystal.find(target["id"]);
@@ -154,13 +156,13 @@ void seedGrown(Player& p) {
 }  // namespace
 
 void equipment_care(Server& server) {
-    server.on(0x112, setGem);
-    server.on(0x11e, compose);
-    server.on(0x144, decompose);
-    server.on(0x14f, sell);
-    server.on(0x15f, upgradeCrystal);
-    server.on(0x00a, [](Request& r) { listOf(r, r.player.mytools); });
-    server.on(0x044, [](Request& r) { listOf(r, r.player.myCrystals); });
+    server.on(kSetGem, setGem);
+    server.on(kGemCompose, compose);
+    server.on(kGemDecompose, decompose);
+    server.on(kEquipSell, sell);
+    server.on(kCrystalUpgrade, upgradeCrystal);
+    server.on(kPropList, [](Request& r) { listOf(r, r.player.mytools); });
+    server.on(kCrystalList, [](Request& r) { listOf(r, r.player.myCrystals); });
     server.onSeed(City::Grown, seedGrown);
 }
 

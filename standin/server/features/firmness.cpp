@@ -1,6 +1,7 @@
 // The city firmness: it grows with the wall, and gold repairs it.
 #include "state/rules/firmness.h"
 
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -23,8 +24,8 @@ void followWall(Player& p) {
     p.myinfo.set("MaxCityFirmness", most);
 }
 
-void queryOrRepair(Request& r) {
-    const Long action = r.getLong();
+void queryOrRepair(Request& r, const CityFirmness& a) {
+    const Long action = Long(a.action);
     if (action == kRepair) {
         const Firmness damaged = Firmness::of(r.player.myinfo);
         r.player.charge({.gold = damaged.repairPrice(r.server.now())});
@@ -37,7 +38,7 @@ void queryOrRepair(Request& r) {
 }  // namespace
 
 void firmness(Server& server) {
-    server.on(0x11d, queryOrRepair);
+    server.on(kCityFirmness, queryOrRepair);
     server.onSeed(City::Grown, followWall);
     server.onTick(followWall);
     server.command("set firmness", [](Command& c) { setPoints(c.player(), c.number()); });

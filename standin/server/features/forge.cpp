@@ -2,6 +2,7 @@
 // or for gold, the piece comes out in a colour drawn from the odds of the materials' colours, each capped by the
 // best lower piece that the player holds. A cancel gives nothing back (features/haste.cpp).
 #include "state/rules/forge.h"
+#include "protocol/economy.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
@@ -11,7 +12,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kForge = 0x111;
 constexpr Code kNoPrerequisite = 487;
 
 const ForgeRecipe& recipeOf(Server& server, Long type) {
@@ -33,12 +33,10 @@ std::vector<HeldPiece> heldPieces(const Player& p) {
 }
 
 // uid, equipment type, the colour key as the client sees it, four materials, 0.
-void startForging(Request& r) {
+void startForging(Request& r, const Forge& a) {
     Player& p = r.player;
-    const Long type = r.getLong();
-    r.skip();  // the key: the server works out its own, with the cap
-    std::array<Id, kForgeSlots> materials{};
-    for (Id& material : materials) material = r.getLong();
+    const Long type = a.equipmentType;
+    const std::array<Id, kForgeSlots>& materials = a.materials;
 
     const ForgeRecipe& recipe = recipeOf(r.server, type);
     require(!p.mylists.findRow("type", queue::Forge), code::kQueueBusy);
@@ -94,7 +92,7 @@ void seedMaterials(Player& p) {
 }  // namespace
 
 void forge(Server& server) {
-    server.on(kForge, startForging);
+    server.on(kStartForge, startForging);
     server.onQueueDone(queue::Forge, forged);
     server.onSeed(City::New, seedMaterials);
 

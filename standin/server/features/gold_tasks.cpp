@@ -1,5 +1,6 @@
 // The limited-time gold tasks. Their conditions are counted off the city as it stands; a task whose conditions are all
 // met is done, and pays the quick gold when that happens within its time, the slow gold after it.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -62,9 +63,9 @@ void checkGoldTasks(Player& p) {
     }
 }
 
-void claim(Request& r) {
+void claim(Request& r, const ClaimGoldTask& a) {
     Player& p = r.player;
-    const Id id = r.getLong();
+    const Id id = a.task;
     const TableRow row = p.myGoldTasks.findRow("id", id);
     require(row && row["state"] == int(GoldState::Done), kNotDone);
     const NetTable task = taskConfig(p, id);
@@ -116,7 +117,7 @@ void tell(Player& p, const RowChange& change) {
 }  // namespace
 
 void gold_tasks(Server& server) {
-    server.on(0x165, claim);
+    server.on(kClaimGoldTask, claim);
     server.onSeed(City::New, seed);
     server.onTick(checkGoldTasks);
     server.mirror(Sent::WithLoad, {"myGoldTasks", tables::myGoldTasks}, "id", tell);

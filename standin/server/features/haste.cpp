@@ -1,4 +1,5 @@
 // What a player can do to a running job: finish, shorten, collect or cancel it, or have the alliance help.
+#include "protocol/construction.h"
 #include "standin/server/alliances.h"
 #include "standin/server/orders.h"
 #include "standin/server/queues.h"
@@ -68,10 +69,10 @@ bool act(Player& p, TableRow job, QueueActionCode action, Long param) {
     throw Refusal{code::kFailed};
 }
 
-void queueAction(Request& r) {
+void queueAction(Request& r, const QueueAction& a) {
     Player& p = r.player;
-    const auto action = r.get<QueueActionCode>();
-    const Long param = r.getLong(), type = r.getLong();
+    const auto action = a.action;
+    const Long param = a.param, type = a.type;
     NetTable before = p.mylists;
     const TableRow ended = before.findRow("type", type).set("start", 0).set("end", 0);
     require(ended && type != queue::Vip);
@@ -92,9 +93,9 @@ TableRow ownRequest(Player& p, Long type) {
     return {};
 }
 
-void askForHelp(Request& r) {
+void askForHelp(Request& r, const AskForHelp& a) {
     Player& p = r.player;
-    const Long type = r.getLong();
+    const Long type = a.type;
     const auto job = p.mylists.findRow("type", type);
     require(job && canFinishFree(type) && !ownRequest(p, type));
     require(p.myUnion["unionid"] > 0, kNoAlliance);
@@ -142,8 +143,8 @@ void followHelp(Player& p) {
 }  // namespace
 
 void haste(Server& server) {
-    server.on(0x104, queueAction);
-    server.on(0x11c, askForHelp);
+    server.on(kQueueAction, queueAction);
+    server.on(kAskForHelp, askForHelp);
     server.onTick(followHelp);
 }
 

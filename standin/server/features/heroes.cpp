@@ -1,5 +1,6 @@
 // Dressing heroes, healing them with an item and bringing the dead back.
 #include "state/rules/heroes.h"
+#include "protocol/heroes.h"
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
 #include "state/action_codes.h"
@@ -22,18 +23,18 @@ constexpr int kNameWidth = 15;
 constexpr Long kRaiseSkill = 1, kResetSkills = 9;
 constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
 
-TableRow heroOf(Request& r) {
-    const TableRow hero = r.player.heros.findRow("hid", r.getLong());
+TableRow heroOf(Player& p, Id hid) {
+    const TableRow hero = p.heros.findRow("hid", hid);
     require(bool(hero));
     return hero;
 }
 
 // A piece that doesn't fit the slot, is worn by another or needs a higher level is refused.
-void setEquipment(Request& r) {
+void setEquipment(Request& r, const SetEquip& a) {
     Player& p = r.player;
-    const TableRow hero = heroOf(r);
-    const Long slot = r.getLong();
-    const Id tid = r.getLong();
+    const TableRow hero = heroOf(p, a.hid);
+    const Long slot = a.slot;
+    const Id tid = a.tid;
     require(slot >= 1 && slot <= kWarCollegeSlots);
     const std::string column = fmt::format("arms{}", slot);
     const Id worn = hero[column];
@@ -56,11 +57,11 @@ void setEquipment(Request& r) {
 }
 
 // Buys the kit with gold when there is none.
-void addHealth(Request& r) {
+void addHealth(Request& r, const AddHeroHealth& a) {
     Player& p = r.player;
-    const TableRow hero = heroOf(r);
-    const Id item = r.getLong();
-    const Count count = r.getLong();
+    const TableRow hero = heroOf(p, a.hid);
+    const Id item = a.item;
+    const Count count = a.count;
     require(item == kHealthItem && count == 1);
     const Count held = p.itemCount(item);
     const Count price = held > 0 ? 0 : r.server.config.cfgProp[item].value;
@@ -71,9 +72,9 @@ void addHealth(Request& r) {
 }
 
 // Paid in silver. The client learns of the living hero before the answer.
-void reborn(Request& r) {
+void reborn(Request& r, const HeroRebirth& a) {
     Player& p = r.player;
-    const TableRow hero = heroOf(r);
+    const TableRow hero = heroOf(p, a.hid);
     require(hero["status"] == Long(HeroStatus::Dead));
     p.charge({.silver = rebirthCost(hero.as<int>("level"))});
     hero.set("status", HeroStatus::Idle).set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
@@ -82,11 +83,11 @@ void reborn(Request& r) {
 }
 
 // Points bought with the levels; each point of health is ten more of it. A reset costs an item, or its price.
-void setPveAttribute(Request& r) {
+void setPveAttribute(Request& r, const PveAttributeOrder& a) {
     Player& p = r.player;
-    const TableRow hero = heroOf(r);
-    const Long attribute = r.getLong();
-    const Long points = r.getLong();
+    const TableRow hero = heroOf(p, a.hid);
+    const Long attribute = Long(a.attribute);
+    const Long points = a.points;
     constexpr std::array kColumns{"PVEAct", "PVEDfc", "PVEHp"};
     const Count spent = hero["PVEAct"] + hero["PVEDfc"] + hero["PVEHp"];
     const Count healthBefore = hero["PVEHp"];
@@ -109,10 +110,10 @@ void setPveAttribute(Request& r) {
 }
 
 // One office to a hero and one hero to an office; the interior opens at headquarters level 10, the defence at 11.
-void setOffice(Request& r) {
+void setOffice(Request& r, const HeroOfficeOrder& a) {
     Player& p = r.player;
-    const TableRow hero = heroOf(r);
-    const Long office = r.getLong();
+    const TableRow hero = heroOf(p, a.hid);
+    const Long office = Long(a.office);
     require(office == 0 || office == kDefenceOffice || office == kInteriorOffice);
     if (office != 0) {
         require(p.level() >= (office == kInteriorOffice ? 10 : 11));
@@ -124,10 +125,10 @@ void setOffice(Request& r) {
 }
 
 // A new name costs the lord's rename item, or its price; an empty one leaves the name and may change the portrait.
-void renameLord(Request& r) {
+void renameLord(Request& r, const LordProfile& a) {
     Player& p = r.player;
-    const std::string name = r.getString(kNameWidth);
-    const Id face = r.getLong();
+    const std::string& name = a.name;
+    const Id face = a.face;
     const bool renames = !name.empty();
     require(renames || face > 0);
     if (renames) {
@@ -142,12 +143,12 @@ void renameLord(Request& r) {
 
 // A skill's levels cost a point each, within the hero's tree and the skill's most levels; a reset costs an item, or
 // its price.
-void skillAction(Request& r) {
+void skillAction(Request& r, const HeroSkill& a) {
     Player& p = r.player;
-    const Long action = r.getLong();
-    const TableRow hero = heroOf(r);
-    const Id skill = r.getLong();
-    const Long count = r.getLong();
+    const Long action = Long(a.action);
+    const TableRow hero = heroOf(p, a.hid);
+    const Id skill = a.skill;
+    const Long count = a.levels;
     NetTable& skills = hero.nested("skills");
     if (!skills) skills = tables::heroSkills();
     if (action == kResetSkills) {
@@ -196,13 +197,13 @@ void sendSkills(Player& p, const Message&) {
 
 void heroes(Server& server) {
     server.watch(Sent::AfterLoad, allSkills, sendSkills);
-    server.on(0x138, setEquipment);
-    server.on(0x171, addHealth);
-    server.on(0x140, reborn);
-    server.on(0x170, setPveAttribute);
-    server.on(0x15d, setOffice);
-    server.on(0x10b, renameLord);
-    server.on(0x109, skillAction);
+    server.on(kSetEquip, setEquipment);
+    server.on(kAddHeroHealth, addHealth);
+    server.on(kHeroRebirth, reborn);
+    server.on(kPveAttribute, setPveAttribute);
+    server.on(kHeroOffice, setOffice);
+    server.on(kLordProfile, renameLord);
+    server.on(kHeroSkill, skillAction);
     server.command("kill hero", [](Command& c) { nthHero(c).set("status", HeroStatus::Dead); });
     server.command("hurt hero", [](Command& c) {
         const TableRow hero = nthHero(c);

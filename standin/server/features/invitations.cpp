@@ -1,5 +1,6 @@
 // Invitation codes: three of the player's own, a neighbour's that a player below level 7 may use once, the events of
 // the players invited, paged by a cursor, and the reward tiers of `cfg_invitation` that the points reach.
+#include "protocol/events.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -77,8 +78,8 @@ void codeInfoAfterClaim(Request& r) {
     for (const Gift& gift : due) p.give(gift);
 }
 
-void inviteeEvents(Request& r) {
-    const Id cursor = r.getLong();
+void inviteeEvents(Request& r, const InviteeEventsPage& a) {
+    const Id cursor = a.cursor;
     Player& p = r.player;
     const NetTable& events = p.table(kInvitees);
     // Newest first: the cursor is the id below which the next page starts.
@@ -98,8 +99,8 @@ void inviteeEvents(Request& r) {
     r.ok(more ? page.back()["id"] : 0, rows.fields());
 }
 
-void useCode(Request& r) {
-    const std::string code = r.getString(kCodeWidth);
+void useCode(Request& r, const UseInvitation& a) {
+    const std::string& code = a.code;
     Player& p = r.player;
     const std::vector<std::string> mine = ownCodes(p);
     require(std::find(mine.begin(), mine.end(), code) == mine.end(), kOwnCode);
@@ -114,10 +115,10 @@ void useCode(Request& r) {
 
 void invitations(Server& server) {
     server.onSeed(City::Grown, inviteFriends);
-    server.on(0x054, codeInfo);
-    server.on(0x055, inviteeEvents);
-    server.on(0x174, useCode);
-    server.on(0x175, codeInfoAfterClaim);
+    server.on(kInvitationInfo, codeInfo);
+    server.on(kInviteeEvents, inviteeEvents);
+    server.on(kUseInvitation, useCode);
+    server.on(kInvitationBonus, codeInfoAfterClaim);
 }
 
 }  // namespace qelt::server

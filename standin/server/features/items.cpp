@@ -1,4 +1,5 @@
 // Buying and using items. What an item does is in its row of cfg_props.
+#include "protocol/economy.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
@@ -39,15 +40,14 @@ Count priceOf(Server& server, Id item, Count count) {
     return count * (offer ? offer["price"] : prop->value);
 }
 
-Count readCount(Request& r) {
-    const Count count = r.getLong();
+Count checkedCount(Count count) {
     require(count >= 1 && count <= kMostAtOnce);
     return count;
 }
 
-void buy(Request& r) {
-    const Id item = r.getLong();
-    const Count count = readCount(r);
+void buy(Request& r, const BuyProp& a) {
+    const Id item = a.item;
+    const Count count = checkedCount(a.count);
     r.player.charge({.gold = priceOf(r.server, item, count)});
     r.player.addItem(item, count);
     r.ok(item, count, r.player.itemCount(item), r.player.held(Resource::Gold));
@@ -70,11 +70,11 @@ void usePass(Request& r, Id item, Count count, Seconds seconds) {
     pushQueue(player, period);
 }
 
-void use(Request& r) {
-    const Id item = r.getLong();
-    const Count count = readCount(r);
-    const bool buysMissing = r.getLong() == 1;
-    const Id hero = r.atEnd() ? 0 : r.getLong();
+void use(Request& r, const UseProp& a) {
+    const Id item = a.item;
+    const Count count = checkedCount(a.count);
+    const bool buysMissing = a.source == ItemSource::Buy;
+    const Id hero = a.hero;
     Player& player = r.player;
     const NetTable does = r.server.db.sql_fetch_rows("select * from cfg_props where id = ?", {item});
     if (!does.empty() && does["showtype"] == kPassItems) return usePass(r, item, count, does["seconds"]);
@@ -97,8 +97,8 @@ void use(Request& r) {
 }  // namespace
 
 void items(Server& server) {
-    server.on(0x121, buy);
-    server.on(0x10a, use);
+    server.on(kBuyProp, buy);
+    server.on(kUseProp, use);
 }
 
 }  // namespace qelt::server

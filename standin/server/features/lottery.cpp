@@ -1,4 +1,5 @@
 // The prize wheels and the slot machine of the club. The wheels' slots are in cfg_lottery.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -94,16 +95,16 @@ void spin(Request& r, Wheel wheel, Id coin, Action action) {
     r.ok(Long(action), stop, coin, p.itemCount(coin), gold, won.item, count, p.itemCount(won.item));
 }
 
-void luckyWheel(Request& r) {
-    const auto action = Action(r.getLong());
+void luckyWheel(Request& r, const WheelSpin& asked) {
+    const auto action = Action(asked.action);
     require(action == List || action == Coin || action == Gold || action == Ten);
     if (action != List) return spin(r, Wheel::Lucky, kLuckyCoin, action);
     pushWheel(r.player);
     r.ok(Long(action), 0, r.player.itemCount(kLuckyCoin), r.player.held(Resource::Gold), 0, 0, 0);
 }
 
-void holidayWheel(Request& r) {
-    const auto action = Action(r.getLong());
+void holidayWheel(Request& r, const WheelSpin& asked) {
+    const auto action = Action(asked.action);
     require(action == List || action == Coin || action == Ten);
     if (action != List) return spin(r, Wheel::Holiday, kPumpkinCoin, action);
     pushHoliday(r.player);
@@ -112,9 +113,8 @@ void holidayWheel(Request& r) {
 
 // Crystals of random kinds, one to three of each, at most thirty in all. Luck rises with every chip staked, and
 // starts again once it is full.
-void slotMachine(Request& r) {
-    r.skip();  // the handling
-    const Count stake = r.getLong();
+void slotMachine(Request& r, const SlotMachine& a) {
+    const Count stake = a.chips;
     require(stake == 1 || stake == 10);
     Player& p = r.player;
     require(p.itemCount(kChip) >= stake, kTooFewChips);
@@ -141,9 +141,9 @@ void slotMachine(Request& r) {
 }  // namespace
 
 void lottery(Server& server) {
-    server.on(0x179, luckyWheel);
-    server.on(0x17a, holidayWheel);
-    server.on(0x15e, slotMachine);
+    server.on(kLuckyWheel, luckyWheel);
+    server.on(kHolidayWheel, holidayWheel);
+    server.on(kSlotMachine, slotMachine);
     server.onLogin([](Player& p) {
         if (holidayEnd(p.server) > 0) pushHoliday(p);
     });

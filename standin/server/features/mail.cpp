@@ -1,5 +1,6 @@
 // Mail: the inbox and the sent box, each with a personal and an alliance folder, collected mails, and the
 // counters of unread mail. Every player starts with some post from the neighbours and the system.
+#include "protocol/mail.h"
 #include "standin/server/alliances.h"
 #include "standin/server/mailbox.h"
 #include "standin/server/server.h"
@@ -72,10 +73,9 @@ void countUnread(Request& r) {
     r.ok(0, unread(0), 0, unread(kAlliance));
 }
 
-void listMails(Request& r) {
-    const Id after = r.getSuperLong();
-    r.getSuperLong();
-    const Long folder = r.getLong(), box = r.getLong();
+void listMails(Request& r, const MailList& a) {
+    const Id after = a.after.value;
+    const Long folder = Long(a.folder), box = Long(a.box);
     const auto all =
         rowsOf(r.player, [&](ConstTableRow mail) { return mail["box"] == box && folderOf(mail) == folder; });
     Message page;
@@ -96,8 +96,8 @@ TableRow findMail(Request& r, Id id) {
 }
 
 // The answer carries the flag that the mail had, so that the client can count it as newly read.
-void openMail(Request& r) {
-    const TableRow mail = findMail(r, r.getSuperLong());
+void openMail(Request& r, const MailBodyOrder& a) {
+    const TableRow mail = findMail(r, a.mail.value);
     const Long before = mail["read_flag"];
     mail.set("read_flag", before | kRead);
     Message body;
@@ -108,8 +108,7 @@ void openMail(Request& r) {
     r.ok(body.fields());
 }
 
-void listCollected(Request& r) {
-    r.skip(3);
+void listCollected(Request& r, const CollectedMail&) {
     const auto all = rowsOf(r.player, [](ConstTableRow mail) { return (mail["read_flag"] & kCollected) != 0; });
     Message page;
     for (const ConstTableRow mail : all) {
@@ -126,19 +125,13 @@ Player* playerNamed(Server& server, std::string_view name) {
     return nullptr;
 }
 
-void sendMail(Request& r) {
-    const Long mailtype = r.getLong();
-    const Letter letter{.mail_type = mailtype == kToAlliance ? kAllianceMail : 0,
-                        .title = r.getString(kTitle),
-                        .detail = r.getString(511)};
-    r.getString(kLanguage);
-    const Id answers = r.getSuperLong();
+void sendMail(Request& r, const SendMail& m) {
+    const Long mailtype = m.mailtype;
+    const Letter letter{.mail_type = mailtype == kToAlliance ? kAllianceMail : 0, .title = m.title, .detail = m.body};
+    const Id answers = m.replyTo.value;
     std::vector<Player*> to;
-    const Long count = r.getLong();
-    for (Long n = 0; n < count; ++n) {
-        const Id uid = r.getLong();
-        const std::string name = r.getString(kName);
-        Player* found = uid != 0 ? r.server.findPlayer(uid) : playerNamed(r.server, name);
+    for (const MailTo& each : m.to) {
+        Player* found = each.uid != 0 ? r.server.findPlayer(each.uid) : playerNamed(r.server, each.name.value);
         require(found != nullptr, 2);  // code 2: no such player
         to.push_back(found);
     }
@@ -153,13 +146,10 @@ void sendMail(Request& r) {
     r.ok();
 }
 
-void actOnMails(Request& r) {
-    const Long op = r.getLong();
+void actOnMails(Request& r, const MailAction& a) {
+    const Long op = Long(a.operation);
     std::vector<Id> ids;
-    for (Long n = r.getLong(); n > 0; --n) {
-        ids.push_back(r.getSuperLong());
-        r.getLong();
-    }
+    for (const MailMark& mark : a.mails) ids.push_back(mark.id.value);
     NetTable& mails = r.player.table(kMails);
     std::vector<Id> done;
     for (const Id id : ids) {
@@ -177,9 +167,9 @@ void actOnMails(Request& r) {
     r.ok(op, done.size(), list.fields());
 }
 
-void collectMail(Request& r) {
-    const Long op = r.getLong(), kind = r.getLong();
-    const TableRow mail = findMail(r, r.getSuperLong());
+void collectMail(Request& r, const ToggleCollect& a) {
+    const Long op = Long(a.action), kind = a.kind;
+    const TableRow mail = findMail(r, a.id.value);
     const Long flag = mail["read_flag"] | kRead;
     mail.set("read_flag", op == 1 ? flag | kCollected : flag & ~kCollected);
     r.ok(op, kind, SuperLong{mail["id"]});
@@ -240,13 +230,13 @@ void deliverFromSystem(Player& to, std::string title, std::string detail) {
 
 void mail(Server& server) {
     server.onSeed(City::New, seedPost);
-    server.on(0xE09, countUnread);
-    server.on(0xE0A, listMails);
-    server.on(0xE0B, openMail);
-    server.on(0xE0C, listCollected);
-    server.on(0xF08, sendMail);
-    server.on(0xF09, actOnMails);
-    server.on(0xF0A, collectMail);
+    server.on(kNewMailCount, countUnread);
+    server.on(kMailList, listMails);
+    server.on(kMailBody, openMail);
+    server.on(kCollectedMail, listCollected);
+    server.on(kSendMail, sendMail);
+    server.on(kMailAction, actOnMails);
+    server.on(kToggleCollect, collectMail);
 }
 
 }  // namespace qelt::server

@@ -1,5 +1,6 @@
 // The tower event's mall: items sold for gold, less what the player's coupons cover.
 #include "standin/server/features/mall.h"
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/rules/purchases.h"
@@ -23,8 +24,8 @@ void pushOffer(Player& p, ConstTableRow offer) {
     p.send(Message(kMallPush, p.uid(), kShowNewest).addRows(rows));
 }
 
-void buyFromMall(Request& r) {
-    const Id offer = r.getLong();
+void buyFromMall(Request& r, const MallBuy& a) {
+    const Id offer = a.offer;
     Player& p = r.player;
     NetTable& mall = p.table(kMall);
     const ConstTableRow row = mall.findRow("id", offer);
@@ -63,7 +64,7 @@ void offerInMall(Player& p, Id item, Count count, Count price, Seconds lasts) {
 }
 
 void mall(Server& server) {
-    server.on(0x14b, buyFromMall);
+    server.on(kMallBuy, buyFromMall);
     server.command("mall", mallCommand);
 }
 

@@ -1,4 +1,7 @@
 // The requests that send, recall and hurry marches, and what the watchtower sees of other players' marches.
+#include "protocol/city.h"
+#include "protocol/economy.h"
+#include "protocol/world.h"
 #include "standin/server/world/campaign.h"
 #include "standin/server/world/war_members.h"
 #include "state/config/world_rows.h"
@@ -15,8 +18,7 @@ constexpr Long kJointDefence = 12;  // a march kind, which reinforces
 constexpr Count kScoutingSilver = 1000;
 constexpr Long kWhole = 1000;
 
-void readTroopBlock(Request& r, Orders& orders) {
-    const std::vector<Long> block = r.getLongs(kTroopBlockLength);
+void takeTroops(Request& r, const TroopBlock& block, Orders& orders) {
     auto count = block.begin();
     for (const Id soldier : troopBlockOrder(r.server.config)) {
         require(*count >= 0 && *count <= r.player.soliders.findRow("soldierid", soldier)["count"], code::kBadArmy);
@@ -79,18 +81,17 @@ void answerLaunch(Request& r, March march) {
     r.ok(HeroStatus::Marching, Message().addRow(march.row).fields());
 }
 
-int readTarget(Request& r) {
+int targetOf(Request& r, Long cid) {
     const Realm realm(r.player);
-    return siteAnchor(realm.checkedCell(r.getLong()), realm.inRoom);
+    return siteAnchor(realm.checkedCell(cid), realm.inRoom);
 }
 
-void expedition(Request& r) {
-    Orders orders{.target = readTarget(r)};
-    const Long kind = r.getLong();
+void expedition(Request& r, const Expedition& e) {
+    Orders orders{.target = targetOf(r, e.cid)};
+    const Long kind = Long(e.type);
     orders.type = kind == kJointDefence ? MarchType::Reinforce : MarchType(kind);
-    r.skip();
-    r.read(orders.hero);
-    readTroopBlock(r, orders);
+    orders.hero = e.hid;
+    takeTroops(r, e.troops, orders);
     checkOrders(r.player, orders);
     checkTarget(r.player, orders);
     const March march = launch(r.player, orders);
@@ -111,11 +112,11 @@ March rallyLedBy(Player& leader) {
     return {};
 }
 
-void startRally(Request& r) {
-    Orders orders{.type = MarchType::Rally, .target = readTarget(r)};
-    const Seconds wait = r.getLong();
-    r.read(orders.hero);
-    readTroopBlock(r, orders);
+void startRally(Request& r, const StartRally& s) {
+    Orders orders{.type = MarchType::Rally, .target = targetOf(r, s.cid)};
+    const Seconds wait = s.wait;
+    orders.hero = s.hid;
+    takeTroops(r, s.troops, orders);
     require(allianceOf(&r.player) > 0 && (wait == 300 || wait == 600 || wait == 3600));
     require(!rallyLedBy(r.player), code::kQueueBusy);
     checkOrders(r.player, orders);
@@ -123,11 +124,10 @@ void startRally(Request& r) {
     answerLaunch(r, assembleRally(r.player, orders, wait));
 }
 
-void joinRally(Request& r) {
-    Player* leader = r.server.findPlayer(r.getLong());
-    r.skip();
+void joinRally(Request& r, const JoinRally& j) {
+    Player* leader = r.server.findPlayer(j.leader);
     Orders orders{.type = MarchType::Rally};
-    readTroopBlock(r, orders);
+    takeTroops(r, j.troops, orders);
     require(leader && leader != &r.player && areAllies(r.player, *leader) && rallyLedBy(*leader), code::kNoTarget);
     require(Realm(*leader).inRoom == Realm(r.player).inRoom, code::kNoTarget);
     checkOrders(r.player, orders);
@@ -138,14 +138,14 @@ void joinRally(Request& r) {
     answerLaunch(r, march);
 }
 
-March readOwnMarch(Request& r) {
-    const March march{&r.player, r.player.myTroops.findRow("id", r.getLong())};
+March ownMarch(Player& p, Id id) {
+    const March march{&p, p.myTroops.findRow("id", id)};
     require(bool(march));
     return march;
 }
 
-void recall(Request& r) {
-    const March march = readOwnMarch(r);
+void recall(Request& r, const Recall& a) {
+    const March march = ownMarch(r.player, a.troop);
     require(march.state() != MarchState::Returning);
     const Id item = march.isApproaching() ? kRecallItem : 0;
     if (item != 0) useOrBuy(r.player, item);
@@ -153,10 +153,10 @@ void recall(Request& r) {
     r.ok(r.player.held(Resource::Gold), Message().addRow(march.row).fields(), item, r.player.itemCount(item));
 }
 
-void speedUp(Request& r) {
-    const Long payment = r.getLong();
-    const March march = readOwnMarch(r);
-    const Id item = r.getLong();
+void speedUp(Request& r, const MarchSpeedup& a) {
+    const Long payment = Long(a.payment);
+    const March march = ownMarch(r.player, a.march);
+    const Id item = a.item;
     const auto cut =
         r.server.db.fetchLong("select amount from cfg_props where id = ? and showtype = ?", {item, kSpeedupItems});
     require(cut && march.isMoving());
@@ -215,8 +215,8 @@ void tellWatchtower(Player& player, const RowChange& change) {
         Message(kWatchtowerPush, player.uid(), change.now ? 0 : 1).addRow(change.now ? change.now : change.before));
 }
 
-void describeIncoming(Request& r) {
-    const Id id = r.getLong();
+void describeIncoming(Request& r, const TroopById& a) {
+    const Id id = a.troop;
     const std::vector<March> incoming = incomingTo(r.player);
     const auto found = std::ranges::find(incoming, id, &March::id);
     require(found != incoming.end(), code::kNoTarget);
@@ -242,12 +242,12 @@ void describeIncoming(Request& r) {
 }  // namespace
 
 void marches(Server& server) {
-    server.on(0x10f, expedition);
-    server.on(0x12c, startRally);
-    server.on(0x12e, joinRally);
-    server.on(0x110, recall);
-    server.on(0x12f, speedUp);
-    server.on(0x01e, describeIncoming);
+    server.on(kExpedition, expedition);
+    server.on(kStartRally, startRally);
+    server.on(kJoinRally, joinRally);
+    server.on(kRecallMarch, recall);
+    server.on(kMarchSpeedup, speedUp);
+    server.on(kWatchTowerDetail, describeIncoming);
 
     server.onWorldTick(advanceMarches);
     server.onTick([](Player& p) { advanceMarches(p.server); });

@@ -1,5 +1,7 @@
 // Joining an alliance, which takes an applicant at once unless it keeps applications waiting, and its list of help
 // requests.
+#include "protocol/alliance.h"
+#include "protocol/alliance_membership.h"
 #include "standin/server/alliances.h"
 #include "standin/server/joining.h"
 #include "standin/server/server.h"
@@ -11,9 +13,9 @@ constexpr Long kApply = 1, kWithdraw = 2;
 constexpr Code kNoSuchRequest = 41;  // as in cfg_recode
 constexpr Long kJoinedEvent = 3;
 
-void apply(Request& r) {
-    const Long action = r.getLong();
-    const Id alliance = r.getLong();
+void apply(Request& r, const AllyApply& a) {
+    const Long action = Long(a.action);
+    const Id alliance = a.alliance;
     Player& player = r.player;
     if (action == kWithdraw) {
         require(withdrawApplication(player, alliance), kNoSuchRequest);
@@ -39,8 +41,8 @@ void listHelp(Request& r) {
 }  // namespace
 
 void membership(Server& server) {
-    server.on(0x122, apply);
-    server.on(0x016, listHelp);
+    server.on(kAllyApply, apply);
+    server.on(kAllyHelpLists, listHelp);
     // join alliance ID: the player is taken in as a recruit, and told at once.
     server.command("join alliance", [](Command& c) {
         Player& player = c.player();

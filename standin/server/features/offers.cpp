@@ -1,4 +1,5 @@
 // The timed offers of the store.
+#include "protocol/personal.h"
 #include "standin/server/charges.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
@@ -31,7 +32,7 @@ void listOffers(Request& r) {
 }  // namespace
 
 void offers(Server& server) {
-    server.on(0x043, listOffers);
+    server.on(kChargeLists, listOffers);
     server.onSeed(City::Grown, [](Player& player) { addOffer(player, kCityGrowthPack, 3 * kDay); });
     server.command("offer", [](Command& command) {
         const Id offer = command.number();

@@ -1,4 +1,6 @@
 // The prison: captured heroes to punish, free or execute, and the zombie corpses that its slots study.
+#include "protocol/economy.h"
+#include "protocol/events.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 
@@ -21,7 +23,6 @@ constexpr Seconds kRest = 600, kMayRelease = 1800, kMayExecute = 4 * 3600, kEsca
 constexpr std::array<Count, 16> kCorpseSlotPrices{0,   0,   0,   0,   50,  100, 150, 200,
                                                   250, 300, 350, 400, 500, 600, 700, 800};
 
-enum class PrisonAction : Long { Whip = 1, Shock = 2, Release = 8, Execute = 9 };
 enum class CorpseAction : Long { Study = 1, StudyNow = 8, Discard = 9 };
 
 Long openPrisonSlots(Player& p) {
@@ -34,8 +35,7 @@ Long openCorpseSlots(Player& p) {
     return open > 0 ? open : kFirstCorpseSlots;
 }
 
-void listPrisoners(Request& r) {
-    r.getLong();
+void listPrisoners(Request& r, const Unused&) {
     const NetTable& held = r.player.table(kPrisoners);
     Message reply(replyTo(r.getCmd()), code::kOk, held.rowCount());
     for (const auto row : held) {
@@ -49,9 +49,9 @@ void listPrisoners(Request& r) {
     r.player.send(std::move(reply));
 }
 
-void openPrisonSlot(Request& r) {
+void openPrisonSlot(Request& r, const OpenPrisonSlot& a) {
     Player& p = r.player;
-    const Long slot = r.getLong();
+    const Long slot = a.slot;
     require(slot == openPrisonSlots(p) + 1 && slot <= kMostPrisonSlots);
     p.charge({.gold = (slot - 2) * 50});
     p.myinfo.set("GeneralPrisonCnt", slot);
@@ -59,10 +59,10 @@ void openPrisonSlot(Request& r) {
 }
 
 // Punishing rests the prisoner a while and pays in resources or speed-ups; release and execution free its slot.
-void prisonAction(Request& r) {
+void prisonAction(Request& r, const PrisonOrder& a) {
     Player& p = r.player;
-    const auto action = PrisonAction(r.getLong());
-    const Id owner = r.getLong(), hid = r.getLong();
+    const auto action = a.action;
+    const Id owner = a.owner, hid = a.hid;
     NetTable& held = p.table(kPrisoners);
     TableRow prisoner;
     for (int i = 1; i <= held.rowCount(); ++i) {
@@ -101,18 +101,18 @@ void listCorpses(Request& r) {
     r.player.send(std::move(reply));
 }
 
-void openCorpseSlot(Request& r) {
+void openCorpseSlot(Request& r, const CorpseSlot& a) {
     Player& p = r.player;
-    const Long slot = r.getLong();
+    const Long slot = a.slot;
     require(slot == openCorpseSlots(p) + 1 && slot <= kMostCorpseSlots);
     p.charge({.gold = kCorpseSlotPrices[std::size_t(slot)]});
     p.mygifts.set("ZombieCount", slot);
     r.ok(slot, p.held(Resource::Gold));
 }
 
-void corpseAction(Request& r) {
+void corpseAction(Request& r, const BuffZombieOrder& a) {
     Player& p = r.player;
-    const Long action = r.getLong(), slot = r.getLong();
+    const Long action = Long(a.action), slot = a.slot;
     NetTable& corpses = p.table(kCorpses);
     const bool regular = slot >= 1 && slot <= openCorpseSlots(p);
     require(regular || slot > kExtraSlots);
@@ -184,12 +184,12 @@ void seedGrown(Player& p) {
 }  // namespace
 
 void prison(Server& server) {
-    server.on(0x036, listPrisoners);
-    server.on(0x13b, openPrisonSlot);
-    server.on(0x10e, prisonAction);
-    server.on(0x058, listCorpses);
-    server.on(0x177, openCorpseSlot);
-    server.on(0x176, corpseAction);
+    server.on(kPrisonerList, listPrisoners);
+    server.on(kOpenPrisonSlot, openPrisonSlot);
+    server.on(kPrisonAction, prisonAction);
+    server.on(kBuffZombies, listCorpses);
+    server.on(kOpenBuffZombieSlot, openCorpseSlot);
+    server.on(kBuffZombie, corpseAction);
     server.onSeed(City::Grown, seedGrown);
     server.command("give prisoner", givePrisoner);
     server.command("give corpse", giveCorpse);

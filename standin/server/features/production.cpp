@@ -1,6 +1,7 @@
 // Resource buildings fill up until they are collected, and soldiers eat.
 #include "state/rules/production.h"
 
+#include "protocol/city.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -53,8 +54,8 @@ void followBuildings(Player& p) {
     }
 }
 
-void collect(Request& r) {
-    const Long plot = r.getLong();
+void collect(Request& r, const Collect& a) {
+    const Long plot = a.pos;
     r.onRefusalAdd(plot);
     const TableRow output = r.player.table(kOutputs).findRow("pos", plot);
     require(output);
@@ -111,7 +112,7 @@ Message describeTotals(Player& p) {
 void production(Server& server) {
     server.onTick(followBuildings);
     server.onTick(feedSoldiers);
-    server.on(0x16a, collect);
+    server.on(kCollect, collect);
 
     server.mirror(Sent::AfterLoad, kOutputs, "pos", [](Player& p, const RowChange& change) {
         if (change.now) p.send(Message(kResourceOutputPush, p.uid(), 1).addRow(change.now));

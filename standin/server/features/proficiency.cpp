@@ -1,6 +1,7 @@
 // The proficiency of the four soldier lines. Nobody dies in this server's fights, so only scripts raise it.
 #include "state/rules/proficiency.h"
 
+#include "protocol/events.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -36,8 +37,8 @@ void list(Request& r) {
     r.player.send(std::move(reply));
 }
 
-void promote(Request& r) {
-    const TableRow line = r.player.table(kLines).findRow("line", r.getLong());
+void promote(Request& r, const PromoteSoldierTech& a) {
+    const TableRow line = r.player.table(kLines).findRow("line", a.line);
     const Count need = needAt(line["level"]);
     require(line && canPromote(line["level"], line["point"], need));
     line.add("level", 1).add("point", -need);
@@ -57,8 +58,8 @@ void grow(Player& p) {
 }  // namespace
 
 void proficiency(Server& server) {
-    server.on(0x5d, list);
-    server.on(0x150, promote);
+    server.on(kSoldierTech, list);
+    server.on(kPromoteSoldierTech, promote);
     server.onSeed(City::Grown, grow);
     // set proficiency LINE LEVEL POINTS
     server.command("set proficiency", [](Command& c) {

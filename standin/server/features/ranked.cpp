@@ -1,5 +1,6 @@
 // One ranked activity's figures for the player, the week's medal ranking and three past ones. The player's points
 // follow their power, and the medal holders are lords of other kingdoms, in a fixed order.
+#include "protocol/activities.h"
 #include "standin/server/features/activity_runs.h"
 #include "standin/server/server.h"
 #include "state/time_units.h"
@@ -67,8 +68,8 @@ Week weekOf(Server& server, int back = 0) {
     return {start, start + week};
 }
 
-void rankedActivity(Request& r) {
-    const Id realId = r.getLong();
+void rankedActivity(Request& r, const RankedActivityOrder& a) {
+    const Id realId = a.realId;
     const NetTable runs = activityRuns(r.player);
     const ConstTableRow run = runs.findRow("realId", realId);
     require(run);
@@ -91,8 +92,8 @@ void rankedActivity(Request& r) {
     r.ok(m.fields());
 }
 
-void medalPage(Request& r) {
-    const Count held = r.getLong();
+void medalPage(Request& r, const MedalRankingOrder& a) {
+    const Count held = a.rowsHeld;
     const std::vector<Place> places = medalRanking(r.player);
     const Count from = std::clamp<Count>(held, 0, Count(places.size()));
     const Count to = std::min<Count>(from + kPageRows, Count(places.size()));
@@ -105,8 +106,8 @@ void medalPage(Request& r) {
 }
 
 // Past rankings count back from the last; past the third the third comes again.
-void pastMedalRanking(Request& r) {
-    const Long pos = std::clamp<Long>(r.getLong() + 1, 1, kPastRankings);
+void pastMedalRanking(Request& r, const PastMedalRankingOrder& a) {
+    const Long pos = std::clamp<Long>(a.cursor + 1, 1, kPastRankings);
     const Week week = weekOf(r.server, int(pos));
     Message m;
     m.add(pos, week.start, week.end, kPastRows);
@@ -120,9 +121,9 @@ void pastMedalRanking(Request& r) {
 }  // namespace
 
 void ranked(Server& server) {
-    server.on(0x57, rankedActivity);
-    server.on(0x59, medalPage);
-    server.on(0x5a, pastMedalRanking);
+    server.on(kRankedActivity, rankedActivity);
+    server.on(kMedalRanking, medalPage);
+    server.on(kPastMedalRanking, pastMedalRanking);
 }
 
 }  // namespace qelt::server

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "protocol/activities.h"
+#include "protocol/alliance_membership.h"
+#include "protocol/personal.h"
 #include "standin/server/alliances.h"
 #include "standin/server/joining.h"
 #include "standin/server/rankings.h"
@@ -138,17 +141,16 @@ Page pageOf(const std::vector<Ranked>& all, Long after, Keep keep) {
     return page;
 }
 
-void myRanks(Request& r) {
-    r.getLong();
+void myRanks(Request& r, const MyRanksOrder&) {
     const Id uid = r.player.uid(), alliance = r.player.myUnion["unionid"];
     r.ok(0, rankOf(rankLords(r.server, 0), uid), rankOf(rankLords(r.server, kByKills), uid),
          rankOf(rankAlliances(r.server, 0), alliance), rankOf(rankAlliances(r.server, kByKills), alliance));
 }
 
-void lordRanking(Request& r) {
-    const Long search = r.getLong(), by = r.getLong();
-    const std::string name = r.getString(kNameWidth);
-    const Long after = r.getLong();
+void lordRanking(Request& r, const RankPageOrder& a) {
+    const Long search = a.search, by = Long(a.ranking);
+    const std::string& name = a.name;
+    const Long after = a.lastRankShown;
     require(search == 0 || name.find_first_not_of(' ') != std::string::npos);
     const std::vector<Ranked> all = rankLords(r.server, by);
     const Page page = pageOf(all, after, [&](const Ranked& lord) { return search == 0 || nameHas(lord.name, name); });
@@ -164,11 +166,9 @@ void lordRanking(Request& r) {
 // The alliances by power or by kills, for the rankings and the join page, which ask for all of them (filter 9),
 // and for the diplomacy, which asks for those that the player's alliance holds in one relation. The trailing field
 // is not read.
-void allianceRanking(Request& r) {
-    r.getLong();
-    const Long by = r.getLong();
-    r.getString(kNameWidth);
-    const Long after = r.getLong(), filter = r.getLong();
+void allianceRanking(Request& r, const AllyRank& a) {
+    const Long by = Long(a.ranking);
+    const Long after = a.lastRankShown, filter = Long(a.filter);
     Player& p = r.player;
     const Id mine = p.myUnion["unionid"];
     const std::vector<Ranked> all = rankAlliances(r.server, by);
@@ -189,8 +189,8 @@ void allianceRanking(Request& r) {
 }
 
 // A room holds everyone, and its points follow power.
-void roomRanking(Request& r) {
-    const Long room = r.getLong(), kind = r.getLong(), after = r.getLong();
+void roomRanking(Request& r, const RoomRankingOrder& a) {
+    const Long room = a.room, kind = Long(a.kind), after = a.lastShown;
     require(room > 0);
     const bool players = kind == kRoomPlayers;
     const std::vector<Ranked> all = players ? rankLords(r.server, 0) : rankAlliances(r.server, 0);
@@ -244,10 +244,10 @@ bool describeOtherLord(Request& r, Id uid, std::string_view name) {
 
 void rankings(Server& server) {
     server.onNewWorld(settleOthers);
-    server.on(0x047, myRanks);
-    server.on(0x01b, lordRanking);
-    server.on(0x030, allianceRanking);
-    server.on(0x303, roomRanking);
+    server.on(kMyRanks, myRanks);
+    server.on(kRankPage, lordRanking);
+    server.on(kAllyRank, allianceRanking);
+    server.on(kRoomRanking, roomRanking);
 }
 
 }  // namespace qelt::server

@@ -1,6 +1,7 @@
 // Reports and notices: the fight and scout reports, one row for each kind of report that has a list of its own,
 // the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
 #include "native/form.h"
+#include "protocol/mail.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/fixed_lists.h"
@@ -78,10 +79,9 @@ void addRow(Message& m, ConstTableRow row) {
     }
 }
 
-void listRows(Request& r) {
-    const Long list = r.getLong(), collectedOnly = r.getLong();
-    const Id after = r.getSuperLong();
-    r.getSuperLong();
+void listRows(Request& r, const ReportList& a) {
+    const Long list = Long(a.list), collectedOnly = a.collectedOnly;
+    const Id after = a.after.value;
     const NetTable& rows = r.player.table(kRows);
     Message page;
     std::size_t count = 0;
@@ -99,10 +99,10 @@ void listRows(Request& r) {
          std::vector(counts.begin() + 4, counts.end()));
 }
 
-void actOnRows(Request& r) {
-    const Long op = r.getLong(), state = r.getLong();
+void actOnRows(Request& r, const ReportAction& a) {
+    const Long op = Long(a.operation), state = Long(a.state);
     std::vector<Id> ids;
-    for (Long n = r.getLong(); n > 0; --n) ids.push_back(r.getSuperLong());
+    for (const SuperLong id : a.ids) ids.push_back(id.value);
     NetTable& rows = r.player.table(kRows);
     std::vector<Id> done;
     for (const Id id : ids) {
@@ -125,9 +125,8 @@ void actOnRows(Request& r) {
 }
 
 // The full report. Reading it marks it read, unless it is collected, since the screen sends no mark of its own.
-void fightReport(Request& r) {
-    const Id id = r.getSuperLong();
-    r.getLong();
+void fightReport(Request& r, const FightReportOrder& a) {
+    const Id id = a.report.value;
     // A shared report may be another player's.
     Player* owner = &r.player;
     TableRow row = owner->table(kRows).findRow("id", id);
@@ -146,8 +145,8 @@ void fightReport(Request& r) {
     }
 }
 
-void scoutReport(Request& r) {
-    const Id id = r.getSuperLong();
+void scoutReport(Request& r, const ReportById& a) {
+    const Id id = a.report.value;
     const TableRow row = r.player.table(kRows).findRow("id", id);
     require(row && row["type"] == kScout, 1);
     Message body;
@@ -155,8 +154,8 @@ void scoutReport(Request& r) {
     r.ok(body.fields());
 }
 
-void claimAward(Request& r) {
-    const Id id = r.getSuperLong();
+void claimAward(Request& r, const ReportById& a) {
+    const Id id = a.report.value;
     const TableRow row = r.player.table(kRows).findRow("id", id);
     require(row && row["list"] == kNotices && row["awardTime"] == kAwaiting, 1);
     row.set("awardTime", r.server.now());
@@ -344,11 +343,11 @@ void reportLists(Server& server) {
     server.onSeed(City::New, seedRows);
     server.onLoad(speakSeeds);
     server.onLogin(broadcast);
-    server.on(0x45, listRows);
-    server.on(0x136, actOnRows);
-    server.on(0x161, claimAward);
-    server.on(0x27, fightReport);
-    server.on(0x29, scoutReport);
+    server.on(kReportList, listRows);
+    server.on(kReportAction, actOnRows);
+    server.on(kReportBonus, claimAward);
+    server.on(kFightReportBody, fightReport);
+    server.on(kScoutReportBody, scoutReport);
     server.command("report", reportByCommand);
 }
 

@@ -1,6 +1,7 @@
 // Research: studying a level in the research queue, or reaching it at once with gold, and the list of levels.
 #include "state/rules/research.h"
 
+#include "protocol/construction.h"
 #include "standin/server/orders.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
@@ -13,10 +14,10 @@ namespace {
 constexpr Code kRequirementUnmet = 21;
 constexpr Code kAtHighestLevel = 24;
 
-void study(Request& r) {
+void study(Request& r, const TecStudy& a) {
     Player& p = r.player;
-    const Long action = r.getLong();
-    const Id tec = r.getLong();
+    const Long action = Long(a.action);
+    const Id tec = a.tec;
     const Payment payment = paymentOf(action);
     const Config& config = r.server.config;
     const TecRow* topic = config.cfgTec.find(tec);
@@ -47,8 +48,8 @@ void listResearch(Request& r) {
 }  // namespace
 
 void research(Server& server) {
-    server.on(0x105, study);
-    server.on(0x007, listResearch);
+    server.on(kTecStudy, study);
+    server.on(kTecInfo, listResearch);
 }
 
 }  // namespace qelt::server

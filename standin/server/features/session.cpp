@@ -1,4 +1,6 @@
 // The small talk of a connection: the end of the login, settings, and the turn of the day.
+#include "protocol/session.h"
+#include "protocol/city.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -10,8 +12,8 @@ constexpr Seconds kKeepAliveInterval = 30;
 constexpr Long kZone = 0;
 constexpr Long kAllPushSwitches = 15;
 
-void finishLogin(Request& r) {
-    const Long action = r.getLong(), reference = r.getLong();
+void finishLogin(Request& r, const LoginFinish& a) {
+    const Long action = a.action, reference = a.reference;
     const Server& server = r.server;
     r.ok(action, reference, kKeepAliveInterval, kZone, server.now(), server.dayStart(), 0,
          server.clock.wallMillis() % 1000);
@@ -27,11 +29,11 @@ void announceNewDay(Player& p, const Message&) {
 }  // namespace
 
 void session(Server& server) {
-    server.on(0x101, finishLogin);
-    server.on(0x14d, [](Request& r) { r.player.number("language") = r.getLong(); });
-    server.on(0x149, [](Request& r) { r.player.myinfo.set("newbie", r.getLong()); });
-    server.ignore(0x02);   // the phone's push token
-    server.ignore(0x169);  // to the background and back
+    server.on(kLoginFinish, finishLogin);
+    server.on(kSetLanguage, [](Request& r, const SetLanguage& a) { r.player.number("language") = a.lang; });
+    server.on(kSaveGuideStep, [](Request& r, const GuideStepDone& a) { r.player.myinfo.set("newbie", a.step); });
+    server.ignore(kPushToken);
+    server.ignore(kClientState);
 
     server.onSeed(City::New, [](Player& p) { p.number("pushSwitches") = kAllPushSwitches; });
     server.watch(

@@ -1,5 +1,8 @@
 // What the settings send: the push switches, kept for the next login, gift codes, and the notice of a binding, which
 // earns its reward once.
+#include "protocol/events.h"
+#include "protocol/personal.h"
+#include "protocol/social.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -25,12 +28,12 @@ const std::vector<Gift> kBindingReward{{GiftKind::Item, 3111, 1}};
 
 constexpr SavedTable kUsedCodes{"usedGiftCodes", [] { return NetTable::plain({"code"}); }};
 
-void setPushSwitches(Request& r) {
-    r.player.number("pushSwitches") = r.getLong() & 15;
+void setPushSwitches(Request& r, const PushSwitches& a) {
+    r.player.number("pushSwitches") = a.mask & 15;
 }
 
-void takeGiftCode(Request& r) {
-    const std::string code = r.getString(kCodeWidth);
+void takeGiftCode(Request& r, const GiftCodeOrder& a) {
+    const std::string& code = a.code;
     r.onRefusalAdd(FixedText{code, kCodeWidth}, 0, 0);
     const GiftCode* known = nullptr;
     for (const GiftCode& each : kGiftCodes) {
@@ -44,8 +47,8 @@ void takeGiftCode(Request& r) {
     r.player.grant(known->gifts, kGiftCodeDrop);
 }
 
-void accountBound(Request& r) {
-    const Long kind = r.getLong();
+void accountBound(Request& r, const AccountBound& a) {
+    const Long kind = a.kind;
     require(kind == kMailBinding || kind == kSocialBinding);
     const char* flag = kind == kMailBinding ? "nIsEmailBinded" : "nIsFacebookBinded";
     const bool rewarded = r.player.mygifts[flag] != 0;
@@ -57,9 +60,9 @@ void accountBound(Request& r) {
 }  // namespace
 
 void settings(Server& server) {
-    server.on(0x13c, accountBound);
-    server.on(0x16f, setPushSwitches);
-    server.on(0x123, takeGiftCode);
+    server.on(kAccountBound, accountBound);
+    server.on(kPushSwitches, setPushSwitches);
+    server.on(kUseGiftCode, takeGiftCode);
 }
 
 }  // namespace qelt::server

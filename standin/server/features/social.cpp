@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "protocol/social.h"
 #include "standin/server/server.h"
 #include "state/chat_codes.h"
 
@@ -12,9 +13,6 @@ namespace {
 
 constexpr int kName = 15, kTag = 3, kSignature = 31, kMemberNames = 127;
 constexpr Seconds kAcceptAfter = 4;
-
-enum class FriendOperation { Invite = 1, CancelInvite, Accept, Refuse, Delete, Block, Unblock };
-enum class GroupOperation { Invite = 1, Remove, Leave, Dissolve };
 
 struct Profile {
     Id uid = 0;
@@ -136,8 +134,8 @@ void pushChange(Player& to, const SocialList& list, ListKind kind, const Profile
     to.send(m);
 }
 
-void answerPage(Request& r, const SocialList& list) {
-    const Long page = std::max<Long>(r.getLong(), 1);
+void answerPage(Request& r, const SocialList& list, const SocialPage& asked) {
+    const Long page = std::max<Long>(asked.page, 1);
     std::vector<Profile> rows;
     for (const auto row : r.player.table(list.table)) {
         if (auto p = profileOf(r.server, row["uid"])) rows.push_back(*p);
@@ -204,9 +202,9 @@ void operate(Server& server, Player& p, FriendOperation operation, Id uid) {
     }
 }
 
-void friendSetting(Request& r) {
-    const auto operation = r.get<FriendOperation>();
-    const std::vector<Id> uids = r.getLongs(r.getCount());
+void friendSetting(Request& r, const FriendSetting& a) {
+    const auto operation = a.operation;
+    const std::vector<Id>& uids = a.uids;
     require(operation >= FriendOperation::Invite && operation <= FriendOperation::Unblock);
     require(operation != FriendOperation::Invite || uids.size() != 1 || !isChatFriend(r.player, uids.front()), 4);
     r.ok(operation, Long(uids.size()), uids);
@@ -232,9 +230,9 @@ bool contains(const std::string& name, const std::string& part) {
     return lower(name).find(lower(part)) != std::string::npos;
 }
 
-void search(Request& r) {
-    const std::string name = r.getString(kName);
-    const Long page = std::max<Long>(r.getLong(), 1);
+void search(Request& r, const SearchFriends& a) {
+    const std::string& name = a.name;
+    const Long page = std::max<Long>(a.page, 1);
     std::vector<Profile> found;
     for (const Profile& p : everyone(r.server)) {
         if (p.uid != r.player.uid() && !name.empty() && contains(p.name, name)) found.push_back(p);
@@ -264,8 +262,8 @@ void recommend(Request& r) {
     r.player.send(m);
 }
 
-void playerInfo(Request& r) {
-    const auto p = profileOf(r.server, r.getLong());
+void playerInfo(Request& r, const ChatPlayerInfo& a) {
+    const auto p = profileOf(r.server, a.player);
     require(p.has_value());
     r.ok(p->uid, p->serverid, FixedText{p->name, kName}, p->face, p->level, p->power, FixedText{"", kSignature},
          p->unionid, p->rank, FixedText{p->tag, kTag}, FixedText{p->unionname, kName});
@@ -320,8 +318,8 @@ void tellMembers(Server& server, Id group) {
     }
 }
 
-void listGroups(Request& r) {
-    const Long page = std::max<Long>(r.getLong(), 1);
+void listGroups(Request& r, const SocialPage& a) {
+    const Long page = std::max<Long>(a.page, 1);
     std::vector<ConstTableRow> mine;
     for (const auto group : groups(r.server)) {
         if (isMember(r.server, group["id"], r.player.uid())) mine.push_back(group);
@@ -337,8 +335,8 @@ void addMember(Server& server, Id group, Id uid) {
     if (!isMember(server, group, uid)) server.world.table(kMembers).append().set("group", group).set("uid", uid);
 }
 
-void createGroup(Request& r) {
-    std::vector<Id> uids = r.getLongs(r.getCount());
+void createGroup(Request& r, const CreateGroup& a) {
+    const std::vector<Id>& uids = a.members;
     require(!uids.empty());
     const Id id = r.server.nextId("chatGroup");
     groups(r.server).append().set("id", id).set("master", r.player.uid());
@@ -352,9 +350,9 @@ void createGroup(Request& r) {
     }
 }
 
-void groupMembers(Request& r) {
-    const Id group = r.getLong();
-    const Long page = std::max<Long>(r.getLong(), 1);
+void groupMembers(Request& r, const GroupMembersPage& a) {
+    const Id group = a.group;
+    const Long page = std::max<Long>(a.page, 1);
     require(isMember(r.server, group, r.player.uid()));
     const std::vector<Id> uids = membersOfGroup(r.server, group);
     const auto from = std::min(uids.size(), std::size_t(page - 1) * kChatPageSize);
@@ -374,10 +372,10 @@ void dropMember(Server& server, Id group, Id uid) {
     }
 }
 
-void groupSetting(Request& r) {
-    const auto operation = r.get<GroupOperation>();
-    const Id group = r.getLong();
-    const std::vector<Id> uids = r.getLongs(r.getCount());
+void groupSetting(Request& r, const GroupOperationOrder& a) {
+    const auto operation = a.operation;
+    const Id group = a.group;
+    const std::vector<Id>& uids = a.uids;
     const auto row = groups(r.server).findRow("id", group);
     require(bool(row) && isMember(r.server, group, r.player.uid()), 2);
     const bool owner = row["master"] == r.player.uid();
@@ -418,8 +416,7 @@ void groupSetting(Request& r) {
     }
 }
 
-void offlineLines(Request& r) {
-    r.getLong();  // since when: the service keeps only what is unread
+void offlineLines(Request& r, const OfflineLinesSince&) {  // the service keeps only what is unread
     NetTable& waiting = r.player.table(kOffline);
     Message m(replyTo(r.getCmd()), code::kOk, Long(waiting.rowCount()));
     for (const auto lines : waiting) {
@@ -431,10 +428,9 @@ void offlineLines(Request& r) {
 }
 
 // Into a language the stand-in doesn't speak: the text comes back marked with it.
-void translate(Request& r) {
-    const std::string text = r.getString(511);
-    const std::string lang = r.getString(15);
-    const Id id = r.getLong();
+void translate(Request& r, const Translate& a) {
+    const std::string &text = a.text, &lang = a.language;
+    const Id id = a.id;
     r.ok(FixedText{text, 511}, FixedText{lang, 15}, FixedText{fmt::format("({}) {}", lang, text), 511}, id);
 }
 
@@ -490,19 +486,19 @@ void social(Server& server) {
     server.onSeed(City::New, seedFriends);  // a grown city is seeded as a new one first
     server.onTick(acceptInvitations);
 
-    server.on(0xE01, [](Request& r) { answerPage(r, kFriendList); });
-    server.on(0xE04, [](Request& r) { answerPage(r, kBlackList); });
-    server.on(0xE03, [](Request& r) { answerPage(r, kInviteList); });
-    server.on(0xF03, friendSetting);
-    server.on(0xE08, search);
-    server.on(0xE13, recommend);
-    server.on(0xE10, playerInfo);
-    server.on(0xE06, listGroups);
-    server.on(0xF05, createGroup);
-    server.on(0xE07, groupMembers);
-    server.on(0xF07, groupSetting);
-    server.on(0xE11, offlineLines);
-    server.on(0xD01, translate);
+    server.on(kFriendListPage, [](Request& r, const SocialPage& a) { answerPage(r, kFriendList, a); });
+    server.on(kBlackListPage, [](Request& r, const SocialPage& a) { answerPage(r, kBlackList, a); });
+    server.on(kInviteListPage, [](Request& r, const SocialPage& a) { answerPage(r, kInviteList, a); });
+    server.on(kFriendSetting, friendSetting);
+    server.on(kSearchFriends, search);
+    server.on(kRecommendFriends, recommend);
+    server.on(kChatPlayerInfo, playerInfo);
+    server.on(kGroupListPage, listGroups);
+    server.on(kCreateGroup, createGroup);
+    server.on(kGroupMembers, groupMembers);
+    server.on(kGroupOperation, groupSetting);
+    server.on(kOfflineLines, offlineLines);
+    server.on(kTranslate, translate);
 }
 
 }  // namespace qelt::server

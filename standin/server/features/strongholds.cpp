@@ -2,6 +2,7 @@
 // alliance that holds it, paid in alliance contribution.
 #include <algorithm>
 
+#include "protocol/activities.h"
 #include "standin/server/alliances.h"
 #include "standin/server/world/campaign.h"
 #include "standin/server/world/sights.h"
@@ -27,9 +28,9 @@ constexpr std::array<int, 4> kMineKinds{4, 2, 1, 3};  // wheat, forest, oil, scr
 constexpr SavedTable kBought{"strongholdBuys", [] { return NetTable::plain({"key", "count"}); }};
 constexpr SavedTable kCooldowns{"strongholdCooldowns", [] { return NetTable::plain({"key", "until"}); }};
 
-const Site& readStronghold(Request& r) {
+const Site& strongholdOf(Request& r, Id id) {
     const Sites sites = strongholdSites(Realm(r.player).inRoom);
-    const auto site = std::ranges::find(sites, r.getLong(), &Site::id);
+    const auto site = std::ranges::find(sites, id, &Site::id);
     require(site != sites.end(), code::kNoTarget);
     return *site;
 }
@@ -40,8 +41,8 @@ Seconds heldSince(Server& server, const Site& site) {
     return since;
 }
 
-void describe(Request& r) {
-    const Site& site = readStronghold(r);
+void describe(Request& r, const StrongholdWarDetailOrder& a) {
+    const Site& site = strongholdOf(r, a.stronghold);
     const Realm realm(r.player);
     const SiteHold hold = realm.holdAt(site.gid1()).value();
     const Count army = hold.alliance > 0 ? reinforcementsAt(realm, site.gid1()) : 0;
@@ -82,11 +83,11 @@ struct StoreHead {
     Long pos = 0;
 };
 
-StoreHead readStore(Request& r) {
+StoreHead storeOf(Request& r, const StoreOrder& order) {
     StoreHead head;
-    head.operation = r.getLong();
-    head.pos = r.getLong();
-    head.site = &readStronghold(r);
+    head.operation = Long(order.operation);
+    head.pos = order.pos;
+    head.site = &strongholdOf(r, order.stronghold);
     checkShopper(r, *head.site);
     return head;
 }
@@ -111,8 +112,8 @@ Count pay(Request& r, Long store, const Site& site, Long pos) {
     return price;
 }
 
-void itemStore(Request& r) {
-    const StoreHead head = readStore(r);
+void itemStore(Request& r, const StoreOrder& order) {
+    const StoreHead head = storeOf(r, order);
     const Site& site = *head.site;
     const TableRow cooldown = r.player.table(kCooldowns).upsert("key", keyOf(1, site, 0));
     Id item = 0;
@@ -130,8 +131,8 @@ void itemStore(Request& r) {
          rows, storeRows(r.player, 1, site).fields());
 }
 
-void mineStore(Request& r) {
-    const StoreHead head = readStore(r);
+void mineStore(Request& r, const StoreOrder& order) {
+    const StoreHead head = storeOf(r, order);
     const Site& site = *head.site;
     const TableRow cooldown = r.player.table(kCooldowns).upsert("key", keyOf(2, site, 0));
     Id field = 0;
@@ -153,9 +154,9 @@ void mineStore(Request& r) {
 }  // namespace
 
 void strongholds(Server& server) {
-    server.on(0x05f, describe);
-    server.on(0x17d, itemStore);
-    server.on(0x17e, mineStore);
+    server.on(kStrongholdWarDetail, describe);
+    server.on(kItemStore, itemStore);
+    server.on(kMineStore, mineStore);
 }
 
 }  // namespace qelt::server

@@ -1,4 +1,5 @@
 // Making an item from others, by a recipe of cfg_propsynthesis.
+#include "protocol/events.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 
@@ -8,8 +9,8 @@ namespace {
 constexpr int kFirstFestivalRecipe = 201;
 constexpr Long kFestivalDrop = 22;  // the source by which the item screen shows what an exchange gave
 
-void combine(Request& r) {
-    const SynthesisRow* recipe = r.server.config.cfgPropsynthersis.find(r.getLong());
+void combine(Request& r, const ItemExchange& a) {
+    const SynthesisRow* recipe = r.server.config.cfgPropsynthersis.find(a.recipe);
     require(recipe);
     const std::pair<Id, Count> materials[]{{recipe->Material1, recipe->Material1_num},
                                            {recipe->Material2, recipe->Material2_num},
@@ -34,7 +35,7 @@ void combine(Request& r) {
 }  // namespace
 
 void synthesis(Server& server) {
-    server.on(0x14a, combine);
+    server.on(kItemExchange, combine);
 }
 
 }  // namespace qelt::server

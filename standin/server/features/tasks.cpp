@@ -1,4 +1,5 @@
 // The four lines of main tasks. Progress is read off the city as it stands, and the task push tells the client.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -67,9 +68,9 @@ void checkTasks(Player& p) {
     }
 }
 
-void claim(Request& r) {
+void claim(Request& r, const ClaimTask& a) {
     Player& p = r.player;
-    const Long number = r.getLong();
+    const Long number = a.group;
     require(number >= int(Line::Buildings) && number <= int(Line::Others), code::kFailed);
     const auto line = Line(number);
     require(p.myTasks[columnOf(line, "State")] == 1, code::kFailed);
@@ -87,7 +88,7 @@ void claim(Request& r) {
 }  // namespace
 
 void tasks(Server& server) {
-    server.on(0x164, claim);
+    server.on(kClaimTask, claim);
     server.onSeed(City::Grown, passReachedTasks);
     server.onLoad(checkTasks);
     server.onTick(checkTasks);

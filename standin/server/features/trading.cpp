@@ -1,4 +1,5 @@
 // The trading post: six offers at a discount, each bought once, and a new draw for gold up to ten times a day.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/time_units.h"
@@ -6,7 +7,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kCmd = 0x17f;
 constexpr Long kQuery = 0, kBuy = 1, kRefresh = 9;
 constexpr Long kSold = 1;
 constexpr int kOffers = 6;
@@ -61,9 +61,9 @@ Count refreshPrice(Long left) {
     return 20 * (kRefreshesADay - left + 1);
 }
 
-void exchange(Request& r) {
+void exchange(Request& r, const Exchange& a) {
     Player& p = r.player;
-    const Long action = r.getLong(), slot = r.getLong();
+    const Long action = Long(a.action), slot = a.slot;
     Long& left = refreshesLeft(p);
     if (p.table(kOffersTable).empty()) draw(p);
     Gift bought{};
@@ -89,7 +89,7 @@ void exchange(Request& r) {
 }  // namespace
 
 void trading(Server& server) {
-    server.on(kCmd, exchange);
+    server.on(kExchange, exchange);
 }
 
 }  // namespace qelt::server

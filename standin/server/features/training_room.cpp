@@ -1,5 +1,6 @@
 // The training room: resources donated for badges, with critical rolls, and badges donated for luck and levels.
 // Each resource donation adds to a cooldown; above eight hours of it the resources are refused, and gold buys it off.
+#include "protocol/economy.h"
 #include "standin/server/server.h"
 #include "state/rules/gold_price.h"
 #include "state/time_units.h"
@@ -7,7 +8,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kCmd = 0x14e;
 constexpr Long kQuery = 0, kResource = 1, kBadges = 2, kSpeedUp = 9;
 constexpr Id kBadge = 1060;
 constexpr Seconds kCap = 8 * kHour, kPerDonation = 2 * kHour;
@@ -39,9 +39,9 @@ Long badgesOf(Player& p) {
     return kBadgesPerDonation * (roll <= 70 ? 1 : roll <= 88 ? 2 : roll <= 97 ? 3 : 5);
 }
 
-void training(Request& r) {
+void training(Request& r, const TrainingRoom& a) {
     Player& p = r.player;
-    const Long action = r.getLong(), kind = r.getLong();
+    const Long action = Long(a.action), kind = Long(a.donated);
     Long& level = p.number("trainingLevel");
     Long& luck = p.number("trainingLuck");
     Long& cooldown = p.number("trainingCd");
@@ -85,7 +85,7 @@ void training(Request& r) {
 }  // namespace
 
 void training_room(Server& server) {
-    server.on(kCmd, training);
+    server.on(kTrainingRoom, training);
 }
 
 }  // namespace qelt::server

@@ -1,6 +1,7 @@
 // Sending resources to a member of the player's alliance: the goods are taken at once and ride in a march of type 11,
 // and what arrives is the amount less the sender's tax. A grown city has an ally's carts on their way to it.
 #include "standin/server/transports.h"
+#include "protocol/alliance.h"
 #include "standin/server/alliances.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
@@ -50,10 +51,9 @@ March sendGoods(Player& sender, Id receiver, int city, const std::array<Count, 5
     return march;
 }
 
-void transport(Request& r) {
-    const Id receiver = r.getLong();
-    std::array<Count, 5> goods{};
-    for (Count& amount : goods) amount = r.getLong();
+void transport(Request& r, const Transport& t) {
+    const Id receiver = t.receiver;
+    const std::array<Count, 5>& goods = t.amounts;
     Player& p = r.player;
     require(allianceOf(&p) > 0, kNoAlliance);
     const std::optional<int> city = receiverCity(p, receiver);
@@ -111,7 +111,7 @@ void returnGoods(March march) {
 }
 
 void transports(Server& server) {
-    server.on(0x151, transport);
+    server.on(kSendTransport, transport);
     server.onSeed(City::Grown, seedIncoming);
 }
 

@@ -1,4 +1,5 @@
 // Training, healing, wall defences and siege vehicles, and dismissing any of them.
+#include "protocol/economy.h"
 #include "standin/server/orders.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
@@ -8,10 +9,6 @@
 
 namespace qelt::server {
 namespace {
-
-constexpr Cmd kTrain = 0x106;
-constexpr Cmd kBuildDefence = 0x107;
-constexpr Cmd kHeal = 0x108;
 
 namespace troop_code {
 constexpr Code kOverLimit = 121;
@@ -29,13 +26,11 @@ Forces forcesOf(const Player& p) {
     return {p.server.config, p.soliders, p.myWall, p.myTroops, p.myeffect};
 }
 
-Order readOrder(Request& r) {
-    const auto action = TroopAction(r.getLong());
-    const SoldierRow* kind = r.server.config.cfgSoldier.find(r.getLong());
-    const Count count = r.getLong();
-    require(kind && count > 0);
-    require((makerOf(*kind) == queue::Wall) == (r.getCmd() == kBuildDefence));
-    return {action, r.getCmd() == kHeal ? queue::Heal : makerOf(*kind), *kind, count};
+Order orderOf(Request& r, const TroopOrder& asked) {
+    const SoldierRow* kind = r.server.config.cfgSoldier.find(asked.soldier);
+    require(kind && asked.count > 0);
+    require((makerOf(*kind) == queue::Wall) == (r.getCmd() == kWallAction));
+    return {asked.action, r.getCmd() == kHealsAction ? queue::Heal : makerOf(*kind), *kind, asked.count};
 }
 
 void takeFromCity(Player& p, const Order& order) {
@@ -70,9 +65,9 @@ ConstTableRow make(Player& p, const Order& order) {
     return {};
 }
 
-void takeOrder(Request& r) {
+void takeOrder(Request& r, const TroopOrder& asked) {
     Player& p = r.player;
-    const Order order = readOrder(r);
+    const Order order = orderOf(r, asked);
     ConstTableRow job;
     if (order.action == TroopAction::Dismiss) {
         takeFromCity(p, order);
@@ -98,7 +93,7 @@ void takeOrder(Request& r) {
 }  // namespace
 
 void troops(Server& server) {
-    for (const Cmd request : {kTrain, kBuildDefence, kHeal}) server.on(request, takeOrder);
+    for (const auto request : {kArmysAction, kWallAction, kHealsAction}) server.on(request, takeOrder);
 }
 
 }  // namespace qelt::server

@@ -1,5 +1,6 @@
 // The timed newbie task: a deadline task from `cfg_ruins` that the server hands out and pays once its target is met.
 // The tutorial's own step saves are in session.cpp, and its position query is the free field of affairs.cpp.
+#include "protocol/events.h"
 #include "standin/server/server.h"
 #include "state/gift_list.h"
 #include "state/rules/timed_task.h"
@@ -49,7 +50,7 @@ void claimTimedTask(Request& r) {
 }  // namespace
 
 void tutorial(Server& server) {
-    server.on(0x173, claimTimedTask);
+    server.on(kNewbieBonus, claimTimedTask);
     // newbie task ID SECONDS [STEP]: the task runs until that many seconds from now.
     server.command("newbie task", [](Command& c) {
         Player& p = c.player();

@@ -2,6 +2,7 @@
 // requests of the rally screen. A rally is the marches of the world map that follow one leading march.
 #include <algorithm>
 
+#include "protocol/world.h"
 #include "standin/server/world/war_members.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -268,9 +269,9 @@ void tellSlotOpened(Server& server, const War& war, Long slot) {
     }
 }
 
-void warDetail(Request& r) {
-    const Long type = r.getLong();
-    const Id leader = r.getLong();
+void warDetail(Request& r, const WarDetailOrder& a) {
+    const Long type = Long(a.type);
+    const Id leader = a.leader;
     r.player.number("warViewed") = leader;
     keepWarList(r.player);
     const std::vector<War> wars = warsOf(r.player);
@@ -299,9 +300,9 @@ void warDetail(Request& r) {
          war->type == kDefence ? homeOf(leaderOf(*war)) : 0, fighting, Long(ordered.size() + 1), members.fields());
 }
 
-void openSlot(Request& r) {
-    const auto payment = r.getLong();
-    const Id leader = r.getLong();
+void openSlot(Request& r, const UnlockWarSite& a) {
+    const auto payment = Long(a.payment);
+    const Id leader = a.leader;
     const std::vector<War> wars = warsOf(r.player);
     const War* war = findWar(wars, leader, kRally);
     require(war && isIn(r.player, *war), code::kNoTarget);
@@ -329,8 +330,8 @@ void cancelRally(Request& r) {
     r.ok();
 }
 
-void sendMemberBack(Request& r) {
-    const Id member = r.getLong();
+void sendMemberBack(Request& r, const SendBack& a) {
+    const Id member = a.member;
     const std::vector<War> wars = warsOf(r.player);
     for (const War& war : wars) {
         const bool decides = war.type == kRally ? &leaderOf(war) == &r.player : war.defended == &r.player;
@@ -396,10 +397,10 @@ void seedRallies(Player& player) {
 
 void union_war(Server& server) {
     server.onSeed(City::Grown, seedRallies);
-    server.on(0x023, warDetail);
-    server.on(0x12d, openSlot);
-    server.on(0x166, cancelRally);
-    server.on(0x167, sendMemberBack);
+    server.on(kWarDetail, warDetail);
+    server.on(kUnlockWarSite, openSlot);
+    server.on(kCancelWar, cancelRally);
+    server.on(kSendBack, sendMemberBack);
 
     server.onWorldTick(alliesJoin);
     server.onSync(keepWarList);

@@ -1,4 +1,6 @@
 // VIP passes, which start or lengthen the extra effects and with them the second builder, and the rating event.
+#include "protocol/personal.h"
+#include "protocol/social.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
@@ -15,8 +17,8 @@ constexpr int kRatingLevel = 5;
 constexpr const char* kRatingReward = "7^0^200";
 
 // A pass that the player lacks is bought with gold.
-void activate(Request& r) {
-    const Id item = r.getLong();
+void activate(Request& r, const VipActivation& a) {
+    const Id item = a.item;
     Player& p = r.player;
     const PropRow* prop = r.server.config.cfgProp.find(item);
     require(prop && prop->showtype == kPassItems);
@@ -41,9 +43,8 @@ void announceRating(Player& p) {
                    start + 30 * kDay));
 }
 
-void rate(Request& r) {
-    r.getLong();
-    const Long stars = r.getLong();
+void rate(Request& r, const Rating& a) {
+    const Long stars = a.stars;
     require(stars == kFiveStars);
     require(r.player.number("rated") == 0, kRatedBefore);
     r.player.number("rated") = 1;
@@ -62,8 +63,8 @@ TableRow lengthenVipPeriod(Player& player, Seconds seconds) {
 }
 
 void vip(Server& server) {
-    server.on(0x139, activate);
-    server.on(0x13d, rate);
+    server.on(kVipActivation, activate);
+    server.on(kRating, rate);
     server.onLogin(announceRating);
 }
 

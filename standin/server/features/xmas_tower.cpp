@@ -1,5 +1,6 @@
 // The Christmas tower: the next stage of a difficulty is fought by the power of the soldiers sent, a win gives up to
 // three stars by how few fell and the stage's drops, and a claim gives every tier that the stars have reached.
+#include "protocol/towers.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/rules/march.h"
@@ -50,8 +51,7 @@ void answer(Request& r, Long kind, int difficulty, const Fight& fight) {
     r.ok(m.fields());
 }
 
-Army readArmy(Request& r) {
-    const std::vector<Long> block = r.getLongs(kTroopBlockLength);
+Army armyOf(Request& r, const TroopBlock& block) {
     Army army;
     auto count = block.begin();
     for (const Id soldier : troopBlockOrder(r.server.config)) {
@@ -117,19 +117,16 @@ void claim(Request& r, int difficulty) {
     r.player.grant(gifts, kClaimSource);
 }
 
-void towerAction(Request& r) {
-    const Long kind = r.getLong();
+void towerAction(Request& r, const XmasTower& asked) {
+    const Long kind = Long(asked.action);
     // The client sends the difficulty counted from 0; a value out of range is refused before it is narrowed.
-    const Long sent = r.getLong();
+    const Long sent = asked.difficulty;
     require(sent >= 0 && sent < kDifficulties);
     const int difficulty = int(sent) + 1;
     Fight result;
     if (kind == kFight) {
-        const Long stage = r.getLong();
-        const Id hero = r.getLong();
-        result = fight(r, difficulty, stage, hero, readArmy(r));
+        result = fight(r, difficulty, asked.stage, asked.hid, armyOf(r, asked.troops));
     } else {
-        r.skip(42);
         if (kind == kClaim) claim(r, difficulty);
         require(kind == kInfo || kind == kClaim);
     }
@@ -139,7 +136,7 @@ void towerAction(Request& r) {
 }  // namespace
 
 void xmas_tower(Server& server) {
-    server.on(0x11f, towerAction);
+    server.on(kXmasTower, towerAction);
 }
 
 }  // namespace qelt::server

@@ -1,5 +1,7 @@
 // The zombies around the player's city: the list, giving one up for another, and a hero's fight against one.
 // A fight is worked out here whole, turn by turn, and the client plays it back.
+#include "protocol/city.h"
+#include "protocol/heroes.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
@@ -99,8 +101,8 @@ void listZombies(Request& r) {
     r.player.send(Message(replyTo(r.getCmd()), code::kOk, r.player.number("zombies.coolDown")).addRows(shown));
 }
 
-void giveUp(Request& r) {
-    const Id id = r.getLong();
+void giveUp(Request& r, const ReplaceZombie& a) {
+    const Id id = a.zombie;
     const TableRow zombie = r.player.table(kZombies).findRow("id", id);
     require(zombie);
     require(!giveUpLockLeft(zombie["time"], r.server.now()));
@@ -204,10 +206,8 @@ std::string heroReport(ConstTableRow zombie, ConstTableRow hero, bool won, const
                        hero["level"]);
 }
 
-void fightZombie(Request& r) {
-    Long id, hid;
-    r.read(id, hid);
-    r.skip();
+void fightZombie(Request& r, const CityZombieFight& a) {
+    const Id id = a.zombie, hid = a.hid;
     Player& p = r.player;
     const Seconds now = r.server.now();
     const TableRow zombie = zombiesOf(p).findRow("id", id);
@@ -262,9 +262,9 @@ void fightZombie(Request& r) {
 }  // namespace
 
 void zombies(Server& server) {
-    server.on(0x046, listZombies);
-    server.on(0x162, giveUp);
-    server.on(0x163, fightZombie);
+    server.on(kCityZombies, listZombies);
+    server.on(kReplaceZombie, giveUp);
+    server.on(kCityZombieFight, fightZombie);
     server.command("set college", [](Command& c) {
         c.player().mybuilds.findRow("bid", building::WarCollege).set("level", c.number());
     });

@@ -1,0 +1,77 @@
+// The requests of an alliance's members: its shop, technologies, gift boxes, help, relations and transports.
+#pragma once
+
+#include <array>
+
+#include "protocol/declared.h"
+
+namespace qelt {
+
+namespace union_width {
+inline constexpr int kTag = 3;
+inline constexpr int kName = 15;  // of an alliance or a player
+inline constexpr int kNotice = 256;
+}  // namespace union_width
+
+enum class UnionRelation { Neutral = 0, Friend = 3, Enemy = 4, Any = 9 };  // `Any` only as a filter
+enum class UnionShopAction { List = 0, Buy = 1, Restock = 3 };
+enum class GiftBoxAction { Open = 1, Delete = 2 };
+
+struct UnionShopOrder {
+    UnionShopAction action{};
+    Id item = 0;
+    Count count = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.item, m.count); }
+};
+inline constexpr RequestId<UnionShopOrder> kUnionShop{0x11b};
+
+// `option` is the offer's place, 0 to 3.
+struct Donate {
+    Id technology = 0;
+    Long option = 0;
+    static auto fields(auto& m) { return std::tie(m.technology, m.option); }
+};
+inline constexpr RequestId<Donate> kUnionDonate{0x146};
+
+struct UnionTec {
+    Id technology = 0;
+    static auto fields(auto& m) { return std::tie(m.technology); }
+};
+inline constexpr RequestId<UnionTec> kUpgradeUnionTec{0x15c};
+
+struct ActivateUnionTec {
+    Id technology = 0;
+    Seconds duration = 0;
+    static auto fields(auto& m) { return std::tie(m.technology, m.duration); }
+};
+inline constexpr RequestId<ActivateUnionTec> kActivateUnionTec{0x115};
+
+inline constexpr RequestId<NoFields> kResetTecCoolDown{0x16e};
+
+struct GiftBoxOrder {
+    GiftBoxAction action{};
+    Id box = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.box); }
+};
+inline constexpr RequestId<GiftBoxOrder> kGiftBox{0x141};
+
+inline constexpr RequestId<NoFields> kGiftBoxList{0x032};
+inline constexpr RequestId<NoFields> kAllyHelpLists{0x016};
+inline constexpr RequestId<NoFields> kHelpAll{0x148};
+
+struct AllyRelation {
+    Id alliance = 0;
+    UnionRelation relation{};
+    static auto fields(auto& m) { return std::tie(m.alliance, m.relation); }
+};
+inline constexpr RequestId<AllyRelation> kAllyRelation{0x13e};
+
+// In the order of `kCityResources`: stone, wood, iron, food and silver.
+struct Transport {
+    Id receiver = 0;
+    std::array<Count, 5> amounts{};
+    static auto fields(auto& m) { return std::tie(m.receiver, m.amounts); }
+};
+inline constexpr RequestId<Transport> kSendTransport{0x151};
+
+}  // namespace qelt

@@ -1,0 +1,64 @@
+// The requests of the city itself: its name, protection, attendance, plots around it and the tutorial's step.
+#pragma once
+
+#include "protocol/declared.h"
+#include "state/action_codes.h"
+
+namespace qelt {
+
+// The rename leaves the avatar as it is.
+struct CityName {
+    Name name;
+    Id avatar = 0;
+    static auto fields(auto& m) { return std::tie(m.name, m.avatar); }
+};
+inline constexpr RequestId<CityName> kCityName{0x10c};
+
+// A player by uid, or by name where the uid is 0.
+struct UserInfo {
+    Id player = 0;
+    Name name;
+    static auto fields(auto& m) { return std::tie(m.player, m.name); }
+};
+inline constexpr RequestId<UserInfo> kUserInfo{0x00f};
+
+struct RemoveProtection {
+    Protection protection{};
+    static auto fields(auto& m) { return std::tie(m.protection); }
+};
+inline constexpr RequestId<RemoveProtection> kRemoveProtection{0x126};
+
+inline constexpr RequestId<NoFields> kAttendance{0x172};
+
+// Takes in what a plot outside the wall has produced.
+struct Collect {
+    Long pos = 0;
+    static auto fields(auto& m) { return std::tie(m.pos); }
+};
+inline constexpr RequestId<Collect> kCollect{0x16a};
+
+// Calls a march home.
+struct Recall {
+    Id troop = 0;
+    static auto fields(auto& m) { return std::tie(m.troop); }
+};
+inline constexpr RequestId<Recall> kRecallMarch{0x110};
+
+inline constexpr RequestId<NoFields> kCityZombies{0x046};
+
+struct ReplaceZombie {
+    Id zombie = 0;
+    static auto fields(auto& m) { return std::tie(m.zombie); }
+};
+inline constexpr RequestId<ReplaceZombie> kReplaceZombie{0x162};
+
+// The free field nearest the city, for the tutorial's gathering.
+inline constexpr RequestId<NoFields> kGuidePosition{0x04b};
+
+struct GuideStepDone {
+    Long step = 0;
+    static auto fields(auto& m) { return std::tie(m.step); }
+};
+inline constexpr RequestId<GuideStepDone> kSaveGuideStep{0x149};
+
+}  // namespace qelt

@@ -1,0 +1,199 @@
+// The requests of the city's economy: soldiers and defences, visitors, tasks, the bank, the trading post, the
+// training room, zombie corpses, and items, gems, crystals and the forge.
+#pragma once
+
+#include "protocol/declared.h"
+#include "state/action_codes.h"
+#include "state/enums.h"
+
+namespace qelt {
+
+enum class FirmnessAction { Query = 0, Repair = 1 };
+enum class BuffZombieAction { Study = 1, Capture = 8, Discard = 9 };
+enum class ExchangeAction { Query = 0, Buy = 1, Refresh = 9 };
+enum class TrainingRoomAction { Query = 0, DonateResource = 1, DonateBadges = 2, SpeedUp = 9 };
+enum class ItemSource { Held = 0, Buy = 1 };
+enum class GemAction { Inlay = 11, Remove = 12 };
+enum class WheelAction { List = 0, DrawWithCoin = 1, DrawWithGold = 2, TenDraws = 9 };
+
+// Soldiers and defences
+
+struct TroopOrder {
+    TroopAction action{};
+    Id soldier = 0;  // or the defence
+    Count count = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.soldier, m.count); }
+};
+inline constexpr RequestId<TroopOrder> kArmysAction{0x106};
+inline constexpr RequestId<TroopOrder> kWallAction{0x107};
+inline constexpr RequestId<TroopOrder> kHealsAction{0x108};
+
+struct CityFirmness {
+    FirmnessAction action{};
+    static auto fields(auto& m) { return std::tie(m.action); }
+};
+inline constexpr RequestId<CityFirmness> kCityFirmness{0x11d};
+
+// Visitors
+
+inline constexpr RequestId<NoFields> kReinforcements{0x01c};
+
+struct TroopById {
+    Id troop = 0;
+    static auto fields(auto& m) { return std::tie(m.troop); }
+};
+inline constexpr RequestId<TroopById> kWatchTowerDetail{0x01e};
+inline constexpr RequestId<TroopById> kReinforceSendBack{0x127};
+
+// Tasks
+
+inline constexpr RequestId<NoFields> kGoldTasks{0x049};
+
+// A line of the main tasks.
+struct ClaimTask {
+    Long group = 0;
+    static auto fields(auto& m) { return std::tie(m.group); }
+};
+inline constexpr RequestId<ClaimTask> kClaimTask{0x164};
+
+struct ClaimGoldTask {
+    Id task = 0;
+    static auto fields(auto& m) { return std::tie(m.task); }
+};
+inline constexpr RequestId<ClaimGoldTask> kClaimGoldTask{0x165};
+
+// The bank, the trading post, the training room and the corpses
+
+struct GrowthFund {
+    Long fund = 0;
+    static auto fields(auto& m) { return std::tie(m.fund); }
+};
+inline constexpr RequestId<GrowthFund> kGrowthFund{0x133};
+
+struct BankReward {
+    Id bid = building::Bank;
+    Long level = 0;
+    static auto fields(auto& m) { return std::tie(m.bid, m.level); }
+};
+inline constexpr RequestId<BankReward> kBankLevelReward{0x134};
+
+inline constexpr RequestId<NoFields> kBuffZombies{0x058};
+
+struct CorpseSlot {
+    Long slot = 0;
+    static auto fields(auto& m) { return std::tie(m.slot); }
+};
+inline constexpr RequestId<CorpseSlot> kOpenBuffZombieSlot{0x177};
+
+struct BuffZombieOrder {
+    BuffZombieAction action{};
+    Long slot = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.slot); }
+};
+inline constexpr RequestId<BuffZombieOrder> kBuffZombie{0x176};
+
+struct Exchange {
+    ExchangeAction action{};
+    Long slot = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.slot); }
+};
+inline constexpr RequestId<Exchange> kExchange{0x17f};
+
+struct TrainingRoom {
+    TrainingRoomAction action{};
+    Resource donated{};
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.action, m.donated, m.unused); }
+};
+inline constexpr RequestId<TrainingRoom> kTrainingRoom{0x14e};
+
+// Items
+
+inline constexpr RequestId<NoFields> kPropList{0x00a};
+inline constexpr RequestId<NoFields> kCrystalList{0x044};
+
+// `hero` for the items that a hero takes, such as experience.
+struct UseProp {
+    Id item = 0;
+    Count count = 0;
+    ItemSource source{};
+    Id hero = 0;
+    static auto fields(auto& m) { return std::tie(m.item, m.count, m.source, m.hero); }
+};
+inline constexpr RequestId<UseProp> kUseProp{0x10a};
+
+struct BuyProp {
+    Id item = 0;
+    Count count = 0;
+    static auto fields(auto& m) { return std::tie(m.item, m.count); }
+};
+inline constexpr RequestId<BuyProp> kBuyProp{0x121};
+
+// The server works out the colour key itself, with the cap of the player's best lower piece.
+struct Forge {
+    Long equipmentType = 0;
+    Long colourKey = 0;
+    std::array<Id, 4> materials{};
+    Long unused = 0;
+    static auto fields(auto& m) { return std::tie(m.equipmentType, m.colourKey, m.materials, m.unused); }
+};
+inline constexpr RequestId<Forge> kStartForge{0x111};
+
+struct SetGem {
+    GemAction action{};
+    Id tid = 0;
+    Long hole = 0;
+    Id gem = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.tid, m.hole, m.gem); }
+};
+inline constexpr RequestId<SetGem> kSetGem{0x112};
+
+struct GemCompose {
+    Id made = 0;
+    static auto fields(auto& m) { return std::tie(m.made); }
+};
+inline constexpr RequestId<GemCompose> kGemCompose{0x11e};
+
+// The stake, 1 or 10 chips.
+struct SlotMachine {
+    Long handling = 0;
+    Count chips = 0;
+    static auto fields(auto& m) { return std::tie(m.handling, m.chips); }
+};
+inline constexpr RequestId<SlotMachine> kSlotMachine{0x15e};
+
+// Up to six crystals fed into `cid`; 0 leaves a slot empty.
+struct CrystalUpgrade {
+    Id cid = 0;
+    std::array<Id, 6> consumed{};
+    std::array<Long, 2> unused{};
+    static auto fields(auto& m) { return std::tie(m.cid, m.consumed, m.unused); }
+};
+inline constexpr RequestId<CrystalUpgrade> kCrystalUpgrade{0x15f};
+
+struct CrystalSet {
+    Id hid = 0;
+    Long slot = 0;
+    Id cid = 0;
+    static auto fields(auto& m) { return std::tie(m.hid, m.slot, m.cid); }
+};
+inline constexpr RequestId<CrystalSet> kCrystalSet{0x160};
+
+// The prize wheels and the mall
+
+struct WheelSpin {
+    WheelAction action{};
+    Long unused = 1;
+    static auto fields(auto& m) { return std::tie(m.action, m.unused); }
+};
+inline constexpr RequestId<WheelSpin> kLuckyWheel{0x179};
+inline constexpr RequestId<WheelSpin> kHolidayWheel{0x17a};
+
+struct MallBuy {
+    Id offer = 0;
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.offer, m.unused); }
+};
+inline constexpr RequestId<MallBuy> kMallBuy{0x14b};
+
+}  // namespace qelt

@@ -1,0 +1,111 @@
+// The requests of events and rewards: prisoners, proficiency, the Christmas tree, codes, newbie tasks, lucky gold.
+#pragma once
+
+#include "protocol/declared.h"
+
+namespace qelt {
+
+enum class PrisonAction { Whip = 1, Shock = 2, Release = 8, Execute = 9 };
+enum class TreeAction { Info = 0, Donate = 1 };
+enum class AvatarAction { Query = 0, Apply = 1, UseItem = 9 };
+
+// For requests that carry one number the server never reads.
+struct Unused {
+    Long unused = 0;
+    static auto fields(auto& m) { return std::tie(m.unused); }
+};
+
+// The prison
+
+inline constexpr RequestId<Unused> kPrisonerList{0x036};
+
+struct PrisonOrder {
+    PrisonAction action{};
+    Id owner = 0;
+    Id hid = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.owner, m.hid); }
+};
+inline constexpr RequestId<PrisonOrder> kPrisonAction{0x10e};
+
+// The slot to open: one more than those open.
+struct OpenPrisonSlot {
+    Long slot = 0;
+    static auto fields(auto& m) { return std::tie(m.slot); }
+};
+inline constexpr RequestId<OpenPrisonSlot> kOpenPrisonSlot{0x13b};
+
+// Soldiers' proficiency
+
+inline constexpr RequestId<NoFields> kSoldierTech{0x05d};
+
+// Lines count from 0.
+struct PromoteSoldierTech {
+    Long line = 0;
+    static auto fields(auto& m) { return std::tie(m.line); }
+};
+inline constexpr RequestId<PromoteSoldierTech> kPromoteSoldierTech{0x150};
+
+// Seasons and rewards
+
+struct XmasTreeOrder {
+    TreeAction action{};
+    Long unused = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.unused); }
+};
+inline constexpr RequestId<XmasTreeOrder> kXmasTree{0x120};
+
+struct GiftCodeOrder {
+    Text<8> code;
+    std::array<Long, 2> unused{};
+    static auto fields(auto& m) { return std::tie(m.code, m.unused); }
+};
+inline constexpr RequestId<GiftCodeOrder> kUseGiftCode{0x123};
+
+struct ItemExchange {
+    Id recipe = 0;
+    static auto fields(auto& m) { return std::tie(m.recipe); }
+};
+inline constexpr RequestId<ItemExchange> kItemExchange{0x14a};
+
+struct SetAvatar {
+    AvatarAction action{};
+    Id skin = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.skin); }
+};
+inline constexpr RequestId<SetAvatar> kSetAvatar{0x17c};
+
+inline constexpr RequestId<NoFields> kNewbieBonus{0x173};
+
+// Invitation codes
+
+inline constexpr RequestId<NoFields> kInvitationInfo{0x054};
+inline constexpr RequestId<NoFields> kInvitationBonus{0x175};
+
+// The page below the event of that id; from the newest at 0.
+struct InviteeEventsPage {
+    Id cursor = 0;
+    static auto fields(auto& m) { return std::tie(m.cursor); }
+};
+inline constexpr RequestId<InviteeEventsPage> kInviteeEvents{0x055};
+
+struct UseInvitation {
+    Text<6> code;
+    static auto fields(auto& m) { return std::tie(m.code); }
+};
+inline constexpr RequestId<UseInvitation> kUseInvitation{0x174};
+
+// Lucky gold
+
+struct LuckyGoldGrabOrder {
+    Long index = 0;
+    static auto fields(auto& m) { return std::tie(m.index); }
+};
+inline constexpr RequestId<LuckyGoldGrabOrder> kLuckyGoldGrab{0x17b};
+
+struct LuckyGoldDetailOrder {
+    Id packet = 0;
+    static auto fields(auto& m) { return std::tie(m.packet); }
+};
+inline constexpr RequestId<LuckyGoldDetailOrder> kLuckyGoldDetail{0x05b};
+
+}  // namespace qelt

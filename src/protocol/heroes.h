@@ -1,0 +1,76 @@
+// The requests about heroes and the lord: skills, equipment, offices, the zombie field's points and health.
+#pragma once
+
+#include "protocol/declared.h"
+
+namespace qelt {
+
+enum class SkillAction { Raise = 1, Reset = 9 };
+enum class PveAttribute { Reset = 0, Attack = 1, Defence = 2, Health = 3 };
+enum class HeroOffice { None = 0, Defence = 2, Interior = 4 };
+
+// A reset names no skill and no levels.
+struct HeroSkill {
+    SkillAction action{};
+    Id hid = 0;
+    Id skill = 0;
+    Long levels = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.hid, m.skill, m.levels); }
+};
+inline constexpr RequestId<HeroSkill> kHeroSkill{0x109};
+
+// A blank name keeps the name, a face of 0 the face.
+struct LordProfile {
+    Name name;
+    Id face = 0;
+    static auto fields(auto& m) { return std::tie(m.name, m.face); }
+};
+inline constexpr RequestId<LordProfile> kLordProfile{0x10b};
+
+// A `tid` of 0 takes off what the slot wears.
+struct SetEquip {
+    Id hid = 0;
+    Long slot = 0;
+    Id tid = 0;
+    static auto fields(auto& m) { return std::tie(m.hid, m.slot, m.tid); }
+};
+inline constexpr RequestId<SetEquip> kSetEquip{0x138};
+
+struct HeroRebirth {
+    Id hid = 0;
+    static auto fields(auto& m) { return std::tie(m.hid); }
+};
+inline constexpr RequestId<HeroRebirth> kHeroRebirth{0x140};
+
+struct HeroOfficeOrder {
+    Id hid = 0;
+    HeroOffice office{};
+    static auto fields(auto& m) { return std::tie(m.hid, m.office); }
+};
+inline constexpr RequestId<HeroOfficeOrder> kHeroOffice{0x15d};
+
+struct CityZombieFight {
+    Id zombie = 0;
+    Id hid = 0;
+    Long unused = 0;
+    static auto fields(auto& m) { return std::tie(m.zombie, m.hid, m.unused); }
+};
+inline constexpr RequestId<CityZombieFight> kCityZombieFight{0x163};
+
+struct PveAttributeOrder {
+    Id hid = 0;
+    PveAttribute attribute{};
+    Long points = 0;
+    static auto fields(auto& m) { return std::tie(m.hid, m.attribute, m.points); }
+};
+inline constexpr RequestId<PveAttributeOrder> kPveAttribute{0x170};
+
+struct AddHeroHealth {
+    Id hid = 0;
+    Id item = 0;
+    Count count = 0;
+    static auto fields(auto& m) { return std::tie(m.hid, m.item, m.count); }
+};
+inline constexpr RequestId<AddHeroHealth> kAddHeroHealth{0x171};
+
+}  // namespace qelt

@@ -1,0 +1,108 @@
+// The requests of the player's own affairs: rankings, offers and purchases, daily goals, the alchemist, settings.
+#pragma once
+
+#include "protocol/declared.h"
+
+namespace qelt {
+
+enum class Ranking { Power = 0, Kills = 1 };
+
+// Rankings
+
+// A search names the lords whose names hold `name`; a page starts after the rank `lastRankShown`.
+struct RankPageOrder {
+    bool search = false;
+    Ranking ranking{};
+    Name name;
+    Long lastRankShown = 0;
+    static auto fields(auto& m) { return std::tie(m.search, m.ranking, m.name, m.lastRankShown); }
+};
+inline constexpr RequestId<RankPageOrder> kRankPage{0x01b};
+
+struct MyRanksOrder {
+    Long unused = 0;
+    static auto fields(auto& m) { return std::tie(m.unused); }
+};
+inline constexpr RequestId<MyRanksOrder> kMyRanks{0x047};
+
+// Offers
+
+inline constexpr RequestId<NoFields> kChargeLists{0x043};
+
+// The purchase of an offer, which only a test server grants.
+struct TestCharge {
+    Id offer = 0;
+    static auto fields(auto& m) { return std::tie(m.offer); }
+};
+inline constexpr RequestId<TestCharge> kTestCharge{0x135};
+
+struct VipActivation {
+    Id item = 0;
+    static auto fields(auto& m) { return std::tie(m.item); }
+};
+inline constexpr RequestId<VipActivation> kVipActivation{0x139};
+
+// 0 or 1.
+struct MonthCardClaim {
+    Long card = 0;
+    static auto fields(auto& m) { return std::tie(m.card); }
+};
+inline constexpr RequestId<MonthCardClaim> kClaimMonthCard{0x152};
+
+// A day's share of a limited pack.
+struct RestrictedBonus {
+    Id pack = 0;
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.pack, m.unused); }
+};
+inline constexpr RequestId<RestrictedBonus> kRestrictedBonus{0x180};
+
+// Daily
+
+inline constexpr RequestId<NoFields> kDailyGoals{0x053};
+inline constexpr RequestId<NoFields> kOnlinePack{0x132};
+inline constexpr RequestId<NoFields> kGoldBox{0x16d};
+
+// 0 for the chest, else a goal.
+struct DailyRewardClaim {
+    Long kind = 0;
+    static auto fields(auto& m) { return std::tie(m.kind); }
+};
+inline constexpr RequestId<DailyRewardClaim> kDailyReward{0x16b};
+
+// The alchemist and the blacksmith
+
+// `gift` and `count` only for a gift of favour.
+struct AlchemistOrder {
+    Long action = 0;
+    Long parameter = 0;
+    Id gift = 0;
+    Count count = 0;
+    std::array<Long, 5> unused{};
+    static auto fields(auto& m) { return std::tie(m.action, m.parameter, m.gift, m.count, m.unused); }
+};
+inline constexpr RequestId<AlchemistOrder> kAlchemistAction{0x143};
+
+struct GemDecompose {
+    Id gem = 0;
+    Count count = 1;
+    static auto fields(auto& m) { return std::tie(m.gem, m.count); }
+};
+inline constexpr RequestId<GemDecompose> kGemDecompose{0x144};
+
+struct EquipSell {
+    Id tid = 0;
+    static auto fields(auto& m) { return std::tie(m.tid); }
+};
+inline constexpr RequestId<EquipSell> kEquipSell{0x14f};
+
+// Settings
+
+// Which pushes the phone may show, one bit each.
+struct PushSwitches {
+    Long mask = 0;
+    static auto fields(auto& m) { return std::tie(m.mask); }
+};
+inline constexpr RequestId<PushSwitches> kPushSwitches{0x16f};
+
+}  // namespace qelt

@@ -1,0 +1,160 @@
+// The requests of the chat service and the player's social circle: lines, friends, groups, translations.
+#pragma once
+
+#include "protocol/declared.h"
+#include "state/chat_codes.h"
+
+namespace qelt {
+
+enum class FriendOperation { Invite = 1, CancelInvite, Accept, Refuse, Delete, Block, Unblock };
+enum class GroupOperation { Invite = 1, Remove, Leave, Dissolve };
+
+using ChatText = Text<kChatTextWidth>;
+using Language = Text<15>;
+
+// The chat service's login, with the card that others see of the player.
+struct ChatLogin {
+    Name name;
+    Long face = 0;
+    Long level = 0;
+    Count power = 0;
+    Text<31> signature;
+    Id unionid = 0;
+    Name unionname;
+    Text<3> unionflag;
+    Long unionofficial = 0;
+    Long totem = 0;
+    Text<32> gameKey;
+    Seconds overTime = 0;
+    Long serverid = 0;
+    Long lang = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.name, m.face, m.level, m.power, m.signature, m.unionid, m.unionname, m.unionflag,
+                        m.unionofficial, m.totem, m.gameKey, m.overTime, m.serverid, m.lang);
+    }
+};
+inline constexpr RequestId<ChatLogin> kChatLogin{0xf01};
+
+// The lines of a channel before `before`; from the newest at 0.
+struct PeekChat {
+    ChatChannel channel{};
+    Id target = 0;
+    SuperLong before{};
+    static auto fields(auto& m) { return std::tie(m.channel, m.target, m.before); }
+};
+inline constexpr RequestId<PeekChat> kPeekChat{0xe05};
+
+// `language` is the one to translate into.
+struct SendLine {
+    ChatChannel channel{};
+    Id target = 0;
+    ChatText text;
+    Language language;
+    static auto fields(auto& m) { return std::tie(m.channel, m.target, m.text, m.language); }
+};
+inline constexpr RequestId<SendLine> kSendLine{0xf04};
+
+struct Translate {
+    Text<511> text;
+    Language language;
+    Id id = 0;
+    std::array<Long, 3> unused{};
+    static auto fields(auto& m) { return std::tie(m.text, m.language, m.id, m.unused); }
+};
+inline constexpr RequestId<Translate> kTranslate{0xd01};
+
+// Since when the lines came; the service keeps only those unread.
+struct OfflineLinesSince {
+    Seconds since = 0;
+    static auto fields(auto& m) { return std::tie(m.since); }
+};
+inline constexpr RequestId<OfflineLinesSince> kOfflineLines{0xe11};
+
+// Friends
+
+struct SocialPage {
+    Long page = 0;  // from 1
+    static auto fields(auto& m) { return std::tie(m.page); }
+};
+inline constexpr RequestId<SocialPage> kFriendListPage{0xe01};
+inline constexpr RequestId<SocialPage> kInviteListPage{0xe03};
+inline constexpr RequestId<SocialPage> kBlackListPage{0xe04};
+inline constexpr RequestId<SocialPage> kGroupListPage{0xe06};
+
+struct SearchFriends {
+    Name name;
+    Long page = 0;
+    static auto fields(auto& m) { return std::tie(m.name, m.page); }
+};
+inline constexpr RequestId<SearchFriends> kSearchFriends{0xe08};
+
+inline constexpr RequestId<NoFields> kRecommendFriends{0xe13};
+
+struct ChatPlayerInfo {
+    Id player = 0;
+    Long serverId = 0;
+    static auto fields(auto& m) { return std::tie(m.player, m.serverId); }
+};
+inline constexpr RequestId<ChatPlayerInfo> kChatPlayerInfo{0xe10};
+
+struct FriendSetting {
+    FriendOperation operation{};
+    std::vector<Id> uids;
+    static auto fields(auto& m) { return std::tie(m.operation, m.uids); }
+};
+inline constexpr RequestId<FriendSetting> kFriendSetting{0xf03};
+
+// Groups
+
+struct CreateGroup {
+    std::vector<Id> members;
+    static auto fields(auto& m) { return std::tie(m.members); }
+};
+inline constexpr RequestId<CreateGroup> kCreateGroup{0xf05};
+
+struct GroupMembersPage {
+    Id group = 0;
+    Long page = 0;
+    static auto fields(auto& m) { return std::tie(m.group, m.page); }
+};
+inline constexpr RequestId<GroupMembersPage> kGroupMembers{0xe07};
+
+struct GroupOperationOrder {
+    GroupOperation operation{};
+    Id group = 0;
+    std::vector<Id> uids;
+    static auto fields(auto& m) { return std::tie(m.operation, m.group, m.uids); }
+};
+inline constexpr RequestId<GroupOperationOrder> kGroupOperation{0xf07};
+
+struct GroupSettingOrder {
+    Id group = 0;
+    Name newName;
+    Long setting = 0;
+    static auto fields(auto& m) { return std::tie(m.group, m.newName, m.setting); }
+};
+inline constexpr RequestId<GroupSettingOrder> kGroupSetting{0xf06};
+
+// The game server's side of the circle
+
+// Invites the player of that name into the alliance.
+struct InviteToAlliance {
+    Name player;
+    static auto fields(auto& m) { return std::tie(m.player); }
+};
+inline constexpr RequestId<InviteToAlliance> kInviteToAlliance{0x116};
+
+struct AccountBound {
+    Long kind = 0;
+    static auto fields(auto& m) { return std::tie(m.kind); }
+};
+inline constexpr RequestId<AccountBound> kAccountBound{0x13c};
+
+struct Rating {
+    Long unused = 1;
+    Long stars = 0;
+    static auto fields(auto& m) { return std::tie(m.unused, m.stars); }
+};
+inline constexpr RequestId<Rating> kRating{0x13d};
+
+}  // namespace qelt

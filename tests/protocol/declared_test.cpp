@@ -1,0 +1,94 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/diagnostics.h"
+#include "native/wire.h"
+#include "protocol/construction.h"
+#include "protocol/declared.h"
+
+namespace qelt {
+namespace {
+
+enum class Colour { Red = 1, Blue = 7 };
+
+struct Slot {
+    Id item = 0;
+    Count count = 0;
+    static auto fields(auto& m) { return std::tie(m.item, m.count); }
+    friend bool operator==(const Slot&, const Slot&) = default;
+};
+
+// One of every kind that a declaration may hold.
+struct Everything {
+    Colour colour{};
+    int small = 0;
+    Text<6> name;
+    SuperLong mail{};
+    Slot first;
+    std::array<Count, 3> amounts{};
+    std::vector<Slot> slots;
+    std::vector<Id> ids;
+    static auto fields(auto& m) {
+        return std::tie(m.colour, m.small, m.name, m.mail, m.first, m.amounts, m.slots, m.ids);
+    }
+    friend bool operator==(const Everything&, const Everything&) = default;
+};
+inline constexpr RequestId<Everything> kEverything{0x321};
+
+// Through the wire and back, as the stand-in gets it: the uid first, then the fields.
+Message overTheWire(const Message& sent) {
+    FrameReader reader;
+    reader.feed(encodeFrame(sent));
+    Message received = *reader.next();
+    received.getLong();
+    return received;
+}
+
+TEST(Declared, WritesEachKindAsTheHandWrittenMessageDidAndReadsItBack) {
+    const Everything sent{.colour = Colour::Blue,
+                          .small = -3,
+                          .name = "狼群ab",  // cut at a whole character
+                          .mail = {Long(1) << 60},
+                          .first = {501, 2},
+                          .amounts = {10, 20, 30},
+                          .slots = {{7, 1}, {8, 5}},
+                          .ids = {}};
+    const Message encoded = encode(kEverything, 42, sent);
+    EXPECT_EQ(encoded, Message(0x321, 42, 7, -3, FixedText{"狼群ab", 6}, SuperLong{Long(1) << 60}, 501, 2, 10, 20, 30,
+                               2, 7, 1, 8, 5, 0));
+
+    Message received = overTheWire(encoded);
+    Everything expected = sent;
+    expected.name = "狼群";
+    EXPECT_EQ(decode<Everything>(received), expected);
+    EXPECT_TRUE(received.atEnd());
+}
+
+TEST(Declared, RefusesWhatDisagreesWithTheDeclaration) {
+    const std::map<std::string, Message> faults{
+        {"ends early", Message(0x321, 42, 7, -3)},
+        {"text of another width", Message(0x321, 42, 7, -3, FixedText{"a", 15})},
+        {"long where a text is", Message(0x321, 42, 7, -3, 5)},
+        {"enum out of range", Message(0x321, 42, Long(1) << 40)},
+        {"count past the end", Message(0x321, 42, 7, -3, FixedText{"a", 6}, SuperLong{1}, 1, 2, 3, 4, 5, 9, 1)},
+    };
+    for (const auto& [name, message] : faults) {
+        Message received = overTheWire(message);
+        EXPECT_THROW(decode<Everything>(received), Error) << name;
+    }
+}
+
+TEST(Declared, RequestsKeepTheirBytes) {
+    const std::map<std::string, std::pair<Message, Message>> requests{
+        {"building action",
+         {encode(kBuildingAction, 9, {BuildingActionCode::Upgrade, 12, 1001}), Message(0x103, 9, 21, 12, 1001)}},
+        {"queue action",
+         {encode(kQueueAction, 9, {QueueActionCode::UseItem, 20101, queue::Research}), Message(0x104, 9, 1, 20101, 2)}},
+        {"no fields", {encode(kTecInfo, 9, {}), Message(0x007, 9)}},
+    };
+    for (const auto& [name, pair] : requests) {
+        EXPECT_EQ(pair.first, pair.second) << name;
+    }
+}
+
+}  // namespace
+}  // namespace qelt
