@@ -48,7 +48,9 @@ std::string cellText(Id cell) {
     return fmt::format("(X:{} Y:{})", xy.x, xy.y);
 }
 
+// The word alone when there is no name to follow it: a target without one must not read "Target:".
 std::string namedWithTag(const std::string& name, const std::string& tag) {
+    if (name.empty()) return "";
     return tag.empty() ? ": " + name : ": [" + tag + "] " + name;
 }
 
@@ -62,6 +64,8 @@ const char* stateText(WarStatus status) {
 }
 
 // Hides the cancel or send-back button, so that the state's bar takes the room.
+constexpr float kCompactSlotHeight = 170;
+
 void setProgressSize(Widget& slot) {
     slot.show("panel/cancelbtn", false);
 }
@@ -151,6 +155,13 @@ void warhouseinfo::initWarInfo() {
     const Long slots = _type == WarType::Rally ? openSites + (openSites < kMostSlots ? 1 : 0) : Long(war.data.size());
     opennums = openSites - kFreeSlots - bonus;
 
+    if (attackedName.empty()) {  // opened without a name: the alliance's war list knows the other side
+        const bool defence = _type != WarType::Rally;
+        if (const auto row = dd.myUnionBattle.findRow("attackUid", _leader)) {
+            attackedName = row.text(defence ? "attackUname" : "attackedUname");
+            attackedUnionFlag = row.text(defence ? "attackUnionFlag" : "attackedUnionFlag");
+        }
+    }
     setText("contain2/info/chu_power", langString("Power:") + getFormatMoney(war.fighting));
     if (_type == WarType::Rally) {
         if (war.status == WarStatus::Garrison) {
@@ -182,6 +193,7 @@ void warhouseinfo::initWarInfo() {
 Widget& warhouseinfo::appendSlot(int number) {
     Widget& slot = child<Widget>("contain2/listcontain").addClone(child<Widget>("item"));
     slot.setTag(number);
+    if (number >= 2) slot.setHeight(kCompactSlotHeight);  // the first keeps the room of its reinforcement line
     return slot;
 }
 
