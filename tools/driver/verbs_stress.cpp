@@ -86,7 +86,13 @@ void expectAnswersTap(Journey& journey) {
             if (const auto close = rig.look().named({"close", "btnClose"}); covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
         }
-        if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());
+        if (covered()) {
+            std::vector<std::string> open;
+            for (const ScreenName key : pop.keys()) {
+                if (pop.isShowing(key)) open.emplace_back(key.name);
+            }
+            throw Error("the back key leaves {} screens ({}) and the mask", pop.showCount(), fmt::join(open, " "));
+        }
         if (!isCurrentScene(SceneKind::City)) {
             performPatiently(journey, "tap btn01World");
             if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
