@@ -3,13 +3,14 @@
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
-#include "game/city/city_tutorial.h"
 #include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
+#include "game/guide/lessons.h"
 #include "state/config/item_rows.h"
 #include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
+#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -66,11 +67,11 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
                           {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
-        guide().curId = step;
+        GuideControlPeer::setStep(step);
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);
         dd.gold(gold);
-        followBuildingAction(pos);
-        EXPECT_EQ(guide().curId, next) << step;
+        Lessons::buildingActionDone(pos);
+        EXPECT_EQ(guide().step(), next) << step;
     }
 }
 
@@ -103,10 +104,10 @@ TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
         if (c.queue != 0) {
             dd.mylists.append().set("type", c.queue).set("param1", c.queuePlot).set("param3", c.finished);
         }
-        guide()._isOver = false;
-        guide().curId = c.saved;
-        catchUpTutorial(false);
-        EXPECT_EQ(guide().curId, c.resumed) << c.saved << " " << c.queue;
+        GuideControlPeer::setOver(false);
+        GuideControlPeer::setStep(c.saved);
+        Lessons::catchUp(false);
+        EXPECT_EQ(guide().step(), c.resumed) << c.saved << " " << c.queue;
     }
 }
 

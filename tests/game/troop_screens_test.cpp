@@ -7,6 +7,7 @@
 #include "state/config/army_rows.h"
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -83,7 +84,7 @@ TEST_F(TroopScreensTest, AKindFromEventsCannotBeOrderedAndTheTutorialOrdersAFull
     EXPECT_FALSE(part("detail/order").isVisible());
 
     tap(part("detail/close"));
-    guide().curId = 620;
+    GuideControlPeer::setStep(620);
     choose("kinds/grid", kMilitia);
     tap(part("detail/order/sure"));
     EXPECT_THAT(sent, ElementsAre(armysActionRequest(TroopAction::Start, kMilitia, 10)));

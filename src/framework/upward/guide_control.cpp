@@ -364,8 +364,8 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     ShowMaskLayer(true);
     preId = curId;
     Node* container = guideContainer();
-    if (!_curGuideLayer && views && container) {
-        const Ref<Node> made = views->createGuideLayer();
+    if (!_curGuideLayer && _views && container) {
+        const Ref<Node> made = _views->createGuideLayer();
         if (auto* layer = dynamic_cast<GuideLayer*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerTag);
             _curGuideLayer = Handle<GuideLayer>(*made, *layer);
@@ -391,7 +391,7 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
         const auto point = pointOf(step.sceneMovePos);
         if (point && point->x > 0 && point->y > 0) {
             MoveMapTo(*point, 1, step.scale > 0 ? float(step.scale) / 100 : 0);
-            if (step.id == kPlaneStep && views) views->landPlane();
+            if (step.id == kPlaneStep && _views) _views->landPlane();
             performWithDelay(node, draw, step.id == kPlaneLandedStep ? 0.01F : 1.01F);
         } else {
             const bool delayed = (step.key == 8 || step.key == 3 || step.key == -3) && step.waitime > 0;
@@ -458,6 +458,16 @@ void GuideControl::stopGuide() {
     enableTouchMove(true);
 }
 
+void GuideControl::restart() {
+    stopGuide();
+    _isOver = false;
+}
+
+void GuideControl::viewShown(Handle<Node> view) {
+    _curView = std::move(view);
+    GuideCheck();
+}
+
 bool GuideControl::isStepShowing() const {
     GuideLayer* layer = _curGuideLayer.get();
     return layer && layer->node().isVisible();
@@ -481,8 +491,8 @@ void GuideControl::ShowMaskLayerEx(bool shown) {
     Node* mask = owner.findChild("guidemask");
     if (!mask && !shown) return;
     if (!mask) {
-        if (!views) return;
-        const Ref<Node> made = views->createGuideMaskLayer();
+        if (!_views) return;
+        const Ref<Node> made = _views->createGuideMaskLayer();
         made->setName("guidemask");
         owner.addChild(made, kMaskOrder);
         mask = made.get();
@@ -523,8 +533,8 @@ void GuideControl::QueryMinePos() {
 void GuideControl::ShowBeautyOnce(const std::string& text, std::function<void()> onTouch) {
     ShowMaskLayerEx(true);
     Node* container = guideContainer();
-    if (!_curGuideLayerEx && views && container) {
-        const Ref<Node> made = views->createGuideLayerEx(std::move(onTouch));
+    if (!_curGuideLayerEx && _views && container) {
+        const Ref<Node> made = _views->createGuideLayerEx(std::move(onTouch));
         if (auto* panel = dynamic_cast<GuideLayerEx*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerExTag);
             _curGuideLayerEx = Handle<GuideLayerEx>(*made, *panel);

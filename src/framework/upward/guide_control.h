@@ -107,6 +107,8 @@ protected:
     ~GuidedPanel() = default;
 };
 
+// Screens read the tutorial's state through the accessors and tell it what happened through the named operations;
+// its state is written only here, by the step layer and by the lessons of `game/guide/`.
 class GuideControl {
 public:
     static constexpr int kFirstStep = 1;
@@ -118,25 +120,25 @@ public:
     static constexpr int kLayerOrder = 100;
     static constexpr int kMaskOrder = 654321;
 
-    std::map<int, GuideStep> cfg_guideData;
-    int curId = kFirstStep;  // a written step takes effect at the next check
-    std::optional<int> preId;
-    int countly = 1;
-    bool _isOver = false;
-    bool _init = false;
-    bool _inGuide = false;       // a step is drawn, or about to be
-    bool isButtonClick = false;  // a touch began on the control that the step points at
-    float _scale = 0;            // the city zoom that the step asks for; 0 for none
-    SoundId _lastEffect = SoundId::None;
-    std::optional<int> gid47;  // the cell of the player's city, once asked for
-    Vec2 mapPoint;
-    int curSceneId = 0;
-    Handle<GuideLayer> _curGuideLayer;
-    Handle<GuideLayerEx> _curGuideLayerEx;
-    Handle<Node> _curView;  // the panel whose show effect ended last
+    // The current step: `kSkipped` after a skip, `kFinished` at the end.
+    int step() const { return curId; }
+    // Finished or skipped: every check then does nothing.
+    bool isOver() const { return _isOver; }
+    // A step has passed its checks and is drawn, or about to be.
+    bool inGuide() const { return _inGuide; }
+    // The city zoom that the coming step asks for; 0 for none.
+    float stepZoom() const { return _scale; }
+    // The cell of the player's city, once the position query has answered.
+    std::optional<int> playerCell() const { return gid47; }
+    GuideLayer* stepLayer() const { return _curGuideLayer.get(); }
+    // The voice line of the step drawn last.
+    SoundId voice() const { return _lastEffect; }
+    // The panel whose show effect ended last.
+    Node* shownView() const { return _curView.get(); }
+    GuideViews* views() const { return _views; }
 
-    // Given by the game at start-up; without it no step is ever drawn.
-    GuideViews* views = nullptr;
+    // Given by the game at start-up; without them no step is ever drawn.
+    void installViews(GuideViews& views) { _views = &views; }
 
     // At every city entry. Returns `_isOver`.
     bool init();
@@ -147,6 +149,10 @@ public:
     void checkNextGuide();
     // Ends the step in hand, if any, and gives the screen back.
     void stopGuide();
+    // The in-game restart: the step in hand ends, and the next login decides afresh whether the tutorial runs.
+    void restart();
+    // The popup manager: this panel's show effect has ended, or (with none) a panel's close effect has.
+    void viewShown(Handle<Node> view);
 
     GuideStep* find(int id);
     bool isStepShowing() const;
@@ -170,6 +176,10 @@ public:
     void LevelListener();
 
 private:
+    friend class StepLayer;          // moves the step on when its own is done
+    friend class Lessons;            // moves it to where the player's actions and the city's state lead
+    friend struct GuideControlPeer;  // the tests' set-up
+
     void GuideIsOver();
     bool DoCheck(std::optional<int> pos);
     bool CheckScene();
@@ -180,8 +190,25 @@ private:
     bool fail(int startedAt);
     void drawCurrent();
     bool moveTo(int step);
-    void showGiftNotice();
     void placeMaskSkip();
+
+    std::map<int, GuideStep> cfg_guideData;
+    int curId = kFirstStep;  // a written step takes effect at the next check
+    std::optional<int> preId;
+    int countly = 1;
+    bool _isOver = false;
+    bool _init = false;
+    bool _inGuide = false;       // a step is drawn, or about to be
+    bool isButtonClick = false;  // a touch began on the control that the step points at
+    float _scale = 0;            // the city zoom that the step asks for; 0 for none
+    SoundId _lastEffect = SoundId::None;
+    std::optional<int> gid47;  // the cell of the player's city, once asked for
+    Vec2 mapPoint;
+    int curSceneId = 0;
+    Handle<GuideLayer> _curGuideLayer;
+    Handle<GuideLayerEx> _curGuideLayerEx;
+    Handle<Node> _curView;  // the panel whose show effect ended last
+    GuideViews* _views = nullptr;
 
     Subscription _levelListener;
     Subscription _positionAnswer;

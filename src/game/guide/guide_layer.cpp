@@ -185,7 +185,7 @@ void StepLayer::setAnyPosByData(const GuideStep& step) {
 }
 
 void StepLayer::CreateGuideBox() {
-    GuideStep* current = guide().find(guide().curId);
+    GuideStep* current = guide().find(guide().step());
     const std::optional<MapView> view = cityView();
     if (current && view) {
         const float s = dd.pveLayer ? 1 : 0.8F;
@@ -255,7 +255,7 @@ void StepLayer::showPrompt() {
     CreateGuideBox();
     if (_clickRect.width < 0 || _clickRect.height < 0) return;
     const Size screen = director().screenSize();
-    const GuideStep* current = guide().find(guide().curId);
+    const GuideStep* current = guide().find(guide().step());
     const std::uint8_t alpha = current && current->mask == 1 ? 0 : kDimAlpha;
     const Ref<Node> dim =
         createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, alpha), screen), _clickRect);
@@ -303,7 +303,7 @@ void StepLayer::showGuideInfo() {
     _first = false;
     Node& holder = ui_infoview->child("nvren");
     _xsyd = makeGuideCharacter(holder);
-    if (guide().curId < 100) {
+    if (guide().step() < 100) {
         if (_xsyd) _xsyd->setVisible(false);
         showPortrait(holder, 1);
     }
@@ -321,7 +321,7 @@ void StepLayer::saveStopId() {
 }
 
 bool StepLayer::claims(Vec2 point) const {
-    if (!isVisible() || !curGuidData || curGuidData->id != guide().curId) return false;
+    if (!isVisible() || !curGuidData || curGuidData->id != guide().step()) return false;
     if (!_clickRect.contains(point)) return true;
     const GuideStep& step = *curGuidData;
     if (step.guideType == 1 || (step.guideType == 2 && step.mapPos > 0)) return true;
@@ -335,7 +335,7 @@ bool StepLayer::covers(Vec2 screenPoint) const {
 Claim StepLayer::touchBegan(const Touch& touch) {
     if (!claims(touch.point)) {
         // While the camera still brings the spot into place, its cover takes the touch: the control has not had it.
-        if (isVisible() && curGuidData && curGuidData->id == guide().curId && _clickRect.contains(touch.point) &&
+        if (isVisible() && curGuidData && curGuidData->id == guide().step() && _clickRect.contains(touch.point) &&
             !isMapMoving())
             guide().isButtonClick = true;
         return Claim::Decline;
@@ -372,7 +372,7 @@ void StepLayer::touchEnded(const Touch& touch) {
         goNextGuide();
         guide().ShowMaskLayer(true);
         guide().GuideCheck();
-        if (guide().curId == 816 && dd.worldLayer && guide().views) guide().views->playGuideArmature();
+        if (guide().step() == 816 && dd.worldLayer && guide().views()) guide().views()->playGuideArmature();
         return;
     }
     if (_clickRect.contains(touch.point)) endInHole(step, touch.point);
@@ -382,9 +382,9 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
     if (step.id == 620) return;
     if (step.id == 830) {
         goNextGuide();
-        if (dd.worldLayer && guide().gid47) {
-            dd.worldLayer->setSceneCenterByGid(*guide().gid47 - 1LL, false);
-            dd.worldLayer->showGid(*guide().gid47);
+        if (dd.worldLayer && guide().playerCell()) {
+            dd.worldLayer->setSceneCenterByGid(*guide().playerCell() - 1LL, false);
+            dd.worldLayer->showGid(*guide().playerCell());
         }
         return;
     }
@@ -443,7 +443,7 @@ void StepLayer::goNextGuide() {
     const int next = curGuidData->nextId;
     const GuideStep* following = guide().find(next);
     const bool keepUp =
-        guideTypeOf(guide().curId) == 1 && following && following->guideType == 1 && following->waitime <= 0;
+        guideTypeOf(guide().step()) == 1 && following && following->guideType == 1 && following->waitime <= 0;
     if (!keepUp) widgetHide(false);
     GuideControl& control = guide();
     control._inGuide = false;
@@ -456,7 +456,7 @@ void StepLayer::goNextGuide() {
 void StepLayer::checkDelay() {
     if (!_forWaiting) return;
     const bool listShown = dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
-    if (const auto jump = guide_steps::waitingJump(guide().curId, listShown)) {
+    if (const auto jump = guide_steps::waitingJump(guide().step(), listShown)) {
         guide().curId = *jump;
         guide()._inGuide = false;
     } else {
@@ -498,7 +498,7 @@ void StepLayer::onShowSure(const std::string& title, const std::string& text, st
 }
 
 void StepLayer::onPopSure() {
-    if (auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get())) layer->ui_besure->setVisible(false);
+    if (auto* layer = dynamic_cast<StepLayer*>(guide().stepLayer())) layer->ui_besure->setVisible(false);
     if (auto callback = std::exchange(_callback, nullptr)) callback();
 }
 

@@ -41,7 +41,7 @@ public:
 GuideMaskLayer::GuideMaskLayer() {
     setName("GuideMaskLayer");
     setSize(director().screenSize());
-    if (GuideLayer* layer = guide()._curGuideLayer.get()) placeSkip(*layer);
+    if (GuideLayer* layer = guide().stepLayer()) placeSkip(*layer);
 }
 
 // Over the layer's own skip, which asks first; this one skips at once. It goes with the layer that holds it.
@@ -58,7 +58,7 @@ void GuideMaskLayer::placeSkip(GuideLayer& layer) {
 }
 
 void GuideMaskLayer::onSkip() {
-    if (!guide()._curGuideLayer) {
+    if (!guide().stepLayer()) {
         guide().ShowMaskLayer(false);
         return;
     }
@@ -97,7 +97,7 @@ void GuideLayerExNode::touchEnded(const Touch&) {
 
 void installGuideViews() {
     static Views views;
-    guide().views = &views;
+    guide().installViews(views);
 }
 
 }  // namespace qelt

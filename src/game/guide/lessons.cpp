@@ -1,8 +1,13 @@
-#include "game/city/city_tutorial.h"
+#include "game/guide/lessons.h"
 
+#include "engine/scene/node.h"
+#include "framework/net_layer.h"
+#include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "message/city_message.h"
 #include "state/dd.h"
+#include "state/qz.h"
 #include "state/rules/guide_steps.h"
 #include "state/rules/zombie_field.h"
 
@@ -20,6 +25,12 @@ constexpr int kFirstOfTraining = 600, kLastOfTraining = 640, kStillTrainingStep 
 constexpr int kWallStep = 756, kWallWaitStep = 762, kThirdLevelStep = 766, kResumedFreeStep = 780;
 constexpr int kThirdLevelDoneStep = 800, kCelebrationStep = 785;
 constexpr int kPlaneStep = 2005;
+// The intro's: its pause, its resumption, and the first lesson after it.
+constexpr int kPausedStep = 2, kResumedStep = 20, kAfterIntroStep = 100;
+// The upgrade of the headquarters to its fourth level, once the wood for it is there.
+constexpr int kWoodForUpgradeStep = 1230, kUpgradeSentStep = 1355;
+// The barracks' training stage, and the step after its soldiers' collection.
+constexpr int kLastOfTrainingStage = 660, kAfterTraining = 680;
 
 struct BuildTask {
     int id;
@@ -87,34 +98,66 @@ void followConstruction(int& step) {
     }
 }
 
-bool goTo(int step) {
-    guide().curId = step;
-    return guide().GuideCheck();
+// A level reached skips the lessons that lead to it.
+void skipReachedLevels(int& step) {
+    struct Shortcut {
+        building::Id bid;
+        int level, firstStep, endStep, skipTo;
+    };
+    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
+                                    {building::Wall, 4, 1400, 1440, 2000},
+                                    {building::Headquarters, 5, 5000, 5060, 5060}};
+    for (const Shortcut& cut : kShortcuts) {
+        if (getBuildLevel(cut.bid) >= cut.level && step >= cut.firstStep && step < cut.endStep) step = cut.skipTo;
+    }
 }
 
 }  // namespace
 
-void catchUpTutorial(bool first) {
-    int& step = guide().curId;
+GuideControl& Lessons::control() {
+    return guide();
+}
+
+bool Lessons::goTo(int step) {
+    control().curId = step;
+    return control().GuideCheck();
+}
+
+void Lessons::introPaused() {
+    goTo(kPausedStep);
+}
+
+void Lessons::introResumed() {
+    goTo(kResumedStep);
+}
+
+void Lessons::introEnded() {
+    qz.net->postMessage(guideStepRequest(kAfterIntroStep));
+    dd.myinfo.set("newbie", kAfterIntroStep);
+    goTo(kAfterIntroStep);
+}
+
+void Lessons::catchUp(bool first) {
+    int& step = control().curId;
     const bool firstSoldiers = soldiersAreWaiting() && dd.mylists.findRow("type", queue::Training)["param1"] == 1;
     if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
-    if (!guide()._isOver) followCity(step);
-    if (!first || guide()._isOver || step <= GuideControl::kFirstStep) return;
+    if (!control().isOver()) followCity(step);
+    if (!first || control().isOver() || step <= GuideControl::kFirstStep) return;
     const auto task = hud().getRecommendTaskID();
     if (!task) return;
     followTask(*task, step);
     followConstruction(step);
 }
 
-void resumeFights() {
+void Lessons::planeTakesOff() {
     const int saved = dd.myinfo ? dd.myinfo.as<int>("newbie") : 0;
-    if (guide().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
+    if (control().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
         zombie_field::isFightStep(saved))
-        guide().curId = saved;
+        control().curId = saved;
 }
 
-void followBuildingAction(int pos) {
-    int& step = guide().curId;
+void Lessons::buildingActionDone(int pos) {
+    int& step = control().curId;
     const int headquarters = getBuildLevel(building::Headquarters);
     if (step == 800 || step == 770) {
         if (headquarters >= guide_steps::kGuidedHeadquarters) {
@@ -127,10 +170,44 @@ void followBuildingAction(int pos) {
     }
     if ((step == 780 || step == 775) && headquarters >= guide_steps::kGuidedHeadquarters) goTo(785);
     if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
-    if (headquarters >= 4 && step >= 1200 && step < 1400) step = 1400;
-    if (getBuildLevel(building::Wall) >= 4 && step >= 1400 && step < 1440) step = 2000;
-    if (headquarters >= 5 && step >= 5000 && step < 5060) step = 5060;
-    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) guide().GuideCheck();
+    skipReachedLevels(step);
+    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) control().GuideCheck();
+}
+
+void Lessons::buildingActionAnswered(bool succeeded) {
+    if (succeeded) skipReachedLevels(control().curId);
+}
+
+void Lessons::upgradeSent(int builder) {
+    if (builder == queue::Build && control().curId == kWoodForUpgradeStep) control().curId = kUpgradeSentStep;
+}
+
+bool Lessons::levelUpConfirmed() {
+    GuideControl& tutorial = control();
+    const bool firstMenuShows = dd.buildingListWidget && dd.buildingListWidget->node().isShown();
+    const int step = tutorial.curId;
+    if (step == 800) tutorial.curId = 795;
+    if (step == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
+    return step == 800 || step == 5060;
+}
+
+bool Lessons::soldiersCollected() {
+    GuideControl& tutorial = control();
+    if (tutorial._isOver || tutorial.curId > kLastOfTrainingStage) return false;
+    tutorial.curId = kAfterTraining;
+    return true;
+}
+
+// The tutorial's claim steps are its resume points, and the claim's tap has already moved it on: a refused claim
+// puts it back there, so that the step is drawn again over the task that is still to be claimed.
+void Lessons::claimRefused() {
+    GuideControl& tutorial = control();
+    const int saved = dd.myinfo.as<int>("newbie");
+    if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
+        return;
+    }
+    tutorial.stopGuide();
+    tutorial.curId = saved;
 }
 
 }  // namespace qelt
