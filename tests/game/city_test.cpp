@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/gfx/pictures.h"
 #include "framework/upward/guide_control.h"
 #include "game/city/city_soldiers.h"
@@ -73,6 +75,42 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
         Lessons::buildingActionDone(pos);
         EXPECT_EQ(guide().step(), next) << step;
     }
+}
+
+// The moves that screens report and the lessons make: only their own steps move, and the rest stay.
+TEST_F(City, WhatScreensReportMovesOnlyTheLessonsOwnSteps) {
+    struct Case {
+        const char* what;
+        std::function<bool()> report;  // whether the lesson took the moment
+        int step, next;
+        bool taken;
+    };
+    const auto sent = [](int builder) {
+        return [builder] {
+            Lessons::upgradeSent(builder);
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"upgrade", sent(queue::Build), 1230, 1355, true},
+        {"upgrade on the second builder", sent(queue::SecondBuild), 1230, 1230, true},
+        {"upgrade elsewhere", sent(queue::Build), 1200, 1200, true},
+        {"level-up", Lessons::levelUpConfirmed, 800, 795, true},
+        {"level-up with no menu", Lessons::levelUpConfirmed, 5060, 5045, true},
+        {"level-up elsewhere", Lessons::levelUpConfirmed, 785, 785, false},
+        {"soldiers", Lessons::soldiersCollected, 660, 680, true},
+        {"soldiers after training", Lessons::soldiersCollected, 700, 700, false},
+    };
+    for (const Case& c : cases) {
+        GuideControlPeer::setOver(false);
+        GuideControlPeer::setStep(c.step);
+        EXPECT_EQ(c.report(), c.taken) << c.what;
+        EXPECT_EQ(guide().step(), c.next) << c.what;
+    }
+    GuideControlPeer::setOver(true);
+    GuideControlPeer::setStep(600);
+    EXPECT_FALSE(Lessons::soldiersCollected());
+    EXPECT_EQ(guide().step(), 600);
 }
 
 // A new start resumes from what the city shows: a step never points at a button that the state has replaced.

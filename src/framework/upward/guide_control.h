@@ -47,6 +47,54 @@ struct GuideStep {
     int nextId = 0;
 };
 
+// What a step does beyond its row: the game's table of lessons (`game/guide/lessons.cpp`) holds one for each step
+// that the control or the step layer treats apart, and the plain one stands for every other step.
+struct Lesson {
+    // Who takes a touch in the hole: the control under it, or the layer, which then does `End`; `ReportsTap` and
+    // `MovesOn` leave it to the control but note the tap, or move on at once.
+    enum class Touch { Control, Layer, ReportsTap, MovesOn };
+    // What a touch that ends in the hole does, besides what the step's kind does.
+    enum class End {
+        Default,
+        Nothing,
+        OwnCity,     // the world map centres the player's city and marks its cell
+        March,       // the march screen opens on the cell that the world map has chosen
+        GoldTasks,   // the gold tasks open
+        Zombie,      // the fight against `zombie` opens
+        HoldAtPlot,  // the text, arrow and frame go, and the step waits for what the plot's building does
+    };
+    // Where the hole stands, when the screen moves it from where the row puts it.
+    enum class Hole {
+        AsRow,
+        WorldCentre,  // mid-height of the world map's area
+        FieldCentre,  // the zombie field, laid out for 1280, centred on a taller screen
+    };
+    // A lesson's own test of the game's state, made before its row's condition: it leaves the step to the row, lets
+    // it show, or moves the tutorial on to `to` because the player is already past it.
+    struct Verdict {
+        enum Kind { AsRow, Shows, MovesTo } kind = AsRow;
+        int to = 0;
+    };
+
+    int step = 0;
+    Verdict (*test)(const GuideStep& step) = nullptr;
+    int checkedAtOnce = 0;  // the step that its own test moves it to and that is checked at once, on the same screen
+    bool ignoresLevelChanges = false;
+    bool takesUpgradeAsView = false;  // the upgrade panel stands for the screen it needs, if no other has shown
+    bool landsPlane = false;          // the city's plane lands as the camera moves to it
+    bool drawnAtOnce = false;         // drawn as soon as the camera has been sent, not a second later
+    bool showsIntroStart = false;     // the intro's start button comes up with it
+    bool giftNoticeAtEnd = false;     // the emulator's gift notice follows the end of its stage
+
+    // The step layer's.
+    Touch touch = Touch::Control;
+    End end = End::Default;
+    Hole hole = Hole::AsRow;
+    int zombie = 0;
+    int nextWithoutQueues = 0;      // the next step instead, when the HUD's queues are hidden
+    bool marchesOnArrival = false;  // reached by a tap on the world map, it plays the march of soldiers
+};
+
 // The layer that draws a step.
 class GuideLayer {
 public:
@@ -83,9 +131,10 @@ protected:
     ~GuideLayerEx() = default;
 };
 
-// What the game makes for the tutorial.
+// What the game makes for the tutorial, and its lessons.
 class GuideViews {
 public:
+    virtual const Lesson& lesson(int step) const = 0;
     virtual Ref<Node> createGuideLayer() = 0;                                 // a node that is a GuideLayer
     virtual Ref<Node> createGuideMaskLayer() = 0;                             // a GuideMask
     virtual Ref<Node> createGuideLayerEx(std::function<void()> onTouch) = 0;  // a GuideLayerEx
@@ -190,6 +239,7 @@ private:
     bool fail(int startedAt);
     void drawCurrent();
     bool moveTo(int step);
+    const Lesson& lessonOf(int step) const;
     void placeMaskSkip();
 
     std::map<int, GuideStep> cfg_guideData;

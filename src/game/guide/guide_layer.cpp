@@ -22,6 +22,7 @@
 #include "framework/upward/scene_layer.h"
 #include "game/city/collection.h"
 #include "game/guide/guide_character.h"
+#include "game/guide/lessons.h"
 #include "game/pve/pve_layer.h"
 #include "game/view/build/open_plot.h"
 #include "game/world/world_control.h"
@@ -46,10 +47,6 @@ constexpr int kFrames = 15;
 constexpr Vec2 kSkipPlace{90, 140};
 constexpr std::uint8_t kDimAlpha = 100;
 
-bool touchesInHole(int id) {
-    return id == 830 || id == 840 || id == 1100 || id == 2010 || id == 2050 || id == 2080;
-}
-
 int guideTypeOf(int id) {
     const GuideStep* step = guide().find(id);
     return step ? step->guideType : 0;
@@ -73,16 +70,6 @@ std::optional<MapView> cityView() {
     if (!dd.cityLayer || !dd.mainUI) return std::nullopt;
     const Rect area = hud().mapArea();
     return MapView{dd.cityLayer->mapScale(), dd.cityLayer->mapOffset(), area.y, area.height};
-}
-
-std::optional<Vec2> twoNumbers(const std::string& text) {
-    const auto bar = text.find('|');
-    if (bar == std::string::npos) return std::nullopt;
-    try {
-        return Vec2{std::stof(text.substr(0, bar)), std::stof(text.substr(bar + 1))};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -197,7 +184,7 @@ void StepLayer::CreateGuideBox() {
             }
         }
         Vec2 offset = view->offset;
-        const auto moved = twoNumbers(current->sceneMovePos);
+        const auto moved = gs::pointOf(current->sceneMovePos);
         if (!mapPoint && current->mapPos <= 0 && moved && moved->x > 0 && moved->y > 0) {
             mapPoint = *moved;
             offset = gs::centredOffset(*moved, view->zoom, director().screenSize().width, view->mapAreaHeight);
@@ -210,15 +197,16 @@ void StepLayer::CreateGuideBox() {
         }
     }
     const float height = director().screenSize().height;
-    if (current && current->id == 840 && dd.worldLayer) {
+    const Lesson& lesson = Lessons::of(current ? current->id : 0);
+    if (current && lesson.hole == Lesson::Hole::WorldCentre && dd.worldLayer) {
         _clickRect.y =
             gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 + _clickRect.height / 2;
     }
-    if (current && current->id == 6015 && dd.mainUI) {
+    if (current && lesson.nextWithoutQueues && dd.mainUI) {
         const Node* queues = hud().node().findChild("action/quelist");
-        if (queues && !queues->isVisible()) current->nextId = 6020;
+        if (queues && !queues->isVisible()) current->nextId = lesson.nextWithoutQueues;
     }
-    if (current && (current->id == 2010 || current->id == 2050 || current->id == 2080) && dd.pveLayer) {
+    if (current && lesson.hole == Lesson::Hole::FieldCentre && dd.pveLayer) {
         _clickRect.y -= (1280 - height) / 2;
     }
     if (_clickRect.width > 0 && _clickRect.height > 0 && dd.mainUI && curGuidData && curGuidData->key == -4) {
@@ -325,7 +313,7 @@ bool StepLayer::claims(Vec2 point) const {
     if (!_clickRect.contains(point)) return true;
     const GuideStep& step = *curGuidData;
     if (step.guideType == 1 || (step.guideType == 2 && step.mapPos > 0)) return true;
-    return step.id == 620 || step.id == 1140 || touchesInHole(step.id) || step.key == 2;
+    return Lessons::of(step.id).touch != Lesson::Touch::Control || step.key == 2;
 }
 
 bool StepLayer::covers(Vec2 screenPoint) const {
@@ -342,9 +330,10 @@ Claim StepLayer::touchBegan(const Touch& touch) {
     }
     if (_clickRect.contains(touch.point) && curGuidData->guideType != 1 &&
         !(curGuidData->guideType == 2 && curGuidData->mapPos > 0)) {
-        if (curGuidData->id == 620) {
+        const Lesson::Touch touched = Lessons::of(curGuidData->id).touch;
+        if (touched == Lesson::Touch::ReportsTap) {
             guide().isButtonClick = true;
-        } else if (curGuidData->id == 1140) {
+        } else if (touched == Lesson::Touch::MovesOn) {
             goNextGuide();
             guide().GuideCheck();
         }
@@ -372,15 +361,17 @@ void StepLayer::touchEnded(const Touch& touch) {
         goNextGuide();
         guide().ShowMaskLayer(true);
         guide().GuideCheck();
-        if (guide().step() == 816 && dd.worldLayer && guide().views()) guide().views()->playGuideArmature();
+        if (Lessons::of(guide().step()).marchesOnArrival && dd.worldLayer && guide().views())
+            guide().views()->playGuideArmature();
         return;
     }
     if (_clickRect.contains(touch.point)) endInHole(step, touch.point);
 }
 
 void StepLayer::endInHole(GuideStep& step, Vec2 point) {
-    if (step.id == 620) return;
-    if (step.id == 830) {
+    const Lesson& lesson = Lessons::of(step.id);
+    if (lesson.end == Lesson::End::Nothing) return;
+    if (lesson.end == Lesson::End::OwnCity) {
         goNextGuide();
         if (dd.worldLayer && guide().playerCell()) {
             dd.worldLayer->setSceneCenterByGid(*guide().playerCell() - 1LL, false);
@@ -388,7 +379,7 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
         }
         return;
     }
-    if (step.id == 840) {
+    if (lesson.end == Lesson::End::March) {
         goNextGuide();
         pop.onShowPopDialog(screen::chuzhen, worldControl()._cache.marchTarget());
         worldControl().closeAll();
@@ -409,7 +400,7 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
     if (step.key == 2) {
         if (dd.cityLayer) makeEffects(step.mapPos, point);
         if (step.bid > 0) return moveToBuilding(step);
-        if (step.id == 670) {
+        if (lesson.end == Lesson::End::HoldAtPlot) {
             widgetHide(false);
             removeChildByTag(kBoxTag);
             return;
@@ -418,16 +409,15 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
         guide().GuideCheck();
         return;
     }
-    if (step.id == 1100) {
+    if (lesson.end == Lesson::End::GoldTasks) {
         goNextGuide();
         pop.onShowPopDialog(screen::goldActivity);
         return;
     }
-    if (step.id == 2010 || step.id == 2050 || step.id == 2080) {
+    if (lesson.end == Lesson::End::Zombie) {
         auto* field = dynamic_cast<pveLayer*>(dd.pveLayer.get());
         if (!field) return;
-        const int zombie = step.id == 2010 ? 6 : step.id == 2050 ? 7 : 8;
-        pop.onShowPopDialog(screen::pve, PveArgs{.zombie = zombie, .enemy = field->enemies()});
+        pop.onShowPopDialog(screen::pve, PveArgs{.zombie = lesson.zombie, .enemy = field->enemies()});
         goNextGuide();
         return;
     }

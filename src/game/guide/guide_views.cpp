@@ -10,6 +10,7 @@
 #include "game/city/city_objects.h"
 #include "game/guide/guide_character.h"
 #include "game/guide/guide_layer.h"
+#include "game/guide/lessons.h"
 #include "game/world/gathering_lesson.h"
 #include "state/dd.h"
 
@@ -23,6 +24,7 @@ constexpr std::uint8_t kDimAlpha = 100;
 
 class Views final : public GuideViews {
 public:
+    const Lesson& lesson(int step) const override { return Lessons::of(step); }
     Ref<Node> createGuideLayer() override { return makeNode<StepLayer>(); }
     Ref<Node> createGuideMaskLayer() override { return makeNode<GuideMaskLayer>(); }
     Ref<Node> createGuideLayerEx(std::function<void()> onTouch) override {

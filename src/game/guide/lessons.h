@@ -1,13 +1,17 @@
-// Where the tutorial's step moves by what the player has done and what the city shows: screens tell the lessons
-// what happened, and the lessons move the step, so that no screen writes it.
+// The tutorial's lessons: what a step does beyond its row of `client_guide`, and where the step moves by what the
+// player has done and what the city shows. Screens tell the lessons what happened, and the lessons move the step,
+// so that no screen writes it.
 #pragma once
+
+#include "framework/upward/guide_control.h"
 
 namespace qelt {
 
-class GuideControl;
-
 class Lessons {
 public:
+    // The lesson of a step; the plain one for a step that is its row alone. The control reads it through `GuideViews`.
+    static const Lesson& of(int step);
+
     // The city's intro: its pause, the player's tap that resumes it, and its end, which saves the first lesson.
     static void introPaused();
     static void introResumed();
