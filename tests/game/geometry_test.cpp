@@ -7,6 +7,7 @@
 #include "framework/screens/items.h"
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
+#include "framework/screens/tasks.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/report_message.h"
 #include "message/union/lists.h"
@@ -350,6 +351,30 @@ TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
     openPlot(kHeadquartersPlot);
     const Rect menuAt = menu().screenBounds();
     EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));
+}
+
+// Screens under a title bar of 105: the task panel above the bottom bar, the store over the whole screen.
+TEST_P(ScreenGeometry, TitleBarsAre105High) {
+    const auto titleBar = [](const Widget& screen) { return screen.child("title").parent()->bounds(); };
+    Widget& tasks = open(screen::task, TaskArgs{});
+    EXPECT_EQ(tasks.size(), (Size{720, heightMinus(214)}));
+    EXPECT_EQ(titleBar(tasks), (Rect{0, heightMinus(214 + 105), 720, 105}));
+    Widget& store = open(screen::charge);
+    EXPECT_EQ(store.size(), (Size{720, float(height())}));
+    EXPECT_EQ(titleBar(store), (Rect{0, heightMinus(105), 720, 105}));
+}
+
+// Online-time packs stand 210 apart, in a list at least as high as their rows; daily goals, 157 apart, come with the
+// server's answer.
+TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
+    Widget& screen = open(screen::onlineReward);
+    tap(screen.child("topNavi/navi2"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
+    const std::size_t rows = list.innerContainer().children().size();
+    ASSERT_GT(rows, 1U);
+    EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
+    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -244,7 +244,7 @@ void chargeLayer::flyCoins(const Widget& from) {
 // just under it, stays hidden.
 void chargeLayer::addAnimation(Vec2 start, float after) {
     constexpr float kSpeed = 1000;
-    constexpr float kBarRoom = 92 + 30;
+    constexpr float kBarRoom = 105 + 30;
     constexpr int kFrames = 9;
     auto& gold = child<Widget>("gold/icon");
     const Vec2 target = toLocal(gold.screenBounds().centre() - Vec2{70, 70});
