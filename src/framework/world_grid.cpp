@@ -70,13 +70,13 @@ Vec2 changeTouchPos(Vec2 touch) {
     return flat * NodeGridTable.pro;
 }
 
-CellXY MapidToXY(int cell, std::optional<bool> crossServer) {
+CellXY MapidToXY(Id cell, std::optional<bool> crossServer) {
     int width = qz.world_maplayerSize.width;
     if (crossServer) width = *crossServer ? kRoomWorldWidth : kHomeWorldWidth;
     return cellXY(cell, width) + CellXY{1, 1};
 }
 
-std::string getCidStr(int cell) {
+std::string getCidStr(Id cell) {
     const CellXY at = MapidToXY(cell);
     return fmt::format("X:{},Y:{}", at.x, at.y);
 }

@@ -23,7 +23,7 @@ void setWorldGridEnable(bool enabled);
 Vec2 changeTouchPos(Vec2 touch);
 
 // As shown to the player, from 1. On the map that the player is on, unless `crossServer` says which.
-CellXY MapidToXY(int cell, std::optional<bool> crossServer = std::nullopt);
-std::string getCidStr(int cell);  // X:215,Y:208
+CellXY MapidToXY(Id cell, std::optional<bool> crossServer = std::nullopt);
+std::string getCidStr(Id cell);  // X:215,Y:208
 
 }  // namespace qelt

@@ -7,10 +7,13 @@
 namespace qelt {
 
 struct ItemCount {
-    Id item = 0;  // 0 when no item was involved
+    int item = 0;  // 0 when no item was involved; as a config row's id, it fits an int or the reader throws
     Count count = 0;
 
-    static ItemCount read(Message& m) { return {m.getLong(), m.getLong()}; }
+    static ItemCount read(Message& m) {
+        const int item = m.get<int>();
+        return {item, m.getLong()};
+    }
     void apply() const {
         if (item > 0) setToolCount(item, count);
     }

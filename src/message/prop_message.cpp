@@ -14,7 +14,7 @@ namespace qelt {
 namespace {
 
 constexpr Id kChip = 1024;
-constexpr Id kLuckyCoin = 2041;
+constexpr int kLuckyCoin = 2041;
 constexpr int kCrystalSlots = 8;
 constexpr int kGemHoles = 4;
 constexpr int kForgeMaterials = 4;
@@ -148,12 +148,12 @@ SetGemResult onEquipSetGem(Message& m) {
 }
 
 // The holiday wheel names its coin; the other one's is fixed.
-WheelResult readWheel(Message& m, std::optional<Id> coin) {
+WheelResult readWheel(Message& m, std::optional<int> coin) {
     WheelResult result{m.getCode()};
     if (!result.code.ok()) return result;
     result.action = m.get<WheelAction>();
     m.skip();  // where the wheel stopped
-    const ItemCount coins{coin ? *coin : m.getLong(), m.getLong()};
+    const ItemCount coins{coin ? *coin : m.get<int>(), m.getLong()};
     Long gold, held;
     m.read(gold, result.item, result.count, held);
 

@@ -18,7 +18,7 @@ enum class WheelAction { List = 0, DrawWithCoin = 1, DrawWithGold = 2, TenDraws 
 
 struct PropResult {
     Code code;
-    Id item = 0;
+    int item = 0;     // a config row's id, so the reader throws for one that an int cannot hold
     Count count = 0;  // now held
 };
 
@@ -40,7 +40,7 @@ struct SetGemResult {
 
 struct WheelResult {
     Code code;
-    Id item = 0;  // won; 0 for none
+    int item = 0;  // won; 0 for none
     Count count = 0;
     WheelAction action{};
 };

@@ -1,6 +1,11 @@
 // The cells of a square map that is `width` cells wide: their coordinates, their ids and their ground.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+
+#include "native/numbers.h"
+
 namespace qelt {
 
 // Counted from 0. The player is shown both plus 1.
@@ -20,11 +25,13 @@ constexpr int cellId(CellXY at, int width) {
     return isOnMap(at, width) ? at.x + at.y * width + 1 : 0;
 }
 
-// Any id from the server gives a place, off the map for one that isn't on it.
-constexpr CellXY cellXY(long long cid, int width) {
-    const long long index = cid - 1;
+// Any id from the server gives a place, off the map for one that isn't on it. Far off, the row is held at a
+// distance that leaves room to shift it by a few cells.
+constexpr CellXY cellXY(Long cid, int width) {
+    constexpr Long kFarthestRow = INT_MAX / 2;
+    const Long index = saturatingSub(cid, 1);
     const int x = int((index % width + width) % width);
-    return {x, int((index - x) / width)};
+    return {x, int(std::clamp(saturatingSub(index, x) / width, -kFarthestRow, kFarthestRow))};
 }
 
 enum class Terrain {

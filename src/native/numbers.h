@@ -24,6 +24,11 @@ constexpr Long saturatingAdd(Long a, Long b) {
     if (__builtin_add_overflow(a, b, &sum)) return b < 0 ? INT64_MIN : INT64_MAX;
     return sum;
 }
+constexpr Long saturatingSub(Long a, Long b) {
+    Long difference = 0;
+    if (__builtin_sub_overflow(a, b, &difference)) return b < 0 ? INT64_MAX : INT64_MIN;
+    return difference;
+}
 constexpr Long saturatingMul(Long a, Long b) {
     Long product = 0;
     if (__builtin_mul_overflow(a, b, &product)) return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;

@@ -97,6 +97,11 @@ struct DataTable : Config, SceneSlots {
     bool Once = false;             // the once-per-login popup
     int ShowActive = 1;            // the activity in the rotating notice
     bool ContinuityLogn = false;   // the login streak is counted
+    // The top-up whose reward was shown, and in which frame: both top-up screens hear of one.
+    struct TopupShown {
+        std::uint64_t frame = 0;
+        Id charge = 0;
+    } topupShown;
 
     std::map<Long, std::string> cfgError;  // the texts that `errorCode` has looked up
 

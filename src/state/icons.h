@@ -1,33 +1,36 @@
-// The picture files of game objects. An id that the config doesn't know gives a fixed fallback picture.
+// The picture files of game objects. An id that the config doesn't know gives a fixed fallback picture; they take
+// any number that came from the server.
 #pragma once
 
 #include <string>
 
+#include "native/numbers.h"
+
 namespace qelt {
 
-std::string getHeroImg(int hero);
-std::string getHeroBigIcon(int hero);  // the same, but for its fallback
-std::string getHeroIcon(int hero);
-std::string getHeroLockIcon(int hero);
-std::string getHeroBigLockIcon(int hero);  // a slot of the war college that is still locked
-std::string getArmyIcon(int soldier);
-std::string getTecIcon(int tec);
-std::string getUnionTecIcon(int tec);
-std::string getUnionGiftIcon(int gift);
-std::string getToolsIcon(int item);
-std::string getArmIcon(int equipment);
-std::string getArmIconByType(int type);  // in its first colour
-std::string getArmGreyIcon(int slot);    // an empty equipment slot
-std::string getEffectIcon(int buff);
-std::string getEffectIcon2(int effect);
-std::string getHuizhangIcon(int crystal);
-std::string getSkillIcon(int skill);
+std::string getHeroImg(Id hero);
+std::string getHeroBigIcon(Id hero);  // the same, but for its fallback
+std::string getHeroIcon(Id hero);
+std::string getHeroLockIcon(Id hero);
+std::string getHeroBigLockIcon(Id hero);  // a slot of the war college that is still locked
+std::string getArmyIcon(Id soldier);
+std::string getTecIcon(Id tec);
+std::string getUnionTecIcon(Id tec);
+std::string getUnionGiftIcon(Id gift);
+std::string getToolsIcon(Id item);
+std::string getArmIcon(Id equipment);
+std::string getArmIconByType(Id type);  // in its first colour
+std::string getArmGreyIcon(Id slot);    // an empty equipment slot
+std::string getEffectIcon(Id buff);
+std::string getEffectIcon2(Id effect);
+std::string getHuizhangIcon(Id crystal);
+std::string getSkillIcon(Id skill);
 
 // The empty slot that takes this type of crystal.
-std::string getHuizhangGreyIcon(int crystalType);
-std::string getPlayerIcon(int face = 0);
-std::string getUnionIcon(int emblem = 0);
-std::string getZombieImg(int kind);
+std::string getHuizhangGreyIcon(Id crystalType);
+std::string getPlayerIcon(Id face = 0);
+std::string getUnionIcon(Id emblem = 0);
+std::string getZombieImg(Id kind);
 std::string getBossImg();
 
 // The still picture of a building, also at the levels that the city shows as a skeleton. Level 0 reads as 1.

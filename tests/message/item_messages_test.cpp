@@ -7,6 +7,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/lang.h"
+#include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -173,6 +174,33 @@ TEST_F(ItemMessages, OffersShareTheirSlots) {
         EXPECT_EQ(stored, slots);
         EXPECT_EQ(dd.mygifts["ActiveChargeTime"], slots[3] ? slots[3] + 1 : 0);
     }
+}
+
+// An item is a config row, whose id an int holds: a larger one would wrap onto a real item, so it is refused as a
+// short message is, and nothing of the reply is applied.
+TEST_F(ItemMessages, AnItemIdThatNoRowCanHaveRefusesTheWholeReply) {
+    constexpr Long kTooLarge = Long(INT32_MAX) + 1;
+    const Message replies[] = {
+        Message(0x1121, 0, kTooLarge, 2, 3, 77),                                  // bought
+        Message(0x110a, 0, kTooLarge, 3, 9, 77),                                  // used
+        Message(0x1179, 0, 1, 6, 3, 77, kTooLarge, 1, 1),                         // won at the wheel
+        Message(0x117a, 0, 9, 6, kTooLarge, 8, 77, 2001, 2, 3),                   // the holiday wheel's coin
+        Message(0x117f, 0, 1, 1, 60, 2, 10, 1, kTooLarge, 1, 3, 2001, 1, 2, 77),  // exchanged
+    };
+    for (const Message& reply : replies) {
+        SCOPED_TRACE(describe(reply));
+        dd.gold(5);
+        dd.mytools.delRows();
+        test::Complaints complaints;
+        pump(reply);
+        EXPECT_THAT(complaints.errors, ElementsAre(HasSubstr("is out of range")));
+        EXPECT_EQ(dd.gold(), 5);
+        EXPECT_TRUE(dd.mytools.empty());
+    }
+    test::Complaints complaints;
+    pump(Message(0x116b, 0, 2, 1, 0, 5, 7, kTooLarge, 10, 4));  // a daily goal's reward
+    pump(Message(0x116b, 0, 2, 1, 0, 5, 7, 0, 10, kTooLarge));  // the boxes taken
+    EXPECT_EQ(complaints.errors.size(), 2u);
 }
 
 TEST_F(ItemMessages, RankingsAndDailyRewardsAreReadInWireOrder) {

@@ -200,6 +200,8 @@ TEST(Numbers, KeysAndSumsOfWireNumbersNeverWrap) {
     };
     for (const Case& c : cases) EXPECT_EQ(joinedKey(c.high, c.scale, c.low), c.key) << c.high << " " << c.low;
     static_assert(saturatingMul(-3, INT64_MAX) == INT64_MIN && saturatingAdd(-5, 3) == -2);
+    static_assert(saturatingSub(INT64_MIN, 1) == INT64_MIN && saturatingSub(0, INT64_MIN) == INT64_MAX);
+    static_assert(saturatingSub(7, 9) == -2);
 }
 
 TEST(Database, StoresRowsUnderKeywordNamesAndReplacesOnlyWhenAsked) {

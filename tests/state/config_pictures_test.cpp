@@ -16,10 +16,11 @@ TEST(ConfigPicturesTest, EveryPictureThatARowOrAFallbackNamesExists) {
     static_cast<Config&>(dd) = test::gameConfig();
     std::set<std::string> paths{getPlayerIcon(), getUnionIcon(), getZombieImg(1), getHuizhangGreyIcon(0)};
 
-    constexpr int kUnknownId = 987654;
-    const auto addIcons = [&](const auto& table, std::string (*icon)(int)) {
+    // Unknown ids, as the server may send any, give the fallback.
+    constexpr Id kUnknownIds[]{987654, INT64_MIN, Long(INT32_MAX) + 1};
+    const auto addIcons = [&](const auto& table, std::string (*icon)(Id)) {
         for (const int id : table.keys()) paths.insert(icon(id));
-        paths.insert(icon(kUnknownId));
+        for (const Id unknown : kUnknownIds) paths.insert(icon(unknown));
     };
     addIcons(dd.cfgHero, getHeroIcon);
     addIcons(dd.cfgHero, getHeroLockIcon);

@@ -23,6 +23,11 @@ TEST(WorldCells, EdgesOfBothWorlds) {
     EXPECT_EQ(areaOf(409'600, kHomeWorldWidth), 1600);
     EXPECT_EQ(areaOf(40'000, kRoomWorldWidth), 493);
     EXPECT_EQ(areaOrigin(493), (CellXY{192, 192}));
+    // Nonsense from the server stays off the map, far enough for the player's count from 1, and never wraps onto it.
+    constexpr Long kRowsBeyondAnInt = 641 + kHomeWorldWidth * (Long(1) << 32);
+    EXPECT_FALSE(isOnMap(cellXY(kRowsBeyondAnInt, kHomeWorldWidth), kHomeWorldWidth));
+    EXPECT_EQ(cellXY(INT64_MAX, kHomeWorldWidth).y, INT32_MAX / 2);
+    EXPECT_EQ(cellXY(INT64_MIN, kRoomWorldWidth).y, -(INT32_MAX / 2));
 }
 
 TEST(WorldSites, StandWhereTheServerHasThem) {

@@ -82,7 +82,7 @@ void FakeCity::setZoomMove(Vec2 to, float seconds, float scale) {
     zoom = scale;
 }
 
-void FakeCity::playArmysEffect(int pos, int figures, int soldierType) {
+void FakeCity::playArmysEffect(int pos, Count figures, int soldierType) {
     calls.push_back(fmt::format("playArmysEffect {} {} {}", pos, figures, soldierType));
 }
 

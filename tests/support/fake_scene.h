@@ -98,7 +98,7 @@ public:
     float mapScale() const override { return zoom; }
     void setZoomMove(Vec2 to, float seconds, float scale) override;
     void updateCityArmys() override { calls.push_back("updateCityArmys"); }
-    void playArmysEffect(int pos, int figures, int soldierType) override;
+    void playArmysEffect(int pos, Count figures, int soldierType) override;
     void closeFlash() override { calls.push_back("closeFlash"); }
 };
 

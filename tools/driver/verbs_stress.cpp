@@ -52,6 +52,17 @@ bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest)
 
 // A tap on the headquarters opens the building's menu; in the world, the bar's button leads to the city first. A
 // dialog that the fed messages bring meanwhile is closed with the back key as a player would, and the tap tried again.
+// The back key's question whether to quit comes a moment after the key; a player who meant to close a screen
+// answers Cancel.
+void answerQuitQuestion(Rig& rig) {
+    constexpr Millis kSheetComes = 300;
+    rig.wait(kSheetComes);
+    const auto cancel = rig.look().withText("Cancel");
+    if (cancel.empty() || !cancel.back().node->path().starts_with("phone/")) return;
+    tapAt(rig, cancel.back().area.centre());
+    rig.wait(kSheetComes);
+}
+
 void expectAnswersTap(Journey& journey) {
     constexpr int kMostBacks = 12;
     constexpr int kMostTries = 3;
@@ -64,17 +75,14 @@ void expectAnswersTap(Journey& journey) {
         if (tries > 1) {
             // It closes what covered the headquarters, or else asks whether to quit.
             performPatiently(journey, "back");
-            if (const auto cancel = rig.look().withText("Cancel"); !cancel.empty())
-                tapAt(rig, cancel.front().area.centre());
+            answerQuitQuestion(rig);
         }
         for (int backs = 0; backs < kMostBacks && covered(); ++backs) {
             performPatiently(journey, "back");
             // Some screens keep no back handler (the bookmark popup, a replay's result, where the back key asks
             // whether to quit); a player then answers Cancel and taps the close button in front.
+            answerQuitQuestion(rig);
             if (!covered()) break;
-            const auto cancel = rig.look().withText("Cancel");
-            if (!cancel.empty() && cancel.back().node->path().starts_with("phone/"))
-                tapAt(rig, cancel.back().area.centre());
             if (const auto close = rig.look().named({"close", "btnClose"}); covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
         }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "framework/screens/key.h"
+#include "native/numbers.h"
 
 namespace qelt {
 
@@ -38,7 +39,7 @@ struct MarchTarget {
     int res = 0;           // the kind of resource on the cell
     std::int64_t cur = 0;  // and the amount left
     bool protect = false;
-    int npcid = 0;
+    Id npcid = 0;
     int npctype = 0;
     std::optional<std::int64_t> maxarmys = std::nullopt;  // room for troops
     std::function<void(const MarchChoice&)> onChosen = nullptr;

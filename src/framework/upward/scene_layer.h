@@ -3,6 +3,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "native/numbers.h"
 #include "state/scene_slots.h"
 
 namespace qelt {
@@ -45,7 +46,7 @@ public:
     virtual void setZoomMove(Vec2 offset, float seconds, float scale) = 0;
 
     virtual void updateCityArmys() = 0;  // redraws the soldiers standing in the city
-    virtual void playArmysEffect(int pos, int figures, int soldierType) = 0;
+    virtual void playArmysEffect(int pos, Count figures, int soldierType) = 0;
     virtual void closeFlash() = 0;  // of every building
 
 protected:

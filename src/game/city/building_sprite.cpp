@@ -273,7 +273,7 @@ void BuildingSprite::showGetRes(std::int64_t amount) {
     floatGain(fmt::format("+{}", amount), 30, {}, 1);
 }
 
-void BuildingSprite::showGetArmys(int soldier, std::int64_t count) {
+void BuildingSprite::showGetArmys(Id soldier, Count count) {
     const Vec2 at = _bid == building::Wall ? Vec2{250, -200} : Vec2{};
     floatGain(fmt::format("{} +{}", langString(dd.cfgSoldier[soldier].soldierName), count), 24, at, 0);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/node.h"
+#include "native/numbers.h"
 
 namespace qelt {
 
@@ -39,7 +40,7 @@ public:
     void closeFlash() { flash(false); }
 
     void showGetRes(std::int64_t amount);
-    void showGetArmys(int soldier, std::int64_t count);
+    void showGetArmys(Id soldier, Count count);
 
 private:
     // building_sprite.cpp

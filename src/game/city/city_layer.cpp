@@ -309,7 +309,7 @@ CityObjects& CityLayer::objects() {
     return *_objects;
 }
 
-BuildingSprite* CityLayer::findPlot(int pos) const {
+BuildingSprite* CityLayer::findPlot(Long pos) const {
     return _building ? _building->findChild<BuildingSprite>(Tag(pos)) : nullptr;
 }
 
@@ -329,7 +329,7 @@ void CityLayer::updateCityArmys() {
     if (_cityarmys) _cityarmys->updateCityArmys();
 }
 
-void CityLayer::playArmysEffect(int pos, int figures, int soldierType) {
+void CityLayer::playArmysEffect(int pos, Count figures, int soldierType) {
     if (_cityarmys) _cityarmys->playArmysEffect(pos, figures, soldierType);
 }
 

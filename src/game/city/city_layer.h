@@ -37,7 +37,7 @@ public:
     CityObjects& objects();
     CityWalkers& walkers() const { return *_effect; }
     MapNotices& notices() const { return *_notices; }
-    BuildingSprite* findPlot(int pos) const;
+    BuildingSprite* findPlot(Long pos) const;
 
     // Puts a new node on the map until the player leaves the city.
     template <class T, class... Args>
@@ -59,7 +59,7 @@ public:
     void setZoomMove(Vec2 offset, float seconds, float scale) override;
     void setZoomScale(Vec2 centre, float seconds, float scale) override;
     void updateCityArmys() override;
-    void playArmysEffect(int pos, int figures, int soldierType) override;
+    void playArmysEffect(int pos, Count figures, int soldierType) override;
     void closeFlash() override;
 
 private:

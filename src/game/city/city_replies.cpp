@@ -86,7 +86,7 @@ void onQueue(const QueuePush& push) {
     if (push.type == queue::Research) playSound("r002");
     if (!isConstruction(push)) return;
     showConstructionEnd(push);
-    if (push.raisesBuilding() && push.bid > 0) hudElement<BuildNotice>().onShowQueQueTips(push.bid, int(push.param4));
+    if (push.raisesBuilding() && push.bid > 0) hudElement<BuildNotice>().onShowQueQueTips(push.bid, push.param4);
     followConstructionEnd(push);
 }
 
@@ -107,14 +107,14 @@ void marchOut(const QueueJob& batch) {
         if (batchQueueOf(built.as<int>("bid")) == batch.type) plots.push_back(built.as<int>("pos"));
     }
     for (const int pos : plots) {
-        const Count each = (batch.param2 + std::ssize(plots) - 1) / std::ssize(plots);
-        city().playArmysEffect(pos, int(each), dd.cfgSoldier[batch.param1].type);
+        const Count each = saturatingAdd(batch.param2, std::ssize(plots) - 1) / std::ssize(plots);
+        city().playArmysEffect(pos, each, dd.cfgSoldier[batch.param1].type);
     }
 }
 
 void showCollected(const QueueActionResult& result) {
     if (result.power > 0) {
-        if (auto* plot = city().findPlot(int(result.param))) plot->showGetArmys(int(result.param1), result.param2);
+        if (auto* plot = city().findPlot(result.param)) plot->showGetArmys(result.param1, result.param2);
         floatPowerGain(result.power);
     }
     marchOut(result);

@@ -45,10 +45,10 @@ void ItemStrip::setItems(const std::vector<int>& items) {
     list.scrollToPercent(0);
 }
 
-void ItemStrip::refresh(int item) {
+void ItemStrip::refresh(Id item) {
     auto* slot = item > 0 ? child("lists").findChild<ItemSlot>(Tag(item)) : nullptr;
     if (!slot) return;
-    slot->setText("count", heldText(item));
+    slot->setText("count", heldText(int(slot->tag())));  // a listed item, so one of `setItems`' numbers
     select(*slot);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/widget.h"
+#include "native/numbers.h"
 #include "state/enums.h"
 
 namespace qelt {
@@ -18,7 +19,7 @@ public:
     // With nothing chosen. A few items are filled up with empty slots.
     void setItems(const std::vector<int>& items);
     // Redraws the item's count and chooses it; nothing when it is not listed.
-    void refresh(int item);
+    void refresh(Id item);
     int chosen() const { return _chosen; }  // 0 for none
 
     // The player holds the item or can pay for it; otherwise a toast has said why not.

@@ -47,8 +47,11 @@ struct ExchangeResult {
     ExchangeAction type{};
     Seconds refreshTime = 0;
     Count left = 0;
-    Count needGold = 0;                     // for the next refresh
-    Long ttype = 0, tid = 0, getcount = 0;  // what the purchase gave
+    Count needGold = 0;  // for the next refresh
+    // What the purchase gave; its id picks a config row, so the reader throws for one that an int cannot hold.
+    Long ttype = 0;
+    int tid = 0;
+    Count getcount = 0;
     std::vector<ExchangeOffer> offers;
 };
 

@@ -41,7 +41,7 @@ DailyGoals onGetDaytaskList(Message& m) {
 DailyReward onGetDaytaskReward(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getLong(), readGoal(m), m.getLong()};
+    return {code, m.getLong(), readGoal(m), m.get<int>()};
 }
 
 GoldBoxResult onGetDaytaskNext(Message& m) {

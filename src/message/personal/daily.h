@@ -21,14 +21,14 @@ struct DailyGoal {
     Count progress = 0;
     Count curgoal = 0;
     GiftKind rewardtype{};
-    Id rewardtid = 0;
+    int rewardtid = 0;  // a config row's id, so the reader throws for one that an int cannot hold
     Count rewardcount = 0;
 };
 
 struct DailyGoals {
     Code code;
     std::array<DailyGoal, 5> goals{};
-    Long boxesTaken = 0;
+    int boxesTaken = 0;
     Seconds goldBox = 0;  // 0 none, 1 taken, otherwise when it expires
     std::array<std::vector<Gift>, 6> rewards{};
 };
@@ -37,7 +37,7 @@ struct DailyReward {
     Code code;
     Long kind = 0;  // 0 the star box, 1 to 5 a goal
     DailyGoal goal;
-    Long boxesTaken = 0;
+    int boxesTaken = 0;
 };
 
 struct GoldBoxResult {

@@ -88,7 +88,7 @@ Long crystalEffect(Long value, Long add, Long level) {
 }
 
 std::optional<Count> nextThreshold(const Config& config, int colour, Long level) {
-    const CrystalLevelRow* next = config.cfgCrystalLevelUp.find(colour, level + 1LL);
+    const CrystalLevelRow* next = config.cfgCrystalLevelUp.find(colour, saturatingAdd(level, 1));
     if (!next || next->exp <= 0) return std::nullopt;
     return next->exp;
 }
@@ -97,7 +97,7 @@ Count fodderExperience(const Config& config, ConstTableRow crystal) {
     const CrystalRow* kind = config.cfgCrystal.find(crystal["id"]);
     if (!kind) return crystal["curexp"];
     const CrystalLevelRow* level = config.cfgCrystalLevelUp.find(kind->color, crystal["level"]);
-    return kind->exp + crystal["curexp"] + (level ? level->getexp : 0);
+    return saturatingAdd(saturatingAdd(kind->exp, crystal["curexp"]), level ? level->getexp : 0);
 }
 
 bool crystalEligible(const Config& config, const NetTable& crystals, const CrystalSlots& slots, int slot,

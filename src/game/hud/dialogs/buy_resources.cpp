@@ -123,7 +123,7 @@ void BuyResources::listen() {
     whileOpen(qz.net->bindProperty(columnOf(Resource::Gold), [this] { showPrice(); }));
     whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& result) {
         if (!result.code.ok()) return;
-        view().child<ItemStrip>("tools").refresh(int(result.item));
+        view().child<ItemStrip>("tools").refresh(result.item);
         guide().GuideCheck();
     }));
 }

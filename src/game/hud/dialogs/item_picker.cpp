@@ -105,7 +105,7 @@ void ItemPicker::use(int item, ItemSource source) {
 
 void ItemPicker::onUsed(const PropResult& result) {
     if (refuse(result.code)) return;
-    view().child<ItemStrip>("tools").refresh(int(result.item));
+    view().child<ItemStrip>("tools").refresh(result.item);
     guide().GuideCheck();
 }
 

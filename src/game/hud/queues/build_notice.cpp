@@ -21,10 +21,12 @@ void BuildNotice::onCreate() {
     setVisible(false);
 }
 
-void BuildNotice::onShowQueQueTips(int bid, int level) {
+void BuildNotice::onShowQueQueTips(int bid, Long level) {
     if (level <= 0 || bid == building::Headquarters) return;
     auto& box = child<Widget>("sureok");
-    showBuildingPicture(box.child<Widget>("icon"), bid, dd.cfgBuildingUp[bid][level].isSkeletal() ? level : 1);
+    // A skeletal row was found, so its level fits the table's levels.
+    const bool skeletal = dd.cfgBuildingUp[bid][level].isSkeletal();
+    showBuildingPicture(box.child<Widget>("icon"), bid, skeletal ? int(level) : 1);
     const bool isNew = level == 1;
     box.setText(langString(dd.cfgBuilding[bid].name) + " " + langString(isNew ? "建造完成!" : "升级完成!已经升级到"));
     box.show("level_image", !isNew);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/hud/hud_element.h"
+#include "native/numbers.h"
 
 namespace qelt {
 
@@ -10,7 +11,7 @@ public:
     static constexpr HudSlot kSlot{"warning_2", "hudBuilt", HudDepth::Toast};
 
     // Nothing for the headquarters, which has a celebration of its own.
-    void onShowQueQueTips(int bid, int level);
+    void onShowQueQueTips(int bid, Long level);
 
 private:
     void onCreate() override;

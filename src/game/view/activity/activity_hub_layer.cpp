@@ -191,7 +191,7 @@ void ActivityshouLayer::onGetTaskListEx(Code code) {
 bool ActivityshouLayer::isShownRow(int row) const {
     if (row < 1 || row > dd.ActiveInfo.rowCount()) return false;
     return dd.ActiveInfo.getLong(row, "type") == kEventWindowType ||
-           dd.Cfg_Activity_type.find(int(dd.ActiveInfo.getLong(row, "id"))) != nullptr;
+           dd.Cfg_Activity_type.find(dd.ActiveInfo.getLong(row, "id")) != nullptr;
 }
 
 bool ActivityshouLayer::rebateOpen() const {
@@ -304,7 +304,7 @@ void ActivityshouLayer::showItemByIndex(int index) {
     const int row = int(tag - hub::kFirstRow);
     if (row < 1 || row > dd.ActiveInfo.rowCount()) return;
     if (dd.ActiveInfo.getLong(row, "type") == kEventWindowType) return setText("banner/name", langString(kFestival));
-    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(dd.ActiveInfo.getLong(row, "id")));
+    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(dd.ActiveInfo.getLong(row, "id"));
     setText("banner/name", kind ? langString(kind->name) : std::string());
 }
 

@@ -165,7 +165,7 @@ void towerfightLayer::refreshUI() {
     }
     Widget& special = child<Widget>("view/hit2");
     if (getToolsCount(kFirework) >= 1) {
-        special.setPicture("icon", getToolsIcon(int(kFirework)));
+        special.setPicture("icon", getToolsIcon(kFirework));
         special.setText("count", "1");
     } else {
         special.setPicture("icon", "public/img01_dead.png");

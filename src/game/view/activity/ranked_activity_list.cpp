@@ -281,7 +281,7 @@ void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& h
         row.setPicture("icon", "images/icon/rank/tag01_union.png");
     }
     row.setText("name", holder.name);
-    row.setPicture("face", getPlayerIcon(int(holder.ico)));
+    row.setPicture("face", getPlayerIcon(holder.ico));
 }
 
 // One block for each past week held, found by its position, and filled again in place.

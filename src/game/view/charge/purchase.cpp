@@ -53,12 +53,10 @@ PurchaseRoad startPurchase(Id charge, const std::optional<StoreProduct>& product
 }
 
 void showTopupReward(const Topup& topup) {
-    static std::uint64_t shownIn = 0;
-    static Id shownFor = 0;
     if (topup.gifts.empty()) return;
-    if (shownIn == director().frame() && shownFor == topup.charge) return;
-    shownIn = director().frame();
-    shownFor = topup.charge;
+    const DataTable::TopupShown now{director().frame(), topup.charge};
+    if (dd.topupShown.frame == now.frame && dd.topupShown.charge == now.charge) return;
+    dd.topupShown = now;
     pop.onShowPopDialog(screen::reward, {.gifts = topup.gifts, .title = langString("充值成功")});
 }
 

@@ -452,7 +452,7 @@ void chatFriends::onUpdateSearch(const std::vector<ChatProfile>& rows, bool repl
         row.setTag(Tag(uid));
         auto& face = row.child<Widget>("face");
         face.setTag(Tag(uid));
-        face.setPicture("face", getPlayerIcon(int(player.face)));
+        face.setPicture("face", getPlayerIcon(player.face));
         face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
             if (isChatTap(sender, phase)) onShowPlayer(uid);
         });

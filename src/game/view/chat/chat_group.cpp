@@ -160,7 +160,7 @@ void chatGroup::drawItem(Widget& cell, int index) {
         if (items.size() < item) {
             picture.setPicture("public/alpha.png");
         } else {
-            picture.setPicture(getPlayerIcon(int(parseLong(items[item - 1]).value_or(kDefaultFace))));
+            picture.setPicture(getPlayerIcon(parseLong(items[item - 1]).value_or(kDefaultFace)));
         }
     }
 }

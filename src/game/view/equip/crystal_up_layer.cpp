@@ -34,6 +34,7 @@ constexpr int kTones = 4;
 constexpr int kFedSound = 212, kDoneSound = 604;
 constexpr Tag kSpineTag = 101, kAnimationTag = 102;
 constexpr double kBarStep = 2;
+constexpr int kMostLaps = 100;  // a crystal has far fewer levels: more came from a nonsense level
 constexpr const char* kEmpty = "public/alpha.png";
 constexpr const char* kAnimation = "XZSJ_animation";
 
@@ -153,10 +154,12 @@ void crystalUpLayer::updateInfo() {
         const Long level = aimed["level"];
         const Count exp = aimed["curexp"];
         const std::optional<Count> threshold = nextThreshold(dd, kind->color, level);
-        const double percent = threshold ? double(100 * exp / *threshold) : 100;
+        const double percent = threshold ? double(saturatingMul(100, exp) / *threshold) : 100;
         top.setText("expvalue", fmt::format("{}/{}", exp, threshold.value_or(kNoThreshold)));
         if (_expUp) {
-            myProgressTo(bar, int(level - _oldLevel), percent, kBarStep);
+            // A lap of the bar for each level gained.
+            const Long laps = std::clamp(saturatingSub(level, _oldLevel), Long(0), Long(kMostLaps));
+            myProgressTo(bar, int(laps), percent, kBarStep);
         } else {
             bar.setPercent(percent);
         }
@@ -276,7 +279,7 @@ void crystalUpLayer::updateList() {
             continue;
         }
         const CrystalRow* kind = dd.cfgCrystal.find(shown[i]["id"]);
-        showFrame(slotOf(cell), getHuizhangIcon(int(shown[i]["id"])), kind ? kind->color : 1);
+        showFrame(slotOf(cell), getHuizhangIcon(shown[i]["id"]), kind ? kind->color : 1);
         cell.show("tag", shown[i]["heroid"] != 0);
         cell.setTag(shown[i]["cid"]);
     }

@@ -213,9 +213,9 @@ void equipcomposeLayer::updateView() {
         }
         const Entry& entry = list[std::size_t(i)];
         if (_type == 1) {
-            showCell(cell, getToolsIcon(int(entry.id)), entry.color, std::to_string(entry.count));
+            showCell(cell, getToolsIcon(entry.id), entry.color, std::to_string(entry.count));
         } else {
-            showCell(cell, getToolsIcon(int(entry.id)), 1, alloyLine(entry.level, entry.count));
+            showCell(cell, getToolsIcon(entry.id), 1, alloyLine(entry.level, entry.count));
         }
         chooseCell(cell, i + 1 == _index);
     }
@@ -318,10 +318,10 @@ void equipcomposeLayer::showInfoForItems() {
     const Entry& entry = _items[std::size_t(_index - 1)];
     auto& input = static_cast<ItemSlot&>(half.child<Widget>("block"));
     auto& output = static_cast<ItemSlot&>(half.child<Widget>("block2"));
-    setSlot(input, getToolsIcon(int(entry.id)), 1);
+    setSlot(input, getToolsIcon(entry.id), 1);
     half.setText("count", std::to_string(getToolsCount(entry.id)));
     if (entry.tool > 0) {
-        setSlot(output, getToolsIcon(int(entry.tool)), 1);
+        setSlot(output, getToolsIcon(entry.tool), 1);
         half.setText("count2", std::to_string(getToolsCount(entry.tool)));
         const PropRow* made = dd.cfgProp.find(entry.tool);
         if (const auto frames = fusionFrames(made ? made->color : 0)) {
@@ -347,10 +347,10 @@ void equipcomposeLayer::showInfoForGems() {
         return;
     }
     const Entry& entry = _gems[std::size_t(_index - 1)];
-    setSlot(half.child<Widget>("block1"), getToolsIcon(int(entry.id)), 1);
+    setSlot(half.child<Widget>("block1"), getToolsIcon(entry.id), 1);
     half.setText("count1", alloyLine(entry.level, getToolsCount(entry.id)));
     if (entry.tool > 0) {
-        setSlot(half.child<Widget>("block"), getToolsIcon(int(entry.tool)), 1);
+        setSlot(half.child<Widget>("block"), getToolsIcon(entry.tool), 1);
         half.setText("count", alloyLine(entry.level + 1, getToolsCount(entry.tool)));
     } else {
         setSlot(half.child<Widget>("block"), kEmpty, 1);

@@ -201,7 +201,7 @@ void equipgemLayer::onEquipChoice() {
         Widget& cell = info.child<Widget>(fmt::format("block{}", hole));
         const HoleState state = holeState(gems, holes, hole);
         const Id gem = state == HoleState::Filled ? gems[std::size_t(hole - 1)] : 0;
-        cell.setPicture("slot/icon", gem ? getToolsIcon(int(gem)) : kEmpty);
+        cell.setPicture("slot/icon", gem ? getToolsIcon(gem) : kEmpty);
         cell.show("have", state == HoleState::Locked);
         cell.show("check", state == HoleState::Filled);
         _holeGems[std::size_t(hole - 1)] = gem;
@@ -238,7 +238,7 @@ void equipgemLayer::updateView() {
             continue;
         }
         const Gem& gem = _gems[std::size_t(i)];
-        showCell(cell, getToolsIcon(int(gem.id)), 1, fmt::format("{}  {}", levelText(gem.level), gem.count));
+        showCell(cell, getToolsIcon(gem.id), 1, fmt::format("{}  {}", levelText(gem.level), gem.count));
         chooseCell(cell, i + 1 == _index);
     }
 }

@@ -206,13 +206,12 @@ void warehouseLayer::place(Tab tab, std::size_t position) {
 
 void warehouseLayer::addMaterialItem(Widget& cell, Long item) {
     const PropRow* prop = dd.cfgProp.find(item);
-    showCell(cell, getToolsIcon(int(item)), prop ? prop->color : 1, getFormatMoney(getToolsCount(item)));
+    showCell(cell, getToolsIcon(item), prop ? prop->color : 1, getFormatMoney(getToolsCount(item)));
 }
 
 void warehouseLayer::addGemItem(Widget& cell, Long item) {
     const GemRow* gem = dd.cfgGems.find(item);
-    showCell(cell, getToolsIcon(int(item)), 1,
-             fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
+    showCell(cell, getToolsIcon(item), 1, fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
 }
 
 void warehouseLayer::addCryItem(Widget& cell, int row) {

@@ -62,7 +62,7 @@ std::string outOf(Count part, Count whole) {
 }
 
 void showKind(Widget& host, Id kind) {
-    host.setPicture("icon", getArmyIcon(int(kind)));
+    host.setPicture("icon", getArmyIcon(kind));
     host.setText("name", langString(dd.cfgSoldier[kind].soldierName));
     host.setText("stars", starLine(dd.cfgSoldier[kind].step));
 }

@@ -102,7 +102,7 @@ void ArmGrid::fillCell(Widget& shown, const Piece& piece) const {
         socket.setVisible(hole <= holes);
         const Id gem = hole <= kGemSockets ? arm[fmt::format("gem{}", hole)] : 0;
         socket.show("gem", gem > 0);
-        if (gem > 0) socket.setPicture("gem", getToolsIcon(int(gem)));
+        if (gem > 0) socket.setPicture("gem", getToolsIcon(gem));
     }
 }
 

@@ -62,7 +62,7 @@ void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
         row.setText("name", kind != _Cfg_Corpse.end() ? langString(kind->second.name) : "");
         return;
     }
-    row.setPicture("frame/icon", getSkillIcon(int(corpse.type)));
+    row.setPicture("frame/icon", getSkillIcon(corpse.type));
     if (kind == _Cfg_Corpse.end()) return row.setText("name", "");
     // An effect without a divisor shows the amount as it is.
     const EffectRow* effect = dd.cfgEffect.find(kind->second.buffid);

@@ -222,7 +222,7 @@ void JailLayer::showPrisons() {
 
 void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
     const Seconds now = getServerTime();
-    row.setPicture("head", getHeroIcon(int(p.heroid)));
+    row.setPicture("head", getHeroIcon(p.heroid));
     const std::string owner = p.unionFlag.size() > 1 ? "[" + p.unionFlag + "]" + p.playername : p.playername;
     const HeroRow* kind = dd.cfgHero.find(int(p.heroid));
     row.setText("prisoner/name", langString("{0}的{1}", playerText(owner), kind ? langString(kind->name) : ""));

@@ -151,7 +151,7 @@ void warcollegeLayer::updatePop2(ConstTableRow hero, int item) {
     for (const auto& node : child("heroexp/tools").children()) {
         auto& slot = static_cast<ItemSlot&>(*node);
         const PropRow* prop = dd.cfgProp.find(int(slot.tag()));
-        slot.setItem(getToolsIcon(int(slot.tag())), prop ? prop->color : 0, getFormatMoney(getToolsCount(slot.tag())));
+        slot.setItem(getToolsIcon(slot.tag()), prop ? prop->color : 0, getFormatMoney(getToolsCount(slot.tag())));
     }
     const Count held = getToolsCount(item);
     const Count price = priceOf(item);

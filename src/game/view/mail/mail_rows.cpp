@@ -60,7 +60,7 @@ std::string cellText(const std::vector<std::string>& fields, std::size_t number,
                      std::string_view y) {
     const auto cell = numberAt(fields, number);
     if (!cell) return "";
-    const CellXY at = MapidToXY(int(*cell));
+    const CellXY at = MapidToXY(*cell);
     return fmt::format("{}{}{}{})", x, at.x, y, at.y);
 }
 
@@ -68,7 +68,7 @@ std::string cellText(const std::vector<std::string>& fields, std::size_t number,
 std::string fromCell(const std::vector<std::string>& fields, std::size_t number) {
     const auto cell = numberAt(fields, number);
     if (!cell) return "";
-    const CellXY at = MapidToXY(int(*cell));
+    const CellXY at = MapidToXY(*cell);
     return langString("来自(x:{0},y:{1})", std::to_string(at.x), std::to_string(at.y));
 }
 

@@ -12,6 +12,7 @@
 #include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/notice_text.h"
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -154,6 +155,8 @@ void noticeLayer::onShow() {
     content->onTap("award/claim", [this] { getAward(); });
 
     setText("info/time", showData(notice->time));
+    // The one fixed text of the reader that is shown as it stands, in every language.
+    setText("info/toLabel", builtInText("TO: "));
     setText("info/to", dd.myinfo.text("name"));
     const std::string tag = dd.myUnion.text("unionflag");
     content->setText("tag", tag.empty() ? "" : "[" + tag + "]");

@@ -215,7 +215,7 @@ void chuZhen::addAlchemistRow() {
 void chuZhen::addSoldierRow(Id soldier, Count own) {
     Widget& row = child<Widget>("armys").addClone(child<Widget>("army"));
     row.setTag(soldier);
-    row.setPicture("icon", getArmyIcon(int(soldier)));
+    row.setPicture("icon", getArmyIcon(soldier));
     row.setText("stars", starLine(dd.cfgSoldier[soldier].step));
     row.setText("icon/count", showKM(own));
     row.child<Slider>("slider").onChange([this, soldier](Slider&, double percent) {

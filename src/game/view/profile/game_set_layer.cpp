@@ -4,6 +4,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/game_start.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
@@ -32,6 +33,7 @@ using Page = gameSetLayer::Page;
 constexpr float kHelpDeskDelay = 0.1F;
 constexpr int kLanguages = 17;
 
+constexpr float kPushPageHeight = 800;
 constexpr const char* kPages[] = {"main",     "warnPage", "soundPage",  "pushPage",  "langPage",
                                   "feedPage", "connect",  "serverPage", "bind_mail", "mask"};
 // The switches by their tags, 1 to 9.
@@ -105,6 +107,8 @@ void gameSetLayer::onCreate() {
             saveSet(box);
         });
     }
+    // The push page scrolls over 800, however little its switches take.
+    child<ScrollView>("pushPage").setInnerSize({0, kPushPageHeight});
     onTap("langPage/game/change", [this] { chooseGameLanguage(); });
     onTap("langPage/trans/change", [this] { chooseTranslation(); });
     for (int language = 0; language < kLanguages; ++language) {

@@ -374,7 +374,7 @@ void personRankLayer::fillRow(Widget& row, int index) {
     if (players) {
         const PlayerEntry& entry = infoList[std::size_t(index)];
         mine = entry.user_id == dd.uid;
-        row.setPicture("mark_icon", getPlayerIcon(int(entry.user_pic)));
+        row.setPicture("mark_icon", getPlayerIcon(entry.user_pic));
         // A cross-server page carries no alliance id: there a player without a tag has no alliance either.
         const bool allied = entry.union_id > 0 || (crossServer() && !entry.union_short.empty());
         for (const char* label : {"short", "union_name", "fight_tip", "alliance_text"}) row.show(label, allied);
@@ -390,7 +390,7 @@ void personRankLayer::fillRow(Widget& row, int index) {
     } else {
         const UnionEntry& entry = unionList[std::size_t(index)];
         mine = entry.unionid == dd.myUnion["unionid"];
-        row.setPicture("mark_icon", getUnionIcon(int(entry.totem)));
+        row.setPicture("mark_icon", getUnionIcon(entry.totem));
         for (const char* label : {"short", "fight_tip", "alliance_text", "user_name"}) row.show(label, false);
         row.child("union_name").setVisible(false);
         row.setText("union_short", "[" + entry.short_ + "]");

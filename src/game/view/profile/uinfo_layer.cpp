@@ -75,7 +75,7 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
     name = p._name;
     unionShort = p._unionflag;
     Widget& info = child<Widget>("mainArea/maininfo");
-    info.setPicture("face/icon", getPlayerIcon(int(p._pic)));
+    info.setPicture("face/icon", getPlayerIcon(p._pic));
     info.setText("face/level", levelText(p._level));
     const bool mineJoined = dd.myUnion["unionid"] > 0;
     const bool joined = p._unionid != 0;
@@ -93,7 +93,7 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
         yes.setText("union_rank", getFormatMoney(p._relicpower));
         yes.setText("power", getFormatMoney(p._totalpower));
         yes.setText("uid", labelValue("UID", std::to_string(p._uid), Colon::Narrow));
-        yes.setPicture("unionbtn/badge", getUnionIcon(int(p._totem)));
+        yes.setPicture("unionbtn/badge", getUnionIcon(p._totem));
         yes.setPicture("unionbtn/office_frame", fmt::format("images/ui/power_r{}.png", p._uionoff));
         yes.setText("unionbtn/office", std::to_string(p._uionoff));
         join.setVisible(!mineJoined);

@@ -349,7 +349,7 @@ void lotteryLayer::showPrize() {
     if (cryget.size() == 1) {
         Widget& single = child<Widget>("prize/single");
         single.setVisible(true);
-        setPicture("prize/single/singleIcon", getHuizhangIcon(int(cryget.front())));
+        setPicture("prize/single/singleIcon", getHuizhangIcon(cryget.front()));
         glow(single, cryget.front());
         playSound(kSingleSound);
         _revealed = -1;
@@ -360,7 +360,7 @@ void lotteryLayer::showPrize() {
         auto& cell = static_cast<Widget&>(*cells[i]);
         cell.setVisible(false);
         cell.setScale(3);
-        cell.child<Widget>("icon").setPicture(i < cryget.size() ? getHuizhangIcon(int(cryget[i])) : "");
+        cell.child<Widget>("icon").setPicture(i < cryget.size() ? getHuizhangIcon(cryget[i]) : "");
     }
     _revealed = 0;
     revealNext();

@@ -108,7 +108,7 @@ void lotterypaidLayer::onCreate() {
 void lotterypaidLayer::onShowLotteryPaid(Wheel type) {
     _Active = type == Wheel::Holiday;
     _itemId = _Active ? dd.LotteryPaidItem : kLuckyCoin;
-    const std::string coin = _Active ? getToolsIcon(int(_itemId)) : "images/ui/ic27.png";
+    const std::string coin = _Active ? getToolsIcon(_itemId) : "images/ui/ic27.png";
     setPicture("bg/ring/coinIcon", coin);
     child<Widget>("bg/ring/once").setPicture("icon", coin);
     child<Widget>("bg/ring/ten").setPicture("icon", coin);
@@ -260,10 +260,9 @@ void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
     _time = 1;
     startAction();
     child("bg/ring").scheduleUpdate([this](float) { update(); });
-    showProp(child<ItemSlot>("award/awardIcon"), int(_award), "");
+    showProp(child<ItemSlot>("award/awardIcon"), _award, "");
     if (_type == 1 || _type == 2) {
-        setText("award/awardText",
-                fmt::format("{}  X  {}", getGiftsTips(GiftKind::Item, int(_award), 1).name, _awardCnt));
+        setText("award/awardText", fmt::format("{}  X  {}", getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
         show("award/awardCount", false);
         show("award/awardCaption", false);
     }
@@ -321,7 +320,7 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
         _targetValue = 0;
         child("bg/ring").unscheduleUpdate();
         startCenter();
-        setPicture("bg/ring/centreImage", getToolsIcon(int(_award)));
+        setPicture("bg/ring/centreImage", getToolsIcon(_award));
         return;
     }
     endCenter();
@@ -332,7 +331,7 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
         marker.setPosition(slotPlace(on));
     }
     const NetTable& table = prizes();
-    if (pos <= table.rowCount()) setPicture("bg/ring/centreImage", getToolsIcon(int(table.row(pos)["id"])));
+    if (pos <= table.rowCount()) setPicture("bg/ring/centreImage", getToolsIcon(table.row(pos)["id"]));
     const Vec2 middle = slotPlace(pos);
     sparkle(child("bg/ring/sparks"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
 }
@@ -341,7 +340,7 @@ void lotterypaidLayer::finish() {
     Widget& centre = child<Widget>("bg/ring/centreImage");
     sparkle(centre, {centre.size().width / 2 - 100, centre.size().height / 2 - 100, 200, 200}, 40, true);
     show("blocker", false);
-    setPicture("bg/ring/centreImage", getToolsIcon(int(_award)));
+    setPicture("bg/ring/centreImage", getToolsIcon(_award));
     _coin = getToolsCount(_itemId);
     setText("bg/ring/coinCount", getFormatMoney(_coin));
     show("award", true);

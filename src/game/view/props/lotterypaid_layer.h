@@ -58,7 +58,7 @@ private:
     Id _itemId = 2041;
     Count _coin = 0;
     int _type = 0;
-    Id _award = 0;
+    int _award = 0;
     Count _awardCnt = 0;
     int _currValue = 0;
     int _showIndex = 1;

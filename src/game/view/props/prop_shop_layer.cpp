@@ -281,9 +281,13 @@ void PropShopLayer::endHammer() {
 void PropShopLayer::responPropBuy(const PropResult& result) {
     if (!result.code.ok()) return showTip(langString("道具购买失败 ！"));
     const Count count = _dialog->quantity();
-    const int item = int(result.item);
+    const int item = result.item;
     showTip(langString("成功购买{0}个{1}道具 ！", count, getGiftsTips(GiftKind::Item, item, 1).name), TipStyle::Good);
-    hud().showGiftNotice({GiftKind::Gold, 0, count * propData[item].cost}, pos + Vec2{0, kNoticeRise}, GiftSign::Loss);
+    // The shop may have changed its offer meanwhile: then it shows no price paid.
+    if (const auto sold = propData.find(item); sold != propData.end()) {
+        hud().showGiftNotice({GiftKind::Gold, 0, saturatingMul(count, sold->second.cost)}, pos + Vec2{0, kNoticeRise},
+                             GiftSign::Loss);
+    }
     reloadData();
 }
 

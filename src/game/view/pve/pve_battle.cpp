@@ -121,7 +121,7 @@ void pveUILayer::onShowBattle() {
     child<Widget>("battle/field/zombieSheet/zombieName")
         .setText(nameLevel(enemy != _enemy->end() ? enemy->second.name : "", _level));
     child<Widget>("battle/field/heroPic").setPicture(getHeroImg(hero.as<int>("id")));
-    child<Widget>("battle/field/zombiePic").setPicture(getZombieImg(int(_zombieid)));
+    child<Widget>("battle/field/zombiePic").setPicture(getZombieImg(_zombieid));
     _blue = {_zombieStart, _zombieStart, 0};
     _red = {_heroStart, _heroStart, 0};
     addTips(1, "准备战斗！点击Tap攻击僵尸");

@@ -140,7 +140,7 @@ void pveUILayer::onShow() {
 
     _zombieid = zombie["info"];
     _level = zombie["level"];
-    child<Widget>("choose/zombie").setPicture(getZombieImg(int(_zombieid)));
+    child<Widget>("choose/zombie").setPicture(getZombieImg(_zombieid));
     _time = zombie["time"];
     Widget& panel = child<Widget>("choose");
     panel.stopAllActions();

@@ -40,7 +40,7 @@ void showMarks(Widget& row, Long level, bool attackerLeft) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY at = MapidToXY(int(cell));
+    const CellXY at = MapidToXY(cell);
     return fmt::format("({},{})", at.x, at.y);
 }
 
@@ -74,7 +74,7 @@ void fightCompareLayer::onShow() {
     attacker.setText("union", c.A_union_Name.empty() ? "" : "[" + c.A_union_Name + "]");
     defender.setText("union", c.B_union_Name.empty() ? "" : "[" + c.B_union_Name + "]");
     attacker.setText("name", c.A_name);
-    attacker.setPicture("face", getPlayerIcon(int(c.AIco)));
+    attacker.setPicture("face", getPlayerIcon(c.AIco));
     defender.setText("name", guardian ? langString("黑杰克") : c.B_name);
     defender.setPicture("face", getPlayerIcon(guardian ? kGuardianFace : int(c.BIco)));
     attacker.setText("troops", langString("兵力") + " : " + std::to_string(c.Achuzhan));

@@ -30,12 +30,12 @@ constexpr const char* kLossIcon = "images/icon/battle/type/loss.png";
 constexpr Long kOilLevel = 11, kSteelLevel = 15;
 
 std::string place(Id cell) {
-    const CellXY at = MapidToXY(int(cell));
+    const CellXY at = MapidToXY(cell);
     return fmt::format(" ({},{})", at.x, at.y);
 }
 
 std::string cityCell(Id cell) {
-    const CellXY at = MapidToXY(int(cell));
+    const CellXY at = MapidToXY(cell);
     return fmt::format("({},{})", at.x, at.y);
 }
 
@@ -148,7 +148,7 @@ void fightRepLayer::drawFull() {
     if (r.zhuajiang != FightSideId::None) {
         Widget& row = list.addClone(child<Widget>("capture"));
         const bool heroOfA = r.zhuajiang == FightSideId::A;
-        row.setPicture("head", getHeroIcon(int(heroOfA ? r.A.hero_ID : r.B.hero_ID)));
+        row.setPicture("head", getHeroIcon(heroOfA ? r.A.hero_ID : r.B.hero_ID));
         const bool ownLost = heroOfA == aLeft;
         row.setPicture("badge", ownLost ? "report_1.png" : "report_2.png");
         row.setText("text", langString(ownLost ? "你的英雄被抓走了！" : "你抓获了目标的英雄！"));
@@ -226,7 +226,7 @@ void fightRepLayer::drawSides(Widget& list, bool aLeft) {
     const auto fill = [&](Widget& card, const FightParticipant* who, const FightSide& side, bool showCell,
                           bool isGuardian) {
         const Id face = isGuardian ? kGuardianFace : who ? who->ico : kDefaultFace;
-        card.setPicture("face", getPlayerIcon(int(face)));
+        card.setPicture("face", getPlayerIcon(face));
         card.setText("pos", showCell && who ? cityCell(who->pos) : "");
         card.setText("tag", side.union_Name2.empty() ? langString("暂无联盟") : "[" + side.union_Name2 + "]");
         card.setText("name", isGuardian ? langString("黑杰克") : who ? who->name : "");
@@ -274,7 +274,7 @@ void fightRepLayer::drawTotals(Widget& list, bool aLeft) {
             card.setText("hero/exp", "");
             return;
         }
-        card.setPicture("hero/portrait/head", getHeroIcon(int(side.hero_ID)));
+        card.setPicture("hero/portrait/head", getHeroIcon(side.hero_ID));
         const HeroRow* row = dd.cfgHero.find(side.hero_ID);
         card.setText("hero/name", nameLevel(row ? langString(row->name) : std::string(), side.hero_level));
         card.setText("hero/exp", langString("经验 + {0}", std::to_string(side.hero_exp)));

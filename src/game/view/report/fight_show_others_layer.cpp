@@ -51,7 +51,7 @@ void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t 
     Widget& entry = list.addClone(child<Widget>("entry"));
     entry.setTag(Tag(side == FightSideId::A ? row : 100 + row));  // the second defender is @102
     const bool guardian = side == FightSideId::B && who.type == FightParticipant::Type::TowerGuardian;
-    entry.setPicture("header/face", getPlayerIcon(guardian ? kGuardianFace : int(who.ico)));
+    entry.setPicture("header/face", getPlayerIcon(guardian ? Id(kGuardianFace) : who.ico));
     const std::string tag = rows.union_Name2.empty() ? "" : "[" + rows.union_Name2 + "]";
     entry.setText("header/name", guardian ? langString("黑杰克") : tag + who.name);
     entry.setText("header/power", labelValue(langString("战力"), std::to_string(who.powerUp), Colon::Narrow));
@@ -110,7 +110,7 @@ void fightShowOthersLayer::openItems(Widget& entry, FightSideId side, std::size_
             const std::string slot = fmt::format("i{}", n + 1);
             auto& icon = row5.child<ItemSlot>(slot + "/slot");
             if (n < items.size()) {
-                icon.setItem(getToolsIcon(int(items[n]->itemId)), 0);
+                icon.setItem(getToolsIcon(items[n]->itemId), 0);
                 row5.setText(slot + "/count", "+" + showKM(items[n]->itemCnt));
             } else {
                 icon.setItem("public/alpha.png", 0);

@@ -66,7 +66,7 @@ Long number(const Fields& f, std::size_t n) {
 }
 
 std::string cellText(Long cell) {
-    const CellXY at = MapidToXY(int(cell));
+    const CellXY at = MapidToXY(cell);
     return fmt::format("(x:{},y:{})", at.x, at.y);
 }
 
@@ -217,7 +217,7 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setTag(Tag(index));
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
-        const CellXY at = MapidToXY(int(number(f, 2)));
+        const CellXY at = MapidToXY(number(f, 2));
         row.setText("info", fmt::format("{}  ( {},{} )",
                                         nameLevel(res ? langString(res->name) : "", res ? res->level : 0), at.x, at.y));
         std::size_t position = 0;

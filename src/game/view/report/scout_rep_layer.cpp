@@ -33,7 +33,7 @@ std::string textField(const std::vector<std::string>& f, std::size_t n) {
 }
 
 std::string placeText(Id cell) {
-    const CellXY at = MapidToXY(int(cell));
+    const CellXY at = MapidToXY(cell);
     return fmt::format("{} ({},{})", langString("侦查地点"), at.x, at.y);
 }
 
@@ -84,7 +84,7 @@ void scoutRepLayer::InitData(const ScoutReportArgs& args) {
         setText("head/title", langString("你的城市被侦查了"));
         setText("head/time", showData(args.time));
         show("message/avatar", true);
-        setPicture("message/avatar/face", getPlayerIcon(int(numberField(f, 7).value_or(0))));
+        setPicture("message/avatar/face", getPlayerIcon(numberField(f, 7).value_or(0)));
         setText("message/text", langString("你被{0}侦察了", playerText(textField(f, 6))));
     } else {
         _needNet = true;
@@ -151,7 +151,7 @@ void scoutRepLayer::addHero(Widget& into) {
     row.setText("name", hero ? langString(hero->name) : r.hero_name);
     if (r.hero_office > 0) row.setText("office", langString(official(r.hero_office)));
     row.setText("level", levelText(r.hero_level));
-    row.setPicture("head", getHeroIcon(int(r.hero_id)));
+    row.setPicture("head", getHeroIcon(r.hero_id));
 }
 
 // Two to a row, the troops first and then the defences.
@@ -168,7 +168,7 @@ void scoutRepLayer::addTroops(Widget& into) {
         const ScoutReport::Entry& e = entries[n];
         const SoldierRow* soldier = dd.cfgSoldier.find(e.id);
         cell.setVisible(true);
-        cell.setPicture("icon", getArmyIcon(int(e.id)));
+        cell.setPicture("icon", getArmyIcon(e.id));
         cell.setText("stars", std::string(soldier ? std::size_t(soldier->step) : 0, '0'));
         const std::string name = soldier ? langString(soldier->soldierName) : std::to_string(e.id);
         cell.setText("text", name + " : " + (e.count > 0 ? showKM(e.count) : "???"));
@@ -194,7 +194,7 @@ void scoutRepLayer::addItems(Widget& into) {
         const std::string slot = fmt::format("i{}", n + 1);
         auto& icon = row.child<ItemSlot>(slot + "/slot");
         if (n < items.size()) {
-            icon.setItem(getToolsIcon(int(items[n].id)), 0);
+            icon.setItem(getToolsIcon(items[n].id), 0);
             row.setText(slot + "/count", showKM(items[n].count));
         } else {
             icon.setItem("public/alpha.png", 0);

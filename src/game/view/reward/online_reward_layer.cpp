@@ -236,14 +236,14 @@ void onlineRewardLayer::onDaytaskGetlist(const DailyGoals& result) {
     _pushed = false;
     _daytasks = result.goals;
     _dayboxs = result.rewards;
-    _haveCount = int(result.boxesTaken);
+    _haveCount = result.boxesTaken;
     updateDaytask();
     updatePageView();
 }
 
 void onlineRewardLayer::onDaytaskGetReward(const DailyReward& result) {
     if (refuse(result.code)) return;
-    _haveCount = int(result.boxesTaken);
+    _haveCount = result.boxesTaken;
     tip("成功领取奖励 ！", TipStyle::Good);
     if (result.kind == 0) {
         closeOverlay("pop2");
@@ -286,7 +286,8 @@ void onlineRewardLayer::updateDaytask() {
 
 int onlineRewardLayer::getHaveStarsCount() const {
     int stars = 0;
-    for (const DailyGoal& goal : _daytasks) stars += int(goal.curstar);
+    // Each goal counts the stars that its row shows.
+    for (const DailyGoal& goal : _daytasks) stars += int(std::clamp(goal.curstar, Long(0), Long(kStages)));
     return stars;
 }
 
@@ -343,7 +344,7 @@ void onlineRewardLayer::addTaskItem(int index) {
     row.setPicture("face", fmt::format("images/icon/task/meirimubiao/{}.png", index));
 
     auto& reward = row.child<GiftSlot>("icon");
-    reward.setGift({goal.rewardtype, int(goal.rewardtid), goal.rewardcount});
+    reward.setGift({goal.rewardtype, goal.rewardtid, goal.rewardcount});
     auto& bar = row.child<ProgressBar>("progress");
     bar.setPercent(goalPercent(goal.progress, goal.curgoal));
     bar.setText(getFormatMoney(goal.progress) + "/" + getFormatMoney(goal.curgoal));

@@ -163,7 +163,7 @@ void ChristmasTreeLayer::showList() {
     _tree->reset();
     _tree->loop(kStages[treeStage(_info->nowlevel) - 1]);
 
-    _card->child<ItemSlot>("cane").setItem(getToolsIcon(int(_info->tid)), 3);
+    _card->child<ItemSlot>("cane").setItem(getToolsIcon(_info->tid), 3);
     _card->setText("count", std::to_string(getToolsCount(_info->tid)));
     const Long goal = treeGoalLevel(_info->nowlevel);
     const auto level = _reward.find(goal);

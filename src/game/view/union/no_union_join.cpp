@@ -157,7 +157,7 @@ void noUnionLayer::initUnionList() {
         const RecommendedUnion& u = joinUnionInfo[i];
         Widget& row = list.addClone(child<Widget>("unionRow"));
         row.setTag(Tag(i + 1));
-        row.setPicture("mark", getUnionIcon(int(u.mark)));
+        row.setPicture("mark", getUnionIcon(u.mark));
         row.setText("name", "[" + u.short_ + "]" + u.name);
         row.setText("fight", getFormatMoney(u.fight));
         row.setText("rank", std::to_string(u.rank));
@@ -190,7 +190,7 @@ void noUnionLayer::initJoinUnionList() {
         const bool invitation = u.type == UnionInvite::Kind::Invitation;
         Widget& row = list.addClone(child<Widget>("inviteRow"));
         row.setTag(Tag(i));
-        row.setPicture("mark", getUnionIcon(int(u.mark)));
+        row.setPicture("mark", getUnionIcon(u.mark));
         row.setText("name", u.name);
         row.setText("rank", std::to_string(u.rank));
         row.setText("short", "[" + u.short_ + "]");

@@ -337,7 +337,7 @@ void noUnionLayer::backCheckName(const NameCheck& result) {
 void noUnionLayer::initUnion5() {
     setText("union_5/short", "[" + inputShort + "]");
     setText("union_5/name", inputName);
-    setPicture("union_5/mark", getUnionIcon(int(selMark)));
+    setPicture("union_5/mark", getUnionIcon(selMark));
     setText("union_5/lan", langString("语言") + ":  " + languageName(selLan));
     setText("union_5/zone", langString("时区") + ":  " + timeArr(selTimeZone));
     setText("union_5/fight", std::to_string(need_fight));

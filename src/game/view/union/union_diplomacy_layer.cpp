@@ -136,7 +136,7 @@ void unionDiplomacyLayer::updatePage() {
         while (list.itemCount() <= i) list.addClone(child<Widget>("item")).setVisible(false);
         Widget& row = list.item(i);
         row.setTag(Tag(i + 1));
-        row.setPicture("union_mark", getUnionIcon(int(held.totem)));
+        row.setPicture("union_mark", getUnionIcon(held.totem));
         row.setText("short_text", "[" + held.short_ + "]");
         row.setText("name_text", held.name);
         row.setText("power", getFormatMoney(held.power));
@@ -185,7 +185,7 @@ void unionDiplomacyLayer::rowTapped(std::size_t index) {
 
 void unionDiplomacyLayer::updatePop() {
     const UnionRankPage::Row& row = _history[selKey - 1];
-    setPicture("pop/union_mark", getUnionIcon(int(row.totem)));
+    setPicture("pop/union_mark", getUnionIcon(row.totem));
     setText("pop/short_text", "[" + row.short_ + "]");
     setText("pop/name_text", row.name);
     selRelation = shownRelation(row.rels);

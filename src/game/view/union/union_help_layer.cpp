@@ -78,8 +78,7 @@ void unionHelpLayer::initHelpList() {
         const HelpRequest& help = dd.unionHelpList[i];
         Widget& card = area.addClone(child<Widget>("helpItem"));
         card.setTag(Tag(i + 1));
-        fillCard(card, getPlayerIcon(int(help.face)), help.name, help.hType, help.hid, help.lv, help.curHelp,
-                 help.maxHelp);
+        fillCard(card, getPlayerIcon(help.face), help.name, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp);
         card.child<Widget>("face").onTap([uid = help.uid] { pop.onShowPopDialog(screen::power2, uid); });
     }
     updateEmptyTip();

@@ -154,7 +154,7 @@ void unionInfoLayer::onNetGetUnionOverView(const UnionOverview& overview) {
     setText("rank", std::to_string(overview._rank));
     setText("members", fmt::format("{}/{}", overview._curmember, overview._memberMax));
     setText("leader", overview._ledername);
-    setPicture("mark", getUnionIcon(int(overview._totem)));
+    setPicture("mark", getUnionIcon(overview._totem));
     setText("notice", overview._bbs.empty() ? langString("尚未设置联盟公告") : overview._bbs);
     qz.net->rpc(unionDetailRequest(overview._unionid), Mask::Clear);
 }
@@ -199,7 +199,7 @@ void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {
 }
 
 void unionInfoLayer::fillMember(Widget& card, const UnionMember& member) {
-    card.setPicture("face", getPlayerIcon(int(member.face)));
+    card.setPicture("face", getPlayerIcon(member.face));
     card.setText("name", member.name);
     card.setText("level", levelText(member.level));
     card.setText("power", getFormatMoney(member.power));

@@ -47,7 +47,7 @@ void unionInnerRankLayer::showUser(const UnionMember& member) {
     card.setText("power/value", getFormatMoney(member.power));
     card.setText("kills/value", getFormatMoney(member.kills));
     card.setText("seen/login", lastLogin(member.lastupdate));
-    card.setPicture("face", getPlayerIcon(int(member.face)));
+    card.setPicture("face", getPlayerIcon(member.face));
     updateBtnLevel(mine(), member.ulevel, member.uid);
     if (!card.isVisible()) {
         card.setVisible(true);

@@ -65,7 +65,7 @@ void unionMemberLayer::showUser(Id uid, Long rank) {
     if (at == 0) return;
     const UnionMember& member = _members[std::size_t(rank)][std::size_t(at - 1)];
     auto& card = child<Widget>("card");
-    card.setPicture("face", getPlayerIcon(int(member.face)));
+    card.setPicture("face", getPlayerIcon(member.face));
     card.setText("name", member.name);
     card.setText("level/value", std::to_string(member.level));
     card.setText("power/value", getFormatMoney(member.power));

@@ -186,7 +186,7 @@ void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {
 }
 
 void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
-    slot.setPicture("face", getPlayerIcon(int(member.face)));
+    slot.setPicture("face", getPlayerIcon(member.face));
     slot.setText("name", member.name);
     slot.setText("level", levelText(member.level));
     slot.setText("power", showKM(member.power));

@@ -262,7 +262,7 @@ void unionOptionLayer::initApplyList() {
         const auto& applicant = applyList[i];
         Widget& entry = entries.addClone(child<Widget>("entry"));
         entry.setTag(Tag(i));
-        entry.setPicture("face", getPlayerIcon(int(applicant.face)));
+        entry.setPicture("face", getPlayerIcon(applicant.face));
         entry.setText("name", nameLevel(applicant.name, applicant.lv));
         entry.setText("power", getFormatMoney(applicant.fight));
         entry.setText("status", langString("申请中") + "…");

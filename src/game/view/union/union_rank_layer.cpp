@@ -130,7 +130,7 @@ void unionRankLayer::updatePage() {
         row->show("rankPlace/rankIcon", !look.icon.empty());
         if (!look.icon.empty()) row->setPicture("rankPlace/rankIcon", look.icon);
         row->show("rankPlace/rankNum", look.number);
-        row->setPicture("mark", getUnionIcon(int(r.totem)));
+        row->setPicture("mark", getUnionIcon(r.totem));
         row->setText("short", "[" + r.short_ + "]");
         row->setText("name", r.name);
         row->setText("power", getFormatMoney(r.power));

@@ -186,7 +186,7 @@ void unionTecLayer::showSlot(Id id) {
     slot.setText("level/level", levelText(tec.level));
     const auto need = _levels.nextNeed(id, tec.level);
     slot.child<ProgressBar>("level/exppro").setPercent(need ? researchPercent(tec.exp, *need) : 0);
-    slot.setPicture("icon", getUnionTecIcon(int(id)));
+    slot.setPicture("icon", getUnionTecIcon(id));
     if (const auto* config = dd.cfgUnionTec.find(id)) slot.setText("name", langString(config->techname));
     const Seconds left = tec.end - getServerTime();
     const bool running = left > 0;

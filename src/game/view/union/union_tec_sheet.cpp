@@ -96,7 +96,7 @@ void unionTecLayer::updateTecInfo() {
         setBtnLight(upgrade, false);
     }
     const UnionTecRow* config = dd.cfgUnionTec.find(_tid);
-    setPicture("utecinfo/board/icon/icon", getUnionTecIcon(int(_tid)));
+    setPicture("utecinfo/board/icon/icon", getUnionTecIcon(_tid));
     setText("utecinfo/board/name/chu_name", config ? langString(config->techname) : "");
     setText("utecinfo/progress/level", levelText(level));
 

@@ -56,13 +56,16 @@ void StrongholdInfoEEXLayer::onCreate() {
         }
         return nullptr;
     };
-    child<Widget>("Panel/item/down").onTouch(listTap([this, entryOf](Widget& button) {
-        if (_type == kTechnology) return showTechInfo(int(button.tag()));
-        if (Widget* entry = entryOf(button)) expand(*entry, true);
-    }));
-    child<Widget>("Panel/item/up").onTouch(listTap([this, entryOf](Widget& button) {
-        if (Widget* entry = entryOf(button)) expand(*entry, false);
-    }));
+    // Technologies and members have entries of their own; their buttons act alike.
+    for (const std::string model : {"Panel", "member"}) {
+        child<Widget>(model + "/item/down").onTouch(listTap([this, entryOf](Widget& button) {
+            if (_type == kTechnology) return showTechInfo(int(button.tag()));
+            if (Widget* entry = entryOf(button)) expand(*entry, true);
+        }));
+        child<Widget>(model + "/item/up").onTouch(listTap([this, entryOf](Widget& button) {
+            if (Widget* entry = entryOf(button)) expand(*entry, false);
+        }));
+    }
     setText("pop/content", langString("在城区核心中，选择科技进行捐献，来强化城区的防御能力。") + "\n" +
                                langString("在核心中驻防部队，保护城区不被敌人夺走。"));
 }
@@ -162,11 +165,11 @@ void StrongholdInfoEEXLayer::showGarrison() {
     }
     for (std::size_t i = 0; i < _info->amy.size(); ++i) {
         const WarMember& member = _info->amy[i];
-        Widget& entry = entryAt(i + 1, "Panel");
+        Widget& entry = entryAt(i + 1, "member");
         entry.setTag(Tag(i + 1));
         entry.child("item/down").setTag(Tag(i + 1));
         entry.child("item/up").setTag(Tag(i + 1));
-        entry.setPicture("item/ico/ico", getPlayerIcon(int(member.face)));
+        entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
         entry.setText("item/name", member.name);
         entry.setText("item/info", labelValue(langString("总兵力"), shownSoldiers(member), Colon::Narrow));
         expand(entry, false);

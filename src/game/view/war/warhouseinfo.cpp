@@ -44,11 +44,13 @@ Count soldiersOf(const WarMember& member) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY xy = MapidToXY(int(cell));
+    const CellXY xy = MapidToXY(cell);
     return fmt::format("(X:{} Y:{})", xy.x, xy.y);
 }
 
+// The word alone when there is no name to follow it: a target without one must not read "Target:".
 std::string namedWithTag(const std::string& name, const std::string& tag) {
+    if (name.empty()) return "";
     return tag.empty() ? ": " + name : ": [" + tag + "] " + name;
 }
 
@@ -62,6 +64,8 @@ const char* stateText(WarStatus status) {
 }
 
 // Hides the cancel or send-back button, so that the state's bar takes the room.
+constexpr float kCompactSlotHeight = 170;
+
 void setProgressSize(Widget& slot) {
     slot.show("panel/cancelbtn", false);
 }
@@ -151,6 +155,13 @@ void warhouseinfo::initWarInfo() {
     const Long slots = _type == WarType::Rally ? openSites + (openSites < kMostSlots ? 1 : 0) : Long(war.data.size());
     opennums = openSites - kFreeSlots - bonus;
 
+    if (attackedName.empty()) {  // opened without a name: the alliance's war list knows the other side
+        const bool defence = _type != WarType::Rally;
+        if (const auto row = dd.myUnionBattle.findRow("attackUid", _leader)) {
+            attackedName = row.text(defence ? "attackUname" : "attackedUname");
+            attackedUnionFlag = row.text(defence ? "attackUnionFlag" : "attackedUnionFlag");
+        }
+    }
     setText("contain2/info/chu_power", langString("Power:") + getFormatMoney(war.fighting));
     if (_type == WarType::Rally) {
         if (war.status == WarStatus::Garrison) {
@@ -182,6 +193,7 @@ void warhouseinfo::initWarInfo() {
 Widget& warhouseinfo::appendSlot(int number) {
     Widget& slot = child<Widget>("contain2/listcontain").addClone(child<Widget>("item"));
     slot.setTag(number);
+    if (number >= 2) slot.setHeight(kCompactSlotHeight);  // the first keeps the room of its reinforcement line
     return slot;
 }
 
@@ -234,7 +246,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
         slot.setText("panelname/name", member.name);
         slot.setText("panelname/uLevel", std::to_string(member.unionJob));
         slot.setText("numrow/nums", getFormatMoney(soldiersOf(member)));
-        slot.setPicture("box/icon", getPlayerIcon(int(member.face)));
+        slot.setPicture("box/icon", getPlayerIcon(member.face));
         slot.show("panel/cancelbtn");
         if (_type == WarType::Rally && leadsIt()) slot.setText("panel/cancelbtn/chu_label", langString("送回"));
         // Only the leader sends members back; in a defence nobody here does.
@@ -507,7 +519,7 @@ void warhouseinfo::loadArmys(const WarMember& member) {
     const Widget& model = child<Widget>("armyInfo/armyItem");
     if (member.heroGID > 0) {
         Widget& hero = grid.addClone(model);
-        hero.setPicture("icon", getHeroIcon(int(member.heroGID)));
+        hero.setPicture("icon", getHeroIcon(member.heroGID));
         hero.setText("nums", levelText(member.heroLevel));
         hero.show("star", false);
         const HeroRow* kind = dd.cfgHero.find(member.heroGID);

@@ -33,7 +33,7 @@ constexpr Color kAffordable{255, 159, 0}, kUnaffordable{255, 0, 0};
 constexpr const char* kDropTips[]{"击杀僵尸必然获得一个资源物品(种类随机)", "击杀僵尸必然获得英雄经验道具",
                                   "击杀僵尸有概率获得金币", "击杀僵尸有概率获得其他随机奖励"};
 
-const char* firstDropIcon(int npc) {
+const char* firstDropIcon(Id npc) {
     if (npc >= 301 && npc <= 399) return "images/world/icon/5.png";
     if (npc >= 611 && npc <= 614) return "public/ic013.png";
     return "images/world/icon/1.png";

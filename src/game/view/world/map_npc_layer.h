@@ -32,7 +32,7 @@ private:
     void march(MarchKind kind);
     void onSure();
 
-    int _id = 0;
+    Id _id = 0;
     NpcRow _npc;
     MarchTarget _param;
     MonsterState _state{};

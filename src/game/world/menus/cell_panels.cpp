@@ -68,14 +68,14 @@ void WorldControl::showNpcPannel(const CellRecord& cell) {
                                          .level = cell.level,
                                          .name = cell.name,
                                          .tag = cell.tag,
-                                         .npcid = int(cell.uid)});
+                                         .npcid = cell.uid});
 }
 
 void WorldControl::showNpcPannelEx(const CellRecord& cell) {
     playSound(kMenuSound);
     _cache = selectionOf(cell, std::string(kExploringPicture));
     _cache.type = MarchKind(cell.type);
-    _cache.npcid = int(cell.uid);
+    _cache.npcid = cell.uid;
     _cache.sharename = langString("地下城堡");
     if (closeOpenMenu()) return;
     hudElement<ActionMenu>().open({.kind = MenuKind::Castle,

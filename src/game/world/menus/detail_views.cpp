@@ -114,7 +114,7 @@ void OwnerDetail::showSelection(const Selection& selection) {
     const Selection owner = selection.uid == dd.uid ? withOwnFacts(selection) : selection;
     const bool isField = owner.res_type == CellType::Resource;
     const bool allied = owner.unionid > 0;
-    card().setPicture("face", isField ? owner.image : getPlayerIcon(int(owner.face)));
+    card().setPicture("face", isField ? owner.image : getPlayerIcon(owner.face));
     card().setText("level", levelText(owner.level));
     card().setText("name", owner.name);
     card().setText("union", allied ? taggedName(allied, owner.tag, owner.uname) : langString("暂无"));

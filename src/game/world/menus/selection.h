@@ -29,7 +29,7 @@ struct Selection {
     int level = 0;
     bool protect = false;
     int npctype = 0;  // a city's skin
-    int npcid = 0;
+    Id npcid = 0;
     std::string image = {};
     std::string sharename = {};
 

@@ -115,7 +115,7 @@ void ExchangeItemLayer::ExchangeItemAction(const ExchangeResult& result) {
     _info = result;
     showList();
     if (result.type == ExchangeAction::Buy) {
-        pop.onShowPopDialog(screen::reward, {.gifts = {{GiftKind(result.ttype), int(result.tid), result.getcount}},
+        pop.onShowPopDialog(screen::reward, {.gifts = {{GiftKind(result.ttype), result.tid, result.getcount}},
                                              .title = langString("购买成功")});
     } else if (result.type == ExchangeAction::Refresh) {
         tip("刷新成功！", TipStyle::Good);

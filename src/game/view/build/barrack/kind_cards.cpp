@@ -53,7 +53,7 @@ void KindCards::showProgress(Id kind, double percent, const std::string& time) {
 }
 
 void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {
-    card.setPicture("icon", getArmyIcon(int(soldier)));
+    card.setPicture("icon", getArmyIcon(soldier));
     card.setText("stars", starLine(tier));
     card.setText("count", count);
 }

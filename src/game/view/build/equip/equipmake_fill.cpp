@@ -101,8 +101,8 @@ void equipmakeLayer::showSlot(int slot) {
         return;
     }
     const auto row = std::find_if(_items.begin(), _items.end(), [item](const ForgeStock& s) { return s.id == item; });
-    frame.setItem(getToolsIcon(int(item)), frameOf(row->color));
-    setPicture(icon, getToolsIcon(int(item)));
+    frame.setItem(getToolsIcon(item), frameOf(row->color));
+    setPicture(icon, getToolsIcon(item));
     section(kBlock).setText(count, fmt::format("1/{}", row->count));
     show(owned);
     block.show("have", false);
@@ -121,7 +121,7 @@ void equipmakeLayer::setPro() {
             for (int quality = 1; quality <= kColours; ++quality) label(quality).setText("0%");
             return;
         }
-        const int colour = dd.cfgProp[int(_item[slot])].color;
+        const int colour = dd.cfgProp[_item[slot]].color;
         own.push_back(colour);
         capped.push_back(shown->needsPrerequisite() ? std::min(colour, _havecolor) : colour);
     }

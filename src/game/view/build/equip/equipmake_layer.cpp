@@ -347,7 +347,7 @@ void equipmakeLayer::updatemake() {
 void equipmakeLayer::showTip(int slot) {
     hideTips();
     Widget& bubble = child<Widget>(slot <= 2 ? "tips1" : "tips3");
-    const PropRow* item = dd.cfgProp.find(int(_item[slot - 1]));
+    const PropRow* item = dd.cfgProp.find(_item[slot - 1]);
     bubble.setText("tip", item ? langString(item->tips2) : "");
     Widget& mark = slotWidget(slot).child<Widget>("have");
     // Above the mark, opening towards the middle of the screen.

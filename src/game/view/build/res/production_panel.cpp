@@ -4,6 +4,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress.h"
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -100,7 +101,10 @@ bool ProductionPanel::onUpdate() {
     const auto output = dd.myResInfo.find(_pos);
     Button& collect = *_collect;
     if (output == dd.myResInfo.end()) {  // a kept panel must not show the plot before
-        for (const char* label : {"output", "outputBonus", "stock", "capacity", "capacityBonus"}) setText(label, "");
+        for (const char* label : {"output", "outputBonus", "stock", "capacity", "capacityBonus", "fill/fillText"}) {
+            setText(label, "");
+        }
+        child<ProgressBar>("fill").setPercent(0);
         collect.setActive(false);
         collect.setBright(false);
         collect.label().setColor(kDimCaption);
@@ -121,11 +125,21 @@ bool ProductionPanel::onUpdate() {
     const Count stock = fieldStock(row.nowNum, row.lastUpdate, rate, capacity, getServerTime());
     setText("stock", showKM(stock));
     child("stock").setColor(stock >= capacity ? kFull : kFilling);
+    showFill(stock, capacity);
     collect.setActive(stock > 0);
     collect.setBright(stock > 0);
     collect.label().setColor(stock > 0 ? kCaption : kDimCaption);
     _lastUpdate = row.lastUpdate;
     return true;
+}
+
+// How full the store is, as a bar under the figures: red once nothing more fits.
+void ProductionPanel::showFill(Count stock, Count capacity) {
+    auto& bar = child<ProgressBar>("fill");
+    const Count percent = capacity > 0 ? std::min<Count>(stock * 100 / capacity, 100) : 0;
+    bar.setPercent(double(percent));
+    bar.setFill(stock >= capacity && capacity > 0 ? "fillRed" : "fillGreen");
+    bar.setText("fillText", fmt::format("{}%", percent));
 }
 
 void ProductionPanel::updateRes() {
@@ -157,6 +171,7 @@ void resLayer::onStart() {
     if (makesResource(_bid)) {
         setText("notice", langString(dd.cfgBuilding[_bid].tips2));
         setPicture("icon", produceOf(_bid).icon);
+        setPicture("stockIcon", produceOf(_bid).icon);
     }
     onTap("help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
     ProductionPanel::onStart();

@@ -39,6 +39,7 @@ protected:
 
 private:
     void updateRes();
+    void showFill(Count stock, Count capacity);
     void getRes();
     void backResourceGain(const ResourceGain& gain);
 

@@ -50,7 +50,7 @@ std::string originText(const KindLook& look, int from) {
 
 std::string portraitOf(Long number) {
     if (number == 0) return towerPicture("1unknow.png");
-    return number > 0 ? getPlayerIcon(int(number)) : getBossImg();
+    return number > 0 ? getPlayerIcon(number) : getBossImg();
 }
 
 }  // namespace

@@ -1,0 +1,96 @@
+// Where the settings and ranking screens stand, at both phone heights: the numbers they keep whatever their look.
+#include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/profile.h"
+#include "game/kit/row_table.h"
+#include "message/personal/profile.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class ProfileGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    ProfileGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
+        pop.onShowPopDialog(key, arguments);
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+};
+
+// The rankings: the views are 720 by H − 319 under the bar; the lists leave 270 for the tabs, the search and the
+// strips, 205 without the search, 200 in a cross-server room.
+TEST_P(ProfileGeometry, TheRankingsListsLeaveTheirBarsTheirRoom) {
+    const auto ranks = [&] { pump(Message(Qmb_GetUserRankInfo.id, 0, 0, 1, 2, 3, 4)); };  // the wait ends with it
+    Widget& screen = open(screen::personRank, RankingScope::Home);
+    ranks();
+    expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"mainInfo", {0, 0, 720, heightMinus(319)}}});
+    tap(screen.child("mainInfo/prank/prank_btn"));
+    wait(0.5F);
+    expectPlaces(screen, {{"rankInfo", {0, 0, 720, heightMinus(319)}},
+                          {"rankInfo/search", {10, kAny, 700, 61}},
+                          {"rankInfo/top", {11.5F, kAny, 697, 60}},
+                          {"rankInfo/rankArea", {kAny, kAny, kAny, heightMinus(589)}}});
+    pop.onClosePopDialog(screen::personRank);
+    wait(1);
+    open(screen::personRank, RankingScope::Home);
+    ranks();
+    tap(screen.child("mainInfo/urank/urank_btn"));
+    wait(0.5F);
+    EXPECT_FALSE(screen.child("rankInfo/search").isVisible());
+    expectPlaces(screen, {{"rankInfo/top", {11.5F, kAny, 697, 60}},
+                          {"rankInfo/rankArea", {kAny, kAny, kAny, heightMinus(524)}}});
+    pop.onClosePopDialog(screen::personRank);
+    wait(1);
+    open(screen::personRank, RankingScope::CrossServer);
+    expectPlaces(screen, {{"rankInfo1", {0, 0, 720, heightMinus(319)}},
+                          {"rankInfo1/top", {11.5F, kAny, 697, 60}},
+                          {"rankInfo1/rankArea", {kAny, kAny, kAny, heightMinus(519)}}});
+}
+
+// The settings: 720 by H − 214; the main, server and account pages 120 shorter, the others 110; the push page
+// scrolls over 800 (the servers' rows, 720 by 136, come with the account service's answer: seen in its journey).
+TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
+    Widget& screen = open(screen::gameSet, SettingsPage::Main);
+    expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {kAny, 15, 720, heightMinus(334)}}});
+    for (const char* page : {"warn", "sound", "push", "language"}) {
+        tap(screen.child(std::string("main/") + page));
+        wait(0.2F);
+        const char* body = page == std::string_view("language") ? "langPage" : "";
+        const std::string name = *body != 0 ? body : std::string(page) + "Page";
+        expectPlaces(screen, {{name, {kAny, 5, 720, heightMinus(324)}}});
+        tap(screen.child("return"));
+        wait(0.2F);
+    }
+    tap(screen.child("main/push"));
+    wait(0.2F);
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("pushPage")).innerSize().height, std::max(800, height() - 324));
+    tap(screen.child("return"));
+    wait(0.2F);
+    tap(screen.child("main/account"));
+    wait(0.2F);
+    expectPlaces(screen, {{"connect", {kAny, 15, 720, heightMinus(334)}}});
+}
+
+// The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle.
+TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
+    Widget& picker =
+        open(screen::selectScroll, ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language"});
+    expectPlaces(picker, {{"", {0, 0, 720, float(height())}}, {"box/area/wheel", {0, kAny, 720, kAny}}});
+    auto& wheel = picker.child<RowTable>("box/area/wheel");
+    const Widget* row = wheel.findRow(wheel.middleRow());
+    ASSERT_NE(row, nullptr);
+    expectPlaces(*row, {{"", {0, kAny, 720, 40}}});
+    EXPECT_FLOAT_EQ(row->child("label").bounds().centre().x, 360);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test

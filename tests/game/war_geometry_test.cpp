@@ -1,0 +1,73 @@
+// Where the alliance-war screens stand, at both phone heights: the numbers they keep whatever their look.
+#include "app/screens/screens.h"
+#include "engine/ui/list_view.h"
+#include "framework/screens/war.h"
+#include "message/fight_report.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class WarGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    WarGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
+        pop.onShowPopDialog(key, arguments);
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+    void close(ScreenKey<auto> key) {
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
+};
+
+// The rules, the strongholds, the district core and the sentry tower take the whole screen; the arena's list ends on
+// its sign-up bar, the other rules' fill the screen under the title bar.
+TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
+    const Rect whole{kAny, kAny, 720, float(height())};
+    for (const RulesPage page : {RulesPage::Stronghold, RulesPage::CrossServer, RulesPage::RoomStronghold}) {
+        Widget& rules = open(screen::StrongholdInfoShow, page);
+        const float bar = page == RulesPage::CrossServer ? rules.child("oper").size().height + 12 : 0;
+        expectPlaces(rules, {{"", whole}, {"scrollview", {kAny, kAny, 688, heightMinus(105 + 32) - bar}}});
+        close(screen::StrongholdInfoShow);
+    }
+    expectPlaces(open(screen::StrongTower, SentryTowerArgs{.cid = 1, .district = 1}), {{"", whole}});
+    close(screen::StrongTower);
+    expectPlaces(open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 1, .cid = 1}), {{"", whole}});
+    close(screen::StrongholdInfoEEX);
+    expectPlaces(open(screen::StrongholdInfo, 1), {{"", whole}});
+}
+
+// A fight's participants: a list of H − 110 from the bottom; an entry 690 by 136 closed, and open its header 136, the
+// troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
+TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
+    FightReport report;
+    report.A.info = {{.type = FightParticipant::Type::Player, .id = 11, .name = "Aldric", .ico = 1001}};
+    report.B.info = {{.type = FightParticipant::Type::Player, .id = 21, .name = "Brenna", .ico = 1002}};
+    report.amyInfo = {{11, 1, 100, 10, 5}, {11, 2, 50, 5, 1}, {11, 3, 20, 2, 0}, {21, 1, 80, 8, 4}};
+    report.resInfo = {{11, GiftKind::Item, 1001, 2}};
+    Widget& screen = open(screen::fightShowOthers, report);
+    const auto entry = [&](int tag) -> Widget& { return screen.child("list").child<Widget>(Tag(tag)); };
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {15, 0, 690, heightMinus(110)}}});
+    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+    tap(entry(1).child("header/open"));
+    wait(0.2F);
+    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"header", {0, kAny, 690, 136}}});
+    tap(entry(101).child("header/open"));
+    wait(0.2F);
+    expectPlaces(entry(101), {{"", {kAny, kAny, 690, 136 + 58 + 54}}});
+    tap(entry(1).child("header/closeBtn"));
+    wait(0.2F);
+    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
