@@ -6,6 +6,7 @@
 #include "framework/screens/social.h"
 #include "message/chat_message.h"
 #include "message/sns_message.h"
+#include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
 namespace qelt::test {
@@ -143,6 +144,22 @@ TEST_F(ChatDialogTest, RemovingMembersNamesThePickersGroupNotTheOpenConversation
     EXPECT_THAT(sent, ElementsAre(groupOperationRequest(GroupOperation::Remove, 50, {12})));
     EXPECT_EQ(dialog().child<Widget>("top/title/title").text(), "Conversations");
 }
+
+// A line's row is 720 wide and its text's height and 70 high, at least 100; a plain line's text area is 520 wide.
+using ChatGeometry = AtPhoneHeights<ChatDialogTest>;
+TEST_P(ChatGeometry, ALinesRowGrowsWithItsText) {
+    const std::string longText(400, 'w');
+    store(ChatChannel::World, 0, 1, "Hello");
+    store(ChatChannel::World, 0, 2, longText);
+    store(ChatChannel::World, 0, 3, "641", LineKind::EmptyCell);
+    open({.page = ChatPage::World});
+    const float text = row(2).child("detail/text").size().height;
+    ASSERT_GT(text + 70, 100);
+    expectPlaces(row(1), {{"", {kAny, kAny, 720, 100}}, {"detail", {kAny, kAny, 520, kAny}}});
+    expectPlaces(row(2), {{"", {kAny, kAny, 720, text + 70}}, {"detail", {kAny, kAny, 520, text + 20}}});
+    expectPlaces(row(3), {{"", {kAny, kAny, 720, 100}}, {"detail", {kAny, kAny, 400 + 28, kAny}}});
+}
+INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -15,8 +15,8 @@ namespace qelt {
 void addReportScreens() {
     pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
     pop.add(screen::fightCompare, &fightCompareLayer::onShowFightCompare, {.effect = Effect::FromRight});
-    pop.add(screen::repView, &repViewLayer::onShowRepView, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::scoutRep, &scoutRepLayer::onShowScoutRep, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::repView, &repViewLayer::onShowRepView, {.effect = Effect::Rise});     // the whole height
+    pop.add(screen::scoutRep, &scoutRepLayer::onShowScoutRep, {.effect = Effect::Rise});  // the whole height
     pop.add(screen::fightShowOthers, &fightShowOthersLayer::onShowfightShowOthers, {.effect = Effect::FromRight});
     // Inside the battle replay, which fades it in itself.
     pop.add(screen::result, &resultLayer::onShowPvpResult, {.layout = "battle/result", .level = Level::Child});

@@ -27,7 +27,7 @@ namespace {
 constexpr Color kPlain{246, 232, 143};
 constexpr Color kLinkText{0, 255, 0};
 constexpr Color kCoordinates{255, 0, 0};
-constexpr float kPlainWidth = 470, kLinkWidth = 400;
+constexpr float kPlainWidth = 470, kLinkWidth = 400, kTextAreaWidth = 520;
 constexpr float kLinkDelay = 0.5F, kCloseDelay = 0.1F;
 constexpr float kLongPress = 1.2F;
 constexpr float kSlop = 10;
@@ -57,6 +57,8 @@ void showText(Widget& detail, std::vector<TextRun> runs, float width) {
     auto& text = detail.child<RichText>("text");
     text.setWidth(width);
     text.setRuns(std::move(runs));
+    // A plain line's area is 520 wide, however short its text; a link's leaves room for its button.
+    if (width == kPlainWidth) detail.setWidth(kTextAreaWidth);
 }
 
 }  // namespace

@@ -74,17 +74,17 @@ std::string fromCell(const std::vector<std::string>& fields, std::size_t number)
 
 // The line of a share, from its link's fields.
 std::optional<std::string> shareSummary(Long kind, const std::vector<std::string>& f) {
-    const std::string head = langString("分享") + ":";
+    const auto shared = [](const std::string& what) { return labelValue(langString("分享"), what, Colon::Narrow); };
     switch (LineKind(kind)) {
         case LineKind::Report:
-            return head + langString(field(f, 3) == "1" ? "攻击" : "防御") + field(f, 4) + langString("的战报");
-        case LineKind::City: return head + field(f, 2) + langString("的城市") + "LV." + field(f, 3);
-        case LineKind::Camp: return head + field(f, 2) + langString("的营帐") + "LV." + field(f, 3);
+            return shared(langString(field(f, 3) == "1" ? "攻击" : "防御") + " " + field(f, 4) + langString("的战报"));
+        case LineKind::City: return shared(nameLevel(field(f, 2) + langString("的城市"), field(f, 3)));
+        case LineKind::Camp: return shared(nameLevel(field(f, 2) + langString("的营帐"), field(f, 3)));
         case LineKind::Resource: {
             const WorldResRow* res = numberAt(f, 2) ? dd.cfgWorldRes.find(*numberAt(f, 2)) : nullptr;
-            return head + (res ? langString(res->name) : "") + "LV." + field(f, 3);
+            return shared(nameLevel(res ? langString(res->name) : "", field(f, 3)));
         }
-        case LineKind::EmptyCell: return head + langString("空地") + cellText(f, 1, "(X:", ",Y:");
+        case LineKind::EmptyCell: return shared(langString("空地") + cellText(f, 1, "(X:", ",Y:"));
         default: return std::nullopt;
     }
 }

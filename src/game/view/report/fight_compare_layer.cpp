@@ -9,6 +9,7 @@
 #include "native/cells.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -77,8 +78,8 @@ void fightCompareLayer::onShow() {
     attacker.setPicture("face", getPlayerIcon(c.AIco));
     defender.setText("name", guardian ? langString("黑杰克") : c.B_name);
     defender.setPicture("face", getPlayerIcon(guardian ? kGuardianFace : int(c.BIco)));
-    attacker.setText("troops", langString("兵力") + " : " + std::to_string(c.Achuzhan));
-    defender.setText("troops", langString("兵力") + " : " + std::to_string(c.Bchuzhan));
+    attacker.setText("troops", labelValue(langString("兵力"), getFormatMoney(c.Achuzhan), Colon::Narrow));
+    defender.setText("troops", labelValue(langString("兵力"), getFormatMoney(c.Bchuzhan), Colon::Narrow));
 
     auto& marks = block.child<Widget>("marks");
     const auto markRow = [&](const std::string& caption, Long level) {

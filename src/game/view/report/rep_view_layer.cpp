@@ -350,7 +350,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             Widget& text = add("block9", "text");
             text.setText("info", langString("掉落的物品"));
             text.setText("heroname", langString("伤害越高，奖励越丰厚"));
-            fillSlots(add("block3", "award"), giftPack(field(f, 8)), false, false);
+            fillSlots(add("block10", "award"), giftPack(field(f, 8)), false, false);  // lower than the others' slots
             break;
         }
         case ReportKind::Gc:

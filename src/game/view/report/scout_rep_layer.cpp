@@ -161,9 +161,10 @@ void scoutRepLayer::addTroops(Widget& into) {
     entries.insert(entries.end(), r.cityinfo.begin(), r.cityinfo.end());
     if (entries.empty()) return;
     into.addClone(child<Widget>("heading")).setText(langString("部队"));
+    Widget& grid = into.addClone(child<Widget>("troops"));
     Widget* pair = nullptr;
     for (std::size_t n = 0; n < entries.size(); ++n) {
-        if (n % 2 == 0) pair = &into.addClone(child<Widget>("pair"));
+        if (n % 2 == 0) pair = &grid.addClone(child<Widget>("pair"));
         Widget& cell = pair->child<Widget>(n % 2 == 0 ? "c1" : "c2");
         const ScoutReport::Entry& e = entries[n];
         const SoldierRow* soldier = dd.cfgSoldier.find(e.id);
@@ -171,7 +172,7 @@ void scoutRepLayer::addTroops(Widget& into) {
         cell.setPicture("icon", getArmyIcon(e.id));
         cell.setText("stars", std::string(soldier ? std::size_t(soldier->step) : 0, '0'));
         const std::string name = soldier ? langString(soldier->soldierName) : std::to_string(e.id);
-        cell.setText("text", name + " : " + (e.count > 0 ? showKM(e.count) : "???"));
+        cell.setText("text", labelValue(name, e.count > 0 ? showKM(e.count) : "???", Colon::Narrow));
     }
 }
 

@@ -17,7 +17,7 @@
 namespace qelt {
 namespace {
 
-constexpr float kTallCard = 430, kShortCard = 396;  // with and without the last-online line
+constexpr float kTallCard = 540, kShortCard = 440;  // with and without the last-online line
 constexpr Long kExpelRank = 5;
 
 Long myRank() {

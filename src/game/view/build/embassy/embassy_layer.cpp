@@ -117,8 +117,10 @@ void embassyLayer::redraw() {
         card.setText("name", troop.text("user_name"));
         card.setText("count", getFormatMoney(soldiers));
     }
-    setText("info/limit", fmt::format("{} : {}/{}", langString("当前驻守"), getFormatMoney(stationed),
-                                      getFormatMoney(dd.cfgBuildingUp[_bid][_lv].value1)));
+    setText("info/limit", labelValue(langString("当前驻守"),
+                                     fmt::format("{}/{}", getFormatMoney(stationed),
+                                                 getFormatMoney(dd.cfgBuildingUp[_bid][_lv].value1)),
+                                     Colon::Narrow));
 }
 
 void embassyLayer::showDetail(Id id) {
