@@ -42,7 +42,7 @@ void clearBackEvent() {
 
 void onReleasKey() {
     if (!dd.currentLayer || !dd.mainUI) return;
-    if (guide().curId != GuideControl::kSkipped && guide().isStepShowing()) return;
+    if (guide().step() != GuideControl::kSkipped && guide().isStepShowing()) return;
     if (BuildingMenu* menu = buildingMenu(); menu && menu->isSlidingIn()) return;
     if (hud().closePublic()) return;
 

@@ -31,7 +31,7 @@ Vec2 plotCentre(int pos) {
 
 float chooseScale(float given, bool followTutorial) {
     if (given > 0) return given;
-    if (followTutorial && guide()._scale > 0) return guide()._scale;
+    if (followTutorial && guide().stepZoom() > 0) return guide().stepZoom();
     return dd.cityLayer ? dd.cityLayer->mapScale() : 1;
 }
 
@@ -48,7 +48,7 @@ void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checked
     if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
     const auto arrive = [checkedPlot] {
         // During the intro the tutorial takes the mask down itself.
-        const int step = guide().curId;
+        const int step = guide().step();
         if (dd.mainUI && (step >= kFirstStepAfterIntro || step < 0)) hud().showMask(false);
         if (checkedPlot) guide().GuideCheck(checkedPlot);
     };

@@ -70,7 +70,7 @@ void dealBtnBegan(const std::string& button) {
 }
 
 void dealBtnEnded(const std::string& button) {
-    if (!guide()._isOver && guide().isStepShowing()) guide().checkNextGuide();
+    if (!guide().isOver() && guide().isStepShowing()) guide().checkNextGuide();
     clearInputFor(button);
     platform_showFull();
 }

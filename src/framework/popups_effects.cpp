@@ -21,8 +21,7 @@ constexpr Tag kShowMotion = 0x5401;
 constexpr Tag kCloseMotion = 0x5402;
 
 void tellTutorial(Handle<Node> view) {
-    guide()._curView = std::move(view);
-    guide().GuideCheck();
+    guide().viewShown(std::move(view));
 }
 
 // On iOS the menu lets go of its screen first, since that screen is about to be freed.

@@ -27,8 +27,7 @@ void GameReStart() {
     clearNet();
     dd.inited = false;
     dd.initImages = false;
-    guide().stopGuide();
-    guide()._isOver = false;
+    guide().restart();
     dd.EvtSpreeATopup.clear();
     dd.KFRoomInfo.clear();
     dd.sites = {};  // the next login may be to another server

@@ -36,7 +36,7 @@ void playBackMusic(int piece, bool loop) {
     if (piece == music::Off) return audio().stopMusic();
     if (!qz.set_music || piece < 0) return;
     audio().playMusic(fileOf(piece), loop);
-    audio().setMusicVolume(guide().curId <= kLastSpokenStep ? kVolumeUnderVoice : 1);
+    audio().setMusicVolume(guide().step() <= kLastSpokenStep ? kVolumeUnderVoice : 1);
 }
 
 int clickSoundOf(std::string_view button) {

@@ -7,6 +7,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/wating_layer.h"
 #include "tests/framework/scene_fixture.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -118,7 +119,7 @@ TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
     wait(0.35F);
     EXPECT_THAT(takeHooks(), ElementsAre("first start"));
     EXPECT_EQ(screen->position(), (Vec2{0, 214}));
-    EXPECT_EQ(guide()._curView.get(), screen.get());
+    EXPECT_EQ(guide().shownView(), screen.get());
     EXPECT_THAT(fakeHud->calls, ElementsAre("canTouchSelectBtns"));
 
     pop.onClosePopDialog(kFirst);
@@ -126,7 +127,7 @@ TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
     pop.CloseAll();
     EXPECT_THAT(takeHooks(), ElementsAre("first end"));
     EXPECT_FALSE(pop.isShowing(kFirst));
-    EXPECT_FALSE(guide()._curView);
+    EXPECT_FALSE(guide().shownView());
     EXPECT_EQ(listeners(), 0);
     wait(1.5F);
     EXPECT_EQ(heard, 0) << "its timer runs on";

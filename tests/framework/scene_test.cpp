@@ -14,6 +14,7 @@
 #include "state/hero_bonus.h"
 #include "state/tables/tables.h"
 #include "tests/framework/scene_fixture.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -136,7 +137,7 @@ TEST_F(Camera, CentresAPlotAsFarAsTheMapAllows) {
 
 TEST_F(Camera, BlocksTouchesWhileItMovesAndThroughTheIntro) {
     for (const auto& [tutorialStep, stays] : {std::pair{-999, false}, {99, true}, {100, false}}) {
-        guide().curId = tutorialStep;
+        GuideControlPeer::setStep(tutorialStep);
         MoveMapTo({2000, 1000}, 0.5F);
         wait(0.4F);
         EXPECT_TRUE(fakeHud->masked);

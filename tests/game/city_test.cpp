@@ -1,15 +1,18 @@
+#include <functional>
+
 #include "engine/gfx/pictures.h"
 #include "framework/upward/guide_control.h"
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
-#include "game/city/city_tutorial.h"
 #include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
+#include "game/guide/lessons.h"
 #include "state/config/item_rows.h"
 #include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
+#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -66,12 +69,48 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
                           {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
-        guide().curId = step;
+        GuideControlPeer::setStep(step);
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);
         dd.gold(gold);
-        followBuildingAction(pos);
-        EXPECT_EQ(guide().curId, next) << step;
+        Lessons::buildingActionDone(pos);
+        EXPECT_EQ(guide().step(), next) << step;
     }
+}
+
+// The moves that screens report and the lessons make: only their own steps move, and the rest stay.
+TEST_F(City, WhatScreensReportMovesOnlyTheLessonsOwnSteps) {
+    struct Case {
+        const char* what;
+        std::function<bool()> report;  // whether the lesson took the moment
+        int step, next;
+        bool taken;
+    };
+    const auto sent = [](int builder) {
+        return [builder] {
+            Lessons::upgradeSent(builder);
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"upgrade", sent(queue::Build), 1230, 1355, true},
+        {"upgrade on the second builder", sent(queue::SecondBuild), 1230, 1230, true},
+        {"upgrade elsewhere", sent(queue::Build), 1200, 1200, true},
+        {"level-up", Lessons::levelUpConfirmed, 800, 795, true},
+        {"level-up with no menu", Lessons::levelUpConfirmed, 5060, 5045, true},
+        {"level-up elsewhere", Lessons::levelUpConfirmed, 785, 785, false},
+        {"soldiers", Lessons::soldiersCollected, 660, 680, true},
+        {"soldiers after training", Lessons::soldiersCollected, 700, 700, false},
+    };
+    for (const Case& c : cases) {
+        GuideControlPeer::setOver(false);
+        GuideControlPeer::setStep(c.step);
+        EXPECT_EQ(c.report(), c.taken) << c.what;
+        EXPECT_EQ(guide().step(), c.next) << c.what;
+    }
+    GuideControlPeer::setOver(true);
+    GuideControlPeer::setStep(600);
+    EXPECT_FALSE(Lessons::soldiersCollected());
+    EXPECT_EQ(guide().step(), 600);
 }
 
 // A new start resumes from what the city shows: a step never points at a button that the state has replaced.
@@ -103,10 +142,10 @@ TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
         if (c.queue != 0) {
             dd.mylists.append().set("type", c.queue).set("param1", c.queuePlot).set("param3", c.finished);
         }
-        guide()._isOver = false;
-        guide().curId = c.saved;
-        catchUpTutorial(false);
-        EXPECT_EQ(guide().curId, c.resumed) << c.saved << " " << c.queue;
+        GuideControlPeer::setOver(false);
+        GuideControlPeer::setStep(c.saved);
+        Lessons::catchUp(false);
+        EXPECT_EQ(guide().step(), c.resumed) << c.saved << " " << c.queue;
     }
 }
 

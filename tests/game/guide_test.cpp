@@ -10,6 +10,7 @@
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
 #include "tests/support/fake_scene.h"
+#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -22,22 +23,22 @@ protected:
     GuideTest() {
         installGuideViews();
         scene().addChild(makeNode(), 21, GuideControl::kContainerTag);
-        tutorial()._init = true;
-        tutorial()._isOver = false;
+        GuideControlPeer::setLoaded();
+        GuideControlPeer::setOver(false);
         add({.id = 300, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "100|100|200|100", .nextId = 310});
         add({.id = 310, .sceneId = 1, .guideType = 1, .popname = "0", .nextId = 999});
     }
 
     static GuideControl& tutorial() { return guide(); }
-    static void add(GuideStep step) { guide().cfg_guideData[step.id] = std::move(step); }
+    static void add(GuideStep step) { GuideControlPeer::steps()[step.id] = std::move(step); }
     static void build(int bid, int level) {
         dd.mybuilds.append().set("pos", 100 + bid).set("bid", bid).set("level", level);
     }
-    static StepLayer* layer() { return dynamic_cast<StepLayer*>(guide()._curGuideLayer.get()); }
+    static StepLayer* layer() { return dynamic_cast<StepLayer*>(guide().stepLayer()); }
 
     // A check, and the frames of its drawing delay.
     bool checkAt(int step) {
-        tutorial().curId = step;
+        GuideControlPeer::setStep(step);
         const bool passed = tutorial().GuideCheck();
         wait(0.1F);
         return passed;
@@ -59,22 +60,22 @@ TEST_F(GuideTest, ANewPlayerStartsAtTheFirstStepAndAnEndedOneStaysOver) {
     };
     for (const auto [saved, step, over] :
          {Case{0, 1, false}, Case{300, 300, false}, Case{-999, -999, true}, Case{4242, 4242, true}}) {
-        tutorial()._isOver = false;
+        GuideControlPeer::setOver(false);
         sent.clear();
         dd.myinfo.set("newbie", saved);
         EXPECT_EQ(tutorial().init(), over) << saved;
-        EXPECT_EQ(tutorial().curId, step) << saved;
+        EXPECT_EQ(tutorial().step(), step) << saved;
         EXPECT_EQ(saves(), saved == 0 ? std::vector<Long>{1} : std::vector<Long>{}) << saved;
     }
     EXPECT_EQ(dd.myinfo["newbie"], 4242);
-    tutorial()._isOver = true;
+    GuideControlPeer::setOver(true);
     tutorial().init();
-    EXPECT_EQ(tutorial().curId, GuideControl::kSkipped);
+    EXPECT_EQ(tutorial().step(), GuideControl::kSkipped);
     EXPECT_FALSE(checkAt(300));
 }
 
 TEST_F(GuideTest, APassedStepHoldsTheScreenUntilItIsDrawnAndRefusesFurtherChecks) {
-    tutorial().curId = 300;
+    GuideControlPeer::setStep(300);
     EXPECT_TRUE(tutorial().GuideCheck());
     EXPECT_TRUE(tutorial().isMaskShowing());
     EXPECT_FALSE(director().touches().movesEnabled());
@@ -87,7 +88,7 @@ TEST_F(GuideTest, APassedStepHoldsTheScreenUntilItIsDrawnAndRefusesFurtherChecks
     // A refused check changes nothing, not even the mask.
     EXPECT_FALSE(tutorial().GuideCheck());
     EXPECT_FALSE(tutorial().isMaskShowing());
-    EXPECT_TRUE(tutorial()._inGuide);
+    EXPECT_TRUE(tutorial().inGuide());
 }
 
 TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
@@ -100,11 +101,11 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
     button.onTap([&] { tapped = true; });
     tap(Vec2{500, 500});
     EXPECT_FALSE(tapped);
-    EXPECT_FALSE(tutorial().isButtonClick);
+    EXPECT_FALSE(GuideControlPeer::isButtonClick());
     tap(Vec2{150, 150});
     EXPECT_TRUE(tapped);
     // The button's release moved the tutorial on, and the mask holds the screen until the next check.
-    EXPECT_EQ(tutorial().curId, 310);
+    EXPECT_EQ(tutorial().step(), 310);
     EXPECT_TRUE(tutorial().isMaskShowing());
     EXPECT_FALSE(layer()->covers({500, 500}));
 }
@@ -112,7 +113,7 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
 TEST_F(GuideTest, AStepWithNowhereToBeDrawnGivesTheScreenBack) {
     scene().removeChildByTag(GuideControl::kContainerTag);
     EXPECT_FALSE(checkAt(300));
-    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().inGuide());
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
 }
@@ -127,9 +128,9 @@ TEST_F(GuideTest, LevelRulesMoveTheTutorialOrHoldIt) {
     EXPECT_TRUE(checkAt(1380));  // it asks for a level of exactly 4
     tutorial().stopGuide();
     EXPECT_FALSE(checkAt(1360));
-    EXPECT_EQ(tutorial().curId, 1400);
+    EXPECT_EQ(tutorial().step(), 1400);
     EXPECT_FALSE(checkAt(800));
-    EXPECT_EQ(tutorial().curId, 1005);
+    EXPECT_EQ(tutorial().step(), 1005);
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
 }
@@ -153,7 +154,7 @@ TEST_F(GuideTest, TheWoodStepPassedByDrawsTheUpgradeStepAtOnce) {
     dd.wood(1'000'000);
     dd.mytools.upsert("tid", 2013).set("count", 2);
     EXPECT_FALSE(checkAt(1200));
-    EXPECT_EQ(tutorial().curId, 1350);
+    EXPECT_EQ(tutorial().step(), 1350);
     ASSERT_TRUE(layer());
     EXPECT_EQ(layer()->drawnStep(), 1350);
 }
@@ -164,26 +165,26 @@ TEST_F(GuideTest, TheFifthLevelAndThePassStepsMoveOnWhenThereIsNothingToShow) {
     for (const int id : {5020, 5040, 6015}) {
         add({.id = id, .sceneId = 1, .popname = "0", .nextId = 999});
     }
-    guide().cfg_guideData[6015].factorType = 4;
-    guide().cfg_guideData[6015].factorId = 1;
-    guide().cfg_guideData[6015].factorLv = 5;
+    GuideControlPeer::steps()[6015].factorType = 4;
+    GuideControlPeer::steps()[6015].factorId = 1;
+    GuideControlPeer::steps()[6015].factorLv = 5;
     build(1, 4);
     EXPECT_TRUE(checkAt(5040));  // still building
     tutorial().stopGuide();
     EXPECT_FALSE(checkAt(6015));  // no pass
-    EXPECT_EQ(tutorial().curId, 9000);
+    EXPECT_EQ(tutorial().step(), 9000);
 
     dd.mytools.upsert("tid", 11105).set("count", 1);
     EXPECT_TRUE(checkAt(6015));
     tutorial().stopGuide();
     dd.mylists.append().set("type", 12).set("end", 1000);
     EXPECT_FALSE(checkAt(6015));
-    EXPECT_EQ(tutorial().curId, 9000);
+    EXPECT_EQ(tutorial().step(), 9000);
 
     dd.mybuilds.row(1).set("level", 5);
     for (const int step : {5020, 5040}) {
         EXPECT_FALSE(checkAt(step));
-        EXPECT_EQ(tutorial().curId, 5045) << step;  // no building menu stands open
+        EXPECT_EQ(tutorial().step(), 5045) << step;  // no building menu stands open
     }
     EXPECT_FALSE(tutorial().isMaskShowing());
 }
@@ -199,37 +200,37 @@ TEST_F(GuideTest, AStepOnABuildingsOwnScreenPassesWhileTheMenuShowsIt) {
     menu.addChild(barracks);
     menu.hosted = Handle<Node>(barracks);
 
-    tutorial()._curView = Handle<Node>(list);
+    GuideControlPeer::setShownView(Handle<Node>(list));
     barracks->setVisible(false);
     EXPECT_FALSE(checkAt(620));
-    tutorial()._curView = Handle<Node>(makeNode<Screen>());  // another screen over the menu
+    GuideControlPeer::setShownView(Handle<Node>(makeNode<Screen>()));  // another screen over the menu
     barracks->setVisible(true);
     EXPECT_FALSE(checkAt(620));
-    tutorial()._curView = Handle<Node>(list);
+    GuideControlPeer::setShownView(Handle<Node>(list));
     EXPECT_TRUE(checkAt(620));
-    EXPECT_EQ(tutorial()._curView.get(), barracks.get());
+    EXPECT_EQ(tutorial().shownView(), barracks.get());
 }
 
 TEST_F(GuideTest, AStepPassesOnceUnlessItEndsAStage) {
     ASSERT_TRUE(checkAt(300));
-    tutorial()._inGuide = false;  // as a screen that wrote the step would leave it
+    GuideControlPeer::setInGuide(false);  // as a screen that wrote the step would leave it
     EXPECT_FALSE(checkAt(300));
-    tutorial().cfg_guideData[300].step = 1;
+    GuideControlPeer::steps()[300].step = 1;
     EXPECT_TRUE(checkAt(300));
 }
 
 TEST_F(GuideTest, APlotGivenToTheCheckAnchorsTheStep) {
-    tutorial().curId = 300;
+    GuideControlPeer::setStep(300);
     EXPECT_TRUE(tutorial().GuideCheck(402));
-    EXPECT_EQ(tutorial().cfg_guideData[300].mapPos, 402);
+    EXPECT_EQ(GuideControlPeer::steps()[300].mapPos, 402);
 }
 
 TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
     ASSERT_TRUE(checkAt(300));
     tutorial().stopGuide();
-    EXPECT_FALSE(tutorial()._curGuideLayer);
-    EXPECT_FALSE(tutorial()._inGuide);
-    EXPECT_FALSE(tutorial().preId);
+    EXPECT_FALSE(tutorial().stepLayer());
+    EXPECT_FALSE(tutorial().inGuide());
+    EXPECT_FALSE(GuideControlPeer::preId());
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
     EXPECT_TRUE(checkAt(300));  // the resumed step is not taken for a repeat
@@ -244,19 +245,19 @@ TEST_F(GuideTest, APositionAnswerPlacesTheCellAndARefusalLeavesTheMap) {
     tutorial().QueryMinePos();
     pump(Message(0x104b, Code(1)));
     EXPECT_TRUE(world->calls.empty());  // the map stays where it is
-    EXPECT_FALSE(tutorial()._curGuideLayer);
-    EXPECT_FALSE(tutorial()._inGuide);
+    EXPECT_FALSE(tutorial().stepLayer());
+    EXPECT_FALSE(tutorial().inGuide());
     EXPECT_FALSE(tutorial().isMaskShowing());
-    EXPECT_EQ(tutorial().curId, 300);
-    EXPECT_FALSE(tutorial().gid47);
+    EXPECT_EQ(tutorial().step(), 300);
+    EXPECT_FALSE(tutorial().playerCell());
 
     ASSERT_TRUE(checkAt(300));
     tutorial().QueryMinePos();
     pump(Message(0x104b, Code(0), Long(4242)));
     EXPECT_EQ(world->calls, Calls{"placeGidAt 4241 360 420"});  // mid-width, above the bottom bar
-    EXPECT_EQ(tutorial().gid47, 4242);
-    EXPECT_EQ(tutorial().curId, 310);
-    EXPECT_TRUE(tutorial()._inGuide);  // the next step is on its way
+    EXPECT_EQ(tutorial().playerCell(), 4242);
+    EXPECT_EQ(tutorial().step(), 310);
+    EXPECT_TRUE(tutorial().inGuide());  // the next step is on its way
 }
 
 // The mask is made before any step layer and outlives each one: every layer that stands gets its skip.
@@ -285,8 +286,8 @@ TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     skips->setVisible(true);
     skips->setPosition(10, 300);
     tap(*maskSkip);
-    EXPECT_TRUE(tutorial()._isOver);
-    EXPECT_EQ(tutorial().curId, GuideControl::kSkipped);
+    EXPECT_TRUE(tutorial().isOver());
+    EXPECT_EQ(tutorial().step(), GuideControl::kSkipped);
     EXPECT_EQ(saves(), std::vector<Long>{-999});
     EXPECT_EQ(dd.myinfo["newbie"], -999);
     EXPECT_FALSE(tutorial().isMaskShowing());

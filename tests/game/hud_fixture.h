@@ -5,6 +5,7 @@
 #include "framework/upward/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/hud_element.h"
+#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -13,8 +14,8 @@ class HudFixture : public ReaderFixture {
 protected:
     HudFixture() {
         dd.myinfo.set("level", 15);
-        guide()._isOver = true;
-        guide().curId = GuideControl::kSkipped;
+        GuideControlPeer::setOver(true);
+        GuideControlPeer::setStep(GuideControl::kSkipped);
         buildHud();
     }
 

@@ -16,6 +16,7 @@
 #include "message/pvp_report.h"
 #include "state/rules/stamina.h"
 #include "tests/game/hud_fixture.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -241,9 +242,9 @@ TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {
 TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
     dd.myTasks.set("builds", 1000100);
     dd.myinfo.set("level", 5);
-    guide()._isOver = false;
+    GuideControlPeer::setOver(false);
     const auto shownAt = [&](int step) {
-        guide().curId = step;
+        GuideControlPeer::setStep(step);
         hud().onShow(false);
         hud().checkGuide();
         return std::pair{at("mainBtns/task").isShown(), at("mainBtns/buttonlist/login").isShown()};

@@ -9,6 +9,7 @@
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(TroopScreensTest, AKindFromEventsCannotBeOrderedAndTheTutorialOrdersAFull
     EXPECT_FALSE(part("detail/order").isVisible());
 
     tap(part("detail/close"));
-    guide().curId = 620;
+    GuideControlPeer::setStep(620);
     choose("kinds/grid", kMilitia);
     tap(part("detail/order/sure"));
     EXPECT_THAT(sent, ElementsAre(armysActionRequest(TroopAction::Start, kMilitia, 10)));

@@ -15,6 +15,7 @@
 #include "state/lang.h"
 #include "state/log.h"
 #include "state/room.h"
+#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -276,9 +277,9 @@ TEST_F(WorldDataTest, TheCitysJobsAreHeardAndMoveTheTutorialOn) {
 
     qz.net->addEventListener(Qmb_rpc_BuildingAction, [](Message&) { return BuildingActionResult(); });
     for (const int bid : {building::Headquarters, building::Wall}) dd.mybuilds.append().set("bid", bid).set("level", 4);
-    guide().curId = 1200;
+    GuideControlPeer::setStep(1200);
     receive(Qmb_rpc_BuildingAction);
-    EXPECT_EQ(guide().curId, 2000);
+    EXPECT_EQ(guide().step(), 2000);
 }
 
 // The two ends are written apart, so this is where they could disagree.

@@ -29,6 +29,13 @@ TEST(GuideSteps, PlacesCountFromTheTopOnlyForDatumZero) {
     EXPECT_EQ(anchored.arrowDir, 3);
 }
 
+TEST(GuideSteps, ReadsTheMapPointOnlyWhenBothNumbersAreThere) {
+    EXPECT_EQ(pointOf("2200|1008"), (Vec2{2200, 1008}));
+    EXPECT_EQ(pointOf("0|0"), (Vec2{0, 0}));
+    EXPECT_EQ(pointOf("1.5|2|9"), (Vec2{1.5F, 2}));
+    for (const char* text : {"", "0", "2200", "|1008", "2200|", "x|1", "a|b"}) EXPECT_FALSE(pointOf(text)) << text;
+}
+
 TEST(GuideSteps, AnchorsTheHoleOnAPlotAndTheArrowAboveIt) {
     EXPECT_EQ(plotPoint(301, 0, 0, 2, true), (Vec2{2000, 900}));
     EXPECT_EQ(plotPoint(7, 100, 208, 2, false), (Vec2{227, 2063.5F}));

@@ -16,8 +16,8 @@ constexpr Millis kLongestStepDelay = 4000;
 constexpr int kBobFrames = 4 * 60;  // a ready tag dips and comes back within 4 s
 
 StepLayer* drawnLayer() {
-    auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get());
-    return layer && layer->isVisible() && layer->drawnStep() == guide().curId ? layer : nullptr;
+    auto* layer = dynamic_cast<StepLayer*>(guide().stepLayer());
+    return layer && layer->isVisible() && layer->drawnStep() == guide().step() ? layer : nullptr;
 }
 
 void awaitStep(Journey& journey, Step& step) {
@@ -29,7 +29,7 @@ void awaitStep(Journey& journey, Step& step) {
     };
     if (journey.rig().waitUntil(drawn, longest)) return;
     const StepLayer* layer = drawnLayer();
-    throw Error("step {} is not drawn: the tutorial is at {}, {}", wanted, guide().curId,
+    throw Error("step {} is not drawn: the tutorial is at {}, {}", wanted, guide().step(),
                 layer ? fmt::format("showing {}", layer->drawnStep()) : std::string("showing none"));
 }
 
@@ -65,8 +65,8 @@ void expectInHole(Journey& journey, Step& step) {
 
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
-    if (!journey.rig().waitUntil([wanted] { return guide().curId == wanted; }))
-        throw Error("the tutorial is at {}", guide().curId);
+    if (!journey.rig().waitUntil([wanted] { return guide().step() == wanted; }))
+        throw Error("the tutorial is at {}", guide().step());
 }
 
 void expectSaved(Journey& journey, Step& step) {

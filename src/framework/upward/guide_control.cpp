@@ -41,12 +41,6 @@ constexpr std::string_view kReported = "guideReported";
 constexpr Cmd kStepSave = 0x149;  // posted; it has no reply
 constexpr Cmd kPositionQuery = 0x04b;
 constexpr Reply<int> kPositionAnswer{0x104b};  // the city's outskirts module reads it
-constexpr int kNoLevelCheckStep = 27;
-constexpr int kPlaneStep = 2000;
-constexpr int kPlaneLandedStep = 2005;
-constexpr int kGiftStep = 800;
-constexpr int kVipPass = 11105;
-constexpr int kVipQueue = 12;
 
 int number(const NetTable& rows, int row, std::string_view column) {
     const std::string text = rows.getString(row, column);
@@ -60,17 +54,6 @@ double real(const NetTable& rows, int row, std::string_view column) {
         return std::stod(rows.getString(row, column));
     } catch (const std::exception&) {
         return 0;
-    }
-}
-
-// Both numbers of "x|y", when there are two.
-std::optional<Vec2> pointOf(const std::string& text) {
-    const auto bar = text.find('|');
-    if (bar == std::string::npos) return std::nullopt;
-    try {
-        return Vec2{std::stof(text.substr(0, bar)), std::stof(text.substr(bar + 1))};
-    } catch (const std::exception&) {
-        return std::nullopt;
     }
 }
 
@@ -192,7 +175,7 @@ void GuideControl::checkGuideStart() {
     }
     if (qz.net)  // in place of an earlier start's
         _levelListener = qz.net->bindProperty("level", [this](const FieldChange&) {
-            if (curId != kNoLevelCheckStep) GuideCheck();
+            if (!lessonOf(curId).ignoresLevelChanges) GuideCheck();
         });
 }
 
@@ -220,7 +203,7 @@ void GuideControl::GuideIsOver() {
 }
 
 void GuideControl::LevelListener() {
-    if (curId != kNoLevelCheckStep) GuideCheck();
+    if (!lessonOf(curId).ignoresLevelChanges) GuideCheck();
 }
 
 bool GuideControl::DoCheck(std::optional<int> pos) {
@@ -252,7 +235,8 @@ bool GuideControl::CheckScene() {
 }
 
 bool GuideControl::CheckLayer(const GuideStep& step) {
-    if (const auto point = pointOf(step.sceneMovePos); point && (point->x > 0 || point->y > 0) && anyPanelShowing()) {
+    if (const auto point = guide_steps::pointOf(step.sceneMovePos);
+        point && (point->x > 0 || point->y > 0) && anyPanelShowing()) {
         ShowMaskLayer(false);
         return false;
     }
@@ -270,7 +254,7 @@ bool GuideControl::CheckLayer(const GuideStep& step) {
     const bool upgradeShown = upgrade && upgrade->isVisible();
     if (step.popname == "upgradeLayer" && upgradeShown) {
         if (dd.cityLayer && nameOf(_curView.get()) == "buildsListLayer") _curView = Handle<Node>(*upgrade);
-        if (step.id == 5000 && !_curView) _curView = Handle<Node>(*upgrade);
+        if (lessonOf(step.id).takesUpgradeAsView && !_curView) _curView = Handle<Node>(*upgrade);
     }
     if (Node* hosted = hostedPanel(); hosted && hosted->isVisible() && nameOf(hosted) == step.popname &&
                                       nameOf(_curView.get()) == "buildsListLayer") {
@@ -290,38 +274,24 @@ bool GuideControl::moveTo(int step) {
     return false;
 }
 
+const Lesson& GuideControl::lessonOf(int step) const {
+    static const Lesson plain;
+    return _views ? _views->lesson(step) : plain;
+}
+
 bool GuideControl::CheckLevel(const GuideStep& step) {
-    const int headquarters = getBuildLevel(building::Headquarters);
-    const int wall = getBuildLevel(building::Wall);
+    if (const Lesson& lesson = lessonOf(step.id); lesson.test) {
+        const Lesson::Verdict own = lesson.test(step);
+        if (own.kind == Lesson::Verdict::Shows) return true;
+        if (own.kind == Lesson::Verdict::MovesTo) return moveTo(own.to);
+    }
     switch (step.factorType) {
-        case 0:
-            switch (step.id) {
-                case 1500: return dd.myUnion["unionid"] <= 0 || moveTo(5000);
-                case 1000: return holds(5101) || moveTo(1070);
-                case 1070: {
-                    const auto task = dd.myGoldTasks.findRow("id", 701);
-                    return (task && task["state"] == 0) || moveTo(1200);
-                }
-                case 1230: return holds(2013) || moveTo(1400);
-                case 1420: return wall < 4 || moveTo(2000);
-                case 780: return headquarters < guide_steps::kGuidedHeadquarters || moveTo(785);
-                case 1360: return headquarters < 4 || moveTo(1400);
-                case 1380: return headquarters != 4 || moveTo(1400);
-                case 1440: return wall != 4 || moveTo(2000);
-                case 5020: return headquarters < 5 || moveTo(buildingListShown() ? 5050 : 5045);
-                case 5040: return headquarters != 5 || moveTo(buildingListShown() ? 5050 : 5045);
-                default: return true;
-            }
-        case 1:
-            if (step.id == kGiftStep && getBuildLevel(step.factorId) >= 5) return moveTo(1005);
-            return getBuildLevel(step.factorId) >= step.factorLv;
+        case 0: return true;
+        case 1: return getBuildLevel(step.factorId) >= step.factorLv;
         case 2: return getTecLevel(step.factorId) >= step.factorLv;
         case 4: {
             const int level = getBuildLevel(step.factorId);
             if (level < step.factorLv - 1) return false;
-            if (step.id == 6015) {
-                return !(dd.mylists.findRow("type", kVipQueue) || !holds(kVipPass)) || moveTo(9000);
-            }
             if (level >= step.factorLv) return false;
             for (const auto job : dd.mylists) {
                 if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
@@ -338,7 +308,6 @@ bool GuideControl::CheckLevel(const GuideStep& step) {
             if (const BuildingLevelRow* next = dd.cfgBuildingUp.find(step.bid, level + 1LL)) {
                 if (next->bid1 > 0 && getBuildLevel(next->bid1) < next->level1) return false;
                 if (next->bid2 > 0 && getBuildLevel(next->bid2) < next->level2) return false;
-                if (step.id == 1200 && next->wood <= dd.wood()) return moveTo(1350);
             }
             return holds(step.key) || moveTo(1350);
         }
@@ -364,8 +333,8 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     ShowMaskLayer(true);
     preId = curId;
     Node* container = guideContainer();
-    if (!_curGuideLayer && views && container) {
-        const Ref<Node> made = views->createGuideLayer();
+    if (!_curGuideLayer && _views && container) {
+        const Ref<Node> made = _views->createGuideLayer();
         if (auto* layer = dynamic_cast<GuideLayer*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerTag);
             _curGuideLayer = Handle<GuideLayer>(*made, *layer);
@@ -388,11 +357,12 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     const auto draw = [this] { drawCurrent(); };
     {
         Node& node = layer->node();
-        const auto point = pointOf(step.sceneMovePos);
+        const auto point = guide_steps::pointOf(step.sceneMovePos);
         if (point && point->x > 0 && point->y > 0) {
             MoveMapTo(*point, 1, step.scale > 0 ? float(step.scale) / 100 : 0);
-            if (step.id == kPlaneStep && views) views->landPlane();
-            performWithDelay(node, draw, step.id == kPlaneLandedStep ? 0.01F : 1.01F);
+            const Lesson& lesson = lessonOf(step.id);
+            if (lesson.landsPlane && _views) _views->landPlane();
+            performWithDelay(node, draw, lesson.drawnAtOnce ? 0.01F : 1.01F);
         } else {
             const bool delayed = (step.key == 8 || step.key == 3 || step.key == -3) && step.waitime > 0;
             performWithDelay(node, draw, delayed ? float(step.waitime) : 0.01F);
@@ -423,7 +393,7 @@ void GuideControl::drawCurrent() {
     }
     layer->Draw(*step);
     ShowMaskLayer(false);
-    if (step->id == 5 && dd.mainUI) {
+    if (lessonOf(step->id).showsIntroStart && dd.mainUI) {
         if (Node* start = hud().node().findChild("start")) start->setVisible(true);
     }
     if (_lastEffect != SoundId::None) audio().stopEffect(_lastEffect);
@@ -436,12 +406,10 @@ bool GuideControl::fail(int startedAt) {
     if (const GuideStep* step = find(curId); step && step->step == 1) {
         if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
         if (dd.mainUI) hud().checkGuide();
-        if (curId == kGiftStep) showEmulatorGiftNotice();
+        if (lessonOf(curId).giftNoticeAtEnd) showEmulatorGiftNotice();
     }
-    // Both moves lead to a step on the screen that is already open, where nothing else checks again. The second is
-    // ours: a player with wood enough for the fourth headquarters level passes the wood lesson by on the upgrade page
-    // itself, and without a check at once the step that points at "Upgrade" would never be drawn there.
-    if ((startedAt == 1000 && curId == 1070) || (startedAt == 1200 && curId == 1350)) GuideCheck();
+    // The move leads to a step on the screen that is already open, where nothing else checks again.
+    if (const int next = lessonOf(startedAt).checkedAtOnce; next != 0 && curId == next) GuideCheck();
     return false;
 }
 
@@ -459,6 +427,16 @@ void GuideControl::stopGuide() {
     preId.reset();
     ShowMaskLayerEx(false);
     enableTouchMove(true);
+}
+
+void GuideControl::restart() {
+    stopGuide();
+    _isOver = false;
+}
+
+void GuideControl::viewShown(Handle<Node> view) {
+    _curView = std::move(view);
+    GuideCheck();
 }
 
 bool GuideControl::isStepShowing() const {
@@ -484,8 +462,8 @@ void GuideControl::ShowMaskLayerEx(bool shown) {
     Node* mask = owner.findChild("guidemask");
     if (!mask && !shown) return;
     if (!mask) {
-        if (!views) return;
-        const Ref<Node> made = views->createGuideMaskLayer();
+        if (!_views) return;
+        const Ref<Node> made = _views->createGuideMaskLayer();
         made->setName("guidemask");
         owner.addChild(made, kMaskOrder);
         mask = made.get();
@@ -526,8 +504,8 @@ void GuideControl::QueryMinePos() {
 void GuideControl::ShowBeautyOnce(const std::string& text, std::function<void()> onTouch) {
     ShowMaskLayerEx(true);
     Node* container = guideContainer();
-    if (!_curGuideLayerEx && views && container) {
-        const Ref<Node> made = views->createGuideLayerEx(std::move(onTouch));
+    if (!_curGuideLayerEx && _views && container) {
+        const Ref<Node> made = _views->createGuideLayerEx(std::move(onTouch));
         if (auto* panel = dynamic_cast<GuideLayerEx*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerExTag);
             _curGuideLayerEx = Handle<GuideLayerEx>(*made, *panel);

@@ -47,6 +47,54 @@ struct GuideStep {
     int nextId = 0;
 };
 
+// What a step does beyond its row: the game's table of lessons (`game/guide/lessons.cpp`) holds one for each step
+// that the control or the step layer treats apart, and the plain one stands for every other step.
+struct Lesson {
+    // Who takes a touch in the hole: the control under it, or the layer, which then does `End`; `ReportsTap` and
+    // `MovesOn` leave it to the control but note the tap, or move on at once.
+    enum class Touch { Control, Layer, ReportsTap, MovesOn };
+    // What a touch that ends in the hole does, besides what the step's kind does.
+    enum class End {
+        Default,
+        Nothing,
+        OwnCity,     // the world map centres the player's city and marks its cell
+        March,       // the march screen opens on the cell that the world map has chosen
+        GoldTasks,   // the gold tasks open
+        Zombie,      // the fight against `zombie` opens
+        HoldAtPlot,  // the text, arrow and frame go, and the step waits for what the plot's building does
+    };
+    // Where the hole stands, when the screen moves it from where the row puts it.
+    enum class Hole {
+        AsRow,
+        WorldCentre,  // mid-height of the world map's area
+        FieldCentre,  // the zombie field, laid out for 1280, centred on a taller screen
+    };
+    // A lesson's own test of the game's state, made before its row's condition: it leaves the step to the row, lets
+    // it show, or moves the tutorial on to `to` because the player is already past it.
+    struct Verdict {
+        enum Kind { AsRow, Shows, MovesTo } kind = AsRow;
+        int to = 0;
+    };
+
+    int step = 0;
+    Verdict (*test)(const GuideStep& step) = nullptr;
+    int checkedAtOnce = 0;  // the step that its own test moves it to and that is checked at once, on the same screen
+    bool ignoresLevelChanges = false;
+    bool takesUpgradeAsView = false;  // the upgrade panel stands for the screen it needs, if no other has shown
+    bool landsPlane = false;          // the city's plane lands as the camera moves to it
+    bool drawnAtOnce = false;         // drawn as soon as the camera has been sent, not a second later
+    bool showsIntroStart = false;     // the intro's start button comes up with it
+    bool giftNoticeAtEnd = false;     // the emulator's gift notice follows the end of its stage
+
+    // The step layer's.
+    Touch touch = Touch::Control;
+    End end = End::Default;
+    Hole hole = Hole::AsRow;
+    int zombie = 0;
+    int nextWithoutQueues = 0;      // the next step instead, when the HUD's queues are hidden
+    bool marchesOnArrival = false;  // reached by a tap on the world map, it plays the march of soldiers
+};
+
 // The layer that draws a step.
 class GuideLayer {
 public:
@@ -83,9 +131,10 @@ protected:
     ~GuideLayerEx() = default;
 };
 
-// What the game makes for the tutorial.
+// What the game makes for the tutorial, and its lessons.
 class GuideViews {
 public:
+    virtual const Lesson& lesson(int step) const = 0;
     virtual Ref<Node> createGuideLayer() = 0;                                 // a node that is a GuideLayer
     virtual Ref<Node> createGuideMaskLayer() = 0;                             // a GuideMask
     virtual Ref<Node> createGuideLayerEx(std::function<void()> onTouch) = 0;  // a GuideLayerEx
@@ -107,6 +156,8 @@ protected:
     ~GuidedPanel() = default;
 };
 
+// Screens read the tutorial's state through the accessors and tell it what happened through the named operations;
+// its state is written only here, by the step layer and by the lessons of `game/guide/`.
 class GuideControl {
 public:
     static constexpr int kFirstStep = 1;
@@ -118,25 +169,25 @@ public:
     static constexpr int kLayerOrder = 100;
     static constexpr int kMaskOrder = 654321;
 
-    std::map<int, GuideStep> cfg_guideData;
-    int curId = kFirstStep;  // a written step takes effect at the next check
-    std::optional<int> preId;
-    int countly = 1;
-    bool _isOver = false;
-    bool _init = false;
-    bool _inGuide = false;       // a step is drawn, or about to be
-    bool isButtonClick = false;  // a touch began on the control that the step points at
-    float _scale = 0;            // the city zoom that the step asks for; 0 for none
-    SoundId _lastEffect = SoundId::None;
-    std::optional<int> gid47;  // the cell of the player's city, once asked for
-    Vec2 mapPoint;
-    int curSceneId = 0;
-    Handle<GuideLayer> _curGuideLayer;
-    Handle<GuideLayerEx> _curGuideLayerEx;
-    Handle<Node> _curView;  // the panel whose show effect ended last
+    // The current step: `kSkipped` after a skip, `kFinished` at the end.
+    int step() const { return curId; }
+    // Finished or skipped: every check then does nothing.
+    bool isOver() const { return _isOver; }
+    // A step has passed its checks and is drawn, or about to be.
+    bool inGuide() const { return _inGuide; }
+    // The city zoom that the coming step asks for; 0 for none.
+    float stepZoom() const { return _scale; }
+    // The cell of the player's city, once the position query has answered.
+    std::optional<int> playerCell() const { return gid47; }
+    GuideLayer* stepLayer() const { return _curGuideLayer.get(); }
+    // The voice line of the step drawn last.
+    SoundId voice() const { return _lastEffect; }
+    // The panel whose show effect ended last.
+    Node* shownView() const { return _curView.get(); }
+    GuideViews* views() const { return _views; }
 
-    // Given by the game at start-up; without it no step is ever drawn.
-    GuideViews* views = nullptr;
+    // Given by the game at start-up; without them no step is ever drawn.
+    void installViews(GuideViews& views) { _views = &views; }
 
     // At every city entry. Returns `_isOver`.
     bool init();
@@ -147,6 +198,10 @@ public:
     void checkNextGuide();
     // Ends the step in hand, if any, and gives the screen back.
     void stopGuide();
+    // The in-game restart: the step in hand ends, and the next login decides afresh whether the tutorial runs.
+    void restart();
+    // The popup manager: this panel's show effect has ended, or (with none) a panel's close effect has.
+    void viewShown(Handle<Node> view);
 
     GuideStep* find(int id);
     bool isStepShowing() const;
@@ -170,6 +225,10 @@ public:
     void LevelListener();
 
 private:
+    friend class StepLayer;          // moves the step on when its own is done
+    friend class Lessons;            // moves it to where the player's actions and the city's state lead
+    friend struct GuideControlPeer;  // the tests' set-up
+
     void GuideIsOver();
     bool DoCheck(std::optional<int> pos);
     bool CheckScene();
@@ -180,8 +239,26 @@ private:
     bool fail(int startedAt);
     void drawCurrent();
     bool moveTo(int step);
-    void showGiftNotice();
+    const Lesson& lessonOf(int step) const;
     void placeMaskSkip();
+
+    std::map<int, GuideStep> cfg_guideData;
+    int curId = kFirstStep;  // a written step takes effect at the next check
+    std::optional<int> preId;
+    int countly = 1;
+    bool _isOver = false;
+    bool _init = false;
+    bool _inGuide = false;       // a step is drawn, or about to be
+    bool isButtonClick = false;  // a touch began on the control that the step points at
+    float _scale = 0;            // the city zoom that the step asks for; 0 for none
+    SoundId _lastEffect = SoundId::None;
+    std::optional<int> gid47;  // the cell of the player's city, once asked for
+    Vec2 mapPoint;
+    int curSceneId = 0;
+    Handle<GuideLayer> _curGuideLayer;
+    Handle<GuideLayerEx> _curGuideLayerEx;
+    Handle<Node> _curView;  // the panel whose show effect ended last
+    GuideViews* _views = nullptr;
 
     Subscription _levelListener;
     Subscription _positionAnswer;

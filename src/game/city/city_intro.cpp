@@ -10,6 +10,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/city/city_layer.h"
+#include "game/guide/lessons.h"
 #include "game/hud/event_area.h"
 #include "game/hud/top_bar.h"
 #include "message/city_message.h"
@@ -20,9 +21,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kPausedStep = 2;
-constexpr int kResumedStep = 20;
-constexpr int kAfterIntroStep = 100;
 constexpr int kCurtainOrder = 99'999'999;  // and its tag
 
 // Above the mask, which is up throughout.
@@ -30,11 +28,6 @@ class IntroStart : public HudElement {
 public:
     static constexpr HudSlot kSlot{"start", "cityStart", HudDepth::Mask};
 };
-
-void goTo(int step) {
-    guide().curId = step;
-    guide().GuideCheck();
-}
 
 void showBars(bool shown) {
     hud().showMask(!shown);
@@ -47,9 +40,7 @@ void startGame(Skeleton& animation) {
     animation.removeFromParent();
     city().startServices();
     showBars(true);
-    qz.net->postMessage(guideStepRequest(kAfterIntroStep));
-    dd.myinfo.set("newbie", kAfterIntroStep);
-    goTo(kAfterIntroStep);
+    Lessons::introEnded();
 }
 
 void fadeThroughNight(Skeleton& animation) {
@@ -73,7 +64,7 @@ void resume(Skeleton& animation) {
     animation.setPaused(false);
     performWithDelay(
         animation, [&animation] { fadeThroughNight(animation); }, 14);
-    goTo(kResumedStep);
+    Lessons::introResumed();
     MoveMapTo({2200, 1008}, 2, 1);
     performWithDelay(
         animation,
@@ -81,7 +72,7 @@ void resume(Skeleton& animation) {
             MoveMapTo({2600, 770}, 2, 0.8F);
         },
         5);
-    audio().stopEffect(guide()._lastEffect);
+    audio().stopEffect(guide().voice());
     if (qz.set_music) audio().playMusic(getSounds("newbie2"));
 }
 
@@ -102,7 +93,7 @@ void playIntro() {
 
     const auto pause = [&animation] {
         animation.setPaused(true);
-        goTo(kPausedStep);
+        Lessons::introPaused();
         if (!guide().isStepShowing()) showIntroStart();  // with no step to do so, the player would be stuck
     };
     performWithDelay(animation, pause, 5);

@@ -18,11 +18,11 @@
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
-#include "game/city/city_tutorial.h"
 #include "game/city/city_walkers.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/top_bar.h"
 #include "game/world/world_ui_layer.h"
@@ -258,16 +258,16 @@ void CityLayer::checkFrame() {
 
 void CityLayer::checkEntry() {
     guide().init();
-    catchUpTutorial(_firstEntry);
+    Lessons::catchUp(_firstEntry);
     if (_firstEntry && dd.mylists.findRow("type", queue::Build)) showConstructionQueue();
     hud().checkGuide();
     dd._canMove = true;
-    if (!guide()._isOver) guide().GuideCheck();
+    if (!guide().isOver()) guide().GuideCheck();
     starNewbie();
 }
 
 void CityLayer::starNewbie() {
-    guide().curId == GuideControl::kFirstStep ? playIntro() : startServices();
+    guide().step() == GuideControl::kFirstStep ? playIntro() : startServices();
 }
 
 void CityLayer::startServices() {

@@ -12,7 +12,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/city/city_layer.h"
-#include "game/city/city_tutorial.h"
+#include "game/guide/lessons.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -80,11 +80,11 @@ void CityObjects::update() {
     if (_box) {
         const char* look = isGoldTaskDone() ? "BX2_animation" : "BX_animation";
         if (_box->animation() != look) _box->loop(look);
-    } else if (guide()._isOver || guide().curId >= kBoxStep) {
+    } else if (guide().isOver() || guide().step() >= kBoxStep) {
         addBox();
     }
     if (!_cc) addGatheringSpot();
-    if (!_fj && (guide()._isOver || guide().curId >= kPlaneFliesStep)) addFj();
+    if (!_fj && (guide().isOver() || guide().step() >= kPlaneFliesStep)) addFj();
 }
 
 void CityObjects::addBox() {
@@ -134,9 +134,9 @@ bool CityObjects::onFly() {
         hud().onShowTips(langString("军事学院等级不足"));
         return false;
     }
-    if (guide().curId == kPlaneFliesStep && guide().isStepShowing()) {
+    if (guide().step() == kPlaneFliesStep && guide().isStepShowing()) {
         guide().checkNextGuide();
-        resumeFights();
+        Lessons::planeTakesOff();
     }
     hud().showMask(true);
     const float zoom = std::max(city().mapScale(), 1.3F);
@@ -148,7 +148,7 @@ bool CityObjects::onFly() {
     _fj->onComplete([this, engine = playSound(kFlightSound)](const std::string&) { climb(engine); });
     _fjhc = &addSkeleton("effect/huic", city_depth::_fjhcIndex, kPlaneAt);
     _fjhc->play("huicheng_animation");
-    if (guide().curId == kPlaneLandsStep) guide().checkNextGuide();
+    if (guide().step() == kPlaneLandsStep) guide().checkNextGuide();
     return true;
 }
 

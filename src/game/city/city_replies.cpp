@@ -14,8 +14,8 @@
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
-#include "game/city/city_tutorial.h"
 #include "game/city/collection.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/queue_panel.h"
 #include "message/build_message.h"
@@ -159,7 +159,7 @@ void onBuilding(const BuildingActionResult& result) {
         playSound(kWorkStartsSound);
     }
     city().buildings().updateBuilding();
-    followBuildingAction(result.pos);
+    Lessons::buildingActionDone(result.pos);
 }
 
 void onUnLock(const UnlockLandResult& result) {

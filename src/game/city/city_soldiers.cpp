@@ -119,7 +119,7 @@ void CitySoldiers::loadRoutes() {
 
 void CitySoldiers::updateCityArmys() {
     if (!dd.soliders) return;
-    if (guide().curId == kFollowedStep && guide()._curGuideLayer) {
+    if (guide().step() == kFollowedStep && guide().stepLayer()) {
         guide().goNextGuide();
         guide().GuideCheck();
     }
@@ -160,7 +160,7 @@ void CitySoldiers::stand(int group, int block, int figure) {
 }
 
 void CitySoldiers::playArmysEffect(int pos, Count soldiers, int soldierType) {
-    if (guide().curId == kFollowedStep) _flowEye = true;
+    if (guide().step() == kFollowedStep) _flowEye = true;
     const int type = std::clamp(soldierType, 1, kVehicles);
     playSound(fmt::format("p00{}", type));
     const auto start =

@@ -100,7 +100,7 @@ Text crossServerEvent() {
 
 void MapNotices::checkCityEffects() {
     if (dd.HolidayAppearance == kHalloween) decorate("images/active/nangua", "Halloween_play", {65, 20});
-    if (!guide()._isOver && guide().isStepShowing()) return;
+    if (!guide().isOver() && guide().isStepShowing()) return;
 
     showBubble({"specialTask", {2277, 1337}, 3}, specialTask());
     showOffer("ResCharge", "城市发展特惠", OfferKind::Merchant, "images/city/ResShow", "Resources_play");

@@ -22,6 +22,7 @@
 #include "framework/upward/scene_layer.h"
 #include "game/city/collection.h"
 #include "game/guide/guide_character.h"
+#include "game/guide/lessons.h"
 #include "game/pve/pve_layer.h"
 #include "game/view/build/open_plot.h"
 #include "game/world/world_control.h"
@@ -48,10 +49,6 @@ constexpr std::uint8_t kDimAlpha = 100;
 constexpr float kSideArrowGap = 40;
 constexpr float kSideArrowLift = 20;  // a turned arrow hangs below the point that holds it
 
-bool touchesInHole(int id) {
-    return id == 830 || id == 840 || id == 1100 || id == 2010 || id == 2050 || id == 2080;
-}
-
 int guideTypeOf(int id) {
     const GuideStep* step = guide().find(id);
     return step ? step->guideType : 0;
@@ -75,16 +72,6 @@ std::optional<MapView> cityView() {
     if (!dd.cityLayer || !dd.mainUI) return std::nullopt;
     const Rect area = hud().mapArea();
     return MapView{dd.cityLayer->mapScale(), dd.cityLayer->mapOffset(), area.y, area.height};
-}
-
-std::optional<Vec2> twoNumbers(const std::string& text) {
-    const auto bar = text.find('|');
-    if (bar == std::string::npos) return std::nullopt;
-    try {
-        return Vec2{std::stof(text.substr(0, bar)), std::stof(text.substr(bar + 1))};
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -187,7 +174,7 @@ void StepLayer::setAnyPosByData(const GuideStep& step) {
 }
 
 void StepLayer::CreateGuideBox() {
-    GuideStep* current = guide().find(guide().curId);
+    GuideStep* current = guide().find(guide().step());
     const std::optional<MapView> view = cityView();
     if (current && view) {
         const float s = dd.pveLayer ? 1 : 0.8F;
@@ -199,7 +186,7 @@ void StepLayer::CreateGuideBox() {
             }
         }
         Vec2 offset = view->offset;
-        const auto moved = twoNumbers(current->sceneMovePos);
+        const auto moved = gs::pointOf(current->sceneMovePos);
         if (!mapPoint && current->mapPos <= 0 && moved && moved->x > 0 && moved->y > 0) {
             mapPoint = *moved;
             offset = gs::centredOffset(*moved, view->zoom, director().screenSize().width, view->mapAreaHeight);
@@ -212,15 +199,16 @@ void StepLayer::CreateGuideBox() {
         }
     }
     const float height = director().screenSize().height;
-    if (current && current->id == 840 && dd.worldLayer) {
+    const Lesson& lesson = Lessons::of(current ? current->id : 0);
+    if (current && lesson.hole == Lesson::Hole::WorldCentre && dd.worldLayer) {
         _clickRect.y =
             gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 + _clickRect.height / 2;
     }
-    if (current && current->id == 6015 && dd.mainUI) {
+    if (current && lesson.nextWithoutQueues && dd.mainUI) {
         const Node* queues = hud().node().findChild("action/quelist");
-        if (queues && !queues->isVisible()) current->nextId = 6020;
+        if (queues && !queues->isVisible()) current->nextId = lesson.nextWithoutQueues;
     }
-    if (current && (current->id == 2010 || current->id == 2050 || current->id == 2080) && dd.pveLayer) {
+    if (current && lesson.hole == Lesson::Hole::FieldCentre && dd.pveLayer) {
         _clickRect.y -= (1280 - height) / 2;
     }
     _fitsTaskTip = false;
@@ -266,7 +254,7 @@ const Node* StepLayer::taskTip() const {
 // The task bar's plate grows and shrinks with its description and its claim mark, which often change just after the
 // step that frames it was drawn: the frame follows it.
 void StepLayer::tick(float) {
-    if (!_fitsTaskTip || !curGuidData || curGuidData->id != guide().curId) return;
+    if (!_fitsTaskTip || !curGuidData || curGuidData->id != guide().step()) return;
     const Node* tip = taskTip();
     if (!tip || tip->size().width - 8 == _clickRect.width) return;
     const bool shown = promptLayer.get() && promptLayer.get()->isVisible();
@@ -282,7 +270,7 @@ void StepLayer::showPrompt() {
     CreateGuideBox();
     if (_clickRect.width < 0 || _clickRect.height < 0) return;
     const Size screen = director().screenSize();
-    const GuideStep* current = guide().find(guide().curId);
+    const GuideStep* current = guide().find(guide().step());
     const std::uint8_t alpha = current && current->mask == 1 ? 0 : kDimAlpha;
     const Ref<Node> dim =
         createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, alpha), screen), _clickRect);
@@ -330,7 +318,7 @@ void StepLayer::showGuideInfo() {
     _first = false;
     Node& holder = ui_infoview->child("nvren");
     _xsyd = makeGuideCharacter(holder);
-    if (guide().curId < 100) {
+    if (guide().step() < 100) {
         if (_xsyd) _xsyd->setVisible(false);
         showPortrait(holder, 1);
     }
@@ -348,11 +336,11 @@ void StepLayer::saveStopId() {
 }
 
 bool StepLayer::claims(Vec2 point) const {
-    if (!isVisible() || !curGuidData || curGuidData->id != guide().curId) return false;
+    if (!isVisible() || !curGuidData || curGuidData->id != guide().step()) return false;
     if (!_clickRect.contains(point)) return true;
     const GuideStep& step = *curGuidData;
     if (step.guideType == 1 || (step.guideType == 2 && step.mapPos > 0)) return true;
-    return step.id == 620 || step.id == 1140 || touchesInHole(step.id) || step.key == 2;
+    return Lessons::of(step.id).touch != Lesson::Touch::Control || step.key == 2;
 }
 
 bool StepLayer::covers(Vec2 screenPoint) const {
@@ -362,16 +350,17 @@ bool StepLayer::covers(Vec2 screenPoint) const {
 Claim StepLayer::touchBegan(const Touch& touch) {
     if (!claims(touch.point)) {
         // While the camera still brings the spot into place, its cover takes the touch: the control has not had it.
-        if (isVisible() && curGuidData && curGuidData->id == guide().curId && _clickRect.contains(touch.point) &&
+        if (isVisible() && curGuidData && curGuidData->id == guide().step() && _clickRect.contains(touch.point) &&
             !isMapMoving())
             guide().isButtonClick = true;
         return Claim::Decline;
     }
     if (_clickRect.contains(touch.point) && curGuidData->guideType != 1 &&
         !(curGuidData->guideType == 2 && curGuidData->mapPos > 0)) {
-        if (curGuidData->id == 620) {
+        const Lesson::Touch touched = Lessons::of(curGuidData->id).touch;
+        if (touched == Lesson::Touch::ReportsTap) {
             guide().isButtonClick = true;
-        } else if (curGuidData->id == 1140) {
+        } else if (touched == Lesson::Touch::MovesOn) {
             goNextGuide();
             guide().GuideCheck();
         }
@@ -399,23 +388,25 @@ void StepLayer::touchEnded(const Touch& touch) {
         goNextGuide();
         guide().ShowMaskLayer(true);
         guide().GuideCheck();
-        if (guide().curId == 816 && dd.worldLayer && guide().views) guide().views->playGuideArmature();
+        if (Lessons::of(guide().step()).marchesOnArrival && dd.worldLayer && guide().views())
+            guide().views()->playGuideArmature();
         return;
     }
     if (_clickRect.contains(touch.point)) endInHole(step, touch.point);
 }
 
 void StepLayer::endInHole(GuideStep& step, Vec2 point) {
-    if (step.id == 620) return;
-    if (step.id == 830) {
+    const Lesson& lesson = Lessons::of(step.id);
+    if (lesson.end == Lesson::End::Nothing) return;
+    if (lesson.end == Lesson::End::OwnCity) {
         goNextGuide();
-        if (dd.worldLayer && guide().gid47) {
-            dd.worldLayer->setSceneCenterByGid(*guide().gid47 - 1LL, false);
-            dd.worldLayer->showGid(*guide().gid47);
+        if (dd.worldLayer && guide().playerCell()) {
+            dd.worldLayer->setSceneCenterByGid(*guide().playerCell() - 1LL, false);
+            dd.worldLayer->showGid(*guide().playerCell());
         }
         return;
     }
-    if (step.id == 840) {
+    if (lesson.end == Lesson::End::March) {
         goNextGuide();
         pop.onShowPopDialog(screen::chuzhen, worldControl()._cache.marchTarget());
         worldControl().closeAll();
@@ -436,7 +427,7 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
     if (step.key == 2) {
         if (dd.cityLayer) makeEffects(step.mapPos, point);
         if (step.bid > 0) return moveToBuilding(step);
-        if (step.id == 670) {
+        if (lesson.end == Lesson::End::HoldAtPlot) {
             widgetHide(false);
             removeChildByTag(kBoxTag);
             return;
@@ -445,16 +436,15 @@ void StepLayer::endInHole(GuideStep& step, Vec2 point) {
         guide().GuideCheck();
         return;
     }
-    if (step.id == 1100) {
+    if (lesson.end == Lesson::End::GoldTasks) {
         goNextGuide();
         pop.onShowPopDialog(screen::goldActivity);
         return;
     }
-    if (step.id == 2010 || step.id == 2050 || step.id == 2080) {
+    if (lesson.end == Lesson::End::Zombie) {
         auto* field = dynamic_cast<pveLayer*>(dd.pveLayer.get());
         if (!field) return;
-        const int zombie = step.id == 2010 ? 6 : step.id == 2050 ? 7 : 8;
-        pop.onShowPopDialog(screen::pve, PveArgs{.zombie = zombie, .enemy = field->enemies()});
+        pop.onShowPopDialog(screen::pve, PveArgs{.zombie = lesson.zombie, .enemy = field->enemies()});
         goNextGuide();
         return;
     }
@@ -470,7 +460,7 @@ void StepLayer::goNextGuide() {
     const int next = curGuidData->nextId;
     const GuideStep* following = guide().find(next);
     const bool keepUp =
-        guideTypeOf(guide().curId) == 1 && following && following->guideType == 1 && following->waitime <= 0;
+        guideTypeOf(guide().step()) == 1 && following && following->guideType == 1 && following->waitime <= 0;
     if (!keepUp) widgetHide(false);
     GuideControl& control = guide();
     control._inGuide = false;
@@ -483,7 +473,7 @@ void StepLayer::goNextGuide() {
 void StepLayer::checkDelay() {
     if (!_forWaiting) return;
     const bool listShown = dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
-    if (const auto jump = guide_steps::waitingJump(guide().curId, listShown)) {
+    if (const auto jump = guide_steps::waitingJump(guide().step(), listShown)) {
         guide().curId = *jump;
         guide()._inGuide = false;
     } else {
@@ -525,7 +515,7 @@ void StepLayer::onShowSure(const std::string& title, const std::string& text, st
 }
 
 void StepLayer::onPopSure() {
-    if (auto* layer = dynamic_cast<StepLayer*>(guide()._curGuideLayer.get())) layer->ui_besure->setVisible(false);
+    if (auto* layer = dynamic_cast<StepLayer*>(guide().stepLayer())) layer->ui_besure->setVisible(false);
     if (auto callback = std::exchange(_callback, nullptr)) callback();
 }
 

@@ -10,6 +10,7 @@
 #include "game/city/city_objects.h"
 #include "game/guide/guide_character.h"
 #include "game/guide/guide_layer.h"
+#include "game/guide/lessons.h"
 #include "game/world/gathering_lesson.h"
 #include "state/dd.h"
 
@@ -23,6 +24,7 @@ constexpr std::uint8_t kDimAlpha = 100;
 
 class Views final : public GuideViews {
 public:
+    const Lesson& lesson(int step) const override { return Lessons::of(step); }
     Ref<Node> createGuideLayer() override { return makeNode<StepLayer>(); }
     Ref<Node> createGuideMaskLayer() override { return makeNode<GuideMaskLayer>(); }
     Ref<Node> createGuideLayerEx(std::function<void()> onTouch) override {
@@ -41,7 +43,7 @@ public:
 GuideMaskLayer::GuideMaskLayer() {
     setName("GuideMaskLayer");
     setSize(director().screenSize());
-    if (GuideLayer* layer = guide()._curGuideLayer.get()) placeSkip(*layer);
+    if (GuideLayer* layer = guide().stepLayer()) placeSkip(*layer);
 }
 
 // Over the layer's own skip, which asks first; this one skips at once. It goes with the layer that holds it.
@@ -58,7 +60,7 @@ void GuideMaskLayer::placeSkip(GuideLayer& layer) {
 }
 
 void GuideMaskLayer::onSkip() {
-    if (!guide()._curGuideLayer) {
+    if (!guide().stepLayer()) {
         guide().ShowMaskLayer(false);
         return;
     }
@@ -97,7 +99,7 @@ void GuideLayerExNode::touchEnded(const Touch&) {
 
 void installGuideViews() {
     static Views views;
-    guide().views = &views;
+    guide().installViews(views);
 }
 
 }  // namespace qelt

@@ -79,7 +79,7 @@ void refreshAlerts() {
         hud().clearDangrous();
     }
     hudElement<TopBar>().checkResBuffIcon();
-    if (guide()._isOver || !guide().isStepShowing()) hudElement<CandyButton>().check();
+    if (guide().isOver() || !guide().isStepShowing()) hudElement<CandyButton>().check();
 }
 
 void BattleIcons::onShow(SceneKind scene, bool) {

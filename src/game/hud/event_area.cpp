@@ -91,7 +91,7 @@ void EventArea::showHelpList() {
 }
 
 bool EventArea::areEventsUnlocked() {
-    return guide()._isOver || guide().curId >= kEventsGuideStep;
+    return guide().isOver() || guide().step() >= kEventsGuideStep;
 }
 
 void EventArea::checkGuide() {

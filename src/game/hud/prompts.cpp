@@ -31,7 +31,7 @@ bool isBusyWith(std::initializer_list<Level> levels) {
 }
 
 bool isTutorialIdle() {
-    return guide()._isOver || !guide().isStepShowing();
+    return guide().isOver() || !guide().isStepShowing();
 }
 
 }  // namespace
@@ -83,7 +83,7 @@ void checkResShow() {
     if (!dd.ResShow) return;
     if (BuildingMenu* menu = buildingMenu(); menu && menu->isUpgradeShowing()) return;
     if (pop.isLevelShowing(Level::Building) || pop.isLevelShowing(Level::Stacked)) return;
-    if (!guide()._isOver && guide().isStepShowing()) return;
+    if (!guide().isOver() && guide().isStepShowing()) return;
 
     dd.ResShow = false;
     qz.net->postMessage(chargeListsRequest());

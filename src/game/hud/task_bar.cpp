@@ -10,6 +10,7 @@
 #include "framework/upward/scene_layer.h"
 #include "game/city/city_layer.h"
 #include "game/city/collection.h"
+#include "game/guide/lessons.h"
 #include "message/build/tasks.h"
 #include "message/global_message.h"
 #include "state/dd.h"
@@ -62,24 +63,12 @@ NetTable taskRow(int task) {
 }
 
 bool isBarUnlocked() {
-    return guide()._isOver || guide().curId >= kTaskBarGuideStep;
+    return guide().isOver() || guide().step() >= kTaskBarGuideStep;
 }
 
 bool mayShowArrow() {
-    return !guide()._isOver && !guide().isStepShowing() && guide().curId <= kLastArrowGuideStep &&
+    return !guide().isOver() && !guide().isStepShowing() && guide().step() <= kLastArrowGuideStep &&
            dd.myinfo["level"] <= kLastArrowLevel;
-}
-
-// The tutorial's claim steps are its resume points, and the claim's tap has already moved it on: a refused claim
-// puts it back there, so that the step is drawn again over the task that is still to be claimed.
-void retakeRefusedClaim() {
-    GuideControl& tutorial = guide();
-    const int saved = dd.myinfo.as<int>("newbie");
-    if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
-        return;
-    }
-    tutorial.stopGuide();
-    tutorial.curId = saved;
 }
 
 void addMark(Node& holder, Tag tag, std::string_view animation) {
@@ -99,7 +88,7 @@ void TaskBar::onCreate() {
 
 void TaskBar::initEvent() {
     keep(qz.net->registerEvent(Qmb_task_take_bonus, [this](Code code) {
-        if (!code.ok()) retakeRefusedClaim();
+        if (!code.ok()) Lessons::claimRefused();
         onUpdateTask();
     }));
     keep(qz.net->registerEvent(Qmb_notify_SNTaskNewbie, [this] { onUpdateTask(); }));

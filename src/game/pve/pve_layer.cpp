@@ -199,7 +199,7 @@ void pveLayer::showPve() {
     });
     schedule(
         *this, [this] { update(); }, kPlacementSeconds);
-    if (!dd.myZombie.empty() && isFightStep(guide().curId)) {
+    if (!dd.myZombie.empty() && isFightStep(guide().step())) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
         guide().GuideCheck();
@@ -223,7 +223,7 @@ std::pair<int, Sprite*> pveLayer::addZombie(ConstTableRow zombie) {
     for (const auto& [id, spot] : _pos) {
         if (id >= 1 && id <= _count) positions.taken[std::size_t(id)] = spot.use;
     }
-    const int pos = choosePosition(positions, zombie["info"], zombie["id"], guide().curId, gameRandom());
+    const int pos = choosePosition(positions, zombie["info"], zombie["id"], guide().step(), gameRandom());
     if (pos == 0) return {0, nullptr};
     Position& spot = _pos[pos];
     spot.use = true;

@@ -4,6 +4,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/lessons.h"
 #include "game/world/world_data.h"
 #include "game/world/world_panels.h"
 #include "message/build_message.h"
@@ -112,18 +113,7 @@ void onQueueAction(const QueueActionResult& result) {
 
 // Skips the tutorial's steps towards a building level that has been reached.
 void onBuilding(const BuildingActionResult& result) {
-    struct Shortcut {
-        building::Id bid;
-        int level, firstStep, endStep, skipTo;
-    };
-    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
-                                    {building::Wall, 4, 1400, 1440, 2000},
-                                    {building::Headquarters, 5, 5000, 5060, 5060}};
-    if (!result.code.ok()) return;
-    int& step = guide().curId;
-    for (const Shortcut& cut : kShortcuts) {
-        if (getBuildLevel(cut.bid) >= cut.level && step >= cut.firstStep && step < cut.endStep) step = cut.skipTo;
-    }
+    Lessons::buildingActionAnswered(result.code.ok());
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ void WorldUILayer::onStart() {
 
 void WorldUILayer::joinWorldComplete() {
     dealCallBack(SceneKind::World);
-    if (guide().curId == kGatheringLesson) setSceneCenterByGid(_targetCid - 1LL);
+    if (guide().step() == kGatheringLesson) setSceneCenterByGid(_targetCid - 1LL);
     guide().GuideCheck();
     initStronghold();
 }

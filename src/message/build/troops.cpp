@@ -48,7 +48,7 @@ TroopActionResult onOrder(Order order, Message& m) {
 }
 
 TroopActionResult onArmysAction(Message& m) {
-    if (guide().curId == kTrainingGuideStep) guide().GuideCheck();
+    if (guide().step() == kTrainingGuideStep) guide().GuideCheck();
     return onOrder(Order::Soldiers, m);
 }
 

@@ -75,6 +75,12 @@ Placement place(const std::string& arrowPos, const std::string& clickRect, const
     return placed;
 }
 
+std::optional<Vec2> pointOf(const std::string& text) {
+    const auto items = numbers(text);
+    if (items.size() < 2 || !items[0] || !items[1]) return std::nullopt;
+    return Vec2{*items[0], *items[1]};
+}
+
 Vec2 plotPoint(int pos, int x, int y, int mod, bool lifted) {
     if (pos == kFixedPlot) return kFixedPlotPoint;
     const Vec2 corner{float(x), kCityMap.height - float(y)};

@@ -28,6 +28,9 @@ struct Placement {
 Placement place(const std::string& arrowPos, const std::string& clickRect, const std::string& infoRect, int datum,
                 float screenHeight);
 
+// Both numbers of a step's "x|y" (the city map's point to bring to the centre), when there are two.
+std::optional<Vec2> pointOf(const std::string& text);
+
 // The point of the city map that stands for a plot, from its corner and kind, for a plot anchor.
 Vec2 plotPoint(int pos, int x, int y, int mod, bool lifted);
 

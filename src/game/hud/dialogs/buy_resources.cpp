@@ -60,7 +60,7 @@ std::vector<int> helpfulItems(const Resources& missing) {
     }
     std::vector<int> items;
     for (const auto& [turn, item] : byTurn) items.push_back(item);
-    if (guide().curId == kWoodGuideStep) putFirst(items, kGuideWoodPack);
+    if (guide().step() == kWoodGuideStep) putFirst(items, kGuideWoodPack);
     return items;
 }
 

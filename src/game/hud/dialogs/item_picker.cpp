@@ -29,7 +29,7 @@ std::vector<int> itemsToOffer(int showtype) {
         const bool obtainable = getToolsCount(id) > 0 || prop.shop == 1 || id == kGreenCard;
         if (prop.showtype == showtype && obtainable) items.push_back(id);
     }
-    if (guide().curId == kVipGuideStep) putFirst(items, kVipPass);
+    if (guide().step() == kVipGuideStep) putFirst(items, kVipPass);
     return items;
 }
 

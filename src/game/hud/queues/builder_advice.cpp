@@ -78,7 +78,7 @@ Long plotWorthRaising() {
 
 void adviseBuilder(QueueType builder) {
     const bool isSecond = builder == queue::SecondBuild;
-    if (isSecond && (!jobOf(queue::Vip) || guide().curId == kVipGuideStep)) {
+    if (isSecond && (!jobOf(queue::Vip) || guide().step() == kVipGuideStep)) {
         pop.onShowPopDialog(screen::vip, 0);
         return;
     }

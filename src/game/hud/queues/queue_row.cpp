@@ -64,7 +64,7 @@ void QueueRow::showJob(ConstTableRow job) {
         showNote(langString("已完成"));
         _widget.setText("enlist", langString(_type == queue::Training ? "入伍" : "验收"));
         showButton("enlist");
-        if (_type == queue::Training && guide().curId == kEnlistGuideStep) guide().GuideCheck();
+        if (_type == queue::Training && guide().step() == kEnlistGuideStep) guide().GuideCheck();
         return;
     }
     const Offer offer = offerFor(job);

@@ -33,7 +33,7 @@ std::vector<int> itemsFor(QueueType type) {
         if (speedsUp(prop.showtype, type) && (getToolsCount(id) > 0 || prop.shop == 1)) items.push_back(id);
     }
     for (const Lesson& lesson : kLessons) {
-        if (guide().curId == lesson.step) putFirst(items, lesson.item);
+        if (guide().step() == lesson.step) putFirst(items, lesson.item);
     }
     return items;
 }

@@ -5,6 +5,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/hud/queues/queue_panel.h"
@@ -130,8 +131,6 @@ bool upgradeLayer::refusesAtMaximum() const {
 }
 
 void upgradeLayer::onNormal() {
-    constexpr int kGuideStepBefore = 1230;
-    constexpr int kGuideStepAfter = 1355;
     const auto builder = claimBuilder();
     if (!builder || refusesAtMaximum()) return;
 
@@ -145,7 +144,7 @@ void upgradeLayer::onNormal() {
         const auto buildRes = [action, pos = _pos, bid = _bid] { send(buildingActionRequest(action, pos, bid)); };
         return hud().onShowBuyRes(*builder, _bid, _level + 1, buildRes);
     }
-    if (builder == queue::Build && guide().curId == kGuideStepBefore) guide().curId = kGuideStepAfter;
+    Lessons::upgradeSent(*builder);
     send(buildingActionRequest(isNew ? BuildingActionCode::Build : BuildingActionCode::Upgrade, _pos, _bid));
 }
 

@@ -65,7 +65,7 @@ bool PropShopLayer::onShowShop(int parent) {
     endHammer();
     // The tutorial's steps on the bag tab find the shop tab showing, whichever was shown last: a tap on the tab
     // already shown would run no check, and leave the step's mask up.
-    if (guide().curId == kShopStep || guide().curId == kPassShopStep) selectTab(ShopTab::Shop);
+    if (guide().step() == kShopStep || guide().step() == kPassShopStep) selectTab(ShopTab::Shop);
     return true;
 }
 

@@ -154,7 +154,7 @@ void pveUILayer::onShowBattle() {
     pop.showPopEffect(Effect::Rise2, child("battle/detail"));
     show("background");
     if (fight.turns.empty()) return showBattleEnd();
-    if (guide().curId >= kFirstGuidedStep && guide().curId <= kLastGuidedStep) guide().GuideCheck();
+    if (guide().step() >= kFirstGuidedStep && guide().step() <= kLastGuidedStep) guide().GuideCheck();
 }
 
 void pveUILayer::onAttack() {

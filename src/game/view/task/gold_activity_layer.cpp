@@ -42,7 +42,7 @@ GoldTaskState stateOf(int row) {
 }
 
 bool isIdle() {
-    return guide()._isOver || !guide().isStepShowing();
+    return guide().isOver() || !guide().isStepShowing();
 }
 
 std::string countdown(Seconds left) {

@@ -4,6 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "message/build/troops.h"
 #include "state/config/army_rows.h"
@@ -25,8 +26,6 @@ namespace step {
 constexpr int kChooseCount = 620;
 constexpr int kResumedTraining = 635;  // the countdown of a training that a new start found running
 constexpr std::array kAwaitSoldiers{632, 635, 638};
-constexpr int kLastOfTraining = 660;
-constexpr int kAfterTraining = 680;
 }  // namespace step
 constexpr Count kTutorialCount = 999;
 constexpr float kTutorialDelay = 0.3F;
@@ -165,12 +164,12 @@ void barrackLayer::tellTutorial(Moment moment) {
     switch (moment) {
         case Moment::PanelSlidesIn: {
             // The resumed training's step waits for the panel that shows the countdown.
-            if (tutorial.curId == step::kResumedTraining) {
+            if (tutorial.step() == step::kResumedTraining) {
                 tutorial.GuideCheck();
                 break;
             }
             const auto chooseAll = [this] {
-                if (!isOpen() || guide().curId != step::kChooseCount) return;
+                if (!isOpen() || guide().step() != step::kChooseCount) return;
                 setNum(kTutorialCount);
                 guide().GuideCheck();
             };
@@ -178,15 +177,13 @@ void barrackLayer::tellTutorial(Moment moment) {
             break;
         }
         case Moment::JobFinished:
-            if (!tutorial._curGuideLayer) break;
-            if (!std::binary_search(step::kAwaitSoldiers.begin(), step::kAwaitSoldiers.end(), tutorial.curId)) break;
+            if (!tutorial.stepLayer()) break;
+            if (!std::binary_search(step::kAwaitSoldiers.begin(), step::kAwaitSoldiers.end(), tutorial.step())) break;
             tutorial.checkDelay();
             tutorial.GuideCheck();
             break;
         case Moment::Collected:
-            if (tutorial._isOver || tutorial.curId > step::kLastOfTraining) break;
-            tutorial.curId = step::kAfterTraining;
-            hud().closeBuilds();
+            if (Lessons::soldiersCollected()) hud().closeBuilds();
             break;
         case Moment::PanelClosed:
         case Moment::Answered: tutorial.GuideCheck();

@@ -12,6 +12,7 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/kit/kit.h"
@@ -206,12 +207,7 @@ bool cityUpLayer::onReturn() {
 void cityUpLayer::onSure() {
     BuildingMenu* menu = buildingMenu();
     if (menu && menu->isUpgradeShowing()) {
-        GuideControl& tutorial = guide();
-        const bool firstMenuShows = dd.buildingListWidget && dd.buildingListWidget->node().isShown();
-        const int step = tutorial.curId;
-        if (step == 800) tutorial.curId = 795;
-        if (step == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
-        if (step == 800 || step == 5060) {
+        if (Lessons::levelUpConfirmed()) {
             auto& queues = hudElement<QueuePanel>();
             queues.queShow(queues.getQueIndex(), false);
         }

@@ -55,7 +55,7 @@ void equipforgeLayer::InitData() {
 }
 
 void equipforgeLayer::onShowEquipForge() {
-    if (guide().curId >= kFirstGuideStep && guide().curId <= kLastGuideStep) {
+    if (guide().step() >= kFirstGuideStep && guide().step() <= kLastGuideStep) {
         _page = _type = 1;
         child<Tabs>("pages").select(0);
         child<Tabs>("types").select(0);

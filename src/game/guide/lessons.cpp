@@ -1,0 +1,336 @@
+#include "game/guide/lessons.h"
+
+#include "engine/scene/node.h"
+#include "framework/net_layer.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "message/city_message.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/guide_steps.h"
+#include "state/rules/zombie_field.h"
+
+namespace qelt {
+namespace {
+
+// The numbers are the ids of the tutorial's steps.
+constexpr int kCollectSoldiersStep = 660;
+constexpr int kClaimTrainingStep = 681;
+constexpr int kHeadquartersPlot = 101;
+// The training stage, from the barracks' message to its screen's last step, and where it resumes while the
+// recruits still train (the barracks' own countdown ends that wait).
+constexpr int kFirstOfTraining = 600, kLastOfTraining = 640, kStillTrainingStep = 638;
+// The stretch to the headquarters' third level that no task leads: the wall, then the headquarters.
+constexpr int kWallStep = 756, kWallWaitStep = 762, kThirdLevelStep = 766, kResumedFreeStep = 780;
+constexpr int kThirdLevelDoneStep = 800, kCelebrationStep = 785;
+constexpr int kPlaneStep = 2005;
+// The intro's: its pause, its resumption, and the first lesson after it.
+constexpr int kPausedStep = 2, kResumedStep = 20, kAfterIntroStep = 100;
+// The upgrade of the headquarters to its fourth level, once the wood for it is there.
+constexpr int kWoodForUpgradeStep = 1230, kUpgradeSentStep = 1355;
+// The barracks' training stage, and the step after its soldiers' collection.
+constexpr int kLastOfTrainingStage = 660, kAfterTraining = 680;
+// What the lessons look for in the bag and the gold tasks.
+constexpr int kStarterCrate = 5101, kWoodBox = 2013, kVipPass = 11105;
+constexpr int kFirstGoldTask = 701;
+
+struct BuildTask {
+    int id;
+    int doneStep;
+    int runningStep;
+    int startStep;
+};
+constexpr BuildTask kBuildTasks[]{{1000100, 250, 230, 100}, {1000200, 341, 330, 300}, {1000300, 451, 440, 400},
+                                  {1000400, 541, 530, 500}, {1000600, 730, 720, 705}, {1000700, 754, 752, 735}};
+
+bool soldiersAreWaiting() {
+    return dd.mylists.findRow("type", queue::Training)["param3"] == 1;
+}
+
+bool isBuilding(int bid) {
+    for (const auto job : dd.mylists) {
+        if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
+        if (dd.mybuilds.findRow("pos", job["param1"])["bid"] == bid) return true;
+    }
+    return false;
+}
+
+// The stages that no task leads resume from what the city shows, so that a step never points at a button that
+// the state has already changed: the barracks' Train while the recruits train, an upgrade that is running or done.
+void followCity(int& step) {
+    const auto training = dd.mylists.findRow("type", queue::Training);
+    if (step >= kFirstOfTraining && step <= kLastOfTraining && training) {
+        step = training["param3"] == 1 ? kCollectSoldiersStep : kStillTrainingStep;
+    }
+    // A fight's step is the field's: in the city the tutorial leads back to the plane, which takes it up there.
+    if (zombie_field::isFightStep(step)) step = kPlaneStep;
+    const int headquarters = getBuildLevel(building::Headquarters);
+    if (step == kWallStep && isBuilding(building::Wall)) step = kWallWaitStep;
+    if (step == kWallStep && getBuildLevel(building::Wall) >= 2) step = kThirdLevelStep;
+    if (step >= kThirdLevelStep && step <= kCelebrationStep) {
+        if (headquarters >= guide_steps::kGuidedHeadquarters) {
+            step = kThirdLevelDoneStep;
+        } else if (isBuilding(building::Headquarters)) {
+            step = kResumedFreeStep;
+        }
+    }
+}
+
+void followTask(const RecommendedTask& task, int& step) {
+    const Long state = dd.myTasks[task.group == 1   ? "buildsState"
+                                  : task.group == 2 ? "tecState"
+                                  : task.group == 3 ? "herosState"
+                                                    : "othersState"];
+    const bool building = bool(dd.mylists.findRow("type", queue::Build));
+    // Only the buildings' line leads the tutorial: none of our tasks asks for training (the third line is the
+    // heroes'), so the training stage follows the residence's claim and resumes from its own saved steps.
+    for (const BuildTask& known : kBuildTasks) {
+        if (known.id == task.id) step = state == 1 ? known.doneStep : building ? known.runningStep : known.startStep;
+    }
+}
+
+void followConstruction(int& step) {
+    for (const auto job : dd.mylists) {
+        if (job["type"] != queue::Build && job["type"] != queue::SecondBuild) continue;
+        if (job["type"] == queue::SecondBuild && step == 6015) step = 9000;
+        if (dd.mybuilds.findRow("pos", job["param1"])["bid"] != building::Headquarters) continue;
+        // The step that waits for the level, so that the celebration's own step follows it.
+        if (step == 5000) step = 5040;
+        return;
+    }
+}
+
+// A level reached skips the lessons that lead to it.
+void skipReachedLevels(int& step) {
+    struct Shortcut {
+        building::Id bid;
+        int level, firstStep, endStep, skipTo;
+    };
+    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
+                                    {building::Wall, 4, 1400, 1440, 2000},
+                                    {building::Headquarters, 5, 5000, 5060, 5060}};
+    for (const Shortcut& cut : kShortcuts) {
+        if (getBuildLevel(cut.bid) >= cut.level && step >= cut.firstStep && step < cut.endStep) step = cut.skipTo;
+    }
+}
+
+// The lessons' own tests of the city: where the player already is past a step, the tutorial moves on.
+using Verdict = Lesson::Verdict;
+
+Verdict showsOr(bool shows, int otherwise) {
+    return shows ? Verdict{Verdict::Shows} : Verdict{Verdict::MovesTo, otherwise};
+}
+
+bool holds(int item) {
+    return getToolsCount(item) > 0;
+}
+
+int headquarters() {
+    return getBuildLevel(building::Headquarters);
+}
+
+int wall() {
+    return getBuildLevel(building::Wall);
+}
+
+// The fifth level's celebration, or the building list where the player has opened it already.
+int afterFifthLevel() {
+    return dd.buildingListWidget && dd.buildingListWidget->node().isVisible() ? 5050 : 5045;
+}
+
+Verdict beforeThirdLevel(const GuideStep&) {
+    return showsOr(headquarters() < guide_steps::kGuidedHeadquarters, 785);
+}
+Verdict thirdLevelStartsSoon(const GuideStep& step) {
+    return getBuildLevel(step.factorId) >= 5 ? Verdict{Verdict::MovesTo, 1005} : Verdict{};
+}
+Verdict crateInBag(const GuideStep&) {
+    return showsOr(holds(kStarterCrate), 1070);
+}
+Verdict goldTaskOpen(const GuideStep&) {
+    const auto task = dd.myGoldTasks.findRow("id", kFirstGoldTask);
+    return showsOr(task && task["state"] == 0, 1200);
+}
+// A player with wood enough for the fourth headquarters level passes the wood lesson by on the upgrade page itself.
+Verdict woodStillShort(const GuideStep& step) {
+    const int level = getBuildLevel(step.bid);
+    const BuildingLevelRow* next = dd.cfgBuildingUp.find(step.bid, level + 1LL);
+    if (level != step.factorLv || !next) return {};
+    if (next->bid1 > 0 && getBuildLevel(next->bid1) < next->level1) return {};
+    if (next->bid2 > 0 && getBuildLevel(next->bid2) < next->level2) return {};
+    return next->wood <= dd.wood() ? Verdict{Verdict::MovesTo, 1350} : Verdict{};
+}
+Verdict woodBoxInBag(const GuideStep&) {
+    return showsOr(holds(kWoodBox), 1400);
+}
+Verdict beforeFourthLevel(const GuideStep&) {
+    return showsOr(headquarters() < 4, 1400);
+}
+Verdict notAtFourthLevel(const GuideStep&) {
+    return showsOr(headquarters() != 4, 1400);
+}
+Verdict wallBelowFourth(const GuideStep&) {
+    return showsOr(wall() < 4, 2000);
+}
+Verdict wallNotAtFourth(const GuideStep&) {
+    return showsOr(wall() != 4, 2000);
+}
+Verdict outsideAnAlliance(const GuideStep&) {
+    return showsOr(dd.myUnion["unionid"] <= 0, 5000);
+}
+Verdict beforeFifthLevel(const GuideStep&) {
+    return showsOr(headquarters() < 5, afterFifthLevel());
+}
+Verdict notAtFifthLevel(const GuideStep&) {
+    return showsOr(headquarters() != 5, afterFifthLevel());
+}
+// The VIP pass's lesson, once the headquarters is near its level: while the pass is held and unused.
+Verdict vipPassUnused(const GuideStep& step) {
+    if (getBuildLevel(step.factorId) < step.factorLv - 1) return {};
+    return showsOr(!dd.mylists.findRow("type", queue::Vip) && holds(kVipPass), 9000);
+}
+
+}  // namespace
+
+const Lesson& Lessons::of(int step) {
+    using T = Lesson::Touch;
+    using E = Lesson::End;
+    using H = Lesson::Hole;
+    static constexpr Lesson kLessons[]{
+        {.step = 5, .showsIntroStart = true},
+        {.step = 27, .ignoresLevelChanges = true},
+        {.step = 620, .touch = T::ReportsTap, .end = E::Nothing},
+        {.step = 670, .end = E::HoldAtPlot},
+        {.step = 780, .test = beforeThirdLevel},
+        {.step = 800, .test = thirdLevelStartsSoon, .giftNoticeAtEnd = true},
+        {.step = 816, .marchesOnArrival = true},
+        {.step = 830, .touch = T::Layer, .end = E::OwnCity},
+        {.step = 840, .touch = T::Layer, .end = E::March, .hole = H::WorldCentre},
+        {.step = 1000, .test = crateInBag, .checkedAtOnce = 1070},
+        {.step = 1070, .test = goldTaskOpen},
+        {.step = 1100, .touch = T::Layer, .end = E::GoldTasks},
+        {.step = 1140, .touch = T::MovesOn},
+        {.step = 1200, .test = woodStillShort, .checkedAtOnce = 1350},
+        {.step = 1230, .test = woodBoxInBag},
+        {.step = 1360, .test = beforeFourthLevel},
+        {.step = 1380, .test = notAtFourthLevel},
+        {.step = 1420, .test = wallBelowFourth},
+        {.step = 1440, .test = wallNotAtFourth},
+        {.step = 1500, .test = outsideAnAlliance},
+        {.step = 2000, .landsPlane = true},
+        {.step = 2005, .drawnAtOnce = true},
+        {.step = 2010, .touch = T::Layer, .end = E::Zombie, .hole = H::FieldCentre, .zombie = 6},
+        {.step = 2050, .touch = T::Layer, .end = E::Zombie, .hole = H::FieldCentre, .zombie = 7},
+        {.step = 2080, .touch = T::Layer, .end = E::Zombie, .hole = H::FieldCentre, .zombie = 8},
+        {.step = 5000, .takesUpgradeAsView = true},
+        {.step = 5020, .test = beforeFifthLevel},
+        {.step = 5040, .test = notAtFifthLevel},
+        {.step = 6015, .test = vipPassUnused, .nextWithoutQueues = 6020},
+    };
+    static constexpr Lesson kPlain{};
+    for (const Lesson& lesson : kLessons) {
+        if (lesson.step == step) return lesson;
+    }
+    return kPlain;
+}
+
+GuideControl& Lessons::control() {
+    return guide();
+}
+
+bool Lessons::goTo(int step) {
+    control().curId = step;
+    return control().GuideCheck();
+}
+
+void Lessons::introPaused() {
+    goTo(kPausedStep);
+}
+
+void Lessons::introResumed() {
+    goTo(kResumedStep);
+}
+
+void Lessons::introEnded() {
+    qz.net->postMessage(guideStepRequest(kAfterIntroStep));
+    dd.myinfo.set("newbie", kAfterIntroStep);
+    goTo(kAfterIntroStep);
+}
+
+void Lessons::catchUp(bool first) {
+    int& step = control().curId;
+    const bool firstSoldiers = soldiersAreWaiting() && dd.mylists.findRow("type", queue::Training)["param1"] == 1;
+    if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
+    if (!control().isOver()) followCity(step);
+    if (!first || control().isOver() || step <= GuideControl::kFirstStep) return;
+    const auto task = hud().getRecommendTaskID();
+    if (!task) return;
+    followTask(*task, step);
+    followConstruction(step);
+}
+
+void Lessons::planeTakesOff() {
+    const int saved = dd.myinfo ? dd.myinfo.as<int>("newbie") : 0;
+    if (control().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
+        zombie_field::isFightStep(saved))
+        control().curId = saved;
+}
+
+void Lessons::buildingActionDone(int pos) {
+    int& step = control().curId;
+    const int headquarters = getBuildLevel(building::Headquarters);
+    if (step == 800 || step == 770) {
+        if (headquarters >= guide_steps::kGuidedHeadquarters) {
+            if (step == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
+        } else if (dd.gold() >= 8) {
+            goTo(770);
+        } else {
+            step = 800;
+        }
+    }
+    if ((step == 780 || step == 775) && headquarters >= guide_steps::kGuidedHeadquarters) goTo(785);
+    if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
+    skipReachedLevels(step);
+    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) control().GuideCheck();
+}
+
+void Lessons::buildingActionAnswered(bool succeeded) {
+    if (succeeded) skipReachedLevels(control().curId);
+}
+
+void Lessons::upgradeSent(int builder) {
+    if (builder == queue::Build && control().curId == kWoodForUpgradeStep) control().curId = kUpgradeSentStep;
+}
+
+bool Lessons::levelUpConfirmed() {
+    GuideControl& tutorial = control();
+    const bool firstMenuShows = dd.buildingListWidget && dd.buildingListWidget->node().isShown();
+    const int step = tutorial.curId;
+    if (step == 800) tutorial.curId = 795;
+    if (step == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
+    return step == 800 || step == 5060;
+}
+
+bool Lessons::soldiersCollected() {
+    GuideControl& tutorial = control();
+    if (tutorial._isOver || tutorial.curId > kLastOfTrainingStage) return false;
+    tutorial.curId = kAfterTraining;
+    return true;
+}
+
+// The tutorial's claim steps are its resume points, and the claim's tap has already moved it on: a refused claim
+// puts it back there, so that the step is drawn again over the task that is still to be claimed.
+void Lessons::claimRefused() {
+    GuideControl& tutorial = control();
+    const int saved = dd.myinfo.as<int>("newbie");
+    if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
+        return;
+    }
+    tutorial.stopGuide();
+    tutorial.curId = saved;
+}
+
+}  // namespace qelt
