@@ -79,8 +79,10 @@ void play(Options options) {
     FindService findService;
     if (options.ownServer) {
         starting = std::async(std::launch::async, [&options, &home] {
-            return std::make_unique<server::LocalServer>(server::Options{
-                .city = options.grownCity ? server::City::Grown : server::City::New, .saveFile = home / "server.json"});
+            return std::make_unique<server::LocalServer>(
+                server::Options{.city = options.grownCity ? server::City::Grown : server::City::New,
+                                .saveFile = home / "server.json",
+                                .testers = options.client.testBuild});
         });
         findService = [&]() -> ServiceSettings {
             if (starting.valid()) standIn = starting.get();

@@ -14,6 +14,7 @@
 #include "framework/version.h"
 #include "framework/wating_layer.h"
 #include "message/login_data.h"
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/lang.h"
@@ -75,7 +76,7 @@ void stopPolls() {
 void showConnectionError() {
     platform_showDialog("Network connection error",
                         "Connection Error.Please check your wifi or data network and re-login.", DialogCode::Quit);
-    dd.loadingLayer->setTips("Connection Error.Please check your wifi or data network");
+    dd.loadingLayer->setTips(builtInText("Connection Error.Please check your wifi or data network"));
 }
 
 void showBusyTip() {

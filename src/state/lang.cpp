@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/qz.h"
@@ -64,6 +65,11 @@ void replaceAll(std::string& text, std::string_view mark, std::string_view repla
 }
 
 }  // namespace
+
+std::string builtInText(std::string_view text) {
+    tell([&](TextWitness& told) { told.kept(text); });
+    return std::string(text);
+}
 
 // Fourteen digits, so that 0.1 * 3 is written 0.3.
 TextParam::TextParam(double value) : text(fmt::format("{:.14g}", value == 0 ? 0 : value)) {}
@@ -137,6 +143,22 @@ std::string langString(Id id, const TextParams& params) {
     if (qz.texts.isOpen()) diagnose("no text with id {}", id);
     if (qz.lang != kEnglish) return std::to_string(id);
     return id == kUpdatingFiles ? "Updating Files" : "UIID";
+}
+
+std::string labelValue(std::string_view label, const TextParam& value, Colon colon) {
+    return langString(colon == Colon::Wide ? "{0}：{1}" : "{0}:{1}", {playerText(label), playerText(value.text)});
+}
+
+std::string labelCaption(std::string_view label, Colon colon) {
+    return langString(colon == Colon::Wide ? "{0}：" : "{0}:", {playerText(label)});
+}
+
+std::string levelText(const TextParam& level) {
+    return langString("LV.{0}", {playerText(level.text)});
+}
+
+std::string nameLevel(std::string_view name, const TextParam& level) {
+    return langString("{0} LV.{1}", {playerText(name), playerText(level.text)});
 }
 
 std::string errorCode(Code code) {

@@ -51,6 +51,17 @@ std::string fillText(std::string text, const TextParams& params);
 // The same in one pass, for parameters that players typed: a "{1}" or a backslash-n in them stays as it is.
 std::string fillTextOnce(std::string_view text, const TextParams& params);
 
+// How the Chinese text writes a label's colon: full width, or as ":". Every other language has its own one form.
+enum class Colon { Wide, Narrow };
+// "Status: Idle": a label that is already shown, the language's colon ("状态：空闲"), then the value. Both are
+// filled in as they stand, so a player's name may be either.
+std::string labelValue(std::string_view label, const TextParam& value, Colon colon = Colon::Wide);
+// "Status:", for a label whose value stands in a widget of its own.
+std::string labelCaption(std::string_view label, Colon colon = Colon::Wide);
+// "Lv.5", and "Scavenger Lv.5" with a name that is already shown, such as a player's.
+std::string levelText(const TextParam& level);
+std::string nameLevel(std::string_view name, const TextParam& level);
+
 // The text of a result code; empty when it has none.
 std::string errorCode(Code code);
 

@@ -73,7 +73,8 @@ void Device::later(std::function<void()> answer) {
 std::string Device::socialAnswer(SocialKind kind) const {
     const std::string key = fmt::format("phone_account_{}", int(kind));
     if (!preferences().has(key)) preferences().setString(key, secureRandomId());
-    return fmt::format("{1}{0}Commander{0}{2}", kPhoneSeparator, int(kind), preferences().getString(key));
+    return fmt::format("{1}{0}{3}{0}{2}", kPhoneSeparator, int(kind), preferences().getString(key),
+                       standin::kPhoneAccountName);
 }
 
 void Device::askToSignIn(SocialKind kind, PhoneCallback answer) {

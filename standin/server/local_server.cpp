@@ -6,7 +6,9 @@ LocalServer::LocalServer(Options options, int gamePort, int httpPort)
     : _server(options, systemClock()),
       _services(_server, options.database),
       _game(_server, gamePort),
-      _http([this](const std::string& url, const std::string& form) { return answer(url, form); }, httpPort) {}
+      _http([this](const std::string& url, const std::string& form) { return answer(url, form); }, httpPort) {
+    _services.testers = _server.options().testers;
+}
 
 void LocalServer::run(std::string_view line) {
     _game.withServer([line](Server& server) { server.run(line); });

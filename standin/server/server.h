@@ -25,7 +25,16 @@ struct Options {
     Path database = bundledDataFolder() / "data.db";
     std::uint64_t seed = 1;
     bool tutorial = true;  // a new city starts its tutorial; off, it is done already
+    bool testers = false;  // the client is a test build, which the internal deployments let in
 };
+
+// A piece of what the system writes itself, such as a notice's title, in each language that it speaks: for tools that
+// read the screen back in English.
+struct SaidPiece {
+    std::string english;
+    std::string chinese;
+};
+std::vector<SaidPiece> systemWords();
 
 // Whether the client has a piece of state from the data load, or must be pushed it at login.
 enum class Sent { WithLoad, AfterLoad };

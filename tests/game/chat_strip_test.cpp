@@ -20,7 +20,7 @@ protected:
         std::vector<std::string> texts;
         const auto& list = cityUI().child<ListView>("bottom/chatArea/lists");
         for (std::size_t i = 0; i < list.itemCount(); ++i) {
-            texts.push_back(list.item(i).text().substr(std::string_view("Ann：").size()));
+            texts.push_back(list.item(i).text().substr(std::string_view("Ann: ").size()));
         }
         return texts;
     }

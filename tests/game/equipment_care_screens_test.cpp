@@ -101,7 +101,7 @@ TEST_F(EquipmentCareTest, ClosingDuringTheUpgradesAnimationEndsItWithoutItsToast
     tap(upgrade.child<Widget>("auto/sums/autobtn"));
     wait(0.1F);
     EXPECT_EQ(upgrade.child<Widget>("top/cry1").text(), "");
-    EXPECT_EQ(upgrade.child<Widget>("top/cry1/exp").text(), "EXP 150");
+    EXPECT_EQ(upgrade.child<Widget>("top/cry1/exp").text(), "Exp 150");
 
     receive(Qmb_crystal_upgrade, 0, 1, 101, 3, 10, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
     wait(0.5F);
@@ -114,7 +114,7 @@ TEST_F(EquipmentCareTest, ClosingDuringTheUpgradesAnimationEndsItWithoutItsToast
     wait(0.5F);
     EXPECT_EQ(upgrade.child<Widget>("top/cry1/exp").text(), "");
     EXPECT_TRUE(upgrade.child<Widget>("top/cry1/slot/icon").isVisible());
-    EXPECT_EQ(upgrade.child<Widget>("top/level").text(), "LV.3");
+    EXPECT_EQ(upgrade.child<Widget>("top/level").text(), "Lv.3");
 }
 
 // One inlay animation serves every inlay; a removal plays none.

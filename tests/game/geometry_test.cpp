@@ -3,10 +3,14 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/hud.h"
 #include "framework/screens/items.h"
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
+#include "framework/screens/tasks.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/report_message.h"
+#include "message/union/lists.h"
 #include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
 
@@ -193,6 +197,184 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
                           {"list/#1/award/gifts/#5", {560, 100, 96, 96}},
                           {"list/#1/award/gifts/#6", {0, 0, 96, 96}},
                           {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
+}
+
+// A rank's block is its title, 77 high, over its members in rows of 200, two a row: the leader's and the deputies'
+// one row, a grid as many as its members need. A rank opened near the bottom lifts the list to show its first row.
+TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
+    const auto members = [this](int rank, int count) {
+        std::vector<Field> rows;
+        for (int i = 1; i <= count; ++i) {
+            for (const Field& field : {Field(100 * rank + i), Field(rank), Field(0), Field(FixedText{"Member", 15})})
+                rows.push_back(field);
+            for (int column = 0; column < 12; ++column) rows.push_back(column == 2 ? Field(20) : Field(0));
+        }
+        receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, rank, count, rows);
+        wait(0.5F);
+    };
+    Widget& screen = open(screen::unionInfo, std::string("ABC"));
+    auto& list = static_cast<ScrollView&>(screen.child("list"));
+    members(6, 1);
+    expectPlaces(screen, {{"list/rank6", {kAny, kAny, kAny, 277}},
+                          {"list/rank6/head", {kAny, 200, kAny, 77}},
+                          {"list/rank6/content/leader", {kAny, 0, kAny, 200}},
+                          {"list/rank5", {kAny, kAny, kAny, 77}},
+                          {"list/rank1", {kAny, kAny, kAny, 77}}});
+    tap(placeAt(screen, "list/rank5/head"));
+    members(5, 1);
+    expectPlaces(screen, {{"list/rank5", {kAny, kAny, kAny, 277}}, {"list/rank5/content/item1", {kAny, 0, kAny, 200}}});
+
+    tap(placeAt(screen, "list/rank4/head"));
+    members(4, 5);
+    auto& grid = placeAt(screen, "list/rank4/content/grid");
+    expectPlaces(screen,
+                 {{"list/rank4", {kAny, kAny, kAny, 77 + 600}}, {"list/rank4/content/grid", {kAny, 0, kAny, 600}}});
+    expectPlaces(grid, {{"@1", {0, 400, kAny, 200}}, {"@2", {343, 400, kAny, 200}}, {"@5", {0, 0, kAny, 200}}});
+
+    list.scrollIntoView(placeAt(screen, "list/rank1/head"));  // at the bottom of the view
+    wait(0.1F);
+    tap(placeAt(screen, "list/rank1/head"));
+    members(1, 3);
+    const float below = placeAt(screen, "list/rank1/head").screenBounds().y - list.screenBounds().y;
+    EXPECT_NEAR(below, 200, 0.01F) << "the first row of cards shows under the title";
+    expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77 + 400}}});
+    tap(placeAt(screen, "list/rank1/head"));
+    expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77}}});
+}
+
+// The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
+// between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10.
+TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
+    dd.myUnion.set("unionid", 9);
+    Widget& screen = open(screen::union_, UnionTab::Home);
+    const float cards = heightMinus(539), notice = 115 + cards - 726;
+    EXPECT_EQ(screen.size(), (Size{720, heightMinus(214)}));
+    expectPlaces(screen, {{"bar", {0, heightMinus(214 + 105), 720, 105}},
+                          {"tabs", {0, heightMinus(214 + 190), 720, 85}},
+                          {"manager", {0, 135, 720, cards}},
+                          {"bar5", {0, 0, 720, 135}},
+                          {"mask", {0, 0, 720, heightMinus(319)}},
+                          {"manager/scroll/cards", {kAny, 0, 700, cards}},
+                          {"manager/scroll/cards/info", {0, cards - 266, 700, 266}},
+                          {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
+                          {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
+                          {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
+}
+
+// The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
+// 80 of the ticking bar, with the list below them to the bottom; when the ticking bar goes, the reports' list keeps
+// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle.
+TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
+    const auto page = [this](int kind, std::vector<Field> rows) {
+        const int count = int(rows.size() / 8);
+        receive(Qmb_User_Report_GetList, 0, kind, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
+        wait(0.5F);
+    };
+    const auto row = [](int type) {
+        return std::vector<Field>{SuperLong{1}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
+    };
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    const float room = heightMinus(214);
+    // The bars stand in a column under the title: how far their tops are from the screen's, and how high they are.
+    const auto bar = [&box](std::string_view path) {
+        const Rect at = box.child(path).screenBounds();
+        return std::pair{box.screenBounds().top() - at.top(), at.height};
+    };
+    EXPECT_EQ(box.size(), (Size{720, room}));
+    EXPECT_EQ(bar("topNavi"), std::pair(105.0F, 87.0F));
+    EXPECT_EQ(bar("folders"), std::pair(192.0F, 100.0F));
+    EXPECT_EQ(bar("ops"), std::pair(292.0F, 80.0F));
+    expectPlaces(box, {{"bar", {0, room - 105, 720, 105}}, {"list", {0, 0, 720, room - 372}}});
+
+    box.selectTab(MailTab::Notices);
+    page(1, {});
+    expectPlaces(box, {{"list", {0, 0, 720, room - 195}}});
+    EXPECT_NEAR(box.child("noNotice").bounds().centre().y, (room - 195) / 2, 0.01F);
+    box.selectTab(MailTab::Inbox);
+    box.selectTab(MailTab::Notices);
+    page(1, row(101));
+    EXPECT_EQ(bar("ops"), std::pair(192.0F, 80.0F));
+    expectPlaces(box, {{"list", {0, 0, 720, room - 272}}});
+
+    box.selectTab(MailTab::Reports);
+    page(2, row(201));  // a summary, which cannot be ticked
+    EXPECT_EQ(bar("repTabs"), std::pair(192.0F, 100.0F));
+    expectPlaces(box, {{"list", {0, 0, 720, room - 302}}});
+}
+
+// The reward's panel is 720 wide and 380 + 165 a row of five high, two rows at most, with its bottom 214 above the
+// screen's; its cells stand 140 apart from 12 and 165 apart down, and a cell's tip stands 68 right of and 140 above
+// the cell's point.
+TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
+    std::vector<Gift> gifts;
+    for (int i = 1; i <= 11; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+    Widget& popup = open(screen::reward, RewardArgs{.gifts = gifts});
+    expectPlaces(popup, {{"view", {0, 214, 720, 380 + 2 * 165}},
+                         {"view/list", {kAny, kAny, 720, 2 * 165}},
+                         {"view/list/gifts", {kAny, kAny, kAny, 3 * 165}},
+                         {"view/list/gifts/#1", {12, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#2", {12 + 140, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#5", {12 + 4 * 140, 2 * 165 + 7.5F, 124, 150}},
+                         {"view/list/gifts/#11", {12, 7.5F, 124, 150}}});
+    EXPECT_EQ(popup.child("view/list").screenBounds().x, 0) << "the cells count from the panel's left edge";
+    auto& cell = placeAt(popup, "view/list/gifts/#2");
+    tap(cell);
+    const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
+    expectPlaces(popup, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+}
+
+// The items of the speed-up, buying and picking dialogs stand 144 apart, and the chosen one's box points at the
+// middle of its 144.
+TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
+    for (const int item : {2012, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
+    hud().onShowMulTools({.showtype = 2});
+    wait(0.6F);
+    Widget& strip = at("multools/view/tools");
+    auto& list = strip.child<Widget>("lists");
+    const auto from = [&list](const Node& node) { return node.screenBounds().centre().x - list.screenBounds().x; };
+    EXPECT_EQ(from(placeAt(list, "#1")), 72);
+    EXPECT_EQ(from(placeAt(list, "#2")), 72 + 144);
+    tap(placeAt(list, "#2"));
+    wait(0.6F);
+    ASSERT_TRUE(strip.child("detail").isVisible());
+    EXPECT_NEAR(from(strip.child("detail/arrow")), 72 + 144, 0.01F);
+}
+
+// The HUD: the top bar's 112 at the top, the bottom bar's 214 at the bottom, the map's room between them, the
+// buttons' room 31 shorter under the top bar, and the building menu over the bottom bar.
+TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
+    wait(1.2F);
+    expectPlaces(cityUI(), {{"top", {0, heightMinus(112), 720, 112}},
+                            {"bottom", {0, 0, 720, 214}},
+                            {"mapArea", {0, 214, 720, heightMinus(112 + 214)}},
+                            {"mainBtns", {0, 214, 720, heightMinus(112 + 31 + 214)}}});
+    openPlot(kHeadquartersPlot);
+    const Rect menuAt = menu().screenBounds();
+    EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));
+}
+
+// Screens under a title bar of 105: the task panel above the bottom bar, the store over the whole screen.
+TEST_P(ScreenGeometry, TitleBarsAre105High) {
+    const auto titleBar = [](const Widget& screen) { return screen.child("title").parent()->bounds(); };
+    Widget& tasks = open(screen::task, TaskArgs{});
+    EXPECT_EQ(tasks.size(), (Size{720, heightMinus(214)}));
+    EXPECT_EQ(titleBar(tasks), (Rect{0, heightMinus(214 + 105), 720, 105}));
+    Widget& store = open(screen::charge);
+    EXPECT_EQ(store.size(), (Size{720, float(height())}));
+    EXPECT_EQ(titleBar(store), (Rect{0, heightMinus(105), 720, 105}));
+}
+
+// Online-time packs stand 210 apart, in a list at least as high as their rows; daily goals, 157 apart, come with the
+// server's answer.
+TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
+    Widget& screen = open(screen::onlineReward);
+    tap(screen.child("topNavi/navi2"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
+    const std::size_t rows = list.innerContainer().children().size();
+    ASSERT_GT(rows, 1U);
+    EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
+    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -89,7 +89,7 @@ TEST_F(Progress, AnIosPackagesFoldersGoFirstNowAndAtTheNextStart) {
     std::filesystem::copy_file(files().bundled() / "data.db", *home / "data4.db");
     wait(3.5F);
     EXPECT_EQ(files().read("a.txt"), "inner");
-    EXPECT_EQ(layout().child<Label>("version").text(), "version:1.6.1601");
+    EXPECT_EQ(layout().child<Label>("version").text(), "Version 1.6.1601");
     updateVersionSQL();
     EXPECT_EQ(qz.dbmanager.fetchLong("select count(*) from cfg_ui_lang where key = 'chu_label'"), 1);
 

@@ -1,4 +1,5 @@
 #include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/troops.h"
 #include "framework/upward/guide_control.h"
 #include "message/build/troops.h"
@@ -7,6 +8,7 @@
 #include "state/config/army_rows.h"
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -121,6 +123,28 @@ TEST_F(TroopScreensTest, TheEmbassyOrdersSquadsByTierAndKeepsATroopThatWasNotSen
     EXPECT_THAT(part("info/limit").text(), HasSubstr("1,230/"));
     EXPECT_THAT(toast(), HasSubstr(errorCode(1)));
 }
+
+using TroopGeometry = AtPhoneHeights<TroopScreensTest>;
+
+// Kinds stand three to a row in rows of 270: six rows in the barracks; in the hospital as many as the wounded kinds
+// need, in an area at least 255 shorter than the building menu.
+TEST_P(TroopGeometry, KindsStandInRowsOf270) {
+    const auto area = [] { return static_cast<ScrollView&>(part("kinds")).innerSize().height; };
+    openPlot(kBarracks);
+    EXPECT_EQ(area(), 6 * 270);
+    expectPlaces(part("kinds"), {{"grid/#1", {kAny, 5 * 270, kAny, 260}}, {"grid/#4", {kAny, 4 * 270, kAny, 260}}});
+
+    constexpr int kHospital = 112;
+    build(kHospital, building::Hospital, 3);
+    for (const Id kind : {1, 2, 3, 4}) dd.soliders.upsert("soldierid", kind).set("hurtcount", 5);
+    reopen(kHospital);
+    EXPECT_EQ(area(), std::max(heightMinus(214 + 255), 2 * 270.0F));
+    for (const Id kind : {5, 6, 11, 12, 13, 14, 15, 16, 21}) dd.soliders.upsert("soldierid", kind).set("hurtcount", 5);
+    reopen(kHospital);
+    EXPECT_EQ(area(), std::max(heightMinus(214 + 255), 5 * 270.0F));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, TroopGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -18,13 +18,15 @@ class ServerTest : public testing::Test {
 protected:
     void start(Options options = {}) { server.emplace(std::move(options), clock); }
 
-    Player& logIn(std::string_view device = "device:a") {
+    // `language`: the one that the client names before its data load, as it does at every login.
+    Player& logIn(std::string_view device = "device:a", std::optional<Long> language = {}) {
         const Id account = server->accounts.obtain(device);
         const std::string key = server->accounts.issueKey(account);
         session = server->connect();
         send(accountRequest(0x01, account, key));
         send(accountRequest(0x52, account, key));
         uid = server->lastLogin()->uid();
+        if (language) send(Message(0x14d, uid, *language, FixedText{"", 15}, FixedText{"", 15}));
         send(Message(0x51, uid));
         return *server->lastLogin();
     }

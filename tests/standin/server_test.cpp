@@ -9,6 +9,7 @@
 #include "standin/server/session.h"
 #include "standin/server/tcp_host.h"
 #include "state/config/city_rows.h"
+#include "state/fixed_lists.h"
 #include "tests/standin/server_fixture.h"
 #include "tests/support/complaints.h"
 #include "tests/support/kill.h"
@@ -38,6 +39,25 @@ TEST_F(ServerTest, LetsInOnlyWithTheAccountsKey) {
     }
     send(accountRequest(0x52, account, key));
     EXPECT_THAT(take(0x1052), ElementsAre(Longs{2}));
+}
+
+// The system's own notices and broadcasts are in the language that the client names; a player's mail is not its to
+// translate.
+TEST_F(ServerTest, TheSystemWritesInTheLanguageThatTheClientNames) {
+    start();
+    for (const Long language : {kSimplifiedChinese, kEnglish}) {
+        logIn("device:a", language);
+        send(Message(0x45, uid, 1, 0, SuperLong{0}, SuperLong{0}));  // the notices
+        std::string texts;
+        for (const Message& message : session->takeOutput()) {
+            for (const Field& field : message.fields()) texts += field.text + "|";
+        }
+        const bool chinese = language == kSimplifiedChinese;
+        EXPECT_EQ(texts.find("欢迎你，领主") != std::string::npos, chinese) << texts;
+        EXPECT_EQ(texts.find("Welcome, lord") != std::string::npos, !chinese) << texts;
+        EXPECT_EQ(texts.find("维护|") != std::string::npos, chinese) << texts;
+        EXPECT_EQ(texts.find("Maintenance|") != std::string::npos, !chinese) << texts;
+    }
 }
 
 TEST_F(ServerTest, ABadRequestCostsOnlyItsOwnConnection) {

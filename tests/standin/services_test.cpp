@@ -16,11 +16,25 @@ protected:
         return qz.account_id;
     }
 
-private:
     VirtualClock _clock;
     server::Server _server{{}, _clock};
     server::Services _services{_server};
 };
+
+// The internal deployments let in only a test build, so any other plays on a live entry, even on the desktop, which
+// tries every entry from the internal test one.
+TEST_F(Services, OnlyATestBuildPlaysOnTheInternalEntries) {
+    for (const bool testBuild : {false, true}) {
+        startOn(RunningPlatform::Desktop);
+        qz.service.address = "http://127.0.0.1:8080/{host}";
+        hif().init();
+        _services.testers = testBuild;
+        serve = [this](const std::string& url, const std::string& form) { return _services.answer(url, form); };
+        ASSERT_TRUE(hif().checkLogin());
+        const ServiceEntry& current = hif().entry(int(preferences().getInteger("httpif")));
+        EXPECT_EQ(current.type, testBuild ? EntryType::InternalTest : EntryType::Release) << testBuild;
+    }
+}
 
 TEST_F(Services, AnAccountFollowsItsSocialIdToAnotherDevice) {
     const Id first = logInOn("one");

@@ -52,6 +52,18 @@ TEST_F(PlayerState, TextsAreLookedUpAndFilled) {
     EXPECT_EQ(complaints.diagnostics.size(), 2u);
 }
 
+// Every screen joins a label to its value and a name to its level the same way, in the language's own form.
+TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
+    EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "Status: Idle");
+    EXPECT_EQ(labelValue("Sly {1}", "{0}"), "Sly {1}: {0}");
+    EXPECT_EQ(levelText(5), "Lv.5");
+    EXPECT_EQ(nameLevel("Sly {1}", "12"), "Sly {1} Lv.12");
+    qz.texts.setLang(qz.dbmanager, 1);
+    EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "状态：空闲");
+    EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 LV.5");
+    qz.texts.setLang(qz.dbmanager, qz.lang);
+}
+
 TEST_F(PlayerState, ItemCountsAddAndRemoveRowsOfKnownItemsOnly) {
     setToolCount(1001, 3);
     EXPECT_EQ(getToolsCount(1001), 3);

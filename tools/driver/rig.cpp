@@ -80,10 +80,13 @@ Client& Rig::client() {
 void Rig::launch() {
     stop();
     _origins->expectLanguage(options.language);
+    _services->testers = options.testBuild;
     if (options.language.starts_with("zh")) {
         for (const auto& word : standin::phoneWords()) _origins->learn(word.chinese, word.english);
+        for (const auto& word : server::systemWords()) _origins->learn(word.chinese, word.english);
     }
     _origins->cameInParts(standin::kPhoneFriends);
+    _origins->cameIn(standin::kPhoneAccountName);
     const ClientSetup setup{.home = home(),
                             .platform = options.platform,
                             .language = options.language,

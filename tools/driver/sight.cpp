@@ -1,5 +1,7 @@
 #include "tools/driver/sight.h"
 
+#include <algorithm>
+
 #include "engine/scene/director.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
@@ -79,6 +81,10 @@ std::vector<Seen> Sight::withText(std::string_view text) const {
 std::vector<Seen> Sight::atPath(std::string_view path) const {
     const auto names = Split(path, "/");
     return those(_seen, [&](const Seen& seen) { return liesAt(*seen.node, names); });
+}
+
+std::vector<Seen> Sight::named(std::initializer_list<std::string_view> names) const {
+    return those(_seen, [&](const Seen& seen) { return std::ranges::find(names, seen.node->name()) != names.end(); });
 }
 
 std::vector<std::string> Sight::spills() const {

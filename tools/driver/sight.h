@@ -1,6 +1,7 @@
 // What a player can see at one moment: the nodes that are on the screen and not hidden behind a solid panel.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ public:
     std::vector<Seen> withText(std::string_view text) const;
     // "box/sure" is a node named "sure" anywhere inside one named "box"; "@101" in place of a name is a tag.
     std::vector<Seen> atPath(std::string_view path) const;
+    // Those named any of these.
+    std::vector<Seen> named(std::initializer_list<std::string_view> names) const;
 
     // One line for each label whose text sticks out of its box.
     std::vector<std::string> spills() const;

@@ -69,8 +69,13 @@ void expectAnswersTap(Journey& journey) {
         }
         for (int backs = 0; backs < kMostBacks && covered(); ++backs) {
             performPatiently(journey, "back");
-            // Some screens keep no back handler (the bookmark popup); a player then taps the close button in front.
-            if (const auto close = rig.look().atPath("close"); covered() && !close.empty())
+            // Some screens keep no back handler (the bookmark popup, a replay's result, where the back key asks
+            // whether to quit); a player then answers Cancel and taps the close button in front.
+            if (!covered()) break;
+            const auto cancel = rig.look().withText("Cancel");
+            if (!cancel.empty() && cancel.back().node->path().starts_with("phone/"))
+                tapAt(rig, cancel.back().area.centre());
+            if (const auto close = rig.look().named({"close", "btnClose"}); covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
         }
         if (covered()) throw Error("the back key leaves {} screens and the mask", pop.showCount());

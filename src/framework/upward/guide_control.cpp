@@ -416,7 +416,10 @@ void GuideControl::drawCurrent() {
     if (!step || !layer) return;
     if (dd.mainUI) {
         hud().checkGuide();
-        if (Node* task = hud().node().findChild("mainBtns/task")) task->setVisible(step->guideType != 1);
+        // A task bar with no task to recommend stays hidden: it would show an empty plate.
+        if (Node* task = hud().node().findChild("mainBtns/task")) {
+            task->setVisible(step->guideType != 1 && hud().getRecommendTaskID());
+        }
     }
     layer->Draw(*step);
     ShowMaskLayer(false);

@@ -45,6 +45,8 @@ constexpr float kBoxFrameSeconds = 0.1F;
 constexpr int kFrames = 15;
 constexpr Vec2 kSkipPlace{90, 140};
 constexpr std::uint8_t kDimAlpha = 100;
+constexpr float kSideArrowGap = 40;
+constexpr float kSideArrowLift = 20;  // a turned arrow hangs below the point that holds it
 
 bool touchesInHole(int id) {
     return id == 830 || id == 840 || id == 1100 || id == 2010 || id == 2050 || id == 2080;
@@ -221,9 +223,17 @@ void StepLayer::CreateGuideBox() {
     if (current && (current->id == 2010 || current->id == 2050 || current->id == 2080) && dd.pveLayer) {
         _clickRect.y -= (1280 - height) / 2;
     }
+    _fitsTaskTip = false;
     if (_clickRect.width > 0 && _clickRect.height > 0 && dd.mainUI && curGuidData && curGuidData->key == -4) {
-        if (const Node* tip = hud().node().findChild("mainBtns/task/tips")) _clickRect.width = tip->size().width - 8;
+        if (const Node* tip = taskTip()) {
+            _clickRect.width = tip->size().width - 8;
+            _fitsTaskTip = true;
+            // Above the bar lie the queue buttons: an arrow from the side points at its end, wherever that is.
+            if (_arrowDir == 2)
+                _arrowPos = {_clickRect.right() + kSideArrowGap, _clickRect.centre().y + kSideArrowLift};
+        }
     }
+    setTicking(_fitsTaskTip);
 
     if (_clickRect.width <= 0 || _clickRect.height <= 0) return;
     const auto box = makeNode();
@@ -247,6 +257,23 @@ void StepLayer::CreateGuideBox() {
         box->addChild(window);
     }
     addChild(box, 1, kBoxTag);
+}
+
+const Node* StepLayer::taskTip() const {
+    return dd.mainUI ? hud().node().findChild("mainBtns/task/tips") : nullptr;
+}
+
+// The task bar's plate grows and shrinks with its description and its claim mark, which often change just after the
+// step that frames it was drawn: the frame follows it.
+void StepLayer::tick(float) {
+    if (!_fitsTaskTip || !curGuidData || curGuidData->id != guide().curId) return;
+    const Node* tip = taskTip();
+    if (!tip || tip->size().width - 8 == _clickRect.width) return;
+    const bool shown = promptLayer.get() && promptLayer.get()->isVisible();
+    removeChildByTag(kBoxTag);
+    showPrompt();
+    showArrow();
+    if (Node* dim = promptLayer.get()) dim->setVisible(shown);
 }
 
 void StepLayer::showPrompt() {

@@ -43,12 +43,14 @@ public:
 protected:
     Claim touchBegan(const Touch& touch) override;
     void touchEnded(const Touch& touch) override;
+    void tick(float seconds) override;
 
 private:
     void initUI();
     void setAnyPosByData(const GuideStep& step);
     void CreateGuideBox();
     void showPrompt();
+    const Node* taskTip() const;
     void showArrow();
     void showGuideInfo();
     void saveStopId();
@@ -76,6 +78,7 @@ private:
     Rect _infoRect;
     bool _forWaiting = false;
     bool _first = true;
+    bool _fitsTaskTip = false;  // the hole is as wide as the task bar's plate
     Handle<Skeleton> _xsyd;
     std::function<void()> _callback;
 };

@@ -87,7 +87,7 @@ std::optional<SharedPlace> sharedPlace(LineKind kind, const std::string& text) {
 }
 
 std::vector<TextRun> chatStripLine(ConstTableRow line) {
-    const TextRun sender{line.text("name") + "：", kSender};
+    const TextRun sender{labelValue(line.text("name"), ""), kSender};
     const auto place = sharedPlace(line.as<LineKind>("group"), line.text("chat"));
     if (!place) return {sender, {line.text("chat"), kPlain}};
 

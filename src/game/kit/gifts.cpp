@@ -104,8 +104,11 @@ void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge) {
     child<Widget>("arrow").setPosition(lean * size().width, 0);
 }
 
-void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge) {
-    row.onGiftTap([&screen, leftEdge](GiftSlot& slot) { screen.child<GiftBalloon>("tips").showOver(slot, leftEdge); });
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge, std::optional<Vec2> fromCorner) {
+    row.onGiftTap([&screen, leftEdge, fromCorner](GiftSlot& slot) {
+        auto& balloon = screen.child<GiftBalloon>("tips");
+        fromCorner ? balloon.showAt(slot, slot.toScreen(*fromCorner), leftEdge) : balloon.showOver(slot, leftEdge);
+    });
     catcher.setSwallowsTouches(false);
     catcher.onTouch([&screen](Widget&, TouchPhase phase) {
         if (phase == TouchPhase::Began) screen.show("tips", false);

@@ -1,6 +1,8 @@
 // Rewards on the screen: one in its slot, a row of them, and the balloon that says what a tapped one is.
 #pragma once
 
+#include <optional>
+
 #include <vector>
 
 #include "game/kit/kit.h"
@@ -60,6 +62,8 @@ protected:
 
 // The balloon "tips" of `screen` over the slot of `row` that is tapped. Any touch on `catcher` puts it away, and
 // still reaches what it lands on.
-void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge);
+// With `fromCorner`, the balloon's pointer stands that far from the slot's lower left corner, rather than over it.
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
+                  std::optional<Vec2> fromCorner = std::nullopt);
 
 }  // namespace qelt

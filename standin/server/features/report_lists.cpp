@@ -1,7 +1,9 @@
 // Reports and notices: the fight and scout reports, one row for each kind of report that has a list of its own,
 // the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
+#include "native/form.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
+#include "state/fixed_lists.h"
 #include "state/gift_list.h"
 
 namespace qelt::server {
@@ -177,6 +179,17 @@ void reportByCommand(Command& c) {
     writeReport(player, std::stol(first), content);
 }
 
+// What the stand-in writes itself, in the languages that it speaks: Simplified Chinese to a player whose client named
+// it at login, English to any other. The client names it before it asks for the data load.
+struct Said {
+    const char* english;
+    const char* chinese;
+};
+
+const char* inLanguage(Player& player, const Said& said) {
+    return player.number("language") == kSimplifiedChinese ? said.chinese : said.english;
+}
+
 struct Seed {
     Long list;
     Long type;
@@ -185,6 +198,7 @@ struct Seed {
     Long state = kUnread;
     Seconds awardTime = kNoAward;
     const char* awardStr = "";
+    const char* chinese = nullptr;  // a notice's, which the system writes; a report holds no words
 };
 
 // Fields are parted by backslashes; a notice writes "/n" for a line break.
@@ -199,10 +213,13 @@ const Seed kSeeds[]{
     {kReports, 214, R"(1\7\123400)", 2000},
     {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
     {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
-     kAwaiting, "7^0^200|3^0^5000"},
-    {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50"},
-    {kNotices, 101, R"(Our news\Read what is new on our site.\998\https://example.org/news)", 700},
-    {kNotices, 101, R"(Old link\Our old page, gone now.\998\file:///etc/passwd)", 650, kRead},
+     kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)"},
+    {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50",
+     R"(签到礼物\感谢你回来。\0)"},
+    {kNotices, 101, R"(Our news\Read what is new on our site.\998\https://example.org/news)", 700, kUnread, kNoAward,
+     "", R"(我们的新闻\来我们的网站看看有什么新内容。\998\https://example.org/news)"},
+    {kNotices, 101, R"(Old link\Our old page, gone now.\998\file:///etc/passwd)", 650, kRead, kNoAward, "",
+     R"(旧链接\我们的旧页面，已经没有了。\998\file:///etc/passwd)"},
     {kNotices, 112, "5", 600},
 };
 
@@ -217,26 +234,60 @@ void seedRows(Player& player) {
     }
 }
 
+// The system's broadcasts: titles and texts.
+constexpr Said kNews[][2]{
+    {{"Maintenance", "维护"},
+     {"The servers rest on Tuesday at 02:00 for an hour./nAll troops will be safe.",
+      "服务器将于周二02:00维护一小时。/n所有部队都会安然无恙。"}},
+    {{"New event", "新活动"},
+     {"The harvest festival runs all week: gather food for double rewards.",
+      "丰收节持续一整周：采集粮食可得双倍奖励。"}},
+    {{"Alliance wars", "联盟战争"},
+     {"Alliance wars open on Saturday. Strengthen your walls!", "联盟战争将于周六开启。加固你的城墙！"}},
+    {{"Tip: builders", "提示：建筑队"},
+     {"Two builders work at once while a VIP period runs.", "VIP期间，两支建筑队可以同时工作。"}},
+    {{"Tip: hospitals", "提示：医院"},
+     {"Wounded soldiers wait in the hospital. Heal them before they are lost.",
+      "伤兵在医院里等待。趁他们还没有死去，快治疗他们。"}},
+    {{"Tip: shields", "提示：护盾"},
+     {"A shield keeps your city safe from attacks and scouts.", "护盾能保护你的城市免受攻击和侦查。"}},
+    {{"Tip: gathering", "提示：采集"},
+     {"Richer fields lie nearer the middle of the world.", "越靠近世界中央，资源田越富饶。"}},
+    {{"Tip: alliances", "提示：联盟"},
+     {"Alliance members can speed up each other's construction.", "联盟成员可以互相帮助加速建造。"}},
+    {{"Tip: research", "提示：研究"},
+     {"Research in the Research Centre makes every troop stronger.", "在科技中心研究，能让每支部队更强大。"}},
+    {{"Tip: walls", "提示：城墙"},
+     {"A higher wall holds more defenders and traps.", "城墙越高，能容纳的守军和陷阱越多。"}},
+    {{"Tip: heroes", "提示：英雄"},
+     {"A hero leading a march adds to its strength.\\(extra field)",
+      "英雄带领行军，能增强部队的实力。\\(extra field)"}},
+    {{"Tip: mail", "提示：邮件"},
+     {"Shared places and reports arrive in your inbox.", "分享的地点和报告会送到你的收件箱。"}},
+};
+
+// The seeded notices, written before the player's language was known, in that language now: the notices of a
+// system are in the language of whoever reads them.
+void speakSeeds(Player& player) {
+    for (const TableRow row : player.table(kRows)) {
+        if (row["list"] != kNotices) continue;
+        for (const Seed& seed : kSeeds) {
+            const std::string content = row.text("content");
+            if (seed.chinese && (content == seed.content || content == seed.chinese)) {
+                row.set("content", inLanguage(player, {seed.content, seed.chinese}));
+            }
+        }
+    }
+}
+
 // What the announcement list pages through: the system's broadcasts since login.
 void broadcast(Player& player) {
-    constexpr const char* kNews[][2]{
-        {"Maintenance", "The servers rest on Tuesday at 02:00 for an hour./nAll troops will be safe."},
-        {"New event", "The harvest festival runs all week: gather food for double rewards."},
-        {"Alliance wars", "Alliance wars open on Saturday. Strengthen your walls!"},
-        {"Tip: builders", "Two builders work at once while a VIP period runs."},
-        {"Tip: hospitals", "Wounded soldiers wait in the hospital. Heal them before they are lost."},
-        {"Tip: shields", "A shield keeps your city safe from attacks and scouts."},
-        {"Tip: gathering", "Richer fields lie nearer the middle of the world."},
-        {"Tip: alliances", "Alliance members can speed up each other's construction."},
-        {"Tip: research", "Research in the tech centre makes every troop stronger."},
-        {"Tip: walls", "A higher wall holds more defenders and traps."},
-        {"Tip: heroes", "A hero leading a march adds to its strength.\\(extra field)"},
-        {"Tip: mail", "Shared places and reports arrive in your inbox."},
-    };
     Message notices;
     Id id = 0;
     for (const auto& [title, text] : kNews) {
-        notices.add(++id, player.server.now(), 1).addSizedString(title).addSizedString(text);
+        notices.add(++id, player.server.now(), 1)
+            .addSizedString(inLanguage(player, title))
+            .addSizedString(inLanguage(player, text));
     }
     player.push(0x10000032, std::size(kNews), notices.fields());
     recount(player);
@@ -252,7 +303,34 @@ Id writeRow(Player& player, Long list, Long kind, std::string_view content) {
     return id;
 }
 
+// The pieces of a content, as the client shows them: its fields, and their lines.
+std::vector<std::string> piecesOf(std::string_view content) {
+    std::vector<std::string> pieces;
+    for (const auto& field : splitText(content, "\\")) {
+        for (const auto& line : splitText(field, "/n")) pieces.push_back(line);
+    }
+    return pieces;
+}
+
 }  // namespace
+
+std::vector<SaidPiece> systemWords() {
+    std::vector<SaidPiece> words;
+    const auto add = [&](const Said& said) {
+        const auto english = piecesOf(said.english), chinese = piecesOf(said.chinese);
+        for (std::size_t n = 0; n < std::min(english.size(), chinese.size()); ++n) {
+            if (english[n] != chinese[n]) words.push_back({english[n], chinese[n]});
+        }
+    };
+    for (const Seed& seed : kSeeds) {
+        if (seed.chinese) add({seed.content, seed.chinese});
+    }
+    for (const auto& [title, text] : kNews) {
+        add(title);
+        add(text);
+    }
+    return words;
+}
 
 Id writeReport(Player& player, Long kind, std::string_view content) {
     return writeRow(player, kReports, kind, content);
@@ -264,6 +342,7 @@ Id writeNotice(Player& player, Long kind, std::string_view content) {
 
 void reportLists(Server& server) {
     server.onSeed(City::New, seedRows);
+    server.onLoad(speakSeeds);
     server.onLogin(broadcast);
     server.on(0x45, listRows);
     server.on(0x136, actOnRows);

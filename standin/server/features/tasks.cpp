@@ -32,6 +32,30 @@ Count progressOf(const Player& p, Line line, const NetTable& task) {
     return 0;
 }
 
+// The line's task after this one; 0 when the line is done.
+Long nextTask(const Player& p, Line line, const NetTable& task) {
+    return p.server.db
+        .fetchLong("select taskid from cfg_basetask where type = ? and `order` > ? order by `order`",
+                   {line, task["order"]})
+        .value_or(0);
+}
+
+void moveOn(Player& p, Line line, Long task) {
+    p.myTasks.set(columnOf(line), task).set(columnOf(line, "State"), 0).set(columnOf(line, "Pro"), 0);
+    p.myTasks.set("recommendTask", p.myTasks["builds"]);
+}
+
+// A grown city has long done the tasks that its buildings, research, heroes and soldiers reached on the way: each line
+// starts at the first that the city has still to do, so that the task bar asks for something new.
+void passReachedTasks(Player& p) {
+    for (const Line line : {Line::Buildings, Line::Research, Line::Heroes, Line::Others}) {
+        for (NetTable task = currentTask(p, line); !task.empty() && progressOf(p, line, task) >= task["value2"];
+             task = currentTask(p, line)) {
+            moveOn(p, line, nextTask(p, line, task));
+        }
+    }
+}
+
 // A finished task stays so until it is claimed.
 void checkTasks(Player& p) {
     for (const Line line : {Line::Buildings, Line::Research, Line::Heroes, Line::Others}) {
@@ -52,10 +76,7 @@ void claim(Request& r) {
 
     const NetTable task = currentTask(p, line);
     p.grant(giftPack(task.text("rew")), kTaskRewards);
-    const auto next = r.server.db.fetchLong(
-        "select taskid from cfg_basetask where type = ? and `order` > ? order by `order`", {line, task["order"]});
-    p.myTasks.set(columnOf(line), next.value_or(0)).set(columnOf(line, "State"), 0).set(columnOf(line, "Pro"), 0);
-    p.myTasks.set("recommendTask", p.myTasks["builds"]);
+    moveOn(p, line, nextTask(p, line, task));
     checkTasks(p);
 
     Message reply(replyTo(r.getCmd()), code::kOk);
@@ -67,6 +88,7 @@ void claim(Request& r) {
 
 void tasks(Server& server) {
     server.on(0x164, claim);
+    server.onSeed(City::Grown, passReachedTasks);
     server.onLoad(checkTasks);
     server.onTick(checkTasks);
     // set task COLUMN VALUE: a line's current task (0: the line is done), its progress or its state.

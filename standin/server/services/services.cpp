@@ -1,6 +1,7 @@
 #include "standin/server/services/services.h"
 
 #include "engine/base/preferences.h"
+#include "native/service_settings.h"
 #include "standin/server/server.h"
 #include "standin/server/services/account_service.h"
 #include "standin/server/services/zip_writer.h"
@@ -22,6 +23,11 @@ Address readAddress(const std::string& url) {
     const std::string origin = parts[0] + "//" + parts[2];
     return {origin, parts[3], url.substr(origin.size(), question - origin.size()),
             url.substr(std::min(question + 1, url.size()))};
+}
+
+bool isTestDeployment(std::string_view host) {
+    using namespace service_host;
+    return host == kTest || host == kCandidate || host == kCandidateIos;
 }
 
 std::string restOf(Command& command) {
@@ -68,7 +74,10 @@ Http::Answer Services::answer(const std::string& url, const std::string& form) {
 
     if (download && package) return _package.empty() ? std::nullopt : Http::Answer(_package);
     if (download) return databaseArchive();
-    if (address.path.ends_with("/verify.php")) return answerAccountRequest(_server, request, gamePort);
+    if (address.path.ends_with("/verify.php")) {
+        if (isTestDeployment(address.host) && !testers) return std::nullopt;
+        return answerAccountRequest(_server, request, gamePort);
+    }
     if (address.path.ends_with("/version/version.php")) return answerVersion(code, address.origin);
     return std::nullopt;
 }

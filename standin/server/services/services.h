@@ -21,6 +21,9 @@ public:
     Services(const Services&) = delete;
 
     int gamePort = 8112;  // where the login's answer sends the client
+    // Whether the client is a test build. Only such a build reaches the account service of the internal test and the
+    // release-candidate deployments; any other plays on the live ones, as a player's would.
+    bool testers = false;
 
     // The first folder of the address names the host, as in "http://127.0.0.1:8080/live1/qelt/verify.php".
     Http::Answer answer(const std::string& url, const std::string& form);

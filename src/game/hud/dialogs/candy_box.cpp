@@ -55,7 +55,7 @@ void CandyBox::showOutcome(CandyOutcome outcome, std::int64_t gold) {
     warning.show("info1", !won);
     if (won) {
         warning.setText("info/text", langString("你小心翼翼得打开糖果，惊喜得发现金币{0}，祝你万圣节快乐。", gold));
-        warning.setText("info/caption", langString("赠送") + ":");
+        warning.setText("info/caption", labelCaption(langString("赠送"), Colon::Narrow));
         warning.setText("info/gold", std::to_string(gold));
     } else if (outcome == CandyOutcome::SurpriseOffer) {
         warning.setText(

@@ -34,7 +34,7 @@ void DemolishDialog::onShowRemove(int pos) {
     const Id bid = building["bid"];
     const Long level = building["level"];
     const std::string title = langString("拆除建筑{0}", langString(dd.cfgBuilding[bid].name));
-    view().setText("title", fmt::format("{} LV.{}", title, level));
+    view().setText("title", nameLevel(title, level));
     view().setText("normal/time", getLeftTime(demolitionTime(dd.cfgBuildingUp[bid][level], dd.myplus)));
     showDynamite();
     rise();

@@ -13,7 +13,7 @@ void PlayerCard::showPeek(const PeekCard& card, std::function<void()> onScout) {
     setText("name", card.name);
     setText("union", allied ? fmt::format("[{}]{}", card.tag, card.uname) : langString("无"));
     setText("power", getFormatMoney(card.power));
-    setText("level", fmt::format("LV.{}", card.level));
+    setText("level", levelText(card.level));
     setPicture("icon", card.image);
 
     const bool affordable = dd.silver() >= kScoutSilver;

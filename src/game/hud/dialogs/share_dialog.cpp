@@ -30,7 +30,7 @@ void ShareDialog::onEnd() {
 void ShareDialog::showShare(const SharedCell& cell) {
     view().show("frame");
     view().setPicture("frame/icon", cell.image.empty() ? "world/701.png" : cell.image);
-    view().setText("frame/level", fmt::format("LV.{}", cell.sharelevel));
+    view().setText("frame/level", levelText(cell.sharelevel));
     ask(cellLink(cell), fmt::format("{} ({})", findLangString(cell.sharename), getCidStr(cell.cid)));
 }
 

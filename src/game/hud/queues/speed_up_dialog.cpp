@@ -40,7 +40,8 @@ std::vector<int> itemsFor(QueueType type) {
 
 std::string describe(ConstTableRow job) {
     const Long type = job["type"];
-    if (canFinishFree(type)) return fmt::format("{} LV.{} - LV.{}", subjectOf(job), job["param3"], job["param4"]);
+    if (canFinishFree(type))
+        return fmt::format("{} {} - {}", subjectOf(job), levelText(job["param3"]), levelText(job["param4"]));
     if (type == queue::Forge) return subjectOf(job) + "  " + langString("制作中");
     if (type == queue::Heal || waitsToBeCollected(type)) return fmt::format("{} X{}", titleOf(job), job["param2"]);
     return titleOf(job);

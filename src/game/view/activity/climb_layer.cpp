@@ -357,6 +357,7 @@ void towerfightLayer::update() {
         }
     }
     strip.setInnerSize({kOfferRoom * float(live), kOfferRoom});
+    show("mallEmpty", live == 0);
 }
 
 void towerfightLayer::onSNEvtMall(Long reason) {

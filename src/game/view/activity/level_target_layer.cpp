@@ -78,7 +78,7 @@ void ActivityneiLayer::onEnd() {
 }
 
 std::string ActivityneiLayer::valueText(Count value) const {
-    return _id == kLevels ? fmt::format("LV.{}", value) : std::to_string(value);
+    return _id == kLevels ? levelText(value) : std::to_string(value);
 }
 
 void ActivityneiLayer::showList() {

@@ -299,7 +299,7 @@ void ActivityneiExLayer::onGetActiveList(const MedalRanking& result) {
 
 void ActivityneiExLayer::showActiveList() {
     const Long mine = _info ? _info->bastRank : 0;
-    setText("rankPop/header", langString("你的排名") + ":");
+    setText("rankPop/header", labelCaption(langString("你的排名"), Colon::Narrow));
     setText("rankPop/myRank", mine > 0 ? std::to_string(mine) : "100+");
     auto& list = child<ListView>("rankPop/rankList");
     for (const auto& [place, holder] : _TotalList) {

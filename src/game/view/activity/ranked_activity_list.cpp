@@ -31,7 +31,7 @@ constexpr std::string_view kAlliancesAcross = " 这是一个跨服活动，你�
 // clang-format on
 
 std::string colon(std::string_view source) {
-    return langString(source) + ":";
+    return labelCaption(langString(source), Colon::Narrow);
 }
 
 std::string lineBack(int n) {

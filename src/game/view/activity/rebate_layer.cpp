@@ -29,8 +29,9 @@ void ActivityneiExxLayer::update() {
         setText("info/time", getLeftTime(left, ":"));
     setText("info/spent", ":" + std::to_string(dd.GoldActivity["xiaofeijinbi"]));
     setText("info/reward",
-            langString("活动奖励") + ":" +
-                std::to_string(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])));
+            labelValue(langString("活动奖励"),
+                       std::to_string(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])),
+                       Colon::Narrow));
 }
 
 }  // namespace qelt

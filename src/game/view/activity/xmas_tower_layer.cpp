@@ -103,7 +103,7 @@ void TowerXmasLayer::InitData() {
         if (row["id"] == kHealingEffect && !found) capacity = row["param"], found = true;
         if (row["id"] == kHealingBonusEffect) bonus = row["param"];
     }
-    setText("heal", langString("单次治疗上限") + "：" + std::to_string(healingCap(capacity, bonus)));
+    setText("heal", labelValue(langString("单次治疗上限"), std::to_string(healingCap(capacity, bonus))));
 }
 
 // One page for each tier, as many as the rows from id 1 to the first gap give for a difficulty.

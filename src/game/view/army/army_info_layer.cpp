@@ -63,7 +63,7 @@ void armyInfoLayer::addLeader(const std::string& icon, const std::string& name, 
     Widget& card = child<Widget>("squads/grid").addClone(child<Widget>("leader"));
     card.setPicture("icon", icon);
     card.setText("name", name);
-    card.setText("level", fmt::format("LV.{}", level));
+    card.setText("level", levelText(level));
 }
 
 void armyInfoLayer::addLeaders() {

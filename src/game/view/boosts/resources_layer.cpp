@@ -33,7 +33,7 @@ constexpr ResourceLine kLines[]{{10000, Resource::Wood, "木材", 2, 12, 512},
                                 {10004, Resource::Silver, "银币", 5, 15, 515}};
 
 std::string figure(std::string_view caption, const TextParam& value) {
-    return langString(caption) + "：" + value.text;
+    return labelValue(langString(caption), value.text);
 }
 
 void fillResource(Widget& row, const ResourceLine& line) {

@@ -34,7 +34,7 @@ Caption captionOf(RowKind kind, int id) {
 }
 
 std::string amountText(RowKind kind, Count amount) {
-    if (kind == RowKind::Building || kind == RowKind::Tec) return fmt::format("LV.{}", amount);
+    if (kind == RowKind::Building || kind == RowKind::Tec) return levelText(amount);
     return resourceOf(kind) ? showKM(amount) : std::to_string(amount);
 }
 

@@ -170,7 +170,7 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
 
     const Seconds left = offer.endtime - getServerTime();
     row.show("time", left > 0);
-    if (left > 0) row.setText("time", langString("限时") + ":" + getLeftTime(left));
+    if (left > 0) row.setText("time", labelValue(langString("限时"), getLeftTime(left), Colon::Narrow));
 
     auto& strip = row.child<GiftRow>("gifts");
     std::vector<Gift> gifts = contentsOf(config);
@@ -193,7 +193,7 @@ void chargeLayer::showAction() {
         if (!row || !row->child("time").isVisible()) continue;
         const Seconds left = offer.endtime - getServerTime();
         if (left > 0) {
-            row->setText("time", langString("限时") + ":" + getLeftTime(left));
+            row->setText("time", labelValue(langString("限时"), getLeftTime(left), Colon::Narrow));
         } else {
             expired = true;
         }
@@ -244,7 +244,7 @@ void chargeLayer::flyCoins(const Widget& from) {
 // just under it, stays hidden.
 void chargeLayer::addAnimation(Vec2 start, float after) {
     constexpr float kSpeed = 1000;
-    constexpr float kBarRoom = 92 + 30;
+    constexpr float kBarRoom = 105 + 30;
     constexpr int kFrames = 9;
     auto& gold = child<Widget>("gold/icon");
     const Vec2 target = toLocal(gold.screenBounds().centre() - Vec2{70, 70});

@@ -112,7 +112,7 @@ void chatAddMembers::drawItem(Widget& cell, int row) {
     const bool allied = _index == kPicking ? player["unionid"] > 0 : player["job"] > 0;
     cell.setText("info/ulevel", allied && player["job"] >= kShownRank ? std::to_string(player["job"]) : "");
     cell.setText("info/short", allied ? "[" + player.text("unionsname") + "]" : "");
-    cell.setText("info/name", player.text("name") + " LV." + std::to_string(player["level"]));
+    cell.setText("info/name", nameLevel(player.text("name"), player["level"]));
 }
 
 std::vector<Id> chatAddMembers::picked() const {

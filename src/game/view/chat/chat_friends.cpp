@@ -48,7 +48,7 @@ int rowsOf(int kind) {
 }
 
 std::string nameAndLevel(const std::string& name, Long level) {
-    return name + " LV." + std::to_string(level);
+    return nameLevel(name, level);
 }
 
 std::string rankText(Long rank) {

@@ -129,7 +129,8 @@ void chatGroup::drawItem(Widget& cell, int index) {
         editor.onTouch(tapped([this, id] { onShowGroupOptins(id); }));
     }
     const Seconds time = conversation["time"];
-    cell.setText("info/chu_last", time > 0 ? langString("最后发言时间") + ":" + getTimeTips(getChatServerTime() - time)
+    cell.setText("info/chu_last", time > 0 ? labelValue(langString("最后发言时间"),
+                                                        getTimeTips(getChatServerTime() - time), Colon::Narrow)
                                            : langString("尚无任何发言"));
     if (same) return;
 
@@ -140,7 +141,7 @@ void chatGroup::drawItem(Widget& cell, int index) {
         face.setPicture("face", getPlayerIcon(partner.as<int>("face")));
         face.child("face").setLook(partner["online"] == 0 ? Look::Grey : Look::Normal);
         const bool allied = partner["unionid"] > 0;
-        cell.setText("info/name", partner.text("name") + " LV." + std::to_string(partner["level"]));
+        cell.setText("info/name", nameLevel(partner.text("name"), partner["level"]));
         cell.setText("info/ulevel", allied && partner["job"] >= kShownRank ? std::to_string(partner["job"]) : "");
         cell.setText("info/short", allied ? "[" + partner.text("unionsname") + "]" : "");
         return;

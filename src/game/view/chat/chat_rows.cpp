@@ -83,7 +83,7 @@ Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
     const bool allied = line["unionid"] > 0;
     row->setText("info/union", allied ? "[" + line.text("uflag") + "]" : "");
     row->setText("info/icon", allied && line["ulevel"] >= kShownRank ? std::to_string(line["ulevel"]) : "");
-    row->setText("info/name", line.text("name") + " LV." + std::to_string(line["level"]));
+    row->setText("info/name", nameLevel(line.text("name"), line["level"]));
 
     auto& face = row->child<Widget>("face");
     face.setPicture("face", getPlayerIcon(line.as<int>("face")));

@@ -144,7 +144,7 @@ void crystalUpLayer::updateInfo() {
     bar.stopAllActions();
     if (!aimed || !kind) {
         top.setText("name", langString("请选择要升级晶体"));
-        top.setText("level", "LV.0");
+        top.setText("level", levelText(0));
         top.setText("expvalue", "0/0");
         bar.setPercent(0);
         top.show("click");
@@ -161,7 +161,7 @@ void crystalUpLayer::updateInfo() {
             bar.setPercent(percent);
         }
         top.setText("name", langString(kind->name));
-        top.setText("level", fmt::format("LV.{}", level));
+        top.setText("level", levelText(level));
         top.show("click", false);
         showFrame(goal, getHuizhangIcon(kind->id), kind->color);
     }
@@ -200,9 +200,9 @@ void crystalUpLayer::showEffectTips() {
         return "+" + TextParam(shownAmount(crystalEffect(kind->value1, kind->addvalue1, at), divisor)).text +
                unitOf(row);
     };
-    effect.setText("line1", langString("当前效果") + ":" + name);
+    effect.setText("line1", labelValue(langString("当前效果"), name, Colon::Narrow));
     effect.setText("value1", value(level));
-    effect.setText("line2", langString("下级效果") + ":" + name);
+    effect.setText("line2", labelValue(langString("下级效果"), name, Colon::Narrow));
     effect.setText("value2", value(level + 1));
 }
 
@@ -317,7 +317,7 @@ void crystalUpLayer::updateByCryRow() {
                fmt::format("+{}{}", crystalEffect(amounts.first, amounts.second, level), unitOf(row)));
     }
     const Count threshold = nextThreshold(dd, kind->color, level).value_or(kNoThreshold);
-    addRow(fmt::format("LV.{}: {}/{}", level, crystal["curexp"], threshold), "");
+    addRow(fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], threshold), "");
 }
 
 void crystalUpLayer::onSelectCry(Id cid) {

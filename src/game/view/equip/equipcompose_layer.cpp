@@ -42,7 +42,7 @@ constexpr Color kTooDear{255, 0, 0};
 constexpr const char* kEmpty = "public/alpha.png";
 
 std::string alloyLine(int level, Count held) {
-    return fmt::format("LV.{}  {}", level, held);
+    return fmt::format("{}  {}", levelText(level), held);
 }
 
 // An alloy's effects are kept in tenths.

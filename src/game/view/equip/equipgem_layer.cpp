@@ -238,7 +238,7 @@ void equipgemLayer::updateView() {
             continue;
         }
         const Gem& gem = _gems[std::size_t(i)];
-        showCell(cell, getToolsIcon(int(gem.id)), 1, fmt::format("LV.{}  {}", gem.level, gem.count));
+        showCell(cell, getToolsIcon(int(gem.id)), 1, fmt::format("{}  {}", levelText(gem.level), gem.count));
         chooseCell(cell, i + 1 == _index);
     }
 }

@@ -211,14 +211,14 @@ void warehouseLayer::addMaterialItem(Widget& cell, Long item) {
 
 void warehouseLayer::addGemItem(Widget& cell, Long item) {
     const GemRow* gem = dd.cfgGems.find(item);
-    showCell(cell, getToolsIcon(int(item)), 1, fmt::format("LV.{} {}", gem ? gem->level : 0, getToolsCount(item)));
+    showCell(cell, getToolsIcon(int(item)), 1,
+             fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
 }
 
 void warehouseLayer::addCryItem(Widget& cell, int row) {
     const ConstTableRow crystal = dd.myCrystals.row(row);
     const CrystalRow* kind = dd.cfgCrystal.find(crystal["id"]);
-    showCell(cell, getHuizhangIcon(crystal.as<int>("id")), kind ? kind->color : 1,
-             fmt::format("LV.{}", crystal["level"]));
+    showCell(cell, getHuizhangIcon(crystal.as<int>("id")), kind ? kind->color : 1, levelText(crystal["level"]));
 }
 
 void warehouseLayer::addEquipItem(Widget& cell, int row) {
@@ -300,7 +300,7 @@ void warehouseLayer::showCryTips(int row, int position) {
     const Long level = crystal["level"];
     const int colour = kind ? kind->color : 0;
     const Count next = nextThreshold(dd, colour, level).value_or(kNoNextLevel);
-    addLine(left, fmt::format("LV.{}: {}/{}", level, crystal["curexp"], next));
+    addLine(left, fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], next));
     if (kind) {
         const std::pair<int, std::pair<Long, Long>> effects[]{{kind->param1, {kind->value1, kind->addvalue1}},
                                                               {kind->param2, {kind->value2, kind->addvalue2}}};
@@ -328,7 +328,7 @@ void warehouseLayer::showEquipTips(int row, int position) {
     }
     pane.setText("name", title);
     if (kind) {
-        addLine(left, fmt::format("LV.{}", kind->level));
+        addLine(left, levelText(kind->level));
         const std::pair<int, Long> bonuses[]{
             {kind->param1, kind->value1}, {kind->param2, kind->value2}, {kind->param3, kind->value3}};
         for (const auto& [effect, value] : bonuses) {

@@ -130,7 +130,7 @@ void ArmGrid::showTips(Widget& card, ConstTableRow arm, std::optional<Long> hero
     const auto& model = _owner->child<Widget>("line");
     if (kind) {
         auto& level = own.addClone<RichText>(model);
-        std::vector<TextRun> runs{{fmt::format("LV.{}", kind->level), palette::kMuted}};
+        std::vector<TextRun> runs{{levelText(kind->level), palette::kMuted}};
         if (heroLevel && *heroLevel < kind->level) {
             runs.push_back({"(" + langString("英雄等级不足以装备") + ")", palette::kBad});
         }

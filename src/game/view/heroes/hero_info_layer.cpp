@@ -112,7 +112,7 @@ void heroInfoLayer::updates(int row) {
         return;
     }
     const auto hero = dd.heros.row(row);
-    setText("title", fmt::format("{} LV.{}", heroName(hero), hero["level"]));
+    setText("title", nameLevel(heroName(hero), hero["level"]));
     updatePvpList(row);
     updatePveList(row);
 }

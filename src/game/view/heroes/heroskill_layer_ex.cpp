@@ -87,9 +87,9 @@ void heroskillLayerEx::setinfo() {
     for (const Attribute& a : kAttributes) {
         auto& item = child<Widget>(a.widget);
         item.setText("bonus", fmt::format(" +{}", hero[a.column] * a.bonusPerPoint));
-        item.setText("level", fmt::format("LV.{}", hero[a.column]));
+        item.setText("level", levelText(hero[a.column]));
     }
-    setText("level", fmt::format("LV.{}", hero["level"]));
+    setText("level", levelText(hero["level"]));
     setText("name", heroName(hero));
     setText("power", std::to_string(hero["power"]));
     setText("free", std::to_string(freePoints()));
@@ -108,7 +108,7 @@ void heroskillLayerEx::updatePopinfo() {
     auto& box = child<Widget>("pop/box");
     box.setText("name", langString(a.name));
     box.setPicture("icon", a.icon);
-    box.setText("level", fmt::format("LV.{}", hero[a.column]));
+    box.setText("level", levelText(hero[a.column]));
     box.setText("effect", langString(a.effect));
     box.setText("bonus", fmt::format(" +{}", hero[a.column] * a.bonusPerPoint));
     box.setText("count", fmt::format("{}/{}", hero[a.column] + _points, freePoints() - _points));

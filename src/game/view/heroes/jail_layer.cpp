@@ -232,10 +232,10 @@ void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
     time.setColor(weak ? kWeak : palette::kText);
     auto& execute = row.child<ProgressBar>("prisoner/execute");
     execute.setPercent(percentBetween(p.executestart, p.executeTime, now));
-    execute.setText("label", langString("处决倒计时") + ":" + left(p.executeTime, now));
+    execute.setText("label", labelValue(langString("处决倒计时"), left(p.executeTime, now), Colon::Narrow));
     auto& escape = row.child<ProgressBar>("prisoner/escape");
     escape.setPercent(percentBetween(p.executestart, p.releaseTime, now));
-    escape.setText("label", langString("逃跑倒计时") + ":" + left(p.releaseTime, now));
+    escape.setText("label", labelValue(langString("逃跑倒计时"), left(p.releaseTime, now), Colon::Narrow));
 }
 
 void JailLayer::act(PrisonAction action, int slot) {

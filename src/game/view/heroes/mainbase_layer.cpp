@@ -36,7 +36,7 @@ Long lastEffect(Id id) {
 }
 
 std::string fact(const char* name, Long value) {
-    return langString(name) + ":" + getFormatMoney(value);
+    return labelValue(langString(name), getFormatMoney(value), Colon::Narrow);
 }
 
 }  // namespace

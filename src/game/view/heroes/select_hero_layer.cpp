@@ -81,7 +81,7 @@ void selectHeroLayer::updateList() {
         }
         row->setVisible(true);
         const HeroRow* kind = dd.cfgHero.find(hero.as<int>("id"));
-        row->setText("name", fmt::format("{} LV.{}", heroName(hero), hero["level"]));
+        row->setText("name", nameLevel(heroName(hero), hero["level"]));
         row->setText("power", getFormatMoney(hero["power"]));
         row->setPicture("head", getHeroIcon(hero.as<int>("id")));
         row->setPicture("kind", fmt::format("images/icon/hero/type/{}.png", kind ? kind->type : 1));

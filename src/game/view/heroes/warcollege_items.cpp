@@ -43,7 +43,7 @@ std::string itemTips(const PropRow& prop) {
 }
 
 std::string nameAndLevel(ConstTableRow hero, Long level) {
-    return fmt::format("{} LV.{}", heroName(hero), level);
+    return nameLevel(heroName(hero), level);
 }
 
 Count priceOf(int item) {

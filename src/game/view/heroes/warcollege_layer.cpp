@@ -31,10 +31,6 @@ constexpr const char* kSpineName = "spine";
 
 enum HeroStatus { Imprisoned = 2, Dead = 9 };
 
-std::string levelText(Long level) {
-    return fmt::format("LV.{}", level);
-}
-
 }  // namespace
 
 void warcollegeLayer::onCreate() {

@@ -50,7 +50,7 @@ void FriendLayer::friendtableCellAtIndex(Widget& row, int index) {
     const ConstTableRow pal = _editfriendData.row(index);
     row.setPicture("face", getPlayerIcon(pal.as<int>("face")));
     const bool allied = pal["unionid"] > 0;
-    const std::string name = fmt::format("{} LV.{}", pal.text("name"), pal["level"]);
+    const std::string name = nameLevel(pal.text("name"), pal["level"]);
     row.setText("name", allied ? "[" + pal.text("unionsname") + "]" + name : name);
     const Long job = pal["job"];
     row.setText("rank", allied && job >= kShownRank ? langString(official(job)) : "");

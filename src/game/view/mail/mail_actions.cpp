@@ -220,6 +220,7 @@ void mailLayer::checkBtnAll() {
             setShown("ops/checkAllLabel", true);
             break;
     }
+    fitList();
 }
 
 void mailLayer::onMailWrite() {

@@ -19,6 +19,22 @@ namespace {
 
 constexpr std::size_t kPageRows = 10;
 
+// The bars above the list, from the top: the title, the tabs, the folders or sub-tabs, and the ticking bar.
+constexpr float kTitleBar = 105, kTabBar = 87, kFolderBar = 100, kOpsBar = 80;
+
+// The list's height on a screen `room` high. Without the ticking bar, the reports keep 10 of its room and the
+// notices take 3 less than theirs.
+float listHeight(float room, MailTab tab, bool ops) {
+    const float top = room - kTitleBar;
+    switch (tab) {
+        case MailTab::Reports: return ops ? top - kTabBar - kFolderBar - kOpsBar : top - kTabBar - 110;
+        case MailTab::Notices: return ops ? top - kTabBar - kOpsBar : top - 90;
+        case MailTab::Inbox:
+        case MailTab::Sent: break;
+    }
+    return top - kTabBar - kFolderBar - kOpsBar;
+}
+
 }  // namespace
 
 void mailLayer::onCreate() {
@@ -174,6 +190,18 @@ void mailLayer::placeBars() {
     show("folders/collected", _type == MailTab::Inbox);
     show("repTabs", _type == MailTab::Reports);
     show("ops/write", mails);
+    fitList();
+}
+
+// The list reaches from the bottom to the bars, and an empty list's text stands at its middle.
+void mailLayer::fitList() {
+    const float height = listHeight(size().height, _type, child("ops").isVisible());
+    list().setHeight(height);
+    for (const char* text : {"noMail", "noReport", "noNotice"}) {
+        Widget& empty = child<Widget>(text);
+        empty.setAnchor({0.5F, 0.5F});
+        empty.setPosition(size().width / 2, height / 2);
+    }
 }
 
 void mailLayer::resetLists() {

@@ -247,7 +247,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
     add(langString("防御") + " ");
     addTag(field(f, 6));
     add(field(f, 7));
-    add(langString(result == "2" ? "成功" : result == "3" ? "被全灭" : "失败") + " ");
+    add(" " + langString(result == "2" ? "成功" : result == "3" ? "被全灭" : "失败"));
     *icon = result == "2" ? "i07_mail.png" : "i08_mail.png";
     return runs;
 }
@@ -313,7 +313,7 @@ constexpr AggregateKind kAggregates[]{
 std::string npcName(const std::vector<std::string>& f) {
     const auto id = numberAt(f, 2);
     const NpcRow* npc = id ? dd.cfgNpc.find(*id) : nullptr;
-    return npc ? fmt::format("{}  LV.{}", langString(npc->name), npc->level) : "";
+    return npc ? fmt::format("{}  {}", langString(npc->name), levelText(npc->level)) : "";
 }
 
 }  // namespace
@@ -332,10 +332,11 @@ void mailLayer::drawAggregateRow(std::size_t index) {
     switch (report.type) {
         case ReportKind::Hero: {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
-            if (enemy != _enemy.end()) row.setText("name", enemy->second + "LV." + field(f, 2));
+            if (enemy != _enemy.end()) row.setText("name", nameLevel(enemy->second, field(f, 2)));
             const HeroRow* hero = numberAt(f, 10).value_or(0) > 0 ? dd.cfgHero.find(*numberAt(f, 10)) : nullptr;
-            second =
-                hero ? fmt::format("{}：{}(LV.{})", langString("执行者"), langString(hero->name), field(f, 11)) : "";
+            second = hero ? labelValue(langString("执行者"),
+                                       fmt::format("{}({})", langString(hero->name), levelText(field(f, 11))))
+                          : "";
             break;
         }
         case ReportKind::Gc:

@@ -38,12 +38,12 @@ std::string_view battlePicture(const MarchTarget& target) {
 }
 
 std::string heroTitle(ConstTableRow hero) {
-    return fmt::format("{} LV.{}", langString(dd.cfgHero[hero["id"]].name), hero["level"]);
+    return nameLevel(langString(dd.cfgHero[hero["id"]].name), hero["level"]);
 }
 
 // Why the hero cannot lead a march; nothing for one who can.
 std::optional<std::string> heroDuty(ConstTableRow hero) {
-    const auto status = [](std::string_view text) { return langString("状态") + "：" + langString(text); };
+    const auto status = [](std::string_view text) { return labelValue(langString("状态"), langString(text)); };
     switch (hero.as<HeroStatus>("status")) {
         case HeroStatus::Marching: return status("随军");
         case HeroStatus::Captured: return status("囚禁");
@@ -169,8 +169,8 @@ void chuZhen::fillHeroRow(Widget& row, ConstTableRow hero) {
     row.child<Widget>("face").setGrey(duty.has_value());
     row.setPicture("type", fmt::format("images/icon/hero/type/{}.png", dd.cfgHero[hero["id"]].type));
     row.setText("name", heroTitle(hero));
-    row.setText("power", fmt::format("{}：{}", langString("战力"), hero["power"]));
-    row.setText("status", duty.value_or(langString("状态") + "：" + langString("空闲")));
+    row.setText("power", labelValue(langString("战力"), std::to_string(hero["power"])));
+    row.setText("status", duty.value_or(labelValue(langString("状态"), langString("空闲"))));
     row.show("busy", duty.has_value());
     row.show("choose", !duty && hid != _choice.hid);
     row.show("remove", !duty && hid == _choice.hid);
@@ -201,7 +201,7 @@ void chuZhen::addAlchemistRow() {
     if (!excuse.empty()) line += fmt::format("({})", langString(excuse));
 
     Widget& row = child<Widget>("armys").addClone(child<Widget>("alchemist"));
-    row.setText("name", fmt::format("{}  LV.{}", langString("炼金术士"), alchemist["level"]));
+    row.setText("name", fmt::format("{}  {}", langString("炼金术士"), levelText(alchemist["level"])));
     row.setText("love", line);
     row.child<Widget>("face").setGrey(!excuse.empty());
     auto& tick = row.child<CheckBox>("along");
@@ -261,12 +261,13 @@ void chuZhen::onPowerful() {
 void chuZhen::showFigures() {
     _max = marchCap(_params, _choice);
     const Count total = armySize(_choice.soliders);
-    setText("figures/troops", fmt::format("{}:{}/{}", langString("部队"), showKM(total), showKM(_max)));
+    setText("figures/troops",
+            labelValue(langString("部队"), fmt::format("{}/{}", showKM(total), showKM(_max)), Colon::Narrow));
     child("figures/troops").setColor(total > _max ? palette::kBad : palette::kText);
 
     const Count load = armyLoad(dd, _choice.soliders, marchEffects(_choice));
-    setText("figures/load",
-            fmt::format("{}:{}", langString("负载"), showKM(loadInResource(dd, load, _params.res, _params.level))));
+    setText("figures/load", labelValue(langString("负载"), showKM(loadInResource(dd, load, _params.res, _params.level)),
+                                       Colon::Narrow));
     setText("btns/go/count", getLeftTime(marchTime(_params, _choice)));
 }
 

@@ -120,7 +120,7 @@ void gameSetLayer::bindGoogle() {
 void gameSetLayer::onBindGoogle(SocialKind kind) {
     _signIn->waiting = false;
     _poll = Poll::Bind;
-    setText(kStatus, langString("请稍后") + ".....");
+    setText(kStatus, langString("请稍后") + "…");
     run(act::sequence(act::delay(kSignInDelay), act::call([this, kind, slot = _signIn] {
                           const bool started = platform_googleplay(kind, [slot](const std::string& answer) {
                               slot->answer = answer;

@@ -113,7 +113,7 @@ void gameSetLayer::onCreate() {
 }
 
 bool gameSetLayer::onBefore() {
-    setText("connect/mainArea/uid", "UID:" + std::to_string(dd.uid));
+    setText("connect/mainArea/uid", labelValue("UID", std::to_string(dd.uid), Colon::Narrow));
     every(0.1F, [this] {
         if (_poll == Poll::Bind) bindBack();
         if (_poll == Poll::Switch) loginBack();

@@ -405,9 +405,10 @@ void personRankLayer::freshMyRank() {
     panel.show("top/myRank", false);
     std::string text;
     if (playerView()) {
-        text = myRank > 0 ? langString("你的排名") + ":" + std::to_string(myRank) : langString("您尚未进入此排名");
+        text = myRank > 0 ? labelValue(langString("你的排名"), std::to_string(myRank), Colon::Narrow)
+                          : langString("您尚未进入此排名");
     } else if (myRank > 0) {
-        text = langString("你所在联盟的排名") + ":" + std::to_string(myRank);
+        text = labelValue(langString("你所在联盟的排名"), std::to_string(myRank), Colon::Narrow);
     } else {
         text = langString(dd.myUnion["unionid"] > 0 ? "您的联盟尚未进入此排名" : "您尚未加入联盟");
     }

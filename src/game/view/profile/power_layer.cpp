@@ -119,7 +119,7 @@ void powerLayer::closeMasking() {
 
 void powerLayer::updateName() {
     Widget& top = child<Widget>("view/top");
-    top.setText("face/level", "LV." + std::to_string(dd.myinfo["level"]));
+    top.setText("face/level", levelText(dd.myinfo["level"]));
     for (const char* block : {"yesunion", "nounion"})
         top.child<Widget>(block).setText("name/text", dd.myinfo.text("name"));
     top.setPicture("face/icon", getPlayerIcon(dd.myinfo.as<int>("face")));
@@ -143,7 +143,7 @@ void powerLayer::showActive() {
     bar.setRatio(most > 0 ? double(std::min(points, most)) : 0, most > 0 ? double(most) : 1);
     bar.setText("points", fmt::format("{}/{}", points, most));
     if (child("tip").isVisible()) {
-        setText("tip/text", langString("行动力") + "：" + fmt::format("{}/{}", points, most) + "\n" +
+        setText("tip/text", labelValue(langString("行动力"), fmt::format("{}/{}", points, most)) + "\n" +
                                 langString("行动力每6分钟恢复1点"));
     }
 }
@@ -171,7 +171,7 @@ void powerLayer::onInitUnion() {
     yes.setText("unionbtn/union", "[" + dd.myUnion.text("unionflag") + "] " + dd.myUnion.text("unionname"));
     yes.setText("power", getFormatMoney(dd.myUnion["power"]));
     yes.setText("rank", std::to_string(dd.myUnion["rank"]));
-    yes.setText("uid", "UID:" + std::to_string(dd.uid));
+    yes.setText("uid", labelValue("UID", std::to_string(dd.uid), Colon::Narrow));
 }
 
 // The player card asks for other players' records with the same reply; this screen wants only the player's own.

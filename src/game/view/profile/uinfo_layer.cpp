@@ -76,7 +76,7 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
     unionShort = p._unionflag;
     Widget& info = child<Widget>("mainArea/maininfo");
     info.setPicture("face/icon", getPlayerIcon(int(p._pic)));
-    info.setText("face/level", "LV." + std::to_string(p._level));
+    info.setText("face/level", levelText(p._level));
     const bool mineJoined = dd.myUnion["unionid"] > 0;
     const bool joined = p._unionid != 0;
     info.show("union_yes", joined);
@@ -92,7 +92,7 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
         yes.setText("unionbtn/union", "[" + p._unionflag + "] " + p._unionname);
         yes.setText("union_rank", getFormatMoney(p._relicpower));
         yes.setText("power", getFormatMoney(p._totalpower));
-        yes.setText("uid", "UID:" + std::to_string(p._uid));
+        yes.setText("uid", labelValue("UID", std::to_string(p._uid), Colon::Narrow));
         yes.setPicture("unionbtn/badge", getUnionIcon(int(p._totem)));
         yes.setPicture("unionbtn/office_frame", fmt::format("images/ui/power_r{}.png", p._uionoff));
         yes.setText("unionbtn/office", std::to_string(p._uionoff));

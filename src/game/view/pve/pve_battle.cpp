@@ -34,7 +34,7 @@ constexpr float kSlide = 300;
 enum Sound { kBlade = 301, kShot = 302, kCritical = 303, kFlame = 304 };
 
 std::string sheetLine(const char* label, Long value) {
-    return fmt::format("{}:{}", langString(label), value);
+    return labelValue(langString(label), std::to_string(value), Colon::Narrow);
 }
 
 Long rounded(double value) {
@@ -116,10 +116,10 @@ void pveUILayer::onShowBattle() {
                _heroStart, _heroMost);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
     child<Widget>("battle/field/heroSheet/heroName")
-        .setText(fmt::format("{} LV.{}", kind ? langString(kind->name) : "", hero["level"]));
+        .setText(nameLevel(kind ? langString(kind->name) : "", hero["level"]));
     const auto enemy = _enemy->find(int(_zombieid));
     child<Widget>("battle/field/zombieSheet/zombieName")
-        .setText(fmt::format("{} LV.{}", enemy != _enemy->end() ? enemy->second.name : "", _level));
+        .setText(nameLevel(enemy != _enemy->end() ? enemy->second.name : "", _level));
     child<Widget>("battle/field/heroPic").setPicture(getHeroImg(hero.as<int>("id")));
     child<Widget>("battle/field/zombiePic").setPicture(getZombieImg(int(_zombieid)));
     _blue = {_zombieStart, _zombieStart, 0};

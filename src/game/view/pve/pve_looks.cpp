@@ -74,7 +74,7 @@ RewardTip rewardTip(const Gift& gift) {
         if (!crystal) return {};
         const EffectRow* effect = dd.cfgEffect.find(crystal->param1);
         const std::string what = effect ? langString(effect->tips1, {crystal->value1}) : "";
-        return {langString(crystal->name) + " LV.1\n" + what, qualityTextColor(crystal->color)};
+        return {nameLevel(langString(crystal->name), 1) + "\n" + what, qualityTextColor(crystal->color)};
     }
     if (const char* name = resourceName(gift.kind); *name != 0) {
         return {fmt::format("{}\n{}+{}", langString(name), langString("总量"), gift.count), qualityTextColor(1)};

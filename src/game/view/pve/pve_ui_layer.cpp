@@ -152,7 +152,7 @@ void pveUILayer::onShow() {
     show("choose/star", boss);
     show("choose/boss", boss);
     if (boss) child<Widget>("choose/star").setText("00000");
-    child<Widget>("choose/name").setText(fmt::format("{} LV.{}", enemy->second.name, _level));
+    child<Widget>("choose/name").setText(nameLevel(enemy->second.name, _level));
     child<Widget>("choose/disc").setText(enemy->second.tips);
     fillRewards(zombie.text("show"));
     fillHeroes();

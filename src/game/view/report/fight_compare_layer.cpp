@@ -106,7 +106,7 @@ void fightCompareLayer::onShow() {
         row.setText(aLeft ? "right" : "left", b);
     };
     auto& levels = block.child<Widget>("levels");
-    const auto lv = [](Long level) { return "LV." + std::to_string(level); };
+    const auto lv = [](Long level) { return levelText(level); };
     valueRow(levels, "野战兵熟练度", lv(c.A.yu[0]), lv(c.B.yu[0]));
     valueRow(levels, "装甲车熟练度", lv(c.A.yu[2]), lv(c.B.yu[2]));
     valueRow(levels, "枪手熟练度", lv(c.A.yu[1]), lv(c.B.yu[1]));

@@ -231,7 +231,7 @@ void fightRepLayer::drawSides(Widget& list, bool aLeft) {
         card.setText("tag", side.union_Name2.empty() ? langString("暂无联盟") : "[" + side.union_Name2 + "]");
         card.setText("name", isGuardian ? langString("黑杰克") : who ? who->name : "");
         card.setText("power", langString("Power:") + showKM(who ? who->powerUp : 0));
-        card.setText("lose", langString("战损") + ":" + showKM(who ? who->powerLose : 0));
+        card.setText("lose", labelValue(langString("战损"), showKM(who ? who->powerLose : 0), Colon::Narrow));
     };
     const FightParticipant* a = headlineA(r);
     const FightParticipant* b = headlineB(r);
@@ -276,8 +276,7 @@ void fightRepLayer::drawTotals(Widget& list, bool aLeft) {
         }
         card.setPicture("hero/portrait/head", getHeroIcon(int(side.hero_ID)));
         const HeroRow* row = dd.cfgHero.find(side.hero_ID);
-        card.setText("hero/name",
-                     (row ? langString(row->name) : std::string()) + " LV." + std::to_string(side.hero_level));
+        card.setText("hero/name", nameLevel(row ? langString(row->name) : std::string(), side.hero_level));
         card.setText("hero/exp", langString("经验 + {0}", std::to_string(side.hero_exp)));
     };
     hero(cardA, r.A);
@@ -287,7 +286,7 @@ void fightRepLayer::drawTotals(Widget& list, bool aLeft) {
         const std::string row = fmt::format("stats/s{}", n);
         card.show(row, !key.empty());
         if (key.empty()) return;
-        card.setText(row + "/key", langString(key) + ":");
+        card.setText(row + "/key", labelCaption(langString(key), Colon::Narrow));
         card.setText(row + "/value", value ? getFormatMoney(*value) : "");
     };
     stat(cardA, 1, "出战", a.deployed);

@@ -54,7 +54,7 @@ void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t 
     entry.setPicture("header/face", getPlayerIcon(guardian ? kGuardianFace : int(who.ico)));
     const std::string tag = rows.union_Name2.empty() ? "" : "[" + rows.union_Name2 + "]";
     entry.setText("header/name", guardian ? langString("黑杰克") : tag + who.name);
-    entry.setText("header/power", langString("战力") + ":" + std::to_string(who.powerUp));
+    entry.setText("header/power", labelValue(langString("战力"), std::to_string(who.powerUp), Colon::Narrow));
     entry.setText("header/powerLose", " - " + std::to_string(who.powerLose));
     Count deployed = 0, killed = 0;
     for (const FightTroops& t : _info->amyInfo) {
@@ -62,7 +62,7 @@ void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t 
         deployed += t.power;
         killed += t.powerlose;
     }
-    entry.setText("header/troops", langString("部队") + ":" + std::to_string(deployed));
+    entry.setText("header/troops", labelValue(langString("部队"), std::to_string(deployed), Colon::Narrow));
     entry.setText("header/troopsLost", " - " + std::to_string(killed));
     closeItems(entry, side, row);
 }

@@ -218,8 +218,8 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
         const CellXY at = MapidToXY(int(number(f, 2)));
-        row.setText("info", fmt::format("{} LV.{}  ( {},{} )", res ? langString(res->name) : "", res ? res->level : 0,
-                                        at.x, at.y));
+        row.setText("info", fmt::format("{}  ( {},{} )",
+                                        nameLevel(res ? langString(res->name) : "", res ? res->level : 0), at.x, at.y));
         std::size_t position = 0;
         for (const Gift& g : giftPack(field(f, 3))) {
             if (g.kind == GiftKind::HeroExp) continue;
@@ -279,10 +279,10 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             const HeroRow* hero = number(f, 10) > 0 ? dd.cfgHero.find(number(f, 10)) : nullptr;
             head.show("heroname", number(f, 10) > 0);
             if (number(f, 10) > 0) {
-                head.setText("heroname", (hero ? langString(hero->name) : "") + " LV." + field(f, 11));
+                head.setText("heroname", nameLevel(hero ? langString(hero->name) : "", field(f, 11)));
             }
             const auto enemy = _enemy.find(number(f, 4));
-            head.setText("enemy", (enemy != _enemy.end() ? enemy->second : "") + " LV." + field(f, 2));
+            head.setText("enemy", nameLevel(enemy != _enemy.end() ? enemy->second : "", field(f, 2)));
             head.child<Widget>("heroname").setColor(won ? kWinner : kBeaten);
             head.child<Widget>("enemy").setColor(won ? kBeaten : kWinner);
             showResult(head, won);
@@ -313,7 +313,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.setText("time", showData(report.time));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
             const int level = npc ? npc->level : 0;
-            head.setText("enemy", (npc ? langString(npc->name) : "") + "  LV." + std::to_string(level));
+            head.setText("enemy", fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(level)));
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             if (won && number(f, 9) == 1) head.setText("info", langString("首杀"));
@@ -340,9 +340,10 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             boss.setPicture("boss", _type == ReportKind::Boss ? getBossImg() : "images/icon/boss/210002.png");
             boss.setText("pos", cellText(number(f, 3)));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
-            boss.setText("name", (npc ? langString(npc->name) : "") + "  LV." + std::to_string(npc ? npc->level : 0));
+            boss.setText("name",
+                         fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(npc ? npc->level : 0)));
             fillBar(boss.child<Widget>("progresshp"), number(f, 10), number(f, 9));
-            boss.setText("sh", langString("受到伤害") + ":");
+            boss.setText("sh", labelCaption(langString("受到伤害"), Colon::Narrow));
             boss.setText("hert", field(f, 11));
             boss.onTap("go", [this, index] { toMap(index); });
             details();
@@ -364,7 +365,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.child<Widget>("name").setColor(won ? kBeaten : kWinner);
             head.setText("point1", field(f, gc ? 10 : 8));
             head.setText("point2", gc ? field(f, 11) : "-5");
-            if (!gc) head.setText("name_2_3", langString("行动力") + ":");
+            if (!gc) head.setText("name_2_3", labelCaption(langString("行动力"), Colon::Narrow));
             toggles(head, true);
             if (!expanded) break;
             if (gc) {
@@ -383,9 +384,9 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                 Widget& troops = add("block13", "troops");
                 troops.setText("name", dd.myinfo.text("name"));
                 troops.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
-                troops.setText("power", langString("总兵力") + ":" + field(f, 3));
-                troops.setText("wonder", langString("剩余") + ":" + field(f, 4));
-                troops.setText("killed", langString("撤退") + ":" + field(f, 5));
+                troops.setText("power", labelValue(langString("总兵力"), field(f, 3), Colon::Narrow));
+                troops.setText("wonder", labelValue(langString("剩余"), field(f, 4), Colon::Narrow));
+                troops.setText("killed", labelValue(langString("撤退"), field(f, 5), Colon::Narrow));
                 fillSlots(add("block3", "award"), giftPack(field(f, 6)), false, false);
             }
             break;

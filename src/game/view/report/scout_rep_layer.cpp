@@ -150,7 +150,7 @@ void scoutRepLayer::addHero(Widget& into) {
     const HeroRow* hero = dd.cfgHero.find(r.hero_id);
     row.setText("name", hero ? langString(hero->name) : r.hero_name);
     if (r.hero_office > 0) row.setText("office", langString(official(r.hero_office)));
-    row.setText("level", "LV." + std::to_string(r.hero_level));
+    row.setText("level", levelText(r.hero_level));
     row.setPicture("head", getHeroIcon(int(r.hero_id)));
 }
 
@@ -212,7 +212,7 @@ void scoutRepLayer::addLevels(Widget& into, std::string_view heading,
     for (std::size_t i = rows.size(); i >= 1; --i) {
         Widget& line = panel.addClone(child<Widget>("line"));
         line.setText("name", rows[i - 1].first);
-        line.setText("level", "LV." + std::to_string(rows[i - 1].second));
+        line.setText("level", levelText(rows[i - 1].second));
         if (i % 2 == 0) line.setPicture("public/v2/title4.png");
     }
 }

@@ -18,6 +18,7 @@ constexpr float kRowHeight = 165;
 constexpr float kFrameHeight = 380;  // the title bar, the button and the margins
 constexpr float kShareHeight = 40;
 constexpr float kBalloonLeftEdge = 100;
+constexpr Vec2 kBalloonFromCell{68, 140};
 constexpr std::size_t kMostFlying = 10;
 constexpr std::size_t kFacebookKeyLength = 32;
 
@@ -54,7 +55,8 @@ void rewardLayer::onCreate() {
         check.setChecked(!check.isChecked());
     });
 
-    explainGifts(*this, child<GiftRow>("view/list/gifts"), child<Widget>("catcher"), kBalloonLeftEdge);
+    explainGifts(*this, child<GiftRow>("view/list/gifts"), child<Widget>("catcher"), kBalloonLeftEdge,
+                 kBalloonFromCell);
 }
 
 void rewardLayer::onShowReward(const RewardArgs& args) {

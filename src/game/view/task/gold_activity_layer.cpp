@@ -273,7 +273,7 @@ void goldActivityLayer::addItem(Widget& item, int row) {
         case GoldTaskState::Running:
             if (const Seconds left = timeLeft(row); left > 0) {
                 _uplists.push_back(row);
-                item.setText("time", langString("限时") + ":" + countdown(left));
+                item.setText("time", labelValue(langString("限时"), countdown(left), Colon::Narrow));
             } else {
                 item.setText("time", langString("超时"));
                 item.show("block");
@@ -390,7 +390,7 @@ void goldActivityLayer::showAction() {
         if (!item || row > rows) continue;
         const Seconds left = timeLeft(row);
         if (left <= 0) return updateList();
-        item->setText("time", langString("限时") + ":" + countdown(left));
+        item->setText("time", labelValue(langString("限时"), countdown(left), Colon::Narrow));
     }
     const auto& banner = child<PageView>("main/top/banner");
     if (banner.pageCount() == 0) return;
@@ -399,7 +399,8 @@ void goldActivityLayer::showAction() {
     std::string text;
     switch (stateOf(row)) {
         case GoldTaskState::Running:
-            if (const Seconds left = timeLeft(row); left > 0) text = langString("限时") + ":" + countdown(left);
+            if (const Seconds left = timeLeft(row); left > 0)
+                text = labelValue(langString("限时"), countdown(left), Colon::Narrow);
             break;
         case GoldTaskState::Done: text = langString("可领奖"); break;
         case GoldTaskState::Claimed: text = langString("已领奖"); break;

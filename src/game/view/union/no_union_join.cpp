@@ -194,7 +194,7 @@ void noUnionLayer::initJoinUnionList() {
         row.setText("name", u.name);
         row.setText("rank", std::to_string(u.rank));
         row.setText("short", "[" + u.short_ + "]");
-        row.setText("status", langString(invitation ? "邀请中" : "申请中") + "...");
+        row.setText("status", langString(invitation ? "邀请中" : "申请中") + "…");
         row.show("agree", invitation);
         row.child<Widget>("agree").setEnabled(invitation);
         row.child("second").setTag(invitation ? kRefuse : kWithdraw);

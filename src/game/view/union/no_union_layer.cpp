@@ -353,7 +353,7 @@ void noUnionLayer::createUnion() {
 }
 
 void noUnionLayer::backCreateAll(Code code) {
-    if (!code.ok()) return tipText(langString("联盟创建失败") + ":" + errorCode(code));
+    if (!code.ok()) return tipText(labelValue(langString("联盟创建失败"), errorCode(code), Colon::Narrow));
     tip("联盟创建成功", TipStyle::Good);
     returnBack();
     pop.onShowPopDialog(screen::union_, UnionTab::Home);

@@ -64,7 +64,7 @@ void unionLayer::updateMessage() {
     card.setText("time", getTimeTips(getChatServerTime() - row["time"]) + "  ");
     card.show("level", true);
     card.setText("level", std::to_string(row["ulevel"]));
-    card.setText("name", (tag.empty() ? "" : "[" + tag + "]") + row.text("name") + "：");
+    card.setText("name", labelCaption((tag.empty() ? "" : "[" + tag + "]") + row.text("name")));
     card.setText("text", row.text("message"));
 }
 

@@ -86,7 +86,7 @@ void unionGiftLayer::onEnd() {
 // A total of 0 leaves the bar empty.
 void unionGiftLayer::onUpdateInfo() {
     const auto& u = dd.myUnion;
-    setText("level", fmt::format("LV.{}", u["boxlevel"]));
+    setText("level", levelText(u["boxlevel"]));
     setText("exp/points", fmt::format("{}/{}", u["boxexp"], u["boxtotal"]));
     child<ProgressBar>("exp").setPercent(filledPercent(u["boxexp"], u["boxtotal"]));
 }

@@ -28,6 +28,8 @@ constexpr std::size_t kFirstCards = 10;
 constexpr float kCardSeconds = 0.01F;
 constexpr float kToHome = 0.2F;
 constexpr Color kGreyLabel{116, 123, 125};
+constexpr float kCardRow = 200;  // a row of cards under a rank's title
+constexpr float kRevealSeconds = 0.3F;
 
 void codeTip(Code code) {
     if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
@@ -199,7 +201,7 @@ void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {
 void unionInfoLayer::fillMember(Widget& card, const UnionMember& member) {
     card.setPicture("face", getPlayerIcon(int(member.face)));
     card.setText("name", member.name);
-    card.setText("level", fmt::format("LV.{}", member.level));
+    card.setText("level", levelText(member.level));
     card.setText("power", getFormatMoney(member.power));
     card.setText("login", "");
 }
@@ -240,6 +242,14 @@ void unionInfoLayer::showULevel(Long rank) {
                              int(members.size() - kFirstCards)),
                  kFillTag);
     }
+    if (part.child("content").isVisible()) revealFirstRow(part);
+}
+
+// An opened rank near the bottom of the view lifts the list until its first row of cards shows.
+void unionInfoLayer::revealFirstRow(const Widget& part) {
+    auto& list = child<ScrollView>("list");
+    const float below = part.child("head").screenBounds().y - list.screenBounds().y;
+    if (below < kCardRow) list.scrollBy({0, kCardRow - below}, kRevealSeconds);
 }
 
 void unionInfoLayer::addItem(Long rank, std::size_t index) {

@@ -33,6 +33,7 @@ private:
     void showULevel(Long rank);
     void fillMember(Widget& card, const UnionMember& member);
     void addItem(Long rank, std::size_t index);
+    void revealFirstRow(const Widget& part);
     Long getRank4Plus() const;
     Widget& block(Long rank);
 

@@ -74,7 +74,7 @@ void unionInnerRankLayer::onCreate() {
     spinner.setTag(kSpinnerTag);
     spinner.setScale(spot.size().width / spinner.size().width);
     spinner.setPosition(spot.size().centre());
-    setText("row/powerLine/powerCap", langString("战力") + ":");
+    setText("row/powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
 
     onTap("card/close", [this] { onCloseUser(); });
     onTap("card/up", [this] { levelUp(); });
@@ -240,8 +240,8 @@ void unionInnerRankLayer::showWaiting(bool play) {
 
 void unionInnerRankLayer::freshMyRank() {
     if (sType != RankingPeriod::AllTime) return updateCD();
-    setText("status",
-            myRank == 0 ? langString("您尚未进入此排名") : langString("我的排名") + ":" + std::to_string(myRank));
+    setText("status", myRank == 0 ? langString("您尚未进入此排名")
+                                  : labelValue(langString("我的排名"), std::to_string(myRank), Colon::Narrow));
 }
 
 void unionInnerRankLayer::updateCD() {

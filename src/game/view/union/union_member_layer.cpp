@@ -188,7 +188,7 @@ void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {
 void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
     slot.setPicture("face", getPlayerIcon(int(member.face)));
     slot.setText("name", member.name);
-    slot.setText("level", fmt::format("LV.{}", member.level));
+    slot.setText("level", levelText(member.level));
     slot.setText("power", showKM(member.power));
     slot.setText("login", lastLogin(member.lastupdate));
     slot.show("login", myRank() >= kCaptainRank);

@@ -263,9 +263,9 @@ void unionOptionLayer::initApplyList() {
         Widget& entry = entries.addClone(child<Widget>("entry"));
         entry.setTag(Tag(i));
         entry.setPicture("face", getPlayerIcon(int(applicant.face)));
-        entry.setText("name", fmt::format("{} LV.{}", applicant.name, applicant.lv));
+        entry.setText("name", nameLevel(applicant.name, applicant.lv));
         entry.setText("power", getFormatMoney(applicant.fight));
-        entry.setText("status", langString("申请中") + "...");
+        entry.setText("status", langString("申请中") + "…");
         entry.child("agree").setTag(Tag(i));
         entry.child("refuse").setTag(Tag(i));
     }

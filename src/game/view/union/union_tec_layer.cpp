@@ -158,7 +158,7 @@ void unionTecLayer::updateInfo() {
     const Snapshot& main = _snapshot[alliance_tec::kCharter];
     setText("mtec/level/unionlv", fmt::format("{}/{}", main.level, _maxMainLevel));
     setText("mtec/level/teclv", std::to_string(main.level));
-    setText("mtec/exppro/level", fmt::format("LV.{}", main.level));
+    setText("mtec/exppro/level", levelText(main.level));
     auto& mainBar = child<ProgressBar>("mtec/exppro");
     if (const auto need = _levels.nextNeed(alliance_tec::kCharter, main.level)) {
         setText("mtec/exppro/exp", fmt::format("{}/{}", main.exp, *need));
@@ -183,7 +183,7 @@ void unionTecLayer::updateInfo() {
 void unionTecLayer::showSlot(Id id) {
     Widget& slot = slotOf(id);
     const Snapshot& tec = _snapshot[id];
-    slot.setText("level/level", fmt::format("LV.{}", tec.level));
+    slot.setText("level/level", levelText(tec.level));
     const auto need = _levels.nextNeed(id, tec.level);
     slot.child<ProgressBar>("level/exppro").setPercent(need ? researchPercent(tec.exp, *need) : 0);
     slot.setPicture("icon", getUnionTecIcon(int(id)));

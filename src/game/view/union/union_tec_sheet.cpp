@@ -98,7 +98,7 @@ void unionTecLayer::updateTecInfo() {
     const UnionTecRow* config = dd.cfgUnionTec.find(_tid);
     setPicture("utecinfo/board/icon/icon", getUnionTecIcon(int(_tid)));
     setText("utecinfo/board/name/chu_name", config ? langString(config->techname) : "");
-    setText("utecinfo/progress/level", fmt::format("LV.{}", level));
+    setText("utecinfo/progress/level", levelText(level));
 
     const bool officer = dd.myUnion["unionofficial"] > kOfficer;
     show("utecinfo/progress/progress_2", officer);

@@ -153,11 +153,12 @@ void StrongholdInfoEEXLayer::showGarrison() {
     if (_info->holder.unionid > 0) {
         head.setText("union", "[" + _info->holder.tag + "]");
         head.setText("name", _info->holder.name + langString("占领中"));
-        head.setText("zbd", fmt::format("{}:{}/{}", langString("当前驻守"), _info->nowBing, _info->maxBing));
+        head.setText("zbd", labelValue(langString("当前驻守"), fmt::format("{}/{}", _info->nowBing, _info->maxBing),
+                                       Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
-        head.setText("zbd", langString("当前驻守") + ":0");
+        head.setText("zbd", labelValue(langString("当前驻守"), "0", Colon::Narrow));
     }
     for (std::size_t i = 0; i < _info->amy.size(); ++i) {
         const WarMember& member = _info->amy[i];
@@ -167,7 +168,7 @@ void StrongholdInfoEEXLayer::showGarrison() {
         entry.child("item/up").setTag(Tag(i + 1));
         entry.setPicture("item/ico/ico", getPlayerIcon(int(member.face)));
         entry.setText("item/name", member.name);
-        entry.setText("item/info", fmt::format("{}:{}", langString("总兵力"), shownSoldiers(member)));
+        entry.setText("item/info", labelValue(langString("总兵力"), shownSoldiers(member), Colon::Narrow));
         expand(entry, false);
     }
     while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);
@@ -223,7 +224,7 @@ void StrongholdInfoEEXLayer::showTechs() {
             entry.setPicture("item/ico/ico", fmt::format("images/icon/tec/{}.png", tech->second.icon));
             entry.setText("item/name", tech->second.name);
         }
-        entry.setText("item/info", fmt::format("Lv{}   {}/{}", row.level, row.exp, row.nextexp));
+        entry.setText("item/info", fmt::format("{}   {}/{}", levelText(row.level), row.exp, row.nextexp));
     }
     while (list.itemCount() > _tec->tec.size() + 1) list.removeItem(list.itemCount() - 1);
 }
@@ -241,7 +242,7 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
         panel.setText("deffect", config->second.tip ? langString(config->second.tip, {value})
                                                     : langString(config->second.tipSource, {value}));
     }
-    panel.setText("level", fmt::format("Lv{}", row.level));
+    panel.setText("level", levelText(row.level));
     panel.setText("progress", row.level >= kTopLevel ? "" : fmt::format("{}/{}", row.exp, row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
     if (!child("masking").isVisible()) pop.showPopEffect(Effect::Rise2, child("masking"));

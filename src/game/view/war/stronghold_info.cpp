@@ -148,12 +148,13 @@ void StrongholdInfoLayer::showHolder() {
     if (info.holder.unionid > 0) {
         block.setText("union", "[" + info.holder.tag + "]");
         block.setText("name", info.holder.name + langString("占领中"));
-        block.setText("zbd", fmt::format("{}:{}/{}", langString("总兵力"), info.army, info.armyMax));
+        block.setText("zbd",
+                      labelValue(langString("总兵力"), fmt::format("{}/{}", info.army, info.armyMax), Colon::Narrow));
         block.setText("power", langString("Power:") + std::to_string(info.pow));
     } else {
         block.setText("union", "");
         block.setText("name", langString("无人占领"));
-        block.setText("zbd", langString("总兵力") + ":0");
+        block.setText("zbd", labelValue(langString("总兵力"), "0", Colon::Narrow));
         block.setText("power", langString("Power:") + "0");
     }
 }
@@ -204,7 +205,7 @@ void StrongholdInfoLayer::update() {
         if (row.tag() != kBonusRow) continue;
         const bool held = _info->holder.unionid > 0;
         const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
-        row.setText("time", langString("已持续") + ":" + (held ? getLeftTime(t) : "0"));
+        row.setText("time", labelValue(langString("已持续"), held ? getLeftTime(t) : "0", Colon::Narrow));
     }
 }
 

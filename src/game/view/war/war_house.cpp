@@ -37,7 +37,8 @@ std::string warTargetLine(ConstTableRow war) {
         case kNpcTarget: {
             const NpcRow* npc = dd.cfgNpc.find(war["attackedUid"]);
             if (!npc) return "";
-            return fmt::format("{} : {}  LV.{}", langString("攻击目标"), langString(npc->name), npc->level);
+            return labelValue(langString("攻击目标"),
+                              fmt::format("{}  {}", langString(npc->name), levelText(npc->level)), Colon::Narrow);
         }
         case kCityTarget: {
             const std::string tag = war.text("attackedUnionFlag");
@@ -97,16 +98,17 @@ Widget& warHouse::addItem(ConstTableRow war) {
     row.setPicture("icon", defence    ? "images/icon/union_mark/img02_un.png"
                            : garrison ? "images/icon/union_mark/img03_un.png"
                                       : "images/icon/union_mark/img01_un.png");
-    row.setText("name", langString(defence ? "被攻击人" : "发起人") + "：" +
-                            war.text(defence ? "attackedUname" : "attackUname"));
+    row.setText("name", labelValue(langString(defence ? "被攻击人" : "发起人"),
+                                   war.text(defence ? "attackedUname" : "attackUname")));
     row.setText("office", std::to_string(war[defence ? "attackedUnionOffical" : "unionOffical"]));
     if (defence) {
-        row.setText("target",
-                    langString("发起人") + "：【" + war.text("attackUnionFlag") + "】" + war.text("attackUname"));
+        row.setText("target", labelValue(langString("发起人"),
+                                         "【" + war.text("attackUnionFlag") + "】" + war.text("attackUname")));
     } else {
-        row.setText("target", garrison ? langString("目标") + " : " + langString("据点") : warTargetLine(war));
+        row.setText("target",
+                    garrison ? labelValue(langString("目标"), langString("据点"), Colon::Narrow) : warTargetLine(war));
     }
-    row.setText("strength", langString(defence ? "防御兵力" : "总兵力") + "：");
+    row.setText("strength", labelCaption(langString(defence ? "防御兵力" : "总兵力")));
     row.show("attackBar", !defence);
     row.show("defenceBar", defence);
     row.show("reinforce", defence);

@@ -198,19 +198,19 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
     slot.setPicture("box/icon", getPlayerIcon(head ? int(head->face) : 0));
     slot.child("infobtn").setTag(1);
     slot.child("panel/cancelbtn").setTag(1);
-    const std::string cap = fmt::format(":{}/{}", war.currentSoldiers, war.maxSoldiers);
+    const std::string cap = fmt::format("{}/{}", war.currentSoldiers, war.maxSoldiers);
     const bool defence = _type == WarType::Defence;
     slot.show("panel/bg/progress", !defence);
     slot.show("panel/bg/progress1", defence);
     if (defence) {
-        slot.setText("zengyuan", langString("增援部队上线") + cap);
-        slot.setText("panelname/lab_name", langString("防御方") + "：");
+        slot.setText("zengyuan", labelValue(langString("增援部队上线"), cap, Colon::Narrow));
+        slot.setText("panelname/lab_name", labelCaption(langString("防御方")));
         slot.show("panel/cancelbtn", false);
         slot.show("zengyuanbtn", !leadsIt());
         return;
     }
-    slot.setText("zengyuan", langString("进攻部队上线") + cap);
-    slot.setText("panelname/lab_name", langString("发起人") + "：");
+    slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
+    slot.setText("panelname/lab_name", labelCaption(langString("发起人")));
     if (war.status == WarStatus::Garrison) slot.setPicture("infobtn", kNextPicture);
     const bool cancels = war.status != WarStatus::Garrison && leadsIt();
     slot.child<Widget>("panel/cancelbtn").setTouchable(cancels);
@@ -230,7 +230,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
         for (const char* part : {"btn_join", "btn_open", "chu_emptysite", "needitempanel"}) slot.show(part, false);
         slot.child<Widget>("infobtn").setTouchable(true);
         slot.setPicture("infobtn", war.status == WarStatus::Garrison ? kNextPicture : "");
-        slot.setText("panelname/lab_name", langString("增援人") + "：");
+        slot.setText("panelname/lab_name", labelCaption(langString("增援人")));
         slot.setText("panelname/name", member.name);
         slot.setText("panelname/uLevel", std::to_string(member.unionJob));
         slot.setText("numrow/nums", getFormatMoney(soldiersOf(member)));
@@ -312,7 +312,7 @@ void warhouseinfo::updateTime() {
     const Seconds now = getServerTime();
     const WarBar formula = warBar(war.statusStart, war.statusEnd, now);
     const WarBar shown = waiting ? WarBar{} : formula;
-    const std::string cap = fmt::format(":{}/{}", war.currentSoldiers, war.maxSoldiers);
+    const std::string cap = fmt::format("{}/{}", war.currentSoldiers, war.maxSoldiers);
 
     auto& list = child<ListView>("contain2/listcontain");
     for (std::size_t i = 0; i < list.itemCount(); ++i) {
@@ -320,11 +320,11 @@ void warhouseinfo::updateTime() {
         const auto number = int(slot.tag());
         WarBar bar = shown;
         if (number == 1 && _type == WarType::Rally) {
-            slot.setText("zengyuan", langString("进攻部队上线") + cap);
+            slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
             slot.setText("panel/state/label", langString(state));
             if (war.status == WarStatus::Marching) setProgressSize(slot);
         } else if (number == 1) {
-            slot.setText("zengyuan", langString("增援部队上线") + cap);
+            slot.setText("zengyuan", labelValue(langString("增援部队上线"), cap, Colon::Narrow));
             slot.setText("panel/state/label", langString("敌军行进中:"));
             bar = formula;
         } else {
@@ -508,7 +508,7 @@ void warhouseinfo::loadArmys(const WarMember& member) {
     if (member.heroGID > 0) {
         Widget& hero = grid.addClone(model);
         hero.setPicture("icon", getHeroIcon(int(member.heroGID)));
-        hero.setText("nums", fmt::format("LV.{}", member.heroLevel));
+        hero.setText("nums", levelText(member.heroLevel));
         hero.show("star", false);
         const HeroRow* kind = dd.cfgHero.find(member.heroGID);
         hero.setText("name_text", !member.heroName.empty() ? langString(member.heroName)

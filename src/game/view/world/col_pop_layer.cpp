@@ -33,7 +33,7 @@ std::string titleOf(const BookmarkArgs& cell) {
 }
 
 std::string proposedName(const BookmarkArgs& cell) {
-    if (cell.res == kOpenLand) return fmt::format("{} LV.{}", langString("空地"), cell.level);
+    if (cell.res == kOpenLand) return nameLevel(langString("空地"), cell.level);
     if (cell.res == kCity) return langString("{0}的城市", playerText(cell.name));
     if (cell.res == kCamp) return langString("{0}的营帐", playerText(cell.name));
     if (const WorldResRow* field = fieldOf(cell)) return fmt::format("{} Lv.{}", langString(field->name), cell.level);

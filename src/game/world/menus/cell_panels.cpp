@@ -25,7 +25,7 @@ bool isTooEarlyFor(const Selection& field) {
 
 std::string titleOf(const Selection& cell) {
     if (cell.res_type == CellType::Empty) return cell.sharename;
-    if (cell.res == site_kind::City && cell.uid > 0) return fmt::format("{} LV.{}", cell.sharename, cell.level);
+    if (cell.res == site_kind::City && cell.uid > 0) return nameLevel(cell.sharename, cell.level);
     if (cell.res == site_kind::Camp && cell.uid > 0) return fmt::format("{} Lv.{}", cell.sharename, cell.level);
     return std::string(kUnknown);
 }
@@ -108,7 +108,7 @@ void WorldControl::updateCityPannel(const CityDetail& detail) {
     _cache.setOwner(detail);
     refreshOwnerDetail();
     const std::string owner = taggedName(detail.tag.size() == kMapTagWidth, detail.tag, detail.name);
-    hudElement<ActionMenu>().setTitle(fmt::format("{} LV.{}", owner, detail.cityLevel));
+    hudElement<ActionMenu>().setTitle(nameLevel(owner, detail.cityLevel));
 }
 
 void WorldControl::updateCampPannel(const CellDetail& detail) {

@@ -16,7 +16,9 @@ constexpr float kSlideSeconds = 0.5F;
 constexpr Tag kSlidingIn = 99;
 
 std::string errandOf(const Selection& march) {
-    const auto towards = [&](std::string_view state) { return langString(state) + ":" + getCidStr(march.to); };
+    const auto towards = [&](std::string_view state) {
+        return labelValue(langString(state), getCidStr(march.to), Colon::Narrow);
+    };
     switch (march.state) {
         case MarchState::Returning: return towards("撤回");
         case MarchState::Stationed: return towards("驻扎");
@@ -38,7 +40,7 @@ Selection withOwnFacts(Selection own) {
     own.tag = dd.myUnion.text("unionflag");
     own.uname = dd.myUnion.text("unionname");
     if (own.res_type == CellType::Resource) {
-        own.name += fmt::format(" LV.{}", dd.myinfo["level"]);
+        own.name = nameLevel(own.name, dd.myinfo["level"]);
     } else {
         own.level = dd.myinfo.as<int>("level");
     }
@@ -89,8 +91,7 @@ void PlainDetail::showSelection(const Selection& selection) {
     if (selection.troopid > 0)
         return fill(selection.image, langString("{0}的部队", playerText(selection.name)), errandOf(selection));
     if (selection.res_type == CellType::Resource) {
-        return fill(selection.image, langString("派遣军队->采集资源"),
-                    fmt::format("{} LV.{}", selection.sharename, selection.level));
+        return fill(selection.image, langString("派遣军队->采集资源"), nameLevel(selection.sharename, selection.level));
     }
     fill(selection.image.empty() ? "world/701.png" : selection.image, langString("可以派兵驻扎"),
          selection.res == site_kind::Core ? langString("核心") : selection.sharename);
@@ -114,7 +115,7 @@ void OwnerDetail::showSelection(const Selection& selection) {
     const bool isField = owner.res_type == CellType::Resource;
     const bool allied = owner.unionid > 0;
     card().setPicture("face", isField ? owner.image : getPlayerIcon(int(owner.face)));
-    card().setText("level", fmt::format("LV.{}", owner.level));
+    card().setText("level", levelText(owner.level));
     card().setText("name", owner.name);
     card().setText("union", allied ? taggedName(allied, owner.tag, owner.uname) : langString("暂无"));
     card().setText("power", getFormatMoney(owner.power));

@@ -180,7 +180,7 @@ void AlchemistLayer::showLevel() {
     const Long level = alchemy::column("level"), points = alchemy::column("point");
     const AlchemistLevelRow* row = dd.Cfg_Alchemist_Lv.find(level);
     const Long needed = row ? row->jifen : 0;
-    tab.setText("pro/LV", fmt::format("LV.{}", level));
+    tab.setText("pro/LV", levelText(level));
     tab.child<ProgressBar>("pro/Progress").setPercent(row ? fillPercent(points, needed) : 0);
     tab.setText("pro/pronum", fmt::format("{}/{}", points, needed));
     for (int i = 1; i <= 6; ++i) {

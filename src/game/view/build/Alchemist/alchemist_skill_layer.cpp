@@ -44,7 +44,7 @@ void AlchemistSkillLayer::showList() {
         item.setPicture("icon/icon", fmt::format("images/icon/tools/{}.png", row.pic));
         item.setText("name/name", langString(row.name));
         item.show("icon/lock", level < row.kaifanglv);
-        item.setText("count/value", fmt::format("LV.{}", level));
+        item.setText("count/value", levelText(level));
     }
     update();
 }

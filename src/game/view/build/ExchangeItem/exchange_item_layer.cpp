@@ -155,7 +155,8 @@ void ExchangeItemLayer::showList() {
         buy.setText("yuan", fmt::format("{}", offer.needcount));
     }
     setText("oper/join/count", fmt::format("{}", _info->needGold));
-    setText("oper/time", langString("今日剩余次数") + ":" + fmt::format("{}/{}", _info->left, kRefreshesADay));
+    setText("oper/time",
+            labelValue(langString("今日剩余次数"), fmt::format("{}/{}", _info->left, kRefreshesADay), Colon::Narrow));
     auto& join = child<Widget>("oper/join");
     join.setGrey(_info->left < 1);
     join.setTouchable(_info->left >= 1);

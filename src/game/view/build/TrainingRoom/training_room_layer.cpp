@@ -103,7 +103,7 @@ void TrainingRoomLayer::refreshUI(const TrainingRoomResult& r) {
     // No maximum reads as none of it filled.
     child<ProgressBar>("area/block/luckBar")
         .setPercent(r.MaxLuck > 0 ? 100.0 * double(r.nowLuck) / double(r.MaxLuck) : 0);
-    setText("area/block/badges", fmt::format("{}:{}", langString("当前徽章数"), r.itemCnt));
+    setText("area/block/badges", labelValue(langString("当前徽章数"), std::to_string(r.itemCnt), Colon::Narrow));
     setText("area/block/level", fmt::format("Lv.{}", r.nowLevel));
     const Count counts[]{r.liangCnt, r.muCnt, r.shiCnt, r.tieCnt, r.jinCnt, r.yinCnt};
     for (std::size_t i = 0; i < std::size(kDonations); ++i) {
@@ -123,17 +123,26 @@ void TrainingRoomLayer::refreshUI(const TrainingRoomResult& r) {
     line("effect2", r.effect2id, r.effect2can1, r.effect2can2);
 }
 
+namespace {
+
+// "暴击10*2" as the Chinese has it; another language spaces the kind of critical from its sum.
+std::string critText(std::string_view kind, int times) {
+    return langString("{0}10*{1}", {playerText(langString(kind)), times});
+}
+
+}  // namespace
+
 void TrainingRoomLayer::showCrit(Long badges) {
     std::string text = "10";
     Color color{255, 255, 255};
     if (badges == 20) {
-        text = langString("暴击") + "10*2";
+        text = critText("暴击", 2);
         color = {6, 255, 0};
     } else if (badges == 30) {
-        text = langString("大暴击") + "10*3";
+        text = critText("大暴击", 3);
         color = {0, 228, 255};
     } else if (badges != 10) {
-        text = langString("特大暴击") + "10*5";
+        text = critText("特大暴击", 5);
         color = {132, 0, 225};
     }
     // Donations answered in quick succession would stack their counts on one spot: the newest takes the place.
@@ -170,7 +179,7 @@ void TrainingRoomLayer::update() {
         return;
     }
     setText("besure/price", fmt::format("{}", left > 0 ? getRealGoodp(left) : 0));
-    text.setText(fmt::format("{}:{}", langString("捐献正在CD"), getLeftTime(left)));
+    text.setText(labelValue(langString("捐献正在CD"), getLeftTime(left), Colon::Narrow));
     text.setColor(locked ? kLocked : kFree);
     bar.setPercent(locked ? 100 : std::max(0.0, 100.0 * double(left) / double(kCap)));
 }

@@ -179,7 +179,7 @@ void bankLayer::showLevels() {
             if (gift.kind == GiftKind::Equipment) {
                 const EquipRow& equipment = dd.cfgEquip[gift.id];
                 item->setText("name", langString(equipment.name));
-                item->setText("level", fmt::format("LV.{}", equipment.level));
+                item->setText("level", levelText(equipment.level));
                 item->setText("info", equipmentLines(gift.id));
             } else if (gift.kind == GiftKind::Item) {
                 const PropRow& prop = dd.cfgProp[gift.id];

@@ -1,5 +1,6 @@
 #include "game/view/build/barrack/barrack_layer.h"
 
+#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
@@ -18,6 +19,7 @@ constexpr int kLines = 3;
 constexpr int kTopStep = 6;
 constexpr int kBarricadeType = 10;
 constexpr int kLastDefenceType = 19;
+constexpr float kHospitalChrome = 255;  // of the building menu's height, above and below the hospital's area
 
 namespace step {
 constexpr int kChooseCount = 620;
@@ -97,6 +99,10 @@ void barrackLayer::fillCards() {
         default: fillLines(kindsMadeBy(queue::Training));
     }
     show("empty", _bid == building::Hospital && _cards.empty());
+    // The hospital's area is at least the menu's height less its bars, however few kinds have wounded.
+    const Node* menu = parent();
+    const bool least = _bid == building::Hospital && menu;
+    child<ScrollView>("kinds").setInnerSize({0, least ? menu->size().height - kHospitalChrome : 0});
 }
 
 void barrackLayer::addCard(std::string_view host, std::string_view model, const SoldierRow& kind) {

@@ -38,8 +38,8 @@ void barrackLayer::updateCityFirmnessAction() {
 
     auto* row = child("list").findChild<Widget>(kFirmnessRow);
     if (!row) return;
-    row->setText("time", langString("修复倒计时") + ":" + getLeftTime(firmness.timeToFull(now)));
-    row->setText("bar", langString("城防值") + ":" + points);
+    row->setText("time", labelValue(langString("修复倒计时"), getLeftTime(firmness.timeToFull(now)), Colon::Narrow));
+    row->setText("bar", labelValue(langString("城防值"), points, Colon::Narrow));
     row->child<ProgressBar>("bar").setPercent(double(firmness.percent(now)));
 }
 

@@ -23,8 +23,8 @@ constexpr Tag kExplanationRow = 5;
 
 void fillLine(Widget& row, int index, const SoldierTech& tech) {
     row.setPicture("icon", kLines[index].icon);
-    row.setText("name", fmt::format("{} LV.{}", langString(kLines[index].name), shownProficiency(tech.level)));
-    row.setText("rank", fmt::format("{} LV.{}", langString("当前阶级"), proficiencyRank(tech.level)));
+    row.setText("name", nameLevel(langString(kLines[index].name), shownProficiency(tech.level)));
+    row.setText("rank", nameLevel(langString("当前阶级"), proficiencyRank(tech.level)));
     row.setText("exp", langString("Exp: {0}/{1}", tech.point, tech.needpoint));
     row.child<ProgressBar>("exp").setRatio(double(tech.point), double(tech.needpoint));
     row.setText("bonus", langString("额外攻击+{0}%，额外生命+{0}%", double(tech.attack) / 10, double(tech.hp) / 10));

@@ -144,8 +144,9 @@ void TroopScreen::setMaxMin() {
 std::string TroopScreen::limitText() const {
     const QueueType type = job().type;
     switch (type) {
-        case queue::Training: return fmt::format("{}:{}", langString("单次征兵上限"), batchCap(type, dd.myeffect));
-        case queue::Heal: return fmt::format("{}：{}", langString("单次治疗上限"), batchCap(type, dd.myeffect));
+        case queue::Training:
+            return labelValue(langString("单次征兵上限"), std::to_string(batchCap(type, dd.myeffect)), Colon::Narrow);
+        case queue::Heal: return labelValue(langString("单次治疗上限"), std::to_string(batchCap(type, dd.myeffect)));
         default:
             return langString("已有：{0} 建造上限：{1}", totalOwned(myForces(), type), totalCap(type, dd.myeffect));
     }

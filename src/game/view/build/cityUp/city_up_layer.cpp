@@ -83,7 +83,7 @@ bool cityUpLayer::onBefore() {
 
 void cityUpLayer::onInit() {
     const int level = headquartersLevel();
-    setText("view/topArea/title_bg/chu_lv_text", fmt::format("LV.{} — LV.{}", level - 1, level));
+    setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
     const NetTable now = levelRow(level), before = levelRow(level - 1);
     setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.text("gift")));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
@@ -114,10 +114,18 @@ void cityUpLayer::onInit() {
 
 void cityUpLayer::onStart() {
     if (!_flash) {
+        // Where the screen is tall enough, the burst of light has room of its own above the title; elsewhere it
+        // rises from behind the dialog's top edge.
+        constexpr float kBurstRoom = 200;
         Node& view = child("view");
+        const Node& area = view.child("topArea");
+        const Node& band = area.child("title_bg");
+        const float bandTop = area.bounds().y + band.bounds().top();
+        const float titleTop = area.bounds().y + band.bounds().y + band.child("chu_lv_text").bounds().top();
+        const bool roomy = bandTop - titleTop >= kBurstRoom;
         auto& flash = view.add<Skeleton>("images/pve/PVEshengli");
-        flash.setPosition({view.size().width / 2, view.size().height - 60});
-        flash.setZOrder(-1);  // behind the title
+        flash.setPosition({view.size().width / 2, roomy ? (bandTop + titleTop) / 2 : view.size().height - 60});
+        flash.setZOrder(roomy ? 1 : -1);
         flash.loop("PVEshengli_animation");
         _flash = flash;
     }

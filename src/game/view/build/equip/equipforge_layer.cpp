@@ -114,7 +114,7 @@ void equipforgeLayer::showEquip() {
 void equipforgeLayer::fillItem(Widget& item, const Listed& row) {
     const EquipRow* equipment = dd.cfgEquip.find(row.id);
     item.setText("name", equipment ? langString(equipment->name) : "");
-    item.setText("level", "LV." + std::to_string(row.level));
+    item.setText("level", levelText(row.level));
     const ArmRow* arm = dd.cfgArms.find(row.id);
     item.child<ItemSlot>("icon").setItem(getArmIcon(row.id), frameOf(arm ? arm->color : kColours));
     item.setText("info", effectLines(row));

@@ -175,7 +175,7 @@ void tecLayer::updateTec(int type) {
         const int lv = tecLevelIn(dd.myTec, row.id);
         node.setPicture("tec/icon", getTecIcon(row.id));
         node.setText("name/label", langString(topic.tec_name));
-        node.setText("level", fmt::format("LV.{}/{}", lv, topic.lv_limit));
+        node.setText("level", levelText(fmt::format("{}/{}", lv, topic.lv_limit)));
         node.setVisible(true);
         node.setTag(row.id);
         node.setName(fmt::format("tec{}", row.id));

@@ -140,7 +140,7 @@ void tecLayer::updatePop(int tid) {
     const TecRow& topic = dd.cfgTec[tid];
     view.setPicture("icon", getTecIcon(tid));
     const int lv = tecLevelIn(dd.myTec, tid);
-    view.setText("level", fmt::format("LV.{}/{}", lv, topic.lv_limit));
+    view.setText("level", levelText(fmt::format("{}/{}", lv, topic.lv_limit)));
     _selectid = tid;
     _selectlv = lv;
     updateEffect(tid, lv);

@@ -42,7 +42,7 @@ std::string towerPicture(std::string_view name) {
 std::string originText(const KindLook& look, int from) {
     if (from == 0 && look.hidden) return langString(look.hidden);
     std::string text = (look.kind == kHiddenKind ? "？？" : "") + langString(look.origin);
-    if (!look.hidden) text += "：X ";
+    if (!look.hidden) text += langString("：X ");
     if (from == 0) return text + "??,Y ??";
     const CellXY cell = MapidToXY(from);
     return fmt::format("{}{},Y {}", text, cell.x, cell.y);

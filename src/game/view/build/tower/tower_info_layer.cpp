@@ -62,8 +62,8 @@ void towerInfoLayer::showStrength(const IncomingMarch& march) {
     const auto known = [](Long number, const char* hidden) { return number == 0 ? hidden : std::to_string(number); };
     Widget& panel = child<Widget>("list").addClone(child<Widget>("strength"));
     panel.show("hero", MarchType(march.type) != MarchType::Reinforce);
-    panel.setText("hero", langString("发起人英雄") + "：LV." + known(march.heroLv, "??"));
-    panel.setText("total", langString("总兵力") + "：" + known(march.alltroop, "？？"));
+    panel.setText("hero", labelValue(langString("发起人英雄"), levelText(known(march.heroLv, "??"))));
+    panel.setText("total", labelValue(langString("总兵力"), known(march.alltroop, "？？")));
 }
 
 void towerInfoLayer::showSoldiers(const NetTable& parties) {
