@@ -78,6 +78,11 @@ std::vector<ScreenName> PopupManager::keys() const {
     return keys;
 }
 
+std::string PopupManager::layoutOf(ScreenName key) const {
+    const auto found = _rows.find(key.name);
+    return found == _rows.end() ? "" : found->second.layout;
+}
+
 PopupManager::Row* PopupManager::findRow(ScreenName key) {
     const auto found = _rows.find(key.name);
     return found == _rows.end() ? nullptr : &found->second;

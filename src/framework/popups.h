@@ -68,6 +68,8 @@ public:
         });
     }
     bool isRegistered(ScreenName key) const { return _rows.contains(key.name); }
+    // The name of the layout that a registered screen loads; empty for a key without a row.
+    std::string layoutOf(ScreenName key) const;
     // Every registered screen, in the order of their names.
     std::vector<ScreenName> keys() const;
 

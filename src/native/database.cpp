@@ -64,6 +64,10 @@ bool Database::create(const Path& file, Mode mode) {
         auto opened = std::make_unique<SQLite::Database>(file.string(), flags, kBusyMillis);
         // Opening reads nothing, so only a query shows whether this is a database.
         if (opened->execAndGet("select count(*) from sqlite_master").getInt() == 0) return false;
+        // Writes don't wait for the disk. A killed process still leaves each commit whole or undone, as the journal
+        // is in the system's cache; only a crash of the system itself could lose the last ones, and what the client
+        // keeps here the server or a download gives again.
+        if (mode == Mode::ReadWrite) opened->exec("pragma synchronous = off");
         if (mode == Mode::Scratch) {
             auto copy = openInMemory();
             SQLite::Backup(*copy, *opened).executeStep();

@@ -78,6 +78,23 @@ TEST_F(Layout, WhatCodeSetsStaysWhileTheRestFollowsTheContent) {
     EXPECT_EQ(root.child("sized").bounds(), (Rect{125, 0, 50, 10}));
 }
 
+// A line of text that keeps its measure leaves its parent's arrangement alone; one that changes it moves the rest.
+TEST_F(Layout, ALineOfTextMovesItsNeighboursOnlyWhenItsMeasureChanges) {
+    Widget& root =
+        show(R"({"row": "", "left": 0, "children": [{"label": "time", "text": "10"}, {"panel": "next", "w": 10}]})");
+    auto& time = root.child<Label>("time");
+    const float start = root.child("next").position().x;
+    time.setText("01");
+    EXPECT_EQ(root.child("next").position().x, start);
+    EXPECT_EQ(time.size().width, measureText({.runs = {{"01"}}}).width);
+
+    time.setText("1d 10:00:00");
+    const float wider = measureText({.runs = {{"1d 10:00:00"}}}).width - measureText({.runs = {{"10"}}}).width;
+    EXPECT_GT(wider, 50);
+    EXPECT_FLOAT_EQ(root.child("next").position().x, start + wider);
+    EXPECT_FLOAT_EQ(root.size().width, time.size().width + 10);
+}
+
 TEST_F(Layout, ATextShrinksToItsBoxThenSpillsUnlessItIsCut) {
     Widget& root = show(R"({"column": "", "w": 150, "children": [{"label": "shrunk"}, {"label": "cut", "lines": 2}]})");
     auto& label = root.child<Label>("shrunk");

@@ -242,6 +242,7 @@ TEST(Database, AKillDuringAWriteKeepsEveryRowOrNone) {
         Database db;
         EXPECT_TRUE(db.create(file));
         EXPECT_EQ(db.sql_fetch_one_cell("pragma integrity_check"), "ok");
+        EXPECT_EQ(db.fetchLong("pragma synchronous"), 0) << "a write waits for the disk";
         return db.fetchLong("select count(*) from client_chat_history").value_or(-1);
     };
     {

@@ -46,6 +46,7 @@ float aligned(Align align, float spare) {
 
 void Arranger::update(Widget& widget, Change change) {
     auto& laid = widget._laid;
+    const std::optional<Size> measured = laid.natural ? laid.natural : laid.naturalAtWidth;
     laid.natural.reset();
     laid.naturalAtWidth.reset();
     laid.stale = true;
@@ -54,7 +55,7 @@ void Arranger::update(Widget& widget, Change change) {
     auto* parent = dynamic_cast<Widget*>(widget.parent());
     if (!parent || !manages(*parent, widget)) {
         layOutAlone(widget);
-    } else if (change == Change::Placement || laid.measured) {
+    } else if (change == Change::Placement || (laid.measured && !keepsMeasure(widget, change, measured))) {
         update(*parent, Change::Content);
     }
     if (laid.stale) arrange(widget);
@@ -106,6 +107,10 @@ bool Arranger::manages(const Widget& parent, const Widget& child) {
     if (parent._flow.direction != Direction::Free) return child._laid.placed || !child._laid.floating;
     // A bare holder made in code has no room to offer.
     return child._laid.placed && (parent._laid.placed || parent._placement.across.size);
+}
+
+bool Arranger::keepsMeasure(Widget& widget, Change change, std::optional<Size> before) {
+    return change == Change::SameAtAnyWidth && before && natural(widget, std::nullopt) == *before;
 }
 
 Size Arranger::natural(Widget& widget, Room width) {

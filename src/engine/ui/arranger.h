@@ -13,7 +13,13 @@ class Widget;
 // Widths are settled first and heights after them, since a text's height depends on its width.
 class Arranger {
 public:
-    enum class Change { Content, Placement };
+    enum class Change {
+        Content,
+        Placement,
+        // Content whose measure is the same at any width, as a line of text: while the measure stays, as a
+        // countdown's does from one second to the next, the parent keeps its arrangement.
+        SameAtAnyWidth,
+    };
 
     // Lays out again as much of the tree as the change can affect.
     static void update(Widget& widget, Change change);
@@ -36,6 +42,7 @@ private:
 
     static bool manages(const Widget& parent, const Widget& child);
     static Size natural(Widget& widget, Room width);
+    static bool keepsMeasure(Widget& widget, Change change, std::optional<Size> before);
     static float widthOf(Widget& widget, Room room, bool fills);
     static float heightOf(Widget& widget, float width, Room room, bool fills);
     static Rect freeBox(Widget& widget, Room width, Room height);

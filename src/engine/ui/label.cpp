@@ -1,6 +1,7 @@
 #include "engine/ui/label.h"
 
 #include "engine/scene/director.h"
+#include "engine/ui/arranger.h"
 #include "engine/ui/label_watch.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_properties.h"
@@ -47,7 +48,10 @@ void Label::showRuns(std::vector<TextRun> runs) {
     _source.clear();
     if (runs == _block.runs) return;
     _block.runs = std::move(runs);
-    textChanged();
+    _fitted.reset();
+    // Only a wrapped text's measure depends on the width that it is given.
+    const bool wrapped = _wrap || _block.maxLines > 0;
+    Arranger::update(*this, wrapped ? Arranger::Change::Content : Arranger::Change::SameAtAnyWidth);
     if (labelWatcher()) labelWatcher()(*this);
 }
 

@@ -12,7 +12,6 @@ std::optional<ScreenKey<PlotArgs>> buildingScreen(int bid) {
         case building::Headquarters: return screen::mainbase;
         case building::Watchtower: return screen::tower;
         case building::Blacksmith: return screen::equipbuild;
-        case building::TradingPost: return screen::market;
         case building::Residence: return screen::home;
         case building::Treasury: return screen::baoKu;
         case building::Embassy: return screen::embassy;

@@ -22,7 +22,6 @@ inline constexpr ScreenKey<PlotArgs> equipbuild{"equipbuild"};  // the blacksmit
 inline constexpr ScreenKey<PlotArgs> gcs{"gcs"};                // the siege workshop
 inline constexpr ScreenKey<PlotArgs> home{"home"};              // a residence
 inline constexpr ScreenKey<PlotArgs> mainbase{"mainbase"};      // the headquarters
-inline constexpr ScreenKey<PlotArgs> market{"market"};          // has no screen: the trading post opens "ExchangeItem"
 inline constexpr ScreenKey<PlotArgs> res{"res"};                // a resource field
 inline constexpr ScreenKey<PlotArgs> tec{"tec"};                // research
 inline constexpr ScreenKey<PlotArgs> tower{"tower"};            // the watchtower
@@ -30,7 +29,8 @@ inline constexpr ScreenKey<PlotArgs> warcollege{"warcollege"};
 inline constexpr ScreenKey<PlotArgs> warHouse{"warHouse"};  // the joint-operations centre
 }  // namespace screen
 
-// The screen that the building menu hosts for this building id, if it has one.
+// The screen that the building menu hosts for this building id, if it has one. The trading post has none: its plot
+// opens the exchange.
 std::optional<ScreenKey<PlotArgs>> buildingScreen(int bid);
 
 }  // namespace qelt

@@ -48,13 +48,13 @@ Skeleton& addLooping(Node& parent, std::string_view skeleton, std::string_view a
 }
 
 // Silver and research are left for the upgrade screen to tell.
-bool canAffordNext(int bid, int level) {
+bool canAffordNext(int bid, int level, const CityStanding& standing) {
     const BuildingLevelRow* next = dd.cfgBuildingUp.find(bid, level + 1LL);
     if (!next || level >= dd.cfgBuilding[bid].maxlevel) return false;
-    const auto stands = [](int other, int atLevel) { return other <= 0 || getBuildLevel(other) >= atLevel; };
-    return next->iron <= dd.iron() && next->stone <= dd.stone() && next->food <= dd.food() && next->wood <= dd.wood() &&
-           (next->tid <= 0 || next->tcount <= getToolsCount(next->tid)) && stands(next->bid1, next->level1) &&
-           stands(next->bid2, next->level2);
+    const auto stands = [&](int other, int atLevel) { return other <= 0 || standing.levelOf(other) >= atLevel; };
+    return next->iron <= standing.iron && next->stone <= standing.stone && next->food <= standing.food &&
+           next->wood <= standing.wood && (next->tid <= 0 || next->tcount <= getToolsCount(next->tid)) &&
+           stands(next->bid1, next->level1) && stands(next->bid2, next->level2);
 }
 
 bool isUnderConstruction(int pos) {
@@ -215,15 +215,33 @@ bool BuildingSprite::checkFree() {
     return free;
 }
 
-void BuildingSprite::showCanUp() {
+CityStanding CityStanding::now() {
+    CityStanding standing{.playerLevel = qelt::playerLevel(),
+                          .iron = dd.iron(),
+                          .stone = dd.stone(),
+                          .food = dd.food(),
+                          .wood = dd.wood()};
+    for (const auto row : dd.mybuilds) {
+        int& highest = standing.levels[row.as<int>("bid")];
+        highest = std::max(highest, row.as<int>("level"));
+    }
+    return standing;
+}
+
+int CityStanding::levelOf(int bid) const {
+    const auto found = levels.find(bid);
+    return found == levels.end() ? 0 : found->second;
+}
+
+void BuildingSprite::showCanUp(const CityStanding& standing) {
     if (!dd.myinfo || _bid == 0) return;
     checkFree();
     checkResTag();
     checkShowName();
-    if (_bid == building::Wall || _bid == building::Arena || _openLevel > playerLevel()) return;
+    if (_bid == building::Wall || _bid == building::Arena || _openLevel > standing.playerLevel) return;
     const bool busy = isUnderConstruction(_pos);
     if (!busy && _level == 0) return;
-    city().markers().showUpLevel(!busy && canAffordNext(_bid, _level), _pos, {body().size().width / 2, 70});
+    city().markers().showUpLevel(!busy && canAffordNext(_bid, _level, standing), _pos, {body().size().width / 2, 70});
 }
 
 void BuildingSprite::checkResTag() {

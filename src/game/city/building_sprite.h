@@ -1,6 +1,8 @@
 // One plot of the city: what stands on it, the marks it carries, and what a tap on it does.
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/scene/node.h"
 #include "native/numbers.h"
 
@@ -9,6 +11,16 @@ namespace qelt {
 class Skeleton;
 class Sprite;
 struct PlotRow;
+
+// What the upgrade arrows weigh, read once for every plot of a refresh.
+struct CityStanding {
+    std::unordered_map<int, int> levels;  // the highest of each kind of building
+    Long playerLevel = 0;
+    Count iron = 0, stone = 0, food = 0, wood = 0;
+
+    static CityStanding now();
+    int levelOf(int bid) const;
+};
 
 // The node stands at the middle of what it shows. It is tagged with its plot number.
 class BuildingSprite : public Node {
@@ -32,7 +44,8 @@ public:
     void updateRemove();
 
     // Both every second: the markers and badges, and the sign of an idle building.
-    void showCanUp();
+    void showCanUp(const CityStanding& standing);
+    void showCanUp() { showCanUp(CityStanding::now()); }
     void setState();
 
     // Blinks, under a bouncing hand.

@@ -66,9 +66,10 @@ void CityBuildings::updateRemove(int pos) {
 }
 
 void CityBuildings::refresh() {
+    const CityStanding standing = CityStanding::now();
     for (BuildingSprite* plot : plots()) {
         plot->setState();
-        plot->showCanUp();
+        plot->showCanUp(standing);
     }
     for (const auto type : {queue::Build, queue::SecondBuild}) updateDust(type);
 }
