@@ -2,7 +2,7 @@
 #include "framework/back_key.h"
 #include "framework/screens/items.h"
 #include "framework/screens/tasks.h"
-#include "game/view/build/building_list.h"
+#include "game/view/buildings/building_list.h"
 #include "message/build_message.h"
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"

@@ -1,10 +1,10 @@
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
 #include "game/kit/kit.h"
-#include "game/view/build/equip/equipbuild_layer.h"
-#include "game/view/build/equip/equipforge_layer.h"
-#include "game/view/build/equip/equipmake_layer.h"
 #include "game/view/build_help/build_help_layer.h"
+#include "game/view/buildings/equip/equipbuild_layer.h"
+#include "game/view/buildings/equip/equipforge_layer.h"
+#include "game/view/buildings/equip/equipmake_layer.h"
 #include "state/config/army_rows.h"
 #include "tests/game/build_fixture.h"
 

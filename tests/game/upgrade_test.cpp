@@ -1,7 +1,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/screens/city.h"
-#include "game/view/build/requirements.h"
 #include "game/view/build_help/build_help_layer.h"
+#include "game/view/buildings/requirements.h"
 #include "message/build_message.h"
 #include "state/config/item_rows.h"
 #include "state/lang.h"

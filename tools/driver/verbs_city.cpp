@@ -4,7 +4,7 @@
 #include "framework/upward/hud.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
-#include "game/view/build/builds_list_layer.h"
+#include "game/view/buildings/builds_list_layer.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
 

@@ -7,7 +7,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/wating_layer.h"
-#include "game/view/build/builds_list_layer.h"
+#include "game/view/buildings/builds_list_layer.h"
 #include "state/dd.h"
 #include "state/qz.h"
 

@@ -2,10 +2,10 @@
 #include "app/screens/screens.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
-#include "game/view/build/barrack/barrack_help_layer.h"
-#include "game/view/build/barrack/barrack_layer.h"
-#include "game/view/build/barrack/gcs_layer.h"
-#include "game/view/build/embassy/embassy_layer.h"
+#include "game/view/buildings/barrack/barrack_help_layer.h"
+#include "game/view/buildings/barrack/barrack_layer.h"
+#include "game/view/buildings/barrack/gcs_layer.h"
+#include "game/view/buildings/embassy/embassy_layer.h"
 
 namespace qelt {
 

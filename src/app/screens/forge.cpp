@@ -3,9 +3,9 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/items.h"
-#include "game/view/build/equip/equipbuild_layer.h"
-#include "game/view/build/equip/equipforge_layer.h"
-#include "game/view/build/equip/equipmake_layer.h"
+#include "game/view/buildings/equip/equipbuild_layer.h"
+#include "game/view/buildings/equip/equipforge_layer.h"
+#include "game/view/buildings/equip/equipmake_layer.h"
 
 namespace qelt {
 

@@ -3,8 +3,8 @@
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
 #include "game/view/army/army_info_layer.h"
-#include "game/view/build/tower/tower_info_layer.h"
-#include "game/view/build/tower/tower_layer.h"
+#include "game/view/buildings/tower/tower_info_layer.h"
+#include "game/view/buildings/tower/tower_layer.h"
 #include "game/view/gatherd/gatherd_layer.h"
 
 namespace qelt {

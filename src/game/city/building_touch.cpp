@@ -8,7 +8,7 @@
 #include "game/city/city_replies.h"
 #include "game/city/collection.h"
 #include "game/city/plot_markers.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "state/dd.h"
 
 namespace qelt {

@@ -24,7 +24,7 @@
 #include "game/guide/guide_character.h"
 #include "game/guide/lessons.h"
 #include "game/pve/pve_layer.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "game/world/world_control.h"
 #include "message/city/affairs.h"
 #include "message/city_message.h"

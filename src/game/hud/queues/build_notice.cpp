@@ -2,7 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "framework/sounds.h"
-#include "game/view/build/building_picture.h"
+#include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -8,7 +8,7 @@
 #include "game/city/free_plot.h"
 #include "game/city/plot_markers.h"
 #include "game/hud/queues/jobs.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"

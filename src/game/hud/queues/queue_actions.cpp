@@ -9,7 +9,7 @@
 #include "game/hud/queues/builder_advice.h"
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/queue_panel.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "message/build/research.h"
 #include "message/city/queues.h"
 #include "state/config/army_rows.h"

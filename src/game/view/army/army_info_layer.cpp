@@ -6,7 +6,7 @@
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/view/build/barrack/kind_cards.h"
+#include "game/view/buildings/barrack/kind_cards.h"
 #include "message/city/outskirts.h"
 #include "native/map_content.h"
 #include "state/config/army_rows.h"

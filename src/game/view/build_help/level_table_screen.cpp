@@ -2,7 +2,7 @@
 
 #include "engine/ui/list_view.h"
 #include "game/kit/kit.h"
-#include "game/view/build/building_picture.h"
+#include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"

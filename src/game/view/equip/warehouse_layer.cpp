@@ -8,7 +8,7 @@
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "game/view/equip/equip_views.h"
 #include "message/personal/alchemy.h"
 #include "message/prop_message.h"

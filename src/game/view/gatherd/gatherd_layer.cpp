@@ -9,7 +9,7 @@
 #include "framework/upward/scene_layer.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/kit.h"
-#include "game/view/build/barrack/troop_job.h"
+#include "game/view/buildings/barrack/troop_job.h"
 #include "message/build/troops.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"

@@ -3,7 +3,7 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "game/kit/gifts.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "game/view/task/task_layer.h"
 #include "state/config/ids.h"
 #include "state/dd.h"

@@ -5,7 +5,7 @@
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
 #include "message/union/perks.h"

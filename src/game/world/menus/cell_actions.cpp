@@ -8,7 +8,7 @@
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
 #include "game/hud/dialogs/share_dialog.h"
-#include "game/view/build/open_plot.h"
+#include "game/view/buildings/open_plot.h"
 #include "game/world/menus/menu_choices.h"
 #include "game/world/world_control.h"
 #include "message/city/affairs.h"

@@ -1,0 +1,210 @@
+// The alchemist's favour, her divinations and the recipes, with the gift and divination dialogs.
+#include <fmt/format.h>
+
+#include "engine/ui/button.h"
+#include "engine/ui/edit_box.h"
+#include "engine/ui/list_view.h"
+#include "engine/ui/progress.h"
+#include "framework/sounds.h"
+#include "framework/upward/hud.h"
+#include "game/kit/amount_slider.h"
+#include "game/kit/gifts.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "game/view/buildings/Alchemist/alchemist_layer.h"
+#include "game/view/buildings/Alchemist/alchemist_state.h"
+#include "message/personal/alchemy.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/rules/alchemist.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kGiftSlots = 5;
+constexpr int kListedRecipesBelow = 100;
+constexpr int kComposedSound = 601;
+
+std::string timeUntil(Seconds end) {
+    return getLeftTime(std::max<Seconds>(0, end - getServerTime()));
+}
+
+Divination divination() {
+    return alchemy::exists() ? divinationState(alchemy::column("zhanbuCD"), getServerTime()) : Divination::Idle;
+}
+
+}  // namespace
+
+void AlchemistLayer::wireFavour() {
+    Widget& page = child<Widget>("Panel");
+    page.child<Widget>("haogan/juan1").onTouch(listTap([this](Widget&) { onXingli(); }));
+    page.child<Widget>("haogan/juan2").onTouch(listTap([this](Widget&) { onHaogan(); }));
+    page.child<Widget>("haogan/juan3").onTouch(listTap([this](Widget&) { onFushi(); }));
+    page.child<Widget>("zhanbo/juan2").onTouch(listTap([this](Widget&) { onZhanbo(); }));
+
+    Widget& gifts = child<Widget>("haogan");
+    for (int slot = 1; slot <= kGiftSlots; ++slot) {
+        auto& box = gifts.child<CheckBox>(fmt::format("item{}", slot));
+        box.setToggles(false);
+        box.onTouch(listTap([this](Widget& sender) { onCheck(sender); }));
+    }
+    amount().setSlide(AmountSlider::Slide::Up);
+    amount().child<EditBox>("edit").setMaxLength(5);
+    onTap("haogan/gold", [this] { onZengsong(); });
+    onTap("haogan/close", [this] { show("haogan", false); });
+
+    for (int duration = 1; duration <= 3; ++duration) {
+        onTap(fmt::format("zhanbo/time{}", duration), [this, duration] { onZhanTime(duration); });
+    }
+    onTap("zhanbo/close", [this] { show("zhanbo", false); });
+
+    child<Widget>("item/sure").onTouch(listTap([](Widget& button) { hud().showHeChengView(int(button.tag())); }));
+    child<Widget>("item/fsdf").onTouch(listTap([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
+}
+
+// The favour fades a point each 1000 s from what it was when the server last set it.
+void AlchemistLayer::showFavour() {
+    Widget& tab = levelPanel().child<Widget>("haogan");
+    const Long favour =
+        alchemy::exists() ? alchemistFavour(alchemy::column("love"), alchemy::column("loveTime"), getServerTime()) : 0;
+    const bool hasLevel = dd.Cfg_Alchemist_Lv.find(alchemy::column("level")) != nullptr;
+    tab.child<ProgressBar>("pro/Progress").setPercent(hasLevel ? fillPercent(favour, kFavourScale) : 0);
+    tab.setText("pro/pronum", fmt::format("{}/{}", favour, kFavourScale));
+    tab.setText("juan1/time", timeUntil(alchemy::column("loveCD1")));
+    tab.setText("juan3/time", timeUntil(alchemy::column("loveCD2")));
+}
+
+void AlchemistLayer::showDivining() {
+    Widget& button = levelPanel().child<Widget>("zhanbo/juan2");
+    const Divination state = divination();
+    button.setText("chu_Label_9", langString(state == Divination::Waiting ? "领奖" : "占卜"));
+    button.setText("time", state == Divination::Running ? timeUntil(alchemy::column("zhanbuCD")) : "");
+}
+
+void AlchemistLayer::onXingli() {
+    if (isOpen() && alchemy::exists()) alchemy::send(alchemistRequest(alchemy::Favour, alchemy::StarPower));
+}
+
+void AlchemistLayer::onFushi() {
+    if (isOpen() && alchemy::exists()) alchemy::send(alchemistRequest(alchemy::Favour, alchemy::Attire));
+}
+
+void AlchemistLayer::onHaogan() {
+    if (!isOpen()) return;
+    showHaogan();
+    show("haogan", true);
+}
+
+void AlchemistLayer::showHaogan() {
+    Widget& gifts = child<Widget>("haogan");
+    for (int slot = 1; slot <= kGiftSlots && slot <= int(_gift.size()); ++slot) {
+        const int item = _gift[std::size_t(slot - 1)];
+        showProp(gifts.child(fmt::format("item{}", slot)).child<ItemSlot>("slot"), item,
+                 fmt::format("{}", getToolsCount(item)));
+    }
+    _index = 1;
+    unSelect();
+    gifts.child<CheckBox>("item1").setChecked(true);
+    updatesItem(1);
+}
+
+void AlchemistLayer::unSelect() {
+    Widget& gifts = child<Widget>("haogan");
+    for (int slot = 1; slot <= kGiftSlots; ++slot) gifts.child<CheckBox>(fmt::format("item{}", slot)).setChecked(false);
+}
+
+// Choosing the box that is chosen keeps the item and the count typed for it.
+void AlchemistLayer::onCheck(Widget& box) {
+    if (!isOpen()) return;
+    auto& check = dynamic_cast<CheckBox&>(box);
+    if (check.isChecked()) return;
+    unSelect();
+    check.setChecked(true);
+    updatesItem(int(box.tag()));
+}
+
+void AlchemistLayer::updatesItem(int slot) {
+    if (slot < 1 || slot > int(_gift.size()) || slot > kGiftSlots) return;
+    _index = slot;
+    const int item = _gift[std::size_t(slot - 1)];
+    const PropRow* row = dd.cfgProp.find(item);
+    setText("haogan/name", row ? langString(row->name, row->name1_lan) : "");
+    setNum(getToolsCount(item));
+}
+
+AmountSlider& AlchemistLayer::amount() {
+    return child<AmountSlider>("haogan/amount");
+}
+
+// Between none and all of the chosen item that the player holds.
+void AlchemistLayer::setNum(Count count) {
+    const bool chosen = _index >= 1 && _index <= int(_gift.size());
+    amount().setRange(0, chosen ? getToolsCount(_gift[std::size_t(_index - 1)]) : 0);
+    amount().setValue(count);
+}
+
+void AlchemistLayer::onZengsong() {
+    if (!isOpen()) return;
+    const Count count = amount().value();
+    if (count == 0 || _index < 1 || _index > int(_gift.size())) return;
+    alchemy::send(alchemistRequest(alchemy::Favour, alchemy::Gift, _gift[std::size_t(_index - 1)], count));
+}
+
+void AlchemistLayer::onZhanbo() {
+    if (!isOpen()) return;
+    if (divination() == Divination::Waiting) return alchemy::send(alchemistRequest(alchemy::Claim, 0));
+    showZhanbo();
+    show("zhanbo", true);
+}
+
+// A divination that has ended while the dialog shows leaves its last text, until the claim.
+void AlchemistLayer::showZhanbo() {
+    const Divination state = divination();
+    if (state == Divination::Waiting) return;
+    const bool idle = state == Divination::Idle;
+    std::string text =
+        langString("占卜是获得水晶球的重要途径，同时也会获取其他道具，炼金术士的好感值越高，获得水晶球的概率越大。");
+    if (!idle) text = langString("正在窥探你的命运……") + "\n(" + timeUntil(alchemy::column("zhanbuCD")) + ")";
+    setText("zhanbo/info1", text);
+    for (int duration = 1; duration <= 3; ++duration) show(fmt::format("zhanbo/time{}", duration), idle);
+}
+
+void AlchemistLayer::onZhanTime(int duration) {
+    if (isOpen()) alchemy::send(alchemistRequest(alchemy::Divine, duration));
+}
+
+// One row for each item that a recipe below 100 makes, found again by the item.
+void AlchemistLayer::showSynthesis() {
+    auto& list = child<ListView>("list2");
+    for (const SynthesisRow& recipe : dd.cfgPropsynthersis) {
+        if (recipe.id >= kListedRecipesBelow) continue;
+        const PropRow* target = dd.cfgProp.find(recipe.target_id);
+        if (!target) continue;
+        Widget* row = list.findChild<Widget>(Tag(recipe.target_id));
+        if (!row) {
+            row = &list.addClone(child<Widget>("item"));
+            row->setTag(Tag(recipe.target_id));
+        }
+        row->setVisible(true);
+        row->child("sure").setTag(Tag(recipe.id));
+        row->child("fsdf").setTag(Tag(recipe.id));
+        row->child<Button>("sure").setText(langString("合成"));
+        showProp(row->child<ItemSlot>("fsdf/slot"), recipe.target_id,
+                 fmt::format("{}", getToolsCount(recipe.target_id)));
+        row->setText("name", langString(target->name, target->name1_lan));
+        row->setText("info", langString(target->tips, {target->tips1_lan}));
+    }
+}
+
+void AlchemistLayer::onItemExchange(Code code) {
+    if (!code.ok()) return;  // the reader has told the player
+    showList();
+    playSound(kComposedSound);
+    tip("合成成功！", TipStyle::Good);
+}
+
+}  // namespace qelt

@@ -1,0 +1,238 @@
+#include "game/view/buildings/bank/bank_layer.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/list_view.h"
+#include "framework/effects.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "message/build/economy.h"
+#include "state/config/army_rows.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/gift_display.h"
+#include "state/gift_list.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kLevelsAhead = 3;
+constexpr std::string_view kNoPicture = "public/alpha.png";
+
+std::string number(double value) {
+    return fmt::format("{:.14g}", value);
+}
+
+void send(const Message& message) {
+    qz.net->rpc(message, Mask::Clear);
+}
+
+// What an equipment's effects read, a line each.
+std::string equipmentLines(int id) {
+    std::string lines;
+    const ArmRow* arm = dd.cfgArms.find(id);
+    if (!arm) return lines;
+    for (const Bonus& bonus : arm->bonuses()) {
+        const EffectRow* effect = bonus.id > 0 ? dd.cfgEffect.find(bonus.id) : nullptr;
+        if (!effect) continue;
+        const double shown = effect->value != 0 ? double(bonus.value) / effect->value : double(bonus.value);
+        lines += langString(effect->tips1, number(shown)) + "\n";
+    }
+    return lines;
+}
+
+}  // namespace
+
+void bankLayer::onCreate() {
+    setPanelName("bankLayer");
+    child<Tabs>("types/type").onSelect([this](int index) { selectType(index + 1); });
+    onTap("pop/view/close", [this] { show("pop", false); });
+    onTap("pop/shade", [this] { show("pop", false); });
+    onTap("pop/view/pay", [this] { buyJJ(); });
+}
+
+void bankLayer::onShowBank(const PlotArgs& plot) {
+    _pos = plot.pos;
+    onInit();
+}
+
+void bankLayer::onInit() {
+    if (const auto built = dd.mybuilds.findRow("pos", _pos)) {
+        _bid = built.as<int>("bid");
+        _lv = std::max(built.as<int>("level"), 1);
+    }
+    _Cfg_growthFund = initDate();
+    setPicture("info/ico", "images/bank/bank_back.jpg");
+    _jjType = 1;
+}
+
+bool bankLayer::onBefore() {
+    whileOpen(qz.net->registerEvent(Qmb_ActiveGrowthFund, [this](Code code) {
+        if (refuse(code)) return;
+        showListInfo(false);
+        _pay = updatePopInfo(child<Widget>("pop/view"), _jjType, _Cfg_growthFund[_jjType], _lv).value_or(_pay);
+    }));
+    whileOpen(qz.net->registerEvent(Qmb_TakeBuildingBonus, [this](Code code) {
+        if (refuse(code)) return;
+        showListInfo(false);
+        updateTips();
+        tip("成功领取奖励 ！", TipStyle::Good);
+    }));
+    return true;
+}
+
+void bankLayer::onStart() {
+    child<Tabs>("types/type").select(0);
+    selectType(1);
+    every(1, [this] { update(); });
+    updateTips();
+}
+
+bool bankLayer::onReturn() {
+    if (!child("pop").isVisible()) return false;
+    show("pop", false);
+    return true;
+}
+
+void bankLayer::onEnd() {
+    if (qz.phone.isIos()) return;
+    show("pop", false);
+    setPicture("pop/view/icon", kNoPicture);
+    setPicture("info/ico", kNoPicture);
+}
+
+void bankLayer::selectType(int type) {
+    _type = type;
+    showListInfo(true);
+}
+
+void bankLayer::showListInfo(bool toTop) {
+    Widget& types = child<Widget>("types");
+    types.show("list", _type == 1);
+    types.show("list2", _type == 2);
+    types.show("list3", _type == 3);
+    if (_type == 1) showFunds();
+    if (_type == 2) showLevels();
+    if (_type == 3) setText("info/info", "");
+    if (toTop && _type != 3) types.child<ListView>(_type == 1 ? "list" : "list2").scrollToTop();
+}
+
+void bankLayer::showFunds() {
+    setText("info/info", langString("购买一份基金吧。非常超值"));
+    auto& list = child<ListView>("types/list");
+    for (const auto fund : dd.myGrowthFund) {
+        const int type = fund.as<int>("type");
+        const Long state = fund["state"];
+        if (type < 1 || type > 3 || state == -1) {
+            if (Widget* gone = list.findChild<Widget>(Tag(type))) gone->setVisible(false);  // withdrawn offers go
+            continue;
+        }
+        const auto terms = _Cfg_growthFund.find(type);
+        if (terms == _Cfg_growthFund.end()) continue;
+        Widget* row = list.findChild<Widget>(Tag(type));
+        if (!row) {
+            row = &list.addClone(child<Widget>("item2"));
+            row->setTag(type);
+            row->onTap([this, type] { openPop(type); });
+            row->child<Widget>("get").onTap([this, type] { openPop(type); });
+        }
+        row->setVisible(true);
+        row->setPicture("icon", fmt::format("images/bank/bank_jj{}.jpg", type));
+        row->setText("name", fundName(type));
+        row->setText("Label_246_0", fmt::format("{}", terms->second.gold));
+        row->setText("Label_246", fmt::format("{}", terms->second.sum));
+        row->show("needlevel", _lv < terms->second.banklv);
+        row->setText("needlevel", langString("需要银行LV.{0}", terms->second.banklv));
+        row->show("get", isOffered(state));
+        row->show("time", isOffered(state));
+        if (isOffered(state)) row->setText("time", fundCountdown(state));
+        row->show("have", state >= 0 && state <= 99);
+    }
+}
+
+bool bankLayer::isTaken(int level) const {
+    return (dd.mygifts["bankGetLevel"] & (Long(1) << (level - 1))) != 0;
+}
+
+void bankLayer::showLevels() {
+    setText("info/info", langString("升级银行可获得绝无仅有的赞助奖励。"));
+    auto& list = child<ListView>("types/list2");
+    const int top = std::min(dd.cfgBuilding[_bid].maxlevel, _lv + kLevelsAhead);
+    for (int level = 2; level <= top; ++level) {
+        const BuildingLevelRow* row = dd.cfgBuildingUp.find(_bid, level);
+        for (const Gift& gift : giftPack(row ? row->rews : "")) {
+            Widget* item = list.findChild<Widget>(Tag(level));
+            if (!item) {
+                item = &list.addClone(child<Widget>("item"));
+                item->setTag(level);
+                item->child<Widget>("get").onTap([this, level] { getLevelRe(level); });
+            }
+            item->setVisible(true);
+            item->child<ItemSlot>("slot").setItem(getGiftsIcon(gift.kind, gift.id), 0);
+            item->setText("title", langString("银行LV.{0}奖励", level));
+            item->show("level", gift.kind == GiftKind::Equipment);
+            if (gift.kind == GiftKind::Equipment) {
+                const EquipRow& equipment = dd.cfgEquip[gift.id];
+                item->setText("name", langString(equipment.name));
+                item->setText("level", levelText(equipment.level));
+                item->setText("info", equipmentLines(gift.id));
+            } else if (gift.kind == GiftKind::Item) {
+                const PropRow& prop = dd.cfgProp[gift.id];
+                item->setText("name", langString(prop.name, prop.name1_lan));
+                item->setText("info", langString(prop.tips, prop.tips1_lan));
+            }
+            const bool reached = _lv >= level, taken = isTaken(level);
+            item->show("get", reached && !taken);
+            item->show("chu_can", !reached || taken);
+            item->setText("chu_can", reached ? langString("已领奖") : langString("需要银行LV.{0}", level));
+        }
+    }
+}
+
+void bankLayer::openPop(int type) {
+    _jjType = type;
+    _pay = updatePopInfo(child<Widget>("pop/view"), type, _Cfg_growthFund[type], _lv).value_or(_pay);
+    show("pop", true);
+    pop.showPopEffect(Effect::Rise2, child("pop/view"));
+}
+
+void bankLayer::buyJJ() {
+    if (_pay == PayFace::Close) return show("pop", false);
+    if (_lv < _Cfg_growthFund[_jjType].banklv) return hud().onShowTips(langString("银行等级不足"));
+    send(growthFundRequest(_jjType));
+}
+
+void bankLayer::getLevelRe(int level) {
+    send(bankRewardRequest(level));
+}
+
+void bankLayer::updateTips() {
+    int count = 0;
+    for (int level = 2; level <= dd.cfgBuilding[_bid].maxlevel; ++level) {
+        const BuildingLevelRow* row = dd.cfgBuildingUp.find(_bid, level);
+        if (row && _lv >= level && !isTaken(level)) count += int(giftPack(row->rews).size());
+    }
+    child<Badge>("types/type/type2/tip").setCount(count);
+}
+
+void bankLayer::update() {
+    if (child("pop").isVisible()) {
+        const auto state = fundState(_jjType);
+        setText("pop/view/title/time", state && isOffered(*state) ? fundCountdown(*state) : "");
+    }
+    if (_type != 1) return;
+    auto& list = child<ListView>("types/list");
+    for (const auto fund : dd.myGrowthFund) {
+        Widget* row = list.findChild<Widget>(Tag(fund["type"]));
+        if (!row) continue;
+        row->show("time", isOffered(fund["state"]));
+        if (isOffered(fund["state"])) row->setText("time", fundCountdown(fund["state"]));
+    }
+}
+
+}  // namespace qelt

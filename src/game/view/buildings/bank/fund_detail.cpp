@@ -1,0 +1,106 @@
+#include "game/view/buildings/bank/fund_detail.h"
+
+#include <fmt/format.h>
+
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr Color kPayout{255, 195, 0};
+constexpr Color kPaid{113, 128, 133};
+constexpr Color kEnough{7, 159, 0};
+constexpr Color kShort{237, 101, 101};
+
+Long number(const NetTable& rows, int row, const std::string& column) {
+    return std::atoll(rows.getString(row, column).c_str());
+}
+
+std::string countOf(const std::string& gift) {
+    const auto first = gift.find('^');
+    const auto second = first == std::string::npos ? first : gift.find('^', first + 1);
+    return second == std::string::npos ? "" : gift.substr(second + 1);
+}
+
+void colourLine(Widget& view, int k, Color color) {
+    Widget& line = view.child<Widget>(fmt::format("tiao{}", k));
+    line.child("text").setColor(color);
+    line.child(fmt::format("cost{}", k)).setColor(color);
+}
+
+}  // namespace
+
+std::map<int, GrowthFundTerms> initDate() {
+    std::map<int, GrowthFundTerms> funds;
+    const NetTable rows = qz.dbmanager.sql_fetch_rows("SELECT * FROM `cfg_growthfund`  ORDER BY `type` ASC");
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        GrowthFundTerms& terms = funds[int(number(rows, row, "type"))];
+        terms.banklv = int(number(rows, row, "lv"));
+        terms.gold = number(rows, row, "gold");
+        terms.sum = number(rows, row, "sum");
+        for (int k = 0; k < 4; ++k) {
+            terms.hqlv[k] = int(number(rows, row, fmt::format("hqlv{}", k + 1)));
+            terms.reward[k] = rows.getString(row, fmt::format("reward{}", k + 1));
+        }
+    }
+    return funds;
+}
+
+std::string fundName(int type) {
+    constexpr const char* kNames[]{"初级成长基金", "中级成长基金", "高级成长基金"};
+    return type >= 1 && type <= 3 ? langString(kNames[type - 1]) : "";
+}
+
+std::optional<Long> fundState(int type) {
+    if (const auto row = dd.myGrowthFund.findRow("type", type)) return row["state"];
+    return std::nullopt;
+}
+
+bool isOffered(Long state) {
+    return state > 99;
+}
+
+std::string fundCountdown(Long state) {
+    return getLeftTime(state - getServerTime());
+}
+
+std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTerms& terms, int bankLevel) {
+    for (int k = 1; k <= 4; ++k) colourLine(view, k, kPayout);
+    view.setText("title/chu_title", fundName(type));
+    view.setPicture("icon", fmt::format("bank_{}.png", type));
+    view.setText("info/count", fmt::format("{}", terms.sum));
+    auto& need = view.child<Widget>("info/need");
+    need.setText(langString("需要银行LV.{0}", terms.banklv));
+    need.setColor(bankLevel >= terms.banklv ? kEnough : kShort);
+    for (int k = 0; k < 4; ++k) {
+        Widget& line = view.child<Widget>(fmt::format("tiao{}", k + 1));
+        line.setText("text", langString("司令部达到{0}后获得", terms.hqlv[k]));
+        line.setText(fmt::format("cost{}", k + 1), countOf(terms.reward[k]));
+    }
+    const auto state = fundState(type);
+    if (!state) return std::nullopt;
+    auto& pay = view.child<Widget>("pay");
+    if (isOffered(*state)) {
+        view.setText("title/time", fundCountdown(*state));
+        pay.show("info1", true);
+        pay.show("info2", false);
+        pay.setText("info1/sell", fmt::format("{}", terms.gold));
+        return PayFace::Buy;
+    }
+    if (*state != -1) {
+        const int headquarters = dd.myinfo.as<int>("level");
+        for (int k = 0; k < 4; ++k) {
+            if (headquarters >= terms.hqlv[k]) colourLine(view, k + 1, kPaid);
+        }
+    }
+    view.setText("title/time", "");
+    pay.show("info1", false);
+    pay.show("info2", true);
+    return PayFace::Close;
+}
+
+}  // namespace qelt

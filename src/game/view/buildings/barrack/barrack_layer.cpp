@@ -1,0 +1,193 @@
+#include "game/view/buildings/barrack/barrack_layer.h"
+
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/guide/lessons.h"
+#include "game/kit/kit.h"
+#include "message/build/troops.h"
+#include "state/config/army_rows.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kLines = 3;
+constexpr int kTopStep = 6;
+constexpr int kBarricadeType = 10;
+constexpr int kLastDefenceType = 19;
+constexpr float kHospitalChrome = 255;  // of the building menu's height, above and below the hospital's area
+
+namespace step {
+constexpr int kChooseCount = 620;
+constexpr int kResumedTraining = 635;  // the countdown of a training that a new start found running
+constexpr std::array kAwaitSoldiers{632, 635, 638};
+}  // namespace step
+constexpr Count kTutorialCount = 999;
+constexpr float kTutorialDelay = 0.3F;
+
+}  // namespace
+
+void barrackLayer::onCreate() {
+    TroopScreen::onCreate();
+    child<Tabs>("tabs").onSelect([this](int tab) { onSelectType(tab); });
+    onTap("repair/fix", [this] { onFix(); });
+    child<Widget>("line/up").onTap([this](Widget& button) { onUp(int(button.tag())); });
+}
+
+bool barrackLayer::onBefore() {
+    NetLayer& net = *qz.net;
+    listenToJobs();
+    for (const auto reply : {Qmb_Queue_WallAction, Qmb_Queue_HealsAction}) {
+        whileOpen(net.registerEvent(reply, [this](const TroopActionResult& r) { onArmyAction(r); }));
+    }
+    whileOpen(net.registerEvent(Qmb_GetSoldierTech, [this](const SoldierTechs& r) { onGetSoldierTech(r); }));
+    whileOpen(net.registerEvent(Qmb_SoldierTechPromote,
+                                [this](const SoldierTechPromotion& r) { onGetSoldierTechPromote(r); }));
+    whileOpen(net.registerEvent(Qmb_CityFirmnessAction, [this](Code code) { onCityFirmnessAction(code); }));
+    return false;
+}
+
+void barrackLayer::onStart() {
+    _info.clear();
+    nameTabs();
+    child<Tabs>("tabs").select(Kinds);
+    onSelectType(Kinds);
+    onInit();
+    if (_bid != building::Wall) return;
+    updateCityFirmnessAction();
+    every(1, [this] { updateCityFirmnessAction(); });
+}
+
+void barrackLayer::onEnd() {
+    TroopScreen::onEnd();
+    child("list").removeAllChildren();
+}
+
+void barrackLayer::nameTabs() {
+    const bool wall = _bid == building::Wall;
+    show("tabs", _bid != building::Hospital);
+    setText("tabs/type1", langString(wall ? "制造" : "训练"));
+    setText("tabs/type2", langString(wall ? "城防值" : "熟练度"));
+    show("tabs/type2/points", wall);
+}
+
+void barrackLayer::onSelectType(int tab) {
+    const bool wall = _bid == building::Wall;
+    show("lines", tab == Kinds && _bid == building::Barracks);
+    show("barricade", tab == Kinds && wall);
+    show("targets", tab == Kinds && wall);
+    show("kinds", tab == Kinds);
+    show("list", tab == Second);
+    show("repair", tab == Second && wall);
+    if (tab == Kinds) return;
+    hidePanel();
+    qz.net->rpc(wall ? cityFirmnessRequest(FirmnessAction::Query) : soldierTechRequest(), Mask::Clear);
+}
+
+void barrackLayer::fillCards() {
+    _cards.clear();
+    child("kinds/grid").removeAllChildren();
+    switch (_bid) {
+        case building::Hospital: onFrsh(); break;
+        case building::Wall: fillDefences(); break;
+        default: fillLines(kindsMadeBy(queue::Training));
+    }
+    show("empty", _bid == building::Hospital && _cards.empty());
+    // The hospital's area is at least the menu's height less its bars, however few kinds have wounded.
+    const Node* menu = parent();
+    const bool least = _bid == building::Hospital && menu;
+    child<ScrollView>("kinds").setInnerSize({0, least ? menu->size().height - kHospitalChrome : 0});
+}
+
+void barrackLayer::addCard(std::string_view host, std::string_view model, const SoldierRow& kind) {
+    const bool locked = _bid != building::Hospital && !isUnlocked(kind, dd.myTec);
+    _cards.add(child<Widget>(host), child<Widget>(model), kind, getArmyIcon(kind.soldierid), locked);
+}
+
+// A column for each line and a row for each step.
+void barrackLayer::fillLines(const std::vector<const SoldierRow*>& kinds) {
+    std::map<int, std::array<const SoldierRow*, kLines>> rows;
+    for (const SoldierRow* kind : kinds) {
+        if (kind->step <= kTopStep) rows[kind->step][lineOf(*kind)] = kind;
+    }
+    for (const auto& [step, row] : rows) {
+        for (const SoldierRow* kind : row) {
+            kind ? addCard("kinds/grid", "tile", *kind) : void(child("kinds/grid").add<Widget>());
+        }
+    }
+}
+
+void barrackLayer::fillDefences() {
+    std::vector<const SoldierRow*> weapons;
+    for (const SoldierRow* kind : kindsMadeBy(queue::Wall)) {
+        if (kind->type == kBarricadeType) addCard("barricade", "wide", *kind);
+        if (kind->type > kBarricadeType && kind->type <= kLastDefenceType) weapons.push_back(kind);
+    }
+    fillLines(weapons);
+}
+
+// The hospital lists only the kinds that have wounded.
+void barrackLayer::onFrsh() {
+    for (const auto row : dd.soliders) {
+        const SoldierRow* kind = dd.cfgSoldier.find(row["soldierid"]);
+        if (kind && row["hurtcount"] > 0 && makerOf(*kind) == queue::Training) addCard("kinds/grid", "tile", *kind);
+    }
+}
+
+void barrackLayer::updateView() {
+    if (_bid == building::Hospital) fillCards();
+    if (_bid == building::Wall) updateCityFirmnessAction();
+    TroopScreen::updateView();
+    if (!_cards.has(_sid) || child<Tabs>("tabs").selected() != Kinds) hidePanel();
+}
+
+void barrackLayer::showList() {
+    if (_bid == building::Wall) showFirmnessRows();
+    if (_bid == building::Barracks) showProficiencyRows();
+}
+
+Widget& barrackLayer::listRow(Tag tag, std::string_view model) {
+    auto& list = child<Widget>("list");
+    if (auto* row = list.findChild<Widget>(tag)) return *row;
+    Widget& row = list.addClone(child<Widget>(model));
+    row.setTag(tag);
+    return row;
+}
+
+void barrackLayer::tellTutorial(Moment moment) {
+    GuideControl& tutorial = guide();
+    switch (moment) {
+        case Moment::PanelSlidesIn: {
+            // The resumed training's step waits for the panel that shows the countdown.
+            if (tutorial.step() == step::kResumedTraining) {
+                tutorial.GuideCheck();
+                break;
+            }
+            const auto chooseAll = [this] {
+                if (!isOpen() || guide().step() != step::kChooseCount) return;
+                setNum(kTutorialCount);
+                guide().GuideCheck();
+            };
+            performWithDelay(*this, chooseAll, kTutorialDelay);
+            break;
+        }
+        case Moment::JobFinished:
+            if (!tutorial.stepLayer()) break;
+            if (!std::binary_search(step::kAwaitSoldiers.begin(), step::kAwaitSoldiers.end(), tutorial.step())) break;
+            tutorial.checkDelay();
+            tutorial.GuideCheck();
+            break;
+        case Moment::Collected:
+            if (Lessons::soldiersCollected()) hud().closeBuilds();
+            break;
+        case Moment::PanelClosed:
+        case Moment::Answered: tutorial.GuideCheck();
+    }
+}
+
+}  // namespace qelt

@@ -1,0 +1,69 @@
+#include "game/view/buildings/barrack/kind_cards.h"
+
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "game/kit/kit.h"
+#include "game/view/buildings/barrack/troop_job.h"
+#include "state/config/army_rows.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+
+namespace qelt {
+
+void KindCards::add(Widget& host, const Widget& model, const SoldierRow& kind, const std::string& icon, bool locked) {
+    Widget& card = host.addClone(model);
+    card.setTag(kind.soldierid);
+    card.setPicture("icon", icon);
+    card.child<Widget>("icon").setGrey(locked);
+    card.show("lock", locked);
+    card.setText("name", langString(kind.soldierName));
+    card.setText("stars", starLine(kind.step));
+    if (auto* tips = card.findChild<Widget>("tips")) tips->setText(langString(kind.tips));
+    _cards[kind.soldierid] = card;
+}
+
+void KindCards::clear() {
+    for (const auto& [kind, card] : std::exchange(_cards, {})) {
+        if (card) card->removeFromParent();
+    }
+}
+
+bool KindCards::isLocked(Id kind) const {
+    return has(kind) && _cards.at(kind)->child("lock").isVisible();
+}
+
+void KindCards::select(Id selected) {
+    for (const auto& [kind, card] : _cards) card->show("frame", kind == selected);
+}
+
+void KindCards::showCounts(QueueType job) {
+    for (const auto& [kind, card] : _cards) {
+        card->setText("count", getFormatMoney(heldCount(myForces(), job, kind)));
+        card->show("job", false);
+    }
+}
+
+void KindCards::showProgress(Id kind, double percent, const std::string& time) {
+    if (!has(kind)) return;
+    auto& marks = _cards.at(kind)->child<Widget>("job");
+    marks.setVisible(true);
+    marks.child<ProgressBar>("bar").setPercent(percent);
+    marks.setText("bar", time);
+}
+
+void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {
+    card.setPicture("icon", getArmyIcon(soldier));
+    card.setText("stars", starLine(tier));
+    card.setText("count", count);
+}
+
+void fitSquads(ScrollView& view) {
+    constexpr std::size_t kCardsInARow = 3;
+    constexpr float kCardHeight = 196;
+    constexpr float kCardGap = 12;
+    view.setHeight(view.child("grid").children().size() > kCardsInARow ? 2 * kCardHeight + kCardGap : kCardHeight);
+    view.scrollToTop();
+}
+
+}  // namespace qelt

@@ -1,0 +1,44 @@
+// The panel that slides up for the chosen kind: its figures, and under them an order, a running job or a lock.
+// It only shows; what its buttons do is its screen's business.
+#pragma once
+
+#include <string>
+
+#include "engine/ui/widget.h"
+#include "game/view/buildings/barrack/troop_job.h"
+
+namespace qelt {
+
+class AmountSlider;
+
+class KindPanel {
+public:
+    explicit KindPanel(Widget& root) : _root(root) {}
+
+    bool isShowing() const { return _root.isVisible(); }
+    // False when it was in place already.
+    bool slideIn();
+    void hide();
+
+    void showKind(const TroopJob& job, const SoldierRow& kind);
+
+    // One of these three is on show.
+    void showOrderPart(const TroopJob& job, bool dismissing, bool canDismiss);
+    void showLockPart(const std::string& text, bool prominent, bool leadsToResearch);
+    void showQueuePart(const std::string& text, const std::string& button);
+
+    AmountSlider& amount() const;
+    void showRange(Count least, Count most);
+    void showPrice(const Resources& need, Seconds time, Count gold);
+    void showNoPrice();
+    void showProgress(double percent, const std::string& time);
+
+private:
+    void showPart(std::string_view name);
+    void showStars(std::string_view line, int stars, Long bonus);
+    void showCost(Resource resource, const std::string& text, bool lacking);
+
+    Widget& _root;
+};
+
+}  // namespace qelt

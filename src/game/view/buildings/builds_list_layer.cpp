@@ -1,0 +1,248 @@
+#include "game/view/buildings/builds_list_layer.h"
+
+#include "engine/ui/layout.h"
+#include "engine/ui/list_view.h"
+#include "framework/back_key.h"
+#include "framework/error_report.h"
+#include "framework/popups.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "framework/upward/scene_layer.h"
+#include "game/kit/kit.h"
+#include "game/view/buildings/building_list.h"
+#include "game/view/buildings/upgrade_layer.h"
+#include "state/config/city_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kMaskZ = 100;
+constexpr float kTabRoom = 84;
+
+bool isFirstConstruction(int pos) {
+    return constructionOn(pos)["param4"] == 1;
+}
+
+}  // namespace
+
+void buildsListLayer::onCreate() {
+    setPanelName("buildsListLayer");
+    setVisible(false);
+    onTap("return", [this] { onClose(); });
+    tabs().onSelect([this](int tab) { tab == Option ? onShowOption(0) : void(showUpgrade(_bid)); });
+    child<Widget>("item").onTap([this](Widget& row) {
+        stopPointing(child<ListView>("lists"));
+        showUpgrade(buildingOf(row));
+    });
+
+    const auto upgradeScreen = makeNode<upgradeLayer>(*this);
+    loadLayoutInto(*upgradeScreen, "upgrade");
+    child("lists").parent()->addChild(upgradeScreen);
+    _upgrade = upgradeScreen;
+
+    // Tall enough to cover the screen wherever the slide has got to.
+    auto& mask = add<Widget>();
+    mask.setName("mask");
+    mask.setZOrder(kMaskZ);
+    mask.setTouchable(true);
+    mask.setSize({float(qz.width), 3.0F * float(qz.height)});
+    mask.setPosition(0, -float(qz.height));
+    mask.setVisible(false);
+}
+
+Tabs& buildsListLayer::tabs() const {
+    return child<Tabs>("tabRoom/btns");
+}
+
+upgradeLayer* buildsListLayer::upgrade() const {
+    return isVisible() && _upgrade->isVisible() ? _upgrade.get() : nullptr;
+}
+
+Node* buildsListLayer::upgradeView() {
+    return _upgrade.get();
+}
+
+bool buildsListLayer::isSlidingIn() {
+    return child("mask").isVisible();
+}
+
+// Until a building has its screen, the upgrade screen is all that the menu shows of it.
+std::optional<ScreenKey<PlotArgs>> buildsListLayer::ownScreen() const {
+    const auto key = buildingScreen(_bid);
+    return key && pop.isRegistered(*key) ? key : std::nullopt;
+}
+
+void buildsListLayer::open(MenuOpening opening) {
+    if (isVisible() && _pos == opening.pos) return;
+    closeNow();
+
+    if (const MenuHandOff handOff = std::exchange(dd._saveparam, {}); handOff.pos == opening.pos) {
+        opening.upgrade |= handOff.upgrade;
+        opening.param = int(handOff.param);
+    }
+    _pos = opening.pos;
+    _params = opening.param;
+    _newbie = opening.newbie;
+    _showup = opening.upgrade || isFirstConstruction(_pos);
+
+    show("mask");
+    whileOpen(regeditBackEvent([this] { onClose(); }));
+    dd.buildingListWidget = *this;
+    onInit();
+}
+
+void buildsListLayer::onInit() {
+    dd.currentLayer->_pop = *this;
+    _bid = dd.mybuilds.findRow("pos", _pos).as<int>("bid");
+    _type = _bid != 0 ? View::Building : View::List;
+
+    onShowBtns(false);
+    tabs().select(Upgrade);
+    show("lists", _type == View::List);
+    setText("title", _type == View::List ? langString("建造列表") : langString(dd.cfgBuilding[_bid].name));
+    pop.showPopEffect(Effect::RiseAboveBar, *this);
+}
+
+// What exists already slides in finished. The rest is made after the slide, so as not to stall it.
+bool buildsListLayer::onBefore() {
+    _lastpos = 0;
+    _shown = false;
+    if (_type == View::List) {
+        if (_initType) showContent();
+        return true;
+    }
+    const auto key = ownScreen();
+    _showup |= !key;
+    if (!_showup) {
+        tabs().select(Option);
+        onShowBtns(true);
+    }
+    if (_showup || pop.getDialog(*key)) {
+        _lastpos = _pos;
+        showContent();
+    }
+    return true;
+}
+
+void buildsListLayer::onStart() {
+    show("mask", false);
+    if (!_shown) showContent();
+}
+
+void buildsListLayer::showContent() {
+    _shown = true;
+    if (_type == View::List) return showList();
+    if (_showup) return void(showUpgrade(_bid));
+    onShowOption(_params);
+}
+
+void buildsListLayer::showList() {
+    const PlotRow* plot = dd.cfgPos.find(_pos);
+    if (!plot) return cclog3(fmt::format("buildsListLayer:show,{}", _pos));
+    fillBuildingList(child<ListView>("lists"), child<Widget>("item"), *plot, _newbie);
+    _initType = true;
+}
+
+// A building screen's own `onBefore` keeps it hidden, for the menu to show it here.
+void buildsListLayer::onShowOption(int param) {
+    const auto key = ownScreen();
+    if (!key) return;
+    pop.onShowPopDialog(*key, {.pos = _pos, .lastPos = _lastpos, .param = param});
+    _lastpos = _pos;
+    closeUpgrade();
+    Screen* hosted = pop.getDialog(*key);
+    if (!hosted || !hosted->isOpen()) return;
+    _widget = *hosted;
+    pop.showPopEffect(Effect::None, *hosted, {.skipBefore = true});
+}
+
+upgradeLayer& buildsListLayer::showUpgrade(int bid) {
+    closeHosted();
+    _bid = bid;
+    _type = View::Building;
+    show("lists", false);
+    tabs().select(Upgrade);
+    _upgrade->showUpgrade(bid, _pos);
+    return *_upgrade;
+}
+
+void buildsListLayer::jumpToUpgrade(int bid, int pos) {
+    constexpr float kDelay = 0.1F;
+    _bid = bid;
+    _pos = pos;
+    const auto showOtherBuilding = [this] {
+        if (!isOpen()) return;
+        showUpgrade(_bid);
+        guide().GuideCheck();
+    };
+    performWithDelay(*this, showOtherBuilding, kDelay);
+}
+
+void buildsListLayer::onShowBtns(bool shown) {
+    auto& room = child<Widget>("tabRoom");
+    room.stopAllActions();
+    room.setHeight(kTabRoom);
+    room.setVisible(shown && ownScreen());
+    tabs().setPosition(tabs().position().x, 0);
+}
+
+void buildsListLayer::slideInBtns(bool pushPage) {
+    constexpr float kSeconds = 1;
+    auto& room = child<Widget>("tabRoom");
+    if (room.isVisible() && ownScreen()) return;
+    onShowBtns(true);
+    if (!room.isVisible()) return;
+    const auto slide = [this, &room, pushPage](Node&, float progress) {
+        if (pushPage) return room.setHeight(kTabRoom * progress);
+        tabs().setPosition(tabs().position().x, kTabRoom * (1 - progress));
+    };
+    slide(room, 0);
+    room.run(act::expoOut(act::tween(kSeconds, slide)));
+}
+
+void buildsListLayer::onClose() {
+    if (_type == View::List) return hud().closeBuilds();
+    if (_widget && _widget->isOpen() && _widget->onReturn()) return;
+
+    _type = View::List;
+    closeUpgrade();
+    if (dd.mybuilds.findRow("pos", _pos)) return hud().closeBuilds();
+    onShowBtns(false);
+    show("lists");
+    setText("title", langString("建造列表"));
+    showList();
+}
+
+void buildsListLayer::closeHosted() {
+    if (Screen* hosted = std::exchange(_widget, nullptr).get()) hosted->close();
+}
+
+void buildsListLayer::closeUpgrade() {
+    if (_upgrade->isOpen()) _upgrade->close();
+}
+
+void buildsListLayer::onEnd() {
+    closeHosted();
+    closeUpgrade();
+    stopPointing(child<ListView>("lists"));
+    show("mask", false);
+    _pos = 0;
+    _type = View::List;
+}
+
+void buildsListLayer::endHosting() {
+    onEnd();
+    endOpening();
+}
+
+void buildsListLayer::closeNow() {
+    stopAllActions();
+    setVisible(false);
+    if (Screen* hosted = std::exchange(_widget, nullptr).get()) pop.closeNow(*hosted);
+    endHosting();
+}
+
+}  // namespace qelt

@@ -1,0 +1,246 @@
+#include "game/view/buildings/cityUp/city_up_layer.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/skeleton.h"
+#include "engine/gfx/sprite.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/popups.h"
+#include "framework/screens/economy.h"
+#include "framework/screens/store.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/guide/lessons.h"
+#include "game/hud/city_ui_layer.h"
+#include "game/hud/queues/queue_panel.h"
+#include "game/kit/kit.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kMostFlying = 10;
+constexpr float kIconSize = 121;
+constexpr Vec2 kFlightEnd{200, 100};
+constexpr Vec2 kIconPoint{50.5F, 41};
+constexpr float kItemTipWidth = 360, kOtherTipWidth = 180, kTipTextWidth = 340;
+
+struct KindLook {
+    const char* icon;
+    const char* name;
+};
+
+// Gift kinds 2 to 7: the five resources and gold.
+constexpr KindLook kKinds[]{{"images/icon/res/ic01_bk.png", "石油"}, {"images/icon/res/ic02_bk.png", "木材"},
+                            {"images/icon/res/ic03_bk.png", "钢铁"}, {"images/icon/res/ic04_bk.png", "粮食"},
+                            {"images/icon/res/ic05_bk.png", "银币"}, {"images/icon/charge/gold.png", ""}};
+
+const KindLook* lookOf(GiftKind kind) {
+    const int index = int(kind) - int(GiftKind::Stone);
+    return index >= 0 && index < int(std::size(kKinds)) ? &kKinds[index] : nullptr;
+}
+
+NetTable levelRow(int level) {
+    return qz.dbmanager.sql_fetch_rows("select * from cfg_citylv where lv=" + std::to_string(level));
+}
+
+int headquartersLevel() {
+    return dd.myinfo.as<int>("level");
+}
+
+std::vector<Gift> giftsOf(int level) {
+    const BuildingLevelRow* row = dd.cfgBuildingUp.find(building::Headquarters, level);
+    return row ? giftPack(row->rews) : std::vector<Gift>{};
+}
+
+}  // namespace
+
+void cityUpLayer::onCreate() {
+    onTap("mask", [this] { goBack(); });
+    onTap("view/close", [this] { goBack(); });
+    onTap("view/sure_btn", [this] { onSure(); });
+    auto& touch = child<Widget>("touch");
+    touch.onTouch([this](Widget&, TouchPhase phase) {
+        if (phase == TouchPhase::Began) unShowTips();
+    });
+    touch.setSwallowsTouches(false);
+}
+
+void cityUpLayer::onShowCityUp() {}
+
+bool cityUpLayer::onBefore() {
+    onInit();
+    dd.joinUnionShowEx = true;
+    return true;
+}
+
+void cityUpLayer::onInit() {
+    const int level = headquartersLevel();
+    setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
+    const NetTable now = levelRow(level), before = levelRow(level - 1);
+    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.text("gift")));
+    auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
+    child("view/middle/tip_bg/icon")
+        .setPosition({reward.position().x + reward.size().width / 2 + 25, reward.position().y});
+
+    const BuildingLevelRow* was = dd.cfgBuildingUp.find(building::Headquarters, level - 1);
+    const BuildingLevelRow* is = dd.cfgBuildingUp.find(building::Headquarters, level);
+    Widget& info = child<Widget>("view/topArea/info");
+    info.setText("seq_text", was ? fmt::format("{}", was->value2) : "");
+    info.setText("seq_text_0", is ? fmt::format("{}", is->value2) : "");
+    info.setText("num_text", was ? showKM(was->value1) : "");
+    info.setText("num_text_0", is ? showKM(is->value1) : "");
+    info.setText("area_text", before.text("field"));
+    info.setText("area_text_0", now.text("field"));
+    info.setText("limit_text", before.text("herolv"));
+    info.setText("limit_text_0", now.text("herolv"));
+
+    const Long picture = std::atoll(now.text("pic").c_str());
+    if (picture > 0) {
+        setPicture("view/topArea/up_icon", fmt::format("images/icon/cityUp/{}.png", picture));
+        setText("view/topArea/up_text", langString(Id(std::atoll(now.text("tips_lan").c_str()))));
+    } else {
+        setPicture("view/topArea/up_icon", "img01_lvup.png");
+        setText("view/topArea/up_text", langString("每次提升司令部等级都将获得礼品") + "!");
+    }
+}
+
+void cityUpLayer::onStart() {
+    if (!_flash) {
+        // Where the screen is tall enough, the burst of light has room of its own above the title; elsewhere it
+        // rises from behind the dialog's top edge.
+        constexpr float kBurstRoom = 200;
+        Node& view = child("view");
+        const Node& area = view.child("topArea");
+        const Node& band = area.child("title_bg");
+        const float bandTop = area.bounds().y + band.bounds().top();
+        const float titleTop = area.bounds().y + band.bounds().y + band.child("chu_lv_text").bounds().top();
+        const bool roomy = bandTop - titleTop >= kBurstRoom;
+        auto& flash = view.add<Skeleton>("images/pve/PVEshengli");
+        flash.setPosition({view.size().width / 2, roomy ? (bandTop + titleTop) / 2 : view.size().height - 60});
+        flash.setZOrder(roomy ? 1 : -1);
+        flash.loop("PVEshengli_animation");
+        _flash = flash;
+    }
+    initGift(headquartersLevel());
+}
+
+void cityUpLayer::initGift(int level) {
+    auto& strip = child<ScrollView>("view/gift_con");
+    strip.innerContainer().removeAllChildren();
+    _gifts = giftsOf(level);
+    int position = 0;
+    for (const Gift& gift : _gifts) {
+        Widget& item = strip.innerContainer().addClone(child<Widget>("giftItem"));
+        Widget& frame = item.child<Widget>("tool_bg");
+        auto& glow = frame.add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
+        glow.setPosition({70, 70});
+        glow.loop("Guangquan_animation");
+        auto& icon = frame.child<Widget>("icon");
+        if (gift.kind == GiftKind::Item) {
+            icon.setPicture(getToolsIcon(gift.id));
+            icon.setSize({kIconSize, kIconSize});
+        } else if (const KindLook* look = lookOf(gift.kind)) {
+            icon.setPicture(look->icon);
+            if (gift.kind == GiftKind::Gold) icon.setSize({kIconSize, kIconSize});
+        }
+        item.setText("num_bg/num_text", showKM(gift.count));
+        item.setVisible(true);
+        item.setTag(++position);
+        item.onTap([this](Widget& sender) { onBlock(sender); });
+    }
+    strip.scrollToTop();
+}
+
+void cityUpLayer::onBlock(Widget& gift) {
+    showTips(gift);
+}
+
+void cityUpLayer::showTips(Widget& gift) {
+    const int position = int(gift.tag());
+    if (position < 1 || position > int(_gifts.size())) return;
+    const Gift& shown = _gifts[position - 1];
+    // The tip stands by the gift's anchor point, its lower left corner.
+    const Vec2 at = toLocal(gift.toScreen({gift.anchor().x * gift.size().width, gift.anchor().y * gift.size().height}));
+    const float fraction = at.x < 150 ? 0.1F : at.x > 550 ? 0.9F : 0.5F;
+
+    std::vector<TextRun> runs;
+    float width = kOtherTipWidth;
+    if (shown.kind == GiftKind::Item) {
+        width = kItemTipWidth;
+        const PropRow& item = dd.cfgProp[shown.id];
+        runs.push_back({langString(item.name, item.name1_lan) + "\n" + langString(item.tips, item.tips1_lan),
+                        qualityTextColor(item.color)});
+    } else {
+        const KindLook* look = lookOf(shown.kind);
+        runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), qualityTextColor(1)});
+    }
+    auto& tips = child<Widget>("tips");
+    tips.setText("tip", "");
+    auto& text = tips.child<RichText>("text");
+    text.setWrapWidth(std::min(kTipTextWidth, width - 20));
+    text.setRuns(std::move(runs));
+    tips.setSize({width, text.size().height + 20});
+    tips.setAnchor({fraction, 0});
+    tips.setPosition(at + Vec2{70, 120});
+    tips.child("flag").setPosition({fraction * width, -10});
+    tips.setVisible(true);
+}
+
+void cityUpLayer::unShowTips() {
+    show("tips", false);
+}
+
+bool cityUpLayer::onReturn() {
+    playDropAct();
+    return false;
+}
+
+void cityUpLayer::onSure() {
+    BuildingMenu* menu = buildingMenu();
+    if (menu && menu->isUpgradeShowing()) {
+        if (Lessons::levelUpConfirmed()) {
+            auto& queues = hudElement<QueuePanel>();
+            queues.queShow(queues.getQueIndex(), false);
+        }
+    }
+    goBack();
+}
+
+void cityUpLayer::playDropAct() {
+    Node& effects = hud().layer(Hud::Layer::Effect);
+    auto& strip = child<ScrollView>("view/gift_con");
+    const int flying = std::min<int>(int(giftsOf(headquartersLevel()).size()), kMostFlying);
+    for (int i = 1; i <= flying; ++i) {
+        auto* item = strip.innerContainer().findChild<Widget>(Tag(i));
+        if (!item) continue;
+        const Widget& icon = item->child<Widget>("tool_bg/icon");
+        auto& copy = effects.add<Sprite>(std::string(icon.picture()));
+        copy.setPosition(effects.toLocal(icon.toScreen(kIconPoint)));
+        const Action rise = act::expoOut(act::moveBy(0.1F, {0, 30}));
+        const Action away = act::parallel(act::expoIn(act::moveTo(0.8F, kFlightEnd)),
+                                          act::sequence(act::delay(0.5F), act::fadeOut(0.3F)));
+        copy.run(act::sequence(rise, away, act::removeSelf()));
+    }
+}
+
+void cityUpLayer::onEnd() {
+    child<ScrollView>("view/gift_con").innerContainer().removeAllChildren();
+    if (_flash) _flash->removeFromParent();
+    _flash = nullptr;
+    if (const auto& rating = dd.openGameStar;
+        rating && headquartersLevel() >= rating->lv && !rating->isget && !qz.phone.isIos()) {
+        pop.onShowPopDialog(screen::gameStar);
+    }
+    dd.joinUnionShowEx = false;
+}
+
+}  // namespace qelt

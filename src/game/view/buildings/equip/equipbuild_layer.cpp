@@ -1,0 +1,112 @@
+#include "game/view/buildings/equip/equipbuild_layer.h"
+
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/popups.h"
+#include "framework/screens/city.h"
+#include "framework/screens/items.h"
+#include "game/view/buildings/equip/forge_queue.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/lang.h"
+#include "state/player.h"
+
+namespace qelt {
+namespace {
+
+constexpr float kScrollSeconds = 0.5F;
+
+struct Entry {
+    int tag;
+    const char* name;
+    const char* icon;
+};
+constexpr Entry kEntries[]{{1, "锻造", "images/ui/ic01_smithy.png"},
+                           {2, "镶嵌", "images/ui/ic02_smithy.png"},
+                           {3, "融合", "images/ui/ic03_smithy.png"},
+                           {5, "仓库", "images/ui/ic05_smithy.png"}};
+
+}  // namespace
+
+void equipbuildLayer::onCreate() {
+    setPanelName("equipbuildLayer");
+    onTap("info/help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
+    onTap("forgeinfo/speedup", [] { speedUpForging(); });
+    onTap("forgeinfo/cancel", [] { cancelForging(); });
+    child<Widget>("item").onTap([this](Widget& item) { openOther(item.tag()); });
+}
+
+void equipbuildLayer::onShowEquipBuild(const PlotArgs& plot) {
+    _pos = plot.pos;
+    onInit();
+}
+
+void equipbuildLayer::onInit() {
+    if (const auto built = dd.mybuilds.findRow("pos", _pos)) {
+        _bid = built.as<int>("bid");
+        _lv = built.as<int>("level");
+    }
+    setText("info/tip", langString("点击查看建筑效果"));
+    show("forgeinfo", false);
+    showItems();
+    _start = false;
+}
+
+bool equipbuildLayer::onBefore() {
+    every(1, [this] { updatemake(); });
+    return false;  // the building menu shows it
+}
+
+void equipbuildLayer::onStart() {
+    updatemake();
+}
+
+// The level table is a screen of its own, so it closes through the manager, which runs its end too.
+void equipbuildLayer::onEnd() {
+    pop.onClosePopDialog(screen::buildHelp);
+}
+
+void equipbuildLayer::showItems() {
+    auto& list = child<ScrollView>("mainarea");
+    list.removeAllChildren();
+    for (const Entry& entry : kEntries) {
+        Widget& item = list.addClone(child<Widget>("item"));
+        item.setTag(entry.tag);
+        item.setText("name", langString(entry.name));
+        item.setPicture("icon", entry.icon);
+    }
+    list.scrollToTop(kScrollSeconds);
+}
+
+void equipbuildLayer::openOther(int tag) {
+    switch (tag) {
+        case 1: pop.onShowPopDialog(screen::equipforge); break;
+        case 2: pop.onShowPopDialog(screen::equipgem, 0); break;
+        case 3: pop.onShowPopDialog(screen::equipcompose); break;
+        case 5: pop.onShowPopDialog(screen::warehouse); break;
+        default: break;
+    }
+}
+
+void equipbuildLayer::updatemake() {
+    Seconds left = 0;
+    if (const auto job = forgeJob()) {
+        const Seconds now = getServerTime(), span = job["end"] - job["start"];
+        child<ProgressBar>("forgeinfo/bar").setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
+        left = job["end"] - now;
+        if (const std::string name = forgedName(job["param1"]); !name.empty()) {
+            setText("forgeinfo/making", name + "  " + langString("制作中"));
+        }
+    }
+    if (left > 0) {
+        if (!_start) show("forgeinfo");
+        _start = true;
+        setText("forgeinfo/bar/time", getLeftTime(left));
+    } else {
+        if (_start) show("forgeinfo", false);
+        _start = false;
+        setText("forgeinfo/bar/time", "");
+    }
+}
+
+}  // namespace qelt

@@ -1,0 +1,382 @@
+#include "game/view/buildings/equip/equipmake_layer.h"
+
+#include <fmt/format.h>
+
+#include "engine/anim/skeleton.h"
+#include "engine/scene/actions.h"
+#include "engine/ui/button.h"
+#include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/items.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/hud/queue_dialogs.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "game/view/buildings/equip/forge_queue.h"
+#include "message/prop_message.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/formats.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+#include "state/rules/effects.h"
+
+namespace qelt {
+namespace {
+
+constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
+constexpr int kForgeSound = 601;
+constexpr int kPreviewSound = 103;
+constexpr float kSlide = 0.5F;
+constexpr const char* kForgeSkeleton = "images/equipsp/duanzao";
+constexpr const char* kForgeAnimation = "DZ_animation";
+
+}  // namespace
+
+void equipmakeLayer::onCreate() {
+    // The next touch anywhere puts the bubbles away, and goes on to what it falls on.
+    setTouchListener({.began = [this](const Touch&) {
+        hideTips();
+        return Claim::Decline;
+    }});
+    onTap("pop2/close2", [this] { openPop2(); });
+    onTap("multools/view/detail/sure", [this] { confirmPick(); });
+}
+
+void equipmakeLayer::onShowEquipMake(int id) {
+    onInit(id);
+}
+
+void equipmakeLayer::onInit(int id) {
+    addSections();
+    hideTips();
+    show("multools", false);
+    _id = id;
+    _start = false;
+    _error = ForgeRefusal::None;
+    InitData();
+    setPicture("info", "images/ui/block01_smithy.jpg");
+}
+
+void equipmakeLayer::addSections() {
+    auto& list = child<ScrollView>("main");
+    list.removeAllChildren();
+    const std::pair<Tag, const char*> templates[]{
+        {kOperate, "operate"}, {kPro, "pro"}, {kBlock, "block"}, {kEquip, "equip"}};
+    for (const auto& [tag, name] : templates) list.addClone(child<Widget>(name)).setTag(tag);
+
+    Widget& operate = section(kOperate);
+    operate.onTap("button/make", [this] { makeEquip(); });
+    operate.onTap("forgeinfo/speedup", [] { speedUpForging(); });
+    operate.onTap("forgeinfo/cancel", [] { cancelForging(); });
+    operate.show("button");
+    operate.show("forgeinfo", false);
+    for (int quality = 1; quality <= kColours; ++quality) {
+        section(kPro).onTap(fmt::format("q{}", quality), [this, quality] { selectPro(quality); });
+    }
+    for (int slot = 1; slot <= kForgeSlots; ++slot) {
+        slotWidget(slot).onTouch(listTap([this, slot](Widget&) { choice(slot); }));
+        slotWidget(slot).onTap("have", [this, slot] { showTip(slot); });
+    }
+    section(kEquip).onTap("help", [this] { openPop2(); });
+}
+
+Widget& equipmakeLayer::section(Tag tag) {
+    return child<ScrollView>("main").child<Widget>(tag);
+}
+
+ItemSlot& equipmakeLayer::slotWidget(int slot) {
+    return section(kBlock).child<ItemSlot>(fmt::format("block{}", slot));
+}
+
+const ForgeRecipe* equipmakeLayer::recipe() const {
+    const auto found = _makecgf.find(equipmentType(_id));
+    return found == _makecgf.end() ? nullptr : &found->second;
+}
+
+void equipmakeLayer::InitData() {
+    _pop2 = false;
+    show("pop2", false);
+    show("show", false);
+    _item = {};
+    _itemhave = {};
+    _havecolor = 1;
+    _prerequisite = true;
+    _langfeile = false;
+
+    child<ItemSlot>("info/icon").setItem("", 0);
+    setText("info/equipname", "");
+    for (int quality = 1; quality <= kColours; ++quality) {
+        section(kPro).setText(fmt::format("q{}/label", quality), "0%");
+    }
+    for (int slot = 1; slot <= kForgeSlots; ++slot) {
+        slotWidget(slot).setItem("", 0);
+        slotWidget(slot).show("have", false);
+        section(kBlock).setText(fmt::format("count{}", slot), "");
+        setPicture(fmt::format("info/ico{}", slot), "");
+        show(fmt::format("info/have{}", slot), false);
+    }
+
+    _makecgf = readRecipes(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_make order by id"));
+    _presentcfg = readOdds(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_present order by id"));
+    _items.clear();
+    section(kEquip).setVisible(recipe() && recipe()->needsPrerequisite());
+}
+
+bool equipmakeLayer::onBefore() {
+    whileOpen(qz.net->registerEvent(Qmv_equip_forge, [this](Code code) { onEquipForge(code); }));
+    every(1, [this] { updatemake(); });
+    return true;
+}
+
+void equipmakeLayer::onStart() {
+    showEquip();
+    onGetGemsInfo();
+    updatemake();
+}
+
+bool equipmakeLayer::onReturn() {
+    if (_pop2) {
+        openPop2();
+        return true;
+    }
+    if (child("multools").isVisible()) {
+        closeMulTools();
+        return true;
+    }
+    return false;
+}
+
+void equipmakeLayer::onEnd() {
+    stopAllActions();
+    stopForgeAnimation();
+    child<ItemSlot>("info/icon").setItem("", 0);
+    for (int slot = 1; slot <= kForgeSlots; ++slot) {
+        setPicture(fmt::format("info/ico{}", slot), "");
+        show(fmt::format("info/have{}", slot), false);
+    }
+    setPicture("info", "");
+    child<ScrollView>("main").removeAllChildren();
+}
+
+void equipmakeLayer::showEquip() {
+    const ArmRow* arm = dd.cfgArms.find(_id);
+    const EquipRow* equipment = dd.cfgEquip.find(_id);
+    child<ItemSlot>("info/icon").setItem(getArmIcon(_id), frameOf(arm ? arm->color : 1));
+    const std::string name = equipment ? langString(equipment->name) : "";
+    setText("info/equipname", fmt::format("{}   {}", name, levelText(equipment ? equipment->level : 0)));
+    section(kOperate).setText("name", name);
+    for (int quality = 1; quality <= kColours; ++quality) {
+        section(kPro).setText(fmt::format("q{}/label", quality), "0%");
+    }
+    section(kOperate).show("button");
+    section(kOperate).show("forgeinfo", false);
+    for (int slot = 1; slot <= kForgeSlots; ++slot) {
+        slotWidget(slot).setItem("", 0);
+        section(kBlock).setText(fmt::format("count{}", slot), "");
+    }
+}
+
+// The stock of forge materials, in the order in which the player holds them.
+void equipmakeLayer::onGetGemsInfo() {
+    _items.clear();
+    for (const auto held : dd.mytools) {
+        const PropRow* item = dd.cfgProp.find(held.as<int>("tid"));
+        if (!item || item->type <= 100 || item->type >= 200) continue;
+        _items.push_back({.id = item->id, .count = held["count"], .color = item->color, .kind = item->type});
+    }
+    AutoPutItem();
+}
+
+void equipmakeLayer::selectPro(int quality) {
+    playSound(kPreviewSound);
+    unselectPro();
+    section(kPro).show(fmt::format("q{}/mark", quality));
+    const int id = equipmentOfColour(_id, quality);
+    std::string lines;
+    const EquipRow* equipment = dd.cfgEquip.find(id);
+    const ArmRow* arm = dd.cfgArms.find(id);
+    if (equipment && arm) {
+        const std::array<int, 4> params{equipment->param1, equipment->param2, equipment->param3, equipment->param4};
+        for (int line = 0; line < 4; ++line) {
+            if (params[line] <= 0) continue;
+            const auto [effect, amount] = arm->bonuses()[line];
+            const EffectRow* row = dd.cfgEffect.find(effect);
+            if (!row) continue;
+            lines += langString(row->tips1, effectShown(amount, row->value)) + "\n";
+        }
+    }
+    section(kOperate).setText("info", lines);
+    section(kOperate).child<Widget>("name").setColor(qualityTextColor(quality));
+}
+
+void equipmakeLayer::unselectPro() {
+    for (int quality = 1; quality <= kColours; ++quality) {
+        section(kPro).show(fmt::format("q{}/mark", quality), false);
+    }
+}
+
+void equipmakeLayer::choice(int slot) {
+    _itemIndex = 0;
+    const ForgeRecipe* shown = recipe();
+    if (!shown || shown->material[slot - 1] <= 0) return;
+    onShowMulTools(shown->material[slot - 1], 0, [this](int item) { show(item); });
+    _itemIndex = slot;
+}
+
+void equipmakeLayer::show(int item) {
+    if (_itemIndex < 1 || _itemIndex > kForgeSlots) return;
+    const auto row = std::find_if(_items.begin(), _items.end(), [item](const ForgeStock& s) { return s.id == item; });
+    if (row == _items.end() || row->count <= row->useCount) return tip("可用个数不足！");
+    const int slot = _itemIndex - 1;
+    if (_item[slot] != 0) {
+        const auto held =
+            std::find_if(_items.begin(), _items.end(), [&](const ForgeStock& s) { return s.id == _item[slot]; });
+        if (held != _items.end() && held->useCount > 0) --held->useCount;
+    }
+    ++row->useCount;
+    _item[slot] = item;
+    slotWidget(_itemIndex).setItem(getToolsIcon(item), frameOf(row->color));
+    section(kBlock).setText(fmt::format("count{}", _itemIndex), fmt::format("1/{}", row->count));
+    checkMake();
+}
+
+ForgeRefusal equipmakeLayer::refusal() const {
+    const ForgeRecipe* shown = recipe();
+    const bool missing = std::find(_itemhave.begin(), _itemhave.end(), false) != _itemhave.end();
+    return forgeRefusal(missing, !_prerequisite, shown && dd.silver() < shown->silver);
+}
+
+void equipmakeLayer::checkMake() {
+    _error = refusal();
+    const ForgeRecipe* shown = recipe();
+    const Seconds time = shown ? forgingTime(shown->time, effectOf(dd.myeffect, kForgeSpeedEffect)) : 0;
+    section(kOperate).setText("button/time", getLeftTime(time));
+    section(kOperate).setText("button/make/money", getFormatMoney(shown ? shown->silver : 0));
+    setPro();
+}
+
+void equipmakeLayer::makeEquip() {
+    if (haveSameQue(queue::Forge)) return onShowSameQue(queue::Forge);
+    _error = refusal();
+    switch (_error) {
+        case ForgeRefusal::Materials: return tip("材料不足！");
+        case ForgeRefusal::Silver: return tip("银币不足！");
+        case ForgeRefusal::Prerequisite:
+            return tip("你需要拥有一件LV.{0}同类装备后，才可打造", {recipe() ? recipe()->lowlevel : 0});
+        case ForgeRefusal::None: break;
+    }
+    if (!_langfeile) return sendForge();
+    hud().onShowSure({.title = langString("警告"),
+                      .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
+                      .onConfirm =
+                          [self = Handle<equipmakeLayer>(*this)] {
+                              if (self && self->isOpen()) self->sendForge();
+                          },
+                      .redTitle = true});
+}
+
+void equipmakeLayer::sendForge() {
+    qz.net->rpc(forgeRequest(equipmentType(_id), _pro, _item), Mask::Clear);
+    startForgeAnimation();
+}
+
+void equipmakeLayer::startForgeAnimation() {
+    if (_forging) return;
+    playSound(kForgeSound);
+    auto& skeleton = child<Widget>("info/sp").add<Skeleton>(kForgeSkeleton);
+    skeleton.setPosition(child<Widget>("info/sp").size().centre());
+    skeleton.loop(kForgeAnimation);
+    _forging = skeleton;
+}
+
+void equipmakeLayer::stopForgeAnimation() {
+    if (_forging) _forging->removeFromParent();
+    _forging = {};
+}
+
+void equipmakeLayer::onEquipForge(Code code) {
+    if (refuse(code)) return;
+    onGetGemsInfo();
+    // The tutorial's step on "Make" has moved on and put its mask up; this answer is what lets it go on.
+    guide().GuideCheck();
+}
+
+void equipmakeLayer::updatemake() {
+    const auto job = forgeJob();
+    Widget& operate = section(kOperate);
+    if (job && job["param1"] == equipmentType(_id)) {
+        const Seconds now = getServerTime(), span = job["end"] - job["start"];
+        operate.child<ProgressBar>("forgeinfo/bar")
+            .setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
+        operate.setText("forgeinfo/making", forgedName(job["param1"]));
+        if (job["end"] - now > 0) {
+            if (!_start) {
+                operate.show("button", false);
+                operate.show("forgeinfo");
+                _start = true;
+            }
+            operate.setText("forgeinfo/bar/showtime", getLeftTime(job["end"] - now));
+        } else {
+            if (_start) {
+                operate.show("button");
+                operate.show("forgeinfo", false);
+                _start = false;
+            }
+            operate.setText("forgeinfo/bar/showtime", "");
+        }
+        startForgeAnimation();
+        return;
+    }
+    stopForgeAnimation();
+    if (_start) {
+        checkMake();
+        operate.show("button");
+        operate.show("forgeinfo", false);
+        _start = false;
+    }
+}
+
+void equipmakeLayer::showTip(int slot) {
+    hideTips();
+    Widget& bubble = child<Widget>(slot <= 2 ? "tips1" : "tips3");
+    const PropRow* item = dd.cfgProp.find(_item[slot - 1]);
+    bubble.setText("tip", item ? langString(item->tips2) : "");
+    Widget& mark = slotWidget(slot).child<Widget>("have");
+    // Above the mark, opening towards the middle of the screen.
+    constexpr float kOverhang = 40, kGap = 6;
+    const Vec2 at = bubble.parent()->toLocal(mark.toScreen({mark.size().width / 2, mark.size().height + kGap}));
+    bubble.setPosition(slot <= 2 ? at.x - kOverhang : at.x + kOverhang - bubble.size().width, at.y);
+    bubble.setVisible(true);
+}
+
+void equipmakeLayer::hideTips() {
+    show("tips1", false);
+    show("tips3", false);
+}
+
+void equipmakeLayer::openPop2() {
+    auto& panel = child<Widget>("pop2");
+    const float below = -(panel.size().height + 20);
+    _pop2 = !_pop2;
+    show("show", _pop2);
+    panel.stopAllActions();
+    if (_pop2) {
+        panel.setPosition(panel.position().x, below);
+        panel.setVisible(true);
+        panel.setTouchable(true);
+        panel.run(act::expoOut(act::moveTo(kSlide, {panel.position().x, 0})));
+    } else {
+        panel.setTouchable(false);
+        panel.run(act::sequence(act::expoOut(act::moveTo(kSlide, {panel.position().x, below})), act::hide()));
+    }
+}
+
+}  // namespace qelt

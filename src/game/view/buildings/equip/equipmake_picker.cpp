@@ -1,0 +1,126 @@
+// The forge screen's material picker: the materials of one kind that the player holds or the mall sells, best
+// first, with the detail of the one touched. The choice goes back to the screen, which fills the slot with it.
+#include <fmt/format.h>
+
+#include "engine/scene/actions.h"
+#include "engine/ui/list_view.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "framework/upward/hud.h"
+#include "game/kit/kit.h"
+#include "game/kit/list_tap.h"
+#include "game/view/buildings/equip/equipmake_layer.h"
+#include "game/view/buildings/equip/forge_queue.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/icons.h"
+#include "state/lang.h"
+#include "state/player.h"
+#include "state/qz.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kPickSound = 212;
+constexpr int kLeastCells = 5;
+constexpr float kSlide = 0.5F;
+constexpr float kLowered = -200;  // with the detail out of sight
+constexpr Color kShort{255, 0, 0}, kEnough{255, 255, 255};
+
+}  // namespace
+
+void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::function<void(int item)> callback,
+                                    [[maybe_unused]] bool closenow) {
+    const NetTable rows = qz.dbmanager.sql_fetch_rows(
+        "select id, showtype, showcount from cfg_props where showtype = ? order by showcount desc", {type});
+    std::vector<int> items;
+    for (const auto row : rows) {
+        const PropRow* item = dd.cfgProp.find(row.as<int>("id"));
+        if (item && (getToolsCount(item->id) > 0 || item->shop == 1)) items.push_back(item->id);
+    }
+    if (items.empty()) return;
+
+    Widget& panel = child<Widget>("multools");
+    Widget& view = panel.child<Widget>("view");
+    auto& list = view.child<ListView>("lists");
+    list.removeAllChildren();
+    view.show("detail", false);
+    _picked = std::move(callback);
+    _pickerItem = 0;
+    view.onTap("close", [this] { closeMulTools(); });
+
+    for (const int id : items) {
+        const PropRow& item = dd.cfgProp[id];
+        Widget& cell = list.addClone(panel.child<Widget>("cell"));
+        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color),
+                                               fmt::format("x{}", getToolsCount(id)));
+        cell.child<ItemSlot>("select").onTouch(listTap([this, &cell, id](Widget&) { chooseCell(cell, id); }));
+    }
+    for (std::size_t blank = items.size(); blank < kLeastCells; ++blank) {
+        Widget& cell = list.addClone(panel.child<Widget>("cell"));
+        cell.child<ItemSlot>("select").setItem("", 0, "");
+        cell.setTouchable(false);
+        cell.child<Widget>("select").setTouchable(false);
+    }
+    list.scrollToTop();
+
+    if (!panel.isVisible()) {
+        view.stopAllActions();
+        view.setPosition(view.position().x, -view.size().height);
+        panel.setVisible(true);
+        view.run(act::expoOut(act::moveTo(kSlide, {view.position().x, kLowered})));
+    }
+}
+
+void equipmakeLayer::closeMulTools() {
+    child<Widget>("multools").child<Widget>("view").stopAllActions();
+    show("multools", false);
+}
+
+void equipmakeLayer::chooseCell(Widget& cell, int id) {
+    Widget& view = child<Widget>("multools/view");
+    auto& list = view.child<ListView>("lists");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) list.item(i).show("select/mark", false);
+    cell.show("select/mark");
+
+    const PropRow& item = dd.cfgProp[id];
+    Widget& detail = view.child<Widget>("detail");
+    detail.setText("tname", langString(item.name, item.name1_lan));
+    detail.setText("info", langString(item.tips, item.tips1_lan));
+    _pickerItem = id;
+
+    const bool owned = getToolsCount(id) > 0;
+    auto& sure = detail.child<Widget>("sure");
+    sure.setText(langString(owned || item.shop != 1 ? "选择" : "购买"));
+    sure.setActive(owned || item.shop == 1);
+    detail.show("gold", !owned && item.shop == 1);
+    detail.setText("gold/amount", std::to_string(item.value));
+    detail.child<Widget>("gold/amount").setColor(dd.gold() < item.value ? kShort : kEnough);
+
+    const bool raised = detail.isVisible();
+    detail.setVisible(true);
+    // Laid out now that it shows, so the pointer can find its place under the cell.
+    auto& arrow = detail.child<Widget>("pointer/arrow");
+    const Vec2 centre = arrow.parent()->toLocal(cell.toScreen(cell.size().centre()));
+    arrow.setPosition(centre.x, arrow.position().y);
+    if (raised) return;
+    view.stopAllActions();
+    view.run(act::sequence(act::expoOut(act::moveTo(kSlide, {view.position().x, 0})),
+                           act::call([] { guide().GuideCheck(); })));
+}
+
+void equipmakeLayer::confirmPick() {
+    if (_pickerItem == 0) return;
+    const PropRow& item = dd.cfgProp[_pickerItem];
+    if (getToolsCount(_pickerItem) <= 0) {
+        if (item.shop == 1 && dd.gold() < item.value) return tip("您没有足够的金币购买该道具！");
+        if (item.shop != 1) return tip("您没有这个道具！");
+    }
+    playSound(kPickSound);
+    const auto picked = _picked;
+    const int chosen = _pickerItem;
+    closeMulTools();
+    if (picked) picked(chosen);
+}
+
+}  // namespace qelt

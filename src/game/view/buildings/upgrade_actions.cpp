@@ -1,0 +1,211 @@
+// What the upgrade screen's buttons do, and how it takes the answer to a building action.
+#include "framework/cloud.h"
+#include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/store.h"
+#include "framework/sounds.h"
+#include "framework/upward/guide_control.h"
+#include "game/guide/lessons.h"
+#include "game/hud/city_ui_layer.h"
+#include "game/hud/queue_dialogs.h"
+#include "game/hud/queues/queue_panel.h"
+#include "game/view/buildings/builds_list_layer.h"
+#include "game/view/buildings/open_plot.h"
+#include "game/view/buildings/upgrade_layer.h"
+#include "message/build_message.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/lang.h"
+#include "state/qz.h"
+#include "state/rules/construction.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kHeadquartersPlot = 101;
+
+// With `offer`, a button of that name confirms and OK only closes.
+void warn(std::string_view title, std::string text, std::function<void()> onConfirm, std::string_view offer = {}) {
+    hud().onShowSure({.title = langString(title),
+                      .text = std::move(text),
+                      .onConfirm = std::move(onConfirm),
+                      .warningIcon = true,
+                      .redTitle = true,
+                      .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
+                      .offerLabel = offer.empty() ? "" : langString(offer)});
+}
+
+void send(const Message& message) {
+    qz.net->rpc(message, Mask::Clear);
+}
+
+// 0 when nothing is being built there.
+QueueType getQueType(int pos) {
+    return constructionOn(pos).as<QueueType>("type");
+}
+
+void sendQueueAction(QueueActionCode action, int pos) {
+    send(queueActionRequest(action, 0, getQueType(pos)));
+}
+
+void offerSpeedUp(int pos) {
+    const auto speedUp = [pos] { sendQueueAction(QueueActionCode::Gold, pos); };
+    onShowBuyTime(getQueType(pos), speedUp);
+}
+
+// The builder who would take a new job. When none is free, the busy-queue warning opens.
+std::optional<QueueType> claimBuilder() {
+    const auto builder = freeBuilder(dd.mylists);
+    if (!builder) onShowSameQue(haveSameQue(queue::Vip) ? queue::SecondBuild : queue::Build);
+    return builder;
+}
+
+// Requirements come in the order in which they are checked.
+std::optional<RowKind> firstUnmet(const BuildingLevelRow& level) {
+    for (const Requirement& each : requirementsOf(level)) {
+        if (!each.met) return each.kind;
+    }
+    return std::nullopt;
+}
+
+void offerGoldBars() {
+    warn(
+        "金条不足", langString("金条不足，充值金币 \n 可获取金条。是否前往？"),
+        [] { pop.onShowPopDialog(screen::charge); }, "充值");
+}
+
+// That of the highest building of that id, the first among equals.
+int plotOf(int bid) {
+    int pos = 1;
+    Long highest = 0;
+    for (const auto built : dd.mybuilds) {
+        if (built["bid"] != bid || built["level"] <= highest) continue;
+        highest = built["level"];
+        pos = built.as<int>("pos");
+    }
+    return pos;
+}
+
+void showRefusal(Code code) {
+    constexpr int kVipTimeShort = 111;
+    static constexpr int kVipTimePage = 1;
+    if (code != kVipTimeShort) return hud().onShowCodeTips(code);
+    warn("VIP时间不足", errorCode(code), [] { pop.onShowPopDialog(screen::vip, kVipTimePage); });
+}
+
+// The queue panel opens by itself for a job that becomes free, unless that job has been marked.
+void markIfAlreadyFree(int pos) {
+    const TableRow job = constructionOn(pos);
+    if (job && job["end"] - getServerTime() <= getRealFreeTick()) job.set("param5", 1);
+}
+
+bool holdsSpeedUpVanishingAt(int level) {
+    constexpr int kConstructionSpeedUps = 32;
+    return std::any_of(dd.cfgProp.begin(), dd.cfgProp.end(), [level](const PropRow& item) {
+        return item.showtype == kConstructionSpeedUps && item.vanish == level && getToolsCount(item.id) > 0;
+    });
+}
+
+// The headquarters' next level takes some items with it.
+void warnOfExpiringItems() {
+    constexpr int kProtectionEnds = 7;
+    constexpr int kFirstVanishing = 9;
+    const int next = getBuildLevel(building::Headquarters) + 1;
+    const auto use = [next] {
+        if (!constructionOn(kHeadquartersPlot)) return;
+        next == kProtectionEnds ? yunClose(SceneKind::World) : offerSpeedUp(kHeadquartersPlot);
+    };
+    if (next == kProtectionEnds) {
+        warn("道具即将过期", langString("司令部达到7级时，你将失去新手保护\n状态，新手迁徙道具也将消失。"), use,
+             "使用");
+    } else if (next >= kFirstVanishing && holdsSpeedUpVanishingAt(next)) {
+        warn("道具即将过期", langString("您有可以使用的道具即将过期.\n是否现在就使用?"), use, "使用");
+    }
+}
+
+}  // namespace
+
+bool upgradeLayer::refusesAtMaximum() const {
+    if (isAtMaximum()) tip("已经是最高等级");
+    return isAtMaximum();
+}
+
+void upgradeLayer::onNormal() {
+    const auto builder = claimBuilder();
+    if (!builder || refusesAtMaximum()) return;
+
+    const bool isNew = _type == Form::NewBuilding;
+    const auto unmet = firstUnmet(shownLevel());
+    if (unmet == RowKind::Building) return tip("前提建筑尚未修建完成");
+    if (unmet == RowKind::Tec) return tip("前提科技尚未研究完成");
+    if (unmet == RowKind::Item && _bid == building::Bank) return offerGoldBars();
+    if (unmet) {
+        const auto action = isNew ? BuildingActionCode::BuyAndBuild : BuildingActionCode::BuyAndUpgrade;
+        const auto buildRes = [action, pos = _pos, bid = _bid] { send(buildingActionRequest(action, pos, bid)); };
+        return hud().onShowBuyRes(*builder, _bid, _level + 1, buildRes);
+    }
+    Lessons::upgradeSent(*builder);
+    send(buildingActionRequest(isNew ? BuildingActionCode::Build : BuildingActionCode::Upgrade, _pos, _bid));
+}
+
+// The server charges whatever is missing, and refuses what gold cannot buy.
+void upgradeLayer::onGold() {
+    if (refusesAtMaximum()) return;
+    const BuildingLevelRow& level = shownLevel();
+    if (_bid == building::Bank && getToolsCount(level.tid) < level.tcount) return offerGoldBars();
+    const auto action = _type == Form::NewBuilding ? BuildingActionCode::BuildNow : BuildingActionCode::UpgradeNow;
+    send(buildingActionRequest(action, _pos, _bid));
+}
+
+void upgradeLayer::onRemove() {
+    if (!claimBuilder()) return;
+    if (!dd.cfgBuilding[_bid].removeable) return tip("您不能拆除该建筑");
+    hud().onShowRemove(_pos);
+}
+
+void upgradeLayer::onGoldSpeed() {
+    offerSpeedUp(_pos);
+}
+
+void upgradeLayer::onFree() {
+    sendQueueAction(QueueActionCode::Free, _pos);
+}
+
+void upgradeLayer::onUnionHelp() {
+    send(unionHelpRequest(getQueType(_pos)));
+}
+
+void upgradeLayer::onStop() {
+    if (_level == 0) return tip("不能取消本次升级");
+    warn("建造取消确认", langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
+         [pos = _pos] { sendQueueAction(QueueActionCode::Cancel, pos); });
+}
+
+void upgradeLayer::onChange(RowKind kind, int id) {
+    if (kind == RowKind::Tec) return onShowBuildsList(plotOf(building::Research));
+    if (kind == RowKind::Building) return _menu.jumpToUpgrade(id, plotOf(id));
+    hud().onShowMulTools({.showtype = int(kind)});
+}
+
+void upgradeLayer::onBuilding(const BuildingActionResult& result) {
+    using enum BuildingActionCode;
+    if (result.code != 0) return showRefusal(result.code);
+    switch (result.action) {
+        case BuildNow:
+        case UpgradeNow: showUpLevelEffect(); break;
+        case Demolish: _menu.markPlotEmpty(); break;
+        case DemolishNow: _menu.markPlotEmpty(); return _menu.onClose();
+        default: return leaveForQueuePanel();
+    }
+    onUpdateView();
+}
+
+void upgradeLayer::leaveForQueuePanel() {
+    playSound("b001");
+    hud().closeBuilds();
+    markIfAlreadyFree(_pos);
+    hudElement<QueuePanel>().selectQue(QueuePanel::kBuilders);
+    if (_pos == kHeadquartersPlot) warnOfExpiringItems();
+}
+
+}  // namespace qelt
