@@ -142,7 +142,7 @@ void upgradeLayer::onNormal() {
     if (unmet) {
         const auto action = isNew ? BuildingActionCode::BuyAndBuild : BuildingActionCode::BuyAndUpgrade;
         const auto buildRes = [action, pos = _pos, bid = _bid] { send(buildingActionRequest(action, pos, bid)); };
-        return hud().onShowBuyRes(*this, *builder, _bid, _level + 1, buildRes);
+        return hud().onShowBuyRes(*this, *builder, _bid, _level + 1LL, buildRes);
     }
     Lessons::upgradeSent(*builder);
     send(buildingActionRequest(isNew ? BuildingActionCode::Build : BuildingActionCode::Upgrade, _pos, _bid));
