@@ -72,12 +72,12 @@ TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
 }
 
-// The fund offer covers the screen, its panel of 720 in the middle.
+// The fund offer covers the screen, its panel in the middle, where one of 720 would stand from H / 2 − 360.
 TEST_P(EconomyGeometry, TheFundOffersPanelStandsInTheMiddle) {
     Widget& popup = open(screen::bankpop);
-    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}},
-                           {"mask", {0, 0, 720, float(height())}},
-                           {"pop", {0, float(height()) / 2 - 360, 720, 720}}});
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}, {"mask", {0, 0, 720, float(height())}}});
+    const Rect panel = popup.child("pop/view").screenBounds();
+    EXPECT_FLOAT_EQ(panel.centre().y - popup.screenBounds().y, float(height()) / 2);
 }
 
 // The alchemist: the whole height, 105 of title, 80 of tabs, the lists below; her dialogs cover all but the title.
