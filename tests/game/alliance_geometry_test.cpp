@@ -128,6 +128,20 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
 }
 
+// The research, the help list and the festive tree take the whole screen.
+TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
+    dd.myUnion.set("unionid", 9);
+    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree}) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        Widget* shown = pop.getDialog(key);
+        ASSERT_NE(shown, nullptr) << key.name;
+        expectPlacesIn(*shown, {{"", {0, 0, 720, float(height())}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
