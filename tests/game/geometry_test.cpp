@@ -10,6 +10,7 @@
 #include "framework/screens/tasks.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_message.h"
+#include "message/personal/offers.h"
 #include "message/report_message.h"
 #include "message/social/friends.h"
 #include "message/union/lists.h"
@@ -441,6 +442,22 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     dd.myfriends.append().set("uid", 8).set("name", "Ann");
     Widget& picker = open(screen::Friend, FriendArgs{});
     expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
+}
+
+// The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
+// sum and at least its height.
+TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
+    Widget& store = open(screen::charge);
+    std::vector<Long> rows;
+    for (const Id id : {901, 902, 903}) rows.insert(rows.end(), {id, 1, 0, 0});
+    receive(Qmb_charge_GetTopupLists, 0, 3, 3, rows);
+    wait(1);
+    auto& list = store.child<ScrollView>("list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(list.size().height, 3 * 613.0F + 5));
+    expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
+                                         {"#2", {kAny, content - 613 - 528, kAny, 528}},
+                                         {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
