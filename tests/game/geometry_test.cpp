@@ -1,5 +1,6 @@
 #include "tests/game/geometry.h"
 #include "app/screens/screens.h"
+#include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
@@ -458,6 +459,24 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
                                          {"#2", {kAny, content - 613 - 528, kAny, 528}},
                                          {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+}
+
+// The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
+// apart from the top of their list.
+TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
+    Widget& screen = open(screen::vip, 0);
+    const Rect bar = placeAt(screen, "info/track/bar").screenBounds();
+    EXPECT_EQ(bar.x - screen.screenBounds().x, 62);
+    EXPECT_EQ(bar.width, 536);
+    const double percent = screen.child<ProgressBar>("info/track/bar").percent();
+    EXPECT_NEAR(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x,
+                62 + 536 * percent / 100, 0.01);
+    auto& effects = placeAt(screen, "list/effects");
+    ASSERT_GE(effects.children().size(), 2U);
+    const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
+    EXPECT_EQ(first.height, 130);
+    EXPECT_EQ(first.top() - second.top(), 140);
+    EXPECT_EQ(first.top(), effects.size().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
