@@ -81,7 +81,7 @@ TEST_F(ChatDialogTest, AShareThatDoesNotReadIsPlainText) {
     EXPECT_FALSE(row(1).child<Widget>("go").isVisible());
     EXPECT_EQ(row(1).child<Widget>("detail/text").text(), "409601");
     EXPECT_TRUE(row(2).child<Widget>("go").isVisible());
-    EXPECT_EQ(row(2).child<Widget>("detail/text").text(), "Share:Open land(X:1,Y:2)");
+    EXPECT_EQ(row(2).child<Widget>("detail/text").text(), "Share: Open land (X:1,Y:2)");
     EXPECT_EQ(row(3).child<Widget>("detail/text").text(), "<b>bold</b>");
 }
 
