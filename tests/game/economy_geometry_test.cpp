@@ -93,6 +93,17 @@ TEST_P(EconomyGeometry, TheAlchemistsListsLeaveTitleAndTabs) {
                             {"help", {0, 0, 720, full - 105}}});
 }
 
+// A skill's tip stands 50 right of and 50 above the icon's middle for the first three, 230 left of it for the others.
+TEST_P(EconomyGeometry, TheAlchemistsSkillTipsStandBesideTheirIcons) {
+    Widget& screen = open(screen::Alchemist);
+    for (const auto& [skill, offset] : {std::pair{1, Vec2{50, 50}}, {3, Vec2{50, 50}}, {4, Vec2{-230, 50}}}) {
+        auto& icon = static_cast<Widget&>(placeAt(screen, "list/#1/shengji/skill" + std::to_string(skill)));
+        tap(icon);
+        const Vec2 at = screen.toLocal(icon.toScreen(icon.size().centre())) + offset;
+        expectPlaces(screen, {{"tips", {at.x, at.y, kAny, kAny}}});
+    }
+}
+
 // The trading post: the whole height, the list between the 105 of title and the 160 of its bar.
 TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
     Widget& screen = open(screen::ExchangeItem);

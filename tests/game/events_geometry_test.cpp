@@ -21,7 +21,8 @@ protected:
     }
 };
 
-// The hub, the rebate, the tower climb and the festive tower take the whole screen; the hub's banner is 380 high.
+// The hub, the rebate, the tower climb, the festive tower and the newcomer's task take the whole screen; the hub's
+// banner is 380 high.
 TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     for (const ScreenKey<> key :
          {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas}) {
