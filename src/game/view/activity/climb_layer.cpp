@@ -354,7 +354,7 @@ void towerfightLayer::update() {
                     pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)});
                 });
             }
-            icon->setPosition(kOfferStep * float(live) + 2, 0);  // a panel stands on its bottom left corner
+            icon->setPosition(kOfferStep * float(live), 0);  // a panel stands on its bottom left corner
             ++live;
             icon->setText("time", getLeftTime(row["latetime"] - now, ":"));
         }
