@@ -1,6 +1,7 @@
 // Where the city's overview screens, the club and the bookmarks stand, at both phone heights: the numbers they keep
 // whatever their look.
 #include <cmath>
+#include <tuple>
 
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
@@ -10,6 +11,7 @@
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
 #include "message/world_map_message.h"
+#include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -136,6 +138,22 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(table.size().width, 690);
     EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
+}
+
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room.
+TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
+    for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
+                                          std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
+        Widget& screen = open(key);
+        auto& list = static_cast<ScrollView&>(screen.child("table/levels"));
+        const int levels = dd.cfgBuilding[bid].maxlevel;
+        ASSERT_GT(levels, 1);
+        const float content = std::max(list.size().height, 52.0F * float(levels + spare));
+        EXPECT_EQ(list.innerSize().height, content) << bid;
+        expectPlaces(list, {{"@1", {kAny, content - 52, kAny, 52}}, {"@2", {kAny, content - 2 * 52, kAny, 52}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
