@@ -53,6 +53,11 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
 }
 
+// The prison stands on the bottom bar, 720 by H - 214.
+TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
+    expectPlaces(open(screen::Jail), {{"", {0, 214, 720, heightMinus(214)}}});
+}
+
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
 TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     Widget& screen = open(screen::collect);

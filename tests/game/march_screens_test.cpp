@@ -176,6 +176,20 @@ TEST_P(MarchGeometry, AnEmptyRollsNoticeStands200UnderTheSummary) {
     EXPECT_EQ(roll.innerSize().height - notice.top(), 270 + 200);
 }
 
+// The watchtower's marches stand 5 apart; the parts of a march's detail 8.
+TEST_P(MarchGeometry, TheWatchtowersRowsStand5Apart) {
+    sight(1, kAttack);
+    sight(2, kAttack);
+    openPlot(kTower);
+    wait(1.1F);
+    EXPECT_EQ(listed(2).bounds().top() + 5, listed(1).bounds().y);
+    open(screen::towerinfo, 1);
+    describe(1, kAttack, parties({{{"bu_2", 10}}}));
+    const auto& parts = part(screen::towerinfo, "list").content().children();
+    ASSERT_GE(parts.size(), 2U);
+    EXPECT_EQ(parts[1]->bounds().top() + 8, parts[0]->bounds().y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MarchGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
