@@ -1,5 +1,6 @@
 #include "tests/game/geometry.h"
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
@@ -9,9 +10,13 @@
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
+#include "game/hud/hud_element.h"
+#include "game/hud/queues/build_notice.h"
+#include "game/hud/task_bar.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_message.h"
 #include "message/personal/offers.h"
+#include "message/pvp_report.h"
 #include "message/report_message.h"
 #include "message/social/friends.h"
 #include "message/union/lists.h"
@@ -477,6 +482,47 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_EQ(first.height, 130);
     EXPECT_EQ(first.top() - second.top(), 140);
     EXPECT_EQ(first.top(), effects.size().height);
+}
+
+// The notice of a finished building stands with its foot 580 under the top of the screen.
+TEST_P(ScreenGeometry, TheBuiltNoticeStands580UnderTheTop) {
+    auto& notice = hudElement<BuildNotice>();
+    notice.onShowQueQueTips(building::Farm, 2);
+    wait(0.1F);
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.screenBounds().y, heightMinus(580));
+}
+
+// The battle icons' row is 80 wide an icon and 80 high, 10 from the screen's right edge.
+TEST_P(ScreenGeometry, TheBattleIconsRowIs80AnIcon) {
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
+    hud().checkBattles();
+    wait(0.1F);
+    EXPECT_EQ(at("battles").screenBounds().x, 720 - 80 - 10);
+    EXPECT_EQ(at("battles").size(), (Size{80, 80}));
+    dd.myUnionBattle.append().set("type", 2);
+    hud().checkBattles();
+    wait(0.1F);
+    EXPECT_EQ(at("battles").screenBounds().x, 720 - 160 - 10);
+    EXPECT_EQ(at("battles").size(), (Size{160, 80}));
+}
+
+// The task plate is 260 by 80, and 260 + (width - 200) wide for a description wider than 200; the description's
+// middle stands 47 high on it, and 57 over the claim's marker at 32 once the task is done.
+TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
+    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
+    auto& bar = hudElement<TaskBar>();
+    bar.updateTask();
+    wait(0.1F);
+    Widget& plate = bar.child<Widget>("tips");
+    const float text = bar.child<Label>("tips/label").textSize().width;
+    EXPECT_EQ(plate.size(), (Size{260 + std::max(0.0F, text - 200), 80}));
+    EXPECT_EQ(plate.child("label").position().y, 47);
+    dd.myTasks.set("buildsState", 1);
+    bar.updateTask();
+    wait(0.7F);
+    EXPECT_EQ(plate.child("label").position().y, 57);
+    EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -111,7 +111,7 @@ void gatherdLayer::updates() {
     updateList(queue::Training, "roll/armys", armys);
     updateList(queue::Wall, "roll/walls", walls);
     updateList(queue::Heal, "roll/hurts", hurts);
-    show("empty", armys.empty() && walls.empty() && hurts.empty());
+    show("roll/empty", armys.empty() && walls.empty() && hurts.empty());
 }
 
 void gatherdLayer::updateTop() {
