@@ -479,6 +479,30 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_EQ(first.top(), effects.size().height);
 }
 
+// A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15
+// in lines 171 apart from the top, the rest reached by scrolling.
+TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
+    const auto preview = [](int count) {
+        std::vector<Gift> gifts;
+        for (int i = 1; i <= count; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+        return GiftPreview{.gifts = gifts};
+    };
+    Widget& popup = open(screen::gifts, preview(3));
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 360}}, {"view/list", {kAny, kAny, kAny, 177}}});
+    pop.onClosePopDialog(screen::gifts);
+    wait(1);
+
+    open(screen::gifts, preview(12));
+    auto& list = popup.child<ScrollView>("view/list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, 3 * 171);
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 531}}, {"view/list", {kAny, kAny, kAny, 348}}});
+    expectPlaces(list.innerContainer(), {{"gifts/#1", {15, content - 150, 124, 150}},
+                                         {"gifts/#5", {15 + 4 * 140, content - 150, 124, 150}},
+                                         {"gifts/#6", {15, content - 171 - 150, 124, 150}},
+                                         {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
