@@ -38,8 +38,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
     expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}, {"row", {kAny, kAny, kAny, 111}}});
 }
 
-// The board: its list 720 by H − 243, 134 above the bottom; a post 700 wide and 80 higher than its text, at least
-// 120, its text 650 wide from 60 under the post's top.
+// The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
+// and 80 higher than its text, at least 120, its text 650 wide from 60 under the post's top.
 TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     dd.myUnion.set("unionid", 9);
     pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
@@ -62,6 +62,13 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     receive(Qmb_union_GetAllyCommentList, 0, 1, 9, 0, 0, 2, line(2, "Short"), line(1, std::string(300, 'w') + " end"));
     wait(0.6F);
     expectPlacesIn(*board, {{"list", {0, 134, 720, heightMinus(243)}}});
+    for (const auto& [indicator, middle] : {std::pair{"waitTop", heightMinus(137)}, {"waitBottom", 130.0F}}) {
+        Widget& waiting = board->child<Widget>(indicator);
+        waiting.setVisible(true);
+        wait(0.1F);
+        EXPECT_EQ(waiting.screenBounds().centre().y - board->screenBounds().y, middle) << indicator;
+        waiting.setVisible(false);
+    }
     auto& list = board->child<ListView>("list");
     for (const char* at : {"#1", "#2"}) {
         const Node& post = placeAt(list.innerContainer(), at);
