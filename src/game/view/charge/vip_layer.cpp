@@ -49,13 +49,13 @@ void vipLayer::onCreate() {
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
         if (dd.myinfo["vip"] >= kVipMax) return hud().onShowTips(langString("VIP已达最高等级"));
-        hud().onShowMulTools({.showtype = kPointItems});
+        hud().onShowMulTools(hud().node(), {.showtype = kPointItems});
     });
     onTap("ext/openext", [] {
-        hud().onShowMulTools({.showtype = kPassItems, .onPick = [](int item) {
-                                  qz.net->rpc(vipActivationRequest(item), Mask::Clear);
-                                  hud().closeMulTools();
-                              }});
+        hud().onShowMulTools(hud().node(), {.showtype = kPassItems, .onPick = [](int item) {
+                                                qz.net->rpc(vipActivationRequest(item), Mask::Clear);
+                                                hud().closeMulTools();
+                                            }});
     });
     onTap("page/left", [this] {
         if (_selectlv <= 1) return hud().onShowTips(langString("没有更多"));
