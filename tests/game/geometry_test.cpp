@@ -503,6 +503,16 @@ TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
                                          {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
 }
 
+// A fight report's line in the mailbox is 400 wide, and wraps there.
+TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    box.selectTab(MailTab::Reports);
+    const std::vector<Field> fight{SuperLong{1}, 1000, 0, 212, 11, FixedText{"1\\1\\3", 10}, -1, 0};
+    receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, fight, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    expectPlacesIn(placeAt(box, "list/#1"), {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
