@@ -22,8 +22,7 @@ protected:
 };
 
 // The hub, the rebate, the tower climb, the festive tower, the newcomer's task and the ranked and level-target
-// screens take the whole screen; the hub's
-// banner is 380 high.
+// screens take the whole screen; the hub's banner is 380 high.
 TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     for (const ScreenKey<> key :
          {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas}) {
