@@ -525,6 +525,40 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
     EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
 }
 
+// A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15
+// in lines 171 apart from the top, the rest reached by scrolling.
+TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
+    const auto preview = [](int count) {
+        std::vector<Gift> gifts;
+        for (int i = 1; i <= count; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+        return GiftPreview{.gifts = gifts};
+    };
+    Widget& popup = open(screen::gifts, preview(3));
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 360}}, {"view/list", {kAny, kAny, kAny, 177}}});
+    pop.onClosePopDialog(screen::gifts);
+    wait(1);
+
+    open(screen::gifts, preview(12));
+    auto& list = popup.child<ScrollView>("view/list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, 3 * 171);
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 531}}, {"view/list", {kAny, kAny, kAny, 348}}});
+    expectPlaces(list.innerContainer(), {{"gifts/#1", {15, content - 150, 124, 150}},
+                                         {"gifts/#5", {15 + 4 * 140, content - 150, 124, 150}},
+                                         {"gifts/#6", {15, content - 171 - 150, 124, 150}},
+                                         {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
+}
+
+// A fight report's line in the mailbox is 400 wide, and wraps there.
+TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    box.selectTab(MailTab::Reports);
+    const std::vector<Field> fight{SuperLong{1}, 1000, 0, 212, 11, FixedText{"1\\1\\3", 10}, -1, 0};
+    receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, fight, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    expectPlacesIn(placeAt(box, "list/#1"), {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
