@@ -189,6 +189,10 @@ void addSceneLayer(Ref<Node> layer) {
     director().scene().addChild(std::move(layer), 1, kSceneLayerTag);
 }
 
+void letGoOfUnusedPictures() {
+    if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
+}
+
 void regCallBack(SceneKind scene, int id, std::function<void()> call) {
     dd.mCallBackList[scene][id] = std::move(call);
 }

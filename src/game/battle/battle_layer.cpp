@@ -119,9 +119,7 @@ void battleLayer::handleEvent(NodeEvent event) {
         case NodeEvent::Enter: playBackMusic(music::Battle, true); break;
         case NodeEvent::EnterFinished: onStart(); break;
         case NodeEvent::Exit: onEnd(); break;
-        case NodeEvent::Cleanup:
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }

@@ -118,9 +118,7 @@ void pveLayer::handleEvent(NodeEvent event) {
         case NodeEvent::Enter: onEnter(); break;
         case NodeEvent::EnterFinished: onStart(); break;
         case NodeEvent::Exit: onEnd(); break;
-        case NodeEvent::Cleanup:
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }
