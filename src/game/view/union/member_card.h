@@ -36,6 +36,18 @@ public:
 
     static Long myRank();
 
+    // Binds the card's buttons to the screen's handlers, which both screens name alike.
+    template <class Owner>
+    static void onTaps(Owner& owner) {
+        owner.onTap("card/close", [&owner] { owner.onCloseUser(); });
+        owner.onTap("card/up", [&owner] { owner.levelUp(); });
+        owner.onTap("card/down", [&owner] { owner.levelDown(); });
+        owner.onTap("card/kick", [&owner] { owner.kickMember(); });
+        owner.onTap("card/reinforce", [&owner] { owner.addArmys(); });
+        owner.onTap("card/transport", [&owner] { owner.transport(); });
+        owner.onTap("card/profile", [&owner] { owner.showInfo(); });
+    }
+
 private:
     Look _look;
 };

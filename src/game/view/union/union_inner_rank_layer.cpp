@@ -10,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/view/union/member_card.h"
 #include "message/union/membership.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -64,13 +65,7 @@ void unionInnerRankLayer::onCreate() {
     animFrames.attach(child("waiting/spinner"), &child("waiting"));
     setText("row/powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
 
-    onTap("card/close", [this] { onCloseUser(); });
-    onTap("card/up", [this] { levelUp(); });
-    onTap("card/down", [this] { levelDown(); });
-    onTap("card/kick", [this] { kickMember(); });
-    onTap("card/reinforce", [this] { addArmys(); });
-    onTap("card/transport", [this] { transport(); });
-    onTap("card/profile", [this] { showInfo(); });
+    AllianceMemberCard::onTaps(*this);
 }
 
 void unionInnerRankLayer::onShowUnionInnerRank() {

@@ -17,6 +17,8 @@ public:
     bool onReturn() override;
 
 private:
+    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+
     struct Entry {
         InnerRankRow row;
         bool del = false;  // kicked from this screen

@@ -9,6 +9,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
+#include "game/view/union/member_card.h"
 #include "game/view/union/member_tiles.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -55,13 +56,7 @@ void unionMemberLayer::onCreate() {
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
     onTap("rightsPanel/close", [this] { closeRights(); });
-    onTap("card/close", [this] { onCloseUser(); });
-    onTap("card/up", [this] { levelUp(); });
-    onTap("card/down", [this] { levelDown(); });
-    onTap("card/kick", [this] { kickMember(); });
-    onTap("card/reinforce", [this] { addArmys(); });
-    onTap("card/transport", [this] { transport(); });
-    onTap("card/profile", [this] { showInfo(); });
+    AllianceMemberCard::onTaps(*this);
     for (const Long rank : {6, 5, 4}) {  // open at first
         section(rank).show("content", true);
         section(rank).setText("head/toggle", "▾");
