@@ -72,15 +72,15 @@ void AllianceMemberCard::setButtons(Widget& card, Long mine, Long rank, Id uid) 
     card.child<Widget>("transport").setActive(!me);
 }
 
-void AllianceMemberCard::promote(const UnionMember* member) {
+void AllianceMemberCard::promote(Node& owner, const UnionMember* member) {
     if (myRank() < kReassignRank) return noRight();
     if (!member) return;
     if (member->ulevel == kDeputyRank) {
         if (myRank() < kHandOverRank) return noRight();
         const std::string name = member->name;
-        hud().onShowSure({.title = langString("警告"),
-                          .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
-                          .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
+        hud().onShowSure(owner, {.title = langString("警告"),
+                                 .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
+                                 .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
         return;
     }
     qz.net->rpc(allyMemberRequest(MemberAction::Promote, member->uid), Mask::Clear);

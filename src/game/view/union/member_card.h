@@ -27,7 +27,8 @@ public:
 
     // The card's buttons, for the member on it (none: nothing is sent or opened). The first three check the viewer's
     // rank before anything else and tell them when it is too low.
-    static void promote(const UnionMember* member);  // a deputy only by handing the leadership over, after asking
+    // A deputy only by handing the leadership over, after asking in a box that goes with the owner.
+    static void promote(Node& owner, const UnionMember* member);
     static void demote(const UnionMember* member);
     static void expel(const UnionMember* member);
     static void reinforce(const UnionMember* member);

@@ -53,7 +53,7 @@ void unionInnerRankLayer::kickMember() {
 }
 
 void unionInnerRankLayer::levelUp() {
-    AllianceMemberCard::promote(selected());
+    AllianceMemberCard::promote(*this, selected());
 }
 
 void unionInnerRankLayer::levelDown() {

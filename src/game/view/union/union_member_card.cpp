@@ -63,7 +63,7 @@ void unionMemberLayer::updateBtnLevel(Long mine, Long rank, Id uid) {
 }
 
 void unionMemberLayer::levelUp() {
-    AllianceMemberCard::promote(selected());
+    AllianceMemberCard::promote(*this, selected());
 }
 
 void unionMemberLayer::levelDown() {
