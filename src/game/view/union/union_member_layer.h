@@ -20,6 +20,8 @@ public:
     bool onReturn() override;
 
 private:
+    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+
     static constexpr int kRanks = 6;
 
     void onCreate() override;
