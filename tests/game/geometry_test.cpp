@@ -1,5 +1,6 @@
 #include "tests/game/geometry.h"
 #include "app/screens/screens.h"
+#include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
@@ -9,9 +10,13 @@
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/mail_message.h"
+#include "message/personal/offers.h"
 #include "message/report_message.h"
+#include "message/social/friends.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
+#include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 
 namespace qelt::test {
@@ -327,7 +332,7 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
 // middle of its 144.
 TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
     for (const int item : {2012, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
-    hud().onShowMulTools({.showtype = 2});
+    hud().onShowMulTools(hud().node(), {.showtype = 2});
     wait(0.6F);
     Widget& strip = at("multools/view/tools");
     auto& list = strip.child<Widget>("lists");
@@ -375,6 +380,103 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     ASSERT_GT(rows, 1U);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
     EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
+}
+
+// Gold tasks: 105 of title over a banner of 408 and the list, in rows 292 apart from its top, one row a listed task;
+// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127.
+TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
+    dd.myGoldTasks = tables::myGoldTasks();
+    for (const Id id : {701, 702, 703, 704, 705, 706, 707})
+        dd.myGoldTasks.upsert("id", id).set("starttime", now()).set("endtime", now() + 600);
+    Widget& screen = open(screen::goldActivity);
+    auto& list = static_cast<ScrollView&>(screen.child("main/list"));
+    const float view = heightMinus(513), content = std::max(view, 6 * 292.0F);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}},
+                            {"main/top", {kAny, heightMinus(105 + 408), kAny, 408}},
+                            {"main/list", {0, 0, 720, view}},
+                            {"back", {0, 0, 720, heightMinus(105)}}});
+    EXPECT_EQ(list.innerSize().height, content) << "every listed task has its row";
+    expectPlaces(list.innerContainer(), {{"1", {0, content - 292, 720, 292}}, {"6", {0, content - 6 * 292, 720, 292}}});
+
+    tap(placeAt(list.innerContainer(), "1"));
+    wait(0.5F);
+    expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
+}
+
+// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, each 720 wide
+// and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer and the
+// friend picker take the whole screen, the picker's rows 720 by 140 under the title.
+TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
+    const auto header = [] {
+        return std::vector<Field>{SuperLong{50},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+                                  FixedText{"Hi", 63}};
+    };
+    const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
+    const auto read = [&] {
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        receive(Qmb_Mail_GetMailList, 0, 1, 12, 0, 1, header(), FixedText{"Hi", 31}, 2);
+        wait(0.5F);
+        pop.popDialog(screen::mailReceive, box, MailPlace{.index = 1, .count = 1, .mail = 50});  // as a row's tap does
+        wait(1);
+        Widget& reader = shown(pop.getDialog(screen::mailReceive));
+        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{0});
+        wait(0.6F);
+        return std::ref(reader);
+    };
+    Widget& reader = read();
+    const float room = heightMinus(214);
+    expectPlacesIn(reader, {{"", {0, 0, 720, room}},
+                            {"bar", {0, 0, 720, 167}},
+                            {"list", {0, 167, 720, room - 105 - 190 - 167}},
+                            {"backing", {10, 167, 700, room - 105 - 190 - 167}},
+                            {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
+                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}}});
+    pop.onClosePopDialog(screen::mailReceive);
+    pop.onClosePopDialog(screen::mail);
+    wait(1);
+    qz.lang = 1;
+    expectPlacesIn(read(), {{"list/#1", {0, kAny, 720, 5 * 30 + 80}}});
+
+    Widget& composer = open(screen::mailWrite, MailDraft{});
+    expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});
+    dd.myfriends = createFriendTable();
+    dd.myfriends.append().set("uid", 8).set("name", "Ann");
+    Widget& picker = open(screen::Friend, FriendArgs{});
+    expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
+}
+
+// The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
+// sum and at least its height.
+TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
+    Widget& store = open(screen::charge);
+    std::vector<Long> rows;
+    for (const Id id : {901, 902, 903}) rows.insert(rows.end(), {id, 1, 0, 0});
+    receive(Qmb_charge_GetTopupLists, 0, 3, 3, rows);
+    wait(1);
+    auto& list = store.child<ScrollView>("list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(list.size().height, 3 * 613.0F + 5));
+    expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
+                                         {"#2", {kAny, content - 613 - 528, kAny, 528}},
+                                         {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+}
+
+// The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
+// apart from the top of their list.
+TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
+    Widget& screen = open(screen::vip, 0);
+    const Rect bar = placeAt(screen, "info/track/bar").screenBounds();
+    EXPECT_EQ(bar.x - screen.screenBounds().x, 62);
+    EXPECT_EQ(bar.width, 536);
+    const double percent = screen.child<ProgressBar>("info/track/bar").percent();
+    EXPECT_NEAR(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x,
+                62 + 536 * percent / 100, 0.01);
+    auto& effects = placeAt(screen, "list/effects");
+    ASSERT_GE(effects.children().size(), 2U);
+    const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
+    EXPECT_EQ(first.height, 130);
+    EXPECT_EQ(first.top() - second.top(), 140);
+    EXPECT_EQ(first.top(), effects.size().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

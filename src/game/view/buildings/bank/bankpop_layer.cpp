@@ -80,10 +80,10 @@ void bankpopLayer::autoOpen() {
 void bankpopLayer::buyJJ() {
     if (_lv < _Cfg_growthFund[_jjType].banklv) {
         close();
-        hud().onShowSure({.title = langString("银行等级不足"),
-                          .text = langString("购买基金需要升级银行，是否前往？"),
-                          .onConfirm = goToBank,
-                          .redTitle = true});
+        hud().onShowSure(hud().node(), {.title = langString("银行等级不足"),
+                                        .text = langString("购买基金需要升级银行，是否前往？"),
+                                        .onConfirm = goToBank,
+                                        .redTitle = true});
         return;
     }
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.
