@@ -36,7 +36,7 @@ void fillSlots(Widget& parent, const std::string& gifts) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto& cell = parent.child<ItemSlot>(fmt::format("item{}", slot));
         if (std::size_t(slot) > items.size()) {
-            cell.setItem("public/alpha.png", 0);
+            cell.setItem(kNoPicture, 0);
             continue;
         }
         const Gift& gift = items[std::size_t(slot - 1)];

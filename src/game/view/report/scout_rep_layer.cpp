@@ -198,7 +198,7 @@ void scoutRepLayer::addItems(Widget& into) {
             icon.setItem(getToolsIcon(items[n].id), 0);
             row.setText(slot + "/count", showKM(items[n].count));
         } else {
-            icon.setItem("public/alpha.png", 0);
+            icon.setItem(kNoPicture, 0);
             row.setText(slot + "/count", "");
         }
     }

@@ -20,7 +20,6 @@ namespace {
 constexpr Cmd kClaim = 0x173;
 constexpr int kRewardSlots = 3;
 constexpr std::string_view kSeparator = "   ";
-constexpr std::string_view kClear = "public/alpha.png";
 
 Count heldFor(int triggertype) {
     switch (triggertype) {
@@ -136,13 +135,12 @@ void TaskNewbieLayer::onPay() {
     close();
 }
 
-void TaskNewbieLayer::onEnd() {
-    if (qz.phone.isIos()) return;
+void TaskNewbieLayer::freePictures() {
     Widget& view = child<Widget>("view");
-    view.setPicture("info/ico", kClear);
+    view.setPicture("info/ico", kNoPicture);
     view.setText("info/count", "");
     for (int slot = 1; slot <= kRewardSlots; ++slot) {
-        view.setPicture(fmt::format("reward/ico{}", slot), kClear);
+        view.setPicture(fmt::format("reward/ico{}", slot), kNoPicture);
         view.setText(fmt::format("reward/count{}", slot), "");
     }
 }

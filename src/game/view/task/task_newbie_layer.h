@@ -26,7 +26,7 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void initDate();
     void showList();

@@ -115,17 +115,18 @@ void unionMemberLayer::onStart() {
 }
 
 void unionMemberLayer::onEnd() {
-    if (qz.platform != Framework::kPlatformIos) {
-        section(kLeaderRank).setPicture("content/slot/face", "public/alpha.png");
-        section(kDeputyRank).setPicture("content/slot1/face", "public/alpha.png");
-        section(kDeputyRank).setPicture("content/slot2/face", "public/alpha.png");
-    }
     selectUid = 0;
     for (Long rank = 1; rank <= kDeputyRank; ++rank) {
         if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kFillTag);
         if (section(rank).child("content").isVisible()) closeSection(rank);
     }
     onCloseUser();
+}
+
+void unionMemberLayer::freePictures() {
+    section(kLeaderRank).setPicture("content/slot/face", kNoPicture);
+    section(kDeputyRank).setPicture("content/slot1/face", kNoPicture);
+    section(kDeputyRank).setPicture("content/slot2/face", kNoPicture);
 }
 
 bool unionMemberLayer::onReturn() {
