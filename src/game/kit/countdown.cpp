@@ -11,7 +11,7 @@ void Countdown::countTo(Seconds end, std::function<void()> done) {
     _end = end;
     _done = std::move(done);
     _shown = end - getServerTime();
-    setText(getLeftTime(_shown));
+    setText(getLeftTime(_shown, _separator));
     scheduleUpdate([this](float) { update(); });
 }
 
@@ -35,7 +35,7 @@ void Countdown::stop() {
 
 void Countdown::update() {
     const Seconds left = _end - getServerTime();
-    if (std::exchange(_shown, left) != left) setText(getLeftTime(left));
+    if (std::exchange(_shown, left) != left) setText(getLeftTime(left, _separator));
     if (left > 0) return;
     stop();
     if (const auto done = std::exchange(_done, nullptr)) done();
@@ -46,7 +46,7 @@ void Countdown::refresh() {
     if (!end) return;
     _end = *end;
     _shown = _end - getServerTime();
-    setText(getLeftTime(_shown));
+    setText(getLeftTime(_shown, _separator));
 }
 
 }  // namespace qelt

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "engine/base/clock.h"
 #include "engine/scene/actions.h"
@@ -21,6 +22,8 @@ public:
     // the end that `end` gives then; while it gives none, the text stays. Till its first change it keeps the text it
     // has, unless `showNow`.
     void countWhileOpen(Screen& screen, std::function<std::optional<Seconds>()> end, bool showNow = false);
+    // Between the hours, minutes and seconds; ":" unless set.
+    void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
     void refresh();
     void stop();
@@ -35,6 +38,7 @@ private:
     Seconds _shown = 0;
     std::function<void()> _done;
     std::function<std::optional<Seconds>()> _endNow;
+    std::string _separator = ":";
     ActionId _timer{};
 };
 

@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -34,14 +35,11 @@ std::optional<bool> reached(const TaskNewbieLayer::TaskRow& row) {
     return timed_task::isReached(row.triggertype, heldFor(row.triggertype), dd.myinfo["TaskNewbieStep"], row.target);
 }
 
-std::string countdown() {
-    return getLeftTime(dd.myinfo["TaskNewbieTime"] - getServerTime(), kSeparator);
-}
-
 }  // namespace
 
 void TaskNewbieLayer::onCreate() {
     setName("TaskNewbie");
+    countdown().setSeparator(std::string(kSeparator));
     onTap("view/title/close", [this] { close(); });
     onTap("view/pay", [this] { onPay(); });
 }
@@ -71,12 +69,19 @@ const TaskNewbieLayer::TaskRow* TaskNewbieLayer::current() const {
 
 bool TaskNewbieLayer::onBefore() {
     every(1, [this] { update(); });
+    countdown().countWhileOpen(
+        *this, [this] { return current() ? std::optional(dd.myinfo["TaskNewbieTime"]) : std::nullopt; }, true);
     showList();
     return true;
 }
 
 void TaskNewbieLayer::onStart() {
+    countdown().refresh();
     update();
+}
+
+Countdown& TaskNewbieLayer::countdown() const {
+    return child<Countdown>("view/title/time");
 }
 
 void TaskNewbieLayer::showList() {
@@ -84,7 +89,6 @@ void TaskNewbieLayer::showList() {
     if (!row) return;
     Widget& view = child<Widget>("view");
     view.setText("title/chu_title", langString(Id(row->name_lan)));
-    view.setText("title/time", countdown());
     view.setText("info/info1", langString(Id(row->disc_lan)));
     const std::vector<Gift> gifts = giftPack(row->reward);
     for (int slot = 1; slot <= kRewardSlots && slot <= int(gifts.size()); ++slot) {
@@ -114,7 +118,6 @@ void TaskNewbieLayer::showList() {
 void TaskNewbieLayer::update() {
     const TaskRow* row = current();
     if (!row) return;
-    child<Widget>("view").setText("title/time", countdown());
     const std::optional<bool> met = reached(*row);
     if (!met) return;
     Widget& pay = child<Widget>("view/pay");

@@ -9,6 +9,8 @@
 
 namespace qelt {
 
+class Countdown;
+
 class TaskNewbieLayer : public Screen {
 public:
     // A row of `cfg_ruins`.
@@ -33,6 +35,7 @@ private:
     void update();
     void onPay();
     const TaskRow* current() const;
+    Countdown& countdown() const;
 
     bool _init = false;
     std::map<long long, TaskRow> _Cfg_Task;
