@@ -407,7 +407,8 @@ TEST_F(HudTest, AScreensCountdownKeepsTheScreensPhaseAndEndsWithItsOpening) {
     passSeconds(5);
     wait(2);
     EXPECT_EQ(label.text(), "00:02:39");
-    label.countWhileOpen(screen, [&] { return end; }, true);
+    label.countWhileOpen(
+        screen, [&] { return end; }, true);
     EXPECT_EQ(label.text(), "00:02:34") << "shown at once when asked";
 }
 
