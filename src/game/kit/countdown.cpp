@@ -44,8 +44,12 @@ void Countdown::update() {
 void Countdown::refresh() {
     const std::optional<Seconds> end = _endNow ? _endNow() : std::nullopt;
     if (!end) return;
-    _end = *end;
-    _shown = _end - getServerTime();
+    showUntil(*end);
+}
+
+void Countdown::showUntil(Seconds end) {
+    _end = end;
+    _shown = end - getServerTime();
     setText(getLeftTime(_shown, _separator));
 }
 

@@ -26,6 +26,8 @@ public:
     void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
     void refresh();
+    // Shows the time left until `end` now, counting or not.
+    void showUntil(Seconds end);
     void stop();
 
 protected:
