@@ -36,7 +36,8 @@ bool ActivityneiExxLayer::onBefore() {
 // Outside the event's window, or before any word of it, the labels keep what they last showed.
 void ActivityneiExxLayer::update() {
     if (!runningEnd()) return;
-    setText("info/spent", ":" + std::to_string(dd.GoldActivity["xiaofeijinbi"]));
+    // The spent label follows its caption: ":200", and in a language that spaces its colon ": 200".
+    setText("info/spent", labelValue("", std::to_string(dd.GoldActivity["xiaofeijinbi"]), Colon::Narrow));
     setText("info/reward",
             labelValue(langString("活动奖励"),
                        std::to_string(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])),

@@ -52,7 +52,10 @@ void unionMemberLayer::onCreate() {
     leader.onTap("content/help", [this] { showRights(); });
     leader.child<Widget>("content/slot").onTap([this](Widget& slot) { showUser(slot.tag(), kLeaderRank); });
     for (const char* slot : {"content/slot1", "content/slot2"}) {
-        section(kDeputyRank).child<Widget>(slot).onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+        auto& seat = section(kDeputyRank).child<Widget>(slot);
+        seat.onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+        // Until a deputy is drawn in it, and while the alliance has none.
+        showVacant(seat);
     }
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
@@ -193,6 +196,18 @@ void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
     slot.setText("power", showKM(member.power));
     slot.setText("login", lastLogin(member.lastupdate));
     slot.show("login", myRank() >= kCaptainRank);
+    slot.show("mightIcon", true);
+}
+
+// A deputy's seat that nobody holds says so, and a tap on it does nothing.
+void unionMemberLayer::showVacant(Widget& slot) {
+    slot.setPicture("face", kNoPicture);
+    slot.setText("name", langString("空缺"));
+    slot.setText("level", "");
+    slot.setText("power", "");
+    slot.setText("login", "");
+    slot.show("mightIcon", false);
+    slot.setTag(0);
 }
 
 void unionMemberLayer::showULevel(Long rank) {

@@ -36,6 +36,7 @@ private:
     void queryMember(Long rank);
     void showULevel(Long rank);
     void fillMember(Widget& slot, const UnionMember& member);
+    void showVacant(Widget& slot);
     void onGetAllyMemberLists(const UnionMembers& result);
     void onGetUnionMembersNum(const UnionMemberCounts& result);
     void writeCount(Long rank);
