@@ -103,6 +103,11 @@ FreeMode PopupManager::freeModeOf(const Row& row) {
     return row.freeMode.value_or(qz.phone.isIos() ? FreeMode::FreeWidget : FreeMode::Keep);
 }
 
+// An inner panel goes with its screen, whose row on iOS frees it.
+bool PopupManager::keepsWidget(const Row* row) {
+    return row ? freeModeOf(*row) != FreeMode::FreeWidget : !qz.phone.isIos();
+}
+
 bool PopupManager::open(ScreenName key, Node* givenParent, const void* args) {
     if (!dd.currentLayer) return false;
     Row* row = findRow(key);
@@ -189,7 +194,7 @@ bool PopupManager::runShowFunction(Row& row, Screen& screen, const void* args) {
     guarded([&] { accepted = row.show(screen, args); });
     if (accepted && screen.isOpen()) return true;
 
-    if (wasOpen) screen.runOnEnd(false);
+    if (wasOpen) screen.runOnEnd(false, keepsWidget(&row));
     screen.endOpening();
     if (row.widget.get() == &screen) putAway(row);
     return false;

@@ -160,6 +160,8 @@ private:
     Row* getWidgetJson(const Node& widget);
     Screen* widgetOf(ScreenName key) const;
     static FreeMode freeModeOf(const Row& row);
+    // Whether a closed screen stays built, so that it must let go of its pictures; null for an inner panel.
+    static bool keepsWidget(const Row* row);
 
     bool open(ScreenName key, Node* givenParent, const void* args);
     bool openRow(Row& row, Node& parent, const void* args);

@@ -83,7 +83,7 @@ void PopupManager::onCloseEffect(Effect effect, Node& widget) {
     stopEffects(widget);
     if (auto* screen = dynamic_cast<Screen*>(&widget)) {
         if (effect == Effect::None) widget.setVisible(false);
-        screen->runOnEnd(false);
+        screen->runOnEnd(false, keepsWidget(getWidgetJson(widget)));
         if (screen->isOpen()) return;  // its `onEnd` has opened it again
     }
     std::optional<Action> motion = closeMotion(effect, widget);
@@ -149,7 +149,7 @@ void PopupManager::closeRowNow(Row& row, bool replaced) {
     stopEffects(*screen);
     row.state = ShowState::Closed;
     row.open = false;
-    screen->runOnEnd(replaced);
+    screen->runOnEnd(replaced, keepsWidget(&row));
     if (screen->isOpen() || row.widget != screen) return;  // its `onEnd` has opened it again
     putAway(row);
     releaseImages(row);

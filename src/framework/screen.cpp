@@ -73,12 +73,13 @@ bool Screen::runOnStart() {
     return _hasOnStart;
 }
 
-void Screen::runOnEnd(bool replaced) {
+void Screen::runOnEnd(bool replaced, bool keepsWidget) {
     if (!_open) return;
     const unsigned opening = _openings;
     _open = false;
     _replaced = replaced;
     guarded([this] { onEnd(); });
+    if (keepsWidget && _openings == opening) guarded([this] { freePictures(); });
     if (_openings == opening) endOpening();
 }
 

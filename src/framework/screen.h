@@ -10,6 +10,9 @@
 
 namespace qelt {
 
+// The transparent picture that a kept screen shows in place of the ones it has let go.
+inline constexpr const char* kNoPicture = "public/alpha.png";
+
 class Screen : public Widget {
 public:
     // Empty for an inner panel.
@@ -41,6 +44,9 @@ protected:
     virtual bool onBefore() { return true; }
     // When the screen closes, before it is hidden: once for each opening.
     virtual void onEnd() {}
+    // Right after `onEnd`, when the closed screen stays built (everywhere but on iOS, where the popup manager frees it
+    // whole): puts the pictures that its openings set back to `kNoPicture`, so that a kept screen holds no textures.
+    virtual void freePictures() {}
     // For `onEnd`: another screen of its level is taking its place.
     bool isBeingReplaced() const { return _replaced; }
     // Ends the opening without `onEnd`.
@@ -55,7 +61,8 @@ private:
 
     void beginOpening();
     bool runOnStart();
-    void runOnEnd(bool replaced);
+    // `keepsWidget`: the screen stays built once closed, so its pictures are freed after `onEnd`.
+    void runOnEnd(bool replaced, bool keepsWidget);
 
     ScreenName _key;
     std::string _panelName;

@@ -57,6 +57,17 @@ private:
     }
 };
 
+// Says when it is asked to let go of its pictures.
+Calls pictured;
+class Pictured : public Screen {
+public:
+    void onShowPictured(int /*argument*/) {}
+
+protected:
+    void onEnd() override { pictured.emplace_back("end"); }
+    void freePictures() override { pictured.emplace_back("free pictures"); }
+};
+
 class Popups : public SceneFixture {
 protected:
     Popups() {
@@ -138,6 +149,27 @@ TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
 
     open(kFirst);
     EXPECT_EQ(hooks.front(), frees() ? "first create" : "first show");
+}
+
+TEST_P(PopupsOn, AKeptScreenLetsGoOfItsPicturesRightAfterItsEndHoweverItCloses) {
+    constexpr ScreenKey<int> kPictured{"pictured"};
+    pop.add(kPictured, &Pictured::onShowPictured,
+            {.layout = kProbeLayout, .level = Level::Stacked, .effect = Effect::Fade});
+    constexpr ScreenKey<int> kTopPictured{"top pictured"};
+    pop.add(kTopPictured, &Pictured::onShowPictured, {.layout = kProbeLayout, .level = Level::Top});
+    add(kFirst, {.level = Level::Top});
+    const auto closedBy = [&](ScreenKey<int> key, const std::function<void()>& close) {
+        pictured.clear();
+        EXPECT_TRUE(pop.onShowPopDialog(key, 0));
+        wait(0.5F);
+        close();
+        return std::exchange(pictured, {});
+    };
+    const Calls kept = frees() ? Calls{"end"} : Calls{"end", "free pictures"};
+    EXPECT_EQ(closedBy(kPictured, [] { pop.onClosePopDialog(kPictured); }), kept) << "at the start of its close motion";
+    wait(0.5F);
+    EXPECT_EQ(closedBy(kPictured, [] { pop.CloseAll(); }), kept);
+    EXPECT_EQ(closedBy(kTopPictured, [this] { open(kFirst), wait(0.5F); }), kept) << "replaced by another of its level";
 }
 
 TEST_P(PopupsOn, StacksInOpeningOrderAndUnwindsByBackKeyOrButton) {

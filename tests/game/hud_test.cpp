@@ -1,6 +1,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/progress.h"
 #include "framework/back_key.h"
+#include "framework/popups.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
 #include "framework/upward/guide_control.h"
@@ -375,6 +376,40 @@ TEST_F(HudTest, ACountdownEndsOnce) {
     step(3);
     EXPECT_EQ(label.text(), "00:00:00");
     EXPECT_EQ(ends, 1);
+}
+
+// A screen's countdown changes with the screen's own timer, a second after it starts, to the end that it is given
+// each time, and stops with the opening.
+TEST_F(HudTest, AScreensCountdownKeepsTheScreensPhaseAndEndsWithItsOpening) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    const Ref<Countdown> made = makeNode<Countdown>();
+    screen.addChild(made);
+    Countdown& label = *made;
+    label.setText("from the layout");
+    std::optional<Seconds> end;
+    label.countWhileOpen(screen, [&] { return end; });
+    passSeconds(1);
+    wait(1.1F);
+    EXPECT_EQ(label.text(), "from the layout") << "while there is no end";
+    end = getServerTime() + 100;
+    wait(0.5F);
+    passSeconds(1);
+    step();
+    EXPECT_EQ(label.text(), "from the layout") << "the server's second does not move it";
+    wait(0.6F);
+    EXPECT_EQ(label.text(), "00:01:39");
+    *end += 60;
+    label.refresh();
+    EXPECT_EQ(label.text(), "00:02:39");
+
+    pop.onCloseEffect(Effect::None, screen);
+    passSeconds(5);
+    wait(2);
+    EXPECT_EQ(label.text(), "00:02:39");
+    label.countWhileOpen(
+        screen, [&] { return end; }, true);
+    EXPECT_EQ(label.text(), "00:02:34") << "shown at once when asked";
 }
 
 }  // namespace

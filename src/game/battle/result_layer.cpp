@@ -23,7 +23,6 @@ namespace {
 constexpr float kBelowOrigin = 105;
 constexpr int kWinSound = 305, kLoseSound = 306;
 constexpr Color kGold{255, 222, 0, 255};
-constexpr const char* kTransparent = "public/alpha.png";
 constexpr const char* kRing = "images/pve/PveAnimation/zhuchengshengji";
 constexpr Tag kRingTag = 31;
 constexpr float kTitleAbove = 40;
@@ -60,13 +59,13 @@ void resultLayer::onEndBattle() {
     for (int slot = 1; slot <= 5; ++slot) {
         Widget& loot = child<Widget>("box/" + slotName(slot));
         loot.removeChildByTag(kRingTag);
-        loot.child<Widget>("icon").setPicture(kTransparent);
+        loot.child<Widget>("icon").setPicture(kNoPicture);
         loot.setText("count", "");
     }
     if (Node* bubble = findChild(kBubbleTag)) bubble->removeFromParent();
     child("tip").setVisible(false);
     Widget& background = child<Widget>("box/head/bg");
-    background.setPicture(kTransparent);
+    background.setPicture(kNoPicture);
     background.removeAllChildren();
     // A defeat after a victory must not keep its gold title.
     child<Widget>("box/head/title").setColor(_titleColor);

@@ -1,5 +1,6 @@
 #include "game/kit/gifts.h"
 
+#include "framework/screen.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -40,7 +41,7 @@ void showProp(ItemSlot& slot, int item, std::string_view count) {
 }
 
 void showEmpty(ItemSlot& slot) {
-    slot.setItem("public/alpha.png", 0);
+    slot.setItem(kNoPicture, 0);
     slot.setSkin("well");
 }
 

@@ -171,7 +171,10 @@ void ActivityshouLayer::onEnd() {
     child<PageView>("banner/pages").removeAllChildren();
     child<ListView>("list").removeAllChildren();
     _leaving.clear();
-    if (qz.platform != Framework::kPlatformIos) setPicture("banner/back", "public/alpha.png");
+}
+
+void ActivityshouLayer::freePictures() {
+    setPicture("banner/back", kNoPicture);
 }
 
 void ActivityshouLayer::onGetTaskList(const LevelActivities& result) {

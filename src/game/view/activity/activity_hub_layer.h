@@ -45,6 +45,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void initDate();
     void onGetTaskList(const LevelActivities& result);

@@ -94,7 +94,7 @@ void towerfightLayer::onEnd() {
     child<ScrollView>("mall").innerContainer().removeAllChildren();
     child("view/back").stopAllActions();
     auto& npc = child<Widget>("view/npcPanel/npc");
-    npc.setPicture("public/alpha.png");
+    npc.setPicture(kNoPicture);
     npc.stopAllActions();
     if (Sprite* captive = _captive.get()) captive->stopAllActions();
     stopAllActions();

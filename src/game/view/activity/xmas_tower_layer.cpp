@@ -279,7 +279,7 @@ void TowerXmasLayer::showPop1(int stage) {
     const auto found = _christmas.find(id);
     const Stage* row = found == _christmas.end() ? nullptr : &found->second;
     const NpcRow* npc = row ? dd.cfgNpc.find(row->npcid) : nullptr;
-    popup.setPicture("npc", npc ? fmt::format("images/world/icon/npc/{}.png", npc->image) : "public/alpha.png");
+    popup.setPicture("npc", npc ? fmt::format("images/world/icon/npc/{}.png", npc->image) : kNoPicture);
     popup.setText("tips", row ? row->tips : std::string());
     const std::vector<Gift> drops = row ? giftPack(row->reward) : std::vector<Gift>{};
     for (int k = 1; k <= kDrops; ++k) {

@@ -93,7 +93,9 @@ void chargeLayer::onEnd() {
     _staging.reset();
     _justopen = false;
     _flown = 0;
-    if (qz.phone.isIos()) return;
+}
+
+void chargeLayer::freePictures() {
     auto& list = child<ListView>("list");
     for (std::size_t place = 0; place < list.itemCount(); ++place) {
         Widget& row = list.item(place);

@@ -21,6 +21,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void getChargeLists();
     void onGetChargeLists(const OfferList& list);

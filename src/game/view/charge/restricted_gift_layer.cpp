@@ -5,6 +5,7 @@
 #include "framework/screens/hud.h"
 #include "framework/screens/store.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "message/global_message.h"
 #include "message/personal/offers.h"
@@ -36,7 +37,7 @@ void fillSlots(Widget& parent, const std::string& gifts) {
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto& cell = parent.child<ItemSlot>(fmt::format("item{}", slot));
         if (std::size_t(slot) > items.size()) {
-            cell.setItem("public/alpha.png", 0);
+            cell.setItem(kNoPicture, 0);
             continue;
         }
         const Gift& gift = items[std::size_t(slot - 1)];
@@ -45,6 +46,13 @@ void fillSlots(Widget& parent, const std::string& gifts) {
 }
 
 // Pack N is row N, as the push lists them in order.
+// The end of the sales, and after it of the claims; none before the first word of the packs.
+std::optional<Seconds> bannerEnd() {
+    if (dd.RestrictedGiftInfo.empty()) return std::nullopt;
+    const Seconds sales = dd.RestrictedGiftInfo["chongExpired"];
+    return sales > getServerTime() ? sales : dd.RestrictedGiftInfo["lingExpired"];
+}
+
 ConstTableRow packRow(int pack) {
     return pack >= 1 && pack <= dd.RestrictedGift.rowCount() ? dd.RestrictedGift.row(pack) : ConstTableRow();
 }
@@ -115,6 +123,7 @@ bool RestrictedGiftLayer::onBefore() {
 void RestrictedGiftLayer::onStart() {
     refshUI();
     every(1, [this] { update(); });
+    child<Countdown>("topback/time").countWhileOpen(*this, bannerEnd);
 }
 
 bool RestrictedGiftLayer::onReturn() {
@@ -130,11 +139,7 @@ bool RestrictedGiftLayer::onReturn() {
 }
 
 void RestrictedGiftLayer::showBanner() {
-    if (dd.RestrictedGiftInfo.empty()) return;
-    const Seconds now = getServerTime();
-    const Seconds sales = dd.RestrictedGiftInfo["chongExpired"];
-    const Seconds end = sales > now ? sales : dd.RestrictedGiftInfo["lingExpired"];
-    setText("topback/time", getLeftTime(end - now));
+    if (const std::optional<Seconds> end = bannerEnd()) child<Countdown>("topback/time").showUntil(*end);
 }
 
 void RestrictedGiftLayer::refshUI() {
@@ -173,7 +178,6 @@ void RestrictedGiftLayer::showClaim(Widget& panel, ConstTableRow row) {
 }
 
 void RestrictedGiftLayer::update() {
-    showBanner();
     for (int pack = 1; pack <= kPacks; ++pack) {
         const ConstTableRow row = packRow(pack);
         if (row && row["havechong"] > 0 && _cfg.contains(row.as<int>("id"))) showClaim(packPanel(pack), row);

@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -34,6 +35,7 @@ void sdchongLayer::onShowsdchong(TopUpEvent type) {
 
 void sdchongLayer::onStart() {
     every(1, [this] { update(); });
+    child<Countdown>("titleBlock/time").countWhileOpen(*this, [this] { return eventEnd(); });
     showList();
 }
 
@@ -41,18 +43,20 @@ void sdchongLayer::onEnd() {
     child<ScrollView>("scrollview").innerContainer().removeAllChildren();
 }
 
+// None before the event's first word.
+std::optional<Seconds> sdchongLayer::eventEnd() const {
+    if (_type == TopUpEvent::Continuous) return dd.lianxuChong ? std::optional(dd.lianxuChong->endTime) : std::nullopt;
+    return dd.leijiChong ? std::optional(dd.leijiChong->endTime) : std::nullopt;
+}
+
 void sdchongLayer::update() {
-    const bool continuous = _type == TopUpEvent::Continuous;
-    const Seconds end =
-        continuous ? (dd.lianxuChong ? dd.lianxuChong->endTime : 0) : (dd.leijiChong ? dd.leijiChong->endTime : 0);
-    const bool known = continuous ? bool(dd.lianxuChong) : bool(dd.leijiChong);
-    show("titleBlock/time", known);
-    if (known) setText("titleBlock/time", getLeftTime(end - getServerTime()));
+    show("titleBlock/time", eventEnd().has_value());
 }
 
 void sdchongLayer::showList() {
     child<ScrollView>("scrollview").innerContainer().removeAllChildren();
     update();
+    child<Countdown>("titleBlock/time").refresh();
     _type == TopUpEvent::Continuous ? showContinuous() : showCumulative();
     child<ScrollView>("scrollview").scrollToTop();
 }

@@ -2,6 +2,9 @@
 // event. The page is drawn once an opening; only its countdown follows the clock.
 #pragma once
 
+#include <optional>
+
+#include "engine/base/clock.h"
 #include "framework/screen.h"
 #include "framework/screens/store.h"
 
@@ -21,6 +24,7 @@ private:
     void showList();
     void showContinuous();
     void showCumulative();
+    std::optional<Seconds> eventEnd() const;
     void update();
     void fillItems(Widget& row, const std::string& gifts, int slots, bool grey);
     void showTip(GiftSlot& slot);

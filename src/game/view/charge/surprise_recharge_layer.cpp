@@ -149,7 +149,10 @@ bool SurpriseRechargeLayer::onBefore() {
 void SurpriseRechargeLayer::onEnd() {
     show("tips", false);
     child<GiftRow>("view/list/gifts").setGifts({});
-    if (!qz.phone.isIos()) setPicture("view/head/titleImage", "public/alpha.png");
+}
+
+void SurpriseRechargeLayer::freePictures() {
+    setPicture("view/head/titleImage", kNoPicture);
 }
 
 bool SurpriseRechargeLayer::onReturn() {

@@ -41,6 +41,7 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onEnd() override;
+    void freePictures() override;
     bool onReturn() override;
 
     void showList();

@@ -103,10 +103,12 @@ void vipLayer::onStart() {
 
 void vipLayer::onEnd() {
     _countdown.reset();
-    if (qz.phone.isIos()) return;
+}
+
+void vipLayer::freePictures() {
     for (const char* column : {"list/effects", "list/extras"}) {
         for (const auto& row : child<Widget>(column).children())
-            static_cast<Widget&>(*row).setPicture("ico", "public/alpha.png");
+            static_cast<Widget&>(*row).setPicture("ico", kNoPicture);
     }
 }
 

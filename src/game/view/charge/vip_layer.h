@@ -20,6 +20,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     bool onReturn() override;
 
     void updates();

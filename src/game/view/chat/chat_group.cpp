@@ -158,7 +158,7 @@ void chatGroup::drawItem(Widget& cell, int index) {
         auto& picture = faces.child<Widget>(fmt::format("face{}", slot)).child<Widget>("face");
         const std::size_t item = std::size_t(2 * slot);
         if (items.size() < item) {
-            picture.setPicture("public/alpha.png");
+            picture.setPicture(kNoPicture);
         } else {
             picture.setPicture(getPlayerIcon(parseLong(items[item - 1]).value_or(kDefaultFace)));
         }

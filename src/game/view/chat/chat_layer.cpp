@@ -38,7 +38,7 @@ void releaseFaces(Node& node) {
         auto* face = dynamic_cast<Widget*>(child.get());
         if (face && face->name() == "face") {
             face->setTag(0);
-            if (face->children().empty()) face->setPicture("public/alpha.png");
+            if (face->children().empty()) face->setPicture(kNoPicture);
         }
         releaseFaces(*child);
     }
@@ -164,9 +164,10 @@ void chatLayer::onEnd() {
     if (_friendPannel) _friendPannel->onClose();
     if (_groupPannel) _groupPannel->onClose();
     if (_addMemberPannel && _addMemberPannel->isVisible()) _addMemberPannel->onEnd();
-    if (qz.platform != qz.kPlatformIos) {
-        for (const char* panel : {"friendpanel", "chatgroup", "addmember"}) releaseFaces(child(panel));
-    }
+}
+
+void chatLayer::freePictures() {
+    for (const char* panel : {"friendpanel", "chatgroup", "addmember"}) releaseFaces(child(panel));
 }
 
 // The back key closes the member picker where it shows, and otherwise the dialog, whatever view is open.

@@ -87,6 +87,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     bool onReturn() override;
 
     void onInit(const ChatArgs& args);

@@ -35,7 +35,6 @@ constexpr int kFedSound = 212, kDoneSound = 604;
 constexpr Tag kSpineTag = 101, kAnimationTag = 102;
 constexpr double kBarStep = 2;
 constexpr int kMostLaps = 100;  // a crystal has far fewer levels: more came from a nonsense level
-constexpr const char* kEmpty = "public/alpha.png";
 constexpr const char* kAnimation = "XZSJ_animation";
 
 ItemSlot& slotOf(Widget& cell) {
@@ -45,7 +44,7 @@ ItemSlot& slotOf(Widget& cell) {
 // An empty slot is a hollow.
 void showFrame(ItemSlot& slot, std::string_view picture, int colour) {
     slot.setItem(picture, std::clamp(colour, 1, 5) - 1);
-    if (picture == kEmpty) slot.setSkin("well");
+    if (picture == kNoPicture) slot.setSkin("well");
 }
 
 std::string unitOf(const EffectRow* effect) {
@@ -90,17 +89,18 @@ void crystalUpLayer::onStart() {
 void crystalUpLayer::onEnd() {
     clearPos(0);
     closePop();
-    if (qz.platform != Framework::kPlatformIos) {
-        for (const Handle<Widget>& cell : _citems) {
-            if (cell) showFrame(slotOf(*cell), kEmpty, 1);
-        }
-        showFrame(child<ItemSlot>("top/goal"), kEmpty, 1);
-        for (int slot = 1; slot <= kFodderSlots; ++slot)
-            showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kEmpty, 1);
-    }
     _inProgress = false;
     clearActions();
     if (Node* spine = child<Widget>("top/sp").findChild<Node>(kSpineTag)) spine->removeFromParent();
+}
+
+void crystalUpLayer::freePictures() {
+    for (const Handle<Widget>& cell : _citems) {
+        if (cell) showFrame(slotOf(*cell), kNoPicture, 1);
+    }
+    showFrame(child<ItemSlot>("top/goal"), kNoPicture, 1);
+    for (int slot = 1; slot <= kFodderSlots; ++slot)
+        showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kNoPicture, 1);
 }
 
 bool crystalUpLayer::onReturn() {
@@ -149,7 +149,7 @@ void crystalUpLayer::updateInfo() {
         top.setText("expvalue", "0/0");
         bar.setPercent(0);
         top.show("click");
-        showFrame(goal, kEmpty, 1);
+        showFrame(goal, kNoPicture, 1);
     } else {
         const Long level = aimed["level"];
         const Count exp = aimed["curexp"];
@@ -180,7 +180,7 @@ void crystalUpLayer::updateInfo() {
             showFrame(slotOf(cell), getHuizhangIcon(fedKind->id), fedKind->color);
             cell.setText("exp", langString("经验 {0}", std::to_string(fodderExperience(dd, fed))));
         } else {
-            showFrame(slotOf(cell), kEmpty, 1);
+            showFrame(slotOf(cell), kNoPicture, 1);
             cell.setText("exp", "");
         }
     }
@@ -273,7 +273,7 @@ void crystalUpLayer::updateList() {
         Widget& cell = *_citems[i];
         cell.setVisible(true);
         if (i >= shown.size()) {
-            showFrame(slotOf(cell), kEmpty, 1);
+            showFrame(slotOf(cell), kNoPicture, 1);
             cell.show("tag", false);
             cell.setTouchable(false);
             continue;

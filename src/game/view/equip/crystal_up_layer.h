@@ -18,6 +18,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     bool onReturn() override;
 
     ConstTableRow crystalOf(Id cid) const;

@@ -39,7 +39,6 @@ constexpr Tag kFusionTag = 5;
 constexpr float kFlight = 467, kFlightSeconds = 0.3F, kAnimationStays = 0.5F, kNudge = 30, kNudgeSeconds = 0.3F;
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr Color kTooDear{255, 0, 0};
-constexpr const char* kEmpty = "public/alpha.png";
 
 std::string alloyLine(int level, Count held) {
     return fmt::format("{}  {}", levelText(level), held);
@@ -104,13 +103,14 @@ void equipcomposeLayer::onStart() {
 
 void equipcomposeLayer::onEnd() {
     _itemGrid->clearRows();
-    if (qz.platform != Framework::kPlatformIos) {
-        child<Widget>("info/Image_132").setPicture(kEmpty);
-        resetInfo();
-    }
     _itemGrid->hidePane();
     _gemGrid->hidePane();
     _index = 0;
+}
+
+void equipcomposeLayer::freePictures() {
+    child<Widget>("info/Image_132").setPicture(kNoPicture);
+    resetInfo();
 }
 
 void equipcomposeLayer::InitData() {
@@ -154,7 +154,7 @@ void equipcomposeLayer::onGetGemsInfo() {
 
 void equipcomposeLayer::resetInfo() {
     for (const char* slot : {"info/item/block", "info/item/block2", "info/gem/block1", "info/gem/block"})
-        setSlot(child<Widget>(slot), kEmpty, 1);
+        setSlot(child<Widget>(slot), kNoPicture, 1);
     for (const char* label : {"info/item/count", "info/item/count2", "info/gem/count1", "info/gem/count"})
         setText(label, "");
     child<Widget>("info/item/num").setPicture("e_number0.png");
@@ -307,8 +307,8 @@ void equipcomposeLayer::showGemsInfo() {
 void equipcomposeLayer::showInfoForItems() {
     Widget& half = child<Widget>("info/item");
     if (_index < 1 || _index > int(_items.size())) {
-        setSlot(half.child<Widget>("block"), kEmpty, 1);
-        setSlot(half.child<Widget>("block2"), kEmpty, 1);
+        setSlot(half.child<Widget>("block"), kNoPicture, 1);
+        setSlot(half.child<Widget>("block2"), kNoPicture, 1);
         half.setText("count", "");
         half.setText("count2", "");
         half.child<Widget>("num").setPicture("e_number0.png");
@@ -329,7 +329,7 @@ void equipcomposeLayer::showInfoForItems() {
         }
     } else {
         input.setQuality(4);
-        setSlot(output, kEmpty, 1);
+        setSlot(output, kNoPicture, 1);
         half.setText("count2", "");
     }
     half.child<Widget>("num").setPicture(fmt::format("e_number{}.png", fusionCountDigit(entry.count)));
@@ -338,8 +338,8 @@ void equipcomposeLayer::showInfoForItems() {
 void equipcomposeLayer::showInfoForGems() {
     Widget& half = child<Widget>("info/gem");
     if (_index < 1 || _index > int(_gems.size())) {
-        setSlot(half.child<Widget>("block1"), kEmpty, 1);
-        setSlot(half.child<Widget>("block"), kEmpty, 1);
+        setSlot(half.child<Widget>("block1"), kNoPicture, 1);
+        setSlot(half.child<Widget>("block"), kNoPicture, 1);
         half.setText("count1", "");
         half.setText("count", "");
         half.child<Widget>("num").setPicture("e_number0.png");
@@ -352,7 +352,7 @@ void equipcomposeLayer::showInfoForGems() {
         setSlot(half.child<Widget>("block"), getToolsIcon(entry.tool), 1);
         half.setText("count", alloyLine(entry.level + 1, getToolsCount(entry.tool)));
     } else {
-        setSlot(half.child<Widget>("block"), kEmpty, 1);
+        setSlot(half.child<Widget>("block"), kNoPicture, 1);
         half.setText("count", "");
     }
     half.child<Widget>("num").setPicture(fmt::format("e_number{}.png", fusionCountDigit(entry.count)));

@@ -36,6 +36,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void InitData();
     void onGetGemsInfo();

@@ -34,7 +34,6 @@ constexpr int kInlaySound = 603;
 constexpr Tag kInlayTag = 7;
 constexpr float kNudge = 30, kNudgeSeconds = 0.3F;
 constexpr Color kTooDear{255, 0, 0};
-constexpr const char* kEmpty = "public/alpha.png";
 
 std::string itemName(Id item) {
     return getGiftsTips(GiftKind::Item, int(item), 1).name;
@@ -111,24 +110,25 @@ void equipgemLayer::onEnd() {
     _index = 0;
     _equipIndex = 0;
     show("equipinfo/heromark", false);
-    if (qz.platform != Framework::kPlatformIos) {
-        static_cast<ItemSlot&>(child<Widget>("equipinfo/ico")).setItem(kEmpty, 0);
-        for (int hole = 1; hole <= kShownHoles; ++hole) {
-            child<Widget>(fmt::format("equipinfo/block{}", hole)).setPicture("slot/icon", kEmpty);
-        }
-    }
     for (int i = 0; i < _grid->cellCount(); ++i) blankCell(_grid->cell(i));
+}
+
+void equipgemLayer::freePictures() {
+    static_cast<ItemSlot&>(child<Widget>("equipinfo/ico")).setItem(kNoPicture, 0);
+    for (int hole = 1; hole <= kShownHoles; ++hole) {
+        child<Widget>(fmt::format("equipinfo/block{}", hole)).setPicture("slot/icon", kNoPicture);
+    }
 }
 
 // Every hole looks locked until a piece is drawn.
 void equipgemLayer::InitData(int row) {
     auto& icon = static_cast<ItemSlot&>(child<Widget>("equipinfo/ico"));
-    icon.setItem(kEmpty, 0);
+    icon.setItem(kNoPicture, 0);
     icon.setSkin("well");
     for (int hole = 1; hole <= kShownHoles; ++hole) {
         Widget& cell = child<Widget>(fmt::format("equipinfo/block{}", hole));
         cell.show("have");
-        cell.setPicture("slot/icon", kEmpty);
+        cell.setPicture("slot/icon", kNoPicture);
         cell.show("check", false);
         _holeGems[std::size_t(hole - 1)] = 0;
     }
@@ -201,7 +201,7 @@ void equipgemLayer::onEquipChoice() {
         Widget& cell = info.child<Widget>(fmt::format("block{}", hole));
         const HoleState state = holeState(gems, holes, hole);
         const Id gem = state == HoleState::Filled ? gems[std::size_t(hole - 1)] : 0;
-        cell.setPicture("slot/icon", gem ? getToolsIcon(gem) : kEmpty);
+        cell.setPicture("slot/icon", gem ? getToolsIcon(gem) : kNoPicture);
         cell.show("have", state == HoleState::Locked);
         cell.show("check", state == HoleState::Filled);
         _holeGems[std::size_t(hole - 1)] = gem;

@@ -29,6 +29,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void InitData(int row);
     bool hasPiece() const;

@@ -107,7 +107,11 @@ void warehouseLayer::onEnd() {
     for (List& list : _lists) {
         list.grid->hidePane();
         list.chosen.reset();
-        if (qz.platform == Framework::kPlatformIos) continue;
+    }
+}
+
+void warehouseLayer::freePictures() {
+    for (List& list : _lists) {
         for (int i = 0; i < list.grid->cellCount(); ++i) blankCell(list.grid->cell(i));
     }
 }

@@ -38,6 +38,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void selectTab(Tab tab);
     List& current() { return _lists[std::size_t(_selectType - 1)]; }

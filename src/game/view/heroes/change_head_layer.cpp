@@ -52,11 +52,10 @@ void changeHeadLayer::onStart() {
     }
 }
 
-void changeHeadLayer::onEnd() {
-    if (qz.platform == Framework::kPlatformIos) return;
+void changeHeadLayer::freePictures() {
     for (const auto& cell : _items) {
         if (!cell) continue;
-        cell->setPicture("face", "public/alpha.png");
+        cell->setPicture("face", kNoPicture);
         cell->show("selected", false);
         cell->show("tick", false);
     }

@@ -16,7 +16,7 @@ public:
 private:
     void onCreate() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
     void updateHeadList();
     void setChangeBtnLight(bool lit);
     void onSelect(Widget& cell);

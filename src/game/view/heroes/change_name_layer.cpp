@@ -56,9 +56,12 @@ void changeNameLayer::onShowChangeNameLayer(NameKind type) {
 }
 
 void changeNameLayer::onEnd() {
-    if (qz.platform != Framework::kPlatformIos) child<ItemSlot>("tool/slot").setItem("public/alpha.png", 0);
     const ScreenName caller = isCity(_type) ? ScreenName(screen::mainbase) : ScreenName(screen::powerInfo);
     if (auto* owner = pop.getDialog<MaskingView>(caller)) owner->closeMasking();
+}
+
+void changeNameLayer::freePictures() {
+    child<ItemSlot>("tool/slot").setItem(kNoPicture, 0);
 }
 
 void changeNameLayer::onInitTool(int item) {

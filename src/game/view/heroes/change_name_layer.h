@@ -16,6 +16,7 @@ public:
 private:
     void onCreate() override;
     void onEnd() override;
+    void freePictures() override;
     void onInitTool(int item);
     void change();
     void onChangeNameEvent(Code code);

@@ -80,10 +80,13 @@ bool heroskillLayer::onReturn() {
 
 void heroskillLayer::onEnd() {
     closePop();
-    if (qz.platform == Framework::kPlatformIos) return;
-    setPicture("pop/box/icon", "public/alpha.png");
+}
+
+// The tree goes too; on iOS it goes with the screen.
+void heroskillLayer::freePictures() {
+    setPicture("pop/box/icon", kNoPicture);
     for (const auto& cell : _items) {
-        if (cell) cell->setPicture("icon", "public/alpha.png");
+        if (cell) cell->setPicture("icon", kNoPicture);
     }
     deleteTree();
 }

@@ -73,7 +73,10 @@ bool heroskillLayerEx::onReturn() {
 
 void heroskillLayerEx::onEnd() {
     closePop();
-    if (qz.platform != Framework::kPlatformIos) setPicture("hero", "public/alpha.png");
+}
+
+void heroskillLayerEx::freePictures() {
+    setPicture("hero", kNoPicture);
 }
 
 Count heroskillLayerEx::freePoints() const {

@@ -16,6 +16,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     void setinfo();
     void onSelect(int type);
     void updatePopinfo();

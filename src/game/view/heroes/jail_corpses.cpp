@@ -89,7 +89,7 @@ void JailLayer::showCorpses() {
         row.show("rengdiao", false);
         row.show("openSlot", !offered);
         row.child<Widget>("frame").setSkin("well");
-        row.setPicture("frame/icon", "public/alpha.png");
+        row.setPicture("frame/icon", kNoPicture);
         row.show("name", false);
         row.show("time", false);
         row.show("state");

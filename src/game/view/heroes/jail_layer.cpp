@@ -198,7 +198,7 @@ void JailLayer::showPrisons() {
         row.show("prisoner", held);
         row.show("state", !held);
         if (!held) {
-            row.setPicture("head", "public/alpha.png");
+            row.setPicture("head", kNoPicture);
             row.setText("state", langString("空闲"));
             for (const char* part : {"expand", "collapse", "actions"}) row.show(part, false);
             continue;
@@ -211,7 +211,7 @@ void JailLayer::showPrisons() {
         Widget& row = prisonRow(next);
         row.setVisible(true);
         for (const char* part : {"prisoner", "expand", "collapse", "actions"}) row.show(part, false);
-        row.setPicture("head", "public/alpha.png");
+        row.setPicture("head", kNoPicture);
         row.show("lock");
         row.show("state");
         row.setText("state", langString("未解锁"));

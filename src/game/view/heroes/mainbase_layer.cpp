@@ -94,10 +94,11 @@ bool mainbaseLayer::onReturn() {
 void mainbaseLayer::onEnd() {
     stopAllActions();
     closeMasking();
-    if (qz.platform != Framework::kPlatformIos) {
-        for (const Office& office : kOffices) child<Widget>(office.widget).setPicture("picture", "public/alpha.png");
-    }
     pop.onClosePopDialog(screen::mainBaseHelp);
+}
+
+void mainbaseLayer::freePictures() {
+    for (const Office& office : kOffices) child<Widget>(office.widget).setPicture("picture", kNoPicture);
 }
 
 void mainbaseLayer::closeMasking() {

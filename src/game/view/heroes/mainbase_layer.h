@@ -22,6 +22,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     void onInit();
     void openRename(bool sound);
     void openProfile(bool sound);

@@ -19,7 +19,6 @@ namespace qelt {
 namespace {
 
 constexpr int kDefence = 2;
-constexpr const char* kAlpha = "public/alpha.png";
 // clang-format off
 constexpr const char* kSheriff = "警长将指挥士兵参加守城战斗，设置警长后，守城部队获得10%HP加成。当佩戴警长专属装备后，激活装备效果。使守城部队更强。";
 constexpr const char* kEngineer = "工程师可以为建筑提供增益效果，设置工程师后，立即获得5%建筑升级加速效果。当佩戴工程师专属装备后，激活装备效果，使建筑效果更强。";
@@ -52,7 +51,7 @@ void selectHeroLayer::onInit() {
     child<GoldCounter>("gold").refresh();
     const bool defence = _type == kDefence;
     setText("title", langString(defence ? "守备部长" : "内政部长"));
-    setPicture("office/holder", kAlpha);
+    setPicture("office/holder", kNoPicture);
     setPicture("office/picture", defence ? "images/icon/task/gold/1900004.jpg" : "images/icon/task/gold/1900005.jpg");
     setText("office/tips", langString(defence ? kSheriff : kEngineer));
     if (const auto holder = dd.heros.findRow("type", _type))
@@ -61,11 +60,13 @@ void selectHeroLayer::onInit() {
 
 void selectHeroLayer::onEnd() {
     _appointed = 0;
-    if (qz.platform == Framework::kPlatformIos) return;
+}
+
+void selectHeroLayer::freePictures() {
     for (const auto& row : child("list").content().children()) {
         auto& hero = static_cast<Widget&>(*row);
-        hero.setPicture("head", kAlpha);
-        hero.setPicture("kind", kAlpha);
+        hero.setPicture("head", kNoPicture);
+        hero.setPicture("kind", kNoPicture);
     }
 }
 

@@ -15,6 +15,7 @@ public:
 private:
     void onCreate() override;
     void onEnd() override;
+    void freePictures() override;
     void onInit();
     void updateList();
     void appoint(Id hid);

@@ -114,13 +114,6 @@ void warcollegeLayer::onEnd() {
     closePop2();
     closePop3();
     closePop4();
-    if (qz.platform != Framework::kPlatformIos) {
-        constexpr const char* kAlpha = "public/alpha.png";
-        for (int slot = 1; slot <= kSlots; ++slot) setPicture(fmt::format("hero{}/head", slot), kAlpha);
-        for (int slot = 1; slot <= kArmSlots; ++slot) setPicture(fmt::format("arm{}/icon", slot), kAlpha);
-        for (const char* picture : {"back", "big", "expRow/expType", "hpRow/hpType", "sprite"})
-            setPicture(picture, kAlpha);
-    }
     child("heroexp/tools").removeAllChildren();
     child("heroehp/tools").removeAllChildren();
     _inProgress = false;
@@ -128,6 +121,13 @@ void warcollegeLayer::onEnd() {
     sprite.stopAllActions();
     sprite.setVisible(false);
     if (Node* spine = sprite.findChild(kSpineName)) spine->removeFromParent();
+}
+
+void warcollegeLayer::freePictures() {
+    for (int slot = 1; slot <= kSlots; ++slot) setPicture(fmt::format("hero{}/head", slot), kNoPicture);
+    for (int slot = 1; slot <= kArmSlots; ++slot) setPicture(fmt::format("arm{}/icon", slot), kNoPicture);
+    for (const char* picture : {"back", "big", "expRow/expType", "hpRow/hpType", "sprite"})
+        setPicture(picture, kNoPicture);
 }
 
 ConstTableRow warcollegeLayer::selectedHero() const {

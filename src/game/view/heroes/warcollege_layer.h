@@ -39,6 +39,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
     void onInit();
     void selectSlot(int row);
     void unSelect();

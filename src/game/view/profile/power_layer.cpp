@@ -101,7 +101,7 @@ void powerLayer::onEnd() {
     show("tip", false);
     for (const char* image :
          {"view/top/face/icon", "view/top/yesunion/unionbtn/badge", "view/top/yesunion/unionbtn/office_frame"}) {
-        setPicture(image, "public/alpha.png");
+        setPicture(image, kNoPicture);
     }
 }
 

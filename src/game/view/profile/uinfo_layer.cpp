@@ -65,7 +65,7 @@ bool uinfolayer::onBefore() {
 }
 
 void uinfolayer::onEnd() {
-    setPicture("mainArea/maininfo/face/icon", "public/alpha.png");
+    setPicture("mainArea/maininfo/face/icon", kNoPicture);
 }
 
 // A record of another player, asked by a screen that shows someone else, is not this card's.

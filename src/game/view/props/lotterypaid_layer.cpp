@@ -41,7 +41,6 @@ constexpr int kMarkers = 4;
 constexpr std::uint8_t kMarkerOpacity[kMarkers] = {204, 153, 102, 51};
 constexpr float kTipWidth = 360;
 constexpr float kTipRise = 50;
-const char* const kAlpha = "public/alpha.png";
 
 // Slot n's middle in the ring, clockwise from the top left corner.
 Vec2 slotPlace(int number) {
@@ -153,7 +152,7 @@ void lotterypaidLayer::onEnd() {
     child("award/rays").stopAllActions();
     child("bg/wheel/ring").unscheduleUpdate();
     _isStarted = false;
-    for (int number = 1; number <= kWheelLights; ++number) light(number).setPicture(kAlpha);
+    for (int number = 1; number <= kWheelLights; ++number) light(number).setPicture(kNoPicture);
     for (Widget* marker : std::exchange(_posItem, {})) marker->removeFromParent();
     child("bg/stars").removeAllChildren();
     child("bg/wheel/ring/centreImage").removeAllChildren();
@@ -172,7 +171,7 @@ void lotterypaidLayer::InitData() {
     child("award/rays").stopAllActions();
     _count = 1;
     _coin = getToolsCount(_itemId);
-    setPicture("bg/wheel/ring/centreImage", kAlpha);
+    setPicture("bg/wheel/ring/centreImage", kNoPicture);
     child("bg/stars").stopAllActions();
     child("bg/stars")
         .run(act::forever(act::sequence(act::delay(kChaseSeconds), act::call([this] { halfSecond(); }))), kHalfSecond);

@@ -12,8 +12,6 @@ class Widget;
 
 namespace pve_looks {
 
-inline constexpr const char* kTransparent = "public/alpha.png";
-
 // Empty for a kind that the popup does not draw.
 std::string rewardIcon(const Gift& gift);
 int rewardQuality(const Gift& gift);  // of the slot, from 0

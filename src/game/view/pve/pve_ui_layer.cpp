@@ -341,7 +341,7 @@ void pveUILayer::onEnd() {
     child("battle/effects").removeAllChildren();
     child<Widget>("battle/detail/attack").setTouchable(true);
     for (const char* picture : {"lose/inner/losePic", "win/inner/result", "choose/zombie"}) {
-        child<Widget>(picture).setPicture(pve_looks::kTransparent);
+        child<Widget>(picture).setPicture(kNoPicture);
         child(picture).removeAllChildren();
     }
     _info.reset();

@@ -98,7 +98,7 @@ void fightRepLayer::onEnd() {
     setText("head/title", "");
     setText("head/place", "");
     setText("head/time", "");
-    setPicture("head/titleIcon", "public/alpha.png");
+    setPicture("head/titleIcon", kNoPicture);
     child<ListView>("list").removeAllChildren();
 }
 

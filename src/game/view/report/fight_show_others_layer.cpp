@@ -113,7 +113,7 @@ void fightShowOthersLayer::openItems(Widget& entry, FightSideId side, std::size_
                 icon.setItem(getToolsIcon(items[n]->itemId), 0);
                 row5.setText(slot + "/count", "+" + showKM(items[n]->itemCnt));
             } else {
-                icon.setItem("public/alpha.png", 0);
+                icon.setItem(kNoPicture, 0);
                 row5.setText(slot + "/count", "");
             }
         }

@@ -198,7 +198,7 @@ void scoutRepLayer::addItems(Widget& into) {
             row.setText(slot + "/count", showKM(items[n].count));
         } else {
             // A cell with nothing in it draws no frame, so that the row reads as the items that were seen.
-            icon.setItem("public/alpha.png", 0);
+            icon.setItem(kNoPicture, 0);
             icon.setSkin("none");
             row.setText(slot + "/count", "");
         }

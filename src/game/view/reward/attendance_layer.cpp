@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/city/affairs.h"
 #include "state/dd.h"
@@ -103,6 +104,9 @@ void AttendanceLayer::onShowAttendance() {
 bool AttendanceLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_Attendance, [this](Code code) { haveAttendance(code); }));
     every(1, [this] { update(); });
+    child<Countdown>("next/time")
+        .countWhileOpen(
+            *this, [] { return dd.serverTime.zero + kDay; }, true);
     update();
     showList();
     if (today() > kLastDayInView) child<ScrollView>("days").scrollToPercent(float(today()) * 100 / kDays, 0.1F);
@@ -142,7 +146,6 @@ void AttendanceLayer::showDay(int day) {
 
 void AttendanceLayer::update() {
     show("next", isSigned(today()));
-    setText("next/time", getLeftTime(dd.serverTime.zero + kDay - getServerTime()));
 }
 
 void AttendanceLayer::sign() {
@@ -154,6 +157,7 @@ void AttendanceLayer::haveAttendance(Code code) {
     if (!code.ok()) return hud().onShowTips("\t" + errorCode(code));
     pop.onShowPopDialog(screen::reward, {.gifts = _Cfg_day[today()], .title = langString("签到"), .share = true});
     update();
+    child<Countdown>("next/time").refresh();
     showList();
 }
 

@@ -48,7 +48,7 @@ void FriendPicker::showCell(std::size_t index) {
     const Friend* shown = index < _friends.size() ? &_friends[index] : nullptr;
     cell->setText("count", shown ? shown->name : "");
     cell->show("check", shown != nullptr);
-    cell->setPicture("icon", !shown ? "public/alpha.png" : shown->cache ? friendFace(shown->id) : "images/fb/def.jpg");
+    cell->setPicture("icon", !shown ? kNoPicture : shown->cache ? friendFace(shown->id) : "images/fb/def.jpg");
 }
 
 std::string FriendPicker::tickedIds() const {

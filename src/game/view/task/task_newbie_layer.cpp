@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr Cmd kClaim = 0x173;
 constexpr int kRewardSlots = 3;
 constexpr std::string_view kSeparator = "   ";
-constexpr std::string_view kClear = "public/alpha.png";
 
 Count heldFor(int triggertype) {
     switch (triggertype) {
@@ -35,14 +35,11 @@ std::optional<bool> reached(const TaskNewbieLayer::TaskRow& row) {
     return timed_task::isReached(row.triggertype, heldFor(row.triggertype), dd.myinfo["TaskNewbieStep"], row.target);
 }
 
-std::string countdown() {
-    return getLeftTime(dd.myinfo["TaskNewbieTime"] - getServerTime(), kSeparator);
-}
-
 }  // namespace
 
 void TaskNewbieLayer::onCreate() {
     setName("TaskNewbie");
+    countdown().setSeparator(std::string(kSeparator));
     onTap("view/title/close", [this] { close(); });
     onTap("view/pay", [this] { onPay(); });
 }
@@ -72,12 +69,19 @@ const TaskNewbieLayer::TaskRow* TaskNewbieLayer::current() const {
 
 bool TaskNewbieLayer::onBefore() {
     every(1, [this] { update(); });
+    countdown().countWhileOpen(
+        *this, [this] { return current() ? std::optional(dd.myinfo["TaskNewbieTime"]) : std::nullopt; }, true);
     showList();
     return true;
 }
 
 void TaskNewbieLayer::onStart() {
+    countdown().refresh();
     update();
+}
+
+Countdown& TaskNewbieLayer::countdown() const {
+    return child<Countdown>("view/title/time");
 }
 
 void TaskNewbieLayer::showList() {
@@ -85,7 +89,6 @@ void TaskNewbieLayer::showList() {
     if (!row) return;
     Widget& view = child<Widget>("view");
     view.setText("title/chu_title", langString(Id(row->name_lan)));
-    view.setText("title/time", countdown());
     view.setText("info/info1", langString(Id(row->disc_lan)));
     const std::vector<Gift> gifts = giftPack(row->reward);
     for (int slot = 1; slot <= kRewardSlots && slot <= int(gifts.size()); ++slot) {
@@ -115,7 +118,6 @@ void TaskNewbieLayer::showList() {
 void TaskNewbieLayer::update() {
     const TaskRow* row = current();
     if (!row) return;
-    child<Widget>("view").setText("title/time", countdown());
     const std::optional<bool> met = reached(*row);
     if (!met) return;
     Widget& pay = child<Widget>("view/pay");
@@ -136,13 +138,12 @@ void TaskNewbieLayer::onPay() {
     close();
 }
 
-void TaskNewbieLayer::onEnd() {
-    if (qz.phone.isIos()) return;
+void TaskNewbieLayer::freePictures() {
     Widget& view = child<Widget>("view");
-    view.setPicture("info/ico", kClear);
+    view.setPicture("info/ico", kNoPicture);
     view.setText("info/count", "");
     for (int slot = 1; slot <= kRewardSlots; ++slot) {
-        view.setPicture(fmt::format("reward/ico{}", slot), kClear);
+        view.setPicture(fmt::format("reward/ico{}", slot), kNoPicture);
         view.setText(fmt::format("reward/count{}", slot), "");
     }
 }

@@ -9,6 +9,8 @@
 
 namespace qelt {
 
+class Countdown;
+
 class TaskNewbieLayer : public Screen {
 public:
     // A row of `cfg_ruins`.
@@ -26,13 +28,14 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void initDate();
     void showList();
     void update();
     void onPay();
     const TaskRow* current() const;
+    Countdown& countdown() const;
 
     bool _init = false;
     std::map<long long, TaskRow> _Cfg_Task;

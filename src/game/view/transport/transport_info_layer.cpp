@@ -39,8 +39,8 @@ void transportInfoLayer::onShowTransportInfo(const TransportInfoArgs& args) {
     updateInfo();
 }
 
-void transportInfoLayer::onEnd() {
-    if (qz.platform != Framework::kPlatformIos) setPicture("icon", "public/alpha.png");
+void transportInfoLayer::freePictures() {
+    setPicture("icon", kNoPicture);
 }
 
 // A march that has ended leaves the figures empty.

@@ -13,7 +13,7 @@ public:
 
 private:
     void onCreate() override;
-    void onEnd() override;
+    void freePictures() override;
     void updateInfo();
 
     Id _id = 0;

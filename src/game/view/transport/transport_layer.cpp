@@ -99,8 +99,11 @@ void transportLayer::onStart() {
 
 void transportLayer::onEnd() {
     child<Widget>("list").removeAllChildren();
-    if (qz.platform != Framework::kPlatformIos) setPicture("icon", "public/alpha.png");
     closePop();
+}
+
+void transportLayer::freePictures() {
+    setPicture("icon", kNoPicture);
 }
 
 bool transportLayer::onReturn() {

@@ -24,6 +24,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void initCfg();
     TransportTerms terms() const;

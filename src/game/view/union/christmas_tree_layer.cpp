@@ -119,7 +119,7 @@ void ChristmasTreeLayer::showItemByIndex(int index) {
             shown.setItem(getGiftsIcon(gift.kind, gift.id), getBoxColor(gift.kind, gift.id),
                           std::to_string(gift.count));
         } else {
-            shown.setItem("public/alpha.png", 0, "");
+            shown.setItem(kNoPicture, 0, "");
         }
     }
 }

@@ -81,7 +81,6 @@ void unionDiplomacyLayer::onEnd() {
     auto& list = child<ListView>("lists");
     for (std::size_t i = list.itemCount(); i-- > 0;) {
         Widget& row = list.item(i);
-        if (qz.platform != Framework::kPlatformIos) row.setPicture("union_mark", "public/alpha.png");
         if (i >= kRowsMadeAhead) {
             list.removeItem(i);
         } else {
@@ -95,6 +94,12 @@ void unionDiplomacyLayer::onEnd() {
     _isLast = false;
     selKey = 0;
     selRelation = UnionRelation::Neutral;
+}
+
+// The rows made ahead stay; the rest have gone.
+void unionDiplomacyLayer::freePictures() {
+    auto& list = child<ListView>("lists");
+    for (std::size_t i = 0; i < list.itemCount(); ++i) list.item(i).setPicture("union_mark", kNoPicture);
 }
 
 void unionDiplomacyLayer::initState() {

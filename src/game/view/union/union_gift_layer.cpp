@@ -72,15 +72,14 @@ void unionGiftLayer::onStart() {
 void unionGiftLayer::onEnd() {
     stopFill();
     _countDown.clear();
-    if (qz.platform != Framework::kPlatformIos) {
-        auto& list = child<ScrollView>("list");
-        for (Tag tag = 1; Widget* row = list.findChild<Widget>(tag); ++tag) {
-            row->setPicture("icon", "public/alpha.png");
-            row->setPicture("openbtn/icon", "public/alpha.png");
-            row->setPicture("cleanbtn/icon", "public/alpha.png");
-        }
-    }
     if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->closeGiftClear();
+}
+
+void unionGiftLayer::freePictures() {
+    auto& list = child<ScrollView>("list");
+    for (Tag tag = 1; Widget* row = list.findChild<Widget>(tag); ++tag) {
+        for (const char* picture : {"icon", "openbtn/icon", "cleanbtn/icon"}) row->setPicture(picture, kNoPicture);
+    }
 }
 
 // A total of 0 leaves the bar empty.

@@ -19,6 +19,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void onUpdateInfo();
     Widget& rowWidget(std::size_t index);

@@ -89,8 +89,7 @@ void unionInfoLayer::onStart() {
 }
 
 // The screen stays built on the platforms that keep closed screens, so it lets go of its pictures.
-void unionInfoLayer::onEnd() {
-    if (qz.phone.isIos()) return;
+void unionInfoLayer::freePictures() {
     setPicture("mark", "");
     for (const char* card : {"list/rank6/content/leader", "list/rank5/content/item1", "list/rank5/content/item2"})
         setPicture(std::string(card) + "/face", "");

@@ -23,7 +23,7 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void resetRank();
     void updateJoinLight();

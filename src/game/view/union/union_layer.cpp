@@ -46,7 +46,7 @@ ScreenKey<> managerScreen(UnionManager index) {
 void unionLayer::onCreate() {
     fitLayout();
     onTap("bar/return", [this] { goBack(); });
-    child<Tabs>("tabs").onSelect([this](int index) { selectIndex(index + 1); });
+    child<Tabs>("tabs").onSelect([this](int index) { selectTab(UnionTab(index + 1)); });
     for (const char* bar : {"bar5", "bar6"}) {
         for (int button = 1; button <= kManagerButtons; ++button) {
             if (auto* found = child(bar).findChild<Widget>(fmt::format("btn{}", button))) {
@@ -99,7 +99,7 @@ void unionLayer::onShowUnion(UnionTab index) {
     show("mask", false);
     show("noticePanel", false);
     show("adPanel", false);
-    _index = 0;
+    _tab.reset();
     net.postMessage(advertRequest(AdvertAction::Read));
     net.postMessage(boardPageRequest({.alliance = dd.myUnion["unionid"], .count = 1}));
 
@@ -129,14 +129,16 @@ void unionLayer::onStart() {
 
 void unionLayer::onEnd() {
     child("adPanel").stopAllActions();
-    if (qz.platform != Framework::kPlatformIos) cards().setPicture("gift/icon", "public/alpha.png");
-    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
-    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    closeEmbedded();
     // The gift boxes are its child too, and would show again, stale, at the next opening.
     if (Screen* gifts = pop.getShowing(screen::unionGift); gifts && gifts->parent() == this) {
         pop.onClosePopDialog(screen::unionGift);
     }
     if (!isBeingReplaced()) hud().unSelectBtns();
+}
+
+void unionLayer::freePictures() {
+    cards().setPicture("gift/icon", kNoPicture);
 }
 
 bool unionLayer::onReturn() {
@@ -154,7 +156,7 @@ bool unionLayer::onClose(bool force) {
         hideMask();
         if (layerClosed()) return true;
     }
-    if (_index == 1) {
+    if (_tab == UnionTab::Home) {
         for (const char* name : {"adPanel", "noticePanel"}) {
             auto& panel = child<Widget>(name);
             if (!panel.isVisible() || panel.position().y != 0) continue;
@@ -186,23 +188,30 @@ void unionLayer::setTabsTouchable(bool touchable) {
     for (const char* tab : {"tabs/tab1", "tabs/tab2", "tabs/tab3"}) child<Widget>(tab).setTouchable(touchable);
 }
 
-void unionLayer::showTabSelected(int index) {
-    child<Tabs>("tabs").select(index - 1);
+// The kit's tabs count from 0, in the order of `UnionTab`.
+void unionLayer::showTab(UnionTab tab) {
+    _tab = tab;
+    child<Tabs>("tabs").select(int(tab) - 1);
 }
 
-void unionLayer::selectIndex(int index) {
-    if (index == _index) return;
-    switch (index) {
-        case 1: selectMainMenu(); break;
-        case 2: selectShop(); break;
+void unionLayer::selectTab(UnionTab tab) {
+    if (tab == _tab) return;
+    switch (tab) {
+        case UnionTab::Home: selectMainMenu(); break;
+        case UnionTab::Shop: selectShop(); break;
         default: selectRank(); break;
     }
 }
 
+// The shop and the diplomacy screen are the home's second and third tabs.
+void unionLayer::closeEmbedded() {
+    if (_tab == UnionTab::Shop) pop.onClosePopDialog(screen::unionShop);
+    if (_tab == UnionTab::Diplomacy) pop.onClosePopDialog(screen::unionDiplomacy);
+}
+
 void unionLayer::selectMainMenu() {
-    if (_index == 1) return;
-    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
-    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    if (_tab == UnionTab::Home) return;
+    closeEmbedded();
     selectHome();
 }
 
@@ -215,12 +224,11 @@ void unionLayer::selectHome() {
     show("bar5", !tree);
     show("bar6", tree);
     _managerIndex = UnionManager::None;
-    showTabSelected(1);
-    _index = 1;
+    showTab(UnionTab::Home);
 }
 
 void unionLayer::leaveHomeTab() {
-    if (_index == 1 || _index == 0) {
+    if (!_tab || _tab == UnionTab::Home) {
         show("manager", false);
         show("bar5", false);
         show("bar6", false);
@@ -230,11 +238,10 @@ void unionLayer::leaveHomeTab() {
 
 // The embedded screens refuse the ordinary show, so the home shows them at once.
 void unionLayer::selectShop() {
-    if (_index == 2) return;
-    if (_index == 3) pop.onClosePopDialog(screen::unionDiplomacy);
+    if (_tab == UnionTab::Shop) return;
+    closeEmbedded();
     leaveHomeTab();
-    showTabSelected(2);
-    _index = 2;
+    showTab(UnionTab::Shop);
     if (pop.popDialog(screen::unionShop, *this)) {
         if (Screen* shop = pop.getDialog(screen::unionShop))
             pop.showPopEffect(Effect::None, *shop, {.skipBefore = true});
@@ -242,11 +249,10 @@ void unionLayer::selectShop() {
 }
 
 void unionLayer::selectRank() {
-    if (_index == 3) return;
-    if (_index == 2) pop.onClosePopDialog(screen::unionShop);
+    if (_tab == UnionTab::Diplomacy) return;
+    closeEmbedded();
     leaveHomeTab();
-    showTabSelected(3);
-    _index = 3;
+    showTab(UnionTab::Diplomacy);
     if (Screen* existing = pop.getDialog(screen::unionDiplomacy)) existing->stopAllActions();
     if (pop.popDialog(screen::unionDiplomacy, *this)) {
         if (Screen* diplomacy = pop.getDialog(screen::unionDiplomacy)) {
@@ -321,7 +327,7 @@ void unionLayer::updateInfo(bool update) {
     cards().show("notice/edit", u["unionofficial"] >= 4);
 
     // The manager's screens belong to the home tab; a refresh while another tab shows leaves the tabs as they are.
-    if (!update || _index != 1) return;
+    if (!update || _tab != UnionTab::Home) return;
     switch (_managerIndex) {
         case UnionManager::None: selectHome(); break;
         case UnionManager::Member: selectMember(); break;

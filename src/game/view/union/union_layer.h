@@ -2,6 +2,7 @@
 // screens, and the shop and diplomacy screens embedded as its second and third tabs.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -36,12 +37,14 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     // The frame.
     Widget& cards() const { return child<Widget>("manager/scroll/cards"); }
     void fitLayout();
-    void selectIndex(int index);
-    void showTabSelected(int index);
+    void selectTab(UnionTab tab);
+    void showTab(UnionTab tab);
+    void closeEmbedded();
     void selectMainMenu();
     void selectShop();
     void selectRank();
@@ -86,7 +89,7 @@ private:
     void updateGiftList();
     void onUnionGiftAction(const GiftBoxResult& result);
 
-    int _index = 0;  // 1 home, 2 shop, 3 diplomacy
+    std::optional<UnionTab> _tab;  // none until the opening has chosen one
     UnionManager _managerIndex = UnionManager::None;
     std::pair<Seconds, std::string> _adinfo{-1, ""};  // the advert's end of wait, and its text
     BattleCursor _battle;                             // `lastStep` is the time of the last step

@@ -111,17 +111,18 @@ void unionMemberLayer::onStart() {
 }
 
 void unionMemberLayer::onEnd() {
-    if (qz.platform != Framework::kPlatformIos) {
-        section(kLeaderRank).setPicture("content/slot/face", "public/alpha.png");
-        section(kDeputyRank).setPicture("content/slot1/face", "public/alpha.png");
-        section(kDeputyRank).setPicture("content/slot2/face", "public/alpha.png");
-    }
     selectUid = 0;
     for (Long rank = 1; rank <= kDeputyRank; ++rank) {
         if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kTileFillTag);
         if (section(rank).child("content").isVisible()) closeSection(rank);
     }
     onCloseUser();
+}
+
+void unionMemberLayer::freePictures() {
+    section(kLeaderRank).setPicture("content/slot/face", kNoPicture);
+    section(kDeputyRank).setPicture("content/slot1/face", kNoPicture);
+    section(kDeputyRank).setPicture("content/slot2/face", kNoPicture);
 }
 
 bool unionMemberLayer::onReturn() {
@@ -189,7 +190,7 @@ void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
 
 // A deputy's seat that nobody holds says so, and a tap on it does nothing.
 void unionMemberLayer::showVacant(Widget& slot) {
-    slot.setPicture("face", "public/alpha.png");
+    slot.setPicture("face", kNoPicture);
     slot.setText("name", langString("空缺"));
     slot.setText("level", "");
     slot.setText("power", "");

@@ -28,6 +28,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     // The list.
     Widget& section(Long rank) const;

@@ -79,13 +79,13 @@ void unionTecLayer::onStart() {
 void unionTecLayer::onEnd() {
     stopAction();
     _lastLeft.clear();
-    if (qz.platform != Framework::kPlatformIos) {
-        for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).setPicture("icon", "public/alpha.png");
-        setPicture("utecinfo/board/icon/icon", "public/alpha.png");
-        for (int i = 1; i <= 3; ++i)
-            setPicture(fmt::format("utecinfo/button/btn_res_{}/btn/icon", i), "public/alpha.png");
-    }
     for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).removeChildByTag(kBuffTag);
+}
+
+void unionTecLayer::freePictures() {
+    for (const UnionTecRow& row : dd.cfgUnionTec) slotOf(row.techid).setPicture("icon", kNoPicture);
+    setPicture("utecinfo/board/icon/icon", kNoPicture);
+    for (int i = 1; i <= 3; ++i) setPicture(fmt::format("utecinfo/button/btn_res_{}/btn/icon", i), kNoPicture);
 }
 
 // The innermost layer first: the reset dialog, then the sheet's activation panel or the sheet, then the help.

@@ -32,6 +32,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     // The main page.
     Widget& slotOf(Id tec) const;

@@ -73,7 +73,10 @@ void colPopLayer::onStart() {
 
 void colPopLayer::onEnd() {
     platform_clearAllInputText();
-    if (!qz.phone.isIos()) setPicture("pos_icon", "");
+}
+
+void colPopLayer::freePictures() {
+    setPicture("pos_icon", "");
 }
 
 bool colPopLayer::checkName() {

@@ -16,6 +16,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     bool checkName();
     void save();

@@ -118,8 +118,11 @@ void mapnpcLayer::onStart() {
 }
 
 void mapnpcLayer::onEnd() {
-    if (!qz.phone.isIos()) setPicture("view/icon", "");
     child("tips").stopAllActions();
+}
+
+void mapnpcLayer::freePictures() {
+    setPicture("view/icon", "");
 }
 
 void mapnpcLayer::updateActice() {

@@ -17,6 +17,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
+    void freePictures() override;
 
     void showNpc();
     void showEligibility();

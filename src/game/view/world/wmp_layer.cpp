@@ -62,7 +62,9 @@ void wmpLayer::onShowWmp() {
 void wmpLayer::onEnd() {
     picture().stopAllActions();
     for (const char* layer : kFilledLayers) picture().child(layer).removeAllChildren();
-    if (qz.phone.isIos()) return;
+}
+
+void wmpLayer::freePictures() {
     picture().setPicture("");
     picture().setPicture("res", "");
 }

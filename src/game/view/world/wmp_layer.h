@@ -20,6 +20,7 @@ private:
 
     void onCreate() override;
     void onEnd() override;
+    void freePictures() override;
 
     Widget& picture() const;
     void showLand();

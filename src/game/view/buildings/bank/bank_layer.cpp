@@ -22,7 +22,6 @@ namespace qelt {
 namespace {
 
 constexpr int kLevelsAhead = 3;
-constexpr std::string_view kNoPicture = "public/alpha.png";
 
 std::string number(double value) {
     return fmt::format("{:.14g}", value);
@@ -99,8 +98,7 @@ bool bankLayer::onReturn() {
     return true;
 }
 
-void bankLayer::onEnd() {
-    if (qz.phone.isIos()) return;
+void bankLayer::freePictures() {
     show("pop", false);
     setPicture("pop/view/icon", kNoPicture);
     setPicture("info/ico", kNoPicture);

@@ -18,7 +18,7 @@ private:
     bool onBefore() override;
     void onStart() override;
     bool onReturn() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void onInit();
     void selectType(int type);

@@ -66,8 +66,8 @@ void bankpopLayer::onStart() {
     every(1, [this] { update(); });
 }
 
-void bankpopLayer::onEnd() {
-    if (!qz.phone.isIos()) setPicture("pop/view/icon", "public/alpha.png");
+void bankpopLayer::freePictures() {
+    setPicture("pop/view/icon", kNoPicture);
 }
 
 void bankpopLayer::autoOpen() {

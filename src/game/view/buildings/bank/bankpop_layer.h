@@ -16,7 +16,7 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void autoOpen();
     void buyJJ();

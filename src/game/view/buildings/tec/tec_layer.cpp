@@ -40,7 +40,6 @@ constexpr float kThick = 9, kHalf = kThick / 2;
 constexpr Vec2 kHandOffset{140, 80};
 constexpr Color kBarNormal{255, 255, 255};
 constexpr Color kBarFree{0, 180, 0};
-constexpr std::string_view kNoPicture = "public/alpha.png";
 
 // The research row, if one runs.
 ConstTableRow researchRow() {
@@ -120,13 +119,14 @@ void tecLayer::onEnd() {
     stopTimers();
     show("pop", false);
     child("view/cross").removeAllChildren();
-    if (!qz.phone.isIos()) {  // so that a kept screen holds no research pictures
-        for (const auto& item : _items) {
-            if (item) item->setPicture("tec/icon", kNoPicture);
-        }
-        child<Widget>("pop/view").setPicture("icon", kNoPicture);
-    }
     pop.onClosePopDialog(screen::buildHelp);
+}
+
+void tecLayer::freePictures() {
+    for (const auto& item : _items) {
+        if (item) item->setPicture("tec/icon", kNoPicture);
+    }
+    child<Widget>("pop/view").setPicture("icon", kNoPicture);
 }
 
 void tecLayer::updateType(int type) {

@@ -38,6 +38,7 @@ private:
     void onStart() override;
     bool onReturn() override;
     void onEnd() override;
+    void freePictures() override;
 
     // The tree.
     void onInit();

@@ -99,11 +99,10 @@ void UnionShopLayer::onStart() {
     showItems(true);
 }
 
-void UnionShopLayer::onEnd() {
-    if (qz.platform == Framework::kPlatformIos) return;
+void UnionShopLayer::freePictures() {
     auto& list = child<ListView>("list");
     for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        list.item(i).child<ItemSlot>("slot").setPicture("icon", "public/alpha.png");
+        list.item(i).child<ItemSlot>("slot").setPicture("icon", kNoPicture);
     }
 }
 

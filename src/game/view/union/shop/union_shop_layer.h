@@ -38,7 +38,7 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
+    void freePictures() override;
 
     void requestShopAction(UnionShopAction action, Id item = 0, Count count = 0);
     void getUnionDetail();
