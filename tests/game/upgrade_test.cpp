@@ -7,6 +7,7 @@
 #include "state/lang.h"
 #include "state/rules/construction.h"
 #include "tests/game/build_fixture.h"
+#include "tests/support/raw_request.h"
 
 namespace qelt::test {
 namespace {

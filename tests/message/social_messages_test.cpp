@@ -3,6 +3,7 @@
 #include "message/share_link.h"
 #include "message/sns_message.h"
 #include "state/lang.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
