@@ -81,7 +81,7 @@ TEST_F(ChatDialogTest, AShareThatDoesNotReadIsPlainText) {
     EXPECT_FALSE(row(1).child<Widget>("go").isVisible());
     EXPECT_EQ(row(1).child<Widget>("detail/text").text(), "409601");
     EXPECT_TRUE(row(2).child<Widget>("go").isVisible());
-    EXPECT_EQ(row(2).child<Widget>("detail/text").text(), "Share:Open land(X:1,Y:2)");
+    EXPECT_EQ(row(2).child<Widget>("detail/text").text(), "Share: Open land (X:1,Y:2)");
     EXPECT_EQ(row(3).child<Widget>("detail/text").text(), "<b>bold</b>");
 }
 
@@ -158,6 +158,28 @@ TEST_P(ChatGeometry, ALinesRowGrowsWithItsText) {
     expectPlaces(row(1), {{"", {kAny, kAny, 720, 100}}, {"detail", {kAny, kAny, 520, kAny}}});
     expectPlaces(row(2), {{"", {kAny, kAny, 720, text + 70}}, {"detail", {kAny, kAny, 520, text + 20}}});
     expectPlaces(row(3), {{"", {kAny, kAny, 720, 100}}, {"detail", {kAny, kAny, 400 + 28, kAny}}});
+}
+
+// The dialog: 105 of title, 190 of tabs, the lines between from 4 under the title to the input's 74; the
+// conversations' list under their 144 head and its 8, in cells of 720 by 144.
+TEST_P(ChatGeometry, TheDialogsPanelsLeaveTitleTabsAndInput) {
+    NetTable groups = NetTable::plain({"id", textCol("names", 127), "master", textCol("name", 15), "members", "power",
+                                       "unread", "level", textCol("short", 3), "ulevel"});
+    groups.append().set("id", 40).set("master", kUid).set("name", "Me");
+    createChatHistory();
+    receive(Qmb_Chat_GetGroup, 0, ListKind::Page, 1, 1, 1, Message().addData(groups).fields());
+    open({.page = ChatPage::World});
+    const float full = float(height());
+    expectPlacesIn(dialog(), {{"", {0, 0, 720, full}},
+                              {"top", {0, full - 105, 720, 105}},
+                              {"btns", {0, 0, 720, 190}},
+                              {"chatpanel", {0, 190, 720, full - 295}},
+                              {"chatpanel/lists", {0, 190 + 74, 720, full - 295 - 78}}});
+    tap(dialog().child<Widget>("btns/private"));
+    wait(1);
+    expectPlacesIn(dialog(), {{"chatgroup/groups", {0, 190, 720, full - 105 - 190 - 144 - 8}}});
+    const auto& cells = *dialog().child<Widget>("chatgroup/groups/list/item").parent();
+    for (const auto& cell : cells.children()) EXPECT_EQ(cell->size(), (Size{720, 144}));
 }
 INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));
 

@@ -72,6 +72,22 @@ inline void expectPlaces(const Node& root, int height, std::initializer_list<Pla
     }
 }
 
+// As expectPlaces, with each rectangle in the root's own space, however deep the widget stands.
+inline void expectPlacesIn(const Node& root, int height, std::initializer_list<Place> places) {
+    const Rect origin = root.screenBounds();
+    for (const Place& place : places) {
+        Rect at = placeAt(root, place.path).screenBounds();
+        at.x -= origin.x;
+        at.y -= origin.y;
+        const auto near = [](float want, float got) { return std::isnan(want) || std::abs(want - got) < 0.01F; };
+        EXPECT_TRUE(near(place.expected.x, at.x) && near(place.expected.y, at.y) &&
+                    near(place.expected.width, at.width) && near(place.expected.height, at.height))
+            << place.path << " at height " << height << " stands at (" << at.x << ", " << at.y << ") " << at.width
+            << " by " << at.height << " in its screen, not (" << place.expected.x << ", " << place.expected.y << ") "
+            << place.expected.width << " by " << place.expected.height;
+    }
+}
+
 // Sets the height before the fixture starts its client, and puts it back after.
 struct PhoneOfParamHeight {
     PhoneOfParamHeight() { testPhoneHeight() = testing::WithParamInterface<int>::GetParam(); }
@@ -89,6 +105,9 @@ protected:
 
     void expectPlaces(const Node& root, std::initializer_list<Place> places) const {
         test::expectPlaces(root, height(), places);
+    }
+    void expectPlacesIn(const Node& root, std::initializer_list<Place> places) const {
+        test::expectPlacesIn(root, height(), places);
     }
 };
 

@@ -12,6 +12,7 @@
 #include "message/report_message.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
+#include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 
 namespace qelt::test {
@@ -375,6 +376,27 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     ASSERT_GT(rows, 1U);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
     EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
+}
+
+// Gold tasks: 105 of title over a banner of 408 and the list, in rows 292 apart from its top, one row a listed task;
+// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127.
+TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
+    dd.myGoldTasks = tables::myGoldTasks();
+    for (const Id id : {701, 702, 703, 704, 705, 706, 707})
+        dd.myGoldTasks.upsert("id", id).set("starttime", now()).set("endtime", now() + 600);
+    Widget& screen = open(screen::goldActivity);
+    auto& list = static_cast<ScrollView&>(screen.child("main/list"));
+    const float view = heightMinus(513), content = std::max(view, 6 * 292.0F);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}},
+                            {"main/top", {kAny, heightMinus(105 + 408), kAny, 408}},
+                            {"main/list", {0, 0, 720, view}},
+                            {"back", {0, 0, 720, heightMinus(105)}}});
+    EXPECT_EQ(list.innerSize().height, content) << "every listed task has its row";
+    expectPlaces(list.innerContainer(), {{"1", {0, content - 292, 720, 292}}, {"6", {0, content - 6 * 292, 720, 292}}});
+
+    tap(placeAt(list.innerContainer(), "1"));
+    wait(0.5F);
+    expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -91,11 +91,22 @@ std::vector<TextRun> chatStripLine(ConstTableRow line) {
     const auto place = sharedPlace(line.as<LineKind>("group"), line.text("chat"));
     if (!place) return {sender, {line.text("chat"), kPlain}};
 
-    std::vector<TextRun> runs{sender,
-                              {langString("分享") + ":" + place->what, palette::kGood},
-                              {fmt::format("(X:{},Y:{})", place->cell.x, place->cell.y), palette::kBad}};
-    const char* prefix = line.as<LineKind>("group") == LineKind::City ? "Lv." : "LV.";
-    if (!place->level.empty()) runs.push_back({prefix + place->level, palette::kGood});
+    // The strip writes a city's level "Lv." in every language.
+    const bool city = line.as<LineKind>("group") == LineKind::City;
+    std::vector<TextRun> runs{sender};
+    for (TextRun& run : sharedRuns(*place, city ? "Lv." + place->level : levelText(place->level))) {
+        runs.push_back(std::move(run));
+    }
+    return runs;
+}
+
+std::vector<TextRun> sharedRuns(const SharedPlace& place, const std::string& level) {
+    const std::string share = langString("分享");
+    std::vector<TextRun> runs{
+        {place.what.empty() ? labelCaption(share, Colon::Narrow) : labelValue(share, place.what, Colon::Narrow),
+         palette::kGood},
+        {fmt::format(" (X:{},Y:{})", place.cell.x, place.cell.y), palette::kBad}};
+    if (!place.level.empty()) runs.push_back({" " + level, palette::kGood});
     return runs;
 }
 

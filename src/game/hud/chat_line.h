@@ -4,6 +4,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/text/text.h"
 
 #include "native/numbers.h"
 #include "state/chat_codes.h"
@@ -25,5 +28,9 @@ struct SharedPlace {
 
 // Nothing for a plain line, an advert, or a share that doesn't read.
 std::optional<SharedPlace> sharedPlace(LineKind kind, const std::string& text);
+
+// A shared line as the player reads it, "Share: Marisol's city (X:214,Y:214) Lv.24": what in green, where in red,
+// then the level, if any, in the words `level` gives it.
+std::vector<TextRun> sharedRuns(const SharedPlace& place, const std::string& level);
 
 }  // namespace qelt

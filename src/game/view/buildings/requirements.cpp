@@ -2,6 +2,7 @@
 
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/gift_list.h"
 #include "state/lang.h"
 #include "state/rules/construction.h"
@@ -73,7 +74,13 @@ std::string getBuildTips(const BuildingLevelRow& level) {
         if (id <= 0) continue;
         const EffectRow& effect = dd.cfgEffect[id];
         if (!lines.empty()) lines += '\n';
-        lines += langString(effect.tips1, double(amount) / std::max(effect.value, 1));
+        // A whole amount is grouped, "March size: 18,000"; a fraction of a percent stays as it is.
+        const Long per = std::max<Long>(effect.value, 1);
+        if (amount % per == 0) {
+            lines += langString(effect.tips1, getFormatMoney(amount / per));
+        } else {
+            lines += langString(effect.tips1, double(amount) / double(per));
+        }
     }
     return lines;
 }

@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/theme.h"
 #include "framework/cloud.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
@@ -25,8 +26,6 @@ namespace qelt {
 namespace {
 
 constexpr Color kPlain{246, 232, 143};
-constexpr Color kLinkText{0, 255, 0};
-constexpr Color kCoordinates{255, 0, 0};
 constexpr float kPlainWidth = 470, kLinkWidth = 400, kTextAreaWidth = 520;
 constexpr float kLinkDelay = 0.5F, kCloseDelay = 0.1F;
 constexpr float kLongPress = 1.2F;
@@ -41,12 +40,9 @@ struct Link {
 };
 
 std::vector<TextRun> runsOf(ConstTableRow line, const std::optional<SharedPlace>& place, LineKind kind) {
-    if (kind == LineKind::Advert) return {{line.text("chat"), kLinkText}};
+    if (kind == LineKind::Advert) return {{line.text("chat"), palette::kGood}};
     if (!place) return {{line.text("chat"), kPlain}};
-    std::vector<TextRun> runs{{langString("分享") + ":" + place->what, kLinkText},
-                              {fmt::format("(X:{},Y:{})", place->cell.x, place->cell.y), kCoordinates}};
-    if (!place->level.empty()) runs.push_back({"LV." + place->level, kLinkText});
-    return runs;
+    return sharedRuns(*place, levelText(place->level));
 }
 
 bool isShare(LineKind kind) {

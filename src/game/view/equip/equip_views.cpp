@@ -53,9 +53,13 @@ void addLine(Widget& column, std::string_view name, std::string_view value) {
     auto line = makeNode<RichText>();
     line->setFontSize(kLineFont);
     line->setWrap(true);
-    std::vector<TextRun> runs{{std::string(name), palette::kMuted}};
-    if (!value.empty()) runs.push_back({" " + std::string(value), palette::kGood});
-    line->setRuns(std::move(runs));
+    // "Troop attack: +0.4%", the value in green.
+    if (value.empty()) {
+        line->setRuns({{std::string(name), palette::kMuted}});
+    } else {
+        line->setRuns(
+            {{labelCaption(name, Colon::Narrow), palette::kMuted}, {" " + std::string(value), palette::kGood}});
+    }
     column.addChild(line);
 }
 

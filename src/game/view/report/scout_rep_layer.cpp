@@ -142,15 +142,14 @@ void scoutRepLayer::addHero(Widget& into) {
     Widget& row = into.addClone(child<Widget>("hero"));
     const bool none = r.hero_level == 0;
     row.show("portrait", !none);
-    row.show("name", !none);
-    row.show("level", !none);
-    row.show("office", !none && r.hero_office > 0);
+    row.show("about", !none);
+    row.show("about/office", !none && r.hero_office > 0);
     row.show("noHero", none);
     if (none) return;
     const HeroRow* hero = dd.cfgHero.find(r.hero_id);
-    row.setText("name", hero ? langString(hero->name) : r.hero_name);
-    if (r.hero_office > 0) row.setText("office", langString(official(r.hero_office)));
-    row.setText("level", levelText(r.hero_level));
+    row.setText("about/name", hero ? langString(hero->name) : r.hero_name);
+    if (r.hero_office > 0) row.setText("about/office", langString(official(r.hero_office)));
+    row.setText("about/level", levelText(r.hero_level));
     row.setPicture("head", getHeroIcon(r.hero_id));
 }
 
@@ -198,7 +197,9 @@ void scoutRepLayer::addItems(Widget& into) {
             icon.setItem(getToolsIcon(items[n].id), 0);
             row.setText(slot + "/count", showKM(items[n].count));
         } else {
+            // A cell with nothing in it draws no frame, so that the row reads as the items that were seen.
             icon.setItem("public/alpha.png", 0);
+            icon.setSkin("none");
             row.setText(slot + "/count", "");
         }
     }

@@ -43,6 +43,7 @@ void bankpopLayer::onCreate() {
     setPanelName("bankpopLayer");
     onTap("pop/view/close", [this] { goBack(); });
     onTap("mask", [this] { goBack(); });
+    show("pop/shade", false);  // the popup's own mask dims the screen, and a tap beside the detail reaches it
     onTap("pop/view/pay", [this] { buyJJ(); });
 }
 

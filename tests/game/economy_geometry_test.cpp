@@ -1,0 +1,117 @@
+// Where the economy buildings' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/buildings.h"
+#include "framework/screens/economy.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class EconomyGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    static constexpr int kPlot = 104;
+
+    EconomyGeometry() { registerScreens(); }
+
+    // The room of the building menu's panel, over the bottom bar.
+    float menuRoom() const { return heightMinus(214); }
+
+    template <class Arguments>
+    static Widget& shown(ScreenKey<Arguments> key) {
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+    Widget& openBuilding(int bid, ScreenKey<PlotArgs> key) {
+        build(kPlot, bid, 10);
+        openPlot(kPlot);
+        return shown(key);
+    }
+    Widget& open(ScreenKey<> key) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        return shown(key);
+    }
+};
+
+// The research centre: 190 under the menu's top, the top bar down to 242 and the tabs to 330 under it, the tree below
+// them; nodes 240 apart from 16 in rows of 285, the first row's top at the top of a content of 285 a row less 50.
+TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    const float menu = menuRoom(), tree = menu - 330;
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    const float content = view.innerSize().height;
+    EXPECT_EQ(screen.size(), (Size{720, menu - 190}));
+    EXPECT_EQ(content, std::max(tree, 4 * 285.0F - 50));
+    expectPlacesIn(screen, {{"view", {0, 0, 720, tree}},
+                            {"nav", {kAny, menu - 330, kAny, kAny}},
+                            {"top", {kAny, menu - 242, kAny, kAny}}});
+    expectPlaces(view.innerContainer(),
+                 {{"tec101", {16, content - 235, 204, 235}}, {"tec102", {256, content - 235, 204, 235}}});
+}
+
+// The treasury: the room between the menu's head and the bottom bar, its list 60 shorter over the bar, in rows of 143.
+TEST_P(EconomyGeometry, TheTreasurysRowsStand143Apart) {
+    Widget& screen = openBuilding(building::Treasury, screen::baoKu);
+    const float room = menuRoom() - 190;
+    EXPECT_EQ(screen.size(), (Size{720, room}));
+    expectPlacesIn(screen, {{"mainArea", {0, 60, 720, room - 60}}, {"bar", {0, 0, 720, 60}}});
+    auto& list = static_cast<ScrollView&>(screen.child("mainArea"));
+    expectPlaces(list.innerContainer(), {{"wood", {kAny, kAny, 720, 143}}, {"food", {kAny, kAny, 720, 143}}});
+    EXPECT_EQ(placeAt(list.innerContainer(), "wood").bounds().y - placeAt(list.innerContainer(), "food").bounds().y,
+              143);
+}
+
+// The bank: 184 under the menu's top, a header of 313, the tabs' area under it and the lists under its 85 of tabs.
+TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
+    Widget& screen = openBuilding(building::Bank, screen::bank);
+    const float room = menuRoom() - 184, area = room - 313;
+    EXPECT_EQ(screen.size(), (Size{720, room}));
+    expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
+}
+
+// The fund offer covers the screen, its panel of 720 in the middle.
+TEST_P(EconomyGeometry, TheFundOffersPanelStandsInTheMiddle) {
+    Widget& popup = open(screen::bankpop);
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}},
+                           {"mask", {0, 0, 720, float(height())}},
+                           {"pop", {0, float(height()) / 2 - 360, 720, 720}}});
+}
+
+// The alchemist: the whole height, 105 of title, 80 of tabs, the lists below; her dialogs cover all but the title.
+TEST_P(EconomyGeometry, TheAlchemistsListsLeaveTitleAndTabs) {
+    Widget& screen = open(screen::Alchemist);
+    const float full = float(height());
+    expectPlacesIn(screen, {{"", {0, 0, 720, full}},
+                            {"type", {0, full - 185, 720, 80}},
+                            {"list", {0, 0, 720, full - 185}},
+                            {"list2", {0, 0, 720, full - 185}},
+                            {"tupo", {0, 0, 720, full - 105}},
+                            {"shuxing", {0, 0, 720, full - 105}},
+                            {"help", {0, 0, 720, full - 105}}});
+}
+
+// The trading post: the whole height, the list between the 105 of title and the 160 of its bar.
+TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
+    Widget& screen = open(screen::ExchangeItem);
+    const float full = float(height());
+    expectPlacesIn(screen,
+                   {{"", {0, 0, 720, full}}, {"oper", {0, 0, 720, 160}}, {"list", {kAny, 160, kAny, full - 265}}});
+}
+
+// The training room: the whole height, 105 of title, a bar of 38, the area below; its panels cover all but the title.
+TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
+    Widget& screen = open(screen::TrainingRoom);
+    const float full = float(height());
+    expectPlacesIn(screen, {{"", {0, 0, 720, full}},
+                            {"bar", {0, full - 143, 720, 38}},
+                            {"area", {0, 0, 720, full - 143}},
+                            {"pop", {0, 0, 720, full - 105}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EconomyGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
