@@ -1,8 +1,10 @@
 // Where the alliance's own screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "message/union/board.h"
+#include "message/union/lists.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -36,8 +38,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
     expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}, {"row", {kAny, kAny, kAny, 111}}});
 }
 
-// The board: its list 720 by H − 243, 134 above the bottom; a post 700 wide and 80 higher than its text, at least
-// 120, its text 650 wide from 60 under the post's top.
+// The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
+// and 80 higher than its text, at least 120, its text 650 wide from 60 under the post's top.
 TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     dd.myUnion.set("unionid", 9);
     pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
@@ -60,6 +62,13 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     receive(Qmb_union_GetAllyCommentList, 0, 1, 9, 0, 0, 2, line(2, "Short"), line(1, std::string(300, 'w') + " end"));
     wait(0.6F);
     expectPlacesIn(*board, {{"list", {0, 134, 720, heightMinus(243)}}});
+    for (const auto& [indicator, middle] : {std::pair{"waitTop", heightMinus(137)}, {"waitBottom", 130.0F}}) {
+        Widget& waiting = board->child<Widget>(indicator);
+        waiting.setVisible(true);
+        wait(0.1F);
+        EXPECT_EQ(waiting.screenBounds().centre().y - board->screenBounds().y, middle) << indicator;
+        waiting.setVisible(false);
+    }
     auto& list = board->child<ListView>("list");
     for (const char* at : {"#1", "#2"}) {
         const Node& post = placeAt(list.innerContainer(), at);
@@ -70,6 +79,88 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(post.size().height - text.top(), 60) << at;
     }
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
+}
+
+// Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
+// than the screen (the confirmation's 622); the badges three a line, 220
+// apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
+// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart from
+// 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
+TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
+    wait(1);
+    Widget* screen = pop.getDialog(screen::noUnion);
+    ASSERT_NE(screen, nullptr);
+    const float page = heightMinus(319);
+    expectPlacesIn(*screen, {{"", {0, 0, 720, heightMinus(214)}},
+                             {"union_1", {0, 0, 720, page}},
+                             {"union_1/#2", {0, 115, 720, heightMinus(522)}}});
+    // The settings, name and confirmation pages, as the wizard's steps show them.
+    for (const auto& [page, foot, main] :
+         {std::tuple{"union_3", 115, 522}, {"union_4", 115, 522}, {"union_5", 215, 622}}) {
+        screen->show("union_1", false);
+        screen->show(page, true);
+        wait(0.1F);
+        expectPlacesIn(*screen, {{std::string(page) + "/#2", {0, float(foot), 720, heightMinus(float(main))}}});
+        screen->show(page, false);
+    }
+    screen->show("union_1", true);
+    wait(0.1F);
+    tap(screen->child<Widget>("union_1/create"));
+    wait(0.5F);
+    auto& marks = screen->child<ScrollView>("union_2/marks");
+    expectPlacesIn(*screen, {{"union_2/marks", {0, kAny, 720, heightMinus(522)}}});
+    const float grid = marks.innerSize().height;
+    EXPECT_EQ(grid, 4000);
+    for (const auto& [n, x, y] : {std::tuple{1, 140, 120}, {3, 580, 120}, {4, 140, 320}, {60, 580, 3920}}) {
+        const Vec2 middle = placeAt(marks.innerContainer(), "grid/@" + std::to_string(n)).bounds().centre();
+        EXPECT_EQ(middle, (Vec2{float(x), grid - float(y)})) << "badge " << n;
+    }
+
+    pop.onClosePopDialog(screen::noUnion);
+    wait(1);
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    std::vector<Field> rows;
+    for (const Id id : {11, 12}) {
+        for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
+                                   Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
+            rows.push_back(field);
+        for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
+    }
+    receive(Qmb_GetRecommendAllyList, 0, 2, rows);
+    wait(0.5F);
+    expectPlacesIn(*screen, {{"union_join", {0, 0, 720, page}},
+                             {"union_join/tabs", {0, page - 85, 720, 85}},
+                             {"union_join/list", {0, 127, 720, heightMinus(538)}}});
+    const Rect refresh = placeAt(*screen, "union_join/refresh").bounds();
+    EXPECT_EQ(refresh.centre(), (Vec2{360, 50}));
+    auto& list = screen->child<ScrollView>("union_join/list");
+    const Rect first = placeAt(list.innerContainer(), "@1").bounds(),
+               second = placeAt(list.innerContainer(), "@2").bounds();
+    EXPECT_EQ(first.x, 15);
+    EXPECT_EQ(first.y - second.y, 145);
+
+    tap(screen->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget* ranking = pop.getDialog(screen::unionRank);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->size(), (Size{720, heightMinus(418)}));
+    expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
+}
+
+// The research, the help list and the festive tree take the whole screen.
+TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
+    dd.myUnion.set("unionid", 9);
+    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree}) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        Widget* shown = pop.getDialog(key);
+        ASSERT_NE(shown, nullptr) << key.name;
+        expectPlacesIn(*shown, {{"", {0, 0, 720, float(height())}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));

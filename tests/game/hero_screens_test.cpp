@@ -114,6 +114,19 @@ TEST_P(HeroGeometryTest, ThePickersTipOpensUnderTheChosenRow) {
                           {"list/#4/#5", {13 + 4 * 140, 0, 118, 118}}});
 }
 
+// An office's heroes stand 130 apart from the top of a content at least as high as the list.
+TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
+    for (Id hid = 1; hid <= 3; ++hid) hero(hid, int(hid));
+    pop.onShowPopDialog(screen::selectHero, 1);
+    wait(1);
+    auto& list = static_cast<ScrollView&>(offices("list"));
+    const float content = std::max(list.size().height, 3 * 130.0F);
+    EXPECT_EQ(list.innerSize().height, content);
+    expectPlaces(list, {{"#1", {kAny, content - 120, kAny, 120}},
+                        {"#2", {kAny, content - 130 - 120, kAny, 120}},
+                        {"#3", {kAny, content - 2 * 130 - 120, kAny, 120}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(LotteryScreensTest, ASpinTakesItsStepsAndSeventySevenFramesAndThePointerI
 TEST_F(LotteryScreensTest, ADrawThatWinsNothingFreesTheWheel) {
     openWheel();
     Widget& blocker = wheel().child<Widget>("blocker");
-    tap(wheel().child("bg/ring/once"));
+    tap(wheel().child("bg/wheel/ring/once"));
     ASSERT_TRUE(blocker.isVisible());
     receive(Qmv_lottery_paid, 0, 1, 0, 4, 100, 0, 0, 0);
     EXPECT_FALSE(blocker.isVisible());

@@ -1,4 +1,5 @@
 #include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/troops.h"
 #include "message/build/visitors.h"
@@ -9,6 +10,7 @@
 #include "state/rules/training.h"
 #include "state/rules/watchtower.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -138,10 +140,57 @@ TEST_F(MarchScreensTest, ATroopListsItsStrongestFirstAndIsNotRecalledTwice) {
 TEST_F(MarchScreensTest, AnEmptyRollShowsItsNoticeAndNoSection) {
     dd.myResOut.append();
     open(screen::gatherd);
-    EXPECT_TRUE(part(screen::gatherd, "empty").isVisible());
+    EXPECT_TRUE(part(screen::gatherd, "roll/empty").isVisible());
     EXPECT_FALSE(part(screen::gatherd, "roll/armys").isVisible());
     EXPECT_EQ(part(screen::gatherd, "roll/summary/defences/value").text(), "0/10");
 }
+
+using MarchGeometry = AtPhoneHeights<MarchScreensTest>;
+
+// The roll: 270 for the summary at the top, then each shown section's title of 55 and its lines of 145, in a content
+// at least as high as the view.
+TEST_P(MarchGeometry, TheRollTakes145ALine) {
+    dd.myResOut.append();
+    std::vector<Id> kinds;
+    for (const SoldierRow& kind : dd.cfgSoldier) {
+        if (kinds.size() < 8) kinds.push_back(kind.soldierid);
+    }
+    ASSERT_EQ(kinds.size(), 8U);
+    for (const Id kind : kinds) dd.soliders.upsert("soldierid", kind).set("count", 10);
+    dd.soliders.upsert("soldierid", kinds.front()).set("hurtcount", 3);
+    open(screen::gatherd);
+    auto& roll = static_cast<ScrollView&>(part(screen::gatherd, "roll"));
+    const float content = std::max(roll.size().height, 270 + 2 * 55 + 9 * 145.0F);
+    EXPECT_EQ(roll.innerSize().height, content);
+    expectPlaces(roll, {{"summary", {0, 10, kAny, 260}},
+                        {"armys", {kAny, content - 270 - 55 - 8 * 145, kAny, 55 + 8 * 145}},
+                        {"armys/rows/#2", {kAny, 6 * 145, kAny, 145}},
+                        {"hurts", {kAny, 0, kAny, 55 + 145}}});
+}
+
+TEST_P(MarchGeometry, AnEmptyRollsNoticeStands200UnderTheSummary) {
+    dd.myResOut.append();
+    open(screen::gatherd);
+    auto& roll = static_cast<ScrollView&>(part(screen::gatherd, "roll"));
+    const Rect notice = part(screen::gatherd, "roll/empty").bounds();
+    EXPECT_EQ(roll.innerSize().height - notice.top(), 270 + 200);
+}
+
+// The watchtower's marches stand 5 apart; the parts of a march's detail 8.
+TEST_P(MarchGeometry, TheWatchtowersRowsStand5Apart) {
+    sight(1, kAttack);
+    sight(2, kAttack);
+    openPlot(kTower);
+    wait(1.1F);
+    EXPECT_EQ(listed(2).bounds().top() + 5, listed(1).bounds().y);
+    open(screen::towerinfo, 1);
+    describe(1, kAttack, parties({{{"bu_2", 10}}}));
+    const auto& parts = part(screen::towerinfo, "list").content().children();
+    ASSERT_GE(parts.size(), 2U);
+    EXPECT_EQ(parts[1]->bounds().top() + 8, parts[0]->bounds().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, MarchGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

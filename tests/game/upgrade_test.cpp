@@ -1,4 +1,5 @@
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/city.h"
 #include "game/view/build_help/build_help_layer.h"
 #include "game/view/buildings/requirements.h"
@@ -7,6 +8,7 @@
 #include "state/lang.h"
 #include "state/rules/construction.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 #include "tests/support/raw_request.h"
 
 namespace qelt::test {
@@ -177,6 +179,28 @@ TEST_F(UpgradeTest, TheLevelTableShowsItsColumnsAndStopsAtTheHighestLevel) {
     EXPECT_EQ(tenthsAsPercent(50), "5%");
     EXPECT_EQ(tenthsAsPercent(10'500), "1.0K%");
 }
+
+using UpgradeGeometry = AtPhoneHeights<UpgradeTest>;
+
+// The building's texts: 400 wide, and 30 + its effects + 8 + 28 + the next level's effects high, at least 220.
+TEST_P(UpgradeGeometry, TheTextsAreaGrowsWithItsTexts) {
+    next().param2 = next().param1;
+    next().value2 = next().value1;
+    next().param3 = next().param1;
+    next().value3 = next().value1;
+    for (const bool tall : {false, true}) {
+        if (tall) dd.cfgBuildingUp.edit(building::Farm, 4) = next();
+        reopen();
+        auto& info = static_cast<ScrollView&>(at("builds/upgrade/detail/info"));
+        const float texts = 30 + info.child("tips").size().height + 8 + 28 + info.child("nexttip").size().height;
+        EXPECT_EQ(info.size().width, 400);
+        EXPECT_EQ(info.innerSize().height, std::max(220.0F, texts)) << tall;
+        EXPECT_EQ(info.child("label").size().height, 30);
+        EXPECT_EQ(info.child("next").size().height, 28);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, UpgradeGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

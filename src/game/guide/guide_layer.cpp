@@ -214,7 +214,7 @@ void StepLayer::CreateGuideBox() {
     _fitsTaskTip = false;
     if (_clickRect.width > 0 && _clickRect.height > 0 && dd.mainUI && curGuidData && curGuidData->key == -4) {
         if (const Node* tip = taskTip()) {
-            _clickRect.width = tip->size().width - 8;
+            _clickRect.width = tip->screenBounds().right() - _clickRect.x;
             _fitsTaskTip = true;
             // Above the bar lie the queue buttons: an arrow from the side points at its end, wherever that is.
             if (_arrowDir == 2)

@@ -1,5 +1,8 @@
 #include "game/hud/alerts.h"
 
+#include <algorithm>
+#include <array>
+
 #include "engine/anim/skeleton.h"
 #include "framework/net_layer.h"
 #include "framework/screens/troops.h"
@@ -23,6 +26,7 @@ constexpr int kEnemyRally = 2;
 
 constexpr Tag kPvpIcon = 1;
 constexpr Tag kRallyIcon = 2;
+constexpr float kIconWidth = 80;
 constexpr Seconds kPvpIconLife = 120;
 
 constexpr Tag kCandy = 1;
@@ -86,9 +90,13 @@ void BattleIcons::onShow(SceneKind scene, bool) {
     setVisible(scene != SceneKind::Battle);
 }
 
+// The row is 80 wide an icon and keeps 10 from the screen's right edge.
 void BattleIcons::checkBattles() {
     checkPvp();
     checkRallies();
+    const auto icons =
+        std::ranges::count_if(std::array{kPvpIcon, kRallyIcon}, [this](Tag tag) { return findChild(tag); });
+    setWidth(kIconWidth * float(icons));
 }
 
 // The age counts only once the icon is there, so that every report is seen.

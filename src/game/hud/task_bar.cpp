@@ -1,7 +1,11 @@
 #include "game/hud/task_bar.h"
 
+#include <algorithm>
+
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
@@ -121,7 +125,12 @@ void TaskBar::updateTask() {
     if (!task) return;
 
     const NetTable row = taskRow(task->id);
-    setText("tips", langString(row["disc_lan"], row["value2"], row["value3"]));
+    const std::string text = langString(row["disc_lan"], row["value2"], row["value3"]);
+    setText("tips", text);
+    // Measured as it would stand unshrunk: the plate makes the room for it.
+    constexpr float kPlate = 260, kRoomOnPlate = 200;
+    const float width = measureText({.runs = {{.text = text}}, .style = child<Label>("tips/label").style()}).width;
+    child<Widget>("tips").setWidth(kPlate + std::max(0.0F, width - kRoomOnPlate));
     showState(isClaimable(groupNumbered(task->group)));
     showTaskArrow(true);
 }
@@ -142,18 +151,28 @@ void TaskBar::checkGuide() {
     setVisible(_hasTask && isBarUnlocked());
 }
 
+// The description's middle stands so high on the plate.
 void TaskBar::showState(bool claimable) {
     constexpr float kFadeSeconds = 0.6F;
+    constexpr float kTextAlone = 47, kTextOverMarker = 57;
     child("icon/doing").child(kClaimMark).setVisible(claimable);
     child("icon/doing").child(kDoingMark).setVisible(!claimable);
     show("tips/cando", claimable);
 
     Node& marker = child("tips/state");
+    Node& text = child("tips/label");
     const bool justFinished = claimable && !marker.isVisible();
+    const Vec2 textAt{text.position().x, claimable ? kTextOverMarker : kTextAlone};
     marker.stopAllActions();
+    text.stopAllActions();
     marker.setVisible(claimable);
     marker.setOpacity(justFinished ? 0 : 255);
-    if (justFinished) marker.run(act::fadeIn(kFadeSeconds));
+    if (justFinished) {
+        marker.run(act::fadeIn(kFadeSeconds));
+        text.run(act::moveTo(kFadeSeconds, textAt));
+    } else {
+        text.setPosition(textAt);
+    }
 }
 
 void TaskBar::onCompleteTask() {

@@ -38,6 +38,13 @@ void LevelTableScreen::addLevel(int level, const std::vector<std::string>& value
     fillColumns(row, values, _columns, kMaxColumns);
 }
 
+void LevelTableScreen::addSpareRow() {
+    Widget& row = levels().addClone(child<Widget>("table/item"));
+    row.setSkin("none");
+    row.setText("level", "");
+    fillColumns(row, {}, 0, kMaxColumns);
+}
+
 void LevelTableScreen::clearLevels() {
     levels().removeAllChildren();
     levels().scrollToTop();

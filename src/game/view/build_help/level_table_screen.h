@@ -19,6 +19,8 @@ protected:
     void setHeaders(const std::vector<std::string>& headers);
     // One text for each column; more are ignored.
     void addLevel(int level, const std::vector<std::string>& values, bool current);
+    // A row's room with nothing in it, after the last level.
+    void addSpareRow();
     void clearLevels();
     ListView& levels() const;
 

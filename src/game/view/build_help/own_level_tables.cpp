@@ -24,6 +24,7 @@ void OwnLevelTable::initInfo() {
     const int lv = firstLevelOf(_bid);
     clearLevels();
     for (const BuildingLevelRow* row : levelsOf(_bid)) addLevel(row->level, valuesOf(*row), row->level == lv);
+    if (endsOnSpareRow()) addSpareRow();
 }
 
 void embassyHelpLayer::onShowEmbassyHelp() {

@@ -15,6 +15,8 @@ protected:
 
 private:
     virtual std::vector<std::string> valuesOf(const BuildingLevelRow& level) const;
+    // The headquarters' and the joint-operations centre's tables end on a row's empty room.
+    virtual bool endsOnSpareRow() const { return false; }
     void initInfo();
 
     int _bid = 0;
@@ -34,6 +36,9 @@ public:
 class warHouseHelpLayer : public OwnLevelTable {
 public:
     void onShowWarHouseHelp();
+
+private:
+    bool endsOnSpareRow() const override { return true; }
 };
 
 // With pages on the headquarters and its two offices.
@@ -44,6 +49,7 @@ public:
 private:
     void onCreate() override;
     std::vector<std::string> valuesOf(const BuildingLevelRow& level) const override;
+    bool endsOnSpareRow() const override { return true; }
 
     PageView& pager() const;
     void turningPage();

@@ -66,7 +66,8 @@ void clubLayer::onEnd() {
         holiday->removeFromParent();
 }
 
-// The list is as long as its places: the wheels and the invitations from the top, the slot machine below them.
+// The wheels and the invitations stand from the top of the list, the slot machine at its foot. Where the list is
+// too short for them all, its content grows to hold them, so that none is cut or covered.
 void clubLayer::placeEntries() {
     auto& list = child<ScrollView>("list");
     Widget* holiday = list.innerContainer().findChild<Widget>(kHoliday);
@@ -74,9 +75,8 @@ void clubLayer::placeEntries() {
     if (holiday) placed.push_back(holiday);
     placed.push_back(&child<Widget>("list/wheel"));
     placed.push_back(&child<Widget>("list/invite"));
-    const float height = kPlace * float(placed.size() + 1) + kFirstPlace - kPlace;
-    // On a tall screen the list ends below its last entry.
-    list.setHeight(std::min(height, static_cast<const Widget&>(*list.parent()).size().height));
+    const float places = kPlace * float(placed.size() + 1) + kFirstPlace - kPlace;
+    const float height = std::max(list.size().height, places);
     list.setInnerSize({list.size().width, height});
     for (std::size_t place = 0; place < placed.size(); ++place) {
         placed[place]->setPosition({kEntryLeft, height - kFirstPlace - kPlace * float(place)});

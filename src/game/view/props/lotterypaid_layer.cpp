@@ -79,28 +79,28 @@ std::string lightPicture(int number, bool lit) {
 }  // namespace
 
 Widget& lotterypaidLayer::slot(int number) const {
-    return child<Widget>("bg/ring").child<Widget>(Tag(number));
+    return child<Widget>("bg/wheel/ring").child<Widget>(Tag(number));
 }
 
 Widget& lotterypaidLayer::light(int number) const {
-    return child<Widget>("bg/ring").child<Widget>(Tag(100 + number));
+    return child<Widget>("bg/wheel/ring").child<Widget>(Tag(100 + number));
 }
 
 void lotterypaidLayer::onCreate() {
-    Widget& ring = child<Widget>("bg/ring");
+    Widget& ring = child<Widget>("bg/wheel/ring");
     for (int number = 1; number <= kWheelSlots; ++number) {
-        Widget& made = ring.addClone(child<Widget>("bg/ring/slot"));
+        Widget& made = ring.addClone(child<Widget>("bg/wheel/ring/slot"));
         made.setTag(number);
         made.setPosition(slotPlace(number) - Vec2{made.size().width, made.size().height} / 2);
         made.onTap([this, number] { onShowTips(number); });
     }
     for (int number = 1; number <= kWheelLights; ++number) {
-        Widget& made = ring.addClone(child<Widget>("bg/ring/light"));
+        Widget& made = ring.addClone(child<Widget>("bg/wheel/ring/light"));
         made.setTag(100 + number);
         made.setPosition(lightPlace(number));
     }
-    onTap("bg/ring/once", [this] { lotteryOnce(); });
-    onTap("bg/ring/ten", [this] { lotteryTen(); });
+    onTap("bg/wheel/ring/once", [this] { lotteryOnce(); });
+    onTap("bg/wheel/ring/ten", [this] { lotteryTen(); });
     onTap("award", [this] { CloseGet(); });
     onTap("bg", [this] { unShowTips(); });
 }
@@ -109,16 +109,16 @@ void lotterypaidLayer::onShowLotteryPaid(Wheel type) {
     _Active = type == Wheel::Holiday;
     _itemId = _Active ? dd.LotteryPaidItem : kLuckyCoin;
     const std::string coin = _Active ? getToolsIcon(_itemId) : "images/ui/ic27.png";
-    setPicture("bg/ring/coinIcon", coin);
-    child<Widget>("bg/ring/once").setPicture("icon", coin);
-    child<Widget>("bg/ring/ten").setPicture("icon", coin);
+    setPicture("bg/wheel/ring/coinIcon", coin);
+    child<Widget>("bg/wheel/ring/once").setPicture("icon", coin);
+    child<Widget>("bg/wheel/ring/ten").setPicture("icon", coin);
     setText("title", langString(_Active ? "万圣节转盘" : "幸运转盘"));
     const bool dressed = dd.HolidayAppearance == kHolidayDress;
     show("bg/bback", dressed);
-    show("bg/hua", dressed);
+    show("bg/wheel/hua", dressed);
     if (dressed) {
         setPicture("bg/bback", "images/active/LotteryPaid_bback.png");
-        setPicture("bg/hua", "images/active/LotteryPaid_hua.png");
+        setPicture("bg/wheel/hua", "images/active/LotteryPaid_hua.png");
     }
     InitData();
     pop.closeOtherNow(Level::Top);
@@ -147,16 +147,17 @@ void lotterypaidLayer::onEnd() {
     if (!isBeingReplaced()) hud().unSelectBtns();
     unShowTips();
     endCenter();
-    for (Node* node : {static_cast<Node*>(this), &child("bg/ring"), child("bg/ring").parent(), &child("bg/stars")})
+    for (Node* node :
+         {static_cast<Node*>(this), &child("bg/wheel/ring"), child("bg/wheel/ring").parent(), &child("bg/stars")})
         node->stopAllActions();
     child("award/rays").stopAllActions();
-    child("bg/ring").unscheduleUpdate();
+    child("bg/wheel/ring").unscheduleUpdate();
     _isStarted = false;
     for (int number = 1; number <= kWheelLights; ++number) light(number).setPicture(kAlpha);
     for (Widget* marker : std::exchange(_posItem, {})) marker->removeFromParent();
     child("bg/stars").removeAllChildren();
-    child("bg/ring/centreImage").removeAllChildren();
-    child("bg/ring/sparks").removeAllChildren();
+    child("bg/wheel/ring/centreImage").removeAllChildren();
+    child("bg/wheel/ring/sparks").removeAllChildren();
     show("blocker", false);
 }
 
@@ -171,14 +172,14 @@ void lotterypaidLayer::InitData() {
     child("award/rays").stopAllActions();
     _count = 1;
     _coin = getToolsCount(_itemId);
-    setPicture("bg/ring/centreImage", kAlpha);
+    setPicture("bg/wheel/ring/centreImage", kAlpha);
     child("bg/stars").stopAllActions();
     child("bg/stars")
         .run(act::forever(act::sequence(act::delay(kChaseSeconds), act::call([this] { halfSecond(); }))), kHalfSecond);
     for (Widget* marker : std::exchange(_posItem, {})) marker->removeFromParent();
-    Widget& ring = child<Widget>("bg/ring");
+    Widget& ring = child<Widget>("bg/wheel/ring");
     for (int i = 0; i < kMarkers; ++i) {
-        Widget& marker = ring.addClone(child<Widget>("bg/ring/marker"));
+        Widget& marker = ring.addClone(child<Widget>("bg/wheel/ring/marker"));
         marker.setOpacity(kMarkerOpacity[i]);
         marker.setPosition(slotPlace(1));
         marker.setVisible(i == 0);
@@ -186,7 +187,7 @@ void lotterypaidLayer::InitData() {
     }
     for (int number = 1; number <= kWheelLights; ++number) light(number).setPicture(lightPicture(number, false));
     show("blocker", false);
-    setText("bg/ring/coinCount", getFormatMoney(_coin));
+    setText("bg/wheel/ring/coinCount", getFormatMoney(_coin));
     halfSecond();
 }
 
@@ -205,7 +206,7 @@ void lotterypaidLayer::showAward() {
             showEmpty(shown);
         }
     }
-    setText("bg/ring/coinCount", getFormatMoney(_coin));
+    setText("bg/wheel/ring/coinCount", getFormatMoney(_coin));
 }
 
 void lotterypaidLayer::lotteryOnce() {
@@ -222,21 +223,21 @@ void lotterypaidLayer::lotteryTen() {
 // The holiday wheel has no gold price: it offers the store.
 void lotterypaidLayer::offerGoldFor(Count coins, WheelAction action, int type) {
     if (_Active) {
-        return hud().onShowSure({.title = langString("警告"),
-                                 .text = langString("道具不足提示"),
-                                 .onConfirm = onPay,
-                                 .warningIcon = true,
-                                 .redTitle = true,
-                                 .buttons = SureButtons::Offer,
-                                 .offerLabel = langString("充值")});
+        return hud().onShowSure(*this, {.title = langString("警告"),
+                                        .text = langString("道具不足提示"),
+                                        .onConfirm = onPay,
+                                        .warningIcon = true,
+                                        .redTitle = true,
+                                        .buttons = SureButtons::Offer,
+                                        .offerLabel = langString("充值")});
     }
     const PropRow* coin = dd.cfgProp.find(kLuckyCoin);
     const Count price = coin ? coin->value : kCoinPrice;
-    hud().onShowSure({.title = langString("纪念币不足"),
-                      .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
-                      .onConfirm = [this, action, type] { sendDraw(action, type); },
-                      .warningIcon = true,
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("纪念币不足"),
+                             .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
+                             .onConfirm = [this, action, type] { sendDraw(action, type); },
+                             .warningIcon = true,
+                             .redTitle = true});
 }
 
 void lotterypaidLayer::sendDraw(WheelAction action, int type) {
@@ -259,7 +260,7 @@ void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
     _awardCnt = result.count;
     _time = 1;
     startAction();
-    child("bg/ring").scheduleUpdate([this](float) { update(); });
+    child("bg/wheel/ring").scheduleUpdate([this](float) { update(); });
     showProp(child<ItemSlot>("award/awardIcon"), _award, "");
     if (_type == 1 || _type == 2) {
         setText("award/awardText", fmt::format("{}  X  {}", getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
@@ -318,9 +319,9 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
         for (int i = 0; i < kMarkers; ++i) _posItem[std::size_t(i)]->setVisible(i == 0);
         _posItem.front()->setPosition(slotPlace(pos));
         _targetValue = 0;
-        child("bg/ring").unscheduleUpdate();
+        child("bg/wheel/ring").unscheduleUpdate();
         startCenter();
-        setPicture("bg/ring/centreImage", getToolsIcon(_award));
+        setPicture("bg/wheel/ring/centreImage", getToolsIcon(_award));
         return;
     }
     endCenter();
@@ -331,18 +332,18 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
         marker.setPosition(slotPlace(on));
     }
     const NetTable& table = prizes();
-    if (pos <= table.rowCount()) setPicture("bg/ring/centreImage", getToolsIcon(table.row(pos)["id"]));
+    if (pos <= table.rowCount()) setPicture("bg/wheel/ring/centreImage", getToolsIcon(table.row(pos)["id"]));
     const Vec2 middle = slotPlace(pos);
-    sparkle(child("bg/ring/sparks"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
+    sparkle(child("bg/wheel/ring/sparks"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
 }
 
 void lotterypaidLayer::finish() {
-    Widget& centre = child<Widget>("bg/ring/centreImage");
+    Widget& centre = child<Widget>("bg/wheel/ring/centreImage");
     sparkle(centre, {centre.size().width / 2 - 100, centre.size().height / 2 - 100, 200, 200}, 40, true);
     show("blocker", false);
-    setPicture("bg/ring/centreImage", getToolsIcon(_award));
+    setPicture("bg/wheel/ring/centreImage", getToolsIcon(_award));
     _coin = getToolsCount(_itemId);
-    setText("bg/ring/coinCount", getFormatMoney(_coin));
+    setText("bg/wheel/ring/coinCount", getFormatMoney(_coin));
     show("award", true);
     _effect = playSound(kAwardSound);
     Node& rays = child("award/rays");
@@ -360,19 +361,20 @@ void lotterypaidLayer::CloseGet() {
 void lotterypaidLayer::startCenter() {
     endCenter();
     _count = 1;
-    child("bg/ring").run(
-        act::forever(act::sequence(act::delay(kChaseSeconds), act::call([this] {
-                                       ++_count;
-                                       for (int number = 1; number <= kWheelLights; ++number) {
-                                           const bool even = qelt::lightPicture(number) % 2 == 0;
-                                           light(number).setPicture(lightPicture(number, even == (_count % 2 == 0)));
-                                       }
-                                   }))),
-        kChase);
+    child("bg/wheel/ring")
+        .run(act::forever(act::sequence(act::delay(kChaseSeconds), act::call([this] {
+                                            ++_count;
+                                            for (int number = 1; number <= kWheelLights; ++number) {
+                                                const bool even = qelt::lightPicture(number) % 2 == 0;
+                                                light(number).setPicture(
+                                                    lightPicture(number, even == (_count % 2 == 0)));
+                                            }
+                                        }))),
+             kChase);
 }
 
 void lotterypaidLayer::endCenter() {
-    child("bg/ring").stopActionByTag(kChase);
+    child("bg/wheel/ring").stopActionByTag(kChase);
 }
 
 void lotterypaidLayer::halfSecond() {
@@ -380,7 +382,7 @@ void lotterypaidLayer::halfSecond() {
     const Ref<Sprite> made = newSpriteFromUI("images/ui/lightEffectex.png");
     stars.addChild(made);
     Sprite& star = *made;
-    const Rect area = child("bg/ring").parent()->screenBounds();
+    const Rect area = child("bg/wheel/ring").parent()->screenBounds();
     star.setPosition(stars.toLocal(
         {area.x + float(gameRandom().between(100, 599)), area.y + float(gameRandom().between(710, 859)) - 200}));
     star.setScale(0.1F);
@@ -391,11 +393,11 @@ void lotterypaidLayer::halfSecond() {
     const Seconds now = getServerTime();
     const Seconds until = _Active ? dd.LotteryPaidTimeEndActive : dd.LotteryPaidTime;
     if (until > now) {
-        setText("bg/infoText", langString(_Active ? "关闭时间:" : "刷新时间:") + getLeftTime(until - now, ":"));
+        setText("bg/info/infoText", langString(_Active ? "关闭时间:" : "刷新时间:") + getLeftTime(until - now, ":"));
     }
     if (const Count held = getToolsCount(_itemId); held != _coin) {
         _coin = held;
-        setText("bg/ring/coinCount", getFormatMoney(_coin));
+        setText("bg/wheel/ring/coinCount", getFormatMoney(_coin));
     }
 }
 

@@ -18,6 +18,7 @@ namespace qelt {
 namespace {
 
 constexpr int kStandardLook = 1103;  // an item
+constexpr Tag kInfoRow = 1;
 
 void sendMsg(AvatarAction action, Id skin = 0) {
     qz.net->rpc(setAvatarRequest(action, skin), Mask::Clear);
@@ -33,8 +34,8 @@ void onMake(int item) {
 
 void changeSkinLayer::onShowchangeSkin() {
     _id = _startTime = _endTime = 0;
-    update();
     showList();
+    update();
 }
 
 bool changeSkinLayer::onBefore() {
@@ -58,6 +59,9 @@ void changeSkinLayer::showList() {
     auto& list = child<ScrollView>("scrollview");
     list.removeAllChildren();
     _counted.clear();
+    Widget& info = list.addClone(child<Widget>("block4"));
+    info.setTag(kInfoRow);
+    _info = info;
     for (const AppearanceRow& skin : dd.cfgAppearance) {
         Widget& row = addRow(skin.itemid, langString(skin.name), langString(skin.tips));
         row.onTap("sure", [this, id = skin.id] { onUse(AvatarAction::Apply, id); });
@@ -87,7 +91,9 @@ void changeSkinLayer::showCounts() {
 
 void changeSkinLayer::update() {
     const Seconds now = getServerTime();
-    auto& bar = child<ProgressBar>("block4/progress");
+    Widget* info = _info.get();
+    if (info == nullptr) return;
+    auto& bar = info->child<ProgressBar>("progress");
     bar.setVisible(_id != 0);
     bar.setRatio(double(now - _startTime), double(_endTime - _startTime));
     bar.setText("time", getLeftTime(_endTime - now));
@@ -96,10 +102,10 @@ void changeSkinLayer::update() {
 void changeSkinLayer::onUse(AvatarAction action, Id skin) {
     if (!isOpen()) return;
     if (_id == 0 || skin == _id) return sendMsg(action, skin);
-    hud().onShowSure({.title = langString("警告"),
-                      .text = child<Widget>("block4/heroname").text(),
-                      .onConfirm = [action, skin] { sendMsg(action, skin); },
-                      .warningIcon = true});
+    hud().onShowSure(*this, {.title = langString("警告"),
+                             .text = child<Widget>("block4/heroname").text(),
+                             .onConfirm = [action, skin] { sendMsg(action, skin); },
+                             .warningIcon = true});
 }
 
 void changeSkinLayer::onSetAvatar(const AvatarResult& result) {

@@ -32,6 +32,7 @@ private:
     Id _id = 0;  // the skin that the city wears; 0 for none
     Seconds _startTime = 0, _endTime = 0;
     std::vector<CountedRow> _counted;
+    Handle<Widget> _info;  // the list's first row: the present skin's time
 };
 
 }  // namespace qelt

@@ -1,0 +1,167 @@
+// Where the city's overview screens, the club and the bookmarks stand, at both phone heights: the numbers they keep
+// whatever their look.
+#include <cmath>
+#include <tuple>
+
+#include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/city.h"
+#include "framework/screens/heroes.h"
+#include "framework/screens/items.h"
+#include "framework/screens/world.h"
+#include "game/kit/row_table.h"
+#include "message/world_map_message.h"
+#include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class CityGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    CityGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
+        pop.onShowPopDialog(key, arguments);
+        return opened(key);
+    }
+    Widget& open(ScreenKey<> key) {
+        pop.onShowPopDialog(key);
+        return opened(key);
+    }
+
+private:
+    template <class Arguments>
+    Widget& opened(ScreenKey<Arguments> key) {
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+};
+
+// The resource overview and the boosts: 720 by H − 214, a list 720 wide at the bottom, 110 and 120 shorter than the
+// screen.
+TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
+    dd.myResOut.append();
+    Widget& resources = open(screen::resources, ResourcesPage::Overview);
+    expectPlaces(resources, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"resources", {0, 0, 720, heightMinus(324)}}});
+    Widget& buffs = open(screen::buffs);
+    expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
+}
+
+// The prison stands on the bottom bar, 720 by H - 214.
+TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
+    expectPlaces(open(screen::Jail), {{"", {0, 214, 720, heightMinus(214)}}});
+}
+
+// The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
+TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
+    Widget& screen = open(screen::collect);
+    expectPlaces(screen,
+                 {{"", {kAny, kAny, 720, heightMinus(214)}}, {"mainArea", {0, 0, 720, heightMinus(214 + 105)}}});
+    receive(Qmb_map_GetBookMarkLists, 0, 0);
+    tap(screen.child("mainArea/collect/goInfo"));
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("mainInfo").isVisible());
+    expectPlaces(screen, {{"mainInfo", {0, 70, 720, heightMinus(214 + 175)}}});
+}
+
+// The skins: the whole screen, and a list under the title bar that begins with the present skin's time.
+TEST_P(CityGeometry, TheSkinsListTakesTheScreenUnderTheBar) {
+    Widget& screen = open(screen::changeSkin);
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"scrollview", {0, 0, 720, heightMinus(105)}}});
+    EXPECT_EQ(placeAt(screen, "scrollview/#1").tag(), 1) << "the time comes first";
+}
+
+// The club: a list 720 by H − 165 at the bottom, whose entries stand 390 apart from 400 below its top; the content
+// grows where they do not fit.
+TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
+    Widget& screen = open(screen::club);
+    const float list = heightMinus(165), content = std::max(list, 1180.0F);
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize(), (Size{720, content}));
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}},
+                          {"list", {0, 0, 720, list}},
+                          {"list/wheel", {kAny, content - 400, kAny, kAny}},
+                          {"list/invite", {kAny, content - 790, kAny, kAny}}});
+}
+
+// The portraits: three a line, lines 214 apart, in a content at least as high as the list.
+TEST_P(CityGeometry, PortraitsStandInLines214Apart) {
+    Widget& screen = open(screen::changeHead);
+    auto& list = static_cast<ScrollView&>(screen.child("list"));
+    const auto count = float(screen.child("list/grid").content().children().size());
+    ASSERT_GT(count, 3);
+    EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 214 * std::ceil(count / 3)));
+    EXPECT_EQ(placeAt(screen, "list/grid/#1").bounds().y - placeAt(screen, "list/grid/#4").bounds().y, 214);
+}
+
+// The store-room: four cells a row, 176 apart from 25, in rows 168 apart (177 for crystals), across the width.
+TEST_P(CityGeometry, TheStoreRoomsCellsStand176Apart) {
+    Widget& screen = open(screen::warehouse);
+    const auto pitch = [&](std::string_view list) {
+        return placeAt(screen, std::string(list) + "/#1").bounds().y -
+               placeAt(screen, std::string(list) + "/#2").bounds().y;
+    };
+    expectPlaces(screen, {{"lists", {0, 0, 720, kAny}},
+                          {"lists/view4", {0, 0, 720, kAny}},
+                          {"lists/view4/#1/block1", {25, kAny, kAny, kAny}},
+                          {"lists/view4/#1/block2", {25 + 176, kAny, kAny, kAny}},
+                          {"lists/view4/#1/block4", {25 + 3 * 176, kAny, kAny, kAny}}});
+    EXPECT_EQ(pitch("lists/view4"), 168);
+    tap(screen.child("topNavi3/navi3"));
+    wait(0.5F);
+    EXPECT_EQ(pitch("lists/view3"), 177);
+}
+
+// The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
+// the room under the bar has over it.
+TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
+    Widget& screen = open(screen::lotterypaid, Wheel::Normal);
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}},
+                          {"bg", {0, 0, 720, heightMinus(105)}},
+                          {"bg/info", {0, heightMinus(105 + 41), 720, 41}},
+                          {"bg/wheel", {0, (heightMinus(105) - 960) / 2, 720, 960}}});
+}
+
+// The item store: cells 690 wide and 225 high, from the top.
+TEST_P(CityGeometry, TheStoresCellsAre225High) {
+    int sold = 0;
+    for (const int id : dd.cfgProp.keys()) {
+        if (dd.cfgProp[id].bag == 1 && dd.cfgProp[id].showlevel <= 15 && sold++ < 2) dd.setShopPrice(id, 100);
+    }
+    Widget& screen = open(screen::propShop, 1);
+    auto& table = static_cast<RowTable&>(screen.child("panel_props/list"));
+    const auto cell = [&table](int index) {
+        const Widget* row = table.findRow(index);
+        if (row == nullptr) throw std::runtime_error("the row is not in view");
+        return row->parent()->bounds();
+    };
+    EXPECT_EQ(table.size().width, 690);
+    EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
+    EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
+}
+
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room.
+TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
+    for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
+                                          std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
+        Widget& screen = open(key);
+        auto& list = static_cast<ScrollView&>(screen.child("table/levels"));
+        const int levels = dd.cfgBuilding[bid].maxlevel;
+        ASSERT_GT(levels, 1);
+        const float content = std::max(list.size().height, 52.0F * float(levels + spare));
+        EXPECT_EQ(list.innerSize().height, content) << bid;
+        expectPlaces(list, {{"@1", {kAny, content - 52, kAny, 52}}, {"@2", {kAny, content - 2 * 52, kAny, 52}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
