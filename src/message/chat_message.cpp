@@ -49,7 +49,10 @@ Long worldShift(ChatAction action) {
 ChatLines onChatMessage(Message& m) {
     ChatLines result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.read(result.action, result.kind, result.target);
+    result.action = m.get<ChatAction>();
+    // The channel picks the screen's list and its paging; one the game doesn't have is refused as a short reply is.
+    result.kind = ChatChannel(m.get<int>(int(ChatChannel::World), int(ChatChannel::Group)));
+    result.target = m.get<Id>();
     NetTable lines = m.getRows(tables::chatLines());
     result.count = lines.rowCount();
     if (lines.empty()) return result;

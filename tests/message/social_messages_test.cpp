@@ -3,6 +3,7 @@
 #include "message/share_link.h"
 #include "message/sns_message.h"
 #include "state/lang.h"
+#include "tests/support/complaints.h"
 #include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
@@ -109,6 +110,19 @@ TEST_F(SocialMessages, LinesAreKeptByChannelAndOnlyPushedOnesCountAsUnread) {
     EXPECT_EQ(dd.myChatHistroy["time"], 1006);
     EXPECT_EQ(stored("3_21") + stored("4_30"), "2none");
     EXPECT_EQ(lines(ChatAction::Pushed, ChatChannel::World, 0, {}).count, 0);
+}
+
+// A line's channel picks a list of the chat screen: one outside the four is refused, and none of its lines kept.
+TEST_F(SocialMessages, ALineOnAChannelTheGameLacksIsRefusedWhole) {
+    for (const Long channel : {0L, 5L, -1L}) {
+        SCOPED_TRACE(channel);
+        test::Complaints complaints;
+        pump(Message(
+            Qmb_CHAT_GETMESSAGE.id, 0, ChatAction::Pushed, channel, 0, 1,
+            Fields{SuperLong{1}, 1001, 9, text("Ann"), 1, 2, text("TAG", 3), 3, 4, text("hi", 127), text("0"), 5, 0}));
+        EXPECT_THAT(complaints.errors, ElementsAre(testing::HasSubstr("is out of range")));
+        EXPECT_TRUE(storedIds("client_chat").empty());
+    }
 }
 
 TEST_F(SocialMessages, OlderWorldLinesKeepTheShiftOfTheOldestStoredOne) {
