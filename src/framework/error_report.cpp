@@ -7,6 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/version.h"
 #include "native/phone.h"
+#include "protocol/session.h"
 #include "state/dd.h"
 #include "state/log.h"
 #include "state/qz.h"
@@ -24,9 +25,16 @@ Long buildNumber() {
 void postReport(const ClientReport& report) {
     if (!qz.net) return;
     const Preferences& stored = preferences();
-    qz.net->postMessage(request(ClientReport::kCmd, stored.getInteger("testacount"), stored.getInteger("dbversion"),
-                                stored.getInteger("version"), report.kind, qz.phone.platform(), report.detail1,
-                                report.detail2, report.isFeedback, FixedText{report.text, ClientReport::kTextWidth}));
+    qz.net->postMessage(encode(kErrorReport, dd.uid,
+                               {.testAccount = stored.getInteger("testacount"),
+                                .dbVersion = stored.getInteger("dbversion"),
+                                .version = stored.getInteger("version"),
+                                .kind = report.kind,
+                                .platform = Long(qz.phone.platform()),
+                                .detail1 = report.detail1,
+                                .detail2 = report.detail2,
+                                .isFeedback = report.isFeedback,
+                                .text = report.text}));
 }
 
 void cclog3(std::string_view text) {

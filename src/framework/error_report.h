@@ -10,9 +10,6 @@
 namespace qelt {
 
 struct ClientReport {
-    static constexpr Cmd kCmd = 0x168;
-    static constexpr int kTextWidth = 512;
-
     std::string_view text;
     Long kind = 0;  // the memory setting, or the type of a feedback
     Long detail1 = 0;

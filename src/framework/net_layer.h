@@ -1,7 +1,7 @@
 // The game connection as the client sees it, `qz.net`: it sends requests, and its pump hands each received message
 // to the one reader of its id and the reader's result to the callbacks of open screens.
 //
-//     inline constexpr Reply<DismissResult> Qmb_Dismiss{0x1234};
+//     inline constexpr Reply<DismissResult> Qmb_Dismiss{kDismiss.reply()};
 //     Message dismissRequest(Id soldier, Count count) { return request(kDismiss, {soldier, count}); }
 //     DismissResult onDismiss(Message& m);
 //

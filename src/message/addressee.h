@@ -10,10 +10,4 @@ struct Addressee {
     std::string name;
 };
 
-inline Message& addAddressees(Message& message, const std::vector<Addressee>& addressees) {
-    message.add(addressees.size());
-    for (const Addressee& to : addressees) message.add(to.uid, FixedText{to.name, 15});
-    return message;
-}
-
 }  // namespace qelt

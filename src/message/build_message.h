@@ -3,6 +3,7 @@
 
 #include "message/build/research.h"
 #include "message/city/queues.h"
+#include "protocol/construction.h"
 
 namespace qelt {
 
@@ -12,7 +13,7 @@ struct BuildingActionResult {
     int pos = 0;
 };
 
-inline constexpr Reply<BuildingActionResult> Qmb_rpc_BuildingAction{0x1103};
+inline constexpr Reply<BuildingActionResult> Qmb_rpc_BuildingAction{kBuildingAction.reply()};
 
 Message buildingActionRequest(BuildingActionCode action, Long pos, Id bid);
 

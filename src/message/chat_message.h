@@ -3,6 +3,7 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/social.h"
 #include "state/chat_codes.h"
 
 namespace qelt {
@@ -15,9 +16,9 @@ struct ChatLines {
     Id target = 0;
 };
 
-inline constexpr Reply<Code> Qmb_CHAT_LOGIN{0x1F01};
-inline constexpr Reply<ChatLines> Qmb_CHAT_GETMESSAGE{0x1E05};
-inline constexpr Reply<> Qmb_CHAT_SENDOK{0x1F04};
+inline constexpr Reply<Code> Qmb_CHAT_LOGIN{kChatLogin.reply()};
+inline constexpr Reply<ChatLines> Qmb_CHAT_GETMESSAGE{kPeekChat.reply()};
+inline constexpr Reply<> Qmb_CHAT_SENDOK{kSendLine.reply()};
 
 // Posts the login, which carries the login key: never log it.
 void chat_login();

@@ -3,6 +3,9 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/city.h"
+#include "protocol/pushes.h"
+#include "protocol/session.h"
 
 namespace qelt {
 
@@ -14,10 +17,10 @@ struct ResourceGain {
     Id item = 0;  // found with it; 0 for none
 };
 
-inline constexpr Reply<> Qmb_Server_Relogin{0x10000016};
-inline constexpr Reply<> Qmb_Login_Finished{0x1101};
-inline constexpr Reply<> Qmb_SNResourceOutput{0x10000036};
-inline constexpr Reply<ResourceGain> Qmb_ResourceGain{0x116a};
+inline constexpr Reply<> Qmb_Server_Relogin{kReloginPush};
+inline constexpr Reply<> Qmb_Login_Finished{kLoginFinish.reply()};
+inline constexpr Reply<> Qmb_SNResourceOutput{kResourceOutputPush};
+inline constexpr Reply<ResourceGain> Qmb_ResourceGain{kCollect.reply()};
 
 Message collectRequest(Long pos);
 Message guideStepRequest(int step);  // has no reply

@@ -49,11 +49,11 @@ struct ZombieFight {
     PveHealth health;
 };
 
-inline constexpr Reply<SetEquipResult> Qmb_hero_GeneralSetEquip{0x1138};
-inline constexpr Reply<Code> Qmb_hero_skillAction{0x1109};
-inline constexpr Reply<ZombieFight> Qmb_hero_CityZombieFight{0x1163};
-inline constexpr Reply<Code> Qmb_hero_GeneralPVEAttrSet{0x1170};
-inline constexpr Reply<Code> Qmb_hero_GeneralAddHP{0x1171};
+inline constexpr Reply<SetEquipResult> Qmb_hero_GeneralSetEquip{kSetEquip.reply()};
+inline constexpr Reply<Code> Qmb_hero_skillAction{kHeroSkill.reply()};
+inline constexpr Reply<ZombieFight> Qmb_hero_CityZombieFight{kCityZombieFight.reply()};
+inline constexpr Reply<Code> Qmb_hero_GeneralPVEAttrSet{kPveAttribute.reply()};
+inline constexpr Reply<Code> Qmb_hero_GeneralAddHP{kAddHeroHealth.reply()};
 
 Message setEquipRequest(Id hid, int slot, Id tid);  // tid 0 takes the piece off
 Message raiseSkillRequest(Id hid, Id skill, int levels);

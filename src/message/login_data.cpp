@@ -3,8 +3,10 @@
 #include "engine/base/preferences.h"
 #include "framework/net_layer.h"
 #include "framework/upward/loading_layer.h"
+#include "message/request.h"
 #include "message/sns_message.h"
 #include "message/union/perks.h"
+#include "protocol/session.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -13,8 +15,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr Cmd kLoginData = 0x51;
 
 constexpr std::size_t kFacebookIdLength = 32;
 
@@ -157,11 +157,11 @@ void claimBindingRewards() {
 void login_login_ex(const LoadingStep& step) {
     setProgress(step.percent, step.tip);
     qz.net->postMessage(request(kLoginData));
-    pollLoginReply(replyTo(kLoginData), login_login_ex_result);
+    pollLoginReply(kLoginData.reply(), login_login_ex_result);
 }
 
 void login_login_ex_result(Message& reply) {
-    if (const Code code = reply.getCode(); !code.ok()) return login_error(code, "0x00000051");
+    if (const Code code = reply.getCode(); !code.ok()) return login_error(code, fmt::format("{:#010x}", kLoginData.id));
     apply(readLoad(reply));
     resetPushedState();
     claimBindingRewards();

@@ -29,9 +29,6 @@
 namespace qelt {
 namespace {
 
-constexpr Cmd kCreatePlayer = 0x01;
-constexpr Cmd kGameLogin = 0x52;
-
 constexpr Code kNoPlayerYet = 2;
 constexpr int kSession = 1;
 constexpr float kPollInterval = 0.1f;
@@ -54,9 +51,9 @@ struct LoginAnswer {
 };
 
 // What both the login and the creation of a player begin with.
-Message accountRequest(Cmd cmd) {
-    return Message(cmd, 0, 0, qz.partner, FixedText{std::to_string(qz.acount), 64}, qz.serverid,
-                   FixedText{qz.gameKey, 32});
+AccountKey accountKey() {
+    return {
+        .partner = qz.partner, .account = std::to_string(qz.acount), .serverid = qz.serverid, .gameKey = qz.gameKey};
 }
 
 int loginPlatform() {
@@ -154,11 +151,13 @@ void login_begin() {
 }
 
 void login_start() {
-    qz.net->postMessage(accountRequest(kGameLogin)
-                            .add(qz.apk_version, preferences().getInteger("version"), loginPlatform())
-                            .addZeros(7));
+    const GameLogin login{.key = accountKey(),
+                          .apkVersion = qz.apk_version,
+                          .version = preferences().getInteger("version"),
+                          .platform = loginPlatform()};
+    qz.net->postMessage(encode(kGameLogin, 0, login));
     qz.net->setSession(kSession);
-    pollLoginReply(replyTo(kGameLogin), login_startResult);
+    pollLoginReply(kGameLogin.reply(), login_startResult);
 }
 
 void pollLoginReply(Cmd reply, std::function<void(Message&)> onReply) {
@@ -188,7 +187,7 @@ void login_startResult(Message& reply) {
 }
 
 void login_getuid() {
-    Message create = accountRequest(kCreatePlayer).add(FixedText{std::to_string(qz.acount), 15}, 1010);
+    Message create = encode(kCreatePlayer, 0, {.key = accountKey(), .account = std::to_string(qz.acount)});
     if (auto reply = qz.net->call(create)) {
         dd.uid = reply->getCode().ok() ? reply->getLong() : 0;
     } else {

@@ -51,13 +51,13 @@ struct MailCollectResult {
     Id id = 0;
 };
 
-inline constexpr Reply<> Qmb_Mail_GetNewMailAmount{0x1E09};
-inline constexpr Reply<std::optional<MailPage>> Qmb_Mail_GetMailList{0x1E0A};
-inline constexpr Reply<std::optional<MailBody>> Qmb_Mail_GetMailContent{0x1E0B};
-inline constexpr Reply<std::optional<MailPage>> Qmb_Mail_GetSavedMailList{0x1E0C};
-inline constexpr Reply<Code> Qmb_Mail_SendMail{0x1F08};
-inline constexpr Reply<std::optional<MailActionResult>> Qmb_Mail_MailAction{0x1F09};
-inline constexpr Reply<std::optional<MailCollectResult>> Qmb_Mail_SaveMail{0x1F0A};
+inline constexpr Reply<> Qmb_Mail_GetNewMailAmount{kNewMailCount.reply()};
+inline constexpr Reply<std::optional<MailPage>> Qmb_Mail_GetMailList{kMailList.reply()};
+inline constexpr Reply<std::optional<MailBody>> Qmb_Mail_GetMailContent{kMailBody.reply()};
+inline constexpr Reply<std::optional<MailPage>> Qmb_Mail_GetSavedMailList{kCollectedMail.reply()};
+inline constexpr Reply<Code> Qmb_Mail_SendMail{kSendMail.reply()};
+inline constexpr Reply<std::optional<MailActionResult>> Qmb_Mail_MailAction{kMailAction.reply()};
+inline constexpr Reply<std::optional<MailCollectResult>> Qmb_Mail_SaveMail{kToggleCollect.reply()};
 
 // Posts the request for the unread counters of `myinfo`.
 void mail_peekNewMailCount();

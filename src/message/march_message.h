@@ -6,6 +6,7 @@
 #include "native/map_content.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/world.h"
 #include "state/rules/march.h"
 
 namespace qelt {
@@ -16,9 +17,9 @@ struct ExpeditionResult {
     Id troop = 0;
 };
 
-inline constexpr Reply<ExpeditionResult> Qmb_Troops_Expedition{0x110f};
-inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarCreate{0x112c};
-inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarJoin{0x112e};
+inline constexpr Reply<ExpeditionResult> Qmb_Troops_Expedition{kExpedition.reply()};
+inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarCreate{kStartRally.reply()};
+inline constexpr Reply<ExpeditionResult> Qmb_Troops_AllyWarJoin{kJoinRally.reply()};
 
 // These three give nothing when the config has no soldiers, since the block would have the wrong length.
 std::optional<Message> expeditionRequest(int cid, MarchType type, const MarchChoice& choice);

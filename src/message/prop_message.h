@@ -57,18 +57,18 @@ struct SlotMachineResult {
     std::vector<Win> wins;
 };
 
-inline constexpr Reply<PropResult> Qmb_prop_buy{0x1121};
-inline constexpr Reply<PropResult> Qmb_prop_use{0x110a};
-inline constexpr Reply<PropList> Qmb_prop_info{0x100a};
-inline constexpr Reply<PropList> Qmb_crystal_info{0x1044};
-inline constexpr Reply<Code> Qmb_crystal_upgrade{0x115f};
-inline constexpr Reply<CrystalSetResult> Qmb_crystal_set{0x1160};
-inline constexpr Reply<Code> Qmb_gem_compose{0x111e};
-inline constexpr Reply<Code> Qmv_equip_forge{0x1111};
-inline constexpr Reply<SetGemResult> Qmv_equip_set_gem{0x1112};
-inline constexpr Reply<WheelResult> Qmv_lottery_paid{0x1179};
-inline constexpr Reply<WheelResult> Qmv_LotteryHolidayAction{0x117a};
-inline constexpr Reply<SlotMachineResult> Qmb_lottery{0x115e};
+inline constexpr Reply<PropResult> Qmb_prop_buy{kBuyProp.reply()};
+inline constexpr Reply<PropResult> Qmb_prop_use{kUseProp.reply()};
+inline constexpr Reply<PropList> Qmb_prop_info{kPropList.reply()};
+inline constexpr Reply<PropList> Qmb_crystal_info{kCrystalList.reply()};
+inline constexpr Reply<Code> Qmb_crystal_upgrade{kCrystalUpgrade.reply()};
+inline constexpr Reply<CrystalSetResult> Qmb_crystal_set{kCrystalSet.reply()};
+inline constexpr Reply<Code> Qmb_gem_compose{kGemCompose.reply()};
+inline constexpr Reply<Code> Qmv_equip_forge{kStartForge.reply()};
+inline constexpr Reply<SetGemResult> Qmv_equip_set_gem{kSetGem.reply()};
+inline constexpr Reply<WheelResult> Qmv_lottery_paid{kLuckyWheel.reply()};
+inline constexpr Reply<WheelResult> Qmv_LotteryHolidayAction{kHolidayWheel.reply()};
+inline constexpr Reply<SlotMachineResult> Qmb_lottery{kSlotMachine.reply()};
 
 Message buyPropRequest(Id item, Count count);
 // With `Buy`, those that are missing are bought with gold first.

@@ -70,11 +70,11 @@ struct FightReportResult {
     FightReport report;
 };
 
-inline constexpr Reply<std::optional<ReportPage>> Qmb_User_Report_GetList{0x1045};
-inline constexpr Reply<std::optional<ReportActionResult>> Qmb_User_Report_Action{0x1136};
-inline constexpr Reply<ScoutReport> Qmb_Get_Scout_Report{0x1029};
-inline constexpr Reply<FightReportResult> Qmb_Get_Fight_Report{0x1027};
-inline constexpr Reply<ReportBonus> Qmb_Get_Report_Get_Bonus{0x1161};
+inline constexpr Reply<std::optional<ReportPage>> Qmb_User_Report_GetList{kReportList.reply()};
+inline constexpr Reply<std::optional<ReportActionResult>> Qmb_User_Report_Action{kReportAction.reply()};
+inline constexpr Reply<ScoutReport> Qmb_Get_Scout_Report{kScoutReportBody.reply()};
+inline constexpr Reply<FightReportResult> Qmb_Get_Fight_Report{kFightReportBody.reply()};
+inline constexpr Reply<ReportBonus> Qmb_Get_Report_Get_Bonus{kReportBonus.reply()};
 
 Message reportListRequest(ReportKind list, bool collectedOnly = false, Id after = 0);
 Message deleteReportsRequest(const std::vector<Id>& ids);

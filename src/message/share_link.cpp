@@ -2,6 +2,8 @@
 
 #include "framework/upward/hud.h"
 #include "message/fight_report.h"
+#include "message/request.h"
+#include "protocol/social.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -13,8 +15,8 @@ PendingShare makeLink(LineKind type, const Fields&... fields) {
     return {int(type), fmt::format("{}", fmt::join(std::vector{fmt::to_string(fields)...}, ","))};
 }
 
-Message shareHead(const PendingShare& link, ShareChannel channel, std::string_view title = {}, Id group = 0) {
-    return request(0xF0C, link.type, channel, FixedText{title, 63}, FixedText{link.number, kChatTextWidth}, group);
+Share shareOf(const PendingShare& link, ShareChannel channel) {
+    return {.type = LineKind(link.type), .channel = channel, .link = link.number};
 }
 
 }  // namespace
@@ -41,16 +43,21 @@ PendingShare reportLink(const FightReport& report) {
 }
 
 Message shareRequest(const PendingShare& link, ShareChannel worldOrAlliance) {
-    return shareHead(link, worldOrAlliance).add(0);
+    return request(kShare, shareOf(link, worldOrAlliance));
 }
 
 Message shareToGroupRequest(const PendingShare& link, Id group) {
-    return shareHead(link, ShareChannel::Group, {}, group).addZeros(2);
+    Share share = shareOf(link, ShareChannel::Group);
+    share.group = group;
+    return request(kShare, share).add(0);
 }
 
 Message shareByMailRequest(const PendingShare& link, const std::vector<Addressee>& friends) {
-    Message share = shareHead(link, ShareChannel::Mail, dd.myinfo.text("name") + langString("发起了分享"));
-    return friends.empty() ? share.addZeros(2) : addAddressees(share, friends);
+    Share share = shareOf(link, ShareChannel::Mail);
+    share.title = dd.myinfo.text("name") + langString("发起了分享");
+    for (const Addressee& to : friends) share.to.push_back({to.uid, to.name});
+    Message message = request(kShare, share);
+    return friends.empty() ? message.add(0) : message;
 }
 
 }  // namespace qelt

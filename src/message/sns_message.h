@@ -3,6 +3,7 @@
 
 #include "message/social/conversations.h"
 #include "message/social/friends.h"
+#include "protocol/social.h"
 
 namespace qelt {
 
@@ -21,10 +22,10 @@ struct BindingResult {
     Binding kind{};
 };
 
-inline constexpr Reply<Translation> Qmb_Lang_trans{0x1D01};
-inline constexpr Reply<> Qmb_InviteToGroup{0x1116};
-inline constexpr Reply<BindingResult> Qmb_SNSEvents{0x113C};
-inline constexpr Reply<Code> Qmb_GoogleRate{0x113D};
+inline constexpr Reply<Translation> Qmb_Lang_trans{kTranslate.reply()};
+inline constexpr Reply<> Qmb_InviteToGroup{kInviteToAlliance.reply()};
+inline constexpr Reply<BindingResult> Qmb_SNSEvents{kAccountBound.reply()};
+inline constexpr Reply<Code> Qmb_GoogleRate{kRating.reply()};
 
 // Into the player's translation language.
 Message translateRequest(std::string_view text, Id id);

@@ -8,6 +8,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/pushes.h"
 #include "protocol/world.h"
 
 namespace qelt {
@@ -71,12 +72,12 @@ struct WarReturnResult {
     Id uid = 0;
 };
 
-inline constexpr Reply<WarDetail> Qmb_getUnionWarInfo{0x1023};
-inline constexpr Reply<WarSlotResult> Qmb_unlockUnionWarSite{0x112D};
-inline constexpr Reply<WarNotice> Qmb_unionWarNotify{0x1000000E};
-inline constexpr Reply<WarSlotNotice> Qmb_unionWarAddItemNotify{0x1000000B};
-inline constexpr Reply<Code> Qmb_unionWarAllyWarCancel{0x1166};
-inline constexpr Reply<WarReturnResult> Qmb_unionWarAllyWarReturn{0x1167};
+inline constexpr Reply<WarDetail> Qmb_getUnionWarInfo{kWarDetail.reply()};
+inline constexpr Reply<WarSlotResult> Qmb_unlockUnionWarSite{kUnlockWarSite.reply()};
+inline constexpr Reply<WarNotice> Qmb_unionWarNotify{kWarPush};
+inline constexpr Reply<WarSlotNotice> Qmb_unionWarAddItemNotify{kWarSlotPush};
+inline constexpr Reply<Code> Qmb_unionWarAllyWarCancel{kCancelWar.reply()};
+inline constexpr Reply<WarReturnResult> Qmb_unionWarAllyWarReturn{kSendBack.reply()};
 
 WarMember readWarMember(Message& m);
 

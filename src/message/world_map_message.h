@@ -19,7 +19,7 @@ struct MapQueryResult {
     Seconds keepTime = 0;  // when the subscription lapses
     std::vector<Long> lapsedAreas = {};
 };
-inline constexpr Reply<MapQueryResult> Qmb_map_query_message{0x1142};
+inline constexpr Reply<MapQueryResult> Qmb_map_query_message{kMapQuery.reply()};
 Message mapQueryRequest(int cid);  // 0 drops it
 
 // The details of a cell
@@ -59,10 +59,10 @@ struct PeekResult {
     CellRecord cell = {};
 };
 
-inline constexpr Reply<ResourceDetail> Qmb_map_MapGetResourceDetail{0x100c};
-inline constexpr Reply<CityDetail> Qmb_map_MapGetCityDetail{0x100b};
-inline constexpr Reply<CellDetail> Qmb_map_MapGetCampDetail{0x100d};
-inline constexpr Reply<PeekResult> Qmb_map_peek{0x104f};
+inline constexpr Reply<ResourceDetail> Qmb_map_MapGetResourceDetail{kResourceDetail.reply()};
+inline constexpr Reply<CityDetail> Qmb_map_MapGetCityDetail{kCityDetail.reply()};
+inline constexpr Reply<CellDetail> Qmb_map_MapGetCampDetail{kCampDetail.reply()};
+inline constexpr Reply<PeekResult> Qmb_map_peek{kPeek.reply()};
 Message resourceDetailRequest(int cid);
 Message cityDetailRequest(int cid);
 Message campDetailRequest(int cid);
@@ -81,9 +81,9 @@ struct ReinforceRoom {
     Count capacity = 0;  // 0 without an embassy
 };
 
-inline constexpr Reply<CityMoveResult> Qmb_map_CityMove{0x1137};
-inline constexpr Reply<Code> Qmb_map_MarchSpeedup{0x112f};
-inline constexpr Reply<ReinforceRoom> Qmb_chuzheng_limit{0x104e};
+inline constexpr Reply<CityMoveResult> Qmb_map_CityMove{kCityMove.reply()};
+inline constexpr Reply<Code> Qmb_map_MarchSpeedup{kMarchSpeedup.reply()};
+inline constexpr Reply<ReinforceRoom> Qmb_chuzheng_limit{kReinforceRoom.reply()};
 Message cityMoveRequest(Id item, int cid);
 Message marchSpeedupRequest(SpeedupPayment payment, Id march, Id item);
 Message reinforceRoomRequest(Id player);
@@ -108,8 +108,8 @@ struct BookmarkList {
     std::vector<Bookmark> bookmarks = {};
 };
 
-inline constexpr Reply<BookmarkResult> Qmb_map_BookMarkAction{0x1124};
-inline constexpr Reply<BookmarkList> Qmb_map_GetBookMarkLists{0x1019};
+inline constexpr Reply<BookmarkResult> Qmb_map_BookMarkAction{kBookmark.reply()};
+inline constexpr Reply<BookmarkList> Qmb_map_GetBookMarkLists{kBookmarkList.reply()};
 Message bookmarkRequest(BookmarkOp operation, int cid, std::string_view name);
 Message bookmarkListRequest();
 
@@ -134,9 +134,9 @@ struct StrongholdList {
     std::vector<StrongholdEntry> strongholds = {};
 };
 
-inline constexpr Reply<AllyMap> Qmb_map_getAllyMap{0x104a};
-inline constexpr Reply<StrongholdList> Qmb_map_GetStrongholdLists{0x105e};
-inline constexpr Reply<StrongholdList> Qmb_map_GetMyStrongholdLists{0x1060};
+inline constexpr Reply<AllyMap> Qmb_map_getAllyMap{kAllyMap.reply()};
+inline constexpr Reply<StrongholdList> Qmb_map_GetStrongholdLists{kStrongholdList.reply()};
+inline constexpr Reply<StrongholdList> Qmb_map_GetMyStrongholdLists{kMyStrongholdList.reply()};
 Message allyMapRequest(Id unionid);
 Message strongholdListRequest();
 Message myStrongholdListRequest();

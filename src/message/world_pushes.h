@@ -3,6 +3,7 @@
 
 #include "native/map_content.h"
 #include "native/reply.h"
+#include "protocol/pushes.h"
 #include "state/site_records.h"
 
 namespace qelt {
@@ -63,19 +64,19 @@ struct UnionRenamed {
     std::string name, tag;
 };
 
-inline constexpr Reply<AreaContent> Qmb_map_notification{0x10000002};
-inline constexpr Reply<MarchUpdate> Qmb_map_army_notification{0x10000003};
+inline constexpr Reply<AreaContent> Qmb_map_notification{kAreaPush};
+inline constexpr Reply<MarchUpdate> Qmb_map_army_notification{kMarchPush};
 // No result for a field or an NPC that the config doesn't know.
-inline constexpr Reply<std::optional<CellUpdate>> Qmb_map_res_notification{0x10000006};
-inline constexpr Reply<std::optional<NpcUpdate>> Qmb_map_npc_notification{0x10000020};
-inline constexpr Reply<CellUpdate> Qmb_map_camp_notification{0x10000007};
-inline constexpr Reply<CellUpdate> Qmb_map_city_notification{0x10000008};
-inline constexpr Reply<int> Qmb_map_battle_notification{0x10000015};  // the cell
-inline constexpr Reply<> Qmb_map_fort_notification{0x10000019};
-inline constexpr Reply<StrongholdUpdate> Qmb_map_stronghold_notification{0x10000023};
-inline constexpr Reply<TowerUpdate> Qmb_map_SNMapStrongholdTower{0x10000025};
-inline constexpr Reply<UnionShip> Qmb_map_UnionShip{0x10000033};
-inline constexpr Reply<UnionRenamed> Qmb_map_UnionName{0x10000035};
-inline constexpr Reply<> Qmb_map_SNMapBubble{0x10000043};  // has no reader
+inline constexpr Reply<std::optional<CellUpdate>> Qmb_map_res_notification{kFieldPush};
+inline constexpr Reply<std::optional<NpcUpdate>> Qmb_map_npc_notification{kNpcPush};
+inline constexpr Reply<CellUpdate> Qmb_map_camp_notification{kCampPush};
+inline constexpr Reply<CellUpdate> Qmb_map_city_notification{kCityPush};
+inline constexpr Reply<int> Qmb_map_battle_notification{kFightPush};  // the cell
+inline constexpr Reply<> Qmb_map_fort_notification{kFortPush};
+inline constexpr Reply<StrongholdUpdate> Qmb_map_stronghold_notification{kStrongholdPush};
+inline constexpr Reply<TowerUpdate> Qmb_map_SNMapStrongholdTower{kStrongholdTowerPush};
+inline constexpr Reply<UnionShip> Qmb_map_UnionShip{kUnionShipPush};
+inline constexpr Reply<UnionRenamed> Qmb_map_UnionName{kUnionNamePush};
+inline constexpr Reply<> Qmb_map_SNMapBubble{kBubblePush};  // has no reader
 
 }  // namespace qelt

@@ -74,4 +74,9 @@ struct Transport {
 };
 inline constexpr RequestId<Transport> kSendTransport{0x151};
 
+// What the client reads without asking for it: the answer to the alliance's research list, and the board's unread
+// count, which the server sends unasked.
+inline constexpr Cmd kAllianceTecList = 0x1035;
+inline constexpr Cmd kUnreadCommentsNotice = 0x1e0d;
+
 }  // namespace qelt

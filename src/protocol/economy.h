@@ -196,4 +196,7 @@ struct MallBuy {
 };
 inline constexpr RequestId<MallBuy> kMallBuy{0x14b};
 
+// The answer to a gem trade at the trading post, which the client reads but does not ask for.
+inline constexpr Cmd kGemTradeAnswer = 0x1113;
+
 }  // namespace qelt

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/mail.h"
 #include "state/chat_codes.h"
 
 namespace qelt {
@@ -69,6 +70,20 @@ struct OfflineLinesSince {
     static auto fields(auto& m) { return std::tie(m.since); }
 };
 inline constexpr RequestId<OfflineLinesSince> kOfflineLines{0xe11};
+
+// A map cell or a fight report (`link`, a `ShareLink`) posted to a chat, or mailed to friends: `title` is the mail's,
+// `group` the chat group's, and `to` lists the friends of a mail. The group panel and the friend picker pad a share
+// to no one with one more 0, which the service does not read.
+struct Share {
+    LineKind type{};
+    ShareChannel channel{};
+    MailTitle title;
+    ChatText link;
+    Id group = 0;
+    std::vector<MailTo> to;
+    static auto fields(auto& m) { return std::tie(m.type, m.channel, m.title, m.link, m.group, m.to); }
+};
+inline constexpr RequestId<Share> kShare{0xf0c};
 
 // Friends
 
@@ -156,5 +171,8 @@ struct Rating {
     static auto fields(auto& m) { return std::tie(m.unused, m.stars); }
 };
 inline constexpr RequestId<Rating> kRating{0x13d};
+
+// The chat service's notice of new friends, sent unasked.
+inline constexpr Cmd kNewFriendsNotice = 0x1e02;
 
 }  // namespace qelt

@@ -123,10 +123,4 @@ struct DataTable : Config, SceneSlots {
 
 extern DataTable dd;
 
-// A request of the player: the command, the uid, then the fields.
-template <class... Fields>
-Message request(Cmd cmd, const Fields&... fields) {
-    return Message(cmd, dd.uid, fields...);
-}
-
 }  // namespace qelt

@@ -1,4 +1,5 @@
 // The requests that come before a player's own: login, creation, the data load and error reports.
+#include "protocol/session.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
@@ -17,9 +18,9 @@ struct Credentials {
     std::string key;
 };
 
-Credentials readCredentials(Message& message) {
-    message.skip(2);
-    return {parseLong(message.getString(64)).value_or(0), message.getLong(), message.getString(32)};
+// Of a login or a creation, the server reads only the key that they begin with.
+Credentials credentialsOf(const AccountKey& key) {
+    return {parseLong(key.account.value).value_or(0), key.serverid, key.gameKey};
 }
 
 void addValues(Message& load, const NetTable& table, std::initializer_list<const char*> columns) {
@@ -47,8 +48,8 @@ Message describePlayer(Cmd reply, Player& p) {
 }  // namespace
 
 void Server::login(const std::shared_ptr<Session>& session, Message& message) {
-    const Cmd reply = replyTo(message.getCmd());
-    const Credentials who = readCredentials(message);
+    const Cmd reply = kGameLogin.reply();
+    const Credentials who = credentialsOf(decode<AccountKey>(message));
     if (session->_uid != 0) throw Error("the connection is logged in already");
     if (!accounts.accepts(who.account, who.key)) return session->send(Message(reply, kBadKey));
     Player* player = findPlayer(who.account, who.serverId);
@@ -63,8 +64,8 @@ void Server::login(const std::shared_ptr<Session>& session, Message& message) {
 }
 
 void Server::createAccountPlayer(Session& session, Message& message) {
-    const Cmd reply = replyTo(message.getCmd());
-    const Credentials who = readCredentials(message);
+    const Cmd reply = kCreatePlayer.reply();
+    const Credentials who = credentialsOf(decode<AccountKey>(message));
     if (!accounts.accepts(who.account, who.key)) return session.send(Message(reply, kBadKey));
     Player* player = findPlayer(who.account, who.serverId);
     if (!player) player = &createPlayer(who.account, who.serverId, _options.city);
@@ -72,7 +73,6 @@ void Server::createAccountPlayer(Session& session, Message& message) {
 }
 
 void Server::loadData(Session& session, Player& player) {
-    constexpr Cmd kReply = 0x1051;
     // What happened while the player was away is part of the load, and must not be pushed as well.
     const auto own = std::exchange(player._session, {});
     tick(player);
@@ -80,15 +80,15 @@ void Server::loadData(Session& session, Player& player) {
     player._session = own;
 
     player.refresh();
-    session.send(describePlayer(kReply, player));
+    session.send(describePlayer(kLoginData.reply(), player));
     startSync(session, player);
     for (const auto& hook : _hooks.login) hook(player);
 }
 
-void Server::record(Message& report) {
-    report.skip(7);
-    auto& kept = report.getLong() == 0 ? reports : feedback;
-    if (kept.size() < kMaxReportsKept) kept.push_back(report.getString(512));
+void Server::record(Message& message) {
+    const ErrorReport report = decode<ErrorReport>(message);
+    auto& kept = report.isFeedback ? feedback : reports;
+    if (kept.size() < kMaxReportsKept) kept.push_back(report.text);
 }
 
 }  // namespace qelt::server

@@ -1,6 +1,7 @@
 #include "standin/server/player.h"
 
 #include "native/map_content.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 #include "state/config/army_rows.h"
@@ -10,8 +11,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kDropPush = 0x10000004;
-constexpr Cmd kUserEventPush = 0x10000009;
 constexpr Long kHeroHealth = 100;
 constexpr Long kEffectGiftScale = 10'000;  // an effect gift's id is this times the effect, plus the amount
 

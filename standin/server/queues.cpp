@@ -1,11 +1,11 @@
 #include "standin/server/queues.h"
+#include "protocol/pushes.h"
 
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kQueuePush = 0x10000001;
 enum class Reason { Set = 0, Finished = 1 };
 
 void push(Player& player, Reason reason, ConstTableRow job) {

@@ -1,6 +1,7 @@
 #include "standin/server/server.h"
 
 #include "native/wire.h"
+#include "protocol/session.h"
 #include "standin/server/session.h"
 #include "state/config/loader.h"
 #include "state/split.h"
@@ -13,11 +14,6 @@ namespace qelt::server {
 #undef FEATURE
 
 namespace {
-
-constexpr Cmd kCreatePlayer = 0x01;
-constexpr Cmd kLoginData = 0x51;
-constexpr Cmd kGameLogin = 0x52;
-constexpr Cmd kClientReport = 0x168;
 
 constexpr Id kUidBase = 10'000;
 constexpr Seconds kSaveInterval = 5;  // for what ticks change; requests are saved at once
@@ -115,7 +111,7 @@ void Server::dispatch(const std::shared_ptr<Session>& session, Message& message)
     if (cmd == kGameLogin) return login(session, message);
     if (cmd == kCreatePlayer) return createAccountPlayer(*session, message);
     // A client that fails to log in has no uid to report under.
-    if (cmd == kClientReport && (uid == session->_uid || session->_uid == 0)) return record(message);
+    if (cmd == kErrorReport && (uid == session->_uid || session->_uid == 0)) return record(message);
 
     Player* player = uid == session->_uid ? findPlayer(uid) : nullptr;
     if (!player) throw Error("uid {} is not the connection's", uid);

@@ -15,6 +15,7 @@
 #include "state/fixed_lists.h"
 #include "state/tables/tables.h"
 #include "tests/framework/scene_fixture.h"
+#include "tests/support/raw_request.h"
 
 namespace qelt::test {
 namespace {

@@ -6,6 +6,8 @@
 #include "framework/error_report.h"
 #include "framework/wating_layer.h"
 #include "native/wire.h"
+#include "protocol/session.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -129,7 +131,7 @@ TEST_F(NetLayerTest, AnErrorIsReportedWithItsTraceClearsTheOverlayAndSparesTheNe
     deliver(Message(kAnswer, 3));
     step();
     EXPECT_FALSE(overlayIsUp());
-    ASSERT_EQ(sent.back().getCmd(), ClientReport::kCmd);
+    ASSERT_EQ(sent.back().getCmd(), kErrorReport.id);
     EXPECT_THAT(sent.back().fields().back().text, HasSubstr("net_layer_test.cpp"));
     deliver(Message(kAnswer, 0));
     step();

@@ -6,6 +6,7 @@
 #include "message/build_message.h"
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"
+#include "tests/support/raw_request.h"
 
 namespace qelt::test {
 namespace {

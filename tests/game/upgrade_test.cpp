@@ -9,6 +9,7 @@
 #include "state/rules/construction.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/support/raw_request.h"
 
 namespace qelt::test {
 namespace {

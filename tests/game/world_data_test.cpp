@@ -16,6 +16,7 @@
 #include "state/log.h"
 #include "state/room.h"
 #include "tests/support/guide_peer.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {

@@ -4,6 +4,7 @@
 #include "message/events/strongholds.h"
 #include "message/events/towers.h"
 #include "state/lang.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {

@@ -7,6 +7,7 @@
 #include "message/city/outskirts.h"
 #include "message/pvp_report.h"
 #include "tests/support/complaints.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {

@@ -17,6 +17,7 @@
 #include "state/dd.h"
 #include "state/log.h"
 #include "state/qz.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/stage.h"
 
 namespace qelt {

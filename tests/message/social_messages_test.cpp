@@ -4,6 +4,7 @@
 #include "message/sns_message.h"
 #include "state/lang.h"
 #include "tests/support/complaints.h"
+#include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {

@@ -1,3 +1,4 @@
+#include "protocol/social.h"
 #include "tests/standin/server_fixture.h"
 
 namespace qelt::server {
@@ -27,6 +28,28 @@ TEST_F(ServerTest, AnAlliancesChatStaysAmongItsMembers) {
     const auto echoed = take(0x1E05);
     ASSERT_THAT(echoed, SizeIs(1));
     EXPECT_EQ(echoed[0].back(), 14);
+}
+
+TEST_F(ServerTest, ALinkSharedByMailReachesEachFriendNamedOrNobody) {
+    start({.city = City::Grown});
+    logIn();
+    const auto sentMails = [&] {
+        send(encode(kMailList, uid, {.folder = MailFolder::Personal, .box = MailBox::Sent}));
+        return take(0x1E0A).at(0).at(2);
+    };
+    const auto shareTo = [&](std::vector<MailTo> friends) {
+        Share share{.type = LineKind::EmptyCell, .channel = ShareChannel::Mail, .title = "Bo shared", .link = "642"};
+        share.to = std::move(friends);
+        send(encode(kShare, uid, share).add(0));
+        return take(0x1F0C);
+    };
+    const Long before = sentMails();
+
+    EXPECT_THAT(shareTo({{10001, "Marisol"}, {10006, "Pip"}}), ElementsAre(Longs{0}));
+    EXPECT_EQ(sentMails(), before + 2) << "one mail for each friend";
+    EXPECT_THAT(shareTo({{10001, "Marisol"}, {999, "Nobody"}}), ElementsAre(Longs{2}));
+    EXPECT_THAT(shareTo({}), ElementsAre(Longs{0}));
+    EXPECT_EQ(sentMails(), before + 2) << "nothing for a refused share or one to no one";
 }
 
 TEST_F(ServerTest, TheChatHistoryIsPagedBackwards) {

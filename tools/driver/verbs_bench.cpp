@@ -10,6 +10,7 @@
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "native/map/march_layer.h"
+#include "protocol/pushes.h"
 #include "state/dd.h"
 #include "state/split.h"
 #include "tools/driver/journey.h"
@@ -66,10 +67,9 @@ void timeFrames(Rig& rig, Step& step) {
 
 // Pushes of the unread mail counts, all queued before the pump runs.
 void timePushes(Rig& rig, Step& step) {
-    constexpr Cmd kMailCounts = 0x1000002d;
     const auto count = step.number();
     for (Long number = 1; number <= count; ++number)
-        rig.inject(Message(kMailCounts, dd.uid, number, 0, 0, 0).addZeros(5));
+        rig.inject(Message(kUnreadReportsPush, dd.uid, number, 0, 0, 0).addZeros(5));
     report(step, fmt::format("{:.1f} ms", millisOf([&] { rig.wait(100); })));
 }
 

@@ -18,6 +18,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "native/reply.h"
+#include "protocol/city.h"
 #include "state/config/city_rows.h"
 #include "state/config/ids.h"
 #include "state/dd.h"
@@ -38,9 +39,12 @@ constexpr Vec2 kPlacedCell{360, 420};
 constexpr std::string_view kOnEmulator = "emulator";
 constexpr std::string_view kGiftSeen = "emulatorGift";
 constexpr std::string_view kReported = "guideReported";
-constexpr Cmd kStepSave = 0x149;  // posted; it has no reply
-constexpr Cmd kPositionQuery = 0x04b;
-constexpr Reply<int> kPositionAnswer{0x104b};  // the city's outskirts module reads it
+constexpr Reply<int> kPositionAnswer{kGuidePosition.reply()};  // the city's outskirts module reads it
+
+// Posted; it has no reply.
+Message saveStepRequest(int step) {
+    return encode(kSaveGuideStep, dd.uid, {step});
+}
 
 int number(const NetTable& rows, int row, std::string_view column) {
     const std::string text = rows.getString(row, column);
@@ -164,7 +168,7 @@ void GuideControl::checkGuideStart() {
     }
     curId = dd.myinfo ? dd.myinfo.as<int>("newbie") : kSkipped;
     if (curId <= 0 && curId != kSkipped) {
-        if (qz.net) qz.net->postMessage(request(kStepSave, kFirstStep));
+        if (qz.net) qz.net->postMessage(saveStepRequest(kFirstStep));
         curId = kFirstStep;
         dd.myinfo.set("newbie", kFirstStep);
     }
@@ -498,7 +502,7 @@ void GuideControl::QueryMinePos() {
             GuideCheck();
         }
     });
-    qz.net->rpc(request(kPositionQuery), Mask::Clear);
+    qz.net->rpc(encode(kGuidePosition, dd.uid, {}), Mask::Clear);
 }
 
 void GuideControl::ShowBeautyOnce(const std::string& text, std::function<void()> onTouch) {
@@ -521,7 +525,7 @@ void GuideControl::stopGuideEx() {
 
 void GuideControl::skip() {
     ShowMaskLayerEx(false);
-    if (qz.net) qz.net->postMessage(request(kStepSave, kSkipped));
+    if (qz.net) qz.net->postMessage(saveStepRequest(kSkipped));
     _isOver = true;
     curId = kSkipped;
     _inGuide = false;

@@ -63,13 +63,13 @@ struct TrainingRoomResult {
     Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
 };
 
-inline constexpr Reply<Code> Qmb_ActiveGrowthFund{0x1133};
-inline constexpr Reply<Code> Qmb_TakeBuildingBonus{0x1134};
-inline constexpr Reply<BuffZombieList> Qmb_GetBuffZombieLists{0x1058};
-inline constexpr Reply<BuffZombieSlots> Qmb_BuffZombieOpenSlot{0x1177};
-inline constexpr Reply<BuffZombieResult> Qmb_BuffZombieAction{0x1176};
-inline constexpr Reply<ExchangeResult> Qmb_ExchangeItemAction{0x117f};
-inline constexpr Reply<TrainingRoomResult> Qmb_TrainingRoomAction{0x114e};
+inline constexpr Reply<Code> Qmb_ActiveGrowthFund{kGrowthFund.reply()};
+inline constexpr Reply<Code> Qmb_TakeBuildingBonus{kBankLevelReward.reply()};
+inline constexpr Reply<BuffZombieList> Qmb_GetBuffZombieLists{kBuffZombies.reply()};
+inline constexpr Reply<BuffZombieSlots> Qmb_BuffZombieOpenSlot{kOpenBuffZombieSlot.reply()};
+inline constexpr Reply<BuffZombieResult> Qmb_BuffZombieAction{kBuffZombie.reply()};
+inline constexpr Reply<ExchangeResult> Qmb_ExchangeItemAction{kExchange.reply()};
+inline constexpr Reply<TrainingRoomResult> Qmb_TrainingRoomAction{kTrainingRoom.reply()};
 
 Message growthFundRequest(Long fund);
 Message bankRewardRequest(int level);

@@ -5,6 +5,7 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/construction.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -17,9 +18,9 @@ struct TecStudyResult {
     QueueType type{};
 };
 
-inline constexpr Reply<TecStudyResult> Qmb_rpc_TecStudy{0x1105};
-inline constexpr Reply<Code> Qmb_rpc_GetTecInfo{0x1007};
-inline constexpr Reply<std::optional<Code>> Qmb_union_helper{0x111c};  // a code only when it failed
+inline constexpr Reply<TecStudyResult> Qmb_rpc_TecStudy{kTecStudy.reply()};
+inline constexpr Reply<Code> Qmb_rpc_GetTecInfo{kTecInfo.reply()};
+inline constexpr Reply<std::optional<Code>> Qmb_union_helper{kAskForHelp.reply()};  // a code only when it failed
 
 Message tecStudyRequest(ResearchAction action, Id tec);
 Message tecInfoRequest();

@@ -6,6 +6,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/economy.h"
 
 namespace qelt {
 
@@ -27,9 +28,9 @@ struct GoldTaskResult {
     Id task = 0;  // the one that now has the claimed task's row
 };
 
-inline constexpr Reply<Code> Qmb_task_take_bonus{0x1164};
-inline constexpr Reply<GoldTaskList> Qmb_getTaskGoldLists{0x1049};
-inline constexpr Reply<GoldTaskResult> Qmb_getTaskGold{0x1165};
+inline constexpr Reply<Code> Qmb_task_take_bonus{kClaimTask.reply()};
+inline constexpr Reply<GoldTaskList> Qmb_getTaskGoldLists{kGoldTasks.reply()};
+inline constexpr Reply<GoldTaskResult> Qmb_getTaskGold{kClaimGoldTask.reply()};
 
 Message claimTaskRequest(int group);  // 1 buildings, 2 technology, 3 heroes, 4 others
 Message goldTasksRequest();

@@ -22,11 +22,11 @@ struct GemTradeResult {
     Long pos = 0;
 };
 
-inline constexpr Reply<TroopActionResult> Qmb_Queue_ArmysAction{0x1106};
-inline constexpr Reply<TroopActionResult> Qmb_Queue_WallAction{0x1107};
-inline constexpr Reply<TroopActionResult> Qmb_Queue_HealsAction{0x1108};
-inline constexpr Reply<GemTradeResult> Qmb_rpc_GemTrade{0x1113};
-inline constexpr Reply<Code> Qmb_CityFirmnessAction{0x111d};
+inline constexpr Reply<TroopActionResult> Qmb_Queue_ArmysAction{kArmysAction.reply()};
+inline constexpr Reply<TroopActionResult> Qmb_Queue_WallAction{kWallAction.reply()};
+inline constexpr Reply<TroopActionResult> Qmb_Queue_HealsAction{kHealsAction.reply()};
+inline constexpr Reply<GemTradeResult> Qmb_rpc_GemTrade{kGemTradeAnswer};
+inline constexpr Reply<Code> Qmb_CityFirmnessAction{kCityFirmness.reply()};
 
 Message armysActionRequest(TroopAction action, Id soldier, Count count);
 Message wallActionRequest(TroopAction action, Id defence, Count count);

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/economy.h"
 #include "state/tables/visitors.h"
 
 namespace qelt {
@@ -38,9 +39,9 @@ struct IncomingMarch {
     NetTable info;  // as `marchMemberTable`; unset when there are no rows
 };
 
-inline constexpr Reply<Reinforcements> Qmb_GetMyReinforceInfo{0x101c};
-inline constexpr Reply<SendBackResult> Qmb_ReinforceSendBack{0x1127};
-inline constexpr Reply<std::optional<IncomingMarch>> Qmb_GetWatchTowerDetail{0x101e};
+inline constexpr Reply<Reinforcements> Qmb_GetMyReinforceInfo{kReinforcements.reply()};
+inline constexpr Reply<SendBackResult> Qmb_ReinforceSendBack{kReinforceSendBack.reply()};
+inline constexpr Reply<std::optional<IncomingMarch>> Qmb_GetWatchTowerDetail{kWatchTowerDetail.reply()};
 
 Message reinforcementsRequest();
 Message reinforceSendBackRequest(Id troop);

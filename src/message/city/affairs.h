@@ -5,6 +5,8 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/city.h"
+#include "protocol/construction.h"
 #include "protocol/heroes.h"
 #include "state/action_codes.h"
 
@@ -49,12 +51,12 @@ struct HeroOfficeResult {
     HeroOffice office{};
 };
 
-inline constexpr Reply<CityNameResult> Qmb_City_ChangeName{0x110c};
-inline constexpr Reply<UserInfoResult> Qmb_City_UserInfo{0x100f};
-inline constexpr Reply<> Qmb_City_RemoveProtection{0x1126};
-inline constexpr Reply<UnlockLandResult> Qmb_UnlockCityLand{0x116c};
-inline constexpr Reply<Code> Qmb_Attendance{0x1172};
-inline constexpr Reply<HeroOfficeResult> Qmb_hero_office{0x115d};
+inline constexpr Reply<CityNameResult> Qmb_City_ChangeName{kCityName.reply()};
+inline constexpr Reply<UserInfoResult> Qmb_City_UserInfo{kUserInfo.reply()};
+inline constexpr Reply<> Qmb_City_RemoveProtection{kRemoveProtection.reply()};
+inline constexpr Reply<UnlockLandResult> Qmb_UnlockCityLand{kUnlockLand.reply()};
+inline constexpr Reply<Code> Qmb_Attendance{kAttendance.reply()};
+inline constexpr Reply<HeroOfficeResult> Qmb_hero_office{kHeroOffice.reply()};
 
 Message changeCityNameRequest(std::string_view name);
 Message userInfoRequest(Id player, std::string_view name = {});  // player 0 searches by name

@@ -4,6 +4,8 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/city.h"
+#include "protocol/pushes.h"
 
 namespace qelt {
 
@@ -16,11 +18,11 @@ protected:
     ~ZombieFightView() = default;
 };
 
-inline constexpr Reply<Code> Qmb_Troops_Recall{0x1110};
-inline constexpr Reply<Code> Qmb_Pve_GetCityZombie{0x1046};
-inline constexpr Reply<> Qmb_Pve_FreshCityZombie{0x1162};
-inline constexpr Reply<int> Qmb_guideQueryPos{0x104b};  // a cell; 0 when there is none
-inline constexpr Reply<> Qmb_pvp_battle{0x10000031};
+inline constexpr Reply<Code> Qmb_Troops_Recall{kRecallMarch.reply()};
+inline constexpr Reply<Code> Qmb_Pve_GetCityZombie{kCityZombies.reply()};
+inline constexpr Reply<> Qmb_Pve_FreshCityZombie{kReplaceZombie.reply()};
+inline constexpr Reply<int> Qmb_guideQueryPos{kGuidePosition.reply()};  // a cell; 0 when there is none
+inline constexpr Reply<> Qmb_pvp_battle{kFightBodyPush};
 
 Message recallRequest(Id troop);
 Message cityZombiesRequest();

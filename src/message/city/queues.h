@@ -3,6 +3,8 @@
 
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/construction.h"
+#include "protocol/pushes.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -35,8 +37,8 @@ struct QueueActionResult : QueueJob {
     Long param = 0;   // the request's
 };
 
-inline constexpr Reply<QueuePush> Qmb_notify_SNQueueInfo{0x10000001};
-inline constexpr Reply<QueueActionResult> Qmb_Queue_QueueAction{0x1104};
+inline constexpr Reply<QueuePush> Qmb_notify_SNQueueInfo{kQueuePush};
+inline constexpr Reply<QueueActionResult> Qmb_Queue_QueueAction{kQueueAction.reply()};
 
 // `param` is the speed-up item, or the plot that collected soldiers come out of; otherwise 0.
 Message queueActionRequest(QueueActionCode action, Long param, QueueType type);

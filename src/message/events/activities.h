@@ -97,16 +97,17 @@ struct RoomRankPage {
     std::vector<Row> rows;
 };
 
-inline constexpr Reply<Code> Qmb_GetActivityLists{0x1056};  // into `dd.ActiveInfo` and the event windows of `myinfo`
-inline constexpr Reply<LevelActivities> Qmb_GetActScrambleUserInfo{0x104c};
-inline constexpr Reply<RankedActivity> Qmb_GetCommonActivity{0x1057};
-inline constexpr Reply<MedalRanking> Qmb_GetActivityTotalLists{0x1059};
-inline constexpr Reply<PastMedalRanking> Qmb_GetActivityTotalHistory{0x105a};
-inline constexpr Reply<TodayEvent> Qmb_GetTodayEvent{0x105c};
-inline constexpr Reply<Code> Qmb_AllyMonsterRushOpen{0x1178};
-inline constexpr Reply<Code> Qmv_KFSingup{0x1301};
-inline constexpr Reply<Code> Qmv_KFEnter{0x1302};
-inline constexpr Reply<RoomRankPage> Qmv_GetKFActivityRank{0x1303};
+inline constexpr Reply<Code> Qmb_GetActivityLists{
+    kActivityLists.reply()};  // into `dd.ActiveInfo` and the event windows of `myinfo`
+inline constexpr Reply<LevelActivities> Qmb_GetActScrambleUserInfo{kLevelActivities.reply()};
+inline constexpr Reply<RankedActivity> Qmb_GetCommonActivity{kRankedActivity.reply()};
+inline constexpr Reply<MedalRanking> Qmb_GetActivityTotalLists{kMedalRanking.reply()};
+inline constexpr Reply<PastMedalRanking> Qmb_GetActivityTotalHistory{kPastMedalRanking.reply()};
+inline constexpr Reply<TodayEvent> Qmb_GetTodayEvent{kTodayEvent.reply()};
+inline constexpr Reply<Code> Qmb_AllyMonsterRushOpen{kMonsterRush.reply()};
+inline constexpr Reply<Code> Qmv_KFSingup{kRoomSignUp.reply()};
+inline constexpr Reply<Code> Qmv_KFEnter{kEnterRoom.reply()};
+inline constexpr Reply<RoomRankPage> Qmv_GetKFActivityRank{kRoomRanking.reply()};
 
 Message activityListsRequest();
 Message levelActivitiesRequest();

@@ -5,6 +5,8 @@
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/events.h"
+#include "protocol/heroes.h"
+#include "protocol/world.h"
 
 namespace qelt {
 
@@ -79,14 +81,14 @@ struct XmasTree {
     Count nowjifen = 0;  // points toward the next level
 };
 
-inline constexpr Reply<MonsterDetail> Qmb_MapGetMonsterDetail{0x100e};
-inline constexpr Reply<Prisoners> Qmv_GetPrisonLists{0x1036};
-inline constexpr Reply<PrisonActionResult> Qmv_PrisonAction{0x110e};
-inline constexpr Reply<Code> Qmv_PrisonOpenSlot{0x113b};
-inline constexpr Reply<RebornHero> Qmv_GeneralReborn{0x1140};
-inline constexpr Reply<SoldierTechs> Qmb_GetSoldierTech{0x105d};
-inline constexpr Reply<SoldierTechPromotion> Qmb_SoldierTechPromote{0x1150};
-inline constexpr Reply<XmasTree> Qmb_AllyXmasTreeAction{0x1120};
+inline constexpr Reply<MonsterDetail> Qmb_MapGetMonsterDetail{kMonsterDetail.reply()};
+inline constexpr Reply<Prisoners> Qmv_GetPrisonLists{kPrisonerList.reply()};
+inline constexpr Reply<PrisonActionResult> Qmv_PrisonAction{kPrisonAction.reply()};
+inline constexpr Reply<Code> Qmv_PrisonOpenSlot{kOpenPrisonSlot.reply()};
+inline constexpr Reply<RebornHero> Qmv_GeneralReborn{kHeroRebirth.reply()};
+inline constexpr Reply<SoldierTechs> Qmb_GetSoldierTech{kSoldierTech.reply()};
+inline constexpr Reply<SoldierTechPromotion> Qmb_SoldierTechPromote{kPromoteSoldierTech.reply()};
+inline constexpr Reply<XmasTree> Qmb_AllyXmasTreeAction{kXmasTree.reply()};
 
 Message monsterDetailRequest(Id cell);
 Message prisonersRequest();

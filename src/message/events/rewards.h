@@ -70,16 +70,16 @@ struct AvatarResult {
     Seconds startTime = 0, endTime = 0;
 };
 
-inline constexpr Reply<Code> Qmb_TaskNewbieTakeBonus{0x1173};
-inline constexpr Reply<InvitationInfo> Qmb_GetInvitationCodeInfo{0x1054};
-inline constexpr Reply<InviteeEvents> Qmb_GetInviteeSnsInfo{0x1055};
-inline constexpr Reply<UsedInvitation> Qmb_UseInvitationCode{0x1174};
-inline constexpr Reply<InvitationInfo> Qmb_TakeInvitationBonus{0x1175};
-inline constexpr Reply<Code> Qmb_TakeGroupGiftCodeBonus{0x1123};
-inline constexpr Reply<LuckyGoldGrab> Qmb_LuckyGoldGrab{0x117b};
-inline constexpr Reply<LuckyGoldDetail> Qmb_GetLuckyGoldDetail{0x105b};
-inline constexpr Reply<Code> Qmb_ItemExchange{0x114a};
-inline constexpr Reply<AvatarResult> Qmb_SetAvatar{0x117c};
+inline constexpr Reply<Code> Qmb_TaskNewbieTakeBonus{kNewbieBonus.reply()};
+inline constexpr Reply<InvitationInfo> Qmb_GetInvitationCodeInfo{kInvitationInfo.reply()};
+inline constexpr Reply<InviteeEvents> Qmb_GetInviteeSnsInfo{kInviteeEvents.reply()};
+inline constexpr Reply<UsedInvitation> Qmb_UseInvitationCode{kUseInvitation.reply()};
+inline constexpr Reply<InvitationInfo> Qmb_TakeInvitationBonus{kInvitationBonus.reply()};
+inline constexpr Reply<Code> Qmb_TakeGroupGiftCodeBonus{kUseGiftCode.reply()};
+inline constexpr Reply<LuckyGoldGrab> Qmb_LuckyGoldGrab{kLuckyGoldGrab.reply()};
+inline constexpr Reply<LuckyGoldDetail> Qmb_GetLuckyGoldDetail{kLuckyGoldDetail.reply()};
+inline constexpr Reply<Code> Qmb_ItemExchange{kItemExchange.reply()};
+inline constexpr Reply<AvatarResult> Qmb_SetAvatar{kSetAvatar.reply()};
 
 Message newbieBonusRequest();
 Message invitationInfoRequest();

@@ -3,6 +3,7 @@
 
 #include "message/union_war_message.h"
 #include "protocol/activities.h"
+#include "protocol/world.h"
 #include "state/site_records.h"
 
 namespace qelt {
@@ -75,11 +76,11 @@ struct DistrictTechList {
     std::vector<DistrictTechRow> tec;
 };
 
-inline constexpr Reply<StrongholdWarDetail> Qmb_GetStrongholdWarDetail{0x105f};
-inline constexpr Reply<StrongholdStoreInfo> Qmb_GetLCStrongholdItemStore{0x117d};
-inline constexpr Reply<StrongholdStoreInfo> Qmb_GetLCStrongholdMineStore{0x117e};
-inline constexpr Reply<DistrictCoreDetail> Qmv_GetLCStrongholdG2Detail{0x1061};
-inline constexpr Reply<DistrictTechList> Qmv_LCStrongholdG2TechAction{0x1147};
+inline constexpr Reply<StrongholdWarDetail> Qmb_GetStrongholdWarDetail{kStrongholdWarDetail.reply()};
+inline constexpr Reply<StrongholdStoreInfo> Qmb_GetLCStrongholdItemStore{kItemStore.reply()};
+inline constexpr Reply<StrongholdStoreInfo> Qmb_GetLCStrongholdMineStore{kMineStore.reply()};
+inline constexpr Reply<DistrictCoreDetail> Qmv_GetLCStrongholdG2Detail{kCoreDetail.reply()};
+inline constexpr Reply<DistrictTechList> Qmv_LCStrongholdG2TechAction{kDistrictTech.reply()};
 
 Message strongholdWarDetailRequest(Id stronghold);
 // To buy, `pos` is the row's place in the last list, from 1.

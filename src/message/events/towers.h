@@ -52,8 +52,8 @@ struct ClimbResult {
     ClimbOutcome info;
 };
 
-inline constexpr Reply<XmasTowerResult> Qmb_TowerXmasAction{0x111f};
-inline constexpr Reply<ClimbResult> Qmb_towerfightAction{0x1145};
+inline constexpr Reply<XmasTowerResult> Qmb_TowerXmasAction{kXmasTower.reply()};
+inline constexpr Reply<ClimbResult> Qmb_towerfightAction{kClimbAction.reply()};
 
 // Difficulties run from 1; the wire counts them from 0.
 Message xmasTowerRequest(XmasAction action, int difficulty);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message/personal/common.h"
+#include "protocol/personal.h"
 
 namespace qelt {
 
@@ -10,9 +11,9 @@ struct AlchemistResult {
     Long action = 0;
 };
 
-inline constexpr Reply<AlchemistResult> Qmb_AlchemistAction{0x1143};
-inline constexpr Reply<GainResult> Qmb_GemDecompose{0x1144};
-inline constexpr Reply<Code> Qmb_EquipSell{0x114f};
+inline constexpr Reply<AlchemistResult> Qmb_AlchemistAction{kAlchemistAction.reply()};
+inline constexpr Reply<GainResult> Qmb_GemDecompose{kGemDecompose.reply()};
+inline constexpr Reply<Code> Qmb_EquipSell{kEquipSell.reply()};
 
 Message alchemistRequest(Long action, Long parameter, Id gift = 0, Count count = 0);
 Message gemDecomposeRequest(Id gem);

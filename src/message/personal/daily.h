@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/personal.h"
 #include "state/gift_list.h"
 
 namespace qelt {
@@ -45,10 +46,10 @@ struct GoldBoxResult {
     Seconds goldBox = 0;
 };
 
-inline constexpr Reply<OnlinePackResult> Qmb_online_GetReward{0x1132};
-inline constexpr Reply<DailyGoals> Qmb_daytask_GetList{0x1053};
-inline constexpr Reply<DailyReward> Qmb_daytask_GetReward{0x116b};
-inline constexpr Reply<GoldBoxResult> Qmb_daytask_GetNextBox{0x116d};
+inline constexpr Reply<OnlinePackResult> Qmb_online_GetReward{kOnlinePack.reply()};
+inline constexpr Reply<DailyGoals> Qmb_daytask_GetList{kDailyGoals.reply()};
+inline constexpr Reply<DailyReward> Qmb_daytask_GetReward{kDailyReward.reply()};
+inline constexpr Reply<GoldBoxResult> Qmb_daytask_GetNextBox{kGoldBox.reply()};
 
 Message onlinePackRequest();
 Message dailyGoalsRequest();

@@ -5,6 +5,7 @@
 
 #include "engine/base/clock.h"
 #include "message/personal/common.h"
+#include "protocol/personal.h"
 
 namespace qelt {
 
@@ -20,11 +21,11 @@ struct OfferList {
     std::vector<Offer> offers;
 };
 
-inline constexpr Reply<Code> Qmb_vip_Activation{0x1139};
-inline constexpr Reply<GainResult> Qmb_card_TakePrepaidCard{0x1152};
-inline constexpr Reply<Code> Qmb_charge_TestCharge{0x1135};
-inline constexpr Reply<OfferList> Qmb_charge_GetTopupLists{0x1043};
-inline constexpr Reply<Code> Qmb_RestrictedBonusTopupTakeBonus{0x1180};
+inline constexpr Reply<Code> Qmb_vip_Activation{kVipActivation.reply()};
+inline constexpr Reply<GainResult> Qmb_card_TakePrepaidCard{kClaimMonthCard.reply()};
+inline constexpr Reply<Code> Qmb_charge_TestCharge{kTestCharge.reply()};
+inline constexpr Reply<OfferList> Qmb_charge_GetTopupLists{kChargeLists.reply()};
+inline constexpr Reply<Code> Qmb_RestrictedBonusTopupTakeBonus{kRestrictedBonus.reply()};
 
 Message vipActivationRequest(Id item);
 Message monthCardRequest(int card);  // 0 or 1

@@ -7,6 +7,7 @@
 #include "engine/base/clock.h"
 #include "native/message.h"
 #include "native/reply.h"
+#include "protocol/heroes.h"
 #include "protocol/personal.h"
 
 namespace qelt {
@@ -46,9 +47,9 @@ struct MyRanks {
     Long unionKillRank = 0;
 };
 
-inline constexpr Reply<ChangeNameResult> Qmb_User_ChangeName{0x110b};
-inline constexpr Reply<RankPage> Qmb_GetRankUser{0x101b};
-inline constexpr Reply<MyRanks> Qmb_GetUserRankInfo{0x1047};
+inline constexpr Reply<ChangeNameResult> Qmb_User_ChangeName{kLordProfile.reply()};
+inline constexpr Reply<RankPage> Qmb_GetRankUser{kRankPage.reply()};
+inline constexpr Reply<MyRanks> Qmb_GetUserRankInfo{kMyRanks.reply()};
 
 Message changeLordNameRequest(std::string_view name);
 Message changeFaceRequest(Id face);

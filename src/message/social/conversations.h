@@ -33,12 +33,12 @@ struct GroupSetting {
     Long setting = 0;
 };
 
-inline constexpr Reply<SocialListResult> Qmb_Chat_GetGroup{0x1E06};
-inline constexpr Reply<GroupMembers> Qmb_GetGroupMembers{0x1E07};
-inline constexpr Reply<Code> Qmb_Chat_GetOutLineMsg{0x1E11};
-inline constexpr Reply<CreatedGroup> Qmb_Chat_CreateGroup{0x1F05};
-inline constexpr Reply<std::optional<GroupSetting>> Qmb_GroupSetting{0x1F06};
-inline constexpr Reply<GroupOperationResult> Qmb_ChatGroupSetting{0x1F07};
+inline constexpr Reply<SocialListResult> Qmb_Chat_GetGroup{kGroupListPage.reply()};
+inline constexpr Reply<GroupMembers> Qmb_GetGroupMembers{kGroupMembers.reply()};
+inline constexpr Reply<Code> Qmb_Chat_GetOutLineMsg{kOfflineLines.reply()};
+inline constexpr Reply<CreatedGroup> Qmb_Chat_CreateGroup{kCreateGroup.reply()};
+inline constexpr Reply<std::optional<GroupSetting>> Qmb_GroupSetting{kGroupSetting.reply()};
+inline constexpr Reply<GroupOperationResult> Qmb_ChatGroupSetting{kGroupOperation.reply()};
 
 Message createGroupRequest(const std::vector<Id>& members);
 Message groupMembersRequest(Id group, Long page);

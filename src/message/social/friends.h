@@ -46,14 +46,14 @@ struct RecommendedFriends {
     std::vector<ChatProfile> rows;
 };
 
-inline constexpr Reply<SocialListResult> Qmb_Chat_FriendListBack{0x1E01};
-inline constexpr Reply<> Qmb_NewFriends{0x1E02};
-inline constexpr Reply<SocialListResult> Qmb_InviteList{0x1E03};
-inline constexpr Reply<SocialListResult> Qmb_GetBlackList{0x1E04};
-inline constexpr Reply<FoundPlayers> Qmb_SerachFriend{0x1E08};
-inline constexpr Reply<std::optional<ChatProfile>> Qmb_GetUinfo{0x1E10};
-inline constexpr Reply<RecommendedFriends> Qmb_RecommendFriend{0x1E13};
-inline constexpr Reply<FriendSettingResult> Qmb_ChatFriendSetting{0x1F03};
+inline constexpr Reply<SocialListResult> Qmb_Chat_FriendListBack{kFriendListPage.reply()};
+inline constexpr Reply<> Qmb_NewFriends{kNewFriendsNotice};
+inline constexpr Reply<SocialListResult> Qmb_InviteList{kInviteListPage.reply()};
+inline constexpr Reply<SocialListResult> Qmb_GetBlackList{kBlackListPage.reply()};
+inline constexpr Reply<FoundPlayers> Qmb_SerachFriend{kSearchFriends.reply()};
+inline constexpr Reply<std::optional<ChatProfile>> Qmb_GetUinfo{kChatPlayerInfo.reply()};
+inline constexpr Reply<RecommendedFriends> Qmb_RecommendFriend{kRecommendFriends.reply()};
+inline constexpr Reply<FriendSettingResult> Qmb_ChatFriendSetting{kFriendSetting.reply()};
 
 NetTable createFriendTable();
 NetTable createBlackTable();

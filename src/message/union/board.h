@@ -2,6 +2,7 @@
 #pragma once
 
 #include "message/union/common.h"
+#include "protocol/alliance.h"
 #include "protocol/alliance_membership.h"
 
 namespace qelt {
@@ -28,11 +29,11 @@ struct Advert {
     std::string text;
 };
 
-inline constexpr Reply<BoardPageResult> Qmb_union_GetAllyCommentList{0x1E0E};
-inline constexpr Reply<Code> Qmb_union_EditAllyBBS{0x1129};
-inline constexpr Reply<Advert> Qmb_union_AllyAdvertise{0x113F};
-inline constexpr Reply<Code> Qmb_union_SendAllyComment{0x1F0B};
-inline constexpr Reply<Code> Qmb_union_unReadAllyComment{0x1E0D};  // comes unasked
+inline constexpr Reply<BoardPageResult> Qmb_union_GetAllyCommentList{kBoardPage.reply()};
+inline constexpr Reply<Code> Qmb_union_EditAllyBBS{kAllyNotice.reply()};
+inline constexpr Reply<Advert> Qmb_union_AllyAdvertise{kAdvert.reply()};
+inline constexpr Reply<Code> Qmb_union_SendAllyComment{kBoardPost.reply()};
+inline constexpr Reply<Code> Qmb_union_unReadAllyComment{kUnreadCommentsNotice};  // comes unasked
 
 Message boardPageRequest(const BoardPage& page);
 Message allyNoticeRequest(std::string_view text);

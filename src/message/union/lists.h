@@ -128,17 +128,17 @@ struct InnerRankPage : UnionRows<InnerRankRow> {
     Seconds resetTime = 0;
 };
 
-inline constexpr Reply<UnionRows<UnionInvite>> Qmb_GetMyAllyInvites{0x1026};
-inline constexpr Reply<UnionRows<RecommendedUnion>> Qmb_GetRecommendAllyList{0x1018};
-inline constexpr Reply<UnionRankPage> Qmb_union_GetRankAlly{0x1030};
-inline constexpr Reply<UnionOverview> Qmb_rpc_getUnionOverview{0x1021};
-inline constexpr Reply<UnionDetail> Qmb_rpc_getUnionDetail{0x1031};
-inline constexpr Reply<UnionMembers> Qmb_rpc_getUnionMembers{0x1012};
-inline constexpr Reply<UnionMemberCounts> Qmb_rpc_getUnionMembersNum{0x1013};
-inline constexpr Reply<Code> Qmb_union_GetMyAllyInfo{0x1011};
-inline constexpr Reply<UnionRows<UnionEvent>> Qmb_union_GetAllyEvents{0x102C};
-inline constexpr Reply<InnerRankPage> Qmb_GetAllyStatRank{0x1050};
-inline constexpr Reply<MemberCard> Qmb_GetAllyMemberBrief{0x1015};
+inline constexpr Reply<UnionRows<UnionInvite>> Qmb_GetMyAllyInvites{kAllyInvites.reply()};
+inline constexpr Reply<UnionRows<RecommendedUnion>> Qmb_GetRecommendAllyList{kRecommendedAllies.reply()};
+inline constexpr Reply<UnionRankPage> Qmb_union_GetRankAlly{kAllyRank.reply()};
+inline constexpr Reply<UnionOverview> Qmb_rpc_getUnionOverview{kUnionOverview.reply()};
+inline constexpr Reply<UnionDetail> Qmb_rpc_getUnionDetail{kUnionDetail.reply()};
+inline constexpr Reply<UnionMembers> Qmb_rpc_getUnionMembers{kUnionMembers.reply()};
+inline constexpr Reply<UnionMemberCounts> Qmb_rpc_getUnionMembersNum{kUnionMemberCounts.reply()};
+inline constexpr Reply<Code> Qmb_union_GetMyAllyInfo{kMyAllyInfo.reply()};
+inline constexpr Reply<UnionRows<UnionEvent>> Qmb_union_GetAllyEvents{kAllyEvents.reply()};
+inline constexpr Reply<InnerRankPage> Qmb_GetAllyStatRank{kInnerRank.reply()};
+inline constexpr Reply<MemberCard> Qmb_GetAllyMemberBrief{kMemberCard.reply()};
 
 Message allyInvitesRequest();
 Message recommendedAlliesRequest();

@@ -70,18 +70,18 @@ struct ConditionResult {
     Recruitment settings;
 };
 
-inline constexpr Reply<Code> Qmb_AllyCreate{0x1155};
-inline constexpr Reply<NameCheck> Qmb_CheckName{0x1128};
-inline constexpr Reply<RenameResult> Qmb_AllyNameAction{0x1157};
-inline constexpr Reply<ApplyResult> Qmb_NewAllyApply{0x1122};
-inline constexpr Reply<InvitationResult> Qmb_rpc_invitationAction{0x1118};
-inline constexpr Reply<Code> Qmb_union_AllyQuit{0x1119};  // only ever a leave that the player asked for
-inline constexpr Reply<Code> Qmb_union_AllyLeaderChange{0x112B};
-inline constexpr Reply<Code> Qmb_union_AllyDismiss{0x1114};
-inline constexpr Reply<MemberActionResult> Qmb_union_AllyMemberAction{0x111A};
-inline constexpr Reply<Applications> Qmb_union_ApplicationAction{0x1117};
-inline constexpr Reply<ConditionResult> Qmb_union_EditAllyCondition{0x1156};
-inline constexpr Reply<Code> Qmb_union_EditAllyTotem{0x113A};
+inline constexpr Reply<Code> Qmb_AllyCreate{kAllyCreate.reply()};
+inline constexpr Reply<NameCheck> Qmb_CheckName{kCheckName.reply()};
+inline constexpr Reply<RenameResult> Qmb_AllyNameAction{kAllyName.reply()};
+inline constexpr Reply<ApplyResult> Qmb_NewAllyApply{kAllyApply.reply()};
+inline constexpr Reply<InvitationResult> Qmb_rpc_invitationAction{kAnswerInvitation.reply()};
+inline constexpr Reply<Code> Qmb_union_AllyQuit{kAllyQuit.reply()};  // only ever a leave that the player asked for
+inline constexpr Reply<Code> Qmb_union_AllyLeaderChange{kLeaderChange.reply()};
+inline constexpr Reply<Code> Qmb_union_AllyDismiss{kAllyDismiss.reply()};
+inline constexpr Reply<MemberActionResult> Qmb_union_AllyMemberAction{kAllyMember.reply()};
+inline constexpr Reply<Applications> Qmb_union_ApplicationAction{kAnswerApplication.reply()};
+inline constexpr Reply<ConditionResult> Qmb_union_EditAllyCondition{kAllyCondition.reply()};
+inline constexpr Reply<Code> Qmb_union_EditAllyTotem{kAllyTotem.reply()};
 
 Message allyCreateRequest(std::string_view name, std::string_view tag, Long badge, const Recruitment& settings);
 Message checkNameRequest(UnionNameKind kind, std::string_view text);

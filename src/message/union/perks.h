@@ -85,18 +85,18 @@ struct HelpLists {
     void apply() const;
 };
 
-inline constexpr Reply<UnionShop> Qmb_union_shopAction{0x111B};
-inline constexpr Reply<Code> Qmb_union_GetMyAllyTec{0x1035};
-inline constexpr Reply<Donation> Qmb_union_upUnionTec{0x1146};
-inline constexpr Reply<Code> Qmb_union_upgradeUnionTec{0x115C};
-inline constexpr Reply<TecActivation> Qmb_union_actUnionTec{0x1115};
-inline constexpr Reply<TecCoolDown> Qmb_union_ResetTecCD{0x116E};
-inline constexpr Reply<GiftBoxResult> Qmb_union_unionGiftAction{0x1141};
-inline constexpr Reply<Code> Qmb_union_GetUnionGiftsList{0x1032};
-inline constexpr Reply<> Qmb_union_GetAllyHelpLists{0x1016};
-inline constexpr Reply<HelpAllResult> Qmb_union_AllyHelpAction{0x1148};
-inline constexpr Reply<RelationResult> Qmb_union_SetAllyRelationship{0x113E};
-inline constexpr Reply<Code> Qmb_union_ResourceTransport{0x1151};
+inline constexpr Reply<UnionShop> Qmb_union_shopAction{kUnionShop.reply()};
+inline constexpr Reply<Code> Qmb_union_GetMyAllyTec{kAllianceTecList};
+inline constexpr Reply<Donation> Qmb_union_upUnionTec{kUnionDonate.reply()};
+inline constexpr Reply<Code> Qmb_union_upgradeUnionTec{kUpgradeUnionTec.reply()};
+inline constexpr Reply<TecActivation> Qmb_union_actUnionTec{kActivateUnionTec.reply()};
+inline constexpr Reply<TecCoolDown> Qmb_union_ResetTecCD{kResetTecCoolDown.reply()};
+inline constexpr Reply<GiftBoxResult> Qmb_union_unionGiftAction{kGiftBox.reply()};
+inline constexpr Reply<Code> Qmb_union_GetUnionGiftsList{kGiftBoxList.reply()};
+inline constexpr Reply<> Qmb_union_GetAllyHelpLists{kAllyHelpLists.reply()};
+inline constexpr Reply<HelpAllResult> Qmb_union_AllyHelpAction{kHelpAll.reply()};
+inline constexpr Reply<RelationResult> Qmb_union_SetAllyRelationship{kAllyRelation.reply()};
+inline constexpr Reply<Code> Qmb_union_ResourceTransport{kSendTransport.reply()};
 
 Message unionShopRequest(UnionShopAction action, Id item = 0, Count count = 0);
 Message donationRequest(Id technology, int option = 0);  // 0 reads the offers, 1 to 3 takes one

@@ -3,6 +3,7 @@
 // with the plot that the headquarters opens; her whole state is pushed at login and after every change.
 #include "state/rules/alchemist.h"
 #include "protocol/personal.h"
+#include "protocol/pushes.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
 #include "state/config/city_rows.h"
@@ -12,7 +13,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kAlchemistPush = 0x10000045;
 constexpr SavedTable kAlchemist{"alchemist", [] { return tables::withRow(tables::myAlchemist()); }};
 
 constexpr Long kDonate = 1, kBreakThrough = 2, kFavour = 3, kDivine = 4, kClaim = 5, kSkill = 6, kDonateDust = 7;

@@ -1,6 +1,7 @@
 // The help that members ask of each other: a few requests of the neighbours in a grown city's alliance, more on
 // command, and helping them all for contribution.
 #include "protocol/alliance.h"
+#include "protocol/pushes.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 
@@ -12,7 +13,6 @@ constexpr int kName = 15;
 constexpr Long kPointsPerHelp = 10;
 constexpr Long kMostHelps = 5;
 constexpr Long kBuild = 1, kResearch = 2, kSecondBuild = 13;
-constexpr Cmd kHelpPush = 0x1000000f;
 
 Player* neighbourNamed(Server& server, std::string_view name) {
     for (Player* each : server.players()) {
@@ -31,8 +31,8 @@ void addRequest(Player& p, Player& member, Long type, Id subject, Long level, Lo
     help.set("uid", member.uid()).set("name", member.name()).set("official", member.myUnion["unionofficial"]);
     help.set("hType", type).set("hid", subject).set("lv", level).set("curHelp", helps).set("maxHelp", kMostHelps);
     help.set("endTime", p.server.now() + 3600).set("face", member.myinfo["face"]);
-    p.push(kHelpPush, Long(0), help["uid"], FixedText{help.text("name"), kName}, help["official"], help["hType"],
-           help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"], help["face"]);
+    p.push(kAllianceHelpPush, Long(0), help["uid"], FixedText{help.text("name"), kName}, help["official"],
+           help["hType"], help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"], help["face"]);
 }
 
 void seedRequests(Player& p) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "protocol/alliance.h"
+#include "protocol/pushes.h"
 #include "standin/server/alliances.h"
 #include "standin/server/server.h"
 #include "state/alliance_research.h"
@@ -16,7 +17,6 @@ namespace {
 constexpr Code kNoAlliance = 26, kNoRight = 28, kBuffRunning = 29, kNoFunds = 51, kNoMoreDonations = 54, kNotReady = 55;
 constexpr Long kOfficer = 4;
 constexpr Seconds kDonationCoolDown = 20 * 60;
-constexpr Cmd kTecPush = 0x1000001b;
 constexpr std::string_view kCoolDown = "tecCoolDown", kDonations = "tecDonations";
 
 // One row for each technology of each alliance that has any.
@@ -59,7 +59,7 @@ Message tecFields(ConstTableRow tec) {
 void tell(Request& r, ConstTableRow tec) {
     for (Player* member : membersOf(r.server, tec["unionid"])) {
         copyTecs(*member);
-        if (member != &r.player) member->push(kTecPush, tecFields(tec).fields());
+        if (member != &r.player) member->push(kAllianceTecPush, tecFields(tec).fields());
     }
 }
 
@@ -227,7 +227,7 @@ void donateCommand(Command& c) {
     const TableRow row = tecRow(c.server, alliance, tec).add("exp", exp);
     for (Player* member : membersOf(c.server, alliance)) {
         copyTecs(*member);
-        member->push(kTecPush, tecFields(row).fields());
+        member->push(kAllianceTecPush, tecFields(row).fields());
     }
 }
 

@@ -1,5 +1,6 @@
 // Subscriptions to the map. A subscriber gets each new area whole, and from then on whatever differs from what they
 // were told, so no other feature has to announce what it does to the map.
+#include "protocol/pushes.h"
 #include "protocol/world.h"
 #include "standin/server/world/sights.h"
 
@@ -110,7 +111,6 @@ void tellSites(Player& player, View& view) {
 
 // A fight is the one thing that leaves no trace to compare.
 void tellFights(Player& player, View& view) {
-    constexpr Cmd kFightPush = 0x10000015;
     NetTable& fights = player.table(kFightsToShow);
     for (const auto fight : fights) {
         if (view.areas.contains(areaOf(fight.as<int>("cid"), Realm(player).width)))

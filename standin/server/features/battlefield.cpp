@@ -1,13 +1,13 @@
 // The cross-server battlefield: one room is announced, for which Dawn Watch has signed up, and entering it gives the
 // player a place there.
 #include "protocol/activities.h"
+#include "protocol/pushes.h"
 #include "standin/server/alliances.h"
 #include "standin/server/world/campaign.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kRoomPush = 0x10000101;
 constexpr Long kRoom = 1;
 constexpr Seconds kStartsAfter = 10 * 60;  // from the world's first day
 constexpr Seconds kLasts = 2 * 3600;

@@ -2,18 +2,13 @@
 // the two top-up events. The account service grants a store purchase with the same function.
 #include "standin/server/charges.h"
 #include "protocol/personal.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/time_units.h"
 
 namespace qelt::server {
 namespace {
-
-constexpr Cmd kChargePush = 0x10000037;
-constexpr Cmd kCardPush = 0x1000001d;
-constexpr Cmd kPackPush = 0x10000047;
-constexpr Cmd kContinuousPush = 0x10000022;
-constexpr Cmd kCumulativePush = 0x10000024;
 
 constexpr Code kNoSuchOffer = 231;
 constexpr Code kClaimedToday = 232;

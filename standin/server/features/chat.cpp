@@ -157,14 +157,14 @@ void peek(Request& r, const PeekChat& a) {
 }
 
 // One share mail for each friend.
-void shareByMail(Request& r, const Letter& letter) {
+void shareByMail(Request& r, const Share& a) {
     std::vector<Player*> to;
-    for (Long n = r.getLong(); n > 0; --n) {
-        Player* friend_ = r.server.findPlayer(r.getLong());
-        r.getString(15);
+    for (const MailTo& each : a.to) {
+        Player* friend_ = r.server.findPlayer(each.uid);
         require(friend_ != nullptr, 2);
         to.push_back(friend_);
     }
+    const Letter letter{Long(a.type), a.title, a.link};
     for (Player* receiver : to) deliver(&r.player, *receiver, letter);
     r.ok();
 }
@@ -204,20 +204,15 @@ void answerFriends(Server& server) {
 }
 
 // The share channels are numbered as the chat channels; a group's is 3, and a mail goes to each friend named.
-void share(Request& r) {
-    const auto kind = r.get<LineKind>();
-    const auto channel = r.get<ShareChannel>();
-    const std::string title = r.getString(63);  // of a mail
-    const std::string link = r.getString(kChatTextWidth);
-    if (channel == ShareChannel::Mail) return shareByMail(r, {Long(kind), title, link});
-    const Id group = channel == ShareChannel::Group ? r.getLong() : 0;
-    const ChatChannel into = channel == ShareChannel::Group      ? ChatChannel::Group
-                             : channel == ShareChannel::Alliance ? ChatChannel::Alliance
-                                                                 : ChatChannel::World;
-    const Id target = into == ChatChannel::Group ? group : ownTarget(r.player, into);
+void share(Request& r, const Share& a) {
+    if (a.channel == ShareChannel::Mail) return shareByMail(r, a);
+    const ChatChannel into = a.channel == ShareChannel::Group      ? ChatChannel::Group
+                             : a.channel == ShareChannel::Alliance ? ChatChannel::Alliance
+                                                                   : ChatChannel::World;
+    const Id target = into == ChatChannel::Group ? a.group : ownTarget(r.player, into);
     require(canUse(r.player, into, target));
     r.ok();
-    say(r.player, into, target, link, kind);
+    say(r.player, into, target, a.link.value, a.type);
 }
 
 void sayByCommand(Command& c, ChatChannel channel) {
@@ -248,7 +243,7 @@ void chat(Server& server) {
     server.onWorldTick(answerFriends);
     server.on(kPeekChat, peek);
     server.on(kSendLine, sendLine);
-    server.on(0xF0C, share);
+    server.on(kShare, share);
 
     server.command("say world", [](Command& c) { sayByCommand(c, ChatChannel::World); });
     server.command("say alliance", [](Command& c) { sayByCommand(c, ChatChannel::Alliance); });

@@ -1,6 +1,7 @@
 // The tower climb: floors of five steps, each holding by a fixed pattern a chest, a zombie troop, a captive or
 // nothing. Every action costs one stamina, which comes back one each half hour; dumplings or gold refill it. Every
 // answer, the first included, follows the tower push, against which the client reads it.
+#include "protocol/pushes.h"
 #include "protocol/towers.h"
 #include "standin/server/features/mall.h"
 #include "standin/server/server.h"
@@ -17,7 +18,6 @@ enum Action : Long { kInfo = 0, kAdvance = 1, kRefill = 9, kOpenChest = 11, kFig
 enum Encounter : Long { kNothing = 0, kChest = 1, kTroop = 2, kCaptive = 3 };
 enum StepState : Long { kReady = 0, kWaiting = 1, kDone = 2 };
 
-constexpr Cmd kTowerPush = 0x10000027;
 constexpr Count kMaxStamina = 10;
 constexpr Seconds kPerStamina = 1800;
 constexpr Long kSteps = 5;  // on a floor
@@ -55,8 +55,8 @@ TableRow climbOf(Player& p) {
 
 void pushTower(Player& p) {
     const TableRow c = climbOf(p);
-    p.send(Message(kTowerPush, p.uid(), c["maxTi"], c["nowTi"], c["TimeTi"], c["ceng"], c["bu"], c["state"], c["chang"],
-                   c["can"]));
+    p.send(Message(kClimbTowerPush, p.uid(), c["maxTi"], c["nowTi"], c["TimeTi"], c["ceng"], c["bu"], c["state"],
+                   c["chang"], c["can"]));
 }
 
 // Counts what came back since the last count, and spends one.

@@ -4,12 +4,12 @@
 // of the three stages add up. Finishing all five goals earns a gold chest for the next day, whose step grows with
 // each day in a row.
 #include "protocol/personal.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kDailyPush = 0x10000021;
 constexpr Code kNotYet = 2;
 constexpr int kGoals = 5, kStages = 3, kStarsPerChest = 5, kChests = 3;
 constexpr Seconds kDay = 86400;

@@ -1,4 +1,5 @@
 #include "standin/server/features/fight_bodies.h"
+#include "protocol/pushes.h"
 
 #include "standin/server/server.h"
 #include "state/split.h"
@@ -221,7 +222,7 @@ namespace qelt::server {
 void pushFight(Player& player, Id report, std::string_view content) {
     Message body;
     writeFightBody(body, fightOfRow(player, report, content, player.server.now()));
-    player.push(0x10000031, body.fields());  // after the uid
+    player.push(kFightBodyPush, body.fields());  // after the uid
 }
 
 // Fields 1 to 3 tell the side, the outcome and the target; 4 the attackers; 6 and 7 the attacker, 12 and 13 the

@@ -1,12 +1,12 @@
 // The limited-time gold tasks. Their conditions are counted off the city as it stands; a task whose conditions are all
 // met is done, and pays the quick gold when that happens within its time, the slow gold after it.
 #include "protocol/economy.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kGoldTaskPush = 0x10000030;
 constexpr Code kNotDone = 2;
 constexpr int kConditions = 3;  // the rows carry no progress for the others
 

@@ -1,6 +1,7 @@
 // Dressing heroes, healing them with an item and bringing the dead back.
 #include "state/rules/heroes.h"
 #include "protocol/heroes.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
 #include "state/action_codes.h"
@@ -11,8 +12,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kHeroPush = 0x10000029;
-constexpr Cmd kSkillsPush = 0x1000002a;
 constexpr Id kHealthItem = 1026;
 constexpr int kWarCollegeSlots = 3;
 constexpr Id kPointsResetItem = 1027;

@@ -1,5 +1,6 @@
 // The prize wheels and the slot machine of the club. The wheels' slots are in cfg_lottery.
 #include "protocol/economy.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -8,8 +9,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kWheelPush = 0x1000003e;
-constexpr Cmd kHolidayPush = 0x1000003f;
 constexpr Id kLuckyCoin = 2041;
 constexpr Id kPumpkinCoin = 2042;
 constexpr Id kChip = 1024;

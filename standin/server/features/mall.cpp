@@ -1,6 +1,7 @@
 // The tower event's mall: items sold for gold, less what the player's coupons cover.
 #include "standin/server/features/mall.h"
 #include "protocol/economy.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/config/item_rows.h"
 #include "state/rules/purchases.h"
@@ -9,7 +10,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kMallPush = 0x1000001e;
 constexpr Long kShowNewest = 1;
 constexpr Id kCoupon = 1255;
 constexpr Count kCouponGold = 10;

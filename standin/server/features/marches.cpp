@@ -1,6 +1,7 @@
 // The requests that send, recall and hurry marches, and what the watchtower sees of other players' marches.
 #include "protocol/city.h"
 #include "protocol/economy.h"
+#include "protocol/pushes.h"
 #include "protocol/world.h"
 #include "standin/server/world/campaign.h"
 #include "standin/server/world/war_members.h"
@@ -10,7 +11,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kWatchtowerPush = 0x1000000c;
 constexpr Id kMarchQueuesEffect = 2;
 constexpr Id kRecallItem = 1018;
 constexpr int kSpeedupItems = 29;   // their `showtype`

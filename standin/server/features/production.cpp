@@ -2,6 +2,7 @@
 #include "state/rules/production.h"
 
 #include "protocol/city.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -9,10 +10,6 @@
 
 namespace qelt::server {
 namespace {
-
-constexpr Cmd kCityOutputPush = 0x10000012;
-constexpr Cmd kCityResourcePush = 0x10000013;
-constexpr Cmd kResourceOutputPush = 0x10000036;
 
 constexpr SavedTable kOutputs{"outputs", tables::resourceOutputs};
 

@@ -1,16 +1,9 @@
 // Keeps the client's copy of the player's tables current, whichever feature changes them.
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
-
-constexpr Cmd kEffectsPush = 0x1000000d;
-constexpr Cmd kSoldiersPush = 0x10000011;
-constexpr Cmd kItemsPush = 0x10000014;
-constexpr Cmd kHeroPush = 0x10000029;
-constexpr Cmd kEquipmentPush = 0x1000002b;
-constexpr Cmd kCrystalPush = 0x1000002c;
-constexpr Cmd kTasksPush = 0x1000002f;
 
 constexpr Long kSet = 0, kGone = 1;  // the reasons that pushes give
 

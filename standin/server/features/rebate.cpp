@@ -1,12 +1,12 @@
 // The gold-spending rebate: a tenth of the gold spent during the week comes back. The client hears of it at login and
 // after each spend.
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/time_units.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kRebatePush = 0x10000048;
 constexpr Long kPerThousand = 100;
 
 Message describe(Player& p) {

@@ -2,6 +2,7 @@
 // the system's notices with their awards, their unread counters, and the broadcasts of the announcement list.
 #include "native/form.h"
 #include "protocol/mail.h"
+#include "protocol/pushes.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/fixed_lists.h"
@@ -51,7 +52,7 @@ void recount(Player& player) {
         player.myinfo.set(counter.column, count);
         counts.add(count);
     }
-    player.push(0x1000002d, counts.fields());
+    player.push(kUnreadReportsPush, counts.fields());
 }
 
 // A kind of its own, such as gathering, is listed as one row in the reports and in full in its own list.
@@ -288,7 +289,7 @@ void broadcast(Player& player) {
             .addSizedString(inLanguage(player, title))
             .addSizedString(inLanguage(player, text));
     }
-    player.push(0x10000032, std::size(kNews), notices.fields());
+    player.push(kNoticesPush, std::size(kNews), notices.fields());
     recount(player);
 }
 

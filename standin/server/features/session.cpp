@@ -1,13 +1,12 @@
 // The small talk of a connection: the end of the login, settings, and the turn of the day.
 #include "protocol/session.h"
 #include "protocol/city.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kNewDayPush = 0x1000001f;
-constexpr Cmd kReloginPush = 0x10000016;
 constexpr Seconds kKeepAliveInterval = 30;
 constexpr Long kZone = 0;
 constexpr Long kAllPushSwitches = 15;

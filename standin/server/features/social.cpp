@@ -123,9 +123,9 @@ struct SocialList {
     RowWriter write;
 };
 
-constexpr SocialList kFriendList{kFriends, 0x1E01, addFriendRow};
-constexpr SocialList kBlackList{kBlocked, 0x1E04, addBlockedRow};
-constexpr SocialList kInviteList{kInvited, 0x1E03, addInviteRow};
+constexpr SocialList kFriendList{kFriends, kFriendListPage.reply(), addFriendRow};
+constexpr SocialList kBlackList{kBlocked, kBlackListPage.reply(), addBlockedRow};
+constexpr SocialList kInviteList{kInvited, kInviteListPage.reply(), addInviteRow};
 
 // A change of one row: kind 1 adds or updates it, 2 deletes it.
 void pushChange(Player& to, const SocialList& list, ListKind kind, const Profile& who) {
@@ -307,7 +307,7 @@ void addGroupRow(Message& m, Server& server, ConstTableRow group) {
 void pushGroup(Server& server, Id to, ListKind kind, ConstTableRow group) {
     Player* p = server.findPlayer(to);
     if (!p) return;
-    Message m(0x1E06, code::kOk, kind, 1, 1, 1);
+    Message m(kGroupListPage.reply(), code::kOk, kind, 1, 1, 1);
     addGroupRow(m, server, group);
     p->send(m);
 }

@@ -1,6 +1,7 @@
 // The timed newbie task: a deadline task from `cfg_ruins` that the server hands out and pays once its target is met.
 // The tutorial's own step saves are in session.cpp, and its position query is the free field of affairs.cpp.
 #include "protocol/events.h"
+#include "protocol/pushes.h"
 #include "standin/server/server.h"
 #include "state/gift_list.h"
 #include "state/rules/timed_task.h"
@@ -9,7 +10,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kTimedTaskPush = 0x1000003b;
 constexpr Code kTimedOut = 30;
 constexpr Code kNotReached = 31;
 constexpr Long kTimedTaskReward = 40;  // the drop push's source

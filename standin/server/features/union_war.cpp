@@ -2,6 +2,7 @@
 // requests of the rally screen. A rally is the marches of the world map that follow one leading march.
 #include <algorithm>
 
+#include "protocol/pushes.h"
 #include "protocol/world.h"
 #include "standin/server/world/war_members.h"
 #include "state/config/army_rows.h"
@@ -12,8 +13,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kWarPush = 0x1000000e;
-constexpr Cmd kSlotPush = 0x1000000b;
 constexpr Id kSlotItem = 1016;
 constexpr Id kSlotEffect = 1006;
 constexpr Long kFreeSlots = 3;
@@ -243,7 +242,7 @@ void tellWar(Player& player, const RowChange& change) {
 
 void tellMember(Player& player, const RowChange& change) {
     const ConstTableRow row = change.now ? change.now : change.before;
-    Message m(kSlotPush, player.uid(), row["leader"]);
+    Message m(kWarSlotPush, player.uid(), row["leader"]);
     const std::vector<War> wars = warsOf(player);
     const War* war = findWar(wars, row["leader"]);
     Player* owner = player.server.findPlayer(row["owner"]);
@@ -263,7 +262,7 @@ void tellMember(Player& player, const RowChange& change) {
 void tellSlotOpened(Server& server, const War& war, Long slot) {
     for (Player* player : server.players()) {
         if (player->isNeighbour() || !follows(*player, war)) continue;
-        Message m(kSlotPush, player->uid(), leaderOf(war).uid(), slot);
+        Message m(kWarSlotPush, player->uid(), leaderOf(war).uid(), slot);
         addNobody(m, 0);
         player->send(m);
     }

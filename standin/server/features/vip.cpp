@@ -1,5 +1,6 @@
 // VIP passes, which start or lengthen the extra effects and with them the second builder, and the rating event.
 #include "protocol/personal.h"
+#include "protocol/pushes.h"
 #include "protocol/social.h"
 #include "standin/server/queues.h"
 #include "standin/server/server.h"
@@ -10,7 +11,6 @@ namespace qelt::server {
 namespace {
 
 constexpr int kPassItems = 31;
-constexpr Cmd kRatingPush = 0x10000039;
 constexpr Code kRatedBefore = 234;
 constexpr Long kFiveStars = 5;
 constexpr int kRatingLevel = 5;

@@ -2,6 +2,7 @@
 // A fight is worked out here whole, turn by turn, and the client plays it back.
 #include "protocol/city.h"
 #include "protocol/heroes.h"
+#include "protocol/pushes.h"
 #include "standin/server/features/fight_bodies.h"
 #include "standin/server/server.h"
 #include "state/config/army_rows.h"
@@ -16,7 +17,6 @@ namespace {
 using namespace zombie_field;
 
 constexpr SavedTable kZombies{"cityZombies", tables::myZombie};
-constexpr Cmd kZombiePush = 0x1000002e;
 constexpr Long kChanged = 2, kGone = 1;  // the push's actions
 constexpr int kShown = 12;               // the field is topped up to so many; ids 6, 7 and 8 are the tutorial's
 constexpr int kKinds = 5;

@@ -1,4 +1,5 @@
 #include "standin/server/world/campaign.h"
+#include "protocol/pushes.h"
 
 #include "standin/server/features/fight_bodies.h"
 
@@ -11,7 +12,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr Cmd kTroopPush = 0x10000005;
 constexpr Long kChanged = 0, kEnded = 1;
 
 constexpr Long kWhole = 1000;

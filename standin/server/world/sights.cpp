@@ -1,19 +1,11 @@
 #include "standin/server/world/sights.h"
+#include "protocol/pushes.h"
 
 #include "standin/server/world/campaign.h"
 #include "state/config/army_rows.h"
 
 namespace qelt::server {
 namespace {
-
-constexpr Cmd kAreaPush = 0x10000002;
-constexpr Cmd kMarchPush = 0x10000003;
-constexpr Cmd kFieldPush = 0x10000006;
-constexpr Cmd kCampPush = 0x10000007;
-constexpr Cmd kCityPush = 0x10000008;
-constexpr Cmd kNpcPush = 0x10000020;
-constexpr Cmd kStrongholdPush = 0x10000023;
-constexpr Cmd kTowerPush = 0x10000025;
 
 enum Reason { Changed = 0, Removed = 1, Fought = 2, Beaten = 3 };
 
@@ -168,7 +160,7 @@ Message strongholdPush(Player& viewer, const Site& site) {
 
 Message towerPush(Player& viewer, int cid) {
     const Realm realm(viewer);
-    return Message(kTowerPush, viewer.uid(), Changed, towerFields(realm, cid).fields(), kServerId,
+    return Message(kStrongholdTowerPush, viewer.uid(), Changed, towerFields(realm, cid).fields(), kServerId,
                    areaOf(cid, realm.width));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "message/events/rewards.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -18,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr Cmd kClaim = 0x173;
 constexpr int kRewardSlots = 3;
 constexpr std::string_view kSeparator = "   ";
 
@@ -130,7 +130,7 @@ void TaskNewbieLayer::onPay() {
     const TaskRow* row = current();
     if (!isOpen() || !row) return;
     switch (timed_task::claimOf(row->triggertype, reached(*row), dd.myinfo["TaskNewbieTime"], getServerTime())) {
-        case timed_task::Claim::Send: qz.net->rpc(request(kClaim), Mask::Clear); break;
+        case timed_task::Claim::Send: qz.net->rpc(newbieBonusRequest(), Mask::Clear); break;
         case timed_task::Claim::TimedOut: tip("超时"); break;
         case timed_task::Claim::Close: break;
         case timed_task::Claim::Nothing: return;

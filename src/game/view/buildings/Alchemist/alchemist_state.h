@@ -1,4 +1,4 @@
-// What the alchemist's screen and her skill popup share: the actions of request 0x143 and her row, read as level 0
+// What the alchemist's screen and her skill popup share: the actions of `kAlchemistAction` and her row, read as level 0
 // with nothing under way while the server has not sent it.
 #pragma once
 

@@ -1,0 +1,85 @@
+// The ids of what the game server pushes unasked: each carries the player's uid first. The client's readers are bound
+// to these, and the stand-in writes them.
+#pragma once
+
+#include "native/numbers.h"
+
+namespace qelt {
+
+// The city's jobs, and what they gave
+inline constexpr Cmd kQueuePush = 0x10000001;
+inline constexpr Cmd kDropPush = 0x10000004;  // a gift, by its source
+inline constexpr Cmd kUserEventPush = 0x10000009;
+inline constexpr Cmd kEffectsPush = 0x1000000d;
+inline constexpr Cmd kSoldiersPush = 0x10000011;
+inline constexpr Cmd kCityOutputPush = 0x10000012;
+inline constexpr Cmd kCityResourcePush = 0x10000013;
+inline constexpr Cmd kItemsPush = 0x10000014;
+inline constexpr Cmd kReloginPush = 0x10000016;
+inline constexpr Cmd kNewDayPush = 0x1000001f;
+inline constexpr Cmd kResourceOutputPush = 0x10000036;
+inline constexpr Cmd kAlchemistPush = 0x10000045;
+
+// The world map
+inline constexpr Cmd kAreaPush = 0x10000002;
+inline constexpr Cmd kMarchPush = 0x10000003;
+inline constexpr Cmd kTroopPush = 0x10000005;
+inline constexpr Cmd kFieldPush = 0x10000006;
+inline constexpr Cmd kCampPush = 0x10000007;
+inline constexpr Cmd kCityPush = 0x10000008;
+inline constexpr Cmd kWatchtowerPush = 0x1000000c;
+inline constexpr Cmd kFightPush = 0x10000015;
+inline constexpr Cmd kFortPush = 0x10000019;
+inline constexpr Cmd kNpcPush = 0x10000020;
+inline constexpr Cmd kStrongholdPush = 0x10000023;
+inline constexpr Cmd kStrongholdTowerPush = 0x10000025;
+inline constexpr Cmd kFightBodyPush = 0x10000031;  // a fight to replay
+inline constexpr Cmd kUnionShipPush = 0x10000033;
+inline constexpr Cmd kUnionNamePush = 0x10000035;
+inline constexpr Cmd kBubblePush = 0x10000043;
+inline constexpr Cmd kRoomPush = 0x10000101;  // the cross-server room
+
+// Heroes and their gear
+inline constexpr Cmd kHeroPush = 0x10000029;
+inline constexpr Cmd kSkillsPush = 0x1000002a;
+inline constexpr Cmd kEquipmentPush = 0x1000002b;
+inline constexpr Cmd kCrystalPush = 0x1000002c;
+inline constexpr Cmd kPrisonPush = 0x10000042;
+
+// The alliance
+inline constexpr Cmd kWarSlotPush = 0x1000000b;
+inline constexpr Cmd kWarPush = 0x1000000e;
+inline constexpr Cmd kAllianceHelpPush = 0x1000000f;
+inline constexpr Cmd kAllianceAdvertPush = 0x10000018;
+inline constexpr Cmd kAllianceTecPush = 0x1000001b;
+
+// Tasks, reports and notices
+inline constexpr Cmd kStageTaskPush = 0x10000017;
+inline constexpr Cmd kDailyPush = 0x10000021;
+inline constexpr Cmd kUnreadReportsPush = 0x1000002d;
+inline constexpr Cmd kZombiePush = 0x1000002e;
+inline constexpr Cmd kTasksPush = 0x1000002f;
+inline constexpr Cmd kGoldTaskPush = 0x10000030;
+inline constexpr Cmd kNoticesPush = 0x10000032;
+inline constexpr Cmd kRatingPush = 0x10000039;
+inline constexpr Cmd kTimedTaskPush = 0x1000003b;
+
+// Events, the store and top-ups
+inline constexpr Cmd kXmasStarPush = 0x1000000a;
+inline constexpr Cmd kCardPush = 0x1000001d;
+inline constexpr Cmd kMallPush = 0x1000001e;
+inline constexpr Cmd kContinuousPush = 0x10000022;
+inline constexpr Cmd kCumulativePush = 0x10000024;
+inline constexpr Cmd kGemTradePush = 0x10000026;
+inline constexpr Cmd kClimbTowerPush = 0x10000027;
+inline constexpr Cmd kChargePush = 0x10000037;
+inline constexpr Cmd kActivityPush = 0x1000003c;
+inline constexpr Cmd kWheelPush = 0x1000003e;
+inline constexpr Cmd kHolidayPush = 0x1000003f;
+inline constexpr Cmd kLuckyGoldPush = 0x10000040;
+inline constexpr Cmd kLuckyGoldBonusPush = 0x10000041;
+inline constexpr Cmd kSpreePush = 0x10000044;
+inline constexpr Cmd kPackPush = 0x10000047;
+inline constexpr Cmd kRebatePush = 0x10000048;
+
+}  // namespace qelt
