@@ -1,6 +1,7 @@
 #include "framework/screen.h"
 
 #include "framework/back_key.h"
+#include "framework/kept_by.h"
 #include "framework/popups.h"
 
 namespace qelt {
@@ -30,6 +31,24 @@ void Screen::every(float seconds, std::function<void()> callback) {
 
 void Screen::catchBackKey() {
     whileOpen(regeditBackEvent([this] { goBack(); }));
+}
+
+OwnerWatch::OwnerWatch(Node& owner) : _owner(owner) {
+    for (Node* node = &owner; node; node = node->parent()) {
+        auto* screen = dynamic_cast<Screen*>(node);
+        if (!screen || !screen->isOpen()) continue;
+        _screen = Handle<Screen>(*screen);
+        _opening = screen->_openings;
+        _inScreen = true;
+        return;
+    }
+}
+
+bool OwnerWatch::alive() const {
+    if (!_owner) return false;
+    if (!_inScreen) return true;
+    const Screen* screen = _screen.get();
+    return screen && screen->isOpen() && screen->_openings == _opening;
 }
 
 void Screen::beginOpening() {

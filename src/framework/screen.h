@@ -48,6 +48,7 @@ protected:
 
 private:
     friend class PopupManager;
+    friend class OwnerWatch;
 
     // When the show effect has ended. It can run twice in one opening.
     virtual void onStart() { _hasOnStart = false; }

@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
 #include "framework/back_key.h"
+#include "framework/kept_by.h"
 #include "framework/upward/guide_control.h"
 #include "framework/wating_layer.h"
 #include "tests/framework/scene_fixture.h"
@@ -29,6 +30,8 @@ bool vetoed = false;
 
 class Probe : public Screen {
 public:
+    int answers = 0;  // that reached the screen itself
+
     bool onShowProbe(int argument) {
         whileOpen(news.connect([] { ++heard; }));
         note("show");
@@ -181,6 +184,40 @@ TEST_P(PopupsOn, HooksMayOpenAndCloseScreens) {
     pop.onClosePopDialog(kFirst);
     EXPECT_EQ(pop.isShowing(kFirst), !frees());
     EXPECT_EQ(listeners(), frees() ? 0 : 1);
+}
+
+// A dialog and a delayed call outlive the screen that asked. Their answer must not reach it once it has closed, whether
+// the closed screen was kept or freed, nor a later opening of it; while it is open the answer goes through.
+TEST_P(PopupsOn, AnAnswerAfterItsScreenClosedGoesNowhere) {
+    add(kFirst, {.level = Level::Stacked});
+    const auto ask = [this](Node& owner) {
+        auto& probe = static_cast<Probe&>(*pop.getDialog(kFirst));
+        fakeHud->onShowSure(owner, {.title = "?", .onConfirm = [&probe] { ++heard, ++probe.answers; }});
+        return fakeHud->confirm;
+    };
+    ASSERT_TRUE(open(kFirst));
+    ask (*pop.getDialog(kFirst))();
+    EXPECT_EQ(heard, 1) << "answered while open";
+
+    Widget& inner = pop.getDialog(kFirst)->child<Widget>("close");
+    const std::vector<std::function<void()>> late{ask(*pop.getDialog(kFirst)), ask(inner)};
+    const auto held = keptBy(inner, [] { ++heard; });
+    pop.onClosePopDialog(kFirst);
+    wait(1);
+    EXPECT_EQ(bool(pop.getDialog(kFirst)), !frees());
+    for (const auto& answer : late) answer();
+    auto again = held;
+    again();
+    EXPECT_EQ(heard, 1) << "answered after the close";
+
+    ASSERT_TRUE(open(kFirst));
+    for (const auto& answer : late) answer();
+    EXPECT_EQ(heard, 1) << "answered in the next opening";
+
+    fakeHud->onShowSure(fakeHud->node(), {.title = "?", .onConfirm = [] { ++heard; }});
+    pop.onClosePopDialog(kFirst);
+    fakeHud->confirm();
+    EXPECT_EQ(heard, 2) << "a question of no screen's";
 }
 
 TEST_F(Popups, ANewTopScreenReplacesTheOldWhenItHasArrived) {

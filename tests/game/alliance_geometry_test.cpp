@@ -1,8 +1,10 @@
 // Where the alliance's own screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "message/union/board.h"
+#include "message/union/lists.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -70,6 +72,74 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(post.size().height - text.top(), 60) << at;
     }
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
+}
+
+// Without an alliance: the screen above the bottom bar, its pages all but the title; the badges three a line, 220
+// apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
+// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart from
+// 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
+TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
+    wait(1);
+    Widget* screen = pop.getDialog(screen::noUnion);
+    ASSERT_NE(screen, nullptr);
+    const float page = heightMinus(319);
+    expectPlacesIn(*screen, {{"", {0, 0, 720, heightMinus(214)}}, {"union_1", {0, 0, 720, page}}});
+    tap(screen->child<Widget>("union_1/create"));
+    wait(0.5F);
+    auto& marks = screen->child<ScrollView>("union_2/marks");
+    expectPlacesIn(*screen, {{"union_2/marks", {0, kAny, 720, heightMinus(522)}}});
+    const float grid = marks.innerSize().height;
+    EXPECT_EQ(grid, 4000);
+    for (const auto& [n, x, y] : {std::tuple{1, 140, 120}, {3, 580, 120}, {4, 140, 320}, {60, 580, 3920}}) {
+        const Vec2 middle = placeAt(marks.innerContainer(), "grid/@" + std::to_string(n)).bounds().centre();
+        EXPECT_EQ(middle, (Vec2{float(x), grid - float(y)})) << "badge " << n;
+    }
+
+    pop.onClosePopDialog(screen::noUnion);
+    wait(1);
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    std::vector<Field> rows;
+    for (const Id id : {11, 12}) {
+        for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
+                                   Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
+            rows.push_back(field);
+        for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
+    }
+    receive(Qmb_GetRecommendAllyList, 0, 2, rows);
+    wait(0.5F);
+    expectPlacesIn(*screen, {{"union_join", {0, 0, 720, page}},
+                             {"union_join/tabs", {0, page - 85, 720, 85}},
+                             {"union_join/list", {0, 127, 720, heightMinus(538)}}});
+    const Rect refresh = placeAt(*screen, "union_join/refresh").bounds();
+    EXPECT_EQ(refresh.centre(), (Vec2{360, 50}));
+    auto& list = screen->child<ScrollView>("union_join/list");
+    const Rect first = placeAt(list.innerContainer(), "@1").bounds(),
+               second = placeAt(list.innerContainer(), "@2").bounds();
+    EXPECT_EQ(first.x, 15);
+    EXPECT_EQ(first.y - second.y, 145);
+
+    tap(screen->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget* ranking = pop.getDialog(screen::unionRank);
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_EQ(ranking->size(), (Size{720, heightMinus(418)}));
+    expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
+}
+
+// The research, the help list and the festive tree take the whole screen.
+TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
+    dd.myUnion.set("unionid", 9);
+    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree}) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        Widget* shown = pop.getDialog(key);
+        ASSERT_NE(shown, nullptr) << key.name;
+        expectPlacesIn(*shown, {{"", {0, 0, 720, float(height())}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));

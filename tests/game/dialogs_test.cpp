@@ -44,34 +44,34 @@ protected:
 
 TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
     for (const int item : {2001, 2002, 2051, 2011, 2013}) setToolCount(item, 1);
-    hud().onShowBuyRes(queue::Training, 1, 10, nullptr);
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2011, 2001, 2013, 2002, 0));
 
     GuideControlPeer::setStep(1230);
     dd.myinfo.set("level", 14);
-    hud().onShowBuyRes(queue::Training, 1, 10, nullptr);
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2013, 2011, 2001, 2002, 0));
     EXPECT_TRUE(at("buyres/view/res/stone").isVisible());
     EXPECT_FALSE(at("buyres/view/res/iron").isVisible());
 }
 
 TEST_F(DialogsTest, ThePickerOffersOnlyWhatCanBeHad) {
-    hud().onShowMulTools({.showtype = 29});
+    hud().onShowMulTools(hud().node(), {.showtype = 29});
     EXPECT_FALSE(cityUI().findChild("besure"));
-    hud().onShowMulTools({.showtype = 2});
+    hud().onShowMulTools(hud().node(), {.showtype = 2});
     EXPECT_TRUE(at("besure").isVisible());
     EXPECT_FALSE(hud().isMulToolsShowing());
 
     setToolCount(2014, 1);
     dd.setShopPrice(2012, 5);
-    hud().onShowMulTools({.showtype = 2});
+    hud().onShowMulTools(hud().node(), {.showtype = 2});
     EXPECT_THAT(listed("multools"), ElementsAre(2012, 2014, 0, 0, 0));
 }
 
 TEST_F(DialogsTest, APickWithACallbackSendsNothingAndCloses) {
     setToolCount(3201, 1);
     int picked = 0;
-    hud().onShowMulTools({.showtype = 29, .onPick = [&](int item) { picked = item; }});
+    hud().onShowMulTools(hud().node(), {.showtype = 29, .onPick = [&](int item) { picked = item; }});
     pickAndUse(3201);
     EXPECT_EQ(picked, 3201);
     EXPECT_TRUE(sent.empty());
@@ -81,7 +81,7 @@ TEST_F(DialogsTest, APickWithACallbackSendsNothingAndCloses) {
 TEST_F(DialogsTest, AShieldAsksFirstWhilePrisonersAreHeld) {
     setToolCount(4001, 1);
     dd.myinfo.set("GeneralPrisonerCnt", 1);
-    hud().onShowMulTools({.showtype = 16, .closeAfterUse = true});
+    hud().onShowMulTools(hud().node(), {.showtype = 16, .closeAfterUse = true});
     pickAndUse(4001);
     EXPECT_TRUE(sent.empty());
     EXPECT_FALSE(hud().isMulToolsShowing());

@@ -72,12 +72,12 @@ TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
 }
 
-// The fund offer covers the screen, its panel of 720 in the middle.
+// The fund offer covers the screen, its panel in the middle, where one of 720 would stand from H / 2 − 360.
 TEST_P(EconomyGeometry, TheFundOffersPanelStandsInTheMiddle) {
     Widget& popup = open(screen::bankpop);
-    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}},
-                           {"mask", {0, 0, 720, float(height())}},
-                           {"pop", {0, float(height()) / 2 - 360, 720, 720}}});
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}, {"mask", {0, 0, 720, float(height())}}});
+    const Rect panel = popup.child("pop/view").screenBounds();
+    EXPECT_FLOAT_EQ(panel.centre().y - popup.screenBounds().y, float(height()) / 2);
 }
 
 // The alchemist: the whole height, 105 of title, 80 of tabs, the lists below; her dialogs cover all but the title.
@@ -91,6 +91,17 @@ TEST_P(EconomyGeometry, TheAlchemistsListsLeaveTitleAndTabs) {
                             {"tupo", {0, 0, 720, full - 105}},
                             {"shuxing", {0, 0, 720, full - 105}},
                             {"help", {0, 0, 720, full - 105}}});
+}
+
+// A skill's tip stands 50 right of and 50 above the icon's middle for the first three, 230 left of it for the others.
+TEST_P(EconomyGeometry, TheAlchemistsSkillTipsStandBesideTheirIcons) {
+    Widget& screen = open(screen::Alchemist);
+    for (const auto& [skill, offset] : {std::pair{1, Vec2{50, 50}}, {3, Vec2{50, 50}}, {4, Vec2{-230, 50}}}) {
+        auto& icon = static_cast<Widget&>(placeAt(screen, "list/#1/shengji/skill" + std::to_string(skill)));
+        tap(icon);
+        const Vec2 at = screen.toLocal(icon.toScreen(icon.size().centre())) + offset;
+        expectPlaces(screen, {{"tips", {at.x, at.y, kAny, kAny}}});
+    }
 }
 
 // The trading post: the whole height, the list between the 105 of title and the 160 of its bar.

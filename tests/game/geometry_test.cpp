@@ -1,6 +1,7 @@
 #include "tests/game/geometry.h"
 #include "app/screens/screens.h"
 #include "engine/ui/label.h"
+#include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
@@ -13,8 +14,11 @@
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/task_bar.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/mail_message.h"
+#include "message/personal/offers.h"
 #include "message/pvp_report.h"
 #include "message/report_message.h"
+#include "message/social/friends.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
 #include "state/tables/tables.h"
@@ -333,7 +337,7 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
 // middle of its 144.
 TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
     for (const int item : {2012, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
-    hud().onShowMulTools({.showtype = 2});
+    hud().onShowMulTools(hud().node(), {.showtype = 2});
     wait(0.6F);
     Widget& strip = at("multools/view/tools");
     auto& list = strip.child<Widget>("lists");
@@ -443,6 +447,82 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
     wait(0.7F);
     EXPECT_EQ(plate.child("label").position().y, 57);
     EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
+}
+
+// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, each 720 wide
+// and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer and the
+// friend picker take the whole screen, the picker's rows 720 by 140 under the title.
+TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
+    const auto header = [] {
+        return std::vector<Field>{SuperLong{50},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+                                  FixedText{"Hi", 63}};
+    };
+    const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
+    const auto read = [&] {
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        receive(Qmb_Mail_GetMailList, 0, 1, 12, 0, 1, header(), FixedText{"Hi", 31}, 2);
+        wait(0.5F);
+        pop.popDialog(screen::mailReceive, box, MailPlace{.index = 1, .count = 1, .mail = 50});  // as a row's tap does
+        wait(1);
+        Widget& reader = shown(pop.getDialog(screen::mailReceive));
+        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{0});
+        wait(0.6F);
+        return std::ref(reader);
+    };
+    Widget& reader = read();
+    const float room = heightMinus(214);
+    expectPlacesIn(reader, {{"", {0, 0, 720, room}},
+                            {"bar", {0, 0, 720, 167}},
+                            {"list", {0, 167, 720, room - 105 - 190 - 167}},
+                            {"backing", {10, 167, 700, room - 105 - 190 - 167}},
+                            {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
+                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}}});
+    pop.onClosePopDialog(screen::mailReceive);
+    pop.onClosePopDialog(screen::mail);
+    wait(1);
+    qz.lang = 1;
+    expectPlacesIn(read(), {{"list/#1", {0, kAny, 720, 5 * 30 + 80}}});
+
+    Widget& composer = open(screen::mailWrite, MailDraft{});
+    expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});
+    dd.myfriends = createFriendTable();
+    dd.myfriends.append().set("uid", 8).set("name", "Ann");
+    Widget& picker = open(screen::Friend, FriendArgs{});
+    expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
+}
+
+// The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
+// sum and at least its height.
+TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
+    Widget& store = open(screen::charge);
+    std::vector<Long> rows;
+    for (const Id id : {901, 902, 903}) rows.insert(rows.end(), {id, 1, 0, 0});
+    receive(Qmb_charge_GetTopupLists, 0, 3, 3, rows);
+    wait(1);
+    auto& list = store.child<ScrollView>("list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(list.size().height, 3 * 613.0F + 5));
+    expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
+                                         {"#2", {kAny, content - 613 - 528, kAny, 528}},
+                                         {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+}
+
+// The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
+// apart from the top of their list.
+TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
+    Widget& screen = open(screen::vip, 0);
+    const Rect bar = placeAt(screen, "info/track/bar").screenBounds();
+    EXPECT_EQ(bar.x - screen.screenBounds().x, 62);
+    EXPECT_EQ(bar.width, 536);
+    const double percent = screen.child<ProgressBar>("info/track/bar").percent();
+    EXPECT_NEAR(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x,
+                62 + 536 * percent / 100, 0.01);
+    auto& effects = placeAt(screen, "list/effects");
+    ASSERT_GE(effects.children().size(), 2U);
+    const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
+    EXPECT_EQ(first.height, 130);
+    EXPECT_EQ(first.top() - second.top(), 140);
+    EXPECT_EQ(first.top(), effects.size().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -271,12 +271,12 @@ TEST_F(HudTest, TheGrowthFundCountsDownFromTheRefreshAfterItsButtonCame) {
 
 TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {
     int confirmed = 0;
-    const auto askAgain = [&] { hud().onShowSure({.title = "2", .onConfirm = [&] { ++confirmed; }}); };
+    const auto askAgain = [&] { hud().onShowSure(hud().node(), {.title = "2", .onConfirm = [&] { ++confirmed; }}); };
     const auto answer = [&](std::string_view button) {
         wait(1);
         tap(at("besure/warning").child(button));
     };
-    hud().onShowSure({.title = "1", .onConfirm = askAgain});
+    hud().onShowSure(hud().node(), {.title = "1", .onConfirm = askAgain});
     answer("sure");
     answer("sure");
     EXPECT_EQ(confirmed, 1);
@@ -284,7 +284,7 @@ TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {
 
     askAgain();
     answer("cacel");
-    hud().onShowSure({.title = "3", .buttons = SureButtons::OkOnly});
+    hud().onShowSure(hud().node(), {.title = "3", .buttons = SureButtons::OkOnly});
     answer("sure");
     EXPECT_EQ(confirmed, 1);
 }

@@ -90,6 +90,16 @@ TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
     EXPECT_FLOAT_EQ(row->child("label").bounds().centre().x, 360);
 }
 
+// Another player's card: the whole screen, its main area 110 shorter and its statistics 470 shorter than the screen.
+TEST_P(ProfileGeometry, ThePlayersCardLeavesTheTitleAndItsHead) {
+    Widget& card = open(screen::power2, std::int64_t{900010});
+    const float full = float(height());
+    expectPlacesIn(card, {{"", {0, 0, 720, full}},
+                          {"mainArea", {kAny, 0, kAny, full - 110}},
+                          {"mainArea/listcontain", {kAny, 0, kAny, full - 470}}});
+    EXPECT_EQ(card.child("title").parent()->bounds(), (Rect{0, full - 105, 720, 105}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -22,6 +22,16 @@ struct Research : testing::Test {
     }
 };
 
+// The next level's row is looked up by the level plus one, which must stay a number whatever the server sent.
+TEST_F(Research, ALevelReadsWithinWhatALevelRowCanHold) {
+    tecs.append().set("tec_id", 102).set("lv", INT32_MAX);
+    tecs.append().set("tec_id", 103).set("lv", INT32_MIN);
+    EXPECT_EQ(tecLevelIn(tecs, 101), 3);
+    EXPECT_EQ(tecLevelIn(tecs, 102), 99);
+    EXPECT_EQ(tecLevelIn(tecs, 103), 0);
+    EXPECT_EQ(tecLevelIn(tecs, 104), 0);
+}
+
 TEST_F(Research, TheBuildingComesFirstAndHidesTheRest) {
     const auto check = [&](TecLevelRow level) { return PreCheck(level, builds, tecs); };
     TecPrerequisites missing = check({.pre_build_id = 11, .pre_build_lv = 5, .pre_tec_1 = 10103});
@@ -49,6 +59,10 @@ TEST_F(Research, TheSpeedEffectShortensAndAZeroDivisorLeavesTheAmount) {
     EXPECT_EQ(researchTime(level, effects, config), 2880);
     EXPECT_EQ(researchTime({.time_cost = 1000}, effects, config), 800);
     EXPECT_EQ(researchTime({.time_cost = 1001}, effects, config), 801);  // rounded up
+    for (const int slowing : {-100, -250, INT32_MIN}) {
+        effects.findRow("id", 6).set("param", slowing);
+        EXPECT_EQ(researchTime({.time_cost = 1000}, effects, config), 1000) << slowing;
+    }
 }
 
 TEST_F(Research, ThePriceSumsTheShortfallsBeforeRoundingOnce) {

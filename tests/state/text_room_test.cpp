@@ -23,6 +23,8 @@ TEST(TextRoom, ALineForEverySoManyBytesAndOneForEachBreak) {
                           {0, 3, false, 90}}) {
         EXPECT_EQ(textRoom(c.bytes, c.breaks, c.english), c.room) << c.bytes << " bytes, " << c.breaks << " breaks";
     }
+    EXPECT_EQ(textRoomOf(31, 0, 30), 60);
+    EXPECT_EQ(textRoomOf(30, 1, 30), 60);
 }
 
 }  // namespace

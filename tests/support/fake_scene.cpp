@@ -40,28 +40,28 @@ void FakeHud::showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) {
     record("showGiftNotice", {Long(gift.kind), gift.id, count, Long(at.x), Long(at.y)});
 }
 
-void FakeHud::onShowSure(Sure box) {
+void FakeHud::showSure(Sure box) {
     record("onShowSure");
     sure = std::move(box);
     confirm = sure.onConfirm;
 }
 
-void FakeHud::onShowBuyRes(QueueType job, int id, Long amount, std::function<void()> onPaid) {
+void FakeHud::showBuyRes(QueueType job, int id, Long amount, std::function<void()> onPaid) {
     record("onShowBuyRes", {job, id, amount});
     confirm = std::move(onPaid);
 }
 
-void FakeHud::onShowMulTools(ItemPick items) {
+void FakeHud::showMulTools(ItemPick items) {
     record("onShowMulTools", {items.showtype});
     pick = std::move(items);
 }
 
-void FakeHud::onShowSureUseTools(const std::string&, int item, int count, std::function<void()> onConfirm) {
+void FakeHud::showSureUseTools(const std::string&, int item, int count, std::function<void()> onConfirm) {
     record("onShowSureUseTools", {item, count});
     confirm = std::move(onConfirm);
 }
 
-void FakeHud::showPeek(const PeekCard& card, std::function<void()> onScout) {
+void FakeHud::showPeekCard(const PeekCard& card, std::function<void()> onScout) {
     record("showPeek " + card.name);
     confirm = std::move(onScout);
 }

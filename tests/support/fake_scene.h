@@ -45,17 +45,17 @@ public:
     void showGetItem(int item) override { record("showGetItem", {item}); }
     void closeWarnings() override { record("closeWarnings"); }
 
-    void onShowSure(Sure box) override;
+    void showSure(Sure box) override;
     void onShowSureEx(CandyOutcome outcome, Long gold) override { record("onShowSureEx", {Long(outcome), gold}); }
-    void onShowBuyRes(QueueType job, int id, Long amount, std::function<void()> onPaid) override;
-    void onShowMulTools(ItemPick items) override;
+    void showBuyRes(QueueType job, int id, Long amount, std::function<void()> onPaid) override;
+    void showMulTools(ItemPick items) override;
     void closeMulTools() override { record("closeMulTools"); }
     bool isMulToolsShowing() override { return false; }
-    void onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
+    void showSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
     void onShowTools() override { record("onShowTools"); }
     void onShowRemove(int pos) override { record("onShowRemove", {pos}); }
     void showHeChengView(int recipe) override { record("showHeChengView", {recipe}); }
-    void showPeek(const PeekCard& card, std::function<void()> onScout) override;
+    void showPeekCard(const PeekCard& card, std::function<void()> onScout) override;
     void showSearch() override { record("showSearch"); }
     void showShare(const SharedCell& cell) override { record("showShare", {cell.cid}); }
     void showShare(const FightReport&) override { record("showShare"); }

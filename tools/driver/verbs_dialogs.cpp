@@ -29,7 +29,7 @@ void openBuyResources(Journey& journey, Step& step) {
     fromOutside(journey, {kConfirmed});
     const auto job = QueueType(step.number());
     const int id = whole(step);
-    hud().onShowBuyRes(job, id, step.number(), confirmed);
+    hud().onShowBuyRes(hud().node(), job, id, step.number(), confirmed);
 }
 
 // open-item-confirm "source text" ITEM COUNT
@@ -37,7 +37,7 @@ void openItemConfirm(Journey& journey, Step& step) {
     fromOutside(journey, {kConfirmed});
     const std::string title = step.text();
     const int item = whole(step);
-    hud().onShowSureUseTools(title, item, whole(step), confirmed);
+    hud().onShowSureUseTools(hud().node(), title, item, whole(step), confirmed);
 }
 
 // open-candy OUTCOME GOLD
@@ -48,7 +48,8 @@ void openCandy(Journey&, Step& step) {
 
 void openPeek(Journey& journey, Step&) {
     fromOutside(journey, {kConfirmed, "Warden", "Iron Legion", "IRN"});
-    hud().showPeek({"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
+    hud().showPeek(hud().node(),
+                   {"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
                    confirmed);
 }
 
@@ -75,7 +76,7 @@ void showGiftNotice(Journey&, Step& step) {
 
 void addDialogVerbs(Verbs& verbs) {
     verbs["open-buy-resources"] = openBuyResources;
-    verbs["open-picker"] = [](Journey&, Step& step) { hud().onShowMulTools({.showtype = whole(step)}); };
+    verbs["open-picker"] = [](Journey&, Step& step) { hud().onShowMulTools(hud().node(), {.showtype = whole(step)}); };
     verbs["open-item-confirm"] = openItemConfirm;
     verbs["open-green-card"] = [](Journey&, Step&) { hud().onShowTools(); };
     verbs["open-demolish"] = [](Journey&, Step& step) { hud().onShowRemove(whole(step)); };

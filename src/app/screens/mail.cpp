@@ -15,8 +15,8 @@ void addMailScreens() {
     pop.add(screen::mail, &mailLayer::onShowMail, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::mailReceive, &mailReceiveLayer::onShowMailReceive,
             {.level = Level::Child, .effect = Effect::FromRight, .backKey = true});
-    pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::mailWrite, &mailWriteLayer::onShowMailWrite, {.effect = Effect::Rise});
+    pop.add(screen::Friend, &FriendLayer::onShowFriend, {.effect = Effect::Rise});
     pop.add(screen::notice, &noticeLayer::onShowNotice, {.effect = Effect::Rise});
     pop.add(screen::gameIntroduce, &gameIntroduceLayer::onShowGameIntroduce, {.effect = Effect::Rise});
 }

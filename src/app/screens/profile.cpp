@@ -18,7 +18,7 @@ void addProfileScreens() {
     pop.add(screen::gameSet, &gameSetLayer::onShowGameSet, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::selectScroll, &scrollSelectLayer::onShowSelectScroll, {.effect = Effect::Fade});
     pop.add(screen::Invitation, &InvitationLayer::onShowInvitation, {.effect = Effect::RiseAboveBar});
-    pop.add(screen::power2, &uinfolayer::onShowNoUinfo, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::power2, &uinfolayer::onShowNoUinfo, {.effect = Effect::Rise});
 }
 
 }  // namespace qelt

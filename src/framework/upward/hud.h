@@ -99,20 +99,22 @@ public:
     virtual void showGetItem(int item) = 0;
     virtual void closeWarnings() = 0;  // the toast and the build-complete notice
 
-    // Shared dialogs.
-    virtual void onShowSure(Sure box) = 0;
+    // Shared dialogs. Those that answer take their `owner`, the screen or widget that asks: the dialog outlives it,
+    // and its answer does nothing once the owner has gone or the owner's screen has closed (`keptBy`).
+    void onShowSure(Node& owner, Sure box);
     virtual void onShowSureEx(CandyOutcome outcome, std::int64_t gold) = 0;
     // `id` is a building, a research level or a soldier; `amount` the building's level or the number of soldiers.
-    virtual void onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) = 0;
-    virtual void onShowMulTools(ItemPick pick) = 0;
+    void onShowBuyRes(Node& owner, QueueType job, int id, std::int64_t amount, std::function<void()> onPaid);
+    void onShowMulTools(Node& owner, ItemPick pick);
     virtual void closeMulTools() = 0;
     virtual bool isMulToolsShowing() = 0;
     // `title` is a source text.
-    virtual void onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) = 0;
+    void onShowSureUseTools(Node& owner, const std::string& title, int item, int count,
+                            std::function<void()> onConfirm);
     virtual void onShowTools() = 0;
     virtual void onShowRemove(int pos) = 0;
     virtual void showHeChengView(int recipe) = 0;
-    virtual void showPeek(const PeekCard& card, std::function<void()> onScout) = 0;
+    void showPeek(Node& owner, const PeekCard& card, std::function<void()> onScout);
     virtual void showSearch() = 0;
     virtual void showShare(const SharedCell& cell) = 0;
     virtual void showShare(const FightReport& report) = 0;
@@ -144,6 +146,13 @@ public:
 
 protected:
     ~Hud() = default;
+
+    // The shared dialogs themselves, given answers that are already kept by their owners.
+    virtual void showSure(Sure box) = 0;
+    virtual void showBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) = 0;
+    virtual void showMulTools(ItemPick pick) = 0;
+    virtual void showSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) = 0;
+    virtual void showPeekCard(const PeekCard& card, std::function<void()> onScout) = 0;
 };
 
 // For scenes and screens, which exist only while the HUD does. Throws when there is none.

@@ -1,4 +1,5 @@
 // The ways to the higher layers' objects, which `dd` holds.
+#include "framework/kept_by.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
@@ -14,6 +15,39 @@ Hud& hud() {
 
 Hud* sceneHud() {
     return dd.currentLayer && !isCurrentScene(SceneKind::Loading) ? dd.mainUI.get() : nullptr;
+}
+
+namespace {
+
+// Empty stays empty: a box without an answer only closes.
+template <class Callback>
+Callback kept(Node& owner, Callback callback) {
+    return callback ? Callback(keptBy(owner, std::move(callback))) : nullptr;
+}
+
+}  // namespace
+
+void Hud::onShowSure(Node& owner, Sure box) {
+    box.onConfirm = kept(owner, std::move(box.onConfirm));
+    showSure(std::move(box));
+}
+
+void Hud::onShowBuyRes(Node& owner, QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
+    showBuyRes(job, id, amount, kept(owner, std::move(onPaid)));
+}
+
+void Hud::onShowMulTools(Node& owner, ItemPick pick) {
+    pick.onPick = kept(owner, std::move(pick.onPick));
+    showMulTools(std::move(pick));
+}
+
+void Hud::onShowSureUseTools(Node& owner, const std::string& title, int item, int count,
+                             std::function<void()> onConfirm) {
+    showSureUseTools(title, item, count, kept(owner, std::move(onConfirm)));
+}
+
+void Hud::showPeek(Node& owner, const PeekCard& card, std::function<void()> onScout) {
+    showPeekCard(card, kept(owner, std::move(onScout)));
 }
 
 void tip(std::string_view source, TipStyle style) {

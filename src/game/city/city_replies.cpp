@@ -145,11 +145,11 @@ void onQueueAction(const QueueActionResult& result) {
 
 void onBuilding(const BuildingActionResult& result) {
     if (result.code == kNotEnoughVipTime) {
-        return hud().onShowSure({.title = langString("VIP时间不足"),
-                                 .text = errorCode(result.code),
-                                 .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
-                                 .warningIcon = true,
-                                 .redTitle = true});
+        return hud().onShowSure(hud().node(), {.title = langString("VIP时间不足"),
+                                               .text = errorCode(result.code),
+                                               .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
+                                               .warningIcon = true,
+                                               .redTitle = true});
     }
     if (refuse(result.code)) return;
     using enum BuildingActionCode;

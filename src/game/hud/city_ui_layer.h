@@ -50,17 +50,12 @@ public:
     void showGetItem(int item) override;
     void closeWarnings() override;
 
-    void onShowSure(Sure box) override;
     void onShowSureEx(CandyOutcome outcome, std::int64_t gold) override;
-    void onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) override;
-    void onShowMulTools(ItemPick pick) override;
     void closeMulTools() override;
     bool isMulToolsShowing() override;
-    void onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
     void onShowTools() override;
     void onShowRemove(int pos) override;
     void showHeChengView(int recipe) override;
-    void showPeek(const PeekCard& card, std::function<void()> onScout) override;
     void showSearch() override;
     void showShare(const SharedCell& cell) override;
     void showShare(const FightReport& report) override;
@@ -86,6 +81,12 @@ public:
     void onChatingChannel(int channel) override;
 
 private:
+    void showSure(Sure box) override;
+    void showBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) override;
+    void showMulTools(ItemPick pick) override;
+    void showSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) override;
+    void showPeekCard(const PeekCard& card, std::function<void()> onScout) override;
+
     friend CityUILayer& addCityUI();
 
     void initUI();

@@ -43,7 +43,7 @@ void CityUILayer::closeWarnings() {
     }
 }
 
-void CityUILayer::onShowSure(Sure box) {
+void CityUILayer::showSure(Sure box) {
     hudElement<ConfirmBox>().onShowSure(std::move(box));
 }
 

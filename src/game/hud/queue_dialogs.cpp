@@ -1,5 +1,6 @@
 #include "game/hud/queue_dialogs.h"
 
+#include "framework/kept_by.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/speed_up_dialog.h"
 #include "state/dd.h"
@@ -14,8 +15,8 @@ void onShowSameQue(QueueType type) {
     hudElement<BusyWarning>().onShowSameQue(type);
 }
 
-void onShowBuyTime(QueueType type, std::function<void()> onPaid) {
-    hudElement<SpeedUpDialog>().onShowBuyTime(type, std::move(onPaid));
+void onShowBuyTime(Node& owner, QueueType type, std::function<void()> onPaid) {
+    hudElement<SpeedUpDialog>().onShowBuyTime(type, keptBy(owner, std::move(onPaid)));
 }
 
 }  // namespace qelt

@@ -22,11 +22,11 @@ void CityUILayer::onShowSureEx(CandyOutcome outcome, std::int64_t gold) {
     hudElement<CandyBox>().onShowSureEx(outcome, gold);
 }
 
-void CityUILayer::onShowBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
+void CityUILayer::showBuyRes(QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
     hudElement<BuyResources>().onShowBuyRes(job, id, amount, std::move(onPaid));
 }
 
-void CityUILayer::onShowMulTools(ItemPick pick) {
+void CityUILayer::showMulTools(ItemPick pick) {
     hudElement<ItemPicker>().onShowMulTools(std::move(pick));
 }
 
@@ -39,7 +39,7 @@ bool CityUILayer::isMulToolsShowing() {
     return picker && picker->isVisible();
 }
 
-void CityUILayer::onShowSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) {
+void CityUILayer::showSureUseTools(const std::string& title, int item, int count, std::function<void()> onConfirm) {
     hudElement<ItemConfirm>().onShowSureUseTools(title, item, count, std::move(onConfirm));
 }
 
@@ -55,7 +55,7 @@ void CityUILayer::showHeChengView(int recipe) {
     hudElement<SynthesisDialog>().showHeChengView(recipe);
 }
 
-void CityUILayer::showPeek(const PeekCard& card, std::function<void()> onScout) {
+void CityUILayer::showPeekCard(const PeekCard& card, std::function<void()> onScout) {
     hudElement<PlayerCard>().showPeek(card, std::move(onScout));
 }
 

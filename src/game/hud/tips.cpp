@@ -42,13 +42,13 @@ void showCodeTips(Code code) {
 }
 
 void offerTopUp() {
-    hud().onShowSure({.title = langString("金币不足"),
-                      .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                      .onConfirm = onPay,
-                      .warningIcon = true,
-                      .redTitle = true,
-                      .buttons = SureButtons::Offer,
-                      .offerLabel = langString("充值")});
+    hud().onShowSure(hud().node(), {.title = langString("金币不足"),
+                                    .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
+                                    .onConfirm = onPay,
+                                    .warningIcon = true,
+                                    .redTitle = true,
+                                    .buttons = SureButtons::Offer,
+                                    .offerLabel = langString("充值")});
 }
 
 }  // namespace qelt

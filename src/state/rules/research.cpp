@@ -1,5 +1,6 @@
 #include "state/rules/research.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "state/config/city_rows.h"
@@ -28,7 +29,8 @@ TecPrerequisites PreCheck(const TecLevelRow& level, const NetTable& mybuilds, co
 }
 
 int tecLevelIn(const NetTable& myTec, Id tec) {
-    return int(myTec.findRow("tec_id", tec)["lv"]);
+    constexpr Long kMostLevel = 99;
+    return int(std::clamp<Long>(myTec.findRow("tec_id", tec)["lv"], 0, kMostLevel));
 }
 
 Seconds researchTime(const TecLevelRow& level, const NetTable& myeffect, const Config& config) {
@@ -37,7 +39,10 @@ Seconds researchTime(const TecLevelRow& level, const NetTable& myeffect, const C
     const EffectRow* effect = config.cfgEffect.find(kResearchSpeed);
     const double divisor = effect && effect->value != 0 ? effect->value : 1;
     const double percent = double(boost["param"]) / divisor;
-    return Seconds(std::ceil(double(level.time_cost) / (1 + percent / 100)));
+    // A boost of -100% or less would make the time infinite or negative: no boost then.
+    const double pace = 1 + percent / 100;
+    if (!(pace > 0)) return level.time_cost;
+    return Seconds(std::ceil(double(level.time_cost) / pace));
 }
 
 Count researchNowPrice(const TecLevelRow& level, const Resources& held, Seconds time, Seconds freeTime) {

@@ -21,7 +21,8 @@ struct TecPrerequisites {
 
 TecPrerequisites PreCheck(const TecLevelRow& level, const NetTable& mybuilds, const NetTable& myTec);
 
-// The researched level, 0 without a row.
+// The researched level, 0 without a row. A level row's id holds the level in two digits, so a level from the server
+// outside them reads as the nearest inside, and the next level is always a number.
 int tecLevelIn(const NetTable& myTec, Id tec);
 
 // `time_cost`, shortened by effect 6: p = its amount ÷ the effect's divisor (the amount itself where the divisor is 0),

@@ -4,6 +4,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
 #include "framework/cloud.h"
+#include "framework/kept_by.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
@@ -46,10 +47,14 @@ void towerfightLayer::playWalk() {
 }
 
 void towerfightLayer::playFloorChange() {
-    closeCloud([this] {
-        yunOpen();
+    // The cloud opens again whatever became of the screen meanwhile.
+    auto showFloor = keptBy(*this, [this] {
         if (dd.myTowerInfo && !dd.myTowerInfo.empty())
             setText("floor", langString("第{0}层", dd.myTowerInfo.getLong(1, "ceng")));
+    });
+    closeCloud([showFloor]() mutable {
+        yunOpen();
+        showFloor();
     });
 }
 

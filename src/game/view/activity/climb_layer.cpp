@@ -8,6 +8,7 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/cloud.h"
+#include "framework/kept_by.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
@@ -293,14 +294,15 @@ void towerfightLayer::onHit(ClimbAttack attack) {
 }
 
 void towerfightLayer::openTroops() {
-    pop.onShowPopDialog(screen::chuzhen,
-                        MarchTarget{.kind = MarchKind::EventFight,
-                                    .unionid = dd.myUnion["unionid"],
-                                    .level = dd.myinfo.as<int>("level"),
-                                    .name = dd.myUnion.text("unionname"),
-                                    .tag = dd.myUnion.text("unionflag"),
-                                    .maxarmys = 99999999,
-                                    .onChosen = [this](const MarchChoice& troops) { setTroops(troops); }});
+    pop.onShowPopDialog(
+        screen::chuzhen,
+        MarchTarget{.kind = MarchKind::EventFight,
+                    .unionid = dd.myUnion["unionid"],
+                    .level = dd.myinfo.as<int>("level"),
+                    .name = dd.myUnion.text("unionname"),
+                    .tag = dd.myUnion.text("unionflag"),
+                    .maxarmys = 99999999,
+                    .onChosen = keptBy(*this, [this](const MarchChoice& troops) { setTroops(troops); })});
 }
 
 void towerfightLayer::setTroops(const MarchChoice& troops) {
@@ -322,7 +324,8 @@ void towerfightLayer::onAddT() {
         return send(ClimbAction::Refill);
     }
     const PropRow* dumplings = dd.cfgProp.find(int(kDumplings));
-    hud().onShowSure({.title = langString("警告"),
+    hud().onShowSure(*this,
+                     {.title = langString("警告"),
                       .text = langString("你的水饺不足，是否使用{0}金币回复耐力", dumplings ? dumplings->value : 0),
                       .onConfirm = [this] { send(ClimbAction::Refill); },
                       .warningIcon = true,
@@ -351,7 +354,7 @@ void towerfightLayer::update() {
                     pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)});
                 });
             }
-            icon->setPosition(kOfferStep * float(live) + 2, 0);  // a panel stands on its bottom left corner
+            icon->setPosition(kOfferStep * float(live), 0);  // a panel stands on its bottom left corner
             ++live;
             icon->setText("time", getLeftTime(row["latetime"] - now, ":"));
         }
@@ -365,7 +368,7 @@ void towerfightLayer::onSNEvtMall(Long reason) {
     const Id offer = dd.myEvtMall.getLong(dd.myEvtMall.rowCount(), "id");
     pop.onShowPopDialog(
         screen::SurpriseRecharge,
-        {.kind = OfferKind::TowerMall, .id = int(offer), .callback = [this, offer] { getMall(offer); }});
+        {.kind = OfferKind::TowerMall, .id = int(offer), .callback = keptBy(*this, [this, offer] { getMall(offer); })});
 }
 
 // An offer closed without buying flies down into the strip.

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/page_view.h"
+#include "framework/kept_by.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
@@ -304,7 +305,7 @@ void TowerXmasLayer::onFightButton() {
                        .name = dd.myUnion.text("unionname"),
                        .tag = dd.myUnion.text("unionflag"),
                        .maxarmys = 99999999,
-                       .onChosen = [this](const MarchChoice& troops) { onFight(troops); }};
+                       .onChosen = keptBy(*this, [this](const MarchChoice& troops) { onFight(troops); })};
     pop.onShowPopDialog(screen::chuzhen, std::move(target));
 }
 

@@ -100,7 +100,8 @@ void armyInfoLayer::onRecall() {
     if (!troop()) return;
     switch (troop().as<MarchState>("state")) {
         case MarchState::Returning: return tip("部队正在返回中");
-        case MarchState::Going: return hud().onShowSureUseTools("部队召回", kRecallItem, 1, [id = _id] { recall(id); });
+        case MarchState::Going:
+            return hud().onShowSureUseTools(*this, "部队召回", kRecallItem, 1, [id = _id] { recall(id); });
         default: recall(_id);
     }
 }

@@ -30,7 +30,7 @@ void fillBuff(Widget& row, const BuffShowRow& buff) {
     row.show("go", hasItems);
     if (!hasItems) return;
     const auto onOpenMulTools = [showtype = buff.showtype] {
-        hud().onShowMulTools({.showtype = showtype, .closeAfterUse = true});
+        hud().onShowMulTools(hud().node(), {.showtype = showtype, .closeAfterUse = true});
     };
     row.onTap(onOpenMulTools);
     row.onTap("go", onOpenMulTools);

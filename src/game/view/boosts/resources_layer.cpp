@@ -41,8 +41,10 @@ void fillResource(Widget& row, const ResourceLine& line) {
     row.setPicture("ico", fmt::format("images/icon/res/ic0{}_bk.png", line.packs));
     row.setText("name", langString(line.name));
     row.show("keep", line.resource == Resource::Food);
-    row.onTap("supplement", [&line] { hud().onShowMulTools({.showtype = line.packs, .closeAfterUse = true}); });
-    row.onTap("buff", [&line] { hud().onShowMulTools({.showtype = line.boosts, .closeAfterUse = true}); });
+    row.onTap("supplement",
+              [&line] { hud().onShowMulTools(hud().node(), {.showtype = line.packs, .closeAfterUse = true}); });
+    row.onTap("buff",
+              [&line] { hud().onShowMulTools(hud().node(), {.showtype = line.boosts, .closeAfterUse = true}); });
 }
 
 void showFigures(Widget& row, const ResourceLine& line) {

@@ -26,13 +26,13 @@ constexpr int kHeadquartersPlot = 101;
 
 // With `offer`, a button of that name confirms and OK only closes.
 void warn(std::string_view title, std::string text, std::function<void()> onConfirm, std::string_view offer = {}) {
-    hud().onShowSure({.title = langString(title),
-                      .text = std::move(text),
-                      .onConfirm = std::move(onConfirm),
-                      .warningIcon = true,
-                      .redTitle = true,
-                      .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
-                      .offerLabel = offer.empty() ? "" : langString(offer)});
+    hud().onShowSure(hud().node(), {.title = langString(title),
+                                    .text = std::move(text),
+                                    .onConfirm = std::move(onConfirm),
+                                    .warningIcon = true,
+                                    .redTitle = true,
+                                    .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
+                                    .offerLabel = offer.empty() ? "" : langString(offer)});
 }
 
 void send(const Message& message) {
@@ -50,7 +50,7 @@ void sendQueueAction(QueueActionCode action, int pos) {
 
 void offerSpeedUp(int pos) {
     const auto speedUp = [pos] { sendQueueAction(QueueActionCode::Gold, pos); };
-    onShowBuyTime(getQueType(pos), speedUp);
+    onShowBuyTime(hud().node(), getQueType(pos), speedUp);
 }
 
 // The builder who would take a new job. When none is free, the busy-queue warning opens.
@@ -142,7 +142,7 @@ void upgradeLayer::onNormal() {
     if (unmet) {
         const auto action = isNew ? BuildingActionCode::BuyAndBuild : BuildingActionCode::BuyAndUpgrade;
         const auto buildRes = [action, pos = _pos, bid = _bid] { send(buildingActionRequest(action, pos, bid)); };
-        return hud().onShowBuyRes(*builder, _bid, _level + 1, buildRes);
+        return hud().onShowBuyRes(*this, *builder, _bid, _level + 1LL, buildRes);
     }
     Lessons::upgradeSent(*builder);
     send(buildingActionRequest(isNew ? BuildingActionCode::Build : BuildingActionCode::Upgrade, _pos, _bid));
@@ -184,7 +184,7 @@ void upgradeLayer::onStop() {
 void upgradeLayer::onChange(RowKind kind, int id) {
     if (kind == RowKind::Tec) return onShowBuildsList(plotOf(building::Research));
     if (kind == RowKind::Building) return _menu.jumpToUpgrade(id, plotOf(id));
-    hud().onShowMulTools({.showtype = int(kind)});
+    hud().onShowMulTools(*this, {.showtype = int(kind)});
 }
 
 void upgradeLayer::onBuilding(const BuildingActionResult& result) {

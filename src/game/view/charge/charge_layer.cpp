@@ -150,7 +150,7 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
         const Art art = getChargeSpine(pic);
         auto& spine = icon.add<Skeleton>(fmt::format("images/effect/charge/{}", art.skeleton));
         spine.setTag(pic);
-        spine.setPosition(icon.size().centre() + Vec2{0, 10});
+        spine.setPosition(icon.size().centre() + Vec2{0, 40});
         spine.loop(art.animation);
     }
     row.setText("title", langString(config.name));

@@ -49,13 +49,13 @@ void vipLayer::onCreate() {
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
         if (dd.myinfo["vip"] >= kVipMax) return hud().onShowTips(langString("VIP已达最高等级"));
-        hud().onShowMulTools({.showtype = kPointItems});
+        hud().onShowMulTools(hud().node(), {.showtype = kPointItems});
     });
     onTap("ext/openext", [] {
-        hud().onShowMulTools({.showtype = kPassItems, .onPick = [](int item) {
-                                  qz.net->rpc(vipActivationRequest(item), Mask::Clear);
-                                  hud().closeMulTools();
-                              }});
+        hud().onShowMulTools(hud().node(), {.showtype = kPassItems, .onPick = [](int item) {
+                                                qz.net->rpc(vipActivationRequest(item), Mask::Clear);
+                                                hud().closeMulTools();
+                                            }});
     });
     onTap("page/left", [this] {
         if (_selectlv <= 1) return hud().onShowTips(langString("没有更多"));
@@ -189,12 +189,14 @@ void vipLayer::onUpdateVipInfo() {
         setText("info/caption", langString("VIP 升到下一级还需要 {0}点", std::max<Count>(0, next - points)));
         setText("info/track/pointer", fmt::format("{}/{}", getFormatMoney(points), getFormatMoney(next)));
     }
-    // The pointer follows the bar's end, but stays inside the track.
+    // The pointer's middle stands over the bar's end, 62 + 536 × percent from the screen's left, and the pointer
+    // stays on the screen.
+    constexpr float kBarLeft = 62, kBarWidth = 536;
     auto& pointer = child<Widget>("info/track/pointer");
-    const float width = child<Widget>("info/track").size().width;
-    const float x = width * float(percent) / 100 - pointer.size().width / 2;
-    pointer.setPosition(std::clamp(x, 0.0F, std::max(0.0F, width - pointer.size().width)) + pointer.size().width / 2,
-                        pointer.position().y);
+    const float trackLeft = child<Widget>("info/track").screenBounds().x - screenBounds().x;
+    const float half = pointer.size().width / 2;
+    const float x = std::clamp(kBarLeft + kBarWidth * float(percent) / 100, half, std::max(half, size().width - half));
+    pointer.setPosition(x - trackLeft, pointer.position().y);
 }
 
 void vipLayer::onUpdateSelect() {

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/kept_by.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
@@ -145,14 +146,13 @@ void equipgemLayer::openPop() {
         const ArmRow* kind = dd.cfgArms.find(arm["aid"]);
         if (kind && kind->hole > 0) choice.tids.push_back(arm["tid"]);
     }
-    choice.onChosen = [self = Handle<equipgemLayer>(*this)](std::int64_t tid) {
-        if (!self) return;
+    choice.onChosen = keptBy(*this, [this](std::int64_t tid) {
         const auto arm = dd.myArms.findRow("tid", tid);
         if (!arm) return;
-        self->_equipIndex = arm.number();
-        self->onEquipChoice();
-        self->onGetGemsInfo();
-    };
+        _equipIndex = arm.number();
+        onEquipChoice();
+        onGetGemsInfo();
+    });
     pop.onShowPopDialog(screen::arms, choice);
 }
 

@@ -365,14 +365,15 @@ void warehouseLayer::onUpgrade(Long cid) {
 }
 
 void warehouseLayer::onDecompose(Long gem) {
-    hud().onShowSure({.title = langString("警告"), .text = langString("确定要分解该合金吗？"), .onConfirm = [gem] {
-                          qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear);
-                      }});
+    hud().onShowSure(*this, {.title = langString("警告"),
+                             .text = langString("确定要分解该合金吗？"),
+                             .onConfirm = [gem] { qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear); }});
 }
 
 // A piece that is worn or holds an alloy is refused here, after the question.
 void warehouseLayer::onSell(Long tid) {
-    hud().onShowSure({.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
+    hud().onShowSure(*this,
+                     {.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
                           if (tid == kUnsellable)
                               return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
                           qz.net->rpc(equipSellRequest(tid), Mask::Clear);

@@ -182,10 +182,10 @@ void gatherdLayer::onSureDismis() {
     if (_solidernum <= 0) return tip("数量不能为0");
     closePop();
     const Message order = orderRequest(_type, TroopAction::Dismiss, _soliderid, _solidernum);
-    hud().onShowSure({.title = langString("是否确认要解散"),
-                      .text = langString("解散部队不会退还资源，请慎重考虑"),
-                      .onConfirm = [order] { qz.net->rpc(order, Mask::Clear); },
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("是否确认要解散"),
+                             .text = langString("解散部队不会退还资源，请慎重考虑"),
+                             .onConfirm = [order] { qz.net->rpc(order, Mask::Clear); },
+                             .redTitle = true});
 }
 
 void gatherdLayer::onArmyAction(const TroopActionResult& result) {

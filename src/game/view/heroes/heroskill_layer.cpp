@@ -48,7 +48,7 @@ void heroskillLayer::onCreate() {
         const auto shown = hero();
         if (!shown) return;
         const Id hid = shown["hid"];
-        hud().onShowSureUseTools("英雄技能重置", kResetItem, 1,
+        hud().onShowSureUseTools(*this, "英雄技能重置", kResetItem, 1,
                                  [hid] { qz.net->rpc(resetSkillsRequest(hid), Mask::Clear); });
     });
     child<Widget>("cell").onTap([this](Widget& cell) { updatePop(int(cell.tag())), openPop(); });

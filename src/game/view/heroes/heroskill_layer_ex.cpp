@@ -149,7 +149,7 @@ void heroskillLayerEx::onReset() {
     const auto hero = heroAt(_selectindex);
     if (!hero) return;
     const Id hid = hero["hid"];
-    hud().onShowSureUseTools("英雄属性重置", kResetItem, 1, [this, hid] { heroSkillAction(0, hid, 0); });
+    hud().onShowSureUseTools(*this, "英雄属性重置", kResetItem, 1, [this, hid] { heroSkillAction(0, hid, 0); });
 }
 
 void heroskillLayerEx::heroSkillAction(int type, std::int64_t hid, int count) {

@@ -277,7 +277,7 @@ void warcollegeLayer::showProgressStep(ConstTableRow hero, int levelBefore) {
     const int kind = hero.as<int>("id");
     const int level = hero.as<int>("level");
     const int target = percentOf(hero["heroexp"], nextLevelExp(kind, level));
-    const int runs = level > levelBefore ? std::min(level - levelBefore, kMostRuns) : 0;
+    const int runs = level > levelBefore ? int(std::min<Long>(Long(level) - levelBefore, kMostRuns)) : 0;
     auto& bar = child<ProgressBar>("heroexp/hero/bar");
     struct Progress {
         double percent;

@@ -1,5 +1,7 @@
 #include "game/view/mail/mail_receive_layer.h"
 
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
@@ -12,12 +14,23 @@
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/text_room.h"
 
 namespace qelt {
 namespace {
 
 std::string bracketed(const std::string& tag) {
     return tag.empty() ? "" : "[" + tag + "]";
+}
+
+// A player's paragraph is 720 wide and 80 higher than its text, whose room follows its length: 60 bytes a line in
+// English and 30 in any other language, and a line for each break, at least one.
+void sizeParagraph(Widget& paragraph, const std::string& text) {
+    constexpr float kTextWidth = 655, kWidth = 720, kAround = 80;
+    const Long breaks = Long(std::count(text.begin(), text.end(), '\n'));
+    const float room = std::max(kTextLine, textRoomOf(Long(text.size()) - 1, breaks, qz.lang == 0 ? 60 : 30));
+    paragraph.child("body").setSize({kTextWidth, room});
+    paragraph.setSize({kWidth, room + kAround});
 }
 
 }  // namespace
@@ -135,6 +148,7 @@ void mailReceiveLayer::addParagraph(const MailBody& mail, bool head) {
     paragraph.setText("body", mail.detail);
     if (system) return;
     paragraph.setTag(Tag(mail.id));
+    sizeParagraph(paragraph, mail.detail);
     _untranslated[mail.id] = mail.detail;
     paragraph.setText("transLabel", langString("未翻译"));
     paragraph.onTap("trans", [this, id = mail.id] { onTrans(id); });
@@ -196,6 +210,7 @@ void mailReceiveLayer::onTranslate(const Translation& result) {
     if (!paragraph) return;
     const bool putBack = _translated[result.id];
     paragraph->setText("body", result.text);
+    sizeParagraph(*paragraph, result.text);
     paragraph->setText("transLabel", langString(putBack ? "未翻译" : "已翻译"));
     _translated[result.id] = !putBack;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "framework/edit_boxes.h"
+#include "framework/kept_by.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
@@ -20,7 +21,8 @@ constexpr int kTitleTag = 110001, kNameTag = 110002, kBodyTag = 110003;
 
 void mailWriteLayer::onCreate() {
     onTap("friend", [this] {
-        pop.onShowPopDialog(screen::Friend, {.onPicked = [this](const PickedFriends& picked) { initData2(picked); }});
+        pop.onShowPopDialog(screen::Friend,
+                            {.onPicked = keptBy(*this, [this](const PickedFriends& picked) { initData2(picked); })});
     });
     onTap("post", [this] { sendMail(); });
     onTap([] { platform_clearAllInputText(); });

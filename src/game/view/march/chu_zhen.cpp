@@ -70,7 +70,8 @@ Count typedCount(const std::string& digits) {
 void chuZhen::onCreate() {
     onTap("hero/slot", [this] { showHeroList(); });
     onTap("heroes/close", [this] { show("heroes", false); });
-    onTap("figures/tools", [] { hud().onShowMulTools({.showtype = kTroopCapItems, .closeAfterUse = true}); });
+    onTap("figures/tools",
+          [] { hud().onShowMulTools(hud().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
     onTap("btns/powerful", [this] { onPowerful(); });
     onTap("btns/go", [this] { gogogo(); });
     onTap("waiting/view/close", [this] { hideWaitingTime(); });

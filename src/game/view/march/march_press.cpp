@@ -64,16 +64,12 @@ bool chuZhen::refuse(std::optional<std::string_view> refusal) {
 }
 
 void chuZhen::gogogo() {
-    // The box can outlive the screen.
-    const auto ask = [self = Handle<chuZhen>(*this)](std::string_view title, std::string_view text, auto then) {
-        const auto confirmed = [self, then] {
-            if (self && self->isOpen()) then();
-        };
-        hud().onShowSure({.title = langString(title),
-                          .text = langString(text),
-                          .onConfirm = confirmed,
-                          .warningIcon = true,
-                          .redTitle = true});
+    const auto ask = [this](std::string_view title, std::string_view text, auto then) {
+        hud().onShowSure(*this, {.title = langString(title),
+                                 .text = langString(text),
+                                 .onConfirm = then,
+                                 .warningIcon = true,
+                                 .redTitle = true});
     };
 
     if (refuse(refusalToMarch(_params, _choice))) return;

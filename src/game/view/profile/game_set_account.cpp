@@ -195,7 +195,8 @@ void gameSetLayer::onChangeGoogle(SocialKind kind) {
         platform_showWaiting(true, false);
     };
     if (bound) return start();
-    hud().onShowSure({.title = langString("警告"),
+    hud().onShowSure(*this,
+                     {.title = langString("警告"),
                       .text = langString(ios ? "切换其他账号将放弃当前进度，如需保留当前进度请绑定GameCenter账号。"
                                              : "切换其他账号将放弃当前进度，如需保留当前进度请绑定Google Play账号。"),
                       .onConfirm = start,

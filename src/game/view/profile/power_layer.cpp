@@ -238,7 +238,7 @@ void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
     row.setText("info", langString(buff.disc));
     const auto use = [showtype = buff.showtype] {
         if (showtype == 0) return tip("暂未开放");
-        hud().onShowMulTools({.showtype = showtype, .closeAfterUse = true});
+        hud().onShowMulTools(hud().node(), {.showtype = showtype, .closeAfterUse = true});
     };
     row.onTap("go", use);
     row.onTap("goex", use);

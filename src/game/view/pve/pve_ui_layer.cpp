@@ -277,10 +277,10 @@ void pveUILayer::goBattle() {
 
 void pveUILayer::onGiveUp() {
     foldTips();
-    hud().onShowSure({.title = langString("放弃确认"),
-                      .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
-                      .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("放弃确认"),
+                             .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
+                             .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },
+                             .redTitle = true});
 }
 
 void pveUILayer::onFreshCityZombie(Code code) {

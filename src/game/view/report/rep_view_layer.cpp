@@ -427,7 +427,8 @@ void repViewLayer::toMap(std::size_t index) {
 }
 
 void repViewLayer::BtnDeleteEvent() {
-    hud().onShowSure({.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
+    hud().onShowSure(*this,
+                     {.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
                           if (_repData.empty()) return;
                           std::vector<Id> ids;
                           for (const ReportRow& row : _repData) ids.push_back(row.id);

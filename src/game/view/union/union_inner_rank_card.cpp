@@ -103,9 +103,9 @@ void unionInnerRankLayer::levelUp() {
     if (member->ulevel == kDeputyRank) {
         if (mine() < kLeaderRank) return noRight();
         const std::string name = member->name;
-        hud().onShowSure({.title = langString("警告"),
-                          .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
-                          .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
+        hud().onShowSure(*this, {.title = langString("警告"),
+                                 .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
+                                 .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
         return;
     }
     qz.net->rpc(allyMemberRequest(MemberAction::Promote, selectUid), Mask::Clear);

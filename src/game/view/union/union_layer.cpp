@@ -320,7 +320,8 @@ void unionLayer::updateInfo(bool update) {
     cards().child<ProgressBar>("gift/exp").setPercent(float(giftLevelPercent(u["boxexp"], u["boxtotal"])));
     cards().show("notice/edit", u["unionofficial"] >= 4);
 
-    if (!update) return;
+    // The manager's screens belong to the home tab; a refresh while another tab shows leaves the tabs as they are.
+    if (!update || _index != 1) return;
     switch (_managerIndex) {
         case UnionManager::None: selectHome(); break;
         case UnionManager::Member: selectMember(); break;

@@ -194,20 +194,16 @@ void unionOptionLayer::showLeave() {
         return;
     }
     const std::string name = dd.myUnion.text("unionname");
-    hud().onShowSure({.title = langString("警告"),
-                      .text = langString("您确认要\n离开联盟吗?"),
-                      .onConfirm = [self = Handle<unionOptionLayer>(*this), name] {
-                          // The box outlives the screen; one that is gone asks nothing more.
-                          unionOptionLayer* layer = self.get();
-                          if (!layer) return;
-                          layer->run(act::sequence(
-                              act::delay(kSecondQuestion), act::call([name] {
-                                  hud().onShowSure(
-                                      {.title = langString("警告"),
-                                       .text = langString("我们需要您谨慎抉择，真的要离开`{0}`吗?", playerText(name)),
-                                       .onConfirm = [] { qz.net->rpc(allyQuitRequest(), Mask::Clear); }});
-                              })));
-                      }});
+    hud().onShowSure(
+        *this, {.title = langString("警告"), .text = langString("您确认要\n离开联盟吗?"), .onConfirm = [this, name] {
+                    run(act::sequence(
+                        act::delay(kSecondQuestion), act::call([this, name] {
+                            hud().onShowSure(
+                                *this, {.title = langString("警告"),
+                                        .text = langString("我们需要您谨慎抉择，真的要离开`{0}`吗?", playerText(name)),
+                                        .onConfirm = [] { qz.net->rpc(allyQuitRequest(), Mask::Clear); }});
+                        })));
+                }});
 }
 
 void unionOptionLayer::showHistory() {
@@ -226,9 +222,9 @@ void unionOptionLayer::closeDismiss() {
 
 void unionOptionLayer::onSureDismiss() {
     hud().onShowSure(
-        {.title = langString("警告"),
-         .text = langString("我们需要您谨慎抉择，真的要解散`{0}`吗?", playerText(dd.myUnion.text("unionname"))),
-         .onConfirm = [] { qz.net->rpc(allyDismissRequest(), Mask::Clear); }});
+        *this, {.title = langString("警告"),
+                .text = langString("我们需要您谨慎抉择，真的要解散`{0}`吗?", playerText(dd.myUnion.text("unionname"))),
+                .onConfirm = [] { qz.net->rpc(allyDismissRequest(), Mask::Clear); }});
 }
 
 void unionOptionLayer::showApplyInfo() {

@@ -148,11 +148,11 @@ void StrongholdInfoShowLayer::onJoin() {
     if (room["isin"] > 0) {
         if (room["startime"] > now) return tip("活动尚未开始");
         if (dd.KSRoom == 0) {
-            return hud().onShowSure({.title = langString("警告"),
-                                     .text = langString("是否确定进入跨服战场？请注意期间不可中途退出活动。"),
-                                     .onConfirm = [] { qz.net->rpc(enterRoomRequest(), Mask::Clear); },
-                                     .warningIcon = true,
-                                     .redTitle = true});
+            return hud().onShowSure(*this, {.title = langString("警告"),
+                                            .text = langString("是否确定进入跨服战场？请注意期间不可中途退出活动。"),
+                                            .onConfirm = [] { qz.net->rpc(enterRoomRequest(), Mask::Clear); },
+                                            .warningIcon = true,
+                                            .redTitle = true});
         }
         if (!isCurrentScene(SceneKind::World)) yunClose(SceneKind::World);
         return;

@@ -369,11 +369,11 @@ bool warhouseinfo::checkIsInList(Id member) const {
 void warhouseinfo::unlock() {
     const Count n = opennums + 1;
     if (getToolsCount(kSlotItem) >= n) return unlockUnionWarSite(_leader, SlotPayment::Item);
-    hud().onShowSure({.title = langString("道具不足提示"),
-                      .text = langString("您的道具不足，但可以直接花费金币完成?\n确定要直接使用金币吗?"),
-                      .onConfirm = [leader = _leader] { unlockUnionWarSite(leader, SlotPayment::Gold); },
-                      .warningIcon = true,
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("道具不足提示"),
+                             .text = langString("您的道具不足，但可以直接花费金币完成?\n确定要直接使用金币吗?"),
+                             .onConfirm = [leader = _leader] { unlockUnionWarSite(leader, SlotPayment::Gold); },
+                             .warningIcon = true,
+                             .redTitle = true});
 }
 
 void warhouseinfo::unlockUnionWarSiteBack(const WarSlotResult& result) {
@@ -405,20 +405,20 @@ void warhouseinfo::BuBing() {
 }
 
 void warhouseinfo::cancelAttack() {
-    hud().onShowSure({.title = langString("警告"), .text = langString("确定取消攻击么?"), .onConfirm = [this] {
-                          qz.net->rpc(cancelWarRequest(), Mask::Clear);
-                          close();
-                      }});
+    hud().onShowSure(*this, {.title = langString("警告"), .text = langString("确定取消攻击么?"), .onConfirm = [this] {
+                                 qz.net->rpc(cancelWarRequest(), Mask::Clear);
+                                 close();
+                             }});
 }
 
 void warhouseinfo::cancelAttackEx() {
     hud().onShowSure(
-        {.title = langString("警告"),
-         .text = langString("由于你是集结攻击发起者，退出驻守后所有成员都将退出据点防守，是否确定要撤离？"),
-         .onConfirm = [this] {
-             qz.net->rpc(cancelWarRequest(), Mask::Clear);
-             close();
-         }});
+        *this, {.title = langString("警告"),
+                .text = langString("由于你是集结攻击发起者，退出驻守后所有成员都将退出据点防守，是否确定要撤离？"),
+                .onConfirm = [this] {
+                    qz.net->rpc(cancelWarRequest(), Mask::Clear);
+                    close();
+                }});
 }
 
 void warhouseinfo::openMember(int number) {
@@ -427,9 +427,9 @@ void warhouseinfo::openMember(int number) {
 }
 
 void warhouseinfo::callBackSoilder(Id member) {
-    hud().onShowSure({.title = langString("警告"), .text = langString("确定送回该队伍么?"), .onConfirm = [member] {
-                          qz.net->rpc(sendBackRequest(member), Mask::Clear);
-                      }});
+    hud().onShowSure(*this, {.title = langString("警告"),
+                             .text = langString("确定送回该队伍么?"),
+                             .onConfirm = [member] { qz.net->rpc(sendBackRequest(member), Mask::Clear); }});
 }
 
 void warhouseinfo::addItemNotify(const WarSlotNotice& notice) {

@@ -102,10 +102,10 @@ void changeSkinLayer::update() {
 void changeSkinLayer::onUse(AvatarAction action, Id skin) {
     if (!isOpen()) return;
     if (_id == 0 || skin == _id) return sendMsg(action, skin);
-    hud().onShowSure({.title = langString("警告"),
-                      .text = child<Widget>("block4/heroname").text(),
-                      .onConfirm = [action, skin] { sendMsg(action, skin); },
-                      .warningIcon = true});
+    hud().onShowSure(*this, {.title = langString("警告"),
+                             .text = child<Widget>("block4/heroname").text(),
+                             .onConfirm = [action, skin] { sendMsg(action, skin); },
+                             .warningIcon = true});
 }
 
 void changeSkinLayer::onSetAvatar(const AvatarResult& result) {

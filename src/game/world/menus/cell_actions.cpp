@@ -54,7 +54,7 @@ void transport() {
 }
 
 void showScoutingCard() {
-    hud().showPeek(selected().peekCard(), [] {
+    hud().showPeek(hud().node(), selected().peekCard(), [] {
         qz.net->rpc(scoutRequest(selected().cell()));
         worldControl().closeAll();
     });
@@ -68,11 +68,11 @@ void scout() {
             qz.net->rpc(removeProtectionRequest());
             showScoutingCard();
         };
-        hud().onShowSure({.title = langString("解除保护"),
-                          .text = langString("您目前处于保护状态,无法出兵.\n是否解除保护?"),
-                          .onConfirm = onSure,
-                          .warningIcon = true,
-                          .redTitle = true});
+        hud().onShowSure(hud().node(), {.title = langString("解除保护"),
+                                        .text = langString("您目前处于保护状态,无法出兵.\n是否解除保护?"),
+                                        .onConfirm = onSure,
+                                        .warningIcon = true,
+                                        .redTitle = true});
     } else {
         showScoutingCard();
     }
@@ -108,7 +108,7 @@ void moveCity(int itemKind) {
         qz.net->rpc(cityMoveRequest(item, selected().cell()), Mask::Clear);
         worldControl().closeAll();
     };
-    hud().onShowMulTools({.showtype = itemKind, .onPick = goCity});
+    hud().onShowMulTools(hud().node(), {.showtype = itemKind, .onPick = goCity});
 }
 
 // The selected march, or the first one that is bound for the selected cell.
@@ -126,7 +126,7 @@ void recall() {
         };
         const auto state = troop.as<MarchState>("state");
         if (state <= MarchState::Returning || state == MarchState::JointAttack) {
-            hud().onShowSureUseTools("部队召回", kRecallItem, 1, send);
+            hud().onShowSureUseTools(hud().node(), "部队召回", kRecallItem, 1, send);
         } else {
             send();
         }
@@ -150,7 +150,7 @@ void speedUp() {
         qz.net->rpc(marchSpeedupRequest(payment, selected().troopid, item), Mask::Clear);
         worldControl().closeAll();
     };
-    hud().onShowMulTools({.showtype = kMarchSpeedups, .onPick = addSpeed});
+    hud().onShowMulTools(hud().node(), {.showtype = kMarchSpeedups, .onPick = addSpeed});
     worldControl().closeAll();
 }
 

@@ -206,7 +206,8 @@ void AlchemistLayer::onJuan(int button) {
     const Count iron = getResource(Resource::Iron);
     const auto donate = [amount] { alchemy::send(alchemistRequest(alchemy::DonateSteel, amount)); };
     if (iron >= amount) return donate();
-    hud().onShowSure({.title = langString("警告"),
+    hud().onShowSure(*this,
+                     {.title = langString("警告"),
                       .text = langString("资源不足，是否消耗{0}金币进行补足？", donationShortfallGold(amount, iron)),
                       .onConfirm = donate});
 }

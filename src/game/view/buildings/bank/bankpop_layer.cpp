@@ -43,7 +43,6 @@ void bankpopLayer::onCreate() {
     setPanelName("bankpopLayer");
     onTap("pop/view/close", [this] { goBack(); });
     onTap("mask", [this] { goBack(); });
-    show("pop/shade", false);  // the popup's own mask dims the screen, and a tap beside the detail reaches it
     onTap("pop/view/pay", [this] { buyJJ(); });
 }
 
@@ -81,10 +80,10 @@ void bankpopLayer::autoOpen() {
 void bankpopLayer::buyJJ() {
     if (_lv < _Cfg_growthFund[_jjType].banklv) {
         close();
-        hud().onShowSure({.title = langString("银行等级不足"),
-                          .text = langString("购买基金需要升级银行，是否前往？"),
-                          .onConfirm = goToBank,
-                          .redTitle = true});
+        hud().onShowSure(hud().node(), {.title = langString("银行等级不足"),
+                                        .text = langString("购买基金需要升级银行，是否前往？"),
+                                        .onConfirm = goToBank,
+                                        .redTitle = true});
         return;
     }
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.

@@ -53,7 +53,7 @@ void TroopScreen::onSure() {
     if (!checkCount()) return;
     if (shortfall(cost(), storedIn(dd.mycity)) == Resources{})
         return sendOrder(job(), TroopAction::Start, _sid, count());
-    hud().onShowBuyRes(job().type, int(_sid), count(), [&job = job(), kind = _sid, count = count()] {
+    hud().onShowBuyRes(*this, job().type, int(_sid), count(), [&job = job(), kind = _sid, count = count()] {
         sendOrder(job, TroopAction::BuyAndStart, kind, count);
     });
 }
@@ -85,7 +85,7 @@ void TroopScreen::onSpeedup() {
         playSound(job().collectSound);
         return tellTutorial(Moment::Collected);
     }
-    onShowBuyTime(job().type, [&job = job()] {
+    onShowBuyTime(*this, job().type, [&job = job()] {
         if (!dd.currentLayer || !dd.currentLayer->_pop) return;
         qz.net->rpc(queueActionRequest(QueueActionCode::Gold, 0, job.type), Mask::Clear);
         if (job.goldFinishSound != 0) playSound(job.goldFinishSound);
@@ -98,11 +98,11 @@ void TroopScreen::onStop() {
     const auto cancel = [type] {
         if (!isFinished(type)) qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, type), Mask::Clear);
     };
-    hud().onShowSure({.title = langString("训练取消确认"),
-                      .text = langString("您确认要取消本次操作吗？\n取消训练不会返还任何资源"),
-                      .onConfirm = cancel,
-                      .warningIcon = true,
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("训练取消确认"),
+                             .text = langString("您确认要取消本次操作吗？\n取消训练不会返还任何资源"),
+                             .onConfirm = cancel,
+                             .warningIcon = true,
+                             .redTitle = true});
 }
 
 void TroopScreen::showHelp() const {

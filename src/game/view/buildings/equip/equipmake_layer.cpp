@@ -274,13 +274,10 @@ void equipmakeLayer::makeEquip() {
         case ForgeRefusal::None: break;
     }
     if (!_langfeile) return sendForge();
-    hud().onShowSure({.title = langString("警告"),
-                      .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
-                      .onConfirm =
-                          [self = Handle<equipmakeLayer>(*this)] {
-                              if (self && self->isOpen()) self->sendForge();
-                          },
-                      .redTitle = true});
+    hud().onShowSure(*this, {.title = langString("警告"),
+                             .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
+                             .onConfirm = [this] { sendForge(); },
+                             .redTitle = true});
 }
 
 void equipmakeLayer::sendForge() {

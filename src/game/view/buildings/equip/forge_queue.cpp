@@ -23,12 +23,13 @@ std::string forgedName(Long type) {
 }
 
 void speedUpForging() {
-    onShowBuyTime(queue::Forge,
+    onShowBuyTime(hud().node(), queue::Forge,
                   [] { qz.net->rpc(queueActionRequest(QueueActionCode::Gold, 0, queue::Forge), Mask::Clear); });
 }
 
 void cancelForging() {
     hud().onShowSure(
+        hud().node(),
         {.title = langString("铸造取消提示"),
          .text = langString("取消锻造并不会返还之前资源。\n你确定要取消吗？"),
          .onConfirm = [] { qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, queue::Forge), Mask::Clear); },

@@ -105,7 +105,7 @@ void tecLayer::onInitPop() {
 }
 
 void tecLayer::onSpeedUp() {
-    onShowBuyTime(queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
+    onShowBuyTime(*this, queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
     guide().GuideCheck();
 }
 
@@ -288,7 +288,7 @@ void tecLayer::studyTec() {
         playSound("r001");
         return;
     }
-    hud().onShowBuyRes(queue::Research, tecLevelId(_selectid, _selectlv + 1), _selectlv + 1,
+    hud().onShowBuyRes(*this, queue::Research, tecLevelId(_selectid, _selectlv + 1), _selectlv + 1,
                        [action = ResearchAction(_type + 3), tec = _selectid] {
                            send(tecStudyRequest(action, tec));
                            playSound("r001");

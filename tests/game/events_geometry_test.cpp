@@ -1,0 +1,63 @@
+// Where the events' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include "app/screens/screens.h"
+#include "engine/ui/list_view.h"
+#include "framework/screens/tasks.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class EventsGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    EventsGeometry() { registerScreens(); }
+
+    Widget& open(ScreenKey<> key) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error(std::string(key.name) + " did not open");
+        return *screen;
+    }
+};
+
+// The hub, the rebate, the tower climb, the festive tower and the newcomer's task take the whole screen; the hub's
+// banner is 380 high.
+TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
+    for (const ScreenKey<> key :
+         {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas}) {
+        Widget& screen = open(key);
+        expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
+    expectPlacesIn(open(screen::Activityshou), {{"banner", {kAny, kAny, kAny, 380}}});
+}
+
+// The word game: 105 of title, a card of 240 and rules of 250 over a list 700 wide of what is left; words 170 apart
+// from the top, highest first, and a tapped word's packet 110 high under it, lowering the words below.
+TEST_P(EventsGeometry, TheWordGamesRowsStand170Apart) {
+    Widget& screen = open(screen::hechengex);
+    auto& list = screen.child<ListView>("list");
+    const float view = heightMinus(595);
+    expectPlacesIn(screen, {{"list", {10, 0, 700, view}}});
+    const auto top = [&](std::string_view path) { return placeAt(list.innerContainer(), path).bounds().top(); };
+    float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(view, 4 * 170.0F));
+    EXPECT_EQ(top("@5524"), content);
+    EXPECT_EQ(top("@5523"), content - 170);
+    EXPECT_EQ(top("@5521"), content - 3 * 170);
+
+    tap(placeAt(list.innerContainer(), "@5523"));
+    wait(0.5F);
+    content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(view, 4 * 170.0F + 110));
+    EXPECT_EQ(top("#3"), content - 2 * 170) << "the packet under its word";
+    EXPECT_EQ(placeAt(list.innerContainer(), "#3").size().height, 110);
+    EXPECT_EQ(top("@5522"), content - 2 * 170 - 110);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EventsGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
