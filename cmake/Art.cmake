@@ -27,7 +27,14 @@ foreach(recipe IN LISTS art_recipes)
     list(APPEND art_receipts ${receipt})
 endforeach()
 
-add_custom_target(art DEPENDS ${art_receipts})
+# Two recipe files that make one name would leave it to whichever ran last: the build stops and names both.
+set(art_claims ${CMAKE_BINARY_DIR}/art-receipts/claims.stamp)
+add_custom_command(OUTPUT ${art_claims}
+    COMMAND qelt-art claims ${CMAKE_BINARY_DIR}/art-receipts ${art_receipts}
+    DEPENDS qelt-art ${art_receipts}
+    COMMENT "Checking that each picture has one recipe"
+    VERBATIM)
+add_custom_target(art DEPENDS ${art_receipts} ${art_claims})
 if(TARGET config_data)
     add_dependencies(art config_data)
 endif()

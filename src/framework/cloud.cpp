@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
+#include "framework/back_key.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
@@ -173,6 +174,23 @@ void clearScene() {
     dd.worldLayer.reset();
     dd.pveLayer.reset();
     dd.battleLayer.reset();
+}
+
+void leaveShownScene() {
+    clearBackEvent();
+    if (Node* left = director().scene().findChild(kSceneLayerTag)) {
+        left->stopAllActions();
+        left->removeFromParent();
+    }
+    clearScene();
+}
+
+void addSceneLayer(Ref<Node> layer) {
+    director().scene().addChild(std::move(layer), 1, kSceneLayerTag);
+}
+
+void letGoOfUnusedPictures() {
+    if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
 }
 
 void regCallBack(SceneKind scene, int id, std::function<void()> call) {

@@ -28,6 +28,14 @@ void closeCloud(std::function<void()> covered);
 
 // For a scene's builder, before it sets its own pointer in `dd`.
 void clearScene();
+// For the builders of the scenes that replace the shown one at once (a battle's replay, the zombie field): the back
+// handlers go, the shown layer stops and leaves the scene (a kept city layer lives on in `dd`), and `clearScene`.
+void leaveShownScene();
+// And, once built, the new layer goes on the scene where the next builder will look for it.
+void addSceneLayer(Ref<Node> layer);
+// For a scene's layer that has been cleaned up: at the memory-saving setting, the pictures that nothing draws go once
+// the frame has ended, and the layer's own with it.
+void letGoOfUnusedPictures();
 
 // Stores a call for the scene's next entry, in place of any with the same id.
 void regCallBack(SceneKind scene, int id, std::function<void()> call);

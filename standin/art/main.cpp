@@ -1,5 +1,6 @@
 // qelt-art: makes the game's pictures, sheets, skeletons and sounds from recipes (docs/art.md).
 #include <fstream>
+#include <map>
 
 #include "standin/art/contact_sheet.h"
 #include "standin/art/cookbook.h"
@@ -8,6 +9,7 @@ namespace qelt::art {
 namespace {
 
 constexpr std::string_view kUsage = R"(usage: qelt-art make RECIPES.json FOLDER [CONFIG.json [RECEIPT]]
+       qelt-art claims RECEIPTS_FOLDER RECEIPT...
        qelt-art contact OUT.png CELL_SIZE PICTURE_OR_FOLDER...
 )";
 
@@ -26,12 +28,34 @@ void writeReceipt(const std::string& receipt, const Cookbook& book, const Output
     if (!made.flush() || !(read << '\n').flush()) throw Error("cannot write {}", receipt);
 }
 
+// The recipe files run in any order into one folder, so a name that two of them make would hold whichever ran last.
+// Each receipt is named for its recipe file within the folder; the stamp beside them says that none shares a name.
+void checkClaims(const Path& folder, const std::vector<std::string>& receipts) {
+    std::map<std::string, std::vector<std::string>> makers;
+    for (const Path receipt : receipts) {
+        std::ifstream made(receipt);
+        if (!made) throw Error("cannot read {}", receipt.string());
+        const std::string recipe = receipt.lexically_relative(folder).replace_extension().string();
+        for (std::string name; std::getline(made, name);) makers[name].push_back(recipe);
+    }
+    std::string shared;
+    for (const auto& [name, recipes] : makers) {
+        if (recipes.size() > 1) shared += fmt::format("\n  {} is made by {}", name, fmt::join(recipes, " and "));
+    }
+    if (!shared.empty()) throw Error("a picture may have one recipe only:{}", shared);
+    if (!std::ofstream(folder / "claims.stamp").flush()) throw Error("cannot write {}/claims.stamp", folder.string());
+}
+
 bool runCommand(const std::vector<std::string>& args) {
     if (args.size() >= 3 && args[0] == "make") {
         Cookbook book(args[1], args.size() > 3 ? args[3] : "");
         Output output(args[2]);
         book.make(output);
         if (args.size() > 4) writeReceipt(args[4], book, output);
+        return true;
+    }
+    if (args.size() >= 2 && args[0] == "claims") {
+        checkClaims(args[1], {args.begin() + 2, args.end()});
         return true;
     }
     if (args.size() >= 4 && args[0] == "contact") {

@@ -38,8 +38,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
     expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}, {"row", {kAny, kAny, kAny, 111}}});
 }
 
-// The board: its list 720 by H − 243, 134 above the bottom; a post 700 wide and 80 higher than its text, at least
-// 120, its text 650 wide from 60 under the post's top.
+// The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
+// and 80 higher than its text, at least 120, its text 650 wide from 60 under the post's top.
 TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     dd.myUnion.set("unionid", 9);
     pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
@@ -62,6 +62,13 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     receive(Qmb_union_GetAllyCommentList, 0, 1, 9, 0, 0, 2, line(2, "Short"), line(1, std::string(300, 'w') + " end"));
     wait(0.6F);
     expectPlacesIn(*board, {{"list", {0, 134, 720, heightMinus(243)}}});
+    for (const auto& [indicator, middle] : {std::pair{"waitTop", heightMinus(137)}, {"waitBottom", 130.0F}}) {
+        Widget& waiting = board->child<Widget>(indicator);
+        waiting.setVisible(true);
+        wait(0.1F);
+        EXPECT_EQ(waiting.screenBounds().centre().y - board->screenBounds().y, middle) << indicator;
+        waiting.setVisible(false);
+    }
     auto& list = board->child<ListView>("list");
     for (const char* at : {"#1", "#2"}) {
         const Node& post = placeAt(list.innerContainer(), at);
@@ -74,7 +81,8 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
 
-// Without an alliance: the screen above the bottom bar, its pages all but the title; the badges three a line, 220
+// Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
+// than the screen (the confirmation's 622); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
 // page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart from
 // 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
@@ -84,7 +92,20 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     Widget* screen = pop.getDialog(screen::noUnion);
     ASSERT_NE(screen, nullptr);
     const float page = heightMinus(319);
-    expectPlacesIn(*screen, {{"", {0, 0, 720, heightMinus(214)}}, {"union_1", {0, 0, 720, page}}});
+    expectPlacesIn(*screen, {{"", {0, 0, 720, heightMinus(214)}},
+                             {"union_1", {0, 0, 720, page}},
+                             {"union_1/#2", {0, 115, 720, heightMinus(522)}}});
+    // The settings, name and confirmation pages, as the wizard's steps show them.
+    for (const auto& [page, foot, main] :
+         {std::tuple{"union_3", 115, 522}, {"union_4", 115, 522}, {"union_5", 215, 622}}) {
+        screen->show("union_1", false);
+        screen->show(page, true);
+        wait(0.1F);
+        expectPlacesIn(*screen, {{std::string(page) + "/#2", {0, float(foot), 720, heightMinus(float(main))}}});
+        screen->show(page, false);
+    }
+    screen->show("union_1", true);
+    wait(0.1F);
     tap(screen->child<Widget>("union_1/create"));
     wait(0.5F);
     auto& marks = screen->child<ScrollView>("union_2/marks");

@@ -21,8 +21,8 @@ protected:
     }
 };
 
-// The hub, the rebate, the tower climb, the festive tower and the newcomer's task take the whole screen; the hub's
-// banner is 380 high.
+// The hub, the rebate, the tower climb, the festive tower, the newcomer's task and the ranked and level-target
+// screens take the whole screen; the hub's banner is 380 high.
 TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     for (const ScreenKey<> key :
          {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas}) {
@@ -32,6 +32,16 @@ TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
         wait(1);
     }
     expectPlacesIn(open(screen::Activityshou), {{"banner", {kAny, kAny, kAny, 380}}});
+    // The ranked and level-target screens, for an event of the hub.
+    for (const ScreenKey<ActivityArgs> key : {screen::Activitynei, screen::ActivityneiEx}) {
+        pop.onShowPopDialog(key, ActivityArgs{.id = 1});
+        wait(1);
+        Widget* shown = pop.getDialog(key);
+        ASSERT_NE(shown, nullptr) << key.name;
+        expectPlacesIn(*shown, {{"", {0, 0, 720, float(height())}}});
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
 }
 
 // The word game: 105 of title, a card of 240 and rules of 250 over a list 700 wide of what is left; words 170 apart

@@ -408,47 +408,6 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
 }
 
-// The notice of a finished building stands with its foot 580 under the top of the screen.
-TEST_P(ScreenGeometry, TheBuiltNoticeStands580UnderTheTop) {
-    auto& notice = hudElement<BuildNotice>();
-    notice.onShowQueQueTips(building::Farm, 2);
-    wait(0.1F);
-    ASSERT_TRUE(notice.isVisible());
-    EXPECT_EQ(notice.screenBounds().y, heightMinus(580));
-}
-
-// The battle icons' row is 80 wide an icon and 80 high, 10 from the screen's right edge.
-TEST_P(ScreenGeometry, TheBattleIconsRowIs80AnIcon) {
-    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
-    hud().checkBattles();
-    wait(0.1F);
-    EXPECT_EQ(at("battles").screenBounds().x, 720 - 80 - 10);
-    EXPECT_EQ(at("battles").size(), (Size{80, 80}));
-    dd.myUnionBattle.append().set("type", 2);
-    hud().checkBattles();
-    wait(0.1F);
-    EXPECT_EQ(at("battles").screenBounds().x, 720 - 160 - 10);
-    EXPECT_EQ(at("battles").size(), (Size{160, 80}));
-}
-
-// The task plate is 260 by 80, and 260 + (width - 200) wide for a description wider than 200; the description's
-// middle stands 47 high on it, and 57 over the claim's marker at 32 once the task is done.
-TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
-    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
-    auto& bar = hudElement<TaskBar>();
-    bar.updateTask();
-    wait(0.1F);
-    Widget& plate = bar.child<Widget>("tips");
-    const float text = bar.child<Label>("tips/label").textSize().width;
-    EXPECT_EQ(plate.size(), (Size{260 + std::max(0.0F, text - 200), 80}));
-    EXPECT_EQ(plate.child("label").position().y, 47);
-    dd.myTasks.set("buildsState", 1);
-    bar.updateTask();
-    wait(0.7F);
-    EXPECT_EQ(plate.child("label").position().y, 57);
-    EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
-}
-
 // The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, each 720 wide
 // and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer and the
 // friend picker take the whole screen, the picker's rows 720 by 140 under the title.
@@ -523,6 +482,81 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_EQ(first.height, 130);
     EXPECT_EQ(first.top() - second.top(), 140);
     EXPECT_EQ(first.top(), effects.size().height);
+}
+
+// The notice of a finished building stands with its foot 580 under the top of the screen.
+TEST_P(ScreenGeometry, TheBuiltNoticeStands580UnderTheTop) {
+    auto& notice = hudElement<BuildNotice>();
+    notice.onShowQueQueTips(building::Farm, 2);
+    wait(0.1F);
+    ASSERT_TRUE(notice.isVisible());
+    EXPECT_EQ(notice.screenBounds().y, heightMinus(580));
+}
+
+// The battle icons' row is 80 wide an icon and 80 high, 10 from the screen's right edge.
+TEST_P(ScreenGeometry, TheBattleIconsRowIs80AnIcon) {
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
+    hud().checkBattles();
+    wait(0.1F);
+    EXPECT_EQ(at("battles").screenBounds().x, 720 - 80 - 10);
+    EXPECT_EQ(at("battles").size(), (Size{80, 80}));
+    dd.myUnionBattle.append().set("type", 2);
+    hud().checkBattles();
+    wait(0.1F);
+    EXPECT_EQ(at("battles").screenBounds().x, 720 - 160 - 10);
+    EXPECT_EQ(at("battles").size(), (Size{160, 80}));
+}
+
+// The task plate is 260 by 80, and 260 + (width - 200) wide for a description wider than 200; the description's
+// middle stands 47 high on it, and 57 over the claim's marker at 32 once the task is done.
+TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
+    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
+    auto& bar = hudElement<TaskBar>();
+    bar.updateTask();
+    wait(0.1F);
+    Widget& plate = bar.child<Widget>("tips");
+    const float text = bar.child<Label>("tips/label").textSize().width;
+    EXPECT_EQ(plate.size(), (Size{260 + std::max(0.0F, text - 200), 80}));
+    EXPECT_EQ(plate.child("label").position().y, 47);
+    dd.myTasks.set("buildsState", 1);
+    bar.updateTask();
+    wait(0.7F);
+    EXPECT_EQ(plate.child("label").position().y, 57);
+    EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
+}
+
+// A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15
+// in lines 171 apart from the top, the rest reached by scrolling.
+TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
+    const auto preview = [](int count) {
+        std::vector<Gift> gifts;
+        for (int i = 1; i <= count; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+        return GiftPreview{.gifts = gifts};
+    };
+    Widget& popup = open(screen::gifts, preview(3));
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 360}}, {"view/list", {kAny, kAny, kAny, 177}}});
+    pop.onClosePopDialog(screen::gifts);
+    wait(1);
+
+    open(screen::gifts, preview(12));
+    auto& list = popup.child<ScrollView>("view/list");
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, 3 * 171);
+    expectPlaces(popup, {{"view", {kAny, kAny, 720, 531}}, {"view/list", {kAny, kAny, kAny, 348}}});
+    expectPlaces(list.innerContainer(), {{"gifts/#1", {15, content - 150, 124, 150}},
+                                         {"gifts/#5", {15 + 4 * 140, content - 150, 124, 150}},
+                                         {"gifts/#6", {15, content - 171 - 150, 124, 150}},
+                                         {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
+}
+
+// A fight report's line in the mailbox is 400 wide, and wraps there.
+TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    box.selectTab(MailTab::Reports);
+    const std::vector<Field> fight{SuperLong{1}, 1000, 0, 212, 11, FixedText{"1\\1\\3", 10}, -1, 0};
+    receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, fight, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    expectPlacesIn(placeAt(box, "list/#1"), {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));

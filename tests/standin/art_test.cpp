@@ -13,13 +13,19 @@ namespace qelt {
 namespace {
 
 struct ArtTool : testing::Test, test::Stage {
-    // What the tool complains of; "" when it succeeds.
-    std::string make(std::string_view recipe) {
-        writeFileAtomically(folder / "recipes.json", fmt::format(R"({{"make": [{}]}})", recipe));
+    // What the tool complains of, run in the folder; "" when it succeeds.
+    std::string run(std::string_view arguments) {
         const Path tool = bundledDataFolder().parent_path() / "qelt-art";
-        const auto command =
-            fmt::format("cd '{}' && '{}' make recipes.json . 2>log", folder.path().string(), tool.string());
+        const auto command = fmt::format("cd '{}' && '{}' {} 2>log", folder.path().string(), tool.string(), arguments);
         return std::system(command.c_str()) == 0 ? "" : "failed: " + readFile(folder / "log").value_or("");
+    }
+    std::string make(std::string_view recipe) {
+        writeRecipes("recipes.json", recipe);
+        return run("make recipes.json .");
+    }
+    void writeRecipes(const std::string& file, std::string_view recipes) {
+        std::filesystem::create_directories((folder / file).parent_path());
+        writeFileAtomically(folder / file, fmt::format(R"({{"make": [{}]}})", recipes));
     }
 
     test::TempFolder folder;
@@ -77,6 +83,27 @@ TEST_F(ArtTool, AMistakeNamesItsFileAndRecipe) {
         EXPECT_THAT(make(fmt::format(R"({{"picture": "p.png", "size": 4, "draw": {}}})", shape)),
                     testing::ContainsRegex(fmt::format("recipes.json.*p.png.*{}", complaint)));
     }
+}
+
+// The recipe files run in any order into one folder, so a name that two of them make is refused, naming both.
+TEST_F(ArtTool, RefusesANameThatTwoRecipeFilesMake) {
+    const auto picture = [](std::string_view name) {
+        return fmt::format(R"({{"picture": "{}", "size": 4, "draw": {{"rect": 2}}}})", name);
+    };
+    writeRecipes("a.json", picture("p.png") + "," + picture("q.png"));
+    writeRecipes("b/c.json", picture("q.png") + "," + picture("r.png"));
+    writeRecipes("d.json", picture("s.png"));
+    for (const char* recipe : {"a.json", "b/c.json", "d.json"}) {
+        ASSERT_EQ(run(fmt::format("make {0} out '' receipts/{0}.txt", recipe)), "") << recipe;
+    }
+
+    const std::string refusal = run("claims receipts receipts/a.json.txt receipts/b/c.json.txt receipts/d.json.txt");
+    EXPECT_THAT(refusal, testing::HasSubstr("q.png is made by a.json and b/c.json"));
+    EXPECT_THAT(refusal, testing::Not(testing::ContainsRegex("[prs]\\.png")));
+    EXPECT_FALSE(std::filesystem::exists(folder / "receipts/claims.stamp"));
+
+    EXPECT_EQ(run("claims receipts receipts/a.json.txt receipts/d.json.txt"), "");
+    EXPECT_TRUE(std::filesystem::exists(folder / "receipts/claims.stamp"));
 }
 
 TEST(BuiltArt, EveryBuildingLevelHasBothFormsAsWideAsItsPlot) {

@@ -37,14 +37,8 @@ armySprite* blockOf(const troopRecord& record) {
 }  // namespace
 
 void runBattleScene(std::shared_ptr<const FightReport> report, bool clear, std::optional<Id> masterid) {
-    clearBackEvent();
-    Node& scene = director().scene();
-    if (Node* left = scene.findChild(kSceneLayerTag)) {
-        left->stopAllActions();
-        left->removeFromParent();  // the kept city layer lives on in `dd._cityLayer`
-    }
+    leaveShownScene();
     const auto layer = makeNode<battleLayer>();
-    clearScene();
     dd.battleLayer = layer;
     dd.currentLayer = layer;
     const auto troops = makeNode<Node>();
@@ -53,7 +47,7 @@ void runBattleScene(std::shared_ptr<const FightReport> report, bool clear, std::
     layer->_uid = masterid.value_or(dd.uid);
     layer->initBattle(report ? *report : FightReport{}, layer->_uid);
     if (clear) report.reset();
-    scene.addChild(layer, 1, kSceneLayerTag);
+    addSceneLayer(layer);
 }
 
 battleLayer* findBattle() {
@@ -125,9 +119,7 @@ void battleLayer::handleEvent(NodeEvent event) {
         case NodeEvent::Enter: playBackMusic(music::Battle, true); break;
         case NodeEvent::EnterFinished: onStart(); break;
         case NodeEvent::Exit: onEnd(); break;
-        case NodeEvent::Cleanup:
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }

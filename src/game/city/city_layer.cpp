@@ -154,10 +154,7 @@ void CityLayer::handleEvent(NodeEvent event) {
             if (qz.savesMemory()) pictures().purgeUnused();
             break;
         case NodeEvent::Exit: onEnd(); break;
-        case NodeEvent::Cleanup:
-            // Once the frame has ended, and the map with it.
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }

@@ -16,7 +16,7 @@ constexpr float kSecondsAFrame = 0.1F;
 
 }  // namespace
 
-void Spinner::attach(Node& place) {
+void Spinner::attach(Node& place, Node* box) {
     if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
     _frames.clear();
     for (int n = 1; n <= kFrames; ++n) {
@@ -25,13 +25,13 @@ void Spinner::attach(Node& place) {
     auto& sprite = place.add<Sprite>(_frames.front());
     sprite.setScale(place.size().width / sprite.size().width);
     sprite.setPosition(place.size().centre());
-    _place = &place;
+    _box = box ? box : &place;
     _sprite = &sprite;
 }
 
 void Spinner::spin(bool on) {
-    if (!_place) return;
-    _place->setVisible(on);
+    if (!_box) return;
+    _box->setVisible(on);
     _sprite->stopAllActions();
     if (on) _sprite->run(act::forever(act::animate(_frames, kSecondsAFrame)));
 }

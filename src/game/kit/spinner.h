@@ -12,14 +12,15 @@ class Node;
 
 class Spinner {
 public:
-    // Puts the spinner into the place, as large as it is, and keeps it still.
-    void attach(Node& place);
-    // Also shows or hides the place.
+    // Puts the spinner into the place, as large as it is, and keeps it still. `box` is what `spin` shows and
+    // hides: the place itself, or the panel around it.
+    void attach(Node& place, Node* box = nullptr);
+    // Also shows or hides the box.
     void spin(bool on);
 
 private:
     std::vector<Frame> _frames;
-    Node* _place = nullptr;
+    Node* _box = nullptr;
     Node* _sprite = nullptr;
 };
 

@@ -73,18 +73,12 @@ std::string textOf(ConstTableRow row, const char* source, const char* id) {
 }  // namespace
 
 void runPveScene() {
-    clearBackEvent();
-    Node& scene = director().scene();
-    if (Node* left = scene.findChild(kSceneLayerTag)) {
-        left->stopAllActions();
-        left->removeFromParent();  // the kept city layer lives on in `dd._cityLayer`
-    }
+    leaveShownScene();
     const auto layer = makeNode<pveLayer>();
-    clearScene();
     dd.pveLayer = layer;
     dd.currentLayer = layer;
     layer->initBattle();
-    scene.addChild(layer, 1, kSceneLayerTag);
+    addSceneLayer(layer);
 }
 
 pveLayer* findPve() {
@@ -124,9 +118,7 @@ void pveLayer::handleEvent(NodeEvent event) {
         case NodeEvent::Enter: onEnter(); break;
         case NodeEvent::EnterFinished: onStart(); break;
         case NodeEvent::Exit: onEnd(); break;
-        case NodeEvent::Cleanup:
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }

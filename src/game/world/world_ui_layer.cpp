@@ -148,10 +148,7 @@ void WorldUILayer::handleEvent(NodeEvent event) {
         case NodeEvent::Enter: onEnter(); break;
         case NodeEvent::EnterFinished: onStart(); break;
         case NodeEvent::Exit: onExit(); break;
-        case NodeEvent::Cleanup:
-            // Once the frame has ended, and the map with it.
-            if (qz.savesMemory()) director().scheduler().post([] { pictures().purgeUnused(); });
-            break;
+        case NodeEvent::Cleanup: letGoOfUnusedPictures(); break;
         case NodeEvent::ExitStarted: break;
     }
 }

@@ -11,6 +11,12 @@ namespace qelt {
 inline constexpr Long kLeaderRank = 6, kDeputyRank = 5, kCaptainRank = 4, kEliteRank = 3;
 inline constexpr Long kDeputySeats = 2, kCaptainSeats = 4;
 
+// What a rank may do to other members: captains promote and demote, deputies expel, and only the leader hands the
+// leadership over. The member list's card offers its buttons, and shows when a member was last online, from the
+// captains up; the inner ranking's card only from the deputies up.
+inline constexpr Long kReassignRank = kCaptainRank, kExpelRank = kDeputyRank, kHandOverRank = kLeaderRank;
+inline constexpr Long kListManagerRank = kCaptainRank, kRankingManagerRank = kDeputyRank;
+
 // The row of `cfg_league_tech_levelup` for the charter's level: an effect and the seats it adds.
 struct CharterLevel {
     Long effect = 0;

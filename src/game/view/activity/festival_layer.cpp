@@ -16,13 +16,13 @@ namespace {
 constexpr Tag kTitleCard = 1;
 
 struct Part {
-    std::string_view heading, body;
+    std::string_view icon, heading, body;
 };
 // clang-format off
 constexpr Part kParts[]{
-    {"砸彩蛋，赢奖励", "复活节庆典活动期间，采集资源有概率获得彩蛋，而攻击世界地图上的僵尸可获得打开彩蛋需要的锤子。锤子的品质越高，砸开奖励获得的奖励越丰厚。"},
-    {"百合祭神像", "复活节庆典活动期间，开放联盟复活节神像，联盟成员消费金币，砸彩蛋，皆可获得升级神像需要的百合。升级神像可为所有联盟成员赢取丰厚奖励。"},
-    {"彩蛋英雄", "活动期间，使用锤子砸开彩蛋可获得积分，锤子的品质越高，获得的积分越高！"}};
+    {"🥚", "砸彩蛋，赢奖励", "复活节庆典活动期间，采集资源有概率获得彩蛋，而攻击世界地图上的僵尸可获得打开彩蛋需要的锤子。锤子的品质越高，砸开奖励获得的奖励越丰厚。"},
+    {"🌷", "百合祭神像", "复活节庆典活动期间，开放联盟复活节神像，联盟成员消费金币，砸彩蛋，皆可获得升级神像需要的百合。升级神像可为所有联盟成员赢取丰厚奖励。"},
+    {"🏆", "彩蛋英雄", "活动期间，使用锤子砸开彩蛋可获得积分，锤子的品质越高，获得的积分越高！"}};
 // clang-format on
 
 }  // namespace
@@ -64,6 +64,7 @@ void ActiveInfoLayer::showList() {
     card.setPicture("frame", "images/active/active_di.png");
     for (const Part& part : kParts) {
         Widget& block = list.addClone(child<Widget>("block"));
+        block.setText("icon/glyph", std::string(part.icon));
         block.setText("heading", langString(part.heading));
         block.setText("body", langString(part.body));
     }

@@ -27,7 +27,8 @@ void ActivityneiExxLayer::update() {
     if (dd.GoldActivity["startTime"] >= now || dd.GoldActivity["activityEnd"] <= now) return;
     if (const Seconds left = dd.GoldActivity["activityEnd"] - now; left > 0)
         setText("info/time", getLeftTime(left, ":"));
-    setText("info/spent", ":" + std::to_string(dd.GoldActivity["xiaofeijinbi"]));
+    // The spent label follows its caption: ":200", and in a language that spaces its colon ": 200".
+    setText("info/spent", labelValue("", std::to_string(dd.GoldActivity["xiaofeijinbi"]), Colon::Narrow));
     setText("info/reward",
             labelValue(langString("活动奖励"),
                        std::to_string(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])),

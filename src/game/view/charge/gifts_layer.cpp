@@ -9,7 +9,8 @@
 namespace qelt {
 namespace {
 
-constexpr float kLineHeight = 165;
+// One line of rewards shows in a list 177 high and a box 360 high; a second line adds 171 to both.
+constexpr float kLineHeight = 171, kOneLineList = 177, kOneLineBox = 360;
 constexpr float kBalloonLeftEdge = 100;
 constexpr std::size_t kMostLines = 2;
 
@@ -36,7 +37,9 @@ void giftsLayer::onShowGifts(const GiftPreview& preview) {
 
     auto& list = child<ScrollView>("view/list");
     list.child<GiftRow>("gifts").setGifts(preview.gifts, kColumns);
-    list.setHeight(kLineHeight * float(visibleLines(preview.gifts.size())));
+    const float more = kLineHeight * float(visibleLines(preview.gifts.size()) - 1);
+    list.setHeight(kOneLineList + more);
+    child<Widget>("view").setHeight(kOneLineBox + more);
     list.scrollToTop();
 }
 

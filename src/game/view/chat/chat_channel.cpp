@@ -84,6 +84,11 @@ void chatLayer::openView(ChatChannel kind, Id target, const std::string& title) 
     show("chatpanel/privateInput", conversation);
     _chattype = kind;
     _targetid = target;
+    showNoLines();
+}
+
+void chatLayer::showNoLines() {
+    show("chatpanel/nolines", isConversation(_chattype) && lists().itemCount() == 0);
 }
 
 void chatLayer::onShowWorld() {
@@ -182,6 +187,7 @@ void chatLayer::showMessages(const NetTable& rows, std::optional<bool> move) {
         Id& last = lastShown(row.as<ChatChannel>("type"), row["targetid"]);
         last = std::max(last, row["id"]);
     }
+    showNoLines();
     if (move.value_or(true) || lists().itemCount() < std::size_t(kPage)) {
         lists().scrollToBottom(kScrollSeconds);
     } else {
@@ -200,6 +206,7 @@ void chatLayer::insertMessages(const NetTable& rows, bool ascending) {
         if (holds(list, row["id"])) continue;
         list.insertItem(drawRow(row), 0);
     }
+    showNoLines();
     if (isConversation(_chattype)) {
         Id& last = lastShown(_chattype, _targetid);
         if (last <= 0) last = rows.row(ascending ? 1 : count)["id"];

@@ -129,6 +129,7 @@ void chatLayer::onInit(const ChatArgs& args) {
     updateGold();
     hideSubPanels();
     lists().removeAllChildren();
+    show("chatpanel/nolines", false);
     show("chatpanel", true);
     show("chatpanel/chatInput", true);
     const bool withPlayer = args.page == ChatPage::Default && args.uid > 0;

@@ -98,6 +98,8 @@ private:
 
     // The channel
     void openView(ChatChannel kind, Id target, const std::string& title);
+    // A conversation with no lines yet says so.
+    void showNoLines();
     void clearUnread(ChatChannel kind, Id id);
     void onSendMessage(TouchPhase phase);
     void sendMessage();

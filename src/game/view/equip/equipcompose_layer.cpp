@@ -243,19 +243,18 @@ void equipcomposeLayer::selectItem(Widget& cell) {
     if (!place || *place >= int(entries().size())) return;
     _index = _index == *place + 1 ? 0 : *place + 1;
     updateView();
-    if (_type == 1) {
-        showItemsInfo();
-        showInfoForItems();
-    } else {
-        showGemsInfo();
-        showInfoForGems();
-    }
+    showChosen();
 }
 
 void equipcomposeLayer::cancelTips() {
     if (!grid().isPaneShown()) return;
     _index = 0;
     updateView();
+    showChosen();
+}
+
+// The chosen entry's pane, and what combining it gives, on the shown tab.
+void equipcomposeLayer::showChosen() {
     if (_type == 1) {
         showItemsInfo();
         showInfoForItems();

@@ -49,6 +49,7 @@ private:
     void getMoreItems();
     void selectItem(Widget& cell);
     void cancelTips();
+    void showChosen();
     void showItemsInfo();
     void showGemsInfo();
     void showInfoForItems();

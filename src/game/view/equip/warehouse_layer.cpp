@@ -252,7 +252,8 @@ void warehouseLayer::showPane(Widget& pane, int position) {
     current().grid->showPane(position - 1);
 }
 
-void warehouseLayer::showMaterialTips(Long item, int position) {
+// A material's or a gem's pane: its name and tip, and the button that fuses it.
+Widget& warehouseLayer::fusingPane(Long item) {
     Widget& pane = current().grid->pane();
     pane.child("tips/left").removeAllChildren();
     pane.child("tips/right").removeAllChildren();
@@ -260,18 +261,17 @@ void warehouseLayer::showMaterialTips(Long item, int position) {
     pane.setText("name", tips.name);
     addLine(pane.child<Widget>("tips/left"), tips.tip);
     pane.setText("equipbtn", langString("融合"));
+    return pane;
+}
+
+void warehouseLayer::showMaterialTips(Long item, int position) {
+    Widget& pane = fusingPane(item);
     pane.show("equip1btn", false);
     showPane(pane, position);
 }
 
 void warehouseLayer::showGemTips(Long item, int position) {
-    Widget& pane = current().grid->pane();
-    pane.child("tips/left").removeAllChildren();
-    pane.child("tips/right").removeAllChildren();
-    const GiftTips tips = getGiftsTips(GiftKind::Item, int(item), 1);
-    pane.setText("name", tips.name);
-    addLine(pane.child<Widget>("tips/left"), tips.tip);
-    pane.setText("equipbtn", langString("融合"));
+    Widget& pane = fusingPane(item);
     auto& grind = pane.child<Widget>("equip1btn");
     grind.setVisible(true);
     grind.setText(langString("分解"));

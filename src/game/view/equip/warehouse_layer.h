@@ -54,6 +54,7 @@ private:
     void addEquipItem(Widget& cell, int row);
     void onClickCell(Tab tab, Widget& cell);
 
+    Widget& fusingPane(Long item);
     void showMaterialTips(Long item, int position);
     void showGemTips(Long item, int position);
     void showCryTips(int row, int position);

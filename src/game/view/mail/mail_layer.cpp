@@ -83,18 +83,9 @@ void mailLayer::onInit(MailTab tab) {
     showWaiting(false);
     list().removeAllChildren();
     _type = tab;
-    _specialType = Folder::Personal;
-    _repType = RepType::All;
     _canGet = true;
     child<Tabs>("topNavi").select(int(tab) - 1);
-    child<Tabs>("folders").select(0);
-    child<Tabs>("repTabs").select(0);
-    placeBars();
-    switch (tab) {
-        case MailTab::Reports: showReps(); break;
-        case MailTab::Notices: showNotice(); break;
-        default: showSendMails(); break;
-    }
+    showFirstFolder(tab);
     updateBtns();
     hideEmpty();
 }
@@ -154,6 +145,11 @@ void mailLayer::selectType(MailTab tab) {
     _type = tab;
     show("batch", false);
     child<CheckBox>("ops/checkAll").setChecked(false);
+    showFirstFolder(tab);
+}
+
+// A tab opens on its first folder, with every kind of report.
+void mailLayer::showFirstFolder(MailTab tab) {
     _specialType = Folder::Personal;
     _repType = RepType::All;
     child<Tabs>("folders").select(0);

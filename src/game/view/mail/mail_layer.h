@@ -63,6 +63,7 @@ private:
     void selectSpecialType(Folder folder);
     void selecRepType(RepType type);
     void placeBars();
+    void showFirstFolder(MailTab tab);
     void fitList();
     void resetLists();
     void showSendMails();

@@ -31,6 +31,26 @@ void addUnreadLayers(Widget& row) {
     for (Tag tag = kFirstLayer; tag <= kLastLayer; ++tag) row.addClone(model).setTag(tag);
 }
 
+// A report's or a notice's read mark and star.
+void showState(Widget& row, ReportState state) {
+    auto& star = row.child<CheckBox>("iscollect2/iscollect");
+    switch (state) {
+        case ReportState::Unread:
+            row.setPicture("read", "ic05_mail.png");
+            star.setChecked(false);
+            addUnreadLayers(row);
+            break;
+        case ReportState::Collected:
+            row.setPicture("read", "ic06_mail.png");
+            star.setChecked(true);
+            break;
+        case ReportState::Read:
+            row.setPicture("read", "ic06_mail.png");
+            star.setChecked(false);
+            break;
+    }
+}
+
 void removeUnreadLayers(Widget& row) {
     for (Tag tag = kFirstLayer; tag <= kLastLayer; ++tag) row.removeChildByTag(tag);
 }
@@ -259,23 +279,8 @@ void mailLayer::drawFightRow(std::size_t index) {
     Widget& row = list().addClone(child<Widget>("fightRow"));
     row.setTag(Tag(index));
     Color color = kReadReport;
-    auto& star = row.child<CheckBox>("iscollect2/iscollect");
-    switch (report.state) {
-        case ReportState::Unread:
-            row.setPicture("read", "ic05_mail.png");
-            star.setChecked(false);
-            addUnreadLayers(row);
-            color = kUnread;
-            break;
-        case ReportState::Collected:
-            row.setPicture("read", "ic06_mail.png");
-            star.setChecked(true);
-            break;
-        case ReportState::Read:
-            row.setPicture("read", "ic06_mail.png");
-            star.setChecked(false);
-            break;
-    }
+    showState(row, report.state);
+    if (report.state == ReportState::Unread) color = kUnread;
     std::string icon = report.type == ReportKind::Scout ? "i11_mail.png" : "i03_mail.png";
     row.child<RichText>("lineHolder/line").setRuns(fightLine(report, color, &icon));
     row.setPicture("kind", icon);
@@ -397,24 +402,11 @@ void mailLayer::onShowNotices() {
         Widget& row = rows.addClone(model);
         row.setTag(Tag(index));
         row.child<CheckBox>("checkbox2/checkbox").setChecked(notice.selected2);
-        auto& star = row.child<CheckBox>("iscollect2/iscollect");
-        switch (notice.state) {
-            case ReportState::Unread:
-                row.child("heading").setColor(kUnread);
-                row.child("summary").setColor(kUnread);
-                row.setPicture("read", "ic05_mail.png");
-                star.setChecked(false);
-                addUnreadLayers(row);
-                break;
-            case ReportState::Collected:
-                row.setPicture("read", "ic06_mail.png");
-                star.setChecked(true);
-                break;
-            case ReportState::Read:
-                row.setPicture("read", "ic06_mail.png");
-                star.setChecked(false);
-                break;
+        if (notice.state == ReportState::Unread) {
+            row.child("heading").setColor(kUnread);
+            row.child("summary").setColor(kUnread);
         }
+        showState(row, notice.state);
         row.setText("time", showData(notice.time));
         row.setPicture("kind", notice.awardTime == ReportRow::kAwardWaiting ? "i19_mail.png" : "i15_mail.png");
         if (words->title) row.setText("heading", *words->title);

@@ -27,22 +27,10 @@ namespace {
 
 using View = personRankLayer::View;
 
-constexpr Tag kSpinnerTag = 1;
 constexpr int kRowSound = 109;
 constexpr int kFirstRows = 10;
-constexpr float kFrameSeconds = 0.1F, kNudgeSeconds = 0.3F, kNudge = 20;
+constexpr float kNudgeSeconds = 0.3F, kNudge = 20;
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
-
-std::vector<Frame> loadSpinner() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    constexpr int kFrames = 12;
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    std::vector<Frame> frames;
-    for (int n = 1; n <= kFrames; ++n) {
-        frames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    return frames;
-}
 
 bool isAllianceView(View view) {
     return view == View::AlliancesByPower || view == View::AlliancesByKills || view == View::RoomAlliances;
@@ -101,12 +89,7 @@ void personRankLayer::onCreate() {
         }
     });
 
-    animFrames = loadSpinner();
-    Node& place = child("waiting/spinner");
-    auto& spinner = place.add<Sprite>(animFrames.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(place.size().width / spinner.size().width);
-    spinner.setPosition(place.size().centre());
+    animFrames.attach(child("waiting/spinner"), &child("waiting"));
 }
 
 bool personRankLayer::onBefore() {
@@ -458,10 +441,7 @@ void personRankLayer::checkUpdate() {
 }
 
 void personRankLayer::showWaiting(bool shown) {
-    show("waiting", shown);
-    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
-    spinner.stopAllActions();
-    if (shown) spinner.run(act::forever(act::animate(animFrames, kFrameSeconds)));
+    animFrames.spin(shown);
 }
 
 bool personRankLayer::waiting() const {

@@ -8,6 +8,7 @@
 #include "engine/gfx/texture.h"
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
+#include "game/kit/spinner.h"
 #include "native/field.h"
 
 namespace qelt {
@@ -95,7 +96,7 @@ private:
     int _drawn = 0;  // the rows that the list shows
     std::string searchText;
     int searchMode = 0;
-    std::vector<Frame> animFrames;
+    Spinner animFrames;
 };
 
 }  // namespace qelt

@@ -15,26 +15,14 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kSpinnerTag = 1;
 constexpr int kKeptRows = 10;
 constexpr float kEaseSeconds = 0.3F;
 constexpr float kEaseUp = 10;
-constexpr float kFrameSeconds = 0.1F;
 
 }  // namespace
 
 void unionHistoryLayer::onCreate() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    constexpr int kFrames = 12;
-    for (int n = 1; n <= kFrames; ++n) {
-        _animFrames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    Node& place = child("waiting/spinner");
-    auto& spinner = place.add<Sprite>(_animFrames.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(place.size().width / spinner.size().width);
-    spinner.setPosition(place.size().centre());
+    _animFrames.attach(child("waiting/spinner"), &child("waiting"));
     child<ScrollView>("list").onBounceBottom([this] { checkUpdate(); });
     auto& list = child<Widget>("list");
     for (int i = 1; i <= kKeptRows; ++i) {
@@ -121,10 +109,7 @@ void unionHistoryLayer::updatePage() {
 }
 
 void unionHistoryLayer::showWaiting(bool play) {
-    show("waiting", play);
-    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
-    spinner.stopAllActions();
-    if (play) spinner.run(act::forever(act::animate(_animFrames, kFrameSeconds)));
+    _animFrames.spin(play);
 }
 
 }  // namespace qelt

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/gfx/pictures.h"
 #include "framework/screen.h"
+#include "game/kit/spinner.h"
 #include "message/union/lists.h"
 
 namespace qelt {
@@ -33,7 +33,7 @@ private:
 
     std::vector<Entry> historyList;
     Id lastID = 0;
-    std::vector<Frame> _animFrames;
+    Spinner _animFrames;
 };
 
 }  // namespace qelt

@@ -12,6 +12,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
+#include "game/view/union/member_tiles.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -23,9 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kFillTag = 1;
-constexpr std::size_t kFirstCards = 10;
-constexpr float kCardSeconds = 0.01F;
 constexpr float kToHome = 0.2F;
 constexpr Color kGreyLabel{116, 123, 125};
 constexpr float kCardRow = 200;  // a row of cards under a rank's title
@@ -98,7 +96,7 @@ void unionInfoLayer::onEnd() {
         setPicture(std::string(card) + "/face", "");
     for (Long rank = 1; rank <= kCaptainRank; ++rank) {
         auto& grid = block(rank).child<Widget>("content/grid");
-        grid.stopActionByTag(kFillTag);
+        grid.stopActionByTag(kTileFillTag);
         for (const auto& card : grid.children()) static_cast<Widget&>(*card).setPicture("face", "");
     }
 }
@@ -199,11 +197,7 @@ void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {
 }
 
 void unionInfoLayer::fillMember(Widget& card, const UnionMember& member) {
-    card.setPicture("face", getPlayerIcon(member.face));
-    card.setText("name", member.name);
-    card.setText("level", levelText(member.level));
-    card.setText("power", getFormatMoney(member.power));
-    card.setText("login", "");
+    showMemberTile(card, member, getFormatMoney(member.power), "");
 }
 
 void unionInfoLayer::showULevel(Long rank) {
@@ -229,19 +223,11 @@ void unionInfoLayer::showULevel(Long rank) {
         return;
     }
     auto& grid = part.child<Widget>("content/grid");
-    grid.stopActionByTag(kFillTag);
     part.setText("head/count", rank == kCaptainRank ? fmt::format("{}/{}", members.size(), getRank4Plus())
                                                     : std::to_string(members.size()));
     part.show("head/count", true);
     for (const auto& card : grid.children()) card->setVisible(false);
-    for (std::size_t i = 0; i < std::min(members.size(), kFirstCards); ++i) addItem(rank, i);
-    if (members.size() > kFirstCards) {
-        auto next = std::make_shared<std::size_t>(kFirstCards);
-        grid.run(act::repeat(act::sequence(act::delay(kCardSeconds),
-                                           act::call([this, rank, next] { addItem(rank, (*next)++); })),
-                             int(members.size() - kFirstCards)),
-                 kFillTag);
-    }
+    fillInTurns(grid, members.size(), [this, rank](std::size_t i) { addItem(rank, i); });
     if (part.child("content").isVisible()) revealFirstRow(part);
 }
 

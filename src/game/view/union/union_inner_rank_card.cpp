@@ -2,15 +2,12 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/screens/profile.h"
-#include "framework/screens/troops.h"
 #include "framework/upward/hud.h"
+#include "game/view/union/member_card.h"
 #include "game/view/union/union_inner_rank_layer.h"
 #include "game/view/union/union_member_layer.h"
 #include "state/alliance_writes.h"
 #include "state/dd.h"
-#include "state/formats.h"
-#include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/alliance_ranks.h"
@@ -18,15 +15,7 @@
 namespace qelt {
 namespace {
 
-constexpr float kTallCard = 430, kShortCard = 396;
-
-Long mine() {
-    return dd.myUnion["unionofficial"];
-}
-
-void noRight() {
-    tip("您没有足够的联盟权限！");
-}
+const AllianceMemberCard kCard({.managerRank = kRankingManagerRank, .tall = 430, .shortHeight = 396});
 
 }  // namespace
 
@@ -41,49 +30,13 @@ void unionInnerRankLayer::backGetAllyMemberBrief(const MemberCard& card) {
 }
 
 void unionInnerRankLayer::showUser(const UnionMember& member) {
-    auto& card = child<Widget>("card");
-    card.setText("name", member.name);
-    card.setText("level/value", std::to_string(member.level));
-    card.setText("power/value", getFormatMoney(member.power));
-    card.setText("kills/value", getFormatMoney(member.kills));
-    card.setText("seen/login", lastLogin(member.lastupdate));
-    card.setPicture("face", getPlayerIcon(member.face));
-    updateBtnLevel(mine(), member.ulevel, member.uid);
-    if (!card.isVisible()) {
-        card.setVisible(true);
-        show("mask", true);
-    }
-    card.setHeight(mine() >= kDeputyRank ? kTallCard : kShortCard);
+    kCard.show(*this, member);
     selectUid = member.uid;
 }
 
 // Only deputies and the leader manage members from the ranking.
 void unionInnerRankLayer::updateBtnLevel(Long m, Long t, Id uid) {
-    auto& card = child<Widget>("card");
-    const auto label = [&](const char* button, std::string_view text, std::optional<Long> to) {
-        card.setText(fmt::format("{}/label", button), langString(text));
-        card.setText(fmt::format("{}/rank", button), to ? langString("Rank{0}", *to) : "");
-        card.show(fmt::format("{}/rank", button), to.has_value());
-    };
-    if (t >= kLeaderRank) {
-        label("up", "已是最高", std::nullopt);
-    } else if (t == kDeputyRank) {
-        label("up", "继承", std::nullopt);
-    } else {
-        label("up", "提升到", t + 1);
-    }
-    if (t <= 1) {
-        label("down", "已是最低", std::nullopt);
-    } else {
-        label("down", "降职为", rankAfter(RankMove::Down, t));
-    }
-    const bool manages = m >= kDeputyRank && m > t;
-    for (const char* button : {"up", "down", "kick"}) card.child<Widget>(button).setActive(manages);
-    card.show("seen", m >= kDeputyRank);
-    if (t <= 1) card.child<Widget>("down").setActive(false);
-    const bool me = uid == dd.uid;
-    card.child<Widget>("reinforce").setActive(!me);
-    card.child<Widget>("transport").setActive(!me);
+    kCard.setButtons(child<Widget>("card"), m, t, uid);
 }
 
 const UnionMember* unionInnerRankLayer::selected() const {
@@ -92,57 +45,28 @@ const UnionMember* unionInnerRankLayer::selected() const {
 }
 
 void unionInnerRankLayer::kickMember() {
-    if (mine() < kDeputyRank) return noRight();
-    qz.net->rpc(allyMemberRequest(MemberAction::Remove, selectUid), Mask::Clear);
+    AllianceMemberCard::expel(selected());
 }
 
 void unionInnerRankLayer::levelUp() {
-    if (mine() < kCaptainRank) return noRight();
-    const UnionMember* member = selected();
-    if (!member) return;
-    if (member->ulevel == kDeputyRank) {
-        if (mine() < kLeaderRank) return noRight();
-        const std::string name = member->name;
-        hud().onShowSure(*this, {.title = langString("警告"),
-                                 .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
-                                 .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
-        return;
-    }
-    qz.net->rpc(allyMemberRequest(MemberAction::Promote, selectUid), Mask::Clear);
+    AllianceMemberCard::promote(*this, selected());
 }
 
 void unionInnerRankLayer::levelDown() {
-    if (mine() < kCaptainRank) return noRight();
-    qz.net->rpc(allyMemberRequest(MemberAction::Demote, selectUid), Mask::Clear);
+    AllianceMemberCard::demote(selected());
 }
 
 void unionInnerRankLayer::addArmys() {
-    if (const UnionMember* member = selected()) {
-        pop.onShowPopDialog(screen::chuzhen, MarchTarget{.kind = MarchKind::Reinforce,
-                                                         .cid = int(member->cid),
-                                                         .uid = selectUid,
-                                                         .unionid = dd.myUnion["unionid"],
-                                                         .level = int(member->level),
-                                                         .name = member->name,
-                                                         .tag = dd.myUnion.text("unionflag")});
-    }
+    AllianceMemberCard::reinforce(selected());
     onCloseUser();
 }
 
 void unionInnerRankLayer::transport() {
-    if (const UnionMember* member = selected()) {
-        pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = selectUid,
-                                                                 .totem = dd.myUnion.as<int>("totem"),
-                                                                 .level = int(member->level),
-                                                                 .name = member->name,
-                                                                 .cid = int(member->cid)});
-    }
+    AllianceMemberCard::sendResources(selected());
 }
 
 void unionInnerRankLayer::showInfo() {
-    if (selectUid == 0) return;
-    if (selectUid == dd.uid) return (void)pop.onShowPopDialog(screen::powerInfo, ProfileTab::Overview);
-    pop.onShowPopDialog(screen::power2, selectUid);
+    AllianceMemberCard::openProfile(selectUid);
 }
 
 void unionInnerRankLayer::onCloseUser() {
@@ -177,7 +101,7 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
     } else {
         tip("该成员的官职已被降低一级！");
     }
-    if (selectUid == result.uid) updateBtnLevel(mine(), member.ulevel, result.uid);
+    if (selectUid == result.uid) updateBtnLevel(AllianceMemberCard::myRank(), member.ulevel, result.uid);
 }
 
 // The home, which this screen is a page of, then shows its home page and so closes this screen.

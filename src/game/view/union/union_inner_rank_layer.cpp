@@ -10,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/view/union/member_card.h"
 #include "message/union/membership.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -21,9 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kSpinnerTag = 1;
-constexpr int kFrames = 12;
-constexpr float kFrameSeconds = 0.1F;
 constexpr std::size_t kPage = 10;
 constexpr float kNudge = 20, kNudgeSeconds = 0.3F;
 constexpr int kRowSound = 109;
@@ -64,25 +62,10 @@ void unionInnerRankLayer::onCreate() {
     child<ListView>("list").onBounceBottom([this] {
         if (!child("waiting").isVisible() && isVisible()) checkUpdate();
     });
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    for (int n = 1; n <= kFrames; ++n) {
-        animFrames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    Node& spot = child("waiting/spinner");
-    auto& spinner = spot.add<Sprite>(animFrames.front());
-    spinner.setTag(kSpinnerTag);
-    spinner.setScale(spot.size().width / spinner.size().width);
-    spinner.setPosition(spot.size().centre());
+    animFrames.attach(child("waiting/spinner"), &child("waiting"));
     setText("row/powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
 
-    onTap("card/close", [this] { onCloseUser(); });
-    onTap("card/up", [this] { levelUp(); });
-    onTap("card/down", [this] { levelDown(); });
-    onTap("card/kick", [this] { kickMember(); });
-    onTap("card/reinforce", [this] { addArmys(); });
-    onTap("card/transport", [this] { transport(); });
-    onTap("card/profile", [this] { showInfo(); });
+    AllianceMemberCard::onTaps(*this);
 }
 
 void unionInnerRankLayer::onShowUnionInnerRank() {
@@ -232,10 +215,7 @@ void unionInnerRankLayer::checkUpdate() {
 }
 
 void unionInnerRankLayer::showWaiting(bool play) {
-    show("waiting", play);
-    Node& spinner = child("waiting/spinner").child(kSpinnerTag);
-    spinner.stopAllActions();
-    if (play) spinner.run(act::forever(act::animate(animFrames, kFrameSeconds)));
+    animFrames.spin(play);
 }
 
 void unionInnerRankLayer::freshMyRank() {

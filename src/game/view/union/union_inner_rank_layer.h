@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "engine/gfx/pictures.h"
 #include "framework/screen.h"
+#include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
 
@@ -17,6 +17,8 @@ public:
     bool onReturn() override;
 
 private:
+    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+
     struct Entry {
         InnerRankRow row;
         bool del = false;  // kicked from this screen
@@ -64,7 +66,7 @@ private:
     std::size_t pageNum = 10;
     Id selectUid = 0;
     std::map<Id, UnionMember> members;
-    std::vector<Frame> animFrames;
+    Spinner animFrames;
 };
 
 }  // namespace qelt

@@ -9,6 +9,8 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
+#include "game/view/union/member_card.h"
+#include "game/view/union/member_tiles.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -22,9 +24,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kFillTag = 1;
-constexpr std::size_t kFirstTiles = 10;
-constexpr float kTileSeconds = 0.01F;
 constexpr Long kMailRank = 3;
 
 Long myRank() {
@@ -52,18 +51,15 @@ void unionMemberLayer::onCreate() {
     leader.onTap("content/help", [this] { showRights(); });
     leader.child<Widget>("content/slot").onTap([this](Widget& slot) { showUser(slot.tag(), kLeaderRank); });
     for (const char* slot : {"content/slot1", "content/slot2"}) {
-        section(kDeputyRank).child<Widget>(slot).onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+        auto& seat = section(kDeputyRank).child<Widget>(slot);
+        seat.onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+        // Until a deputy is drawn in it, and while the alliance has none.
+        showVacant(seat);
     }
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
     onTap("rightsPanel/close", [this] { closeRights(); });
-    onTap("card/close", [this] { onCloseUser(); });
-    onTap("card/up", [this] { levelUp(); });
-    onTap("card/down", [this] { levelDown(); });
-    onTap("card/kick", [this] { kickMember(); });
-    onTap("card/reinforce", [this] { addArmys(); });
-    onTap("card/transport", [this] { transport(); });
-    onTap("card/profile", [this] { showInfo(); });
+    AllianceMemberCard::onTaps(*this);
     for (const Long rank : {6, 5, 4}) {  // open at first
         section(rank).show("content", true);
         section(rank).setText("head/toggle", "▾");
@@ -122,7 +118,7 @@ void unionMemberLayer::onEnd() {
     }
     selectUid = 0;
     for (Long rank = 1; rank <= kDeputyRank; ++rank) {
-        if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kFillTag);
+        if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kTileFillTag);
         if (section(rank).child("content").isVisible()) closeSection(rank);
     }
     onCloseUser();
@@ -186,12 +182,20 @@ void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {
 }
 
 void unionMemberLayer::fillMember(Widget& slot, const UnionMember& member) {
-    slot.setPicture("face", getPlayerIcon(member.face));
-    slot.setText("name", member.name);
-    slot.setText("level", levelText(member.level));
-    slot.setText("power", showKM(member.power));
-    slot.setText("login", lastLogin(member.lastupdate));
-    slot.show("login", myRank() >= kCaptainRank);
+    showMemberTile(slot, member, showKM(member.power), lastLogin(member.lastupdate));
+    slot.show("login", myRank() >= kListManagerRank);
+    slot.show("mightIcon", true);
+}
+
+// A deputy's seat that nobody holds says so, and a tap on it does nothing.
+void unionMemberLayer::showVacant(Widget& slot) {
+    slot.setPicture("face", "public/alpha.png");
+    slot.setText("name", langString("空缺"));
+    slot.setText("level", "");
+    slot.setText("power", "");
+    slot.setText("login", "");
+    slot.show("mightIcon", false);
+    slot.setTag(0);
 }
 
 void unionMemberLayer::showULevel(Long rank) {
@@ -218,7 +222,6 @@ void unionMemberLayer::showULevel(Long rank) {
         return;
     }
     auto& grid = content.child<Widget>("grid");
-    grid.stopActionByTag(kFillTag);
     for (const auto& tile : grid.children()) tile->setVisible(false);
     section(rank).setText("head/count", rank == kCaptainRank ? fmt::format("{}/{}", members.size(), r4Max)
                                                              : std::to_string(members.size()));
@@ -238,13 +241,7 @@ void unionMemberLayer::showULevel(Long rank) {
         fillMember(*tile, list[i]);
         tile->setVisible(true);
     };
-    for (std::size_t i = 0; i < std::min(members.size(), kFirstTiles); ++i) place(i);
-    if (members.size() > kFirstTiles) {
-        auto next = std::make_shared<std::size_t>(kFirstTiles);
-        grid.run(act::repeat(act::sequence(act::delay(kTileSeconds), act::call([place, next] { place((*next)++); })),
-                             int(members.size() - kFirstTiles)),
-                 kFillTag);
-    }
+    fillInTurns(grid, members.size(), place);
 }
 
 void unionMemberLayer::onGetUnionMembersNum(const UnionMemberCounts& result) {
@@ -266,7 +263,7 @@ void unionMemberLayer::writeCount(Long rank) {
 }
 
 void unionMemberLayer::freshMemberLogin() {
-    const bool visible = myRank() >= kCaptainRank;
+    const bool visible = myRank() >= kListManagerRank;
     for (Long rank = 1; rank <= kRanks; ++rank) {
         Widget& content = section(rank).child<Widget>("content");
         if (!content.isVisible()) continue;

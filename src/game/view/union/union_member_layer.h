@@ -20,6 +20,8 @@ public:
     bool onReturn() override;
 
 private:
+    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+
     static constexpr int kRanks = 6;
 
     void onCreate() override;
@@ -35,6 +37,7 @@ private:
     void queryMember(Long rank);
     void showULevel(Long rank);
     void fillMember(Widget& slot, const UnionMember& member);
+    void showVacant(Widget& slot);
     void onGetAllyMemberLists(const UnionMembers& result);
     void onGetUnionMembersNum(const UnionMemberCounts& result);
     void writeCount(Long rank);

@@ -19,9 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kSpinnerTag = 1;
-constexpr int kFrames = 12;
-constexpr float kFrameSeconds = 0.1F;
 constexpr float kToTopSeconds = 0.5F;
 constexpr float kOlderSeconds = 0.3F;
 constexpr float kOlderNudge = 20;
@@ -30,18 +27,8 @@ constexpr float kSlideSeconds = 0.3F;
 }  // namespace
 
 void umessageLayer::onCreate() {
-    constexpr std::string_view kSheet = "images/mv/normaleffect.plist";
-    if (!pictures().hasSheet(kSheet)) pictures().addSheet(kSheet);
-    for (int n = 1; n <= kFrames; ++n) {
-        _animFrames.push_back(pictures().get(fmt::format("of_native_loader_progress_{:02}.png", n)));
-    }
-    for (const char* place : {"waitTop/spinner", "waitBottom/spinner"}) {
-        Node& spot = child(place);
-        auto& spinner = spot.add<Sprite>(_animFrames.front());
-        spinner.setTag(kSpinnerTag);
-        spinner.setScale(spot.size().width / spinner.size().width);
-        spinner.setPosition(spot.size().centre());
-    }
+    _animFrames[0].attach(child("waitTop/spinner"), &child("waitTop"));
+    _animFrames[1].attach(child("waitBottom/spinner"), &child("waitBottom"));
     child<ScrollView>("list").onScroll([this](ScrollView&, ScrollEvent event) {
         if (waiting()) return;
         if (event == ScrollEvent::BounceTop) {
@@ -140,12 +127,8 @@ bool umessageLayer::waiting() const {
 }
 
 void umessageLayer::showWaiting(bool play, const char* place) {
-    for (const char* spot : {"waitTop", "waitBottom"}) {
-        const bool shown = play && place && std::string_view(spot) == place;
-        show(spot, shown);
-        Node& spinner = child(fmt::format("{}/spinner", spot)).child(kSpinnerTag);
-        spinner.stopAllActions();
-        if (shown) spinner.run(act::forever(act::animate(_animFrames, kFrameSeconds)));
+    for (const std::size_t at : {0U, 1U}) {
+        _animFrames[at].spin(play && place && std::string_view(at == 0 ? "waitTop" : "waitBottom") == place);
     }
 }
 

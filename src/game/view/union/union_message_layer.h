@@ -1,10 +1,11 @@
 // An alliance's message board, newest first, ten posts a page, and writing a post to it.
 #pragma once
 
+#include <array>
 #include <vector>
 
-#include "engine/gfx/pictures.h"
 #include "framework/screen.h"
+#include "game/kit/spinner.h"
 #include "message/union/board.h"
 
 namespace qelt {
@@ -32,9 +33,9 @@ private:
     void onSendAllyComment(Code code);
 
     Id _unionid = 0;
-    Id _lastID = 0;   // the newest post shown
-    Id _fristID = 0;  // the oldest
-    std::vector<Frame> _animFrames;
+    Id _lastID = 0;                      // the newest post shown
+    Id _fristID = 0;                     // the oldest
+    std::array<Spinner, 2> _animFrames;  // above the list and below it
 };
 
 }  // namespace qelt

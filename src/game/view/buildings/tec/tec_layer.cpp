@@ -234,24 +234,26 @@ void tecLayer::addLine(float left, float bottom, float width, float height) {
     line.setVisible(true);
 }
 
-void tecLayer::showAction() {
+std::optional<tecLayer::ResearchTime> tecLayer::runningResearch() {
     const auto research = researchRow();
     if (!research) {
         stopTimers();
         updateTec(_selecttype);
         if (child("pop").isVisible()) updatePop(_selectid);
-        return;
+        return std::nullopt;
     }
-    const Seconds total = research["end"] - research["start"];
-    if (total == 0) return;
-    const Seconds elapsed = getServerTime() - research["start"];
-    const int percent = int(std::clamp<Seconds>(elapsed * 100 / total, 0, 100));
+    return ResearchTime{research["end"] - research["start"], getServerTime() - research["start"]};
+}
+
+void tecLayer::showAction() {
+    const auto time = runningResearch();
+    if (!time || time->total == 0) return;
     Widget* studying = child("view").findChild<Widget>(kStudying);
     if (!studying) return;
     auto& bar = studying->child<ProgressBar>("progress");
-    bar.setPercent(100 - percent);
-    bar.setFill(barSkin(total - elapsed > getRealFreeTick() ? kBarNormal : kBarFree));
-    studying->setText("time", getLeftTime(total - std::min(elapsed, total)));
+    bar.setPercent(100 - time->percent());
+    bar.setFill(barSkin(time->total - time->elapsed > getRealFreeTick() ? kBarNormal : kBarFree));
+    studying->setText("time", getLeftTime(time->left()));
 }
 
 void tecLayer::showByTid(int param) {

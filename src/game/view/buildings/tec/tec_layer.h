@@ -2,9 +2,11 @@
 // player studies it, finishes it with gold, speeds it up, asks the alliance for help or stops it.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
+#include "engine/base/clock.h"
 #include "engine/base/handle.h"
 #include "engine/scene/actions.h"
 #include "framework/screen.h"
@@ -43,6 +45,14 @@ private:
     void changeTab(int type);
     void showCross(int tid, float x, float y);
     void addLine(float left, float bottom, float width, float height);
+    // The running research's seconds: its length and how far it has come.
+    struct ResearchTime {
+        Seconds total = 0, elapsed = 0;
+        int percent() const { return int(std::clamp<Seconds>(elapsed * 100 / total, 0, 100)); }
+        Seconds left() const { return total - std::min(elapsed, total); }
+    };
+    // None once the research has ended, and then the trees and the open topic are drawn again.
+    std::optional<ResearchTime> runningResearch();
     void showAction();
     void showByTid(int param);
     void showHand(int tid);

@@ -257,28 +257,21 @@ void tecLayer::onUpdateQueDetaile(int tid) {
 }
 
 void tecLayer::showActionDetaile() {
-    const auto research = dd.mylists.findRow("type", queue::Research);
-    if (!research) {
-        stopTimers();
-        updateTec(_selecttype);
-        if (child("pop").isVisible()) updatePop(_selectid);
-        return;
-    }
-    const Seconds total = research["end"] - research["start"];
-    if (total <= 0) {
+    const auto time = runningResearch();
+    if (!time) return;
+    if (time->total <= 0) {
         dd.mylists.removeRow("type", queue::Research);
         return;
     }
-    const Seconds elapsed = getServerTime() - research["start"];
     Widget& que = child<Widget>("pop/view/que");
-    que.child<ProgressBar>("pro").setPercent(double(std::clamp<Seconds>(elapsed * 100 / total, 0, 100)));
-    const Seconds left = total - elapsed;
+    que.child<ProgressBar>("pro").setPercent(double(time->percent()));
+    const Seconds left = time->total - time->elapsed;
     const bool free = left <= getRealFreeTick();
     const bool help = !free && dd.myUnion["unionid"] > 0 && dd.myHelper[queue::Research] == HelpCounters::kNotAsked;
     que.show("help", help);
     que.show("speedup", !free && !help);
     que.show("free", free);
-    que.setText("pro/time", getLeftTime(total - std::min(elapsed, total)));
+    que.setText("pro/time", getLeftTime(time->left()));
 }
 
 void tecLayer::studyTec() {

@@ -1,0 +1,56 @@
+// The card of one alliance member that the member list and the inner ranking each show over themselves: what it
+// shows, which buttons the viewer's rank allows, and what those buttons send or open. The two screens differ only in
+// the rank that manages from their card and in the card's heights.
+#pragma once
+
+#include "engine/ui/widget.h"
+#include "message/union/lists.h"
+
+namespace qelt {
+
+class Screen;
+
+class AllianceMemberCard {
+public:
+    struct Look {
+        Long managerRank = 0;   // manages lower ranks and sees when members were last online
+        float tall = 0;         // the card's height for such a viewer
+        float shortHeight = 0;  // and for anyone else
+    };
+
+    explicit AllianceMemberCard(Look look) : _look(look) {}
+
+    // Fills the screen's "card" with the member and shows it over the screen's "mask" when it is hidden.
+    void show(Screen& screen, const UnionMember& member) const;
+    // The promote and demote labels by the member's rank, and the buttons that the viewer's rank enables.
+    void setButtons(Widget& card, Long mine, Long rank, Id uid) const;
+
+    // The card's buttons, for the member on it (none: nothing is sent or opened). The first three check the viewer's
+    // rank before anything else and tell them when it is too low.
+    // A deputy only by handing the leadership over, after asking in a box that goes with the owner.
+    static void promote(Node& owner, const UnionMember* member);
+    static void demote(const UnionMember* member);
+    static void expel(const UnionMember* member);
+    static void reinforce(const UnionMember* member);
+    static void sendResources(const UnionMember* member);
+    static void openProfile(Id uid);
+
+    static Long myRank();
+
+    // Binds the card's buttons to the screen's handlers, which both screens name alike.
+    template <class Owner>
+    static void onTaps(Owner& owner) {
+        owner.onTap("card/close", [&owner] { owner.onCloseUser(); });
+        owner.onTap("card/up", [&owner] { owner.levelUp(); });
+        owner.onTap("card/down", [&owner] { owner.levelDown(); });
+        owner.onTap("card/kick", [&owner] { owner.kickMember(); });
+        owner.onTap("card/reinforce", [&owner] { owner.addArmys(); });
+        owner.onTap("card/transport", [&owner] { owner.transport(); });
+        owner.onTap("card/profile", [&owner] { owner.showInfo(); });
+    }
+
+private:
+    Look _look;
+};
+
+}  // namespace qelt
