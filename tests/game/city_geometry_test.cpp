@@ -8,6 +8,7 @@
 #include "framework/screens/city.h"
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
+#include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
 #include "message/world_map_message.h"
@@ -159,6 +160,16 @@ TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+}
+
+// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map.
+TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
+    const Rect whole{0, 0, 720, float(height())};
+    expectPlaces(open(screen::equipforge), {{"", whole}});
+    expectPlaces(open(screen::chuzhen, MarchTarget{.kind = MarchKind::Gather, .cid = 2}), {{"", whole}});
+    dd.myTroops.append().set("id", 9).set("state", 3);
+    expectPlaces(open(screen::armyInfo, std::int64_t{9}), {{"", whole}});
+    expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));

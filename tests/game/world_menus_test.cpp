@@ -1,5 +1,8 @@
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
+#include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
 namespace qelt::test {
@@ -97,6 +100,30 @@ TEST_F(WorldMenuTest, AMenuClosedBeforeItShowsStaysClosed) {
     wait(0.5F);
     EXPECT_FALSE(at("map").isVisible());
 }
+
+using WorldMenuGeometry = AtPhoneHeights<WorldMenuTest>;
+
+// The menu's ring stands centred above 221; its info box is 60 high and 40 wider than its title, 120 beside a
+// resource's icon, 40 wider than the coordinates on empty land, and never narrower than those.
+TEST_P(WorldMenuGeometry, TheInfoBoxIsAsWideAsItsTitle) {
+    auto& menu = hudElement<ActionMenu>();
+    const auto width = [](std::string_view path) {
+        const auto& label = cityUI().child<Label>(std::string("map/map/info/") + std::string(path));
+        return measureText({.runs = {{.text = label.text()}}, .style = label.style()}).width;
+    };
+    const auto box = [] { return at("map/map/info").size(); };
+    menu.open({.subject = 5, .title = "[IRN] Varga of the Long Road LV.15", .place = 5});
+    EXPECT_EQ(box(), (Size{width("name") + 40, 60}));
+    EXPECT_EQ(at("map/map").position(), (Vec2{360, 221 + (float(height()) - 221) / 2}));
+    menu.open({.subject = 5, .title = "Iron Mine LV.3", .place = 5, .icon = "public/ic03.png"});
+    EXPECT_EQ(box(), (Size{width("name") + 120, 60}));
+    menu.open({.subject = 5, .title = "A", .place = 5});
+    EXPECT_EQ(box(), (Size{width("city") + 40, 60}));
+    menu.open({.subject = 5, .title = "Empty land of a long name", .place = 5, .sizedByPlace = true});
+    EXPECT_EQ(box(), (Size{width("city") + 40, 60}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

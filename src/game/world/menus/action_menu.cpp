@@ -1,5 +1,10 @@
 #include "game/world/menus/action_menu.h"
 
+#include <algorithm>
+
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
+
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
@@ -58,10 +63,12 @@ void ActionMenu::onCreate() {
 void ActionMenu::open(const MenuContent& content) {
     _kind = content.kind;
     _subject = content.subject;
+    _sizedByPlace = content.sizedByPlace;
     stopCountdown();
     setTitle(content.title);
     setIcon(content.icon);
     setText("map/info/city", getCidStr(content.place));
+    fitInfo();
     show("map/item", !content.picture.empty());
     if (!content.picture.empty()) setPicture("map/item", content.picture);
     setChoices(content.choices);
@@ -123,11 +130,26 @@ void ActionMenu::onClick(Widget& button) {
 
 void ActionMenu::setTitle(std::string_view title) {
     setText("map/info/name", title);
+    fitInfo();
 }
 
 void ActionMenu::setIcon(std::string_view picture) {
     show("map/info/icon", !picture.empty());
     if (!picture.empty()) setPicture("map/info/icon", picture);
+    fitInfo();
+}
+
+void ActionMenu::fitInfo() {
+    constexpr float kMargin = 40, kBesideIcon = 120, kHeight = 60;
+    const auto widthOf = [this](std::string_view path) {
+        const auto& label = child<Label>(path);
+        return measureText({.runs = {{.text = label.text()}}, .style = label.style()}).width;
+    };
+    const bool withIcon = child("map/info/icon").isVisible();
+    const float place = widthOf("map/info/city") + kMargin;
+    const float title = widthOf("map/info/name") + (withIcon ? kBesideIcon : kMargin);
+    // Never narrower than the coordinates under a short title, which would stick out of it.
+    child<Widget>("map/info").setSize({_sizedByPlace ? place : std::max(title, place), kHeight});
 }
 
 void ActionMenu::countDown(const Gathering& field) {

@@ -18,8 +18,9 @@ struct MenuContent {
     int place = 0;  // the cell whose coordinates are shown
     MenuChoices choices = {};
     bool shareable = false;
-    std::string icon = {};     // beside the title
-    std::string picture = {};  // over the cell
+    std::string icon = {};      // beside the title
+    std::string picture = {};   // over the cell
+    bool sizedByPlace = false;  // empty land's box is as wide as its coordinates
 };
 
 class ActionMenu : public HudElement {
@@ -41,6 +42,8 @@ public:
     void stopCountdown();
 
 private:
+    // The info box: 60 high, and 40 wider than its title, 120 beside an icon, or 40 wider than the coordinates.
+    void fitInfo();
     void onCreate() override;
 
     Widget& ring() const { return child<Widget>("map"); }
@@ -50,6 +53,7 @@ private:
     void onClick(Widget& button);
 
     MenuKind _kind = MenuKind::Cell;
+    bool _sizedByPlace = false;
     Id _subject = 0;
 };
 

@@ -54,7 +54,8 @@ void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
                                    .choices = cellChoices(cell, dd.uid),
                                    .shareable = cell.type <= CellType::Camp,
                                    .icon = cell.type == CellType::Resource ? resourceIcon(_cache.res) : "",
-                                   .picture = showImage ? _cache.image : ""});
+                                   .picture = showImage ? _cache.image : "",
+                                   .sizedByPlace = cell.type == CellType::Empty});
     requestDetail(cell);
     guide().GuideCheck();
 }
