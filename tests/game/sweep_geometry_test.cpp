@@ -2,6 +2,8 @@
 // keep whatever their look.
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/effects.h"
+#include "framework/popups.h"
 #include "framework/screens/economy.h"
 #include "game/city/city_layer.h"
 #include "game/world/world_ui_layer.h"
@@ -57,6 +59,44 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
 TEST_P(SweepGeometry, TheAlchemistsSkillsCoverTheScreen) {
     const Rect whole{0, 0, 720, float(height())};
     expectPlacesIn(open(screen::AlchemistSkill), {{"", whole}, {"mask", whole}});
+}
+
+// Where each show effect starts a panel 400 high and where it leaves it, and where the close effects take it.
+TEST_P(SweepGeometry, EffectsMoveAPanelFromAndToTheirPlaces) {
+    const float H = float(height());
+    const struct {
+        int effect;
+        Vec2 start, rest, gone;
+        float seconds;
+    } cases[] = {
+        {1, {0, -H}, {0, 0}, {0, -H}, 1},          {2, {0, H}, {0, 0}, {0, H}, 1},
+        {3, {-720, 0}, {0, 0}, {-720, 0}, 1},      {4, {720, 0}, {0, 0}, {720, 0}, 1},
+        {5, {30, 40}, {30, 40}, {30, 40}, 1},      {6, {0, 300}, {0, 0}, {0, 0}, 1},
+        {7, {0, -400}, {0, 214}, {0, 214}, 0.5F},  {8, {0, -614}, {0, 0}, {0, -622}, 0.5F},
+        {9, {0, 400}, {0, 0}, {0, 0}, 1},          {10, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {11, {0, -400}, {0, 214}, {0, 214}, 0.3F}, {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {13, {0, -400}, {0, 214}, {0, 214}, 0.3F}, {14, {30, 40}, {30, 40}, {30, 40}, 1},
+        {15, {30, 40}, {30, 40}, {30, 40}, 0.3F},  {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {97, {30, 40}, {30, 40}, {30, 40}, 0.05F}, {98, {30, 40}, {30, 40}, {30, 40}, 0.3F},
+        {99, {30, 40}, {30, 40}, {30, 40}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        Node& panel = scene().add();
+        panel.setSize({720, 400});
+        panel.setPosition(30, 40);
+        pop.showPopEffect(Effect(c.effect), panel);
+        EXPECT_EQ(panel.position(), c.start);
+        EXPECT_TRUE(panel.isVisible());
+        wait(c.seconds + 0.05F);
+        EXPECT_EQ(panel.position(), c.rest);
+        EXPECT_EQ(panel.opacity(), 255);
+        pop.onCloseEffect(Effect(c.effect), panel);
+        wait(1.05F);
+        EXPECT_EQ(panel.position(), c.gone);
+        EXPECT_FALSE(panel.isVisible());
+        panel.removeFromParent();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
