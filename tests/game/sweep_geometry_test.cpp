@@ -5,6 +5,7 @@
 #include "framework/effects.h"
 #include "framework/popups.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/store.h"
 #include "game/city/city_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
@@ -96,6 +97,28 @@ TEST_P(SweepGeometry, EffectsMoveAPanelFromAndToTheirPlaces) {
         EXPECT_EQ(panel.position(), c.gone);
         EXPECT_FALSE(panel.isVisible());
         panel.removeFromParent();
+    }
+}
+
+// A gift's tip in a reward's contents: 360 wide with its description wrapped at 330, reaching right from an icon near
+// the left edge, left from one near the right, centred on one between, its pointer held there.
+TEST_P(SweepGeometry, TheGiftListsTipStandsOverItsIcon) {
+    std::vector<Gift> gifts;
+    for (int i = 1; i <= 5; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+    pop.onShowPopDialog(screen::gifts, GiftPreview{.gifts = gifts});
+    wait(1);
+    Widget& popup = shown(screen::gifts);
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        Node& gift = placeAt(popup, "view/list/gifts/#" + std::to_string(at));
+        tap(gift);
+        const Rect icon = gift.child("icon").screenBounds();
+        const Rect tip = popup.child("tips").screenBounds();
+        EXPECT_EQ(tip.width, 360);
+        EXPECT_EQ(popup.child("tips/text").size().width, 330);
+        EXPECT_FLOAT_EQ(tip.x + lean * 360, icon.centre().x);
+        EXPECT_GT(tip.y, icon.top());
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
     }
 }
 
