@@ -1,13 +1,18 @@
 // Where the world view, its panels and a few popups of other buildings stand, at both phone heights: the numbers they
 // keep whatever their look.
+#include <algorithm>
+#include <vector>
+
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/popups.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/items.h"
 #include "framework/screens/store.h"
 #include "game/city/city_layer.h"
 #include "game/world/world_ui_layer.h"
+#include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "tests/game/build_fixture.h"
@@ -120,6 +125,44 @@ TEST_P(SweepGeometry, TheGiftListsTipStandsOverItsIcon) {
         EXPECT_GT(tip.y, icon.top());
         EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
     }
+}
+
+// The alloy inlay's tip opens directly under the row of the chosen cell, the rows after it move down by its height,
+// and the content grows by it; the content keeps its bottom, so the rows after keep their places from it.
+TEST_P(SweepGeometry, TheInlaysTipOpensUnderTheChosenRow) {
+    int held = 0;
+    for (const int id : dd.cfgProp.keys()) {
+        if (dd.cfgProp[id].type == 8 && held++ < 9) dd.mytools.upsert("tid", id).set("count", 2);
+    }
+    ASSERT_GE(held, 9);
+    pop.onShowPopDialog(screen::equipgem, 0);
+    wait(1);
+    Widget& screen = shown(screen::equipgem);
+    auto& list = static_cast<ScrollView&>(screen.child("gemlist"));
+    std::vector<Node*> rows;
+    for (const auto& child : list.innerContainer().children()) {
+        if (child->name() == "list" && child->isVisible()) rows.push_back(child.get());
+    }
+    ASSERT_EQ(rows.size(), 4U);
+    const auto ys = [&] {
+        std::vector<float> at;
+        for (const Node* row : rows) at.push_back(row->bounds().y);
+        return at;
+    };
+    const std::vector<float> before = ys();
+    const float content = list.innerSize().height;
+    tap(rows[0]->child("block2"));
+    wait(0.5F);
+    const Node& tip = list.innerContainer().child("gemtip");
+    ASSERT_TRUE(tip.isVisible());
+    const std::vector<float> after = ys();
+    // The tip takes its height and the rows' gap between the chosen row and the next.
+    const float rowHeight = rows[0]->bounds().height, gap = before[0] - before[1] - rowHeight;
+    const float room = tip.bounds().height + gap;
+    EXPECT_FLOAT_EQ(list.innerSize().height, std::max(list.size().height, content + room));
+    EXPECT_FLOAT_EQ(after[0], before[0] + room) << "the chosen row keeps its place under the top";
+    EXPECT_FLOAT_EQ(tip.bounds().top() + gap, after[0]);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "row " << i + 1;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
