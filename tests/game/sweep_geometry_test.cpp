@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/screens/screens.h"
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/popups.h"
@@ -11,6 +13,7 @@
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
 #include "game/city/city_layer.h"
+#include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -163,6 +166,20 @@ TEST_P(SweepGeometry, TheInlaysTipOpensUnderTheChosenRow) {
     EXPECT_FLOAT_EQ(after[0], before[0] + room) << "the chosen row keeps its place under the top";
     EXPECT_FLOAT_EQ(tip.bounds().top() + gap, after[0]);
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "row " << i + 1;
+}
+
+// A march's menu: its info box is 40 wider than the owner's name and 60 high.
+TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
+    runWorldScene();
+    wait(1);
+    worldControl().onShowTroop({.id = 9, .from = 5, .to = 700, .uid = 8, .name = "Varga of the Long Road"});
+    wait(0.5F);
+    const auto& name = cityUI().child<Label>("map/map/info/name");
+    ASSERT_EQ(name.text(), "Varga of the Long Road");
+    const float width = measureText({.runs = {{.text = name.text()}}, .style = name.style()}).width;
+    EXPECT_EQ(cityUI().child("map/map/info").size(), (Size{width + 40, 60}));
+    runCityScene(false);
+    wait(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
