@@ -13,6 +13,8 @@
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
 #include "game/city/city_layer.h"
+#include "game/world/menus/detail_views.h"
+#include "game/world/menus/selection.h"
 #include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
 #include "state/config/item_rows.h"
@@ -180,6 +182,24 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     EXPECT_EQ(cityUI().child("map/map/info").size(), (Size{width + 40, 60}));
     runCityScene(false);
     wait(1);
+}
+
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen.
+TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
+    const Selection selections[] = {
+        {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
+        {.cid = 5, .uid = kUid, .res_type = CellType::Resource, .res = 1},
+    };
+    for (const Selection& selection : selections) {
+        worldControl()._cache = selection;
+        DetailView& view = detailViewOf(selection);
+        view.slideIn();
+        const Node& card = view.child("detail");
+        EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
+        wait(0.6F);
+        EXPECT_EQ(card.position(), (Vec2{0, 214}));
+        view.hide();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
