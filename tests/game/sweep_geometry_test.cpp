@@ -10,6 +10,7 @@
 #include "framework/effects.h"
 #include "framework/popups.h"
 #include "framework/screens/economy.h"
+#include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
 #include "game/city/city_layer.h"
@@ -17,6 +18,7 @@
 #include "game/world/menus/selection.h"
 #include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
+#include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -200,6 +202,46 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
         view.hide();
     }
+}
+
+// The war college's equipment: the card of the chosen piece stands directly under its row, its pointer under its
+// column, and the rows after it move down by the card's room.
+TEST_P(SweepGeometry, TheEquipmentCardStandsUnderTheChosenRow) {
+    build(101, building::Headquarters, 9);
+    build(106, building::WarCollege, 5);
+    dd.heros.upsert("hid", 1).set("id", 1).set("level", 5).set("PVEHpTime", getServerTime());
+    Id tid = 0;
+    for (const int aid : dd.cfgArms.keys()) {
+        if (dd.cfgArms[aid].place == 1 && tid < 7) dd.myArms.upsert("tid", ++tid).set("aid", aid);
+    }
+    ASSERT_EQ(tid, 7);
+    openPlot(106);
+    Widget& screen = shown(screen::warcollege);
+    tap(screen.child("arm1"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("show/list"));
+    const auto rows = [&] {
+        std::vector<Node*> shown;
+        for (const auto& child : list.innerContainer().children()) {
+            if (child->isVisible() && child->name() == "armRow") shown.push_back(child.get());
+        }
+        return shown;
+    };
+    ASSERT_EQ(rows().size(), 3U);
+    const float content = list.innerSize().height, fromTop = content - rows()[0]->bounds().top();
+    tap(placeAt(*rows()[1], "#2"));  // the seventh piece
+    wait(0.5F);
+    const Node& card = list.innerContainer().child("card");
+    ASSERT_TRUE(card.isVisible());
+    const std::vector<Node*> after = rows();
+    const float gap = after[0]->bounds().y - after[1]->bounds().top();
+    EXPECT_FLOAT_EQ(card.bounds().top() + gap, after[1]->bounds().y);
+    EXPECT_FLOAT_EQ(after[2]->bounds().top() + gap, card.bounds().y);
+    // The content holds the card too, the first row where it was under its top.
+    EXPECT_GE(after[2]->bounds().y, 0);
+    EXPECT_FLOAT_EQ(list.innerSize().height - after[0]->bounds().top(), fromTop);
+    EXPECT_EQ(card.child<Widget>("pointers/p2").text(), "▲");
+    EXPECT_EQ(card.child<Widget>("pointers/p1").text(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
