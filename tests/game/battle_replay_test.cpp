@@ -87,6 +87,33 @@ TEST_F(BattleReplay, PlacesAttacksLosesAndEnds) {
     EXPECT_EQ(result()->child("box/loot/res1").tag(), 21);  // wood, in the first slot
 }
 
+// Each block stands on its slot: three rows of three for each side, the attacker's below the defender's.
+TEST_F(BattleReplay, BlocksStandOnTheirSlots) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 400, 0},
+                                                                        {kUid, 1, 200, 0},
+                                                                        {kUid, 5, 100, 0},
+                                                                        {kEnemy, 2, 300, 0},
+                                                                        {kEnemy, 4, 300, 0},
+                                                                        {kEnemy, 6, 300, 0}})));
+    step();
+    play(1100);
+    ASSERT_EQ(state().base.step, 1);
+    const Vec2 red[] = {{166, 556}, {316, 556}, {466, 556}, {160, 446}, {310, 446},
+                        {460, 446}, {187, 330}, {337, 330}, {487, 330}};
+    const Vec2 blue[] = {{181, 751}, {331, 751},  {481, 751},  {191, 906}, {341, 906},
+                         {491, 906}, {214, 1031}, {364, 1031}, {514, 1031}};
+    int placed = 0;
+    for (int slot = 1; slot <= 9; ++slot) {
+        for (const auto& [side, places] : {std::pair{_red_index, red}, std::pair{_blue_index, blue}}) {
+            if (const auto* block = findBattle()->getArmyByPos(side, slot)) {
+                EXPECT_EQ(block->position(), places[slot - 1]) << "side " << side << ", slot " << slot;
+                ++placed;
+            }
+        }
+    }
+    EXPECT_EQ(placed, 6);
+}
+
 TEST_F(BattleReplay, TheBlockBehindAWipedOutOneClosesUp) {
     std::vector<FightTroops> troops{{kEnemy, 2, 100, 0}};
     // Four kinds: three in front, of which the wiped-out one is the smallest, and one behind it.

@@ -274,6 +274,7 @@ TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     Node* maskSkip = skips->children().back().get();
     EXPECT_EQ(maskSkip->name(), "maskclose");
     EXPECT_EQ(maskSkip->zOrder(), 21);
+    EXPECT_EQ(maskSkip->position(), (Vec2{90, 140})) << "where the layer's own stands";
     EXPECT_EQ(std::ranges::count(skips->children(), std::string("maskclose"), [](const auto& c) { return c->name(); }),
               1);
 

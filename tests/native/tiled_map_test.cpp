@@ -56,7 +56,10 @@ TEST_F(TiledMap, ReportsReadyOnceOnALaterFrame) {
 }
 
 TEST_F(TiledMap, FindsTheTileUnderAPointAtAnyZoom) {
+    // A tile's lower left corner: its centre (126 (W + x - y), 70 (2H - x - y - 1)) less half a tile.
     EXPECT_EQ(map->getMapPosByCid(1), (Vec2{639 * 126, 639 * 140}));
+    EXPECT_EQ(map->getMapPosByCid(cell(3, 5)), (Vec2{637 * 126, 1270 * 70}));
+    EXPECT_EQ(map->getMapPosByCid(cell(639, 0)), (Vec2{1278 * 126, 639 * 70}));
     for (const float zoom : {0.7F, 1.2F}) {
         map->setScale(zoom);
         lookAt(cell(0, 5));

@@ -1,0 +1,250 @@
+// Where the world view, its panels and a few popups of other buildings stand, at both phone heights: the numbers they
+// keep whatever their look.
+#include <algorithm>
+#include <vector>
+
+#include "app/screens/screens.h"
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/effects.h"
+#include "framework/popups.h"
+#include "framework/screens/economy.h"
+#include "framework/screens/heroes.h"
+#include "framework/screens/items.h"
+#include "framework/screens/store.h"
+#include "game/city/city_layer.h"
+#include "game/world/menus/detail_views.h"
+#include "game/world/menus/selection.h"
+#include "game/world/world_control.h"
+#include "game/world/world_ui_layer.h"
+#include "state/config/army_rows.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "state/qz.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class SweepGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    SweepGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    static Widget& shown(ScreenKey<Arguments> key) {
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+    Widget& open(ScreenKey<> key) {
+        pop.onShowPopDialog(key);
+        wait(1);
+        return shown(key);
+    }
+};
+
+// The world's view stands on the bottom bar: the screen's width by H − 214 shown, enlarged by the tilted grid's 1.4,
+// over a map of 252 by 140 a cell that is shown at 0.8 from the container's origin.
+TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
+    runWorldScene();
+    wait(1);
+    ASSERT_TRUE(dd.childScroll);
+    auto& view = static_cast<ScrollView&>(*dd.childScroll);
+    const WorldSize cells = qz.world_maplayerSize;
+    const Size map{252.0F * float(cells.width), 140.0F * float(cells.height)};
+    EXPECT_EQ(view.position(), (Vec2{0, 214}));
+    EXPECT_FLOAT_EQ(view.size().width, 720 * 1.4F);
+    EXPECT_FLOAT_EQ(view.size().height, heightMinus(214) * 1.4F);
+    EXPECT_EQ(view.innerSize(), map * 0.8F);
+    ASSERT_FALSE(view.innerContainer().children().empty());
+    const Node& tiles = *view.innerContainer().children().front();
+    EXPECT_EQ(tiles.size(), map);
+    EXPECT_FLOAT_EQ(tiles.scale(), 0.8F);
+    EXPECT_EQ(tiles.bounds().x, 0);
+    EXPECT_EQ(tiles.bounds().y, 0);
+    runCityScene(false);  // as the player goes home, so that the world is taken down in order
+    wait(1);
+}
+
+// The alchemist's skills cover the whole screen, their shade with them.
+TEST_P(SweepGeometry, TheAlchemistsSkillsCoverTheScreen) {
+    const Rect whole{0, 0, 720, float(height())};
+    expectPlacesIn(open(screen::AlchemistSkill), {{"", whole}, {"mask", whole}});
+}
+
+// Where each show effect starts a panel 400 high and where it leaves it, and where the close effects take it.
+TEST_P(SweepGeometry, EffectsMoveAPanelFromAndToTheirPlaces) {
+    const float H = float(height());
+    const struct {
+        int effect;
+        Vec2 start, rest, gone;
+        float seconds;
+    } cases[] = {
+        {1, {0, -H}, {0, 0}, {0, -H}, 1},          {2, {0, H}, {0, 0}, {0, H}, 1},
+        {3, {-720, 0}, {0, 0}, {-720, 0}, 1},      {4, {720, 0}, {0, 0}, {720, 0}, 1},
+        {5, {30, 40}, {30, 40}, {30, 40}, 1},      {6, {0, 300}, {0, 0}, {0, 0}, 1},
+        {7, {0, -400}, {0, 214}, {0, 214}, 0.5F},  {8, {0, -614}, {0, 0}, {0, -622}, 0.5F},
+        {9, {0, 400}, {0, 0}, {0, 0}, 1},          {10, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {11, {0, -400}, {0, 214}, {0, 214}, 0.3F}, {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {13, {0, -400}, {0, 214}, {0, 214}, 0.3F}, {14, {30, 40}, {30, 40}, {30, 40}, 1},
+        {15, {30, 40}, {30, 40}, {30, 40}, 0.3F},  {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {97, {30, 40}, {30, 40}, {30, 40}, 0.05F}, {98, {30, 40}, {30, 40}, {30, 40}, 0.3F},
+        {99, {30, 40}, {30, 40}, {30, 40}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        Node& panel = scene().add();
+        panel.setSize({720, 400});
+        panel.setPosition(30, 40);
+        pop.showPopEffect(Effect(c.effect), panel);
+        EXPECT_EQ(panel.position(), c.start);
+        EXPECT_TRUE(panel.isVisible());
+        wait(c.seconds + 0.05F);
+        EXPECT_EQ(panel.position(), c.rest);
+        EXPECT_EQ(panel.opacity(), 255);
+        pop.onCloseEffect(Effect(c.effect), panel);
+        wait(1.05F);
+        EXPECT_EQ(panel.position(), c.gone);
+        EXPECT_FALSE(panel.isVisible());
+        panel.removeFromParent();
+    }
+}
+
+// A gift's tip in a reward's contents: 360 wide with its description wrapped at 330, reaching right from an icon near
+// the left edge, left from one near the right, centred on one between, its pointer held there.
+TEST_P(SweepGeometry, TheGiftListsTipStandsOverItsIcon) {
+    std::vector<Gift> gifts;
+    for (int i = 1; i <= 5; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
+    pop.onShowPopDialog(screen::gifts, GiftPreview{.gifts = gifts});
+    wait(1);
+    Widget& popup = shown(screen::gifts);
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        Node& gift = placeAt(popup, "view/list/gifts/#" + std::to_string(at));
+        tap(gift);
+        const Rect icon = gift.child("icon").screenBounds();
+        const Rect tip = popup.child("tips").screenBounds();
+        EXPECT_EQ(tip.width, 360);
+        EXPECT_EQ(popup.child("tips/text").size().width, 330);
+        EXPECT_FLOAT_EQ(tip.x + lean * 360, icon.centre().x);
+        EXPECT_GT(tip.y, icon.top());
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
+    }
+}
+
+// The alloy inlay's tip opens directly under the row of the chosen cell, the rows after it move down by its height,
+// and the content grows by it; the content keeps its bottom, so the rows after keep their places from it.
+TEST_P(SweepGeometry, TheInlaysTipOpensUnderTheChosenRow) {
+    int held = 0;
+    for (const int id : dd.cfgProp.keys()) {
+        if (dd.cfgProp[id].type == 8 && held++ < 9) dd.mytools.upsert("tid", id).set("count", 2);
+    }
+    ASSERT_GE(held, 9);
+    pop.onShowPopDialog(screen::equipgem, 0);
+    wait(1);
+    Widget& screen = shown(screen::equipgem);
+    auto& list = static_cast<ScrollView&>(screen.child("gemlist"));
+    std::vector<Node*> rows;
+    for (const auto& child : list.innerContainer().children()) {
+        if (child->name() == "list" && child->isVisible()) rows.push_back(child.get());
+    }
+    ASSERT_EQ(rows.size(), 4U);
+    const auto ys = [&] {
+        std::vector<float> at;
+        for (const Node* row : rows) at.push_back(row->bounds().y);
+        return at;
+    };
+    const std::vector<float> before = ys();
+    const float content = list.innerSize().height;
+    tap(rows[0]->child("block2"));
+    wait(0.5F);
+    const Node& tip = list.innerContainer().child("gemtip");
+    ASSERT_TRUE(tip.isVisible());
+    const std::vector<float> after = ys();
+    // The tip takes its height and the rows' gap between the chosen row and the next.
+    const float rowHeight = rows[0]->bounds().height, gap = before[0] - before[1] - rowHeight;
+    const float room = tip.bounds().height + gap;
+    EXPECT_FLOAT_EQ(list.innerSize().height, std::max(list.size().height, content + room));
+    EXPECT_FLOAT_EQ(after[0], before[0] + room) << "the chosen row keeps its place under the top";
+    EXPECT_FLOAT_EQ(tip.bounds().top() + gap, after[0]);
+    for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "row " << i + 1;
+}
+
+// A march's menu: its info box is 40 wider than the owner's name and 60 high.
+TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
+    runWorldScene();
+    wait(1);
+    worldControl().onShowTroop({.id = 9, .from = 5, .to = 700, .uid = 8, .name = "Varga of the Long Road"});
+    wait(0.5F);
+    const auto& name = cityUI().child<Label>("map/map/info/name");
+    ASSERT_EQ(name.text(), "Varga of the Long Road");
+    const float width = measureText({.runs = {{.text = name.text()}}, .style = name.style()}).width;
+    EXPECT_EQ(cityUI().child("map/map/info").size(), (Size{width + 40, 60}));
+    runCityScene(false);
+    wait(1);
+}
+
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen.
+TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
+    const Selection selections[] = {
+        {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
+        {.cid = 5, .uid = kUid, .res_type = CellType::Resource, .res = 1},
+    };
+    for (const Selection& selection : selections) {
+        worldControl()._cache = selection;
+        DetailView& view = detailViewOf(selection);
+        view.slideIn();
+        const Node& card = view.child("detail");
+        EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
+        wait(0.6F);
+        EXPECT_EQ(card.position(), (Vec2{0, 214}));
+        view.hide();
+    }
+}
+
+// The war college's equipment: the card of the chosen piece stands directly under its row, its pointer under its
+// column, and the rows after it move down by the card's room.
+TEST_P(SweepGeometry, TheEquipmentCardStandsUnderTheChosenRow) {
+    build(101, building::Headquarters, 9);
+    build(106, building::WarCollege, 5);
+    dd.heros.upsert("hid", 1).set("id", 1).set("level", 5).set("PVEHpTime", getServerTime());
+    Id tid = 0;
+    for (const int aid : dd.cfgArms.keys()) {
+        if (dd.cfgArms[aid].place == 1 && tid < 7) dd.myArms.upsert("tid", ++tid).set("aid", aid);
+    }
+    ASSERT_EQ(tid, 7);
+    openPlot(106);
+    Widget& screen = shown(screen::warcollege);
+    tap(screen.child("arm1"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("show/list"));
+    const auto rows = [&] {
+        std::vector<Node*> shown;
+        for (const auto& child : list.innerContainer().children()) {
+            if (child->isVisible() && child->name() == "armRow") shown.push_back(child.get());
+        }
+        return shown;
+    };
+    ASSERT_EQ(rows().size(), 3U);
+    const float content = list.innerSize().height, fromTop = content - rows()[0]->bounds().top();
+    tap(placeAt(*rows()[1], "#2"));  // the seventh piece
+    wait(0.5F);
+    const Node& card = list.innerContainer().child("card");
+    ASSERT_TRUE(card.isVisible());
+    const std::vector<Node*> after = rows();
+    const float gap = after[0]->bounds().y - after[1]->bounds().top();
+    EXPECT_FLOAT_EQ(card.bounds().top() + gap, after[1]->bounds().y);
+    EXPECT_FLOAT_EQ(after[2]->bounds().top() + gap, card.bounds().y);
+    // The content holds the card too, the first row where it was under its top.
+    EXPECT_GE(after[2]->bounds().y, 0);
+    EXPECT_FLOAT_EQ(list.innerSize().height - after[0]->bounds().top(), fromTop);
+    EXPECT_EQ(card.child<Widget>("pointers/p2").text(), "▲");
+    EXPECT_EQ(card.child<Widget>("pointers/p1").text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, SweepGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
