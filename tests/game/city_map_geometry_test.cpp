@@ -7,6 +7,7 @@
 #include "game/city/building_sprite.h"
 #include "game/city/city_map.h"
 #include "game/city/city_tiles.h"
+#include "game/city/plot_markers.h"
 #include "state/config/city_rows.h"
 #include "tests/support/reader_fixture.h"
 
@@ -46,6 +47,26 @@ TEST_F(CityMapGeometry, APlotStandsAtTheMiddleOfItsGround) {
         ++checked;
     }
     EXPECT_GT(checked, 10);
+}
+
+// Over a plot, offsets are from its origin: the level badge and the ready tag (65 by 74) stand around theirs, a name
+// starts at its own x; the wall's badge and tag stand at fixed points, whatever offsets they are given.
+TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
+    auto& markers = scene().add<PlotMarkers>();
+    const int pos = dd.cfgPos.keys().front();
+    ASSERT_NE(pos, kWallPlot);
+    const Vec2 offset{50, 40}, at = plotOrigin(pos) + offset;
+    markers.addLevel(pos, 7, offset);
+    markers.addLevel(kWallPlot, 12, offset);
+    markers.addResTag(pos, building::OilWell, offset);
+    markers.addResTag(kWallPlot, building::Wall, offset);
+    markers.addLevelName(pos, building::Headquarters, offset.x);
+    const auto centre = [&](const std::string& name) { return markers.child(name).bounds().centre(); };
+    EXPECT_EQ(centre("badge" + std::to_string(pos)), at);
+    EXPECT_EQ(centre("badge301"), (Vec2{2220, 880}));
+    EXPECT_EQ(markers.child("ready" + std::to_string(pos)).bounds(), (Rect{at.x - 32.5F, at.y - 37, 65, 74}));
+    EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
+    EXPECT_EQ(markers.child("name").bounds().x, at.x);
 }
 
 }  // namespace
