@@ -1,9 +1,12 @@
 // Where the HUD's floating gains, notices, prompt and alarm stand, at both phone heights.
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/pictures.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
+#include "game/city/collection.h"
 #include "game/city/map_notices.h"
+#include "game/city/plot_markers.h"
 #include "game/hud/top_bar.h"
 #include "state/gift_list.h"
 #include "state/player.h"
@@ -89,6 +92,20 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+}
+
+// A reward's resources rise into slots 60 apart from x 160, from 220 to 280 under the top.
+TEST_P(HudGeometry, RewardedResourcesRiseIntoTheirSlots) {
+    if (!pictures().hasSheet(PlotMarkers::kSheet)) pictures().addSheet(PlotMarkers::kSheet);
+    showResRews("3^1^100|oops|7^1^5");
+    const auto& icons = at("effect").children();
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_EQ(icons[0]->position(), (Vec2{160, heightMinus(220)}));
+    EXPECT_EQ(icons[1]->position(), (Vec2{220, heightMinus(220)}));
+    wait(0.97F);
+    ASSERT_EQ(icons.size(), 2U);
+    EXPECT_NEAR(icons[1]->position().y, heightMinus(280), 0.5F);
+    EXPECT_EQ(icons[1]->position().x, 220);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
