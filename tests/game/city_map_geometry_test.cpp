@@ -6,6 +6,7 @@
 #include "engine/gfx/pictures.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_map.h"
+#include "game/city/city_soldiers.h"
 #include "game/city/city_tiles.h"
 #include "game/city/plot_markers.h"
 #include "state/config/city_rows.h"
@@ -67,6 +68,29 @@ TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     EXPECT_EQ(markers.child("ready" + std::to_string(pos)).bounds(), (Rect{at.x - 32.5F, at.y - 37, 65, 74}));
     EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
     EXPECT_EQ(markers.child("name").bounds().x, at.x);
+}
+
+// The wall's three pieces stand on their corners; a block's figures around its slot, the first at it, the second 23
+// left and 9 lower, each drawn in its rank's order.
+TEST_F(CityMapGeometry, SoldiersStandAroundTheirSlotsAndTheWallOnItsCorners) {
+    pictures().addSheet("images/city/city_armys.plist");
+    dd.soliders.upsert("soldierid", 1).set("count", 9000);
+    auto& soldiers = scene().add<CitySoldiers>();
+    soldiers.updateCityArmys();
+    std::vector<Rect> walls;
+    for (const auto& piece : soldiers.children()) {
+        if (piece->name() != "standing") walls.push_back(piece->bounds());
+    }
+    ASSERT_EQ(walls.size(), 3U);
+    for (const auto& [wall, corner] : {std::pair{0, Vec2{950, 190}}, {1, Vec2{1466, 450}}, {2, Vec2{1860, 660}}}) {
+        EXPECT_EQ((Vec2{walls[wall].x, walls[wall].y}), corner) << wall;
+    }
+    const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show where pos = 1");
+    ASSERT_EQ(slots.rowCount(), 1);
+    const Vec2 slot{float(slots.row(1)["x"]), float(slots.row(1)["y"])};
+    EXPECT_EQ(soldiers.child(4005).position(), (Vec2{slot.x, 2208 - slot.y}));
+    EXPECT_EQ(soldiers.child(4005).zOrder(), 4005);
+    EXPECT_EQ(soldiers.child(4008).position(), (Vec2{slot.x - 23, 2208 - (slot.y + 9)}));
 }
 
 }  // namespace
