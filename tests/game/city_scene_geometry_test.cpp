@@ -1,0 +1,55 @@
+// Where the city scene puts its map and what lives on it, at both phone heights.
+#include "engine/ui/scroll_view.h"
+#include "game/city/city_layer.h"
+#include "game/city/city_objects.h"
+#include "tests/game/geometry.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+class CitySceneGeometry : public AtPhoneHeights<HudFixture> {};
+
+// The city opens at zoom 0.8 on a map of 4096 by 2208 anchored at its middle, in a content always as large as the
+// zoomed map; the tiles lie under everything.
+TEST_P(CitySceneGeometry, TheMapFillsItsContentAtTheZoom) {
+    runCityScene(true);
+    wait(1);
+    const Node& map = city().map();
+    const float zoom = map.scale();
+    EXPECT_FLOAT_EQ(zoom, 0.8F);
+    EXPECT_EQ(map.size(), (Size{4096, 2208}));
+    EXPECT_EQ(map.anchor(), (Vec2{0.5F, 0.5F}));
+    EXPECT_EQ(map.position(), (Vec2{2048 * zoom, 1104 * zoom}));
+    EXPECT_EQ(map.parent()->size(), (Size{4096 * zoom, 2208 * zoom}));
+    EXPECT_EQ(map.children().front()->zOrder(), 0);
+}
+
+// The animations, the treasure box, the gathering spot and the plane, each at its point and depth on the map.
+TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
+    runCityScene(true);
+    wait(1);
+    city().objects().update();
+    const Node& map = city().map();
+    const struct {
+        const char* name;
+        Vec2 at;
+        int z;
+    } objects[]{{"SLG_DT1", {2048, 1104}, 10001},
+                {"wu", {2048, 1104}, 10015},
+                {"box", {1000, 2208 - 300}, 10010},
+                {"cc", {2870, 988}, 10010},
+                {"fj", {859, 1496}, 10021}};
+    for (const auto& object : objects) {
+        const Node& made = map.child(object.name);
+        EXPECT_EQ(made.position(), object.at) << object.name;
+        EXPECT_EQ(made.zOrder(), object.z) << object.name;
+    }
+    EXPECT_EQ(map.child("cc").scale(), 10);
+    EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
