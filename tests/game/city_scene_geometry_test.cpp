@@ -1,7 +1,11 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
 #include "engine/ui/scroll_view.h"
+#include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
+#include "game/city/city_map.h"
 #include "game/city/city_objects.h"
+#include "state/config/city_rows.h"
+#include "state/player.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
@@ -47,6 +51,48 @@ TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     }
     EXPECT_EQ(map.child("cc").scale(), 10);
     EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
+}
+
+// Construction dust stands at a fixed offset from its plot's origin by the size of what is built there, large on
+// bare ground, plots 112 and 117 apart; the wall's stands on the map.
+TEST_P(CitySceneGeometry, ConstructionDustStandsByTheBuildingsSize) {
+    runCityScene(true);
+    wait(1);
+    const auto kindOf = [](int mod) {
+        for (const int bid : dd.cfgBuilding.keys()) {
+            if (dd.cfgBuilding[bid].mod == mod) return bid;
+        }
+        throw std::runtime_error("no such building");
+    };
+    std::vector<int> bare;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (!dd.mybuilds.findRow("pos", pos) && pos != 112 && pos != 117 && pos != kWallPlot) bare.push_back(pos);
+    }
+    ASSERT_GE(bare.size(), 3U);
+    const struct {
+        int pos;
+        std::optional<int> mod;
+        Vec2 offset;
+    } cases[]{{bare[0], std::nullopt, {324, 275}},
+              {bare[1], plot_size::kSmall, {127, 128}},
+              {bare[2], 3, {225, 178}},
+              {112, plot_size::kSmall, {115, 90}}};
+    CityBuildings& plots = city().buildings();
+    const Seconds now = getServerTime();
+    for (const auto& c : cases) {
+        if (c.mod) dd.mybuilds.upsert("pos", c.pos).set("bid", kindOf(*c.mod)).set("level", 1);
+        plots.updateBuilding();
+        dd.mylists.upsert("type", 1).set("param1", c.pos).set("param2", 1).set("start", now).set("end", now + 600);
+        plots.refresh();
+        const Node& plot = plots.child(Tag(c.pos));
+        EXPECT_EQ((plot.position() + plot.child("dust").position()), (plotOrigin(c.pos) + c.offset)) << c.pos;
+        EXPECT_EQ(plot.child("dust").zOrder(), 18) << c.pos;
+    }
+    dd.mylists.upsert("type", 13).set("param1", kWallPlot).set("param2", 1).set("start", now).set("end", now + 600);
+    plots.refresh();
+    const Node& wallDust = city().map().child("dust");
+    EXPECT_EQ(wallDust.position(), (Vec2{2350, 958}));
+    EXPECT_EQ(wallDust.zOrder(), 10007);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
