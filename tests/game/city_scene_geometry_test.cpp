@@ -4,6 +4,7 @@
 #include "game/city/city_layer.h"
 #include "game/city/city_map.h"
 #include "game/city/city_objects.h"
+#include "message/city/queues.h"
 #include "state/config/city_rows.h"
 #include "state/player.h"
 #include "tests/game/geometry.h"
@@ -93,6 +94,23 @@ TEST_P(CitySceneGeometry, ConstructionDustStandsByTheBuildingsSize) {
     const Node& wallDust = city().map().child("dust");
     EXPECT_EQ(wallDust.position(), (Vec2{2350, 958}));
     EXPECT_EQ(wallDust.zOrder(), 10007);
+}
+
+// Power that collected training adds floats from (190, H − 80).
+TEST_P(CitySceneGeometry, CollectedPowerFloatsOverThePowerFigure) {
+    runCityScene(true);
+    wait(1);
+    qz.net->addEventListener(Qmb_Queue_QueueAction, [](Message& m) {
+        QueueActionResult r;
+        m.read(r.action, r.type, r.power);
+        return r;
+    });
+    at("effect").removeAllChildren();
+    receive(Qmb_Queue_QueueAction, 7, 3, 500);
+    ASSERT_EQ(at("effect").children().size(), 1U);
+    const auto& gain = static_cast<const Widget&>(*at("effect").children().front());
+    EXPECT_EQ(gain.text(), "+500");
+    EXPECT_EQ(gain.position(), (Vec2{190, heightMinus(80)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
