@@ -1,5 +1,6 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
 #include "engine/ui/scroll_view.h"
+#include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_map.h"
@@ -111,6 +112,48 @@ TEST_P(CitySceneGeometry, CollectedPowerFloatsOverThePowerFigure) {
     const auto& gain = static_cast<const Widget&>(*at("effect").children().front());
     EXPECT_EQ(gain.text(), "+500");
     EXPECT_EQ(gain.position(), (Vec2{190, heightMinus(80)}));
+}
+
+// A plot's own marks, from its middle: the hand over it (lower on the wall), the free-finish badge by the plot's size
+// (by its own point on the wall), and its floating gains.
+TEST_P(CitySceneGeometry, APlotsMarksStandFromItsMiddle) {
+    runCityScene(true);
+    wait(1);
+    CityBuildings& plots = city().buildings();
+    const auto plot = [&](int pos) -> BuildingSprite& { return static_cast<BuildingSprite&>(plots.child(Tag(pos))); };
+    const auto builtOn = [&](int mod) {
+        for (const int pos : dd.cfgPos.keys()) {
+            if (dd.cfgPos[pos].mod != mod || pos == kWallPlot) continue;
+            dd.mybuilds.upsert("pos", pos).set("bid", building::Embassy).set("level", 1);
+            return pos;
+        }
+        throw std::runtime_error("no such plot");
+    };
+    const int small = builtOn(plot_size::kSmall), large = builtOn(plot_size::kLarge), medium = builtOn(3);
+    dd.mybuilds.upsert("pos", kWallPlot).set("bid", building::Wall).set("level", 1);
+    plots.updateBuilding();
+
+    plot(medium).flash(true);
+    EXPECT_EQ(plot(medium).child("hand").position(), (Vec2{20, 60}));
+    plot(medium).flash(false);
+    plot(kWallPlot).flash(true);
+    EXPECT_EQ(plot(kWallPlot).child("hand").position(), (Vec2{20, -150}));
+    plot(kWallPlot).flash(false);
+
+    const Seconds now = getServerTime();
+    for (const auto& [pos, at] : {std::pair{small, Vec2{0, 60}},
+                                  {large, Vec2{-30, 120}},
+                                  {medium, Vec2{0, 120}},
+                                  {kWallPlot, Vec2{260, -100}}}) {
+        dd.mylists.upsert("type", 1).set("param1", pos).set("param2", 1).set("start", now).set("end", now + 1);
+        plot(pos).showCanUp();
+        EXPECT_EQ(plot(pos).child("free").position(), at) << pos;
+    }
+
+    plot(medium).showGetRes(40);
+    EXPECT_EQ(plot(medium).child(999).position(), (Vec2{0, 0}));
+    plot(kWallPlot).showGetArmys(dd.cfgSoldier.keys().front(), 5);
+    EXPECT_EQ(plot(kWallPlot).child(999).position(), (Vec2{250, -200}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
