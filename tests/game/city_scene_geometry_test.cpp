@@ -156,6 +156,34 @@ TEST_P(CitySceneGeometry, APlotsMarksStandFromItsMiddle) {
     EXPECT_EQ(plot(kWallPlot).child(999).position(), (Vec2{250, -200}));
 }
 
+// The level-up burst stands on the map by the building's size, plots 112 and 117 included.
+TEST_P(CitySceneGeometry, TheLevelUpBurstStandsByTheBuildingsSize) {
+    runCityScene(true);
+    wait(1);
+    int small = 0;
+    for (const int bid : dd.cfgBuilding.keys()) {
+        if (dd.cfgBuilding[bid].mod == plot_size::kSmall && bid != building::Wall) small = bid;
+    }
+    ASSERT_GT(small, 0);
+    dd.mybuilds.upsert("pos", 112).set("bid", small).set("level", 1);
+    CityBuildings& plots = city().buildings();
+    plots.updateBuilding();
+    const auto burstAt = [&](int pos) {
+        plots.showBuildingUpLevel(pos);
+        for (const auto& made : city().map().children()) {
+            if (made->zOrder() == 10012) return made->position();
+        }
+        throw std::runtime_error("no burst");
+    };
+    EXPECT_EQ(burstAt(112), (plotOrigin(112) + Vec2{127, 128}));
+    wait(1);
+    int bare = 0;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (!dd.mybuilds.findRow("pos", pos) && pos != kWallPlot) bare = pos;
+    }
+    EXPECT_EQ(burstAt(bare), (plotOrigin(bare) + Vec2{324, 275}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
