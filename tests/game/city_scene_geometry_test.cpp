@@ -184,6 +184,28 @@ TEST_P(CitySceneGeometry, TheLevelUpBurstStandsByTheBuildingsSize) {
     EXPECT_EQ(burstAt(bare), (plotOrigin(bare) + Vec2{324, 275}));
 }
 
+// A building on a plot above the player's level carries its clock in its middle, but higher on the watchtower and
+// the embassy.
+TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
+    runCityScene(true);
+    wait(1);
+    ASSERT_EQ(dd.myinfo["level"], 15);
+    int locked = 0;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (dd.cfgPos[pos].lv > 15 && dd.cfgPos[pos].lv < 99 && pos != kWallPlot) locked = pos;
+    }
+    ASSERT_GT(locked, 0);
+    CityBuildings& plots = city().buildings();
+    auto& plot = static_cast<BuildingSprite&>(plots.child(Tag(locked)));
+    for (const auto& [bid, at] : {std::pair{int(building::Watchtower), Vec2{0, -80}},
+                                  {int(building::Embassy), Vec2{0, -40}},
+                                  {int(building::Hospital), Vec2{0, 0}}}) {
+        plot.updateRemove();
+        plot.setBuildingFrame(bid, 1);
+        EXPECT_EQ(plot.child("lock").position(), at) << bid;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
