@@ -1,0 +1,97 @@
+// Where the ground, the plots and what floats over them stand on the city map, in its own units: 4096 by 2208 from
+// its lower left corner, y up.
+#include <set>
+#include <tuple>
+
+#include "engine/gfx/pictures.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_map.h"
+#include "game/city/city_soldiers.h"
+#include "game/city/city_tiles.h"
+#include "game/city/plot_markers.h"
+#include "state/config/city_rows.h"
+#include "tests/support/reader_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+using CityMapGeometry = ReaderFixture;
+
+// 16 columns and 9 rows of 256 each, row 0 at the top edge, row 8 reaching 96 below the bottom one.
+TEST_F(CityMapGeometry, TheGroundIsAGridOf256FromTheTop) {
+    EXPECT_EQ(kCityMap, (Size{4096, 2208}));
+    auto& tiles = scene().add<CityTiles>(false);
+    ASSERT_EQ(tiles.children().size(), 144U);
+    std::set<std::tuple<float, float, float, float>> expected, laid;
+    for (int row = 0; row < 9; ++row) {
+        for (int column = 0; column < 16; ++column)
+            expected.emplace(256.0F * float(column), 2208 - 256.0F * float(row + 1), 256, 256);
+    }
+    for (const auto& tile : tiles.children()) {
+        const Rect at = tile->bounds();
+        laid.emplace(at.x, at.y, at.width, at.height);
+    }
+    EXPECT_EQ(laid, expected);
+}
+
+// A plot stands at the middle of its ground, whose lower left corner is the row's x and 2208 less its y.
+TEST_F(CityMapGeometry, APlotStandsAtTheMiddleOfItsGround) {
+    if (!pictures().hasSheet(kBuildsSheet)) pictures().addSheet(kBuildsSheet);
+    int checked = 0;
+    for (const int pos : dd.cfgPos.keys()) {
+        const PlotRow& row = dd.cfgPos[pos];
+        auto& plot = scene().add<BuildingSprite>(row);
+        EXPECT_EQ(plotOrigin(pos), (Vec2{float(row.x), 2208 - float(row.y)}));
+        const Rect ground = plot.children().front()->bounds();
+        EXPECT_EQ((plot.position() + Vec2{ground.x, ground.y}), plotOrigin(pos)) << pos;
+        plot.removeFromParent();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
+}
+
+// Over a plot, offsets are from its origin: the level badge and the ready tag (65 by 74) stand around theirs, a name
+// starts at its own x; the wall's badge and tag stand at fixed points, whatever offsets they are given.
+TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
+    auto& markers = scene().add<PlotMarkers>();
+    const int pos = dd.cfgPos.keys().front();
+    ASSERT_NE(pos, kWallPlot);
+    const Vec2 offset{50, 40}, at = plotOrigin(pos) + offset;
+    markers.addLevel(pos, 7, offset);
+    markers.addLevel(kWallPlot, 12, offset);
+    markers.addResTag(pos, building::OilWell, offset);
+    markers.addResTag(kWallPlot, building::Wall, offset);
+    markers.addLevelName(pos, building::Headquarters, offset.x);
+    const auto centre = [&](const std::string& name) { return markers.child(name).bounds().centre(); };
+    EXPECT_EQ(centre("badge" + std::to_string(pos)), at);
+    EXPECT_EQ(centre("badge301"), (Vec2{2220, 880}));
+    EXPECT_EQ(markers.child("ready" + std::to_string(pos)).bounds(), (Rect{at.x - 32.5F, at.y - 37, 65, 74}));
+    EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
+    EXPECT_EQ(markers.child("name").bounds().x, at.x);
+}
+
+// The wall's three pieces stand on their corners; a block's figures around its slot, the first at it, the second 23
+// left and 9 lower, each drawn in its rank's order.
+TEST_F(CityMapGeometry, SoldiersStandAroundTheirSlotsAndTheWallOnItsCorners) {
+    pictures().addSheet("images/city/city_armys.plist");
+    dd.soliders.upsert("soldierid", 1).set("count", 9000);
+    auto& soldiers = scene().add<CitySoldiers>();
+    soldiers.updateCityArmys();
+    std::vector<Rect> walls;
+    for (const auto& piece : soldiers.children()) {
+        if (piece->name() != "standing") walls.push_back(piece->bounds());
+    }
+    ASSERT_EQ(walls.size(), 3U);
+    for (const auto& [wall, corner] : {std::pair{0, Vec2{950, 190}}, {1, Vec2{1466, 450}}, {2, Vec2{1860, 660}}}) {
+        EXPECT_EQ((Vec2{walls[wall].x, walls[wall].y}), corner) << wall;
+    }
+    const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show where pos = 1");
+    ASSERT_EQ(slots.rowCount(), 1);
+    const Vec2 slot{float(slots.row(1)["x"]), float(slots.row(1)["y"])};
+    EXPECT_EQ(soldiers.child(4005).position(), (Vec2{slot.x, 2208 - slot.y}));
+    EXPECT_EQ(soldiers.child(4005).zOrder(), 4005);
+    EXPECT_EQ(soldiers.child(4008).position(), (Vec2{slot.x - 23, 2208 - (slot.y + 9)}));
+}
+
+}  // namespace
+}  // namespace qelt::test

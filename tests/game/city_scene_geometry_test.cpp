@@ -1,0 +1,212 @@
+// Where the city scene puts its map and what lives on it, at both phone heights.
+#include "engine/ui/scroll_view.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_buildings.h"
+#include "game/city/city_layer.h"
+#include "game/city/city_map.h"
+#include "game/city/city_objects.h"
+#include "message/city/queues.h"
+#include "state/config/city_rows.h"
+#include "state/player.h"
+#include "tests/game/geometry.h"
+#include "tests/game/hud_fixture.h"
+
+namespace qelt::test {
+namespace {
+
+class CitySceneGeometry : public AtPhoneHeights<HudFixture> {};
+
+// The city opens at zoom 0.8 on a map of 4096 by 2208 anchored at its middle, in a content always as large as the
+// zoomed map; the tiles lie under everything.
+TEST_P(CitySceneGeometry, TheMapFillsItsContentAtTheZoom) {
+    runCityScene(true);
+    wait(1);
+    const Node& map = city().map();
+    const float zoom = map.scale();
+    EXPECT_FLOAT_EQ(zoom, 0.8F);
+    EXPECT_EQ(map.size(), (Size{4096, 2208}));
+    EXPECT_EQ(map.anchor(), (Vec2{0.5F, 0.5F}));
+    EXPECT_EQ(map.position(), (Vec2{2048 * zoom, 1104 * zoom}));
+    EXPECT_EQ(map.parent()->size(), (Size{4096 * zoom, 2208 * zoom}));
+    EXPECT_EQ(map.children().front()->zOrder(), 0);
+}
+
+// The animations, the treasure box, the gathering spot and the plane, each at its point and depth on the map.
+TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
+    runCityScene(true);
+    wait(1);
+    city().objects().update();
+    const Node& map = city().map();
+    const struct {
+        const char* name;
+        Vec2 at;
+        int z;
+    } objects[]{{"SLG_DT1", {2048, 1104}, 10001},
+                {"wu", {2048, 1104}, 10015},
+                {"box", {1000, 2208 - 300}, 10010},
+                {"cc", {2870, 988}, 10010},
+                {"fj", {859, 1496}, 10021}};
+    for (const auto& object : objects) {
+        const Node& made = map.child(object.name);
+        EXPECT_EQ(made.position(), object.at) << object.name;
+        EXPECT_EQ(made.zOrder(), object.z) << object.name;
+    }
+    EXPECT_EQ(map.child("cc").scale(), 10);
+    EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
+}
+
+// Construction dust stands at a fixed offset from its plot's origin by the size of what is built there, large on
+// bare ground, plots 112 and 117 apart; the wall's stands on the map.
+TEST_P(CitySceneGeometry, ConstructionDustStandsByTheBuildingsSize) {
+    runCityScene(true);
+    wait(1);
+    const auto kindOf = [](int mod) {
+        for (const int bid : dd.cfgBuilding.keys()) {
+            if (dd.cfgBuilding[bid].mod == mod) return bid;
+        }
+        throw std::runtime_error("no such building");
+    };
+    std::vector<int> bare;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (!dd.mybuilds.findRow("pos", pos) && pos != 112 && pos != 117 && pos != kWallPlot) bare.push_back(pos);
+    }
+    ASSERT_GE(bare.size(), 3U);
+    const struct {
+        int pos;
+        std::optional<int> mod;
+        Vec2 offset;
+    } cases[]{{bare[0], std::nullopt, {324, 275}},
+              {bare[1], plot_size::kSmall, {127, 128}},
+              {bare[2], 3, {225, 178}},
+              {112, plot_size::kSmall, {115, 90}}};
+    CityBuildings& plots = city().buildings();
+    const Seconds now = getServerTime();
+    for (const auto& c : cases) {
+        if (c.mod) dd.mybuilds.upsert("pos", c.pos).set("bid", kindOf(*c.mod)).set("level", 1);
+        plots.updateBuilding();
+        dd.mylists.upsert("type", 1).set("param1", c.pos).set("param2", 1).set("start", now).set("end", now + 600);
+        plots.refresh();
+        const Node& plot = plots.child(Tag(c.pos));
+        EXPECT_EQ((plot.position() + plot.child("dust").position()), (plotOrigin(c.pos) + c.offset)) << c.pos;
+        EXPECT_EQ(plot.child("dust").zOrder(), 18) << c.pos;
+    }
+    dd.mylists.upsert("type", 13).set("param1", kWallPlot).set("param2", 1).set("start", now).set("end", now + 600);
+    plots.refresh();
+    const Node& wallDust = city().map().child("dust");
+    EXPECT_EQ(wallDust.position(), (Vec2{2350, 958}));
+    EXPECT_EQ(wallDust.zOrder(), 10007);
+}
+
+// Power that collected training adds floats from (190, H − 80).
+TEST_P(CitySceneGeometry, CollectedPowerFloatsOverThePowerFigure) {
+    runCityScene(true);
+    wait(1);
+    qz.net->addEventListener(Qmb_Queue_QueueAction, [](Message& m) {
+        QueueActionResult r;
+        m.read(r.action, r.type, r.power);
+        return r;
+    });
+    at("effect").removeAllChildren();
+    receive(Qmb_Queue_QueueAction, 7, 3, 500);
+    ASSERT_EQ(at("effect").children().size(), 1U);
+    const auto& gain = static_cast<const Widget&>(*at("effect").children().front());
+    EXPECT_EQ(gain.text(), "+500");
+    EXPECT_EQ(gain.position(), (Vec2{190, heightMinus(80)}));
+}
+
+// A plot's own marks, from its middle: the hand over it (lower on the wall), the free-finish badge by the plot's size
+// (by its own point on the wall), and its floating gains.
+TEST_P(CitySceneGeometry, APlotsMarksStandFromItsMiddle) {
+    runCityScene(true);
+    wait(1);
+    CityBuildings& plots = city().buildings();
+    const auto plot = [&](int pos) -> BuildingSprite& { return static_cast<BuildingSprite&>(plots.child(Tag(pos))); };
+    const auto builtOn = [&](int mod) {
+        for (const int pos : dd.cfgPos.keys()) {
+            if (dd.cfgPos[pos].mod != mod || pos == kWallPlot) continue;
+            dd.mybuilds.upsert("pos", pos).set("bid", building::Embassy).set("level", 1);
+            return pos;
+        }
+        throw std::runtime_error("no such plot");
+    };
+    const int small = builtOn(plot_size::kSmall), large = builtOn(plot_size::kLarge), medium = builtOn(3);
+    dd.mybuilds.upsert("pos", kWallPlot).set("bid", building::Wall).set("level", 1);
+    plots.updateBuilding();
+
+    plot(medium).flash(true);
+    EXPECT_EQ(plot(medium).child("hand").position(), (Vec2{20, 60}));
+    plot(medium).flash(false);
+    plot(kWallPlot).flash(true);
+    EXPECT_EQ(plot(kWallPlot).child("hand").position(), (Vec2{20, -150}));
+    plot(kWallPlot).flash(false);
+
+    const Seconds now = getServerTime();
+    for (const auto& [pos, at] : {std::pair{small, Vec2{0, 60}},
+                                  {large, Vec2{-30, 120}},
+                                  {medium, Vec2{0, 120}},
+                                  {kWallPlot, Vec2{260, -100}}}) {
+        dd.mylists.upsert("type", 1).set("param1", pos).set("param2", 1).set("start", now).set("end", now + 1);
+        plot(pos).showCanUp();
+        EXPECT_EQ(plot(pos).child("free").position(), at) << pos;
+    }
+
+    plot(medium).showGetRes(40);
+    EXPECT_EQ(plot(medium).child(999).position(), (Vec2{0, 0}));
+    plot(kWallPlot).showGetArmys(dd.cfgSoldier.keys().front(), 5);
+    EXPECT_EQ(plot(kWallPlot).child(999).position(), (Vec2{250, -200}));
+}
+
+// The level-up burst stands on the map by the building's size, plots 112 and 117 included.
+TEST_P(CitySceneGeometry, TheLevelUpBurstStandsByTheBuildingsSize) {
+    runCityScene(true);
+    wait(1);
+    int small = 0;
+    for (const int bid : dd.cfgBuilding.keys()) {
+        if (dd.cfgBuilding[bid].mod == plot_size::kSmall && bid != building::Wall) small = bid;
+    }
+    ASSERT_GT(small, 0);
+    dd.mybuilds.upsert("pos", 112).set("bid", small).set("level", 1);
+    CityBuildings& plots = city().buildings();
+    plots.updateBuilding();
+    const auto burstAt = [&](int pos) {
+        plots.showBuildingUpLevel(pos);
+        for (const auto& made : city().map().children()) {
+            if (made->zOrder() == 10012) return made->position();
+        }
+        throw std::runtime_error("no burst");
+    };
+    EXPECT_EQ(burstAt(112), (plotOrigin(112) + Vec2{127, 128}));
+    wait(1);
+    int bare = 0;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (!dd.mybuilds.findRow("pos", pos) && pos != kWallPlot) bare = pos;
+    }
+    EXPECT_EQ(burstAt(bare), (plotOrigin(bare) + Vec2{324, 275}));
+}
+
+// A building on a plot above the player's level carries its clock in its middle, but higher on the watchtower and
+// the embassy.
+TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
+    runCityScene(true);
+    wait(1);
+    ASSERT_EQ(dd.myinfo["level"], 15);
+    int locked = 0;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (dd.cfgPos[pos].lv > 15 && dd.cfgPos[pos].lv < 99 && pos != kWallPlot) locked = pos;
+    }
+    ASSERT_GT(locked, 0);
+    CityBuildings& plots = city().buildings();
+    auto& plot = static_cast<BuildingSprite&>(plots.child(Tag(locked)));
+    for (const auto& [bid, at] : {std::pair{int(building::Watchtower), Vec2{0, -80}},
+                                  {int(building::Embassy), Vec2{0, -40}},
+                                  {int(building::Hospital), Vec2{0, 0}}}) {
+        plot.updateRemove();
+        plot.setBuildingFrame(bid, 1);
+        EXPECT_EQ(plot.child("lock").position(), at) << bid;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
