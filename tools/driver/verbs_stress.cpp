@@ -95,8 +95,11 @@ void expectAnswersTap(Journey& journey) {
         }
         if (!isCurrentScene(SceneKind::City)) {
             performPatiently(journey, "tap btn01World");
-            if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); }))
-                throw Error("a tap on the bar's button does not lead to the city");
+            if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); })) {
+                if (tries == kMostTries) throw Error("a tap on the bar's button does not lead to the city");
+                // A HUD dialog that raises no mask (the candy box) takes the tap: the next try's back key closes it.
+                continue;
+            }
         }
         try {
             performPatiently(journey, "tap-plot 101");  // the headquarters' plot

@@ -118,7 +118,7 @@ void personRankLayer::onEnd() {
     infoList.clear();
     unionList.clear();
     _drawn = 0;
-    rankArea().refresh();
+    refreshBothLists();
     if (!isBeingReplaced()) hud().unSelectBtns();
 }
 
@@ -141,6 +141,10 @@ Widget& personRankLayer::lists() {
 
 RowTable& personRankLayer::rankArea() {
     return lists().child<RowTable>("rankArea");
+}
+
+void personRankLayer::refreshBothLists() {
+    for (const char* panel : {"rankInfo", "rankInfo1"}) child(panel).child<RowTable>("rankArea").refresh();
 }
 
 void personRankLayer::goToMain() {
@@ -225,7 +229,7 @@ void personRankLayer::freshView() {
     _drawn = 0;
     ifLastPage = false;
     lastID = 0;
-    rankArea().refresh();
+    refreshBothLists();
 }
 
 void personRankLayer::getRankData() {
@@ -339,6 +343,9 @@ void personRankLayer::drawList() {
 
 void personRankLayer::fillRow(Widget& row, int index) {
     const bool players = playerView();
+    // A list that glides on may still ask for a row it counted before the view changed its entries; the next
+    // refresh drops it.
+    if (index < 0 || std::size_t(index) >= (players ? infoList.size() : unionList.size())) return;
     const Long rank = players ? infoList[std::size_t(index)].user_rank : unionList[std::size_t(index)].rank;
     row.setTag(index);
     const std::string icon = rankIcon(rank, !players);

@@ -65,6 +65,8 @@ private:
     bool playerView() const;
     Widget& lists();  // the panel of the lists of this type
     RowTable& rankArea();
+    // Both panels' lists: each keeps the rows it counted, so both drop them when the entries go.
+    void refreshBothLists();
 
     void goToMain();
     void enterList(View view, bool withSound);
