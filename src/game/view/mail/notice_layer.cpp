@@ -4,6 +4,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
+#include "framework/kept_by.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
@@ -239,10 +240,12 @@ void noticeLayer::flyCoins(Vec2 from) {
         coin.setVisible(false);
         const float seconds = std::hypot(end.x - start.x, end.y - start.y) / kSpeed;
         coin.run(act::forever(act::animate(_animroll, 0.05F)));
-        // One that starts under the title bar stays out of sight.
+        // One that starts under the title bar stays out of sight. The coins fly on the HUD, and may land after the
+        // reader has closed.
         const bool underBar = (from + offset).y + 30 > size().height - kTitleBar;
         coin.run(act::sequence(act::delay(delay), underBar ? act::hide() : act::show(), act::moveTo(seconds, end),
-                               act::hide(), act::call([this] { playToScal(); }), act::delay(0.1F), act::removeSelf()));
+                               act::hide(), act::call(std::function<void()>(keptBy(*this, [this] { playToScal(); }))),
+                               act::delay(0.1F), act::removeSelf()));
         delay += kApart;
     }
 }
