@@ -80,10 +80,12 @@ void expectAnswersTap(Journey& journey) {
         for (int backs = 0; backs < kMostBacks && covered(); ++backs) {
             performPatiently(journey, "back");
             // Some screens keep no back handler (the bookmark popup, a replay's result, where the back key asks
-            // whether to quit); a player then answers Cancel and taps the close button in front.
+            // whether to quit); a player then answers Cancel and taps the close button in front. The zombie fight
+            // has none either, and during a fight no close button: its way out is "End now", then the result's.
             answerQuitQuestion(rig);
             if (!covered()) break;
-            if (const auto close = rig.look().named({"close", "btnClose"}); covered() && !close.empty())
+            if (const auto close = rig.look().named({"close", "btnClose", "endNow", "winClose", "loseClose"});
+                covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
         }
         if (covered()) {
