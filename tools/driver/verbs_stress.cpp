@@ -96,10 +96,16 @@ void expectAnswersTap(Journey& journey) {
             throw Error("the back key leaves {} screens ({}) and the mask", pop.showCount(), fmt::join(open, " "));
         }
         if (!isCurrentScene(SceneKind::City)) {
-            performPatiently(journey, "tap btn01World");
+            // A HUD dialog that raises no mask (the candy box) covers the button or takes the tap: the next try's
+            // back key closes it.
+            try {
+                performPatiently(journey, "tap btn01World");
+            } catch (const Error&) {
+                if (tries == kMostTries) throw;
+                continue;
+            }
             if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); })) {
                 if (tries == kMostTries) throw Error("a tap on the bar's button does not lead to the city");
-                // A HUD dialog that raises no mask (the candy box) takes the tap: the next try's back key closes it.
                 continue;
             }
         }
