@@ -15,6 +15,12 @@ namespace {
 
 constexpr Tag kPowerAnimation = 1;
 
+bool isTopBarCovered() {
+    BuildingMenu* menu = buildingMenu();
+    return (menu && menu->isUpgradeShowing()) || pop.isLevelShowing(Level::Building) ||
+           pop.isLevelShowing(Level::Stacked);
+}
+
 class GainLabel : public Label {
 public:
     explicit GainLabel(Count amount) : Label(fmt::format("+{}", amount), 22) {
@@ -23,6 +29,8 @@ public:
         setColor(kGainGreen);
         run(act::sequence(act::scaleBy(0.05F, 1.25F), settle(), act::delay(2), act::call([this] { _move = true; }),
                           rise()));
+        // A screen that opens over the top bar hides the figure, so its gain would float over the screen's title.
+        scheduleUpdate([this](float) { setVisible(!isTopBarCovered()); });
     }
 
     // Makes room for a newer one.
@@ -41,12 +49,6 @@ private:
 
     bool _move = false;
 };
-
-bool isTopBarCovered() {
-    BuildingMenu* menu = buildingMenu();
-    return (menu && menu->isUpgradeShowing()) || pop.isLevelShowing(Level::Building) ||
-           pop.isLevelShowing(Level::Stacked);
-}
 
 // It follows the slot, since silver moves right as oil and steel appear.
 Vec2 gainLabelPlace(Resource resource) {
