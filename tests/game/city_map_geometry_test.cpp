@@ -50,8 +50,9 @@ TEST_F(CityMapGeometry, APlotStandsAtTheMiddleOfItsGround) {
     EXPECT_GT(checked, 10);
 }
 
-// Over a plot, offsets are from its origin: the level badge and the ready tag (65 by 74) stand around theirs, a name
-// starts at its own x; the wall's badge and tag stand at fixed points, whatever offsets they are given.
+// Over a plot, offsets are from its origin: the level badge (32 by 35) and the ready tag (65 by 74) stand around
+// theirs, a name's left middle 34 over the origin at its own x; the wall's badge and tag stand at fixed points,
+// whatever offsets they are given. One digit stands in the badge's middle, two 10 apart.
 TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     auto& markers = scene().add<PlotMarkers>();
     const int pos = dd.cfgPos.keys().front();
@@ -68,6 +69,15 @@ TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     EXPECT_EQ(markers.child("ready" + std::to_string(pos)).bounds(), (Rect{at.x - 32.5F, at.y - 37, 65, 74}));
     EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
     EXPECT_EQ(markers.child("name").bounds().x, at.x);
+    EXPECT_EQ(markers.child("name").position(), (Vec2{at.x, plotOrigin(pos).y + 34}));
+    EXPECT_EQ(markers.child("badge" + std::to_string(pos)).size(), (Size{32, 35}));
+    const auto digits = [&](const std::string& name) {
+        std::vector<Vec2> at;
+        for (const auto& digit : markers.child(name).children()) at.push_back(digit->position());
+        return at;
+    };
+    EXPECT_EQ(digits("badge" + std::to_string(pos)), (std::vector<Vec2>{{16, 18}}));
+    EXPECT_EQ(digits("badge301"), (std::vector<Vec2>{{10, 18}, {20, 18}}));
 }
 
 // The wall's three pieces stand on their corners; a block's figures around its slot, the first at it, the second 23
