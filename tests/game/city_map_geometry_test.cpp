@@ -103,5 +103,31 @@ TEST_F(CityMapGeometry, SoldiersStandAroundTheirSlotsAndTheWallOnItsCorners) {
     EXPECT_EQ(soldiers.child(4008).position(), (Vec2{slot.x - 23, 2208 - (slot.y + 9)}));
 }
 
+// A marching group's figures stand around its holder by its size and facing, and its last leg ends at (2750, 908).
+TEST(CityMarchGeometry, MarchingFiguresKeepTheirFormation) {
+    const struct {
+        std::size_t figures;
+        int facing;
+        std::vector<Vec2> places;
+    } cases[]{
+        {1, 3, {{0, 0}}},
+        {2, 1, {{-10, 10}, {10, -10}}},
+        {2, 3, {{10, -10}, {-10, 10}}},
+        {2, 2, {{-10, -10}, {10, 10}}},
+        {2, 4, {{-10, -10}, {10, 10}}},
+        {3, 1, {{-20, 10}, {0, 0}, {10, 20}}},
+        {3, 2, {{0, 0}, {-20, 10}, {10, 20}}},
+        {3, 3, {{0, 0}, {30, -10}, {10, 20}}},
+        {3, 4, {{0, -20}, {30, -10}, {0, 0}}},
+    };
+    for (const auto& [figures, facing, places] : cases) {
+        std::vector<Vec2> laid;
+        for (std::size_t figure = 0; figure < figures; ++figure)
+            laid.push_back(formationPlace(figures, facing, figure));
+        EXPECT_EQ(laid, places) << figures << " facing " << facing;
+    }
+    EXPECT_EQ(kMarchEnd, (Vec2{2750, 908}));
+}
+
 }  // namespace
 }  // namespace qelt::test

@@ -1,5 +1,10 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
+#include <algorithm>
+#include <tuple>
+
 #include "engine/ui/scroll_view.h"
+#include "framework/camera.h"
+#include "framework/wating_layer.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
@@ -31,6 +36,24 @@ TEST_P(CitySceneGeometry, TheMapFillsItsContentAtTheZoom) {
     EXPECT_EQ(map.children().front()->zOrder(), 0);
 }
 
+// The wheel zooms the city between 0.53 and 1.35, and may overshoot to 1.45 and 0.45 before it springs back; on a
+// phone too tall for the map at 0.53 it stops where the map still fills the view.
+TEST_P(CitySceneGeometry, TheCityZoomsWithinItsLimits) {
+    runCityScene(true);
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    const Rect view = at("mapArea").screenBounds();
+    const Vec2 middle = view.centre();
+    const float filling = std::max(720 / 4096.0F, view.height / 2208);
+    for (const auto& [notches, overshoot, rest] :
+         {std::tuple{40.0F, 1.45F, 1.35F}, {-40.0F, std::max(0.45F, filling), std::max(0.53F, filling)}}) {
+        wheel(middle, notches);
+        EXPECT_FLOAT_EQ(city().map().scale(), overshoot) << notches;
+        wait(1);
+        EXPECT_FLOAT_EQ(city().map().scale(), rest) << notches;
+    }
+}
+
 // The animations, the treasure box, the gathering spot and the plane, each at its point and depth on the map.
 TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     runCityScene(true);
@@ -53,6 +76,31 @@ TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     }
     EXPECT_EQ(map.child("cc").scale(), 10);
     EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
+}
+
+// A take-off zooms to at least 1.3 in half a second, centring the plane as far as the map allows, and flashes over it.
+TEST_P(CitySceneGeometry, ThePlaneTakesOffInTheMiddleOfTheView) {
+    runCityScene(true);
+    wait(1);
+    city().objects().update();
+    city().setZoomMove(offsetThatCentres({859, 1496}, 0.8F), 0, 0.8F);
+    hideWating();
+    const Node& map = city().map();
+    tap(map.child("fj").screenBounds().centre());
+    wait(0.6F);
+    const auto& children = map.children();
+    const auto flash =
+        std::find_if(children.begin(), children.end(), [](const auto& c) { return c->name() == "effect/huic"; });
+    ASSERT_NE(flash, children.end());
+    EXPECT_EQ((*flash)->position(), (Vec2{859, 1496}));
+    EXPECT_EQ((*flash)->zOrder(), 10020);
+    constexpr float kZoom = 1.3F;
+    EXPECT_FLOAT_EQ(map.scale(), kZoom);
+    const float shown = at("mapArea").size().height;
+    const Vec2 offset{std::clamp(-(859 * kZoom - 360), 720 - 4096 * kZoom, 0.0F),
+                      std::clamp(-(1496 * kZoom - shown / 2), shown - 2208 * kZoom, 0.0F)};
+    EXPECT_NEAR(map.parent()->position().x, offset.x, 0.5F);
+    EXPECT_NEAR(map.parent()->position().y, offset.y, 0.5F);
 }
 
 // Construction dust stands at a fixed offset from its plot's origin by the size of what is built there, large on

@@ -9,6 +9,7 @@
 #include "game/city/plot_markers.h"
 #include "game/hud/gains.h"
 #include "game/hud/top_bar.h"
+#include "state/config/city_rows.h"
 #include "state/gift_list.h"
 #include "state/player.h"
 #include "tests/game/geometry.h"
@@ -126,6 +127,23 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+}
+
+// Under the Halloween look the pumpkins stand 65 and 20 from the map's corner, the Halloween offer's area at the
+// city-growth offer's spot; unclaimed bank rewards put a bubble at (797, 1769).
+TEST_P(HudGeometry, TheHalloweenLookAndTheBanksBubbleStandAtTheirPlaces) {
+    const Seconds now = getServerTime();
+    dd.HolidayAppearance = 5;
+    dd.mygifts.set("BonusCharge", 1).set("BonusChargeTime", now + 100).set("bankGetLevel", 0);
+    dd.mybuilds.upsert("pos", 40).set("bid", building::Bank).set("level", dd.cfgBuilding[building::Bank].maxlevel);
+    auto& map = scene().add<Node>();
+    map.setScale(0.1F);
+    map.setPosition(100, 300);
+    auto& notices = map.add<MapNotices>();
+    notices.checkCityEffects();
+    expectPlaces(notices, {{"bank", {797 - 110, 1769 - 58, 220, 116}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
+    const Node& decoration = notices.child("decoration");
+    EXPECT_EQ(decoration.position(), (Vec2{65, 20} + decoration.size().centre()));
 }
 
 // Flying icons end over their slots of the top bar, 80 under the top, silver's by the player's level; gold's 35 right
