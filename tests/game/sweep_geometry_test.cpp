@@ -186,7 +186,8 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     wait(1);
 }
 
-// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen.
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen; the
+// bar of the player's own gathering is 412 by 36.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
@@ -200,6 +201,7 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
+        if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
         view.hide();
     }
 }
