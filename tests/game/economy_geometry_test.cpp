@@ -122,6 +122,29 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"pop", {0, 0, 720, full - 105}}});
 }
 
+// The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
+// list, and gives it back when it ends.
+TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
+    constexpr float kGap = 10;  // between the panels of the column
+    Widget& screen = openBuilding(building::Blacksmith, screen::equipbuild);
+    EXPECT_EQ(screen.size(), (Size{720, menuRoom() - 190}));
+    Widget& list = screen.child<Widget>("mainarea");
+    const float full = list.size().height;
+    auto& entries = static_cast<ScrollView&>(list).innerContainer();
+    EXPECT_FLOAT_EQ(placeAt(entries, "#1").bounds().y - placeAt(entries, "#2").bounds().top(), 5);
+
+    const Seconds now = getServerTime();
+    dd.mylists.upsert("type", 8).set("param1", 101).set("start", now).set("end", now + 600);
+    wait(1.1F);
+    const Widget& forging = screen.child<Widget>("forgeinfo");
+    ASSERT_TRUE(forging.isVisible());
+    EXPECT_FLOAT_EQ(list.size().height, full - forging.size().height - kGap);
+    EXPECT_LE(list.bounds().top(), forging.bounds().y);
+    dd.mylists.delRows();
+    wait(1.1F);
+    EXPECT_FLOAT_EQ(list.size().height, full);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, EconomyGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
