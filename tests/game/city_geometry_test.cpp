@@ -149,6 +149,19 @@ TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
     }
 }
 
+// The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
+TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    const Node& list = *placeAt(screen, "top").parent()->parent();
+    const float bottom = placeAt(screen, "bottom").bounds().top() + 10;
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
+    expectPlaces(screen, {{"bottom", {kAny, 12, kAny, kAny}}});
+    const Rect room = list.bounds();
+    EXPECT_FLOAT_EQ(room.y, bottom);
+    EXPECT_FLOAT_EQ(room.top(), heightMinus(105 + 12));
+}
+
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
 // the room under the bar has over it.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {

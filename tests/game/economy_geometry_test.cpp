@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
+#include "message/city_message.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -143,6 +144,17 @@ TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     dd.mylists.delRows();
     wait(1.1F);
     EXPECT_FLOAT_EQ(list.size().height, full);
+}
+
+// A field's collection floats its gain from the middle of the screen: the notice 60 left of (360, H / 2).
+TEST_P(EconomyGeometry, AFieldsGainFloatsFromTheMiddle) {
+    openBuilding(building::Farm, screen::res);
+    at("effect").removeAllChildren();
+    receive(Qmb_ResourceGain, 0, kPlot, building::Farm, 500, 0, 0, 0);
+    const auto& floating = at("effect").children();
+    EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
+        return notice->position() == Vec2{300, float(height()) / 2};
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EconomyGeometry, testing::ValuesIn(kPhoneHeights));
