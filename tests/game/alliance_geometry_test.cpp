@@ -163,6 +163,28 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     }
 }
 
+// The home's shop and its diplomacy fill the home under its title and tabs, their masks over them and their lists
+// over the rest under their bars, whatever the height.
+TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::union_, UnionTab::Shop);
+    wait(1);
+    Widget& home = *pop.getDialog(screen::union_);
+    const float room = home.size().height - 190;
+    Widget* shop = pop.getDialog(screen::unionShop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(home.size().height, heightMinus(214));  // over the bottom bar
+    expectPlaces(*shop, {{"", {0, 0, 720, room}}, {"mask", {0, 0, 720, room}}, {"list", {kAny, 10, kAny, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(*shop, "list").bounds().top() + 8, placeAt(*shop, "tabs").bounds().y);
+
+    pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
+    wait(1);
+    Widget* diplomacy = pop.getDialog(screen::unionDiplomacy);
+    ASSERT_NE(diplomacy, nullptr);
+    expectPlaces(*diplomacy, {{"", {0, 0, 720, room}}, {"lists", {kAny, kAny, kAny, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(*diplomacy, "lists").bounds().top() + 8, placeAt(*diplomacy, "filters").bounds().y);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
