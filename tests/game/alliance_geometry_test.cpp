@@ -185,6 +185,35 @@ TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
     EXPECT_FLOAT_EQ(placeAt(*diplomacy, "lists").bounds().top() + 8, placeAt(*diplomacy, "filters").bounds().y);
 }
 
+// An alliance's place in the ranking: its number in the middle of the 76 of its tag, and 5 higher on the third tag.
+TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    receive(Qmb_GetRecommendAllyList, 0, 0);  // the join page waits for its first list
+    wait(0.5F);
+    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget* ranking = pop.getDialog(screen::unionRank);
+    ASSERT_NE(ranking, nullptr);
+    std::vector<Field> rows;
+    for (const Long rank : {5, 50, 500, 5000}) {
+        for (const Field& field :
+             {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+              Field(SuperLong{900}), Field(1), Field(5), Field(50), Field(0), Field(0)})
+            rows.push_back(field);
+    }
+    receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 7, 9, 3, 4, rows);  // every relation
+    wait(0.5F);
+    auto& list = ranking->child<ScrollView>("list");
+    for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
+        expectPlaces(placeAt(list.innerContainer(), "@" + std::to_string(row)),
+                     {{"rankPlace", {kAny, kAny, 76, 76}}, {"rankPlace/rankNum", {kAny, kAny, kAny, kAny}}});
+        EXPECT_EQ(placeAt(list.innerContainer(), "@" + std::to_string(row) + "/rankPlace/rankNum").position(),
+                  (Vec2{38, y}))
+            << "row " << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
