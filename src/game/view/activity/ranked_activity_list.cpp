@@ -168,24 +168,29 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     }
 }
 
+// The info block with only its text and caption: no medal, value or time.
+void ActivityneiExLayer::fillTextBlock(const std::string& text, const std::string& caption) {
+    Widget& info = fillBlock(kInfoBlock);
+    info.show("medal", false);
+    info.show("timeRow", false);
+    info.setText("desc", text);
+    info.setText("caption", caption);
+    info.setText("value", "");
+    info.setText("timeRow/time", "");
+}
+
 void ActivityneiExLayer::showRanking(ListView& list, Id id) {
     collapse(kTimeBlock);
     if (isMedalFreeActivity(id) && _iskua == 0) {
         collapse(kInfoBlock);
     } else {
-        Widget& info = fillBlock(kInfoBlock);
-        info.show("medal", false);
-        info.show("timeRow", false);
         std::string_view text;
         if (id < 100) {
             text = kPlayersRanked;
         } else if (id > 100 && id < 998) {
             text = kAlliancesRanked;
         }
-        info.setText("desc", text.empty() ? std::string() : langString(text));
-        info.setText("caption", colon("排名奖励"));
-        info.setText("value", "");
-        info.setText("timeRow/time", "");
+        fillTextBlock(text.empty() ? std::string() : langString(text), colon("排名奖励"));
     }
     collapse(kProgressBlock);
     collapse(kHelpBox);
@@ -200,32 +205,21 @@ void ActivityneiExLayer::showMedals(ListView& list) {
     if (a.bastEndTime > getServerTime()) time.setText("time", getLeftTime(a.bastEndTime - getServerTime(), ":"));
     time.setText("count", fmt::format("X {}", a.bastPoint));
 
-    Widget& info = fillBlock(kInfoBlock);
-    info.show("timeRow", false);
-    info.show("medal", false);
-    info.setText("desc", langString(kMedalText));
-    info.setText("caption", colon("排名奖励"));
-    info.setText("value", "");
-    info.setText("timeRow/time", "");
+    fillTextBlock(langString(kMedalText), colon("排名奖励"));
     collapse(kProgressBlock);
     collapse(kHelpBox);
     showRewardBands(list, kMedalRewards, kMedalTable);
 }
 
 void ActivityneiExLayer::showServers(ListView& list, Id id) {
-    Widget& info = fillBlock(kInfoBlock);
-    info.show("medal", false);
-    info.show("timeRow", false);
     std::string_view text;
     if (id < 100) {
         text = kPlayersAcross;
     } else if (id > 100 && id < 998) {
         text = kAlliancesAcross;
     }
-    info.setText("desc", text.empty() ? std::string() : langString(text));
-    info.setText("caption", langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
-    info.setText("value", "");
-    info.setText("timeRow/time", "");
+    fillTextBlock(text.empty() ? std::string() : langString(text),
+                  langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
     collapse(kTimeBlock);
     collapse(kProgressBlock);
 
