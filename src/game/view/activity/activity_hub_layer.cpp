@@ -298,11 +298,7 @@ void ActivityshouLayer::showItemByIndex(int index) {
 }
 
 Widget* ActivityshouLayer::findItem(Long tag) {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return &list.item(i);
-    }
-    return nullptr;
+    return child<ListView>("list").findItem(tag);
 }
 
 // Items are found by their tags and written again; those whose entry has gone are dropped.

@@ -302,15 +302,7 @@ void ActivityneiExLayer::showActiveList() {
     setText("rankPop/myRank", mine > 0 ? std::to_string(mine) : "100+");
     auto& list = child<ListView>("rankPop/rankList");
     for (const auto& [place, holder] : _TotalList) {
-        Widget* row = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !row; ++i) {
-            if (list.item(i).tag() == place) row = &list.item(i);
-        }
-        if (!row) {
-            row = &list.addClone(child<Widget>("rankRow"));
-            row->setTag(Tag(place));
-        }
-        writeRank(*row, place, holder);
+        writeRank(list.reuseItem(Tag(place), child<Widget>("rankRow")), place, holder);
     }
 }
 

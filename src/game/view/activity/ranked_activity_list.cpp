@@ -41,11 +41,7 @@ std::string lineBack(int n) {
 }  // namespace
 
 Widget* ActivityneiExLayer::findBlock(Block tag) const {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return &list.item(i);
-    }
-    return nullptr;
+    return child<ListView>("list").findItem(tag);
 }
 
 Widget& ActivityneiExLayer::fillBlock(Block tag) {
@@ -281,14 +277,7 @@ void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& h
 // One block for each past week held, found by its position, and filled again in place.
 void ActivityneiExLayer::showHistory(ListView& list) {
     for (const auto& [pos, ranks] : _TotalHistoryList) {
-        Widget* block = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !block; ++i) {
-            if (list.item(i).tag() == pos) block = &list.item(i);
-        }
-        if (!block) {
-            block = &list.addClone(child<Widget>("historyBlock"));
-            block->setTag(Tag(pos));
-        }
+        Widget* block = &list.reuseItem(Tag(pos), child<Widget>("historyBlock"));
         block->removeAllChildren();
         const auto time = _TotalHistoryTime.find(pos);
         Widget& title = block->addClone(child<Widget>("titleLine"));

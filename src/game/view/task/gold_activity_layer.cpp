@@ -369,10 +369,7 @@ void goldActivityLayer::showAction() {
     }
     auto& list = child<ListView>("main/list");
     for (const int row : std::vector<int>(_uplists)) {
-        Widget* item = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !item; ++i) {
-            if (list.item(i).tag() == row) item = &list.item(i);
-        }
+        Widget* item = list.findItem(row);
         if (!item || row > rows) continue;
         const Seconds left = timeLeft(row);
         if (left <= 0) return updateList();
