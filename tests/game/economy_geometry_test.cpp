@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
+#include "message/city_message.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -120,6 +121,40 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"bar", {0, full - 143, 720, 38}},
                             {"area", {0, 0, 720, full - 143}},
                             {"pop", {0, 0, 720, full - 105}}});
+}
+
+// The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
+// list, and gives it back when it ends.
+TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
+    constexpr float kGap = 10;  // between the panels of the column
+    Widget& screen = openBuilding(building::Blacksmith, screen::equipbuild);
+    EXPECT_EQ(screen.size(), (Size{720, menuRoom() - 190}));
+    Widget& list = screen.child<Widget>("mainarea");
+    const float full = list.size().height;
+    auto& entries = static_cast<ScrollView&>(list).innerContainer();
+    EXPECT_FLOAT_EQ(placeAt(entries, "#1").bounds().y - placeAt(entries, "#2").bounds().top(), 5);
+
+    const Seconds now = getServerTime();
+    dd.mylists.upsert("type", 8).set("param1", 101).set("start", now).set("end", now + 600);
+    wait(1.1F);
+    const Widget& forging = screen.child<Widget>("forgeinfo");
+    ASSERT_TRUE(forging.isVisible());
+    EXPECT_FLOAT_EQ(list.size().height, full - forging.size().height - kGap);
+    EXPECT_LE(list.bounds().top(), forging.bounds().y);
+    dd.mylists.delRows();
+    wait(1.1F);
+    EXPECT_FLOAT_EQ(list.size().height, full);
+}
+
+// A field's collection floats its gain from the middle of the screen: the notice 60 left of (360, H / 2).
+TEST_P(EconomyGeometry, AFieldsGainFloatsFromTheMiddle) {
+    openBuilding(building::Farm, screen::res);
+    at("effect").removeAllChildren();
+    receive(Qmb_ResourceGain, 0, kPlot, building::Farm, 500, 0, 0, 0);
+    const auto& floating = at("effect").children();
+    EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
+        return notice->position() == Vec2{300, float(height()) / 2};
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EconomyGeometry, testing::ValuesIn(kPhoneHeights));
