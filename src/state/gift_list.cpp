@@ -18,4 +18,14 @@ std::vector<Gift> giftPack(std::string_view text) {
     return gifts;
 }
 
+std::vector<Gift> packContents(std::int64_t gold, int allianceBox, std::string_view gifts) {
+    std::vector<Gift> contents;
+    if (gold > 0) contents.push_back({GiftKind::Gold, 0, gold});
+    if (allianceBox > 0) contents.push_back({GiftKind::UnionGift, allianceBox, 1});
+    if (gifts != "0") {
+        for (const Gift& gift : giftPack(gifts)) contents.push_back(gift);
+    }
+    return contents;
+}
+
 }  // namespace qelt

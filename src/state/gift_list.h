@@ -41,4 +41,7 @@ struct Gift {
 // Entries that are not three whole numbers are skipped.
 std::vector<Gift> giftPack(std::string_view text);
 
+// What a gold pack holds beyond its price: the extra gold, an alliance box, then its gift list ("0" for none).
+std::vector<Gift> packContents(std::int64_t gold, int allianceBox, std::string_view gifts);
+
 }  // namespace qelt

@@ -52,6 +52,19 @@ TEST_F(Scrolling, AListFillsFromTheTopAndClosesItsGaps) {
     EXPECT_EQ(rows.clone<ListView>()->itemCount(), 3U);
 }
 
+TEST_F(Scrolling, AListReusesTheItemOfATagAndClonesTheModelForANewOne) {
+    ListView& rows = list(3);
+    const Ref<Widget> model = row();
+    model->setHeight(40);
+    EXPECT_EQ(&rows.reuseItem(1, *model), &rows.item(1));
+    EXPECT_EQ(rows.findItem(7), nullptr);
+    Widget& made = rows.reuseItem(7, *model);
+    EXPECT_EQ(rows.itemCount(), 4U);
+    EXPECT_EQ(rows.findItem(7), &made);
+    EXPECT_EQ(&rows.item(3), &made);
+    EXPECT_EQ(made.size().height, 40);
+}
+
 TEST_F(Scrolling, TheLineLimitDropsTheFarEndAndLeavesTheViewAlone) {
     ListView& rows = list(10);
     rows.setLineLimit(10);

@@ -95,16 +95,27 @@ TEST_F(Gallery, DrawsTheWidgetsInEveryScript) {
     expectNoSpill(*root);
 }
 
-TEST_F(Gallery, TabsTellOnlyOfThePlayersChanges) {
-    std::vector<int> chosen;
+TEST_F(Gallery, TabsTellThePlayersTapsApartFromTheCodesChoices) {
+    std::vector<int> chosen, again;
     auto& tabs = root->child<Tabs>("tabs");
     tabs.onSelect([&](int index) { chosen.push_back(index); });
+    tabs.onReselect([&](int index) { again.push_back(index); });
     tap(tabs.child("heal"));
     tap(tabs.child("heal"));
     EXPECT_TRUE(tabs.child<CheckBox>("heal").isChecked());
     EXPECT_FALSE(tabs.child<CheckBox>("train").isChecked());
     tabs.select(2);
     EXPECT_THAT(chosen, ElementsAre(1));
+    EXPECT_THAT(again, ElementsAre(1));
+
+    // The gallery's are tinted warm: the chosen caption light, whether the player or the code chose it.
+    const auto caption = [&](const char* tab) { return tabs.child(tab).child("label").color(); };
+    const Color lit{239, 223, 223}, dark{135, 89, 89};
+    EXPECT_EQ(caption("skill"), lit);
+    EXPECT_EQ(caption("heal"), dark);
+    tap(tabs.child("train"));
+    EXPECT_EQ(caption("train"), lit);
+    EXPECT_EQ(caption("skill"), dark);
 }
 
 TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {

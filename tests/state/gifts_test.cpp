@@ -66,6 +66,14 @@ TEST(GiftPackTest, KeepsOnlyEntriesOfThreeNumbers) {
                 testing::ElementsAre(Gift{GiftKind::Gold, 0, 5'000'000'000}, Gift{GiftKind::Item, 20101, 2}));
 }
 
+TEST(GiftPackTest, APacksContentsPutItsGoldAndAllianceBoxFirst) {
+    EXPECT_THAT(packContents(0, 0, "0"), testing::IsEmpty());
+    EXPECT_THAT(packContents(500, 3, "1^20101^2"),
+                testing::ElementsAre(Gift{GiftKind::Gold, 0, 500}, Gift{GiftKind::UnionGift, 3, 1},
+                                     Gift{GiftKind::Item, 20101, 2}));
+    EXPECT_THAT(packContents(0, 0, "1^20101^2"), testing::ElementsAre(Gift{GiftKind::Item, 20101, 2}));
+}
+
 TEST_F(GiftsTest, EachKindHasItsIconNameAndTip) {
     const struct {
         int kind, id;

@@ -19,6 +19,20 @@ std::optional<std::size_t> ListView::indexOf(const Node& item) const {
     return std::nullopt;
 }
 
+Widget* ListView::findItem(Tag tag) const {
+    for (std::size_t i = 0; i < itemCount(); ++i) {
+        if (item(i).tag() == tag) return &item(i);
+    }
+    return nullptr;
+}
+
+Widget& ListView::reuseItem(Tag tag, const Widget& model) {
+    if (Widget* found = findItem(tag)) return *found;
+    Widget& made = addClone(model);
+    made.setTag(tag);
+    return made;
+}
+
 void ListView::insertItem(Ref<Widget> item, std::size_t index) {
     {
         _editing = true;

@@ -14,6 +14,10 @@ public:
     // Throws when there is none.
     Widget& item(std::size_t index) const;
     std::optional<std::size_t> indexOf(const Node& item) const;
+    // The first item with that tag, or null.
+    Widget* findItem(Tag tag) const;
+    // That item, or else a clone of the model, appended and given the tag.
+    Widget& reuseItem(Tag tag, const Widget& model);
     // An index past the end appends.
     void insertItem(Ref<Widget> item, std::size_t index);
     void removeItem(std::size_t index) { item(index).removeFromParent(); }

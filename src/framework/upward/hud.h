@@ -168,6 +168,8 @@ void tip(std::string_view source, TipStyle style = TipStyle::Warning);
 void tip(std::string_view source, const TextParams& params, TipStyle style = TipStyle::Warning);
 // The same for a text already in the player's language, such as one put together from several.
 void tipText(const std::string& text, TipStyle style = TipStyle::Warning);
+// The server's text for a code, even for want of gold, where `refuse`'s offer to top up would not fit.
+void tipCode(Code code, TipStyle style = TipStyle::Warning);
 // A code that accepts gives false. Any other is the server's refusal, which the player is told of as
 // `Hud::onShowCodeTips` does, and gives true:
 //     if (refuse(result.code)) return;

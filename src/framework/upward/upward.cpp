@@ -62,6 +62,10 @@ void tipText(const std::string& text, TipStyle style) {
     if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
 }
 
+void tipCode(Code code, TipStyle style) {
+    tipText(errorCode(code), style);
+}
+
 bool refuse(Code code) {
     if (code.ok()) return false;
     if (Hud* shown = sceneHud()) shown->onShowCodeTips(code);

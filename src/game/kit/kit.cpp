@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/layout_properties.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
@@ -48,6 +49,11 @@ std::vector<CheckBox*> Tabs::tabs() const {
     return found;
 }
 
+void Tabs::configure(const LayoutProperties& properties) {
+    Widget::configure(properties);
+    _tint = properties.choice<Tint>("tint", {"none", "warm", "cool"}).value_or(Tint::None);
+}
+
 void Tabs::ready() {
     int index = 0;
     for (CheckBox* tab : tabs()) {
@@ -58,7 +64,10 @@ void Tabs::ready() {
         }
         tab->setToggles(false);
         tab->onTap([this, mine = index++] {
-            if (mine == _selected) return;
+            if (mine == _selected) {
+                if (const auto handler = _reselected) handler(mine);
+                return;
+            }
             select(mine);
             if (const auto handler = _handler) handler(mine);
         });
@@ -67,8 +76,17 @@ void Tabs::ready() {
 }
 
 void Tabs::select(int index) {
+    struct Captions {
+        Color lit, dark;
+    };
+    constexpr Captions kByTint[]{{}, {{239, 223, 223}, {135, 89, 89}}, {{233, 239, 244}, {99, 124, 130}}};
     _selected = index;
-    for (CheckBox* tab : tabs()) tab->setChecked(index-- == 0);
+    for (CheckBox* tab : tabs()) {
+        const bool chosen = index-- == 0;
+        tab->setChecked(chosen);
+        const Captions& captions = kByTint[std::size_t(_tint)];
+        if (_tint != Tint::None) tab->child("label").setColor(chosen ? captions.lit : captions.dark);
+    }
 }
 
 void ItemSlot::setItem(std::string_view picture, int quality, std::string_view count) {

@@ -18,23 +18,30 @@ void stripe(Widget& row, std::size_t index);
 // For a "kit/stars": so many full ones, and empty ones up to `outOf`.
 std::string starLine(int full, int outOf = 0);
 
-// A row of tabs, counted from 0, of which one is chosen: at first the first.
+// A row of tabs, counted from 0, of which one is chosen: at first the first. With a `"tint"` in its layout, "warm" or
+// "cool", the chosen tab's caption is light and the others' dark, in that tint.
 class Tabs : public Widget {
 public:
+    enum class Tint { None, Warm, Cool };
+
     int selected() const { return _selected; }
     void select(int index);  // raises no event
     // The player has tapped another tab.
     void onSelect(std::function<void(int index)> handler) { _handler = std::move(handler); }
+    // The player has tapped the chosen one again.
+    void onReselect(std::function<void(int index)> handler) { _reselected = std::move(handler); }
 
 protected:
     Ref<Node> copy() const override { return makeNode<Tabs>(*this); }
+    void configure(const LayoutProperties& properties) override;
     void ready() override;
 
 private:
     std::vector<CheckBox*> tabs() const;
 
-    std::function<void(int)> _handler;
+    std::function<void(int)> _handler, _reselected;
     int _selected = 0;
+    Tint _tint = Tint::None;
 };
 
 // The colour of an item's name by its quality from 1 to 5; any other as 1.

@@ -24,7 +24,7 @@ constexpr int kBattleSound = 214;
 
 // True when there was nothing to tell.
 bool tellFailure(Code code) {
-    if (!code.ok()) hud().onShowTips("\t" + errorCode(code));
+    if (!code.ok()) tipCode(code);
     return code.ok();
 }
 

@@ -27,8 +27,7 @@ namespace qelt {
 namespace {
 
 constexpr int kDots = 7;
-constexpr float kDotsY = 120;  // above the strip of the name and the time
-constexpr int kTurnAfter = 10;
+constexpr float kDotsY = 120;       // above the strip of the name and the time
 constexpr Seconds kEndingSoon = 5;  // a tap this close to the end is refused
 constexpr float kHoldBack = 1.5F;
 constexpr float kRemoveAfter = 2;
@@ -114,21 +113,8 @@ RowScreen rowScreenOf(Long type, Id id) {
 
 void ActivityshouLayer::onCreate() {
     setPanelName("Activityshou");
-    auto& banner = child<PageView>("banner/pages");
-    banner.onPageTurned([this](PageView& view) {
-        _titck = 0;
-        showItemByIndex(view.currentPage());
-    });
-    onTap("banner/left", [this] {
-        auto& view = child<PageView>("banner/pages");
-        _titck = 0;
-        if (view.currentPage() > 0) view.turnTo(view.currentPage() - 1);
-    });
-    onTap("banner/right", [this] {
-        auto& view = child<PageView>("banner/pages");
-        _titck = 0;
-        if (view.currentPage() < view.pageCount() - 1) view.turnTo(view.currentPage() + 1);
-    });
+    _banner.attach(child<PageView>("banner/pages"), child<Widget>("banner/left"), child<Widget>("banner/right"),
+                   [this](int page) { showItemByIndex(page); });
     const auto pop = [this](Widget& control) { onPop(control); };
     child<Widget>("page").onTap(pop);
     child<Widget>("item").onTap(pop);
@@ -149,7 +135,7 @@ void ActivityshouLayer::initDate() {
 }
 
 bool ActivityshouLayer::onBefore() {
-    _titck = 0;
+    _banner.restart();
     _leaving.clear();
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(Qmb_GetActScrambleUserInfo, [this](const LevelActivities& r) { onGetTaskList(r); }));
@@ -312,11 +298,7 @@ void ActivityshouLayer::showItemByIndex(int index) {
 }
 
 Widget* ActivityshouLayer::findItem(Long tag) {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return &list.item(i);
-    }
-    return nullptr;
+    return child<ListView>("list").findItem(tag);
 }
 
 // Items are found by their tags and written again; those whose entry has gone are dropped.
@@ -414,12 +396,7 @@ void ActivityshouLayer::update() {
                 kRemoveAfter);
         }
     }
-    if (++_titck < kTurnAfter) return;
-    _titck = 0;
-    auto& pages = child<PageView>("banner/pages");
-    if (pages.pageCount() == 0) return;
-    const int page = pages.currentPage();
-    pages.turnTo(page >= pages.pageCount() - 1 ? 0 : page + 1);
+    _banner.tick();
 }
 
 void ActivityshouLayer::holdBack(Widget& control) {

@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "framework/screen.h"
+#include "game/kit/banner_pager.h"
 #include "message/events/activities.h"
 
 namespace qelt {
@@ -69,7 +70,7 @@ private:
     bool _init = false;
     std::map<Id, LevelConfig> _Cfg_Activity;
     std::map<Id, LevelActivity> _info;
-    int _titck = 0;
+    BannerPager _banner;
     std::vector<Long> _leaving;  // row items whose removal is under way
 };
 

@@ -63,13 +63,6 @@ const SynthesisRow* recipeFor(int target) {
     return nullptr;
 }
 
-Widget* itemTagged(ListView& list, Long tag) {
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return &list.item(i);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // The recipe list.
@@ -106,7 +99,7 @@ void hechengJumpLayer::showList() {
         if (std::ranges::none_of(materials, [this](const Material& m) { return m.item == _tid; })) continue;
         const PropRow* target = dd.cfgProp.find(recipe.target_id);
         if (!target) continue;
-        Widget* row = itemTagged(list, recipe.id);
+        Widget* row = list.findItem(recipe.id);
         if (!row) {
             row = &list.addClone(child<Widget>("row"));
             row->setTag(recipe.id);
@@ -162,7 +155,7 @@ void hechengexLayer::onEnd() {
 void hechengexLayer::showList() {
     auto& list = child<ListView>("list");
     for (const SynthesisRow* recipe : words()) {
-        Widget* row = itemTagged(list, recipe->target_id);
+        Widget* row = list.findItem(recipe->target_id);
         if (!row) {
             row = &list.addClone(child<Widget>("word"));
             row->setTag(recipe->target_id);
@@ -193,7 +186,7 @@ void hechengexLayer::updatePosition() {
     }
     if (_index == 0) return;
     const PropRow& target = *dd.cfgProp.find(_index);
-    Widget* row = itemTagged(list, _index);
+    Widget* row = list.findItem(_index);
     if (!row) return;
     const std::size_t at = *list.indexOf(*row) + 1;
     Ref<Widget> bubble = child<Widget>("bubble").clone();

@@ -25,10 +25,6 @@ constexpr Long kMedalTable = 999;
 constexpr std::string_view kNotOpen = "该功能尚未开放，敬请期待！";
 constexpr std::string_view kUnranked = "尚未进入排名";
 
-void codeTip(Code code) {
-    if (Hud* shown = sceneHud()) shown->onShowCodeTips(code);
-}
-
 std::string placeText(Long place) {
     return place > 0 ? std::to_string(place) : langString(kUnranked);
 }
@@ -244,7 +240,7 @@ void ActivityneiExLayer::setRankCount(const std::string& text) {
 }
 
 void ActivityneiExLayer::onGetCommonActivity(const RankedActivity& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (refuse(result.code)) return;
     _info = result;
     if (hasShortTabBar(activityId())) {
         setText("shortBar/count1", std::to_string(result.activePoint));
@@ -258,7 +254,10 @@ void ActivityneiExLayer::onGetCommonActivity(const RankedActivity& result) {
 
 void ActivityneiExLayer::openPop() {
     if (!_info) return;
-    if (_info->bastStartTime > getServerTime()) return codeTip(kMedalsNotStarted);
+    if (_info->bastStartTime > getServerTime()) {
+        refuse(kMedalsNotStarted);
+        return;
+    }
     getActiveList();
     Widget& panel = child<Widget>("rankPop");
     panel.setVisible(true);
@@ -285,7 +284,7 @@ void ActivityneiExLayer::scrollViewEventEx() {
 // A page that comes after the screen was closed and opened again finds no record, and has nothing to go into.
 void ActivityneiExLayer::onGetActiveList(const MedalRanking& result) {
     _isGet = false;
-    if (!result.code.ok()) return codeTip(result.code);
+    if (refuse(result.code)) return;
     if (!_info) return;
     _info->bastStartTime = result.startTime;
     _info->bastEndTime = result.endTime;
@@ -303,15 +302,7 @@ void ActivityneiExLayer::showActiveList() {
     setText("rankPop/myRank", mine > 0 ? std::to_string(mine) : "100+");
     auto& list = child<ListView>("rankPop/rankList");
     for (const auto& [place, holder] : _TotalList) {
-        Widget* row = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !row; ++i) {
-            if (list.item(i).tag() == place) row = &list.item(i);
-        }
-        if (!row) {
-            row = &list.addClone(child<Widget>("rankRow"));
-            row->setTag(Tag(place));
-        }
-        writeRank(*row, place, holder);
+        writeRank(list.reuseItem(Tag(place), child<Widget>("rankRow")), place, holder);
     }
 }
 
@@ -327,7 +318,7 @@ void ActivityneiExLayer::scrollViewEvent() {
 
 void ActivityneiExLayer::GetActivityTotalHistory(const PastMedalRanking& result) {
     _isGet = false;
-    if (!result.code.ok()) return codeTip(result.code);
+    if (refuse(result.code)) return;
     _TotalHistoryMAx = result.pos;
     _TotalHistoryTime[result.pos] = result.endTime;
     _TotalHistoryList[result.pos] = result.byRank;

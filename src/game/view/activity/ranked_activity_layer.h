@@ -83,6 +83,7 @@ private:
     const Target* stageRow(Id id) const;
     Widget* findBlock(Block tag) const;
     Widget& fillBlock(Block tag);
+    void fillTextBlock(const std::string& text, const std::string& caption);
     void collapse(Block tag);
     Widget& rebuild(Block tag);
     Widget& addLine(Widget& box, std::string_view text, int n);

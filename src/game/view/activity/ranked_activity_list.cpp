@@ -41,11 +41,7 @@ std::string lineBack(int n) {
 }  // namespace
 
 Widget* ActivityneiExLayer::findBlock(Block tag) const {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return &list.item(i);
-    }
-    return nullptr;
+    return child<ListView>("list").findItem(tag);
 }
 
 Widget& ActivityneiExLayer::fillBlock(Block tag) {
@@ -168,24 +164,29 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     }
 }
 
+// The info block with only its text and caption: no medal, value or time.
+void ActivityneiExLayer::fillTextBlock(const std::string& text, const std::string& caption) {
+    Widget& info = fillBlock(kInfoBlock);
+    info.show("medal", false);
+    info.show("timeRow", false);
+    info.setText("desc", text);
+    info.setText("caption", caption);
+    info.setText("value", "");
+    info.setText("timeRow/time", "");
+}
+
 void ActivityneiExLayer::showRanking(ListView& list, Id id) {
     collapse(kTimeBlock);
     if (isMedalFreeActivity(id) && _iskua == 0) {
         collapse(kInfoBlock);
     } else {
-        Widget& info = fillBlock(kInfoBlock);
-        info.show("medal", false);
-        info.show("timeRow", false);
         std::string_view text;
         if (id < 100) {
             text = kPlayersRanked;
         } else if (id > 100 && id < 998) {
             text = kAlliancesRanked;
         }
-        info.setText("desc", text.empty() ? std::string() : langString(text));
-        info.setText("caption", colon("排名奖励"));
-        info.setText("value", "");
-        info.setText("timeRow/time", "");
+        fillTextBlock(text.empty() ? std::string() : langString(text), colon("排名奖励"));
     }
     collapse(kProgressBlock);
     collapse(kHelpBox);
@@ -200,32 +201,21 @@ void ActivityneiExLayer::showMedals(ListView& list) {
     if (a.bastEndTime > getServerTime()) time.setText("time", getLeftTime(a.bastEndTime - getServerTime(), ":"));
     time.setText("count", fmt::format("X {}", a.bastPoint));
 
-    Widget& info = fillBlock(kInfoBlock);
-    info.show("timeRow", false);
-    info.show("medal", false);
-    info.setText("desc", langString(kMedalText));
-    info.setText("caption", colon("排名奖励"));
-    info.setText("value", "");
-    info.setText("timeRow/time", "");
+    fillTextBlock(langString(kMedalText), colon("排名奖励"));
     collapse(kProgressBlock);
     collapse(kHelpBox);
     showRewardBands(list, kMedalRewards, kMedalTable);
 }
 
 void ActivityneiExLayer::showServers(ListView& list, Id id) {
-    Widget& info = fillBlock(kInfoBlock);
-    info.show("medal", false);
-    info.show("timeRow", false);
     std::string_view text;
     if (id < 100) {
         text = kPlayersAcross;
     } else if (id > 100 && id < 998) {
         text = kAlliancesAcross;
     }
-    info.setText("desc", text.empty() ? std::string() : langString(text));
-    info.setText("caption", langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
-    info.setText("value", "");
-    info.setText("timeRow/time", "");
+    fillTextBlock(text.empty() ? std::string() : langString(text),
+                  langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
     collapse(kTimeBlock);
     collapse(kProgressBlock);
 
@@ -287,14 +277,7 @@ void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& h
 // One block for each past week held, found by its position, and filled again in place.
 void ActivityneiExLayer::showHistory(ListView& list) {
     for (const auto& [pos, ranks] : _TotalHistoryList) {
-        Widget* block = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !block; ++i) {
-            if (list.item(i).tag() == pos) block = &list.item(i);
-        }
-        if (!block) {
-            block = &list.addClone(child<Widget>("historyBlock"));
-            block->setTag(Tag(pos));
-        }
+        Widget* block = &list.reuseItem(Tag(pos), child<Widget>("historyBlock"));
         block->removeAllChildren();
         const auto time = _TotalHistoryTime.find(pos);
         Widget& title = block->addClone(child<Widget>("titleLine"));

@@ -54,13 +54,7 @@ Art getChargeSpine(int pic) {
 
 // What the offer holds: the bonus gold, the alliance's gift box, then the rest.
 std::vector<Gift> contentsOf(const ChargeRow& config) {
-    std::vector<Gift> gifts;
-    if (config.moregold > 0) gifts.push_back({GiftKind::Gold, 0, config.moregold});
-    if (config.leaguebox > 0) gifts.push_back({GiftKind::UnionGift, config.leaguebox, 1});
-    if (config.otherthing != "0") {
-        for (const Gift& gift : giftPack(config.otherthing)) gifts.push_back(gift);
-    }
-    return gifts;
+    return packContents(config.moregold, config.leaguebox, config.otherthing);
 }
 
 }  // namespace

@@ -83,13 +83,7 @@ std::optional<ShownOffer> mallItem(Id id) {
 }
 
 std::vector<Gift> cellsOf(const ShownOffer& offer) {
-    std::vector<Gift> cells;
-    if (offer.goldCell > 0) cells.push_back({GiftKind::Gold, 0, offer.goldCell});
-    if (offer.box > 0) cells.push_back({GiftKind::UnionGift, offer.box, 1});
-    if (offer.gifts != "0") {
-        for (const Gift& gift : giftPack(offer.gifts)) cells.push_back(gift);
-    }
-    return cells;
+    return packContents(offer.goldCell, offer.box, offer.gifts);
 }
 
 }  // namespace

@@ -29,6 +29,8 @@ constexpr float kCellHeight = 144, kScreenHeight = 1280;
 constexpr int kMostSearchPages = 10;
 constexpr float kScrollSeconds = 0.5F, kNudgeSeconds = 0.3F, kNudge = 20;
 constexpr std::size_t kFewRows = 5;
+// The tabs of "btns", in their order.
+constexpr FriendPage kTabs[]{FriendPage::Friends, FriendPage::Invitations, FriendPage::Blacklist};
 
 const NetTable* tableOf(int kind) {
     const TableSlot& table = kind == kFriendList  ? dd.myfriends
@@ -61,12 +63,11 @@ chatFriends::chatFriends(chatLayer& parent, Widget& widget) : _parant(parent), _
 
 void chatFriends::setUp() {
     _init = true;
-    _widget.onTap("btns/friendbtn", [this] { showChatFriends(); });
-    _widget.onTap("btns/apply", [this] { showChatApply(); });
-    _widget.onTap("btns/blackbtn", [this] { showChatBlacks(); });
-    for (const char* tab : {"btns/friendbtn", "btns/apply", "btns/blackbtn"}) {
-        _widget.child<CheckBox>(tab).setToggles(false);
-    }
+    // Tapped again on the search page, the friends tab leads back to the friends.
+    auto& tabs = _widget.child<Tabs>("btns");
+    const auto onTab = [this](int index) { selectTab(kTabs[std::size_t(index)]); };
+    tabs.onSelect(onTab);
+    tabs.onReselect(onTab);
     _widget.onTap("addfriend", [this] { showChatSearch(); });
     _widget.onTap("addfriend/addbtn", [this] { showChatSearch(); });
     _widget.onTap("pannel/editor", [this] { editFriends(); });
@@ -160,9 +161,7 @@ void chatFriends::showFriendType(FriendPage page) {
     _ineditor = false;
     _index = page;
     const FriendPage highlighted = page == FriendPage::Search ? FriendPage::Friends : page;
-    _widget.child<CheckBox>("btns/friendbtn").setChecked(highlighted == FriendPage::Friends);
-    _widget.child<CheckBox>("btns/apply").setChecked(highlighted == FriendPage::Invitations);
-    _widget.child<CheckBox>("btns/blackbtn").setChecked(highlighted == FriendPage::Blacklist);
+    _widget.child<Tabs>("btns").select(int(std::ranges::find(kTabs, highlighted) - std::begin(kTabs)));
     if (page == FriendPage::Search) return showSearch();
 
     _widget.show("searchbg", false);

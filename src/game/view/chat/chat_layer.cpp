@@ -25,12 +25,8 @@ namespace {
 constexpr std::size_t kMostRows = 200;
 constexpr float kTapSlop = 10;
 
-constexpr std::pair<ChatTab, const char*> kTabs[]{
-    {ChatTab::Friends, "btns/friends"},
-    {ChatTab::Private, "btns/private"},
-    {ChatTab::Alliance, "btns/union"},
-    {ChatTab::World, "btns/world"},
-};
+// The tabs of "btns", in their order.
+constexpr ChatTab kTabs[]{ChatTab::Friends, ChatTab::Private, ChatTab::Alliance, ChatTab::World};
 
 // So that their textures can go while the dialog stays; the next opening draws the rows again.
 void releaseFaces(Node& node) {
@@ -58,15 +54,14 @@ chatLayer::~chatLayer() = default;
 
 // First-time setup, once for the widget.
 void chatLayer::onCreate() {
-    for (const auto& [tab, path] : kTabs) {
-        auto& button = child<Widget>(path);
-        button.setTag(Tag(tab));
-        button.onTap([this, tab] {
-            highlightTab(tab);
-            _index = tab;  // a tap before the show effect has ended is not undone by its end
-            showPanel(tab);
-        });
-    }
+    auto& tabs = child<Tabs>("btns");
+    const auto onTab = [this](int index) {
+        const ChatTab tab = kTabs[std::size_t(index)];
+        _index = tab;  // a tap before the show effect has ended is not undone by its end
+        showPanel(tab);
+    };
+    tabs.onSelect(onTab);
+    tabs.onReselect(onTab);
     child<Widget>("top/return").onTap([this] { onReturnButton(); });
 
     _spinner.attach(child("top/waiting/icon"));
@@ -212,7 +207,7 @@ void chatLayer::setTitleExactly(const std::string& text) {
 }
 
 void chatLayer::highlightTab(ChatTab tab) {
-    for (const auto& [each, path] : kTabs) child<Widget>(path).setSkin(each == tab ? "gold" : "dark");
+    child<Tabs>("btns").select(int(std::ranges::find(kTabs, tab) - std::begin(kTabs)));
 }
 
 void chatLayer::showPanel(ChatTab type) {

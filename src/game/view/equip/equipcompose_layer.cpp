@@ -37,7 +37,6 @@ constexpr int kFirstMaterial = 101, kLastMaterial = 199;
 constexpr int kFusionSound = 602;
 constexpr Tag kFusionTag = 5;
 constexpr float kFlight = 467, kFlightSeconds = 0.3F, kAnimationStays = 0.5F, kNudge = 30, kNudgeSeconds = 0.3F;
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr Color kTooDear{255, 0, 0};
 
 std::string alloyLine(int level, Count held) {
@@ -170,8 +169,6 @@ void equipcomposeLayer::switchmenu() {
     show("info/gem", !materials);
     setText("pro/chu_Label_156", langString(materials ? "你储备的材料" : "你储备的合金"));
     child<Tabs>("topNavi").select(_type - 1);
-    child<Widget>("topNavi/navi1").child("label").setColor(materials ? kTabLit : kTabDark);
-    child<Widget>("topNavi/navi2").child("label").setColor(materials ? kTabDark : kTabLit);
     if (materials) {
         showItems(0);
         showInfoForItems();

@@ -33,10 +33,8 @@ constexpr int kWarCollege = 12;
 constexpr Long kUnsellable = -1;
 constexpr Count kNoNextLevel = 99999;
 constexpr int kFirstMaterialType = 101;
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr Color kGreyLabel{116, 123, 125};
 constexpr float kPaneRoom = 20;
-constexpr const char* kTabNames[] = {"navi1", "navi2", "navi3", "navi4"};
 constexpr const char* kViews[] = {"view", "view2", "view3", "view4"};
 
 int typeOf(Long item) {
@@ -86,9 +84,6 @@ void warehouseLayer::onCreate() {
     }
     child<Tabs>("topNavi3").onSelect([this](int index) { selectTab(Tab(index + 1)); });
     child<Tabs>("topNavi3").select(Equipment - 1);
-    for (int i = 0; i < 4; ++i) {
-        child<Widget>(fmt::format("topNavi3/{}", kTabNames[i])).child("label").setColor(i == 3 ? kTabLit : kTabDark);
-    }
     _selectType = Equipment;
 }
 
@@ -122,11 +117,6 @@ void warehouseLayer::freePictures() {
 }
 
 void warehouseLayer::selectTab(Tab tab) {
-    for (int i = 0; i < 4; ++i) {
-        child<Widget>(fmt::format("topNavi3/{}", kTabNames[i]))
-            .child("label")
-            .setColor(i == tab - 1 ? kTabLit : kTabDark);
-    }
     if (tab == _selectType) return;
     _selectType = tab;
     updateList();

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kTiers = 8;
 constexpr float kStripSeconds = 0.1F;
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 
 }  // namespace
 
@@ -93,8 +92,6 @@ void InvitationLayer::selectTab(int tab) {
     const bool changed = tab != _type;
     _type = tab;
     child<Tabs>("topNavi").select(tab - 1);
-    child<Widget>("topNavi/navi1").child("label").setColor(tab == 1 ? kTabLit : kTabDark);
-    child<Widget>("topNavi/navi2").child("label").setColor(tab == 2 ? kTabLit : kTabDark);
     if (!changed && isOpen()) return;
     if (tab == 1) return onInvitation();
     showFriend();

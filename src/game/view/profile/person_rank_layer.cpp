@@ -30,7 +30,6 @@ using View = personRankLayer::View;
 constexpr int kRowSound = 109;
 constexpr int kFirstRows = 10;
 constexpr float kNudgeSeconds = 0.3F, kNudge = 20;
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 
 bool isAllianceView(View view) {
     return view == View::AlliancesByPower || view == View::AlliancesByKills || view == View::RoomAlliances;
@@ -214,8 +213,6 @@ void personRankLayer::setRankType() {
     auto& panel = lists();
     const bool kill = crossServer() ? state == View::RoomAlliances : rankingOf(state) == Ranking::Kills;
     panel.child<Tabs>("topNavi").select(kill ? 1 : 0);
-    panel.child("topNavi/fight").child("label").setColor(kill ? kTabDark : kTabLit);
-    panel.child("topNavi/kill").child("label").setColor(kill ? kTabLit : kTabDark);
     if (crossServer()) {
         panel.setText("info/chu_fight_tip1", langString("积分"));
     } else {

@@ -30,7 +30,6 @@ namespace {
 constexpr int kClickSound = 101;
 constexpr float kTipSeconds = 1.5F;
 constexpr float kJoinAgain = 1;  // seconds before the recommended alliances are asked for again
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr int kOilBoost = 10, kSteelBoost = 11, kFirstTimedBoost = 13;
 
 // The oil and steel boosts show from the levels at which the resource bar shows oil and steel.
@@ -132,8 +131,6 @@ void powerLayer::defaultShow(ProfileTab tab) {
     show("tip", false);
     if (!boosts) show("view/statsList", false);
     child<Tabs>("topNavi").select(boosts ? 1 : 0);
-    child<Widget>("topNavi/navi1").child("label").setColor(boosts ? kTabDark : kTabLit);
-    child<Widget>("topNavi/navi2").child("label").setColor(boosts ? kTabLit : kTabDark);
 }
 
 // A cap of 0 leaves the bar empty.

@@ -36,8 +36,6 @@ constexpr float kNoticeRise = 225;
 constexpr Id kEgg = 1209;
 constexpr Id kThankYouLetter = 1294;
 constexpr Id kFirstLetter = 1110, kLastLetter = 1120;
-constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
-constexpr Color kCategoryLit{233, 239, 244}, kCategoryDark{99, 124, 130};
 
 const char* hammerAnimation(int item) {
     switch (item) {
@@ -130,18 +128,11 @@ void PropShopLayer::selectTab(ShopTab tab) {
     _index = tab;
     auto& tabs = child<Tabs>("btns");
     tabs.select(tab == ShopTab::Shop ? 0 : 1);
-    child<Widget>("btns/shop").child("label").setColor(tab == ShopTab::Shop ? kTabLit : kTabDark);
-    child<Widget>("btns/bag").child("label").setColor(tab == ShopTab::Bag ? kTabLit : kTabDark);
 }
 
 void PropShopLayer::selectCategory(int category) {
     _itemIndex = category;
     child<Tabs>("panel_top").select(category - 1);
-    for (int other = 1; other <= kShopCategories; ++other) {
-        child<Widget>(fmt::format("panel_top/btn_navi{}", other))
-            .child("label")
-            .setColor(other == category ? kCategoryLit : kCategoryDark);
-    }
 }
 
 void PropShopLayer::loadPropData() {

@@ -25,7 +25,6 @@ constexpr int kGiftSound = 106;
 constexpr int kConditions = 5;
 constexpr int kProgressColumns = 3;  // the rows have no progress for the conditions after these
 constexpr int kUnlisted = 7;
-constexpr int kTurnAfter = 10;
 constexpr Id kFeatured[]{701, 702, 704};
 constexpr Color kCountdown{255, 228, 0};
 constexpr Color kReached{114, 177, 46};
@@ -67,21 +66,8 @@ int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
 
 void goldActivityLayer::onCreate() {
     setPanelName("goldActivity");
-    auto& banner = child<PageView>("main/top/banner");
-    banner.onPageTurned([this](PageView& view) {
-        _titck = 0;
-        showItemByIndex(view.currentPage());
-    });
-    onTap("main/top/left", [this] {
-        auto& view = child<PageView>("main/top/banner");
-        _titck = 0;
-        if (view.currentPage() > 0) view.turnTo(view.currentPage() - 1);
-    });
-    onTap("main/top/right", [this] {
-        auto& view = child<PageView>("main/top/banner");
-        _titck = 0;
-        if (view.currentPage() < view.pageCount() - 1) view.turnTo(view.currentPage() + 1);
-    });
+    _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
+                   [this](int page) { showItemByIndex(page); });
     child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
     child<Widget>("item").onTap([this](Widget& item) { clickTask(int(item.tag())); });
     child<Widget>("item/gift").onTap([this](Widget& gift) {
@@ -109,7 +95,7 @@ void goldActivityLayer::onShowGoldActivity() {
         _init = true;
     }
     _state = View::Main;
-    _titck = 0;
+    _banner.restart();
     show("main");
     show("detail", false);
     show("bar", false);
@@ -383,10 +369,7 @@ void goldActivityLayer::showAction() {
     }
     auto& list = child<ListView>("main/list");
     for (const int row : std::vector<int>(_uplists)) {
-        Widget* item = nullptr;
-        for (std::size_t i = 0; i < list.itemCount() && !item; ++i) {
-            if (list.item(i).tag() == row) item = &list.item(i);
-        }
+        Widget* item = list.findItem(row);
         if (!item || row > rows) continue;
         const Seconds left = timeLeft(row);
         if (left <= 0) return updateList();
@@ -411,12 +394,7 @@ void goldActivityLayer::showAction() {
 // The banner turns by itself only while no tutorial step is showing.
 void goldActivityLayer::update() {
     if (!isIdle()) return;
-    if (++_titck < kTurnAfter) return;
-    _titck = 0;
-    auto& banner = child<PageView>("main/top/banner");
-    if (banner.pageCount() == 0) return;
-    const int page = banner.currentPage();
-    banner.turnTo(page >= banner.pageCount() - 1 ? 0 : page + 1);
+    _banner.tick();
 }
 
 void goldActivityLayer::clickTask(int row) {

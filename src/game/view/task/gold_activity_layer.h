@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/banner_pager.h"
 #include "message/build/tasks.h"
 #include "native/net_table.h"
 
@@ -59,7 +60,7 @@ private:
     View _state = View::Main;
     int _taskrow = 0;
     std::vector<int> _uplists;
-    int _titck = 0;
+    BannerPager _banner;
     std::vector<Id> _pageTasks;  // the featured task of each banner page
 };
 

@@ -43,10 +43,7 @@ const char* nameOf(Resource resource) {
 }
 
 Widget* rowOf(const ListView& list, Resource resource) {
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == idOf(resource)) return &list.item(i);
-    }
-    return nullptr;
+    return list.findItem(idOf(resource));
 }
 
 std::string percentText(Long percent) {

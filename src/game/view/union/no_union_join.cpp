@@ -23,10 +23,6 @@ namespace {
 constexpr int kRowSound = 109;
 constexpr Tag kRefuse = 10000, kWithdraw = 10001;
 
-void codeTip(Code code) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
-}
-
 std::string languageName(Long position) {
     const std::string_view name = position >= 1 ? languageArr(position - 1) : std::string_view{};
     return name.empty() ? std::string() : findLangString(name);
@@ -174,7 +170,7 @@ void noUnionLayer::initUnionList() {
 }
 
 void noUnionLayer::backGetMyAllyInvites(const UnionRows<UnionInvite>& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.rows.empty()) return tip("当前没有联盟申请和邀请信息");
     joinUnionList = result.rows;
     std::stable_sort(joinUnionList.begin(), joinUnionList.end(),
@@ -235,7 +231,7 @@ void noUnionLayer::backInvitationAction(const InvitationResult& result) {
 }
 
 void noUnionLayer::backNewAllyApply(const ApplyResult& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.action != ApplyAction::Withdraw) return;
     if (inviteUnionKey < joinUnionList.size()) {
         joinUnionList.erase(joinUnionList.begin() + std::ptrdiff_t(inviteUnionKey));

@@ -327,11 +327,11 @@ void noUnionLayer::backCheckName(const NameCheck& result) {
     (name ? inputNameOK : inputShortOK) = result.code.ok();
     if (okGo) {
         if (result.code.ok()) return showUnion_5();
-        return hud().onShowTips("\t" + errorCode(result.code));
+        return tipCode(result.code);
     }
     if (result.code.ok()) return tip(name ? "此联盟名可以使用" : "此联盟简称可以使用", TipStyle::Good);
     if (result.code == kTaken) return tip(name ? "此联盟名称已被使用" : "此联盟简称已被使用");
-    hud().onShowTips("\t" + errorCode(result.code));
+    tipCode(result.code);
 }
 
 void noUnionLayer::initUnion5() {

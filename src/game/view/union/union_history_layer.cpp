@@ -71,7 +71,7 @@ void unionHistoryLayer::checkUpdate() {
 void unionHistoryLayer::backGetAllyEvents(const UnionRows<UnionEvent>& result) {
     if (!result.code.ok()) {
         showWaiting(false);
-        return hud().onShowTips("\t" + errorCode(result.code));
+        return tipCode(result.code);
     }
     if (result.rows.empty()) return showWaiting(false);
     std::vector<Entry> page;

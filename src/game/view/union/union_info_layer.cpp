@@ -29,10 +29,6 @@ constexpr Color kGreyLabel{116, 123, 125};
 constexpr float kCardRow = 200;  // a row of cards under a rank's title
 constexpr float kRevealSeconds = 0.3F;
 
-void codeTip(Code code) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
-}
-
 }  // namespace
 
 void unionInfoLayer::onCreate() {
@@ -157,14 +153,14 @@ void unionInfoLayer::onNetGetUnionOverView(const UnionOverview& overview) {
 }
 
 void unionInfoLayer::onNetGetUnionDetail(const UnionDetail& detail) {
-    if (!detail.code.ok()) return codeTip(detail.code);
+    if (!detail.code.ok()) return tipCode(detail.code);
     _technologies = detail.technologies;
     setText("power", getFormatMoney(detail._power));
     qz.net->rpc(unionMemberCountsRequest(_tag), Mask::Clear);
 }
 
 void unionInfoLayer::onNetGetUnionMembersNum(const UnionMemberCounts& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (!result.code.ok()) return tipCode(result.code);
     const RankCounts& c = result.counts;
     const Long counts[]{0, c._rank1, c._rank2, c._rank3, c._rank4, c._rank5};
     for (Long rank = 1; rank <= kDeputyRank; ++rank) {
@@ -189,7 +185,7 @@ Long unionInfoLayer::getRank4Plus() const {
 }
 
 void unionInfoLayer::onNetGetUnionMembers(const UnionMembers& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.rank < 1 || result.rank > Long(kRanks)) return;
     _members[std::size_t(result.rank)] = result.rows;
     showULevel(result.rank);
@@ -262,7 +258,7 @@ void unionInfoLayer::joinUnion() {
 
 // The timer to the home runs on the scene, as the profile is closed by then.
 void unionInfoLayer::onNetAskForJoinUnion(const ApplyResult& result) {
-    if (!result.code.ok()) return codeTip(result.code);
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.action != ApplyAction::Apply) return;
     if (!result.join_suc) return tip("申请已发出，请等待", TipStyle::Good);
     tip("申请已被接受，成功加入联盟", TipStyle::Good);

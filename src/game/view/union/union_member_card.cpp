@@ -90,7 +90,7 @@ void unionMemberLayer::onCloseUser() {
 
 // The rank is the one of the list that holds the member now, which need not be the card's.
 void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     Long from = 0;
     for (Long rank = 1; rank <= kRanks && from == 0; ++rank) {
         if (getLevelAndIndex(result.uid, rank) != 0) from = rank;

@@ -176,7 +176,7 @@ void unionMemberLayer::queryMember(Long rank) {
 }
 
 void unionMemberLayer::onGetAllyMemberLists(const UnionMembers& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.rank < 1 || result.rank > kRanks) return;
     _members[std::size_t(result.rank)] = result.rows;
     showULevel(result.rank);
@@ -246,7 +246,7 @@ void unionMemberLayer::showULevel(Long rank) {
 }
 
 void unionMemberLayer::onGetUnionMembersNum(const UnionMemberCounts& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.tag != dd.myUnion.text("unionflag")) return;
     const RankCounts& c = result.counts;
     _member = {0, c._rank1, c._rank2, c._rank3, c._rank4, c._rank5, 1};

@@ -130,34 +130,24 @@ void unionOptionLayer::onEnd() {
 }
 
 void unionOptionLayer::closeIndex() {
-    switch (_index) {
-        case 3:
-            show("zm", false);
-            child<EditBox>("zm/lv").setEnabled(false);
-            child<EditBox>("zm/fight").setEnabled(false);
-            break;
-        case 4:
-            show("rename", false);
-            child<EditBox>("rename/name").setEnabled(false);
-            child<EditBox>("rename/short").setEnabled(false);
-            break;
-        default: show("list", false); break;
-    }
+    showIndexPanel(false);
 }
 
 void unionOptionLayer::showIndex() {
+    showIndexPanel(true);
+}
+
+// The page of `_index`, with its edit boxes taking input only while it shows.
+void unionOptionLayer::showIndexPanel(bool shown) {
+    const auto withBoxes = [&](const char* panel, const char* first, const char* second) {
+        show(panel, shown);
+        child<EditBox>(first).setEnabled(shown);
+        child<EditBox>(second).setEnabled(shown);
+    };
     switch (_index) {
-        case 3:
-            show("zm", true);
-            child<EditBox>("zm/lv").setEnabled(true);
-            child<EditBox>("zm/fight").setEnabled(true);
-            break;
-        case 4:
-            show("rename", true);
-            child<EditBox>("rename/name").setEnabled(true);
-            child<EditBox>("rename/short").setEnabled(true);
-            break;
-        default: show("list", true); break;
+        case 3: withBoxes("zm", "zm/lv", "zm/fight"); break;
+        case 4: withBoxes("rename", "rename/name", "rename/short"); break;
+        default: show("list", shown); break;
     }
 }
 
@@ -235,7 +225,7 @@ void unionOptionLayer::showApplyInfo() {
 }
 
 void unionOptionLayer::backApplicationAction(const Applications& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     switch (result.action) {
         case UnionAnswer::List:
             allApplyNum = result.total;

@@ -26,6 +26,7 @@ private:
     void showRows();
     void closeIndex();
     void showIndex();
+    void showIndexPanel(bool shown);
     void switchTo(int index, Long rankNeeded);
     void showLeave();
     void showHistory();

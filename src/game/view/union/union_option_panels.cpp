@@ -166,12 +166,12 @@ void unionOptionLayer::backCheckName(const NameCheck& result) {
     const bool name = result.kind == UnionNameKind::Name;
     if (result.code.ok()) return tip(name ? "此联盟名可以使用" : "此联盟简称可以使用", TipStyle::Good);
     if (result.code == Code(3)) return tip(name ? "此联盟名称已被使用" : "此联盟简称已被使用");
-    hud().onShowTips("\t" + errorCode(result.code));
+    tipCode(result.code);
 }
 
 void unionOptionLayer::backAllyNameAction(const RenameResult& result) {
     if (result.code == Code(3)) return tip("此联盟名称已被使用");
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     if (result.action == RenameAction::Rename) {
         tip("联盟名称修改成功", TipStyle::Good);
         hud().showGiftNotice({GiftKind::Gold, 0, result.goldSpent}, {360, float(qz.height) / 2}, GiftSign::Loss);
@@ -232,7 +232,7 @@ void unionOptionLayer::saveMark() {
 }
 
 void unionOptionLayer::backEditAllyTotem(Code code) {
-    if (!code.ok()) return hud().onShowTips("\t" + errorCode(code));
+    if (!code.ok()) return tipCode(code);
     tip("联盟徽章修改成功", TipStyle::Good);
     if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->updateInfo(false);
 }

@@ -94,7 +94,7 @@ void unionRankLayer::checkUpdate() {
 // filter are kept.
 void unionRankLayer::onUpdate(const UnionRankPage& page) {
     if (!page.code.ok()) {
-        if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(page.code));
+        tipCode(page.code);
         return showWaiting(false);
     }
     _isLast = page.isLast;

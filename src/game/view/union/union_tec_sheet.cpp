@@ -246,7 +246,7 @@ void unionTecLayer::upgrade() {
 }
 
 void unionTecLayer::onUpgradeUnionTec(Code code) {
-    if (!code.ok()) return hud().onShowTips("\t" + errorCode(code));
+    if (!code.ok()) return tipCode(code);
     donateTec(0);
     tip("升级成功", TipStyle::Good);
 }

@@ -51,13 +51,7 @@ bool StrongTowerLayer::onReturn() {
 }
 
 Widget& StrongTowerLayer::reuse(std::string_view model, int tag) {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == tag) return list.item(i);
-    }
-    Widget& made = list.addClone(child<Widget>(model));
-    made.setTag(tag);
-    return made;
+    return child<ListView>("list").reuseItem(tag, child<Widget>(model));
 }
 
 void StrongTowerLayer::showList() {

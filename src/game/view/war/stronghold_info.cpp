@@ -114,13 +114,7 @@ void StrongholdInfoLayer::selectType(int type) {
 }
 
 Widget& StrongholdInfoLayer::reuse(std::string_view list, std::string_view model, int tag) {
-    auto& view = child<ListView>(list);
-    for (std::size_t i = 0; i < view.itemCount(); ++i) {
-        if (view.item(i).tag() == tag) return view.item(i);
-    }
-    Widget& made = view.addClone(child<Widget>(model));
-    made.setTag(tag);
-    return made;
+    return child<ListView>(list).reuseItem(tag, child<Widget>(model));
 }
 
 void StrongholdInfoLayer::showList() {

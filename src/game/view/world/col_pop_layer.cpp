@@ -91,7 +91,7 @@ void colPopLayer::save() {
 
 void colPopLayer::backBookMarkAction(const BookmarkResult& result) {
     if (!sceneHud()) return;
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     tip("收藏成功", TipStyle::Good);
     close();
 }

@@ -95,7 +95,7 @@ void collectLayer::onEnd() {
 }
 
 void collectLayer::backGetBookMarkLists(const BookmarkList& list) {
-    if (!list.code.ok()) return hud().onShowTips("\t" + errorCode(list.code));
+    if (!list.code.ok()) return tipCode(list.code);
     allData.clear();
     _deleting.clear();
     for (const Bookmark& bookmark : list.bookmarks) allData.push_back({bookmark});
@@ -214,7 +214,7 @@ void collectLayer::deleteSelected() {
 void collectLayer::backBookMarkAction(const BookmarkResult& result) {
     if (!result.code.ok()) {
         if (!_deleting.empty()) _deleting.erase(_deleting.begin());
-        return hud().onShowTips("\t" + errorCode(result.code));
+        return tipCode(result.code);
     }
     const auto asked = std::ranges::find(_deleting, result.bookmark.cid, [this](auto key) { return allData[key].cid; });
     if (result.opType != BookmarkOp::Delete || asked == _deleting.end()) return;

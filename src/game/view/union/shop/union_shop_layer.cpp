@@ -313,7 +313,7 @@ void UnionShopLayer::responPropList(const UnionShop& result) {
 }
 
 void UnionShopLayer::onNetGetUnionDetail(const UnionDetail& result) {
-    if (!result.code.ok()) return hud().onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) return tipCode(result.code);
     showItems(true);
 }
 

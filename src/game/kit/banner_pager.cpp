@@ -1,0 +1,36 @@
+#include "game/kit/banner_pager.h"
+
+#include "engine/ui/page_view.h"
+
+namespace qelt {
+namespace {
+
+constexpr int kTurnAfter = 10;
+
+}  // namespace
+
+void BannerPager::attach(PageView& pages, Widget& left, Widget& right, std::function<void(int page)> onTurned) {
+    _pages = &pages;
+    pages.onPageTurned([this, onTurned = std::move(onTurned)](PageView& view) {
+        _idle = 0;
+        onTurned(view.currentPage());
+    });
+    left.onTap([this] {
+        _idle = 0;
+        if (_pages->currentPage() > 0) _pages->turnTo(_pages->currentPage() - 1);
+    });
+    right.onTap([this] {
+        _idle = 0;
+        if (_pages->currentPage() < _pages->pageCount() - 1) _pages->turnTo(_pages->currentPage() + 1);
+    });
+}
+
+void BannerPager::tick() {
+    if (++_idle < kTurnAfter) return;
+    _idle = 0;
+    if (_pages->pageCount() == 0) return;
+    const int page = _pages->currentPage();
+    _pages->turnTo(page >= _pages->pageCount() - 1 ? 0 : page + 1);
+}
+
+}  // namespace qelt
