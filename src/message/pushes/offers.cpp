@@ -70,7 +70,15 @@ void onEvtRestrictedBonusTopup(Message& m) {
 
 void onSNEvtGoldReturn(Message& m) {
     skipUid(m);
-    dd.GoldActivity = m.getRow(tables::GoldActivity());
+    const auto rebate = decode<Rebate>(m);
+    NetTable event = tables::withRow(tables::GoldActivity());
+    event.row(1)
+        .set("startTime", rebate.start)
+        .set("activityEnd", rebate.end)
+        .set("expiredEnd", rebate.claimEnd)
+        .set("qianfenbi", rebate.perThousand)
+        .set("xiaofeijinbi", rebate.spent);
+    dd.GoldActivity = std::move(event);
 }
 
 void onSNLuckyGold(Message& m) {

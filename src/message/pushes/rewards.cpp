@@ -88,7 +88,9 @@ void onSNTaskAchieve(Message& m) {
 
 void onSNTaskNewbieEx(Message& m) {
     skipUid(m);
-    readInto(m, dd.myinfo.row(1), {"TaskNewbieId", "TaskNewbieTime", "TaskNewbieStep"});
+    const auto task = decode<TimedTask>(m);
+    assignColumns(dd.myinfo.row(1),
+                  {{"TaskNewbieId", task.task}, {"TaskNewbieTime", task.deadline}, {"TaskNewbieStep", task.step}});
 }
 
 void onSNXmasStar(Message& m) {

@@ -239,7 +239,7 @@ void daily(Server& server) {
     server.onSeed(City::Grown, seedGrown);
     server.onTick(renew);
     server.watch(Sent::AfterLoad, describe, [](Player& p, const Message&) {
-        p.push(kDailyPush, Long(canReceive(p)), p.number("goldBoxTime"), p.number("goldBoxStep"));
+        p.push(kDailyPush, DailyChest{Long(canReceive(p)), p.number("goldBoxTime"), p.number("goldBoxStep")});
     });
 
     // daily GOAL AMOUNT: the goal's measure grows so much

@@ -21,8 +21,14 @@ void finishLogin(Request& r, const LoginFinish& a) {
 void announceNewDay(Player& p, const Message&) {
     const Seconds now = p.server.now();
     const NetTable& gifts = p.mygifts;
-    p.push(kNewDayPush, kZone, now, p.server.dayStart(), now, gifts["onlinepack"], gifts["onlinepackid"],
-           gifts["checkDay"], gifts["checkDayInfo"]);
+    p.push(kNewDayPush, NewDay{.zone = kZone,
+                               .now = now,
+                               .dayStart = p.server.dayStart(),
+                               .upkeepFrom = now,
+                               .onlinePack = gifts["onlinepack"],
+                               .onlinePackId = gifts["onlinepackid"],
+                               .checkDay = gifts["checkDay"],
+                               .checkDayInfo = gifts["checkDayInfo"]});
 }
 
 }  // namespace
