@@ -29,14 +29,15 @@ std::string numberedColumn(std::string_view stem, Long number, int last) {
 PropResult onBuyPropAction(Message& m) {
     PropResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long bought, gold;
-    m.read(result.item, bought, result.count, gold);
+    const auto bought = decode<PropBought>(m);
+    result.item = bought.item;
+    result.count = bought.held;
 
     setToolCount(result.item, result.count);
-    dd.gold(gold);
+    dd.gold(bought.gold);
     // The panel that sells this one has closed by now, so nothing else would confirm the purchase.
     if (result.item == kGreenCard) {
-        tip("成功购买{0}个{1}道具 ！", {bought, langString(dd.cfgProp[kGreenCard].name)}, TipStyle::Good);
+        tip("成功购买{0}个{1}道具 ！", {bought.bought, langString(dd.cfgProp[kGreenCard].name)}, TipStyle::Good);
     }
     return result;
 }
@@ -47,13 +48,10 @@ PropResult onUsePropAction(Message& m) {
         if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
         return {code};
     }
-    const auto used = ItemCount::read(m);
-    m.skip();
-    const Count gold = m.getLong();
-
-    used.apply();
-    dd.gold(gold);
-    return {code, used.item, used.count};
+    const auto used = decode<PropUsed>(m);
+    ItemCount{used.held}.apply();
+    dd.gold(used.gold);
+    return {code, used.held.item, used.held.count};
 }
 
 PropList onGetMyPropsInfo(Message& m) {

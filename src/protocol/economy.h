@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -120,14 +121,27 @@ struct UseProp {
     Id hero = 0;
     static auto fields(auto& m) { return std::tie(m.item, m.count, m.source, m.hero); }
 };
-inline constexpr RequestId<UseProp> kUseProp{0x10a};
+struct PropUsed {
+    HeldItem held;
+    Long unused = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.held, m.unused, m.gold); }
+};
+inline constexpr RequestId<UseProp, PropUsed> kUseProp{0x10a};
 
 struct BuyProp {
     Id item = 0;
     Count count = 0;
     static auto fields(auto& m) { return std::tie(m.item, m.count); }
 };
-inline constexpr RequestId<BuyProp> kBuyProp{0x121};
+struct PropBought {
+    int item = 0;
+    Count bought = 0;
+    Count held = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.item, m.bought, m.held, m.gold); }
+};
+inline constexpr RequestId<BuyProp, PropBought> kBuyProp{0x121};
 
 // The server works out the colour key itself, with the cap of the player's best lower piece.
 struct Forge {
