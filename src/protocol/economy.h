@@ -78,20 +78,43 @@ struct BankReward {
 };
 inline constexpr RequestId<BankReward> kBankLevelReward{0x134};
 
-inline constexpr RequestId<NoFields> kBuffZombies{0x058};
+// A slot of the prison's zombie corpses; type 0 is an empty one.
+struct CorpseRecord {
+    Long slot = 0, type = 0, state = 0;
+    Seconds endTime = 0;
+    std::array<Long, 4> reserved{};
+    static auto fields(auto& m) { return std::tie(m.slot, m.type, m.state, m.endTime, m.reserved); }
+};
+struct CorpseRows {
+    std::vector<CorpseRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, CorpseRows> kBuffZombies{0x058};
 
 struct CorpseSlot {
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.slot); }
 };
-inline constexpr RequestId<CorpseSlot> kOpenBuffZombieSlot{0x177};
+// The slots now open, of the prison or of its corpses, and the gold left.
+struct SlotOpened {
+    Count open = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.open, m.gold); }
+};
+inline constexpr RequestId<CorpseSlot, SlotOpened> kOpenBuffZombieSlot{0x177};
 
 struct BuffZombieOrder {
     BuffZombieAction action{};
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.slot); }
 };
-inline constexpr RequestId<BuffZombieOrder> kBuffZombie{0x176};
+struct BuffZombieDone {
+    Long action = 0;
+    CorpseRecord corpse;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.corpse, m.gold); }
+};
+inline constexpr RequestId<BuffZombieOrder, BuffZombieDone> kBuffZombie{0x176};
 
 struct Exchange {
     ExchangeAction action{};

@@ -33,36 +33,33 @@ Code onLog(Message& m) {
     return code;
 }
 
-BuffZombie readBuffZombie(Message& m) {
-    BuffZombie zombie;
-    m.read(zombie.slot, zombie.type, zombie.state, zombie.endTime);
-    m.skip(kReservedFields);
-    return zombie;
+BuffZombie zombieOf(const CorpseRecord& corpse) {
+    return {corpse.slot, corpse.type, corpse.state, corpse.endTime};
 }
 
 BuffZombieList onGetBuffZombieLists(Message& m) {
     BuffZombieList result{m.getCode()};
     if (!result.code.ok()) return result;
-    for (const BuffZombie& zombie : m.getList(readBuffZombie)) result.slots[zombie.slot] = zombie;
+    for (const CorpseRecord& corpse : decode<CorpseRows>(m).rows) result.slots[corpse.slot] = zombieOf(corpse);
     return result;
 }
 
 BuffZombieSlots onBuffZombieOpenSlot(Message& m) {
     BuffZombieSlots result{m.getCode()};
     if (!result.code.ok()) return result;
-    Count gold;
-    m.read(result.open, gold);
-    dd.mygifts.set("ZombieCount", result.open);
-    dd.gold(gold);
+    const auto opened = decode<SlotOpened>(m);
+    result.open = opened.open;
+    dd.mygifts.set("ZombieCount", opened.open);
+    dd.gold(opened.gold);
     return result;
 }
 
 BuffZombieResult onBuffZombieAction(Message& m) {
     BuffZombieResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.skip();  // the action
-    result.zombie = readBuffZombie(m);
-    dd.gold(m.getLong());
+    const auto done = decode<BuffZombieDone>(m);
+    result.zombie = zombieOf(done.corpse);
+    dd.gold(done.gold);
     return result;
 }
 
