@@ -76,7 +76,14 @@ struct BankReward {
     Long level = 0;
     static auto fields(auto& m) { return std::tie(m.bid, m.level); }
 };
-inline constexpr RequestId<BankReward> kBankLevelReward{0x134};
+// The levels whose rewards are taken, one bit each.
+struct BankRewardTaken {
+    Id bid = 0;
+    Long level = 0;
+    Long taken = 0;
+    static auto fields(auto& m) { return std::tie(m.bid, m.level, m.taken); }
+};
+inline constexpr RequestId<BankReward, BankRewardTaken> kBankLevelReward{0x134};
 
 // A slot of the prison's zombie corpses; type 0 is an empty one.
 struct CorpseRecord {
@@ -121,7 +128,39 @@ struct Exchange {
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.slot); }
 };
-inline constexpr RequestId<Exchange> kExchange{0x17f};
+struct ExchangeOffer {
+    Long slot = 0, state = 0;
+    Long buytype = 0, buyId = 0, buycount = 0;     // what it gives
+    Long needtype = 0, needId = 0, needcount = 0;  // what it costs
+    Long nowprace = 0, sale = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.slot, m.state, m.buytype, m.buyId, m.buycount, m.needtype, m.needId, m.needcount, m.nowprace,
+                        m.sale);
+    }
+};
+// What a purchase gave and took, and the offers as they stand.
+struct ExchangeDone {
+    ExchangeAction action{};
+    Long slot = 0;
+    Seconds refreshTime = 0;
+    Count left = 0;      // refreshes
+    Count needGold = 0;  // for the next refresh
+    Long ttype = 0;
+    int tid = 0;  // picks a config row, so the reader throws for one that an int cannot hold
+    Count getcount = 0;
+    Count held = 0;  // of what it gave
+    Id needtid = 0;
+    Count needcount = 0;
+    Count leftcount = 0;  // of what it took
+    Count gold = 0;
+    std::array<Long, 4> reserved{};
+    std::vector<ExchangeOffer> offers;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.slot, m.refreshTime, m.left, m.needGold, m.ttype, m.tid, m.getcount, m.held,
+                        m.needtid, m.needcount, m.leftcount, m.gold, m.reserved, m.offers);
+    }
+};
+inline constexpr RequestId<Exchange, ExchangeDone> kExchange{0x17f};
 
 struct TrainingRoom {
     TrainingRoomAction action{};
@@ -129,7 +168,27 @@ struct TrainingRoom {
     std::array<Long, 4> unused{};
     static auto fields(auto& m) { return std::tie(m.action, m.donated, m.unused); }
 };
-inline constexpr RequestId<TrainingRoom> kTrainingRoom{0x14e};
+// The room's level, luck and cooldown, the badges, what a donation costs, and the two effects now and next.
+struct TrainingRoomState {
+    TrainingRoomAction action{};
+    std::array<Long, 5> reserved{};
+    Seconds cd = 0;
+    Count gold = 0;
+    Id item = 0;  // the badge
+    Count itemCnt = 0, itemGet = 0;
+    Long nowLevel = 0, nowLuck = 0, MaxLuck = 0, getLuck = 0;
+    Count needGold = 0, needItemCnt = 0;
+    Count shiCnt = 0, muCnt = 0, tieCnt = 0, liangCnt = 0, yinCnt = 0, jinCnt = 0;  // stone to gold
+    Long effect1id = 0, effect1can1 = 0, effect1can2 = 0;
+    Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.reserved, m.cd, m.gold, m.item, m.itemCnt, m.itemGet, m.nowLevel, m.nowLuck,
+                        m.MaxLuck, m.getLuck, m.needGold, m.needItemCnt, m.shiCnt, m.muCnt, m.tieCnt, m.liangCnt,
+                        m.yinCnt, m.jinCnt, m.effect1id, m.effect1can1, m.effect1can2, m.effect2id, m.effect2can1,
+                        m.effect2can2);
+    }
+};
+inline constexpr RequestId<TrainingRoom, TrainingRoomState> kTrainingRoom{0x14e};
 
 // Items
 
