@@ -256,7 +256,22 @@ struct SlotMachine {
     Count chips = 0;
     static auto fields(auto& m) { return std::tie(m.handling, m.chips); }
 };
-inline constexpr RequestId<SlotMachine> kSlotMachine{0x15e};
+struct SlotMachineWin {
+    Long times;  // the pull
+    Id id;       // a kind of crystal
+    Count getnum;
+    static auto fields(auto& m) { return std::tie(m.times, m.id, m.getnum); }
+};
+struct SlotMachineDone {
+    Long handling = 0;
+    Count staked = 0, spent = 0;
+    Count chips = 0;  // left
+    Long kind = 0;
+    Long luck = 0;
+    std::vector<SlotMachineWin> wins;
+    static auto fields(auto& m) { return std::tie(m.handling, m.staked, m.spent, m.chips, m.kind, m.luck, m.wins); }
+};
+inline constexpr RequestId<SlotMachine, SlotMachineDone> kSlotMachine{0x15e};
 
 // Up to six crystals fed into `cid`; 0 leaves a slot empty.
 struct CrystalUpgrade {
@@ -282,8 +297,32 @@ struct WheelSpin {
     Long unused = 1;
     static auto fields(auto& m) { return std::tie(m.action, m.unused); }
 };
-inline constexpr RequestId<WheelSpin> kLuckyWheel{0x179};
-inline constexpr RequestId<WheelSpin> kHolidayWheel{0x17a};
+// Where the wheel stopped, the coins and gold left, and what it gave (item 0 for a listing). The ids pick config
+// rows, so the reader throws for one that an int cannot hold.
+struct LuckyWheelDrawn {
+    WheelAction action{};
+    Long stop = 0;
+    Count coins = 0;
+    Count gold = 0;
+    int item = 0;
+    Count count = 0;
+    Count held = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.stop, m.coins, m.gold, m.item, m.count, m.held); }
+};
+inline constexpr RequestId<WheelSpin, LuckyWheelDrawn> kLuckyWheel{0x179};
+// The holiday wheel names its coin.
+struct HolidayWheelDrawn {
+    WheelAction action{};
+    Long stop = 0;
+    int coin = 0;
+    Count coins = 0;
+    Count gold = 0;
+    int item = 0;
+    Count count = 0;
+    Count held = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.stop, m.coin, m.coins, m.gold, m.item, m.count, m.held); }
+};
+inline constexpr RequestId<WheelSpin, HolidayWheelDrawn> kHolidayWheel{0x17a};
 
 struct MallBuy {
     Id offer = 0;
