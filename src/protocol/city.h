@@ -35,7 +35,17 @@ struct Collect {
     Long pos = 0;
     static auto fields(auto& m) { return std::tie(m.pos); }
 };
-inline constexpr RequestId<Collect> kCollect{0x16a};
+// A refusal carries the plot too.
+struct Collected {
+    Long pos = 0;
+    Id bid = 0;
+    Count amount = 0;
+    Id item = 0;  // found besides; 0 or less for none
+    Count found = 0;
+    Count held = 0;  // of that item
+    static auto fields(auto& m) { return std::tie(m.pos, m.bid, m.amount, m.item, m.found, m.held); }
+};
+inline constexpr RequestId<Collect, Collected> kCollect{0x16a};
 
 // Calls a march home.
 struct Recall {

@@ -14,8 +14,27 @@ inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
 inline constexpr Cmd kCityOutputPush = 0x10000012;
 inline constexpr Cmd kCityResourcePush = 0x10000013;
-inline constexpr Cmd kItemsPush = 0x10000014;
-inline constexpr Cmd kReloginPush = 0x10000016;
+// Items whose count changed: by how much, and how many are held now.
+struct ItemsChanged {
+    struct Item {
+        Id id = 0;
+        Count change = 0;
+        Count count = 0;
+        static auto fields(auto& m) { return std::tie(m.id, m.change, m.count); }
+    };
+
+    Long reason = 0;
+    std::vector<Item> items;
+    static auto fields(auto& m) { return std::tie(m.reason, m.items); }
+};
+inline constexpr PushId<ItemsChanged> kItemsPush{0x10000014};
+// What the server asks of the client: to log into chat again, or to start again.
+enum class ReloginKind { Chat = 1, Restart = 2 };
+struct Relogin {
+    ReloginKind kind{};
+    static auto fields(auto& m) { return std::tie(m.kind); }
+};
+inline constexpr PushId<Relogin> kReloginPush{0x10000016};
 // The clock of the server's day, when the city's upkeep counts from, and the day's online pack and sign-in.
 struct NewDay {
     Long zone = 0;

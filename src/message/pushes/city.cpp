@@ -24,10 +24,11 @@ void global_SNCityResource(Message& m) {
 
 ItemChanges global_SNItem(Message& m) {
     skipUid(m);
-    ItemChanges result{m.getLong()};
-    for (const NetTable items = m.getRows(NetTable::plain({"id", "change", "count"})); const auto item : items) {
-        setToolCount(item["id"], item["count"]);
-        result.changes.push_back({item["id"], item["change"]});
+    const auto changed = decode<ItemsChanged>(m);
+    ItemChanges result{changed.reason};
+    for (const auto& item : changed.items) {
+        setToolCount(item.id, item.count);
+        result.changes.push_back({item.id, item.change});
     }
     return result;
 }
