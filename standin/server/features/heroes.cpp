@@ -22,6 +22,10 @@ constexpr int kNameWidth = 15;
 constexpr Long kRaiseSkill = 1, kResetSkills = 9;
 constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
 
+PveHealth healthOf(ConstTableRow hero) {
+    return {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]};
+}
+
 TableRow heroOf(Player& p, Id hid) {
     const TableRow hero = p.heros.findRow("hid", hid);
     require(bool(hero));
@@ -52,7 +56,7 @@ void setEquipment(Request& r, const SetEquip& a) {
         hero.set(column, tid);
     }
     const Count lord = p.power();
-    r.ok(hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord);
+    r.ok(EquipSet{hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord});
 }
 
 // Buys the kit with gold when there is none.
@@ -66,8 +70,7 @@ void addHealth(Request& r, const AddHeroHealth& a) {
     const Count price = held > 0 ? 0 : r.server.config.cfgProp[item].value;
     p.charge({.gold = price, .item = held > 0 ? item : 0, .itemCount = held > 0 ? 1 : 0});
     hero.set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
-    r.ok(hero["hid"], p.held(Resource::Gold), item, p.itemCount(item), hero["PVEHpMax"], hero["PVEHpNow"],
-         hero["PVEHpTime"]);
+    r.ok(HeroHealthAdded{hero["hid"], p.held(Resource::Gold), {int(item), p.itemCount(item)}, healthOf(hero)});
 }
 
 // Paid in silver. The client learns of the living hero before the answer.
@@ -103,9 +106,16 @@ void setPveAttribute(Request& r, const PveAttributeOrder& a) {
     const Count change = (hero["PVEHp"] - healthBefore) * kHealthPerPoint;
     const Count most = hero["PVEHpMax"] + change;
     hero.set("PVEHpMax", most).set("PVEHpNow", std::clamp<Count>(hero["PVEHpNow"] + change, 0, most));
-    r.ok(hero["hid"], attribute, points, p.held(Resource::Gold), kPointsResetItem, p.itemCount(kPointsResetItem),
-         hero["PVETotle"], hero["PVEAct"], hero["PVEDfc"], hero["PVEHp"], hero["PVEHpMax"], hero["PVEHpNow"],
-         hero["PVEHpTime"]);
+    r.ok(PveAttributeSet{hero["hid"],
+                         attribute,
+                         points,
+                         p.held(Resource::Gold),
+                         {int(kPointsResetItem), p.itemCount(kPointsResetItem)},
+                         hero["PVETotle"],
+                         hero["PVEAct"],
+                         hero["PVEDfc"],
+                         hero["PVEHp"],
+                         healthOf(hero)});
 }
 
 // One office to a hero and one hero to an office; the interior opens at headquarters level 10, the defence at 11.
@@ -153,7 +163,12 @@ void skillAction(Request& r, const HeroSkill& a) {
     if (action == kResetSkills) {
         useOrBuy(p, kSkillResetItem);
         skills.delRows();
-        return r.ok(action, hero["hid"], kSkillResetItem, p.itemCount(kSkillResetItem), 0, 0, p.held(Resource::Gold));
+        return r.ok(HeroSkillDone{SkillAction::Reset,
+                                  hero["hid"],
+                                  {int(kSkillResetItem), p.itemCount(kSkillResetItem)},
+                                  0,
+                                  0,
+                                  p.held(Resource::Gold)});
     }
     require(action == kRaiseSkill && count >= 1);
     const Config& config = r.server.config;
@@ -166,7 +181,7 @@ void skillAction(Request& r, const HeroSkill& a) {
     const Long reached = skills.findRow("sid", skill)["level"] + count;
     require(spent + count <= points && reached <= shown["levelup"]);
     skills.upsert("sid", skill).set("level", reached);
-    r.ok(action, hero["hid"], 0, 0, skill, reached, p.held(Resource::Gold));
+    r.ok(HeroSkillDone{SkillAction::Raise, hero["hid"], {}, skill, reached, p.held(Resource::Gold)});
 }
 
 TableRow nthHero(Command& c) {
