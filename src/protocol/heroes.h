@@ -1,6 +1,7 @@
 // The requests about heroes and the lord: skills, equipment, offices, the zombie field's points and health.
 #pragma once
 
+#include "protocol/city.h"
 #include "protocol/declared.h"
 #include "protocol/items.h"
 
@@ -44,7 +45,7 @@ struct LordProfile {
     Id face = 0;
     static auto fields(auto& m) { return std::tie(m.name, m.face); }
 };
-inline constexpr RequestId<LordProfile> kLordProfile{0x10b};
+inline constexpr RequestId<LordProfile, Renamed> kLordProfile{0x10b};
 
 // A `tid` of 0 takes off what the slot wears.
 struct SetEquip {
@@ -68,14 +69,14 @@ struct HeroRebirth {
     Id hid = 0;
     static auto fields(auto& m) { return std::tie(m.hid); }
 };
-inline constexpr RequestId<HeroRebirth> kHeroRebirth{0x140};
+inline constexpr RequestId<HeroRebirth, HeroRebirth> kHeroRebirth{0x140};  // answered with the hero
 
 struct HeroOfficeOrder {
     Id hid = 0;
     HeroOffice office{};
     static auto fields(auto& m) { return std::tie(m.hid, m.office); }
 };
-inline constexpr RequestId<HeroOfficeOrder> kHeroOffice{0x15d};
+inline constexpr RequestId<HeroOfficeOrder, HeroOfficeOrder> kHeroOffice{0x15d};  // answered as it was asked
 
 struct CityZombieFight {
     Id zombie = 0;

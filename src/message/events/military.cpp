@@ -50,7 +50,7 @@ Code onPrisonOpenSlot(Message& m) {
 
 RebornHero onGeneralReborn(Message& m) {
     const Code code = getCodeWithTip(m);
-    return {code, code.ok() ? m.getLong() : 0};
+    return {code, code.ok() ? decode<HeroRebirth>(m).hid : 0};
 }
 
 SoldierTech readSoldierTech(Message& m) {

@@ -18,7 +18,6 @@ constexpr Id kPointsResetItem = 1027;
 constexpr Long kHealthPerPoint = 10;
 constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
 constexpr Id kLordNameplate = 1005;
-constexpr int kNameWidth = 15;
 constexpr Long kRaiseSkill = 1, kResetSkills = 9;
 constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
 
@@ -81,7 +80,7 @@ void reborn(Request& r, const HeroRebirth& a) {
     p.charge({.silver = rebirthCost(hero.as<int>("level"))});
     hero.set("status", HeroStatus::Idle).set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
     p.send(Message(kHeroPush, p.uid()).addRow(hero));
-    r.ok(hero["hid"]);
+    r.ok(HeroRebirth{hero["hid"]});
 }
 
 // Points bought with the levels; each point of health is ten more of it. A reset costs an item, or its price.
@@ -130,7 +129,7 @@ void setOffice(Request& r, const HeroOfficeOrder& a) {
         require(!p.heros.findRow("type", office) || hero["type"] == office);
     }
     hero.set("type", office);
-    r.ok(hero["hid"], office);
+    r.ok(HeroOfficeOrder{hero["hid"], HeroOffice(office)});
 }
 
 // A new name costs the lord's rename item, or its price; an empty one leaves the name and may change the portrait.
@@ -147,7 +146,7 @@ void renameLord(Request& r, const LordProfile& a) {
     }
     if (face > 0) p.myinfo.set("face", face);
     const Id item = renames ? kLordNameplate : 0;
-    r.ok(FixedText{p.name(), kNameWidth}, face, item, renames ? p.itemCount(item) : 0, p.held(Resource::Gold));
+    r.ok(Renamed{p.name(), face, {int(item), renames ? p.itemCount(item) : 0}, p.held(Resource::Gold)});
 }
 
 // A skill's levels cost a point each, within the hero's tree and the skill's most levels; a reset costs an item, or
