@@ -33,7 +33,16 @@ struct CityFirmness {
     FirmnessAction action{};
     static auto fields(auto& m) { return std::tie(m.action); }
 };
-inline constexpr RequestId<CityFirmness> kCityFirmness{0x11d};
+// The wall's firmness: since when it recovers, what it had stored then, and its most.
+struct FirmnessState {
+    FirmnessAction action{};
+    Count gold = 0;
+    Seconds since = 0;
+    Long stored = 0;
+    Long most = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.gold, m.since, m.stored, m.most); }
+};
+inline constexpr RequestId<CityFirmness, FirmnessState> kCityFirmness{0x11d};
 
 // Visitors
 
@@ -329,7 +338,14 @@ struct MallBuy {
     std::array<Long, 4> unused{};
     static auto fields(auto& m) { return std::tie(m.offer, m.unused); }
 };
-inline constexpr RequestId<MallBuy> kMallBuy{0x14b};
+struct MallBought {
+    Id offer = 0;
+    std::array<Long, 4> reserved{};
+    Count gold = 0;
+    HeldItem coupon;
+    static auto fields(auto& m) { return std::tie(m.offer, m.reserved, m.gold, m.coupon); }
+};
+inline constexpr RequestId<MallBuy, MallBought> kMallBuy{0x14b};
 
 // The answer to a gem trade at the trading post, which the client reads but does not ask for.
 inline constexpr Cmd kGemTradeAnswer = 0x1113;

@@ -62,7 +62,12 @@ inline constexpr Cmd kFieldPush = 0x10000006;
 inline constexpr Cmd kCampPush = 0x10000007;
 inline constexpr Cmd kCityPush = 0x10000008;
 inline constexpr Cmd kWatchtowerPush = 0x1000000c;
-inline constexpr Cmd kFightPush = 0x10000015;
+// A fight on a cell in sight.
+struct FightSeen {
+    int cell = 0;
+    static auto fields(auto& m) { return std::tie(m.cell); }
+};
+inline constexpr PushId<FightSeen> kFightPush{0x10000015};
 inline constexpr Cmd kFortPush = 0x10000019;
 inline constexpr Cmd kNpcPush = 0x10000020;
 inline constexpr Cmd kStrongholdPush = 0x10000023;
@@ -113,7 +118,15 @@ struct TimedTask {
 inline constexpr PushId<TimedTask> kTimedTaskPush{0x1000003b};
 
 // Events, the store and top-ups
-inline constexpr Cmd kXmasStarPush = 0x1000000a;
+// A star of the Christmas tree: what gave it, and the star item's change and total.
+struct XmasStar {
+    Long source = 0;
+    Id item = 0;
+    Count change = 0;
+    Count total = 0;
+    static auto fields(auto& m) { return std::tie(m.source, m.item, m.change, m.total); }
+};
+inline constexpr PushId<XmasStar> kXmasStarPush{0x1000000a};
 inline constexpr Cmd kCardPush = 0x1000001d;
 inline constexpr Cmd kMallPush = 0x1000001e;
 inline constexpr Cmd kContinuousPush = 0x10000022;
@@ -124,7 +137,14 @@ inline constexpr Cmd kChargePush = 0x10000037;
 inline constexpr Cmd kActivityPush = 0x1000003c;
 inline constexpr Cmd kWheelPush = 0x1000003e;
 inline constexpr Cmd kHolidayPush = 0x1000003f;
-inline constexpr Cmd kLuckyGoldPush = 0x10000040;
+// The lucky-gold draw: whether it is new, the draws left, and where it stands.
+struct LuckyGold {
+    Long isNew = 0;
+    Count count = 0;
+    Long index = 0;
+    static auto fields(auto& m) { return std::tie(m.isNew, m.count, m.index); }
+};
+inline constexpr PushId<LuckyGold> kLuckyGoldPush{0x10000040};
 inline constexpr Cmd kLuckyGoldBonusPush = 0x10000041;
 inline constexpr Cmd kSpreePush = 0x10000044;
 inline constexpr Cmd kPackPush = 0x10000047;

@@ -95,9 +95,8 @@ void onSNTaskNewbieEx(Message& m) {
 
 void onSNXmasStar(Message& m) {
     skipUid(m);
-    Long source, item, change, total;
-    m.read(source, item, change, total);
-    setToolCount(item, total);
+    const auto star = decode<XmasStar>(m);
+    setToolCount(star.item, star.total);
 }
 
 }  // namespace
