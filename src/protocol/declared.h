@@ -13,7 +13,7 @@
 // the client's reader decodes it. A reply's struct, the second argument of `RequestId`, holds what follows its code
 // when that is ok; a push's, the argument of `PushId`, what follows its uid.
 //
-//     inline constexpr RequestId<ItemUse, ItemUsed> kUseItem{0x10a};
+//     inline constexpr RequestId<UseProp, PropUsed> kUseProp{0x10a};
 //     inline constexpr PushId<TimedTask> kTimedTaskPush{0x1000003b};
 //
 // A field is a number or an enum (a long), a `Text<width>`, a `SuperLong`, a struct that lists its own `fields`
