@@ -12,7 +12,8 @@ class Platform : public test::PhoneFixture {};
 
 TEST_F(Platform, TheViewIs720WideAndEachPlatformSetsItsVersions) {
     startOn(Desktop);
-    for (const auto& [frame, height] : {std::pair{Size{540, 960}, 1280}, {{700, 900}, 926}, {{1080, 2340}, 1560}}) {
+    for (const auto& [frame, height] :
+         {std::pair{Size{540, 960}, 1280}, {{700, 900}, 926}, {{768, 1024}, 960}, {{1080, 2340}, 1560}}) {
         platform_initGame(frame);
         EXPECT_EQ(qz.height, height);
     }

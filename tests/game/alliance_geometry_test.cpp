@@ -163,6 +163,57 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     }
 }
 
+// The home's shop and its diplomacy fill the home under its title and tabs, their masks over them and their lists
+// over the rest under their bars, whatever the height.
+TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::union_, UnionTab::Shop);
+    wait(1);
+    Widget& home = *pop.getDialog(screen::union_);
+    const float room = home.size().height - 190;
+    Widget* shop = pop.getDialog(screen::unionShop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(home.size().height, heightMinus(214));  // over the bottom bar
+    expectPlaces(*shop, {{"", {0, 0, 720, room}}, {"mask", {0, 0, 720, room}}, {"list", {kAny, 10, kAny, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(*shop, "list").bounds().top() + 8, placeAt(*shop, "tabs").bounds().y);
+
+    pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
+    wait(1);
+    Widget* diplomacy = pop.getDialog(screen::unionDiplomacy);
+    ASSERT_NE(diplomacy, nullptr);
+    expectPlaces(*diplomacy, {{"", {0, 0, 720, room}}, {"lists", {kAny, kAny, kAny, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(*diplomacy, "lists").bounds().top() + 8, placeAt(*diplomacy, "filters").bounds().y);
+}
+
+// An alliance's place in the ranking: its number in the middle of the 76 of its tag, and 5 higher on the third tag.
+TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    receive(Qmb_GetRecommendAllyList, 0, 0);  // the join page waits for its first list
+    wait(0.5F);
+    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget* ranking = pop.getDialog(screen::unionRank);
+    ASSERT_NE(ranking, nullptr);
+    std::vector<Field> rows;
+    for (const Long rank : {5, 50, 500, 5000}) {
+        for (const Field& field :
+             {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+              Field(SuperLong{900}), Field(1), Field(5), Field(50), Field(0), Field(0)})
+            rows.push_back(field);
+    }
+    receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 7, 9, 3, 4, rows);  // every relation
+    wait(0.5F);
+    auto& list = ranking->child<ScrollView>("list");
+    for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
+        expectPlaces(placeAt(list.innerContainer(), "@" + std::to_string(row)),
+                     {{"rankPlace", {kAny, kAny, 76, 76}}, {"rankPlace/rankNum", {kAny, kAny, kAny, kAny}}});
+        EXPECT_EQ(placeAt(list.innerContainer(), "@" + std::to_string(row) + "/rankPlace/rankNum").position(),
+                  (Vec2{38, y}))
+            << "row " << row;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/hud/battle_strip.h"
 #include "message/fight_report.h"
 #include "state/lang.h"
+#include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
 namespace qelt::test {
@@ -210,6 +211,61 @@ TEST_F(BattleReplay, LeavingTakesTheResultAlongAndANewReplayHasItAgain) {
     ASSERT_TRUE(result());
     EXPECT_EQ(result()->parent(), findBattle());
 }
+
+using BattleGeometry = AtPhoneHeights<BattleReplay>;
+
+// The figures of each block at their places in it: a large troop's eight, a light vehicle's three, the engines' two
+// 40 apart, and the defences' images and figures, on a field that is the same at every height.
+TEST_P(BattleGeometry, FiguresStandAtTheirPlacesInTheirBlocks) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 800, 0},
+                                                                        {kUid, 21, 800, 0},
+                                                                        {kUid, 202, 100, 0},
+                                                                        {kEnemy, 2, 300, 0},
+                                                                        {kEnemy, 203, 100, 0},
+                                                                        {kEnemy, 100, 100, 0},
+                                                                        {kEnemy, 111, 100, 0},
+                                                                        {kEnemy, 101, 100, 0},
+                                                                        {kEnemy, 121, 100, 0}})));
+    step();
+    play(1100);
+    const auto block = [](Long sid) -> const Node& {
+        for (const auto& child : findBattle()->child(Tag(1)).children()) {
+            if (const auto* army = dynamic_cast<const armySprite*>(child.get()); army && army->sid() == sid)
+                return *army;
+        }
+        throw std::runtime_error(fmt::format("no block of {}", sid));
+    };
+    struct Case {
+        Long sid;
+        Vec2 block;
+        std::vector<Vec2> figures;
+    };
+    const Case cases[] = {
+        {3, {kAny, kAny}, {{27, 0}, {54, 0}, {27, 50}, {54, 50}, {0, 0}, {0, 50}, {81, 0}, {81, 50}}},
+        {21, {kAny, kAny}, {{27, 0}, {30, 0}, {60, 0}}},
+        {202, {0, 0}, {{295, 170}, {335, 170}}},
+        {203, {0, 0}, {{534, 1156}, {574, 1156}}},
+        {100, {0, 0}, {{189, 709}, {318, 707}, {471, 709}, {600, 709}}},
+        {111,
+         {0, 0},
+         {{160, 692}, {220, 692}, {280, 692}, {340, 692}, {400, 692}, {460, 692}, {520, 692}, {580, 692}, {640, 692}}},
+        {101, {0, 0}, {{95, 797}, {640, 797}}},
+        {121, {151, 484}, {{0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sid);
+        const Node& army = block(c.sid);
+        if (!std::isnan(c.block.x)) {
+            EXPECT_EQ(army.position(), c.block);
+        }
+        EXPECT_EQ(army.children().size(), c.figures.size());
+        for (std::size_t n = 1; n <= c.figures.size(); ++n) {
+            EXPECT_EQ(army.child(Tag(n)).position(), c.figures[n - 1]) << "figure " << n;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, BattleGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -118,6 +118,50 @@ TEST_P(CityGeometry, TheStoreRoomsCellsStand176Apart) {
     EXPECT_EQ(pitch("lists/view3"), 177);
 }
 
+// The store-room's details: the pane is 85 higher than its taller column of lines (an alloy's 95), its columns 350
+// wide, and the rows under it move down by its height and 20 more.
+TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
+    dd.mytools.upsert("tid", 10101).set("count", 3);
+    dd.mytools.upsert("tid", 8012).set("count", 2);
+    for (Id cid = 1; cid <= 5; ++cid) dd.myCrystals.upsert("cid", cid).set("id", 101).set("level", 1);
+    for (Id tid = 1; tid <= 5; ++tid) dd.myArms.upsert("tid", tid).set("aid", 1015).set("gem1", 8012);
+    for (Id tid = 10102; tid <= 10105; ++tid) dd.mytools.upsert("tid", tid).set("count", 1);
+    Widget& screen = open(screen::warehouse);
+    for (const auto& [tab, view, more] : {std::tuple{"navi1", "view", 85.0F},
+                                          {"navi2", "view2", 95.0F},
+                                          {"navi3", "view3", 85.0F},
+                                          {"navi4", "view4", 85.0F}}) {
+        SCOPED_TRACE(view);
+        tap(screen.child(std::string("topNavi3/") + tab));
+        wait(0.5F);
+        Widget& list = screen.child<Widget>(std::string("lists/") + view);
+        const auto between = [&] { return placeAt(list, "#1").bounds().y - placeAt(list, "#2").bounds().top(); };
+        const float apart = between();
+        tap(placeAt(list, "#1/block1"));
+        wait(0.5F);
+        Node& pane = placeAt(list, "tips/#1");
+        const float lines = placeAt(pane, "tips").size().height;
+        EXPECT_FLOAT_EQ(pane.size().height, lines + more);
+        expectPlaces(pane, {{"tips/left", {kAny, kAny, 350, kAny}}});
+        // The pane is now the second that shows, the next row the third.
+        EXPECT_FLOAT_EQ(placeAt(list, "#1").bounds().y - placeAt(list, "#3").bounds().top(),
+                        apart + pane.size().height + 20);
+    }
+}
+
+// The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
+TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    const Node& list = *placeAt(screen, "top").parent()->parent();
+    const float bottom = placeAt(screen, "bottom").bounds().top() + 10;
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
+    expectPlaces(screen, {{"bottom", {kAny, 12, kAny, kAny}}});
+    const Rect room = list.bounds();
+    EXPECT_FLOAT_EQ(room.y, bottom);
+    EXPECT_FLOAT_EQ(room.top(), heightMinus(105 + 12));
+}
+
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
 // the room under the bar has over it.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {

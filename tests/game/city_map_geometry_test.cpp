@@ -50,8 +50,9 @@ TEST_F(CityMapGeometry, APlotStandsAtTheMiddleOfItsGround) {
     EXPECT_GT(checked, 10);
 }
 
-// Over a plot, offsets are from its origin: the level badge and the ready tag (65 by 74) stand around theirs, a name
-// starts at its own x; the wall's badge and tag stand at fixed points, whatever offsets they are given.
+// Over a plot, offsets are from its origin: the level badge (32 by 35) and the ready tag (65 by 74) stand around
+// theirs, a name's left middle 34 over the origin at its own x; the wall's badge and tag stand at fixed points,
+// whatever offsets they are given. One digit stands in the badge's middle, two 10 apart.
 TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     auto& markers = scene().add<PlotMarkers>();
     const int pos = dd.cfgPos.keys().front();
@@ -68,6 +69,15 @@ TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     EXPECT_EQ(markers.child("ready" + std::to_string(pos)).bounds(), (Rect{at.x - 32.5F, at.y - 37, 65, 74}));
     EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
     EXPECT_EQ(markers.child("name").bounds().x, at.x);
+    EXPECT_EQ(markers.child("name").position(), (Vec2{at.x, plotOrigin(pos).y + 34}));
+    EXPECT_EQ(markers.child("badge" + std::to_string(pos)).size(), (Size{32, 35}));
+    const auto digits = [&](const std::string& name) {
+        std::vector<Vec2> at;
+        for (const auto& digit : markers.child(name).children()) at.push_back(digit->position());
+        return at;
+    };
+    EXPECT_EQ(digits("badge" + std::to_string(pos)), (std::vector<Vec2>{{16, 18}}));
+    EXPECT_EQ(digits("badge301"), (std::vector<Vec2>{{10, 18}, {20, 18}}));
 }
 
 // The wall's three pieces stand on their corners; a block's figures around its slot, the first at it, the second 23
@@ -91,6 +101,32 @@ TEST_F(CityMapGeometry, SoldiersStandAroundTheirSlotsAndTheWallOnItsCorners) {
     EXPECT_EQ(soldiers.child(4005).position(), (Vec2{slot.x, 2208 - slot.y}));
     EXPECT_EQ(soldiers.child(4005).zOrder(), 4005);
     EXPECT_EQ(soldiers.child(4008).position(), (Vec2{slot.x - 23, 2208 - (slot.y + 9)}));
+}
+
+// A marching group's figures stand around its holder by its size and facing, and its last leg ends at (2750, 908).
+TEST(CityMarchGeometry, MarchingFiguresKeepTheirFormation) {
+    const struct {
+        std::size_t figures;
+        int facing;
+        std::vector<Vec2> places;
+    } cases[]{
+        {1, 3, {{0, 0}}},
+        {2, 1, {{-10, 10}, {10, -10}}},
+        {2, 3, {{10, -10}, {-10, 10}}},
+        {2, 2, {{-10, -10}, {10, 10}}},
+        {2, 4, {{-10, -10}, {10, 10}}},
+        {3, 1, {{-20, 10}, {0, 0}, {10, 20}}},
+        {3, 2, {{0, 0}, {-20, 10}, {10, 20}}},
+        {3, 3, {{0, 0}, {30, -10}, {10, 20}}},
+        {3, 4, {{0, -20}, {30, -10}, {0, 0}}},
+    };
+    for (const auto& [figures, facing, places] : cases) {
+        std::vector<Vec2> laid;
+        for (std::size_t figure = 0; figure < figures; ++figure)
+            laid.push_back(formationPlace(figures, facing, figure));
+        EXPECT_EQ(laid, places) << figures << " facing " << facing;
+    }
+    EXPECT_EQ(kMarchEnd, (Vec2{2750, 908}));
 }
 
 }  // namespace

@@ -1,7 +1,14 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
+#include <algorithm>
+#include <map>
+#include <tuple>
+
 #include "engine/ui/scroll_view.h"
+#include "framework/camera.h"
+#include "framework/wating_layer.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
+#include "game/city/city_intro.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_map.h"
 #include "game/city/city_objects.h"
@@ -31,6 +38,24 @@ TEST_P(CitySceneGeometry, TheMapFillsItsContentAtTheZoom) {
     EXPECT_EQ(map.children().front()->zOrder(), 0);
 }
 
+// The wheel zooms the city between 0.53 and 1.35, and may overshoot to 1.45 and 0.45 before it springs back; on a
+// phone too tall for the map at 0.53 it stops where the map still fills the view.
+TEST_P(CitySceneGeometry, TheCityZoomsWithinItsLimits) {
+    runCityScene(true);
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    const Rect view = at("mapArea").screenBounds();
+    const Vec2 middle = view.centre();
+    const float filling = std::max(720 / 4096.0F, view.height / 2208);
+    for (const auto& [notches, overshoot, rest] :
+         {std::tuple{40.0F, 1.45F, 1.35F}, {-40.0F, std::max(0.45F, filling), std::max(0.53F, filling)}}) {
+        wheel(middle, notches);
+        EXPECT_FLOAT_EQ(city().map().scale(), overshoot) << notches;
+        wait(1);
+        EXPECT_FLOAT_EQ(city().map().scale(), rest) << notches;
+    }
+}
+
 // The animations, the treasure box, the gathering spot and the plane, each at its point and depth on the map.
 TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     runCityScene(true);
@@ -53,6 +78,87 @@ TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     }
     EXPECT_EQ(map.child("cc").scale(), 10);
     EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
+}
+
+// A take-off zooms to at least 1.3 in half a second, centring the plane as far as the map allows, and flashes over it.
+TEST_P(CitySceneGeometry, ThePlaneTakesOffInTheMiddleOfTheView) {
+    runCityScene(true);
+    wait(1);
+    city().objects().update();
+    city().setZoomMove(offsetThatCentres({859, 1496}, 0.8F), 0, 0.8F);
+    hideWating();
+    const Node& map = city().map();
+    tap(map.child("fj").screenBounds().centre());
+    wait(0.6F);
+    const auto& children = map.children();
+    const auto flash =
+        std::find_if(children.begin(), children.end(), [](const auto& c) { return c->name() == "effect/huic"; });
+    ASSERT_NE(flash, children.end());
+    EXPECT_EQ((*flash)->position(), (Vec2{859, 1496}));
+    EXPECT_EQ((*flash)->zOrder(), 10020);
+    constexpr float kZoom = 1.3F;
+    EXPECT_FLOAT_EQ(map.scale(), kZoom);
+    const float shown = at("mapArea").size().height;
+    const Vec2 offset{std::clamp(-(859 * kZoom - 360), 720 - 4096 * kZoom, 0.0F),
+                      std::clamp(-(1496 * kZoom - shown / 2), shown - 2208 * kZoom, 0.0F)};
+    EXPECT_NEAR(map.parent()->position().x, offset.x, 0.5F);
+    EXPECT_NEAR(map.parent()->position().y, offset.y, 0.5F);
+}
+
+// The intro's zombies stand at (2048, 1100); the view looks at the bottom edge at 1.2, and once the player goes on at
+// (2200, 1008) at 1, then at (2600, 770) at 0.8; the night's line stands at (200, H − 200).
+TEST_P(CitySceneGeometry, TheIntroLooksWhereItShould) {
+    runCityScene(true);
+    wait(1);
+    hideWating();
+    playIntro();
+    const Node& intro = city().map().child("intro");
+    EXPECT_EQ(intro.position(), (Vec2{2048, 1100}));
+    EXPECT_EQ(intro.zOrder(), 10005);
+    const auto expectView = [&](Vec2 point, float zoom) {
+        const Vec2 offset = offsetThatCentres(point, zoom);
+        EXPECT_FLOAT_EQ(city().map().scale(), zoom) << point.x;
+        EXPECT_NEAR(city().map().parent()->position().x, offset.x, 0.5F) << point.x;
+        EXPECT_NEAR(city().map().parent()->position().y, offset.y, 0.5F) << point.x;
+    };
+    wait(2.2F);
+    expectView({3096, 0}, 1.2F);
+    showIntroStart();
+    tap(at("start/go"));
+    wait(2.2F);
+    expectView({2200, 1008}, 1);
+    wait(5);
+    expectView({2600, 770}, 0.8F);
+    wait(9);
+    const Node* night = director().scene().findChild(Tag(99'999'999));
+    ASSERT_TRUE(night);
+    EXPECT_EQ(night->child(1).position(), (Vec2{200, heightMinus(200)}));
+}
+
+// Moving to a plot centres the middle of its ground, by its size class from its lower left corner, and the wall's
+// fixed point.
+TEST_P(CitySceneGeometry, MovingToAPlotCentresItsGround) {
+    runCityScene(true);
+    wait(1);
+    std::map<int, int> plotOfMod;
+    for (const int pos : dd.cfgPos.keys()) {
+        if (pos != kWallPlot) plotOfMod.try_emplace(dd.cfgPos[pos].mod, pos);
+    }
+    ASSERT_TRUE(plotOfMod.contains(1) && plotOfMod.contains(2) && plotOfMod.size() >= 3);
+    const auto cornerOf = [](int pos) { return Vec2{float(dd.cfgPos[pos].x), 2208 - float(dd.cfgPos[pos].y)}; };
+    std::vector<std::pair<int, Vec2>> cases{{kWallPlot, {2000, 900}},
+                                            {plotOfMod[1], cornerOf(plotOfMod[1]) + Vec2{324, 162}},
+                                            {plotOfMod[2], cornerOf(plotOfMod[2]) + Vec2{127, 63.5F}}};
+    for (const auto& [mod, pos] : plotOfMod) {
+        if (mod != 1 && mod != 2) cases.emplace_back(pos, cornerOf(pos) + Vec2{225, 112.5F});
+    }
+    for (const auto& [pos, centre] : cases) {
+        MoveMapPointToScreenCenter(pos, 0, 1);
+        wait(0.1F);
+        const Vec2 offset = offsetThatCentres(centre, 1);
+        EXPECT_NEAR(city().map().parent()->position().x, offset.x, 0.5F) << pos;
+        EXPECT_NEAR(city().map().parent()->position().y, offset.y, 0.5F) << pos;
+    }
 }
 
 // Construction dust stands at a fixed offset from its plot's origin by the size of what is built there, large on

@@ -3,6 +3,8 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
+#include "message/build/economy.h"
+#include "message/city_message.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -112,6 +114,28 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
                    {{"", {0, 0, 720, full}}, {"oper", {0, 0, 720, 160}}, {"list", {kAny, 160, kAny, full - 265}}});
 }
 
+// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
+// over its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
+    Widget& screen = open(screen::ExchangeItem);
+    std::vector<Field> offers;
+    for (const Long slot : {1, 2}) {
+        for (const Long field :
+             {slot, Long(0), Long(1), Long(20101), Long(1), Long(7), Long(0), Long(100), Long(100), Long(900)})
+            offers.push_back(Field(field));
+    }
+    receive(Qmb_ExchangeItemAction, 0, 0, 0, 0, 5, 10, 1, 20101, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 2, offers);
+    wait(0.5F);
+    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/ico"));
+    tap(frame);
+    const Widget& tip = screen.child<Widget>("tips");
+    ASSERT_TRUE(tip.isVisible());
+    const Vec2 point = screen.toLocal(frame.toScreen({frame.size().width / 2, frame.size().height + 30}));
+    const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
+    expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
+                          {"tips/text", {kAny, kAny, 330, kAny}}});
+}
+
 // The training room: the whole height, 105 of title, a bar of 38, the area below; its panels cover all but the title.
 TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
     Widget& screen = open(screen::TrainingRoom);
@@ -120,6 +144,40 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"bar", {0, full - 143, 720, 38}},
                             {"area", {0, 0, 720, full - 143}},
                             {"pop", {0, 0, 720, full - 105}}});
+}
+
+// The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
+// list, and gives it back when it ends.
+TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
+    constexpr float kGap = 10;  // between the panels of the column
+    Widget& screen = openBuilding(building::Blacksmith, screen::equipbuild);
+    EXPECT_EQ(screen.size(), (Size{720, menuRoom() - 190}));
+    Widget& list = screen.child<Widget>("mainarea");
+    const float full = list.size().height;
+    auto& entries = static_cast<ScrollView&>(list).innerContainer();
+    EXPECT_FLOAT_EQ(placeAt(entries, "#1").bounds().y - placeAt(entries, "#2").bounds().top(), 5);
+
+    const Seconds now = getServerTime();
+    dd.mylists.upsert("type", 8).set("param1", 101).set("start", now).set("end", now + 600);
+    wait(1.1F);
+    const Widget& forging = screen.child<Widget>("forgeinfo");
+    ASSERT_TRUE(forging.isVisible());
+    EXPECT_FLOAT_EQ(list.size().height, full - forging.size().height - kGap);
+    EXPECT_LE(list.bounds().top(), forging.bounds().y);
+    dd.mylists.delRows();
+    wait(1.1F);
+    EXPECT_FLOAT_EQ(list.size().height, full);
+}
+
+// A field's collection floats its gain from the middle of the screen: the notice 60 left of (360, H / 2).
+TEST_P(EconomyGeometry, AFieldsGainFloatsFromTheMiddle) {
+    openBuilding(building::Farm, screen::res);
+    at("effect").removeAllChildren();
+    receive(Qmb_ResourceGain, 0, kPlot, building::Farm, 500, 0, 0, 0);
+    const auto& floating = at("effect").children();
+    EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
+        return notice->position() == Vec2{300, float(height()) / 2};
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EconomyGeometry, testing::ValuesIn(kPhoneHeights));

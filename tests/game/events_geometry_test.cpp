@@ -2,6 +2,7 @@
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "framework/screens/tasks.h"
+#include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -42,6 +43,21 @@ TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+}
+
+// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high.
+TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
+    dd.myEvtMall = tables::myEvtMall();
+    const Seconds now = getServerTime();
+    dd.myEvtMall.upsert("id", 7).set("latetime", now + 600);
+    dd.myEvtMall.upsert("id", 8).set("latetime", now - 1);  // expired: no icon, no room
+    dd.myEvtMall.upsert("id", 9).set("latetime", now + 900);
+    Widget& screen = open(screen::towerfight);
+    wait(1);  // the strip follows the offers once a second
+    auto& strip = screen.child<ScrollView>("mall");
+    EXPECT_EQ(strip.innerSize().height, 100);
+    expectPlaces(strip.innerContainer(), {{"@7", {0, 0, kAny, kAny}}, {"@9", {90, 0, kAny, kAny}}});
+    EXPECT_FALSE(strip.innerContainer().findChild<Widget>(Tag(8)));
 }
 
 // The word game: 105 of title, a card of 240 and rules of 250 over a list 700 wide of what is left; words 170 apart

@@ -1,3 +1,7 @@
+#include <tuple>
+
+#include <fmt/format.h>
+
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
 #include "game/kit/kit.h"
@@ -7,6 +11,7 @@
 #include "game/view/buildings/equip/equipmake_layer.h"
 #include "state/config/army_rows.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -83,6 +88,29 @@ TEST_F(ForgeScreensTest, AForgeClosedBeforeItsStartNeverStarts) {
     wait(0.2F);
     EXPECT_EQ(forge.child<Widget>("main/block/count1").text(), "1/3");
 }
+
+using ForgeGeometry = AtPhoneHeights<ForgeScreensTest>;
+
+// A missing material's tip stands on its mark's centre: slots 1 and 2 reach right from it, slots 3 and 4 left.
+TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
+    pop.onShowPopDialog(screen::equipmake, 1045);  // four materials, none held
+    wait(0.2F);
+    Widget& forge = *pop.getDialog(screen::equipmake);
+    for (const auto& [slot, bubble, reach] :
+         {std::tuple{1, "tips1", 0.0F}, {2, "tips1", 0.0F}, {3, "tips3", 1.0F}, {4, "tips3", 1.0F}}) {
+        SCOPED_TRACE(slot);
+        Widget& mark = forge.child<Widget>(fmt::format("main/block/block{}/have", slot));
+        ASSERT_TRUE(mark.isVisible());
+        tap(mark);
+        const Vec2 centre = mark.screenBounds().centre();
+        const Rect tip = forge.child(bubble).screenBounds();
+        EXPECT_TRUE(forge.child(bubble).isVisible());
+        EXPECT_FLOAT_EQ(tip.x + reach * tip.width, centre.x);
+        EXPECT_FLOAT_EQ(tip.y, centre.y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ForgeGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

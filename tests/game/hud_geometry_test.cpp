@@ -7,7 +7,9 @@
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
+#include "game/hud/gains.h"
 #include "game/hud/top_bar.h"
+#include "state/config/city_rows.h"
 #include "state/gift_list.h"
 #include "state/player.h"
 #include "tests/game/geometry.h"
@@ -21,10 +23,25 @@ protected:
     HudGeometry() { registerScreens(); }
 };
 
-// A wood gain floats from x 175; a found item falls from the middle of the screen, at 0.6 of its size.
+// A gain floats over its slot 100 under the top, silver in the first slot that the player's level leaves free, gold at
+// (600, H − 60); a found item falls from the middle of the screen, at 0.6 of its size.
 TEST_P(HudGeometry, GainsStartWhereTheyShould) {
-    hudElement<TopBar>().setResource(Resource::Wood, 5);
-    EXPECT_EQ(at("effect").child(Tag(Resource::Wood)).position().x, 175);
+    const struct {
+        Resource resource;
+        int level;
+        Vec2 fromTop;  // x, and how far under the top
+    } cases[]{
+        {Resource::Wood, 15, {175, 100}},   {Resource::Food, 15, {300, 100}},   {Resource::Stone, 15, {420, 100}},
+        {Resource::Iron, 15, {535, 100}},   {Resource::Silver, 15, {655, 100}}, {Resource::Silver, 14, {535, 100}},
+        {Resource::Silver, 10, {420, 100}}, {Resource::Stone, 10, {420, 100}},  {Resource::Gold, 15, {600, 60}},
+    };
+    for (const auto& [resource, level, fromTop] : cases) {
+        dd.myinfo.set("level", level);
+        at("effect").removeAllChildren();
+        hudElement<TopBar>().setResource(resource, 5);
+        EXPECT_EQ(at("effect").child(Tag(resource)).position(), (Vec2{fromTop.x, heightMinus(fromTop.y)}))
+            << columnOf(resource) << " at level " << level;
+    }
 
     at("effect").removeAllChildren();
     hud().showGetItem(101);
@@ -32,6 +49,23 @@ TEST_P(HudGeometry, GainsStartWhereTheyShould) {
     const Node& item = *at("effect").children().front();
     EXPECT_EQ(item.position(), (Vec2{360, float(height()) / 2}));
     EXPECT_FLOAT_EQ(item.scale(), 0.6F);
+}
+
+// The power gain's foot stands 80 over the middle of the screen, its banner at (230, 165) in it.
+TEST_P(HudGeometry, APowerGainStandsOverTheMiddle) {
+    hudElement<PowerGain>().showGain(50);
+    const Node& gain = at("power");
+    ASSERT_TRUE(gain.isVisible());
+    EXPECT_EQ(gain.screenBounds().y, float(height()) / 2 + 80);
+    EXPECT_EQ(gain.child(1).position(), (Vec2{230, 165}));
+}
+
+// A chat line is 450 wide.
+TEST_P(HudGeometry, AChatLineIs450Wide) {
+    qz.dbmanager.sql_query(
+        R"(insert into client_chat (type, targetid, id, name, chat, "group") values (1, 0, 1, 'Ann', 'Hello', 0))");
+    hud().onChating(1, 1);
+    expectPlaces(at("bottom/chatArea/lists"), {{"#1", {kAny, kAny, 450, kAny}}});
 }
 
 // A gift notice stands 60 left of its point, with an icon of 60 by 60 and its amount 80 from its left edge.
@@ -87,11 +121,50 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
                            {"lottery", {631 - 110, 1560 - 58, kAny, kAny}},
                            {"crossServer", {3500 - 110, 1560 - 58, kAny, kAny}},
                            {"ResChargeArea", {1970, 1106, 110, 110}}});
+    expectPlaces(notices.child("specialTask"), {{"label", {10, 5, 200, 100}}});
     const Node& offer = notices.child("ResChargeArea");
     ASSERT_EQ(offer.children().size(), 1U);
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+}
+
+// Under the Halloween look the pumpkins stand 65 and 20 from the map's corner, the Halloween offer's area at the
+// city-growth offer's spot; unclaimed bank rewards put a bubble at (797, 1769).
+TEST_P(HudGeometry, TheHalloweenLookAndTheBanksBubbleStandAtTheirPlaces) {
+    const Seconds now = getServerTime();
+    dd.HolidayAppearance = 5;
+    dd.mygifts.set("BonusCharge", 1).set("BonusChargeTime", now + 100).set("bankGetLevel", 0);
+    dd.mybuilds.upsert("pos", 40).set("bid", building::Bank).set("level", dd.cfgBuilding[building::Bank].maxlevel);
+    auto& map = scene().add<Node>();
+    map.setScale(0.1F);
+    map.setPosition(100, 300);
+    auto& notices = map.add<MapNotices>();
+    notices.checkCityEffects();
+    expectPlaces(notices, {{"bank", {797 - 110, 1769 - 58, 220, 116}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
+    const Node& decoration = notices.child("decoration");
+    EXPECT_EQ(decoration.position(), (Vec2{65, 20} + decoration.size().centre()));
+}
+
+// Flying icons end over their slots of the top bar, 80 under the top, silver's by the player's level; gold's 35 right
+// of the gold box's edge and 60 under the top; a batch's stars at (190, H − 80).
+TEST_P(HudGeometry, FlyingIconsEndOverTheirSlots) {
+    const float gold = at("top/gold").screenBounds().x + 35;
+    const struct {
+        Resource resource;
+        int level;
+        Vec2 fromTop;
+    } cases[]{
+        {Resource::Wood, 15, {133, 80}},   {Resource::Food, 15, {254, 80}},   {Resource::Stone, 15, {373, 80}},
+        {Resource::Iron, 15, {493, 80}},   {Resource::Silver, 15, {612, 80}}, {Resource::Silver, 11, {493, 80}},
+        {Resource::Silver, 10, {373, 80}}, {Resource::Gold, 15, {gold, 60}},
+    };
+    for (const auto& [resource, level, fromTop] : cases) {
+        dd.myinfo.set("level", level);
+        EXPECT_EQ(flyTarget(resource), (Vec2{fromTop.x, heightMinus(fromTop.y)})) << columnOf(resource) << " " << level;
+    }
+    EXPECT_EQ(gold, 505);
+    EXPECT_EQ(powerStarTarget(), (Vec2{190, heightMinus(80)}));
 }
 
 // A reward's resources rise into slots 60 apart from x 160, from 220 to 280 under the top.

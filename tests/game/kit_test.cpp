@@ -212,16 +212,20 @@ TEST(KeepInView, MovesANoteInsideByWhatSpillsButNeverPastItsHome) {
     const Rect open{0, 200, 720, 880};
     const struct {
         Vec2 home, placed;
+        bool seen;
     } cases[]{
-        {{720, 1000}, {720, 1000}},    // whole inside: where it belongs
-        {{60, 1000}, {100, 1000}},     // 20 points over the left edge: 20 further right on the screen
-        {{-400, 1000}, {-300, 1000}},  // its place out of sight: only half its width in, and no further
-        {{1400, 2150}, {1340, 2110}},  // over the top right corner: in on both sides
-        {{720, 420}, {720, 450}},      // partly under the bars: raised above them
+        {{720, 1000}, {720, 1000}, true},     // whole inside: where it belongs
+        {{60, 1000}, {100, 1000}, true},      // 20 points over the left edge: 20 further right on the screen
+        {{-400, 1000}, {-300, 1000}, false},  // its place out of sight: only half its width in, and unseen
+        {{1400, 2150}, {1340, 2110}, true},   // over the top right corner: in on both sides
+        {{720, 420}, {720, 450}, true},       // partly under the bars: raised above them
+        {{720, 340}, {720, 390}, false},      // its middle under the bars: it would stay half covered
+        {{720, 1000}, {720, 1000}, true},     // and back in sight
     };
-    for (const auto& [home, placed] : cases) {
+    for (const auto& [home, placed, seen] : cases) {
         keepInView(note, home, open);
         EXPECT_EQ(note.position(), placed) << home.x << " " << home.y;
+        EXPECT_EQ(note.opacity(), seen ? 255 : 0) << home.x << " " << home.y;
     }
     note.setVisible(false);
     keepInView(note, {60, 1000}, open);

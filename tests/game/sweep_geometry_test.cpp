@@ -112,8 +112,9 @@ TEST_P(SweepGeometry, EffectsMoveAPanelFromAndToTheirPlaces) {
     }
 }
 
-// A gift's tip in a reward's contents: 360 wide with its description wrapped at 330, reaching right from an icon near
-// the left edge, left from one near the right, centred on one between, its pointer held there.
+// A gift's tip in a reward's contents: 360 wide and 60 higher than its description, which wraps at 330; it stands 30
+// above the icon, reaching right from one near the left edge, left from one near the right, centred on one between,
+// its pointer held there.
 TEST_P(SweepGeometry, TheGiftListsTipStandsOverItsIcon) {
     std::vector<Gift> gifts;
     for (int i = 1; i <= 5; ++i) gifts.push_back({.kind = GiftKind(7), .id = 0, .count = i});
@@ -129,7 +130,8 @@ TEST_P(SweepGeometry, TheGiftListsTipStandsOverItsIcon) {
         EXPECT_EQ(tip.width, 360);
         EXPECT_EQ(popup.child("tips/text").size().width, 330);
         EXPECT_FLOAT_EQ(tip.x + lean * 360, icon.centre().x);
-        EXPECT_GT(tip.y, icon.top());
+        EXPECT_FLOAT_EQ(tip.y, icon.top() + 30);
+        EXPECT_FLOAT_EQ(tip.height, popup.child("tips/text").size().height + 60);
         EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
     }
 }
@@ -186,7 +188,8 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     wait(1);
 }
 
-// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen.
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen; the
+// bar of the player's own gathering is 412 by 36.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
@@ -200,6 +203,7 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
+        if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
         view.hide();
     }
 }

@@ -200,6 +200,15 @@ TEST_P(UpgradeGeometry, TheTextsAreaGrowsWithItsTexts) {
     }
 }
 
+// The building's picture is 220 wide, 30 over its holder's middle.
+TEST_P(UpgradeGeometry, ThePictureIs220Wide) {
+    reopen();
+    const Node& holder = at("builds/upgrade/detail/item");
+    const Node& picture = holder.child(Tag(10));
+    EXPECT_FLOAT_EQ(picture.size().width * picture.scale(), 220);
+    EXPECT_EQ(picture.position(), (holder.size().centre() + Vec2{0, 30}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, UpgradeGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/screens/war.h"
 #include "message/fight_report.h"
+#include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -65,6 +66,31 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     tap(entry(1).child("header/closeBtn"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+}
+
+// A zombie's fight popup covers the screen; a reward's tip stands 200 right of and 130 above the reward's middle,
+// and is held inside the screen where that would cut it.
+TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1)
+        .set("info", 1)
+        .set("level", 5)
+        .set("show", std::string_view("1^20101^2|1^20102^1|1^20103^1"));
+    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}});
+    auto& rewards = popup.child<Widget>("choose/rewards");
+    ASSERT_GE(rewards.content().children().size(), 2U);
+    for (const std::size_t at : {1U, 2U}) {
+        auto& slot = static_cast<Widget&>(placeAt(rewards, "#" + std::to_string(at)));
+        tap(slot);
+        const Widget& tip = popup.child<Widget>("tip1");
+        ASSERT_TRUE(tip.isVisible());
+        Vec2 want = popup.toLocal(slot.toScreen(slot.size().centre())) + Vec2{200, 130};
+        want.x = std::min(want.x, 720 - tip.size().width / 2 - 8);
+        EXPECT_EQ(tip.position(), want) << "reward " << at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));

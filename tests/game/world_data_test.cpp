@@ -1,10 +1,16 @@
 #include "game/world/world_data.h"
 
+#include <set>
+#include <tuple>
+
 #include "engine/audio/audio.h"
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
 #include "engine/ui/label.h"
 #include "framework/restart.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/scene_switch.h"
+#include "game/world/gathering_lesson.h"
 #include "game/world/world_panels.h"
 #include "game/world/world_ui_layer.h"
 #include "message/build_message.h"
@@ -334,6 +340,61 @@ TEST_F(WorldDataTest, UnderstandsTheServer) {
     ask(bookmarkRequest(BookmarkOp::Delete, 9, "second"), Qmb_map_BookMarkAction);
     EXPECT_THAT(ask(bookmarkListRequest(), Qmb_map_GetBookMarkLists).bookmarks,
                 ElementsAre(testing::Field(&Bookmark::name, "first")));
+}
+
+// Over a cell's point, (360, 640) here: a district core's state 181 by 70 at 150 above (a stronghold's at 220), its
+// texts in boxes of 180 by 36; the holder 206 by 30 at 220 below, its name in 200 by 36; a tower's repair 206 by 100
+// at 60 below; a held hero 100 above a city.
+TEST_F(WorldDataTest, MarkersStandAboveAndBelowTheirCells) {
+    const auto newest = [&](std::string_view name) -> const Node& {
+        const Node* found = nullptr;
+        for (const auto& child : map.node->children()) {
+            if (child->name() == name) found = child.get();
+        }
+        if (!found) throw std::out_of_range(std::string(name));
+        return *found;
+    };
+    const auto expectAt = [&](std::string_view path, Vec2 centre, Size size) {
+        const Node& marker = newest(path);
+        EXPECT_EQ(marker.position(), centre) << path;
+        EXPECT_EQ(marker.size(), size) << path;
+    };
+    const auto expectSized = [&](std::string_view path, Size size) {
+        EXPECT_EQ(map.node->child(path).size(), size) << path;
+    };
+    pushSite(kCore, 2, kTheirs);
+    expectAt("site_marker", {360, 790}, {181, 70});
+    expectSized("site_marker/state", {180, 36});
+    expectSized("site_marker/time", {180, 36});
+    expectAt("holder_marker", {360, 420}, {206, 30});
+    expectSized("holder_marker/name", {200, 36});
+    pushSite(kCore, 0, 0);
+    pushSite(kStronghold, 2, kTheirs);
+    expectAt("site_marker", {360, 860}, {181, 70});
+    pushTower(8, 0);
+    expectAt("repair_marker", {360, 580}, {206, 100});
+    pushCity(0, kCaptiveAvatar);
+    EXPECT_EQ(newest("captive_marker").position(), (Vec2{360, 740}));
+}
+
+// The tutorial's soldiers come from eight points round the middle, the three on the left mirrored.
+TEST_F(WorldDataTest, TheLessonsSoldiersComeFromEightPoints) {
+    const std::pair<Vec2, bool> points[]{{{360, 1340}, false}, {{855, 1135}, false}, {{1060, 640}, false},
+                                         {{855, 145}, false},  {{360, -60}, false},  {{-130, 145}, true},
+                                         {{-340, 640}, true},  {{-130, 1135}, true}};
+    if (!pictures().hasSheet("images/world/move.plist")) pictures().addSheet("images/world/move.plist");
+    Node& layer = dd.currentScene->add<Node>();
+    playGuideArmature(layer, [] {});
+    ASSERT_EQ(layer.children().size(), 30U);
+    std::multiset<std::tuple<float, float, bool>> expected, started;
+    for (std::size_t n = 1; n <= 30; ++n) {
+        const auto& [at, mirrored] = points[n % 8];
+        expected.emplace(at.x, at.y, mirrored);
+    }
+    for (const auto& soldier : layer.children()) {
+        started.emplace(soldier->position().x, soldier->position().y, soldier->isFlippedX());
+    }
+    EXPECT_EQ(started, expected);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "message/events/military.h"
 #include "message/world_map_message.h"
 #include "state/rules/world_cells.h"
+#include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
 namespace qelt::test {
@@ -104,6 +105,21 @@ TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
     EXPECT_TRUE(health.isVisible());
     EXPECT_EQ(health.percent(), 0);
 }
+
+using WorldScreenGeometry = AtPhoneHeights<WorldScreens>;
+
+// A reward's tip is 30 high and 20 wider than its text.
+TEST_P(WorldScreenGeometry, AZombiesRewardTipIsAsWideAsItsText) {
+    pop.onShowPopDialog(screen::mapNpc, {.cid = kCell, .npcid = 777});
+    wait(1);
+    Screen& card = *pop.getDialog(screen::mapNpc);
+    tap(card.child("view/droplists/item1"));
+    const Node& tip = card.child("tips");
+    ASSERT_TRUE(tip.isVisible());
+    expectPlaces(card, {{"tips", {kAny, kAny, tip.child("label").size().width + 20, 30}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

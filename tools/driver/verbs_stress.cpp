@@ -80,10 +80,12 @@ void expectAnswersTap(Journey& journey) {
         for (int backs = 0; backs < kMostBacks && covered(); ++backs) {
             performPatiently(journey, "back");
             // Some screens keep no back handler (the bookmark popup, a replay's result, where the back key asks
-            // whether to quit); a player then answers Cancel and taps the close button in front.
+            // whether to quit); a player then answers Cancel and taps the close button in front. The zombie fight
+            // has none either, and during a fight no close button: its way out is "End now", then the result's.
             answerQuitQuestion(rig);
             if (!covered()) break;
-            if (const auto close = rig.look().named({"close", "btnClose"}); covered() && !close.empty())
+            if (const auto close = rig.look().named({"close", "btnClose", "endNow", "winClose", "loseClose"});
+                covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
         }
         if (covered()) {
@@ -94,10 +96,16 @@ void expectAnswersTap(Journey& journey) {
             throw Error("the back key leaves {} screens ({}) and the mask", pop.showCount(), fmt::join(open, " "));
         }
         if (!isCurrentScene(SceneKind::City)) {
-            performPatiently(journey, "tap btn01World");
+            // A HUD dialog that raises no mask (the candy box) covers the button or takes the tap: the next try's
+            // back key closes it.
+            try {
+                performPatiently(journey, "tap btn01World");
+            } catch (const Error&) {
+                if (tries == kMostTries) throw;
+                continue;
+            }
             if (!waitPatiently(rig, [&] { return isCurrentScene(SceneKind::City) && isPlaying(rig); })) {
                 if (tries == kMostTries) throw Error("a tap on the bar's button does not lead to the city");
-                // A HUD dialog that raises no mask (the candy box) takes the tap: the next try's back key closes it.
                 continue;
             }
         }

@@ -19,7 +19,6 @@ constexpr int kVehicles = 3;
 constexpr int kFollowedStep = 670;
 constexpr Long kRouteEnd = 999;
 constexpr Long kOutsideTheGate = 19;
-constexpr Vec2 kMarchEnd{2750, 908};
 constexpr int kArrivalSound = 207;
 constexpr Long kWinter = 2;
 
@@ -48,6 +47,15 @@ Action loopOf(int kind, Pose pose) {
     return act::forever(act::animate(std::move(frames), 0.1F));
 }
 
+std::array<Count, 3> totalsByGroup() {
+    std::array<Count, 3> totals{};
+    for (const auto kind : dd.soliders)
+        totals[kind["soldierid"] <= 10 ? 0 : kind["soldierid"] <= 20 ? 1 : 2] += kind["count"];
+    return totals;
+}
+
+}  // namespace
+
 Vec2 formationPlace(std::size_t figures, int facing, std::size_t figure) {
     constexpr Vec2 kPairs[][2]{
         {{-10, 10}, {10, -10}}, {{-10, -10}, {10, 10}}, {{10, -10}, {-10, 10}}, {{-10, -10}, {10, 10}}};
@@ -58,15 +66,6 @@ Vec2 formationPlace(std::size_t figures, int facing, std::size_t figure) {
     const int way = std::clamp(facing, 1, 4) - 1;
     return figures == 3 ? kThrees[way][figure] : figures == 2 ? kPairs[way][figure] : Vec2{};
 }
-
-std::array<Count, 3> totalsByGroup() {
-    std::array<Count, 3> totals{};
-    for (const auto kind : dd.soliders)
-        totals[kind["soldierid"] <= 10 ? 0 : kind["soldierid"] <= 20 ? 1 : 2] += kind["count"];
-    return totals;
-}
-
-}  // namespace
 
 int figuresFor(Count soldiers, const std::vector<Count>& thresholds) {
     const auto unmet =

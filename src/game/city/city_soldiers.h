@@ -13,6 +13,11 @@ namespace qelt {
 // How many figures stand for that many soldiers. A threshold of 0 ends the list.
 int figuresFor(Count soldiers, const std::vector<Count>& thresholds);
 
+// Where a figure of a marching group stands in it, by the group's size and facing (1 to 4); y up.
+Vec2 formationPlace(std::size_t figures, int facing, std::size_t figure);
+// A march's last leg ends here, at the assembly ground.
+inline constexpr Vec2 kMarchEnd{2750, 908};
+
 // It also draws the pieces of wall that the marches pass behind. Everything comes from one sheet.
 class CitySoldiers : public Node {
 public:

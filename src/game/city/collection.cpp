@@ -47,10 +47,6 @@ Sprite& addTumbling(Resource resource, Vec2 at) {
     return icon;
 }
 
-Vec2 targetOf(Resource resource) {
-    return hudElement<TopBar>().icon(resource).screenBounds().centre();
-}
-
 Action landOn(Resource resource) {
     return act::sequence(act::call([resource] { hudElement<TopBar>().pulse(resource); }), act::removeSelf());
 }
@@ -66,7 +62,7 @@ int iconsFor(int pos) {
 void showEffects1(int pos, Resource resource, Vec2 point) {
     for (int i = 1, icons = iconsFor(pos); i <= icons; ++i) {
         const Vec2 swing{float(gameRandom().between(-80, 79)), float(gameRandom().between(-80, -41))};
-        const Action flight = act::splineTo(1 + 0.2F * float(i), {point, point + swing, targetOf(resource)});
+        const Action flight = act::splineTo(1 + 0.2F * float(i), {point, point + swing, flyTarget(resource)});
         addTumbling(resource, point).run(act::sequence(flight, landOn(resource)));
     }
     playSound(flyerOf(resource).sound);
@@ -75,7 +71,7 @@ void showEffects1(int pos, Resource resource, Vec2 point) {
 }
 
 void showEffects2(int pos, QueueType batch, Vec2 point) {
-    const Vec2 target = hudElement<TopBar>().powerBox().screenBounds().centre();
+    const Vec2 target = powerStarTarget();
     for (int i = 1; i <= 6; ++i) {
         const float seconds = 1 + 0.1F * float(i);
         const Action flight = act::parallel(act::easeIn(act::moveTo(seconds, target), seconds),
@@ -92,13 +88,40 @@ void showEffects3(Resource resource, Vec2 point, int icons, Count gain) {
     for (int i = 1; i <= icons; ++i) {
         Sprite& icon = addTumbling(resource, point);
         if (resource == Resource::Gold) icon.setScale(0.5F);
-        icon.run(act::sequence(act::delay(0.1F * float(i)), act::moveTo(0.5F, targetOf(resource)), landOn(resource)));
+        icon.run(act::sequence(act::delay(0.1F * float(i)), act::moveTo(0.5F, flyTarget(resource)), landOn(resource)));
     }
     playSound(flyerOf(resource).sound);
     hudElement<TopBar>().setResource(resource, gain);
 }
 
 }  // namespace
+
+// Flyers aim at the top bar's slots a little under its top, not at the icons themselves, and bounce the icon when they
+// get there. Silver's slot moves right as oil and steel come into play.
+Vec2 flyTarget(Resource resource) {
+    constexpr float kBarLeft = 104;
+    constexpr float kSlotX[]{29, 150, 269, 389, 508};
+    const float top = float(qz.height);
+    std::size_t slot = 0;
+    switch (resource) {
+        case Resource::Gold: return {hudElement<TopBar>().child("gold").screenBounds().x + 35, top - 60};
+        case Resource::Wood: slot = 0; break;
+        case Resource::Food: slot = 1; break;
+        case Resource::Stone: slot = 2; break;
+        case Resource::Iron: slot = 3; break;
+        case Resource::Silver: {
+            const auto level = dd.myinfo["level"];
+            slot = 2 + std::size_t(level >= firstLevelWith(Resource::Stone)) +
+                   std::size_t(level >= firstLevelWith(Resource::Iron));
+            break;
+        }
+    }
+    return {kBarLeft + kSlotX[slot], top - 80};
+}
+
+Vec2 powerStarTarget() {
+    return {190, float(qz.height) - 80};
+}
 
 std::optional<QueueType> batchQueueOf(int bid) {
     if (bid == building::Barracks) return queue::Training;

@@ -18,6 +18,11 @@ std::optional<QueueType> batchQueueOf(int bid);
 void makeEffects(int pos, Vec2 point);
 void onResourceGain(const ResourceGain& gain);
 
+// Where a resource's flying icons end, in screen space: its slot of the top bar, or under the gold. A batch's power
+// stars end at powerStarTarget().
+Vec2 flyTarget(Resource resource);
+Vec2 powerStarTarget();
+
 // The resources of a gift list drop in under the top bar, then fly to their figures.
 void showResRews(std::string_view rewards);
 

@@ -24,11 +24,14 @@ bool isNameless(int pos, int bid) {
            bid == building::TrainingRoom;
 }
 
+// The badge holds two digits at most.
 void drawDigits(Node& badge, int level) {
     badge.removeAllChildren();
     const std::string digits = std::to_string(std::clamp(level, 0, 99));
-    constexpr float kAdvance = 12;
-    Vec2 at = badge.size().centre() - Vec2{kAdvance / 2 * float(digits.size() - 1), 0};
+    constexpr Vec2 kOne{16, 18};
+    constexpr Vec2 kTens{10, 18};
+    constexpr float kAdvance = 10;
+    Vec2 at = digits.size() == 1 ? kOne : kTens;
     for (const char digit : digits) {
         badge.add<Sprite>(fmt::format("sjjt_num{}.png", digit)).setPosition(at);
         at.x += kAdvance;
@@ -83,7 +86,7 @@ void PlotMarkers::addLevelName(int pos, int bid, float x) {
     const Ref<Widget> name = loadLayout("cityName");
     name->setText(langString(dd.cfgBuilding[bid].name));
     name->setOpacity(0);
-    place(name, pos, Kind::Name, pos == kWallPlot ? kWallBadge : plotOrigin(pos) + Vec2{x, 30}).run(act::fadeIn(1));
+    place(name, pos, Kind::Name, pos == kWallPlot ? kWallBadge : plotOrigin(pos) + Vec2{x, 34}).run(act::fadeIn(1));
 }
 
 void PlotMarkers::showUpLevel(bool show, int pos, Vec2 offset) {

@@ -7,13 +7,21 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
 #include "game/hud/top_bar.h"
+#include "state/dd.h"
 #include "state/icons.h"
 #include "state/qz.h"
+#include "state/rules/production.h"
 
 namespace qelt {
 namespace {
 
 constexpr Tag kPowerAnimation = 1;
+
+bool isTopBarCovered() {
+    BuildingMenu* menu = buildingMenu();
+    return (menu && menu->isUpgradeShowing()) || pop.isLevelShowing(Level::Building) ||
+           pop.isLevelShowing(Level::Stacked);
+}
 
 class GainLabel : public Label {
 public:
@@ -23,6 +31,8 @@ public:
         setColor(kGainGreen);
         run(act::sequence(act::scaleBy(0.05F, 1.25F), settle(), act::delay(2), act::call([this] { _move = true; }),
                           rise()));
+        // A screen that opens over the top bar hides the figure, so its gain would float over the screen's title.
+        scheduleUpdate([this](float) { setVisible(!isTopBarCovered()); });
     }
 
     // Makes room for a newer one.
@@ -42,16 +52,25 @@ private:
     bool _move = false;
 };
 
-bool isTopBarCovered() {
-    BuildingMenu* menu = buildingMenu();
-    return (menu && menu->isUpgradeShowing()) || pop.isLevelShowing(Level::Building) ||
-           pop.isLevelShowing(Level::Stacked);
-}
-
-// It follows the slot, since silver moves right as oil and steel appear.
+// Each slot's label stands over its figure, a little under the top. Silver takes the first slot that oil and steel
+// leave free, so its label follows the player's level; gold's stands under its own box.
 Vec2 gainLabelPlace(Resource resource) {
-    constexpr Vec2 kFromIcon{48, -36};
-    return hudElement<TopBar>().icon(resource).screenBounds().centre() + kFromIcon;
+    constexpr float kSlotX[]{175, 300, 420, 535, 655};
+    constexpr Vec2 kGold{600, -60};
+    constexpr float kFromTop = -100;
+    const float top = float(qz.height);
+    switch (resource) {
+        case Resource::Gold: return {kGold.x, top + kGold.y};
+        case Resource::Wood: return {kSlotX[0], top + kFromTop};
+        case Resource::Food: return {kSlotX[1], top + kFromTop};
+        case Resource::Stone: return {kSlotX[2], top + kFromTop};
+        case Resource::Iron: return {kSlotX[3], top + kFromTop};
+        default: break;
+    }
+    const auto level = dd.myinfo["level"];
+    const std::size_t slot = 2 + std::size_t(level >= firstLevelWith(Resource::Stone)) +
+                             std::size_t(level >= firstLevelWith(Resource::Iron));
+    return {kSlotX[slot], top + kFromTop};
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/kit/gold_counter.h"
 
+#include "engine/ui/label.h"
 #include "framework/view_helpers.h"
 #include "state/player.h"
 #include "state/qz.h"
@@ -23,6 +24,30 @@ void GoldCounter::handleEvent(NodeEvent event) {
 
 void GoldCounter::refresh() {
     setText(std::to_string(getResource(Resource::Gold)));
+    fitTitle();
+}
+
+// The title of the bar that the counter stands in: beside it, or in the bar of the screen whose content holds it.
+void GoldCounter::fitTitle() {
+    constexpr float kBarWidth = 720, kBesideGold = 273, kGap = 8, kTitleHeight = 100;
+    Label* title = nullptr;
+    const Node* at = parent();
+    for (int level = 0; at && !title && level < 2; ++level, at = at->parent()) title = at->findChild<Label>("title");
+    if (!title || !title->parent()) return;
+
+    const auto& amount = child<Label>("label");
+    const float amountWidth = amount.textSize().width;
+    Placement pill = placement();
+    pill.across.size = Length{size().width - amount.size().width + amountWidth};
+    setPlacement(pill);
+
+    const Node& bar = *title->parent();
+    const float goldLeft = bar.toLocal({screenBounds().x, 0}).x;
+    Placement room = title->placement();
+    room.across = Extent{.size = Length{kBarWidth - (amountWidth + kBesideGold)},
+                         .end = Length{bar.size().width - goldLeft + kGap}};
+    room.down = Extent{.size = Length{kTitleHeight}};
+    title->setPlacement(room);
 }
 
 }  // namespace qelt

@@ -19,6 +19,9 @@ protected:
     void handleEvent(NodeEvent event) override;
 
 private:
+    // In a title bar, the counter hugs its amount and the title takes the room that is left.
+    void fitTitle();
+
     Subscription _following;
 };
 

@@ -168,7 +168,9 @@ void seedAlliance(Server& server) {
     dawn.set("nAllyFunds", 125'400).set("boxlevel", 3).set("boxexp", 420).set("boxtotal", 1000);
     dawn.set("nAllyBBS", "Rally at the crossroads every evening. Shields up before you log off!");
     const std::vector<Player*> members = membersOf(server, kFriendlyAlliance);
+    // Oldest first. One old post is written as markup, which the board must show as written.
     constexpr const char* kPostTexts[]{"Welcome to Dawn Watch!",
+                                       "<b>bold</b> [IRN] {0}",
                                        "Who has wood to spare?",
                                        "Rally on the nest at 20:00.",
                                        "Thanks for the help with the wall.",
@@ -178,8 +180,7 @@ void seedAlliance(Server& server) {
                                        "The fort fell, regroup at home.",
                                        "Donate to research, please.",
                                        "Good fight, everyone.",
-                                       "Who wants to farm the zombies?",
-                                       "<b>bold</b> [IRN] {0}"};
+                                       "Who wants to farm the zombies?"};
     Seconds at = server.now() - 3 * 3600;
     for (std::size_t i = 0; i < std::size(kPostTexts); ++i) {
         const TableRow post = addPost(server, kFriendlyAlliance, *members[i % members.size()], kPostTexts[i]);

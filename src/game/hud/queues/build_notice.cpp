@@ -26,7 +26,8 @@ void BuildNotice::onShowQueQueTips(int bid, Long level) {
     auto& box = child<Widget>("sureok");
     // A skeletal row was found, so its level fits the table's levels.
     const bool skeletal = dd.cfgBuildingUp[bid][level].isSkeletal();
-    showBuildingPicture(box.child<Widget>("icon"), bid, skeletal ? int(level) : 1);
+    constexpr float kSkeletonHeight = 90;
+    showBuildingPicture(box.child<Widget>("icon"), bid, skeletal ? int(level) : 1, 0, kSkeletonHeight);
     const bool isNew = level == 1;
     box.setText(langString(dd.cfgBuilding[bid].name) + " " + langString(isNew ? "建造完成!" : "升级完成!已经升级到"));
     box.show("level_image", !isNew);

@@ -70,7 +70,9 @@ void BusyWarning::showJob(ConstTableRow job) {
     auto& picture = detail.child<Widget>("tools");
     picture.setPicture(iconOf(job));
     const auto built = buildingOf(job);
-    built ? showBuildingPicture(picture, built.as<int>("bid"), 1) : clearBuildingPicture(picture);
+    constexpr float kPictureSize = 140;  // wide when still, high when it moves
+    built ? showBuildingPicture(picture, built.as<int>("bid"), 1, kPictureSize, kPictureSize)
+          : clearBuildingPicture(picture);
 
     detail.setText("label", subjectOf(job) + "  " + extentOf(job));
     const bool goesDown = isConstruction(_type) && job["param4"] < job["param3"];

@@ -35,7 +35,7 @@ Caption captionOf(RowKind kind, int id) {
 
 std::string amountText(RowKind kind, Count amount) {
     if (kind == RowKind::Building || kind == RowKind::Tec) return levelText(amount);
-    return resourceOf(kind) ? showKM(amount) : std::to_string(amount);
+    return resourceOf(kind) ? showKM(amount) : getFormatMoney(amount);
 }
 
 std::string heldText(const Requirement& need) {

@@ -124,7 +124,7 @@ void upgradeLayer::showTexts() {
 void upgradeLayer::showPicture() {
     const BuildingLevelRow& level = shownLevel();
     if (std::exchange(_image, level.image) == level.image) return;
-    showBuildingPicture(child<Widget>("detail/item"), _bid, level.level);
+    showUpgradePicture(child<Widget>("detail/item"), _bid, level.level);
 }
 
 void upgradeLayer::showPrice() {

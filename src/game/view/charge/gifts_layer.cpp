@@ -11,7 +11,7 @@ namespace {
 
 // One line of rewards shows in a list 177 high and a box 360 high; a second line adds 171 to both.
 constexpr float kLineHeight = 171, kOneLineList = 177, kOneLineBox = 360;
-constexpr float kBalloonLeftEdge = 100;
+constexpr float kBalloonLeftEdge = 100, kBalloonOverIcon = 30;
 constexpr std::size_t kMostLines = 2;
 
 }  // namespace
@@ -27,7 +27,10 @@ void giftsLayer::onCreate() {
         close();
         if (claim) claim();
     });
-    explainGifts(*this, child<GiftRow>("view/list/gifts"), child<Widget>("catcher"), kBalloonLeftEdge);
+    auto& gifts = child<GiftRow>("view/list/gifts");
+    const Widget& model = gifts.child<Widget>("model");
+    const Vec2 overIcon{model.size().width / 2, model.child("icon").bounds().top() + kBalloonOverIcon};
+    explainGifts(*this, gifts, child<Widget>("catcher"), kBalloonLeftEdge, overIcon);
 }
 
 void giftsLayer::onShowGifts(const GiftPreview& preview) {

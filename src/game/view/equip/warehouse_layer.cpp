@@ -35,6 +35,7 @@ constexpr Count kNoNextLevel = 99999;
 constexpr int kFirstMaterialType = 101;
 constexpr Color kTabLit{239, 223, 223}, kTabDark{135, 89, 89};
 constexpr Color kGreyLabel{116, 123, 125};
+constexpr float kPaneRoom = 20;
 constexpr const char* kTabNames[] = {"navi1", "navi2", "navi3", "navi4"};
 constexpr const char* kViews[] = {"view", "view2", "view3", "view4"};
 
@@ -64,6 +65,10 @@ void warehouseLayer::onCreate() {
         List& list = _lists[std::size_t(tab - 1)];
         list.grid.emplace(viewOf(tab), rowModel, child<Widget>("tips"));
         Widget& pane = list.grid->pane();
+        // The rows under the pane make room for it and 20 more, whatever their list's gap.
+        Flow room = pane.flow();
+        room.padding.bottom = kPaneRoom - viewOf(tab).innerContainer().flow().gap;
+        pane.setFlow(room);
         Widget& first = pane.child<Widget>("equipbtn");
         Widget& second = pane.child<Widget>("equip1btn");
         switch (tab) {
@@ -250,9 +255,10 @@ void warehouseLayer::onClickCell(Tab tab, Widget& cell) {
     }
 }
 
-// A second column shows only when something stands in it.
+// A second column shows only when something stands in it. An alloy's pane keeps 10 more under its lines.
 void warehouseLayer::showPane(Widget& pane, int position) {
     pane.show("tips/right", !pane.child("tips/right").content().children().empty());
+    pane.show("gemRoom", _selectType == Gems);
     current().grid->showPane(position - 1);
 }
 

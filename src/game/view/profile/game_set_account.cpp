@@ -74,6 +74,7 @@ void gameSetLayer::onShowAccout() {
     const bool bound = !qz.email.empty();
     show("connect/mainArea/set_mail/setBtn", !bound);
     setText("connect/mainArea/set_mail/mail_text", bound ? qz.email : "");
+    show("connect/mainArea/set_mail/mail_text", bound);  // else "E-mail" would sit above an empty line
 }
 
 bool gameSetLayer::inSubPage() const {
@@ -244,6 +245,7 @@ void gameSetLayer::doBind() {
     closeBindMail();
     show("connect/mainArea/set_mail/setBtn", false);
     setText("connect/mainArea/set_mail/mail_text", qz.set_bind_mail);
+    show("connect/mainArea/set_mail/mail_text", true);
     qz.net->postMessage(accountBoundRequest(Binding::Mail));
 }
 

@@ -101,6 +101,12 @@ void pveUILayer::onShowBattle() {
     if (!isCurrentScene(SceneKind::Pve) || !_info) return;
     const ZombieFight& fight = *_info;
     show("choose", false);
+    // A fight that comes after another has ended is played afresh, not under the last one's result.
+    _ended = false;
+    loseIsShow = false;
+    for (const char* panel : {"win", "lose"}) show(panel, false);
+    child("battle").stopAllActions();
+    child("battle").unscheduleUpdate();
     const ConstTableRow hero = dd.heros.findRow("hid", fight.hid);
     if (hero) fillHeroSheet(hero);
     child<ListView>("battle/detail/log").content().removeAllChildren();

@@ -41,6 +41,11 @@ void pveUILayer::showBattleEnd() {
             loseIsShow = true;
             playSound(kLoseSound);
             break;
+        default:
+            // No result to show, and the popup keeps no back handler: it closes rather than leave the player
+            // before a fight whose buttons no longer answer.
+            onEndBattle();
+            break;
     }
 }
 

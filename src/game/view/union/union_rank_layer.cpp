@@ -21,13 +21,14 @@ constexpr float kEaseUp = 20;
 struct RankLook {
     std::string icon;  // empty: none
     bool number;
+    Vec2 numberAt{38, 38};  // in the 76 of the icon's place; the third tag's banner holds it higher
 };
 
 RankLook rankLook(Long rank) {
     if (rank <= 3) return {fmt::format("images/icon/rank/no{}.png", rank), false};
     if (rank <= 10) return {"images/icon/rank/tag01_union.png", true};
     if (rank <= 100) return {"images/icon/rank/tag02_union.png", true};
-    if (rank <= 999) return {"images/icon/rank/tag03_union.png", true};
+    if (rank <= 999) return {"images/icon/rank/tag03_union.png", true, {38, 43}};
     return {"", true};
 }
 
@@ -130,6 +131,11 @@ void unionRankLayer::updatePage() {
         row->show("rankPlace/rankIcon", !look.icon.empty());
         if (!look.icon.empty()) row->setPicture("rankPlace/rankIcon", look.icon);
         row->show("rankPlace/rankNum", look.number);
+        Widget& number = row->child<Widget>("rankPlace/rankNum");
+        Placement place = number.placement();
+        place.across.centre = Length{look.numberAt.x};
+        place.down.centre = Length{row->child<Widget>("rankPlace").size().height - look.numberAt.y};  // from the top
+        number.setPlacement(place);
         row->setPicture("mark", getUnionIcon(r.totem));
         row->setText("short", "[" + r.short_ + "]");
         row->setText("name", r.name);

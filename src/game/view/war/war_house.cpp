@@ -136,6 +136,7 @@ void warHouse::updateTime() {
     for (std::size_t i = rows.itemCount(); i-- > 0;) {
         if (!dd.myUnionBattle.findRow("attackUid", rows.item(i).tag())) rows.removeItem(i);
     }
+    show("empty", rows.itemCount() == 0);
 }
 
 void warHouse::openWarInfo(Id leader) {

@@ -157,12 +157,12 @@ void mapnpcLayer::onGetBoss(const MonsterDetail& detail) {
 }
 
 void mapnpcLayer::onTips(Widget& icon) {
-    constexpr float kSeconds = 2, kMargin = 12;
+    constexpr float kSeconds = 2, kMargin = 12, kPadding = 10;
     auto& bubble = child<Widget>("tips");
     bubble.setVisible(true);
     bubble.setWidth(size().width - 2 * kMargin);  // room for the label to take its own width
     bubble.setText(langString(kDropTips[icon.tag() - 1]));
-    bubble.setWidth(bubble.child("label").size().width + 2 * kMargin);
+    bubble.setWidth(bubble.child("label").size().width + 2 * kPadding);
 
     const Vec2 tip = toLocal(icon.toScreen({icon.size().width / 2, icon.size().height + kMargin}));
     const float width = bubble.size().width;

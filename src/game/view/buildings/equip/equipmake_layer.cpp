@@ -346,11 +346,10 @@ void equipmakeLayer::showTip(int slot) {
     Widget& bubble = child<Widget>(slot <= 2 ? "tips1" : "tips3");
     const PropRow* item = dd.cfgProp.find(_item[slot - 1]);
     bubble.setText("tip", item ? langString(item->tips2) : "");
+    // On the mark's own point; the layout anchors each bubble so that it opens towards the middle of the screen.
     Widget& mark = slotWidget(slot).child<Widget>("have");
-    // Above the mark, opening towards the middle of the screen.
-    constexpr float kOverhang = 40, kGap = 6;
-    const Vec2 at = bubble.parent()->toLocal(mark.toScreen({mark.size().width / 2, mark.size().height + kGap}));
-    bubble.setPosition(slot <= 2 ? at.x - kOverhang : at.x + kOverhang - bubble.size().width, at.y);
+    const Vec2 point{mark.anchor().x * mark.size().width, mark.anchor().y * mark.size().height};
+    bubble.setPosition(bubble.parent()->toLocal(mark.toScreen(point)));
     bubble.setVisible(true);
 }
 
