@@ -21,7 +21,6 @@ namespace qelt {
 namespace {
 
 constexpr Millis kReferencePeriod = 100'000;
-enum class Relogin { Chat = 1, Restart = 2 };
 
 Millis referenceTime() {
     return gameClock().tick() % kReferencePeriod;
@@ -34,26 +33,24 @@ void logIntoChat() {
 void city_login_finish(Message& m) {
     dd.inited = true;
     if (!m.getCode().ok()) return;
-    Long action, reference, keepAlive;
-    m.read(action, reference, keepAlive);
-    if (action != 0 || keepAlive <= 0) return;
-    Long zone, seconds, dayStart, mustRestart, millis;
-    m.read(zone, seconds, dayStart, mustRestart, millis);
+    const auto head = decode<LoginFinished::Head>(m);
+    if (head.action != 0 || head.keepAlive <= 0) return;
+    const auto clock = decode<LoginFinished::Clock>(m);
 
-    qz.net->setKeepAlive(keepAlive, dd.uid);
-    dd.serverTime.ping = (referenceTime() - reference % kReferencePeriod + kReferencePeriod) % kReferencePeriod;
-    dd.serverTime.zone = zone;
-    dd.serverTime.zero = dayStart;
-    if (mustRestart == 1) return platform_restart();
+    qz.net->setKeepAlive(head.keepAlive, dd.uid);
+    dd.serverTime.ping = (referenceTime() - head.reference % kReferencePeriod + kReferencePeriod) % kReferencePeriod;
+    dd.serverTime.zone = clock.zone;
+    dd.serverTime.zero = clock.dayStart;
+    if (clock.mustRestart == 1) return platform_restart();
     logIntoChat();
 }
 
 void city_relogin(Message& m) {
     const Id uid = m.getLong();
-    const auto kind = m.get<Relogin>();
+    const auto relogin = decode<Relogin>(m);
     if (uid != dd.uid) return;
-    if (kind == Relogin::Restart) platform_restart();
-    if (kind == Relogin::Chat) logIntoChat();
+    if (relogin.kind == ReloginKind::Restart) platform_restart();
+    if (relogin.kind == ReloginKind::Chat) logIntoChat();
 }
 
 ResourceOutput readOutput(Message& m) {
@@ -72,12 +69,15 @@ void onSNResourceOutput(Message& m) {
 }
 
 ResourceGain onResourceGain(Message& m) {
-    ResourceGain gain{.code = m.getCode(), .pos = m.getLong()};
-    if (!gain.code.ok()) return gain;
-    Count found, held;
-    m.read(gain.bid, gain.amount, gain.item, found, held);
-    gain.item = std::max<Id>(gain.item, 0);
-    setToolCount(gain.item, held);
+    const Code code = m.getCode();
+    if (!code.ok()) return {.code = code, .pos = m.getLong()};
+    const auto collected = decode<Collected>(m);
+    const ResourceGain gain{.code = code,
+                            .pos = collected.pos,
+                            .bid = collected.bid,
+                            .amount = collected.amount,
+                            .item = std::max<Id>(collected.item, 0)};
+    setToolCount(gain.item, collected.held);
     return gain;
 }
 

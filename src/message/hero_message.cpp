@@ -14,10 +14,6 @@ namespace {
 
 constexpr int kEquipmentSlots = 6;
 
-PveHealth readHealth(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong()};
-}
-
 void setHealth(Id hid, const PveHealth& health) {
     const TableRow hero = dd.heros.findRow("hid", hid);
     hero.set("PVEHpMax", health.PVEHpMax).set("PVEHpNow", health.PVEHpNow).set("PVEHpTime", health.PVEHpTime);
@@ -26,15 +22,16 @@ void setHealth(Id hid, const PveHealth& health) {
 SetEquipResult onGeneralSetEquip(Message& m) {
     SetEquipResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long hid, slot, replaced, heroPower, lordPower;
-    m.read(hid, slot, result.tid, replaced, heroPower, lordPower);
-    if (slot < 1 || slot > kEquipmentSlots) throw Error("a hero has no equipment slot {}", slot);
+    const auto set = decode<EquipSet>(m);
+    const Id hid = set.hid, replaced = set.replaced;
+    result.tid = set.tid;
+    if (set.slot < 1 || set.slot > kEquipmentSlots) throw Error("a hero has no equipment slot {}", set.slot);
 
-    const std::string column = fmt::format("arms{}", slot);
+    const std::string column = fmt::format("arms{}", set.slot);
     const TableRow hero = dd.heros.findRow("hid", hid);
     const Id worn = hero[column];
-    dd.myinfo.set("power", lordPower);
-    hero.set(column, result.tid).set("power", heroPower);
+    dd.myinfo.set("power", set.lordPower);
+    hero.set(column, result.tid).set("power", set.heroPower);
     if (result.tid == 0) {
         dd.myArms.findRow("tid", worn).set("heroid", 0);
         return result;
@@ -49,22 +46,18 @@ SetEquipResult onGeneralSetEquip(Message& m) {
 Code onHeroSkillAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const auto action = m.get<SkillAction>();
-    const Id hid = m.getLong();
-    const auto item = ItemCount::read(m);
-    Long skill, level, gold;
-    m.read(skill, level, gold);
+    const auto done = decode<HeroSkillDone>(m);
 
-    item.apply();
-    dd.gold(gold);
-    const TableRow hero = dd.heros.findRow("hid", hid);
+    ItemCount{done.item}.apply();
+    dd.gold(done.gold);
+    const TableRow hero = dd.heros.findRow("hid", done.hid);
     if (!hero) return code;
     NetTable& skills = hero.nested("skills");
     if (!skills) skills = tables::heroSkills();
-    if (action == SkillAction::Reset) {
+    if (done.action == SkillAction::Reset) {
         skills.delRows();
     } else {
-        skills.upsert("sid", skill).set("level", level);
+        skills.upsert("sid", done.skill).set("level", done.level);
     }
     return code;
 }
@@ -83,24 +76,26 @@ ZombieFight onCityZombieFight(Message& m) {
            fight.coolDownEnd);
     fight.turns = m.getList(readTurn);
     fight.drops = m.getList([](Message& row) { return Gift{row.get<GiftKind>(), row.getInt(), row.getLong()}; });
-    fight.health = readHealth(m);
+    fight.health = decode<PveHealth>(m);
     return fight;
 }
 
 Code onHeroGeneralPveAttrSet(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const Id hid = m.getLong();
-    m.skip(2);  // the attribute and the points, as asked
-    const Count gold = m.getLong();
-    const auto item = ItemCount::read(m);
-    const NetTable points = m.getRow(NetTable::plain({"PVETotle", "PVEAct", "PVEDfc", "PVEHp"}));
-    const PveHealth health = readHealth(m);
+    const auto set = decode<PveAttributeSet>(m);
 
-    dd.gold(gold);
-    item.apply();
-    dd.heros.findRow("hid", hid).assign(points.row(1));
-    setHealth(hid, health);
+    dd.gold(set.gold);
+    ItemCount{set.item}.apply();
+    // `assign` writes no column that the row lacks, and nothing where no hero has that id.
+    NetTable points = NetTable::plain({"PVETotle", "PVEAct", "PVEDfc", "PVEHp"});
+    points.append()
+        .set("PVETotle", set.PVETotle)
+        .set("PVEAct", set.PVEAct)
+        .set("PVEDfc", set.PVEDfc)
+        .set("PVEHp", set.PVEHp);
+    dd.heros.findRow("hid", set.hid).assign(points.row(1));
+    setHealth(set.hid, set.health);
     showSuccess("成功");
     return code;
 }
@@ -108,14 +103,11 @@ Code onHeroGeneralPveAttrSet(Message& m) {
 Code onHeroGeneralAddHP(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    Long hid, gold;
-    m.read(hid, gold);
-    const auto item = ItemCount::read(m);
-    const PveHealth health = readHealth(m);
+    const auto added = decode<HeroHealthAdded>(m);
 
-    dd.gold(gold);
-    item.apply();
-    setHealth(hid, health);
+    dd.gold(added.gold);
+    ItemCount{added.item}.apply();
+    setHealth(added.hid, added.health);
     showSuccess("道具使用成功 ！");
     return code;
 }

@@ -18,13 +18,6 @@ struct SetEquipResult {
     Id tid = 0;  // now in the slot; 0 when it was emptied
 };
 
-// A hero's health at one moment, from which it recovers.
-struct PveHealth {
-    Count PVEHpMax = 0;
-    Count PVEHpNow = 0;
-    Seconds PVEHpTime = 0;
-};
-
 // One turn: r_ is the hero and b_ the zombie. `mz` is whether the blow hit, `sx` whether it had an attribute bonus.
 struct ZombieTurn {
     Long turn, r_blood, b_blood;

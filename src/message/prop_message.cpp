@@ -29,14 +29,15 @@ std::string numberedColumn(std::string_view stem, Long number, int last) {
 PropResult onBuyPropAction(Message& m) {
     PropResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long bought, gold;
-    m.read(result.item, bought, result.count, gold);
+    const auto bought = decode<PropBought>(m);
+    result.item = bought.item;
+    result.count = bought.held;
 
     setToolCount(result.item, result.count);
-    dd.gold(gold);
+    dd.gold(bought.gold);
     // The panel that sells this one has closed by now, so nothing else would confirm the purchase.
     if (result.item == kGreenCard) {
-        tip("成功购买{0}个{1}道具 ！", {bought, langString(dd.cfgProp[kGreenCard].name)}, TipStyle::Good);
+        tip("成功购买{0}个{1}道具 ！", {bought.bought, langString(dd.cfgProp[kGreenCard].name)}, TipStyle::Good);
     }
     return result;
 }
@@ -47,13 +48,10 @@ PropResult onUsePropAction(Message& m) {
         if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
         return {code};
     }
-    const auto used = ItemCount::read(m);
-    m.skip();
-    const Count gold = m.getLong();
-
-    used.apply();
-    dd.gold(gold);
-    return {code, used.item, used.count};
+    const auto used = decode<PropUsed>(m);
+    ItemCount{used.held}.apply();
+    dd.gold(used.gold);
+    return {code, used.held.item, used.held.count};
 }
 
 PropList onGetMyPropsInfo(Message& m) {
@@ -149,38 +147,37 @@ SetGemResult onEquipSetGem(Message& m) {
     return result;
 }
 
-// The holiday wheel names its coin; the other one's is fixed.
-WheelResult readWheel(Message& m, std::optional<int> coin) {
-    WheelResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    result.action = m.get<WheelAction>();
-    m.skip();  // where the wheel stopped
-    const ItemCount coins{coin ? *coin : m.get<int>(), m.getLong()};
-    Long gold, held;
-    m.read(gold, result.item, result.count, held);
-
+// What either wheel gave, once its reply is read whole.
+WheelResult applyWheel(Code code, WheelAction action, ItemCount coins, Count gold, ItemCount won, Count count) {
     coins.apply();
     dd.gold(gold);
-    ItemCount{result.item, held}.apply();
-    return result;
+    won.apply();
+    return {code, won.item, count, action};
 }
 
+// The lucky wheel's coin is fixed.
 WheelResult onLotteryPaid(Message& m) {
-    return readWheel(m, kLuckyCoin);
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const auto d = decode<LuckyWheelDrawn>(m);
+    return applyWheel(code, d.action, {kLuckyCoin, d.coins}, d.gold, {d.item, d.held}, d.count);
 }
 
 WheelResult onLotteryHolidayAction(Message& m) {
-    return readWheel(m, std::nullopt);
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const auto d = decode<HolidayWheelDrawn>(m);
+    return applyWheel(code, d.action, {d.coin, d.coins}, d.gold, {d.item, d.held}, d.count);
 }
 
 SlotMachineResult onLottery(Message& m) {
     SlotMachineResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.skip(3);  // the handling, and the chips staked and spent
-    m.read(result.chips, result.kind, result.luck);
-    result.wins = m.getList([](Message& row) {
-        return SlotMachineResult::Win{row.getLong(), row.getLong(), row.getLong()};
-    });
+    auto done = decode<SlotMachineDone>(m);
+    result.chips = done.chips;
+    result.kind = done.kind;
+    result.luck = done.luck;
+    result.wins = std::move(done.wins);
     setToolCount(kChip, result.chips);
     return result;
 }

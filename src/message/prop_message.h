@@ -44,11 +44,7 @@ struct WheelResult {
 };
 
 struct SlotMachineResult {
-    struct Win {
-        Long times;
-        Id id;  // a kind of crystal
-        Count getnum;
-    };
+    using Win = SlotMachineWin;
 
     Code code;
     Count chips = 0;  // left

@@ -10,12 +10,13 @@
 
 namespace qelt {
 
-template <class Fields>
-Message request(RequestId<Fields> id, const Fields& fields) {
+template <class Fields, class Answer>
+Message request(RequestId<Fields, Answer> id, const Fields& fields) {
     return encode(id, dd.uid, fields);
 }
 
-inline Message request(RequestId<NoFields> id) {
+template <class Answer>
+Message request(RequestId<NoFields, Answer> id) {
     return encode(id, dd.uid, NoFields{});
 }
 

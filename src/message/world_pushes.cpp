@@ -220,7 +220,7 @@ TowerUpdate onSNMapStrongholdTower(Message& m) {
 
 int onSNMapFight(Message& m) {
     m.skip();
-    return m.getInt();
+    return decode<FightSeen>(m).cell;
 }
 
 UnionShip onMapUnionShip(Message& m) {

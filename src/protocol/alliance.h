@@ -64,7 +64,7 @@ struct AllyRelation {
     UnionRelation relation{};
     static auto fields(auto& m) { return std::tie(m.alliance, m.relation); }
 };
-inline constexpr RequestId<AllyRelation> kAllyRelation{0x13e};
+inline constexpr RequestId<AllyRelation, AllyRelation> kAllyRelation{0x13e};  // answered as it was asked
 
 // In the order of `kCityResources`: stone, wood, iron, food and silver.
 struct Transport {

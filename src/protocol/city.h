@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
 #include "state/action_codes.h"
 
 namespace qelt {
@@ -12,7 +13,15 @@ struct CityName {
     Id avatar = 0;
     static auto fields(auto& m) { return std::tie(m.name, m.avatar); }
 };
-inline constexpr RequestId<CityName> kCityName{0x10c};
+// The answer to a rename of the city or the lord: the name and picture now, the nameplate, and the gold.
+struct Renamed {
+    Name name;
+    Id face = 0;
+    HeldItem item;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.name, m.face, m.item, m.gold); }
+};
+inline constexpr RequestId<CityName, Renamed> kCityName{0x10c};
 
 // A player by uid, or by name where the uid is 0.
 struct UserInfo {
@@ -28,14 +37,30 @@ struct RemoveProtection {
 };
 inline constexpr RequestId<RemoveProtection> kRemoveProtection{0x126};
 
-inline constexpr RequestId<NoFields> kAttendance{0x172};
+// The day signed for, and the days signed this month, one bit each.
+struct SignedIn {
+    Long day = 0;
+    Long signedDays = 0;
+    static auto fields(auto& m) { return std::tie(m.day, m.signedDays); }
+};
+inline constexpr RequestId<NoFields, SignedIn> kAttendance{0x172};
 
 // Takes in what a plot outside the wall has produced.
 struct Collect {
     Long pos = 0;
     static auto fields(auto& m) { return std::tie(m.pos); }
 };
-inline constexpr RequestId<Collect> kCollect{0x16a};
+// A refusal carries the plot too.
+struct Collected {
+    Long pos = 0;
+    Id bid = 0;
+    Count amount = 0;
+    Id item = 0;  // found besides; 0 or less for none
+    Count found = 0;
+    Count held = 0;  // of that item
+    static auto fields(auto& m) { return std::tie(m.pos, m.bid, m.amount, m.item, m.found, m.held); }
+};
+inline constexpr RequestId<Collect, Collected> kCollect{0x16a};
 
 // Calls a march home.
 struct Recall {

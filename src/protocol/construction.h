@@ -19,7 +19,12 @@ struct UnlockLand {
     Long pos = 0;
     static auto fields(auto& m) { return std::tie(m.pos); }
 };
-inline constexpr RequestId<UnlockLand> kUnlockLand{0x16c};
+// A refusal carries the plot too.
+struct LandUnlocked {
+    int pos = 0;
+    static auto fields(auto& m) { return std::tie(m.pos); }
+};
+inline constexpr RequestId<UnlockLand, LandUnlocked> kUnlockLand{0x16c};
 
 // `param` is the item for `UseItem` and `BuyItem`.
 struct QueueAction {

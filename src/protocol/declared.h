@@ -1,4 +1,4 @@
-// How a request is declared once for both ends: a struct of typed fields and the id that carries it. The client's
+// How a message is declared once for both ends: a struct of typed fields and the id that carries it. The client's
 // builders fill the struct and `encode` it; the stand-in's handlers get it back from `decode`.
 //
 //     struct BuildingAction {
@@ -8,6 +8,13 @@
 //         static auto fields(auto& m) { return std::tie(m.action, m.pos, m.bid); }
 //     };
 //     inline constexpr RequestId<BuildingAction> kBuildingAction{0x103};
+//
+// Replies and pushes go the other way: the stand-in writes the struct (`Request::ok(answer)`, `Player::push`) and
+// the client's reader decodes it. A reply's struct, the second argument of `RequestId`, holds what follows its code
+// when that is ok; a push's, the argument of `PushId`, what follows its uid.
+//
+//     inline constexpr RequestId<UseProp, PropUsed> kUseProp{0x10a};
+//     inline constexpr PushId<TimedTask> kTimedTaskPush{0x1000003b};
 //
 // A field is a number or an enum (a long), a `Text<width>`, a `SuperLong`, a struct that lists its own `fields`
 // (written in place), a `std::array` (its items, no count) or a `std::vector` (a count, then its items). The fields
@@ -26,13 +33,21 @@
 
 namespace qelt {
 
-// The id of a request, with the struct of its fields.
-template <class Fields>
+// The id of a reply or a push, with the struct of its fields; `void` where their shape is not declared.
+template <class Fields = void>
+struct PushId {
+    Cmd id;
+
+    constexpr operator Cmd() const { return id; }
+};
+
+// The id of a request, with the struct of its fields and that of its reply.
+template <class Fields, class Answer = void>
 struct RequestId {
     Cmd id;
 
     constexpr operator Cmd() const { return id; }
-    constexpr Cmd reply() const { return replyTo(id); }
+    constexpr PushId<Answer> reply() const { return {replyTo(id)}; }
 };
 
 // What a request of no fields but the uid declares.
@@ -118,8 +133,16 @@ void read(Message& m, T& field) {
 }  // namespace declared
 
 // The whole request: the id, the uid, then the fields.
+template <class Fields, class Answer>
+Message encode(RequestId<Fields, Answer> id, Id uid, const Fields& fields) {
+    Message m(id, uid);
+    declared::write(m, fields);
+    return m;
+}
+
+// The whole push: the id, the uid, then the fields.
 template <class Fields>
-Message encode(RequestId<Fields> id, Id uid, const Fields& fields) {
+Message encode(PushId<Fields> id, Id uid, const Fields& fields) {
     Message m(id, uid);
     declared::write(m, fields);
     return m;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -32,7 +33,16 @@ struct CityFirmness {
     FirmnessAction action{};
     static auto fields(auto& m) { return std::tie(m.action); }
 };
-inline constexpr RequestId<CityFirmness> kCityFirmness{0x11d};
+// The wall's firmness: since when it recovers, what it had stored then, and its most.
+struct FirmnessState {
+    FirmnessAction action{};
+    Count gold = 0;
+    Seconds since = 0;
+    Long stored = 0;
+    Long most = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.gold, m.since, m.stored, m.most); }
+};
+inline constexpr RequestId<CityFirmness, FirmnessState> kCityFirmness{0x11d};
 
 // Visitors
 
@@ -75,29 +85,91 @@ struct BankReward {
     Long level = 0;
     static auto fields(auto& m) { return std::tie(m.bid, m.level); }
 };
-inline constexpr RequestId<BankReward> kBankLevelReward{0x134};
+// The levels whose rewards are taken, one bit each.
+struct BankRewardTaken {
+    Id bid = 0;
+    Long level = 0;
+    Long taken = 0;
+    static auto fields(auto& m) { return std::tie(m.bid, m.level, m.taken); }
+};
+inline constexpr RequestId<BankReward, BankRewardTaken> kBankLevelReward{0x134};
 
-inline constexpr RequestId<NoFields> kBuffZombies{0x058};
+// A slot of the prison's zombie corpses; type 0 is an empty one.
+struct CorpseRecord {
+    Long slot = 0, type = 0, state = 0;
+    Seconds endTime = 0;
+    std::array<Long, 4> reserved{};
+    static auto fields(auto& m) { return std::tie(m.slot, m.type, m.state, m.endTime, m.reserved); }
+};
+struct CorpseRows {
+    std::vector<CorpseRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, CorpseRows> kBuffZombies{0x058};
 
 struct CorpseSlot {
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.slot); }
 };
-inline constexpr RequestId<CorpseSlot> kOpenBuffZombieSlot{0x177};
+// The slots now open, of the prison or of its corpses, and the gold left.
+struct SlotOpened {
+    Count open = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.open, m.gold); }
+};
+inline constexpr RequestId<CorpseSlot, SlotOpened> kOpenBuffZombieSlot{0x177};
 
 struct BuffZombieOrder {
     BuffZombieAction action{};
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.slot); }
 };
-inline constexpr RequestId<BuffZombieOrder> kBuffZombie{0x176};
+struct BuffZombieDone {
+    Long action = 0;
+    CorpseRecord corpse;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.corpse, m.gold); }
+};
+inline constexpr RequestId<BuffZombieOrder, BuffZombieDone> kBuffZombie{0x176};
 
 struct Exchange {
     ExchangeAction action{};
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.slot); }
 };
-inline constexpr RequestId<Exchange> kExchange{0x17f};
+struct ExchangeOffer {
+    Long slot = 0, state = 0;
+    Long buytype = 0, buyId = 0, buycount = 0;     // what it gives
+    Long needtype = 0, needId = 0, needcount = 0;  // what it costs
+    Long nowprace = 0, sale = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.slot, m.state, m.buytype, m.buyId, m.buycount, m.needtype, m.needId, m.needcount, m.nowprace,
+                        m.sale);
+    }
+};
+// What a purchase gave and took, and the offers as they stand.
+struct ExchangeDone {
+    ExchangeAction action{};
+    Long slot = 0;
+    Seconds refreshTime = 0;
+    Count left = 0;      // refreshes
+    Count needGold = 0;  // for the next refresh
+    Long ttype = 0;
+    int tid = 0;  // picks a config row, so the reader throws for one that an int cannot hold
+    Count getcount = 0;
+    Count held = 0;  // of what it gave
+    Id needtid = 0;
+    Count needcount = 0;
+    Count leftcount = 0;  // of what it took
+    Count gold = 0;
+    std::array<Long, 4> reserved{};
+    std::vector<ExchangeOffer> offers;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.slot, m.refreshTime, m.left, m.needGold, m.ttype, m.tid, m.getcount, m.held,
+                        m.needtid, m.needcount, m.leftcount, m.gold, m.reserved, m.offers);
+    }
+};
+inline constexpr RequestId<Exchange, ExchangeDone> kExchange{0x17f};
 
 struct TrainingRoom {
     TrainingRoomAction action{};
@@ -105,7 +177,27 @@ struct TrainingRoom {
     std::array<Long, 4> unused{};
     static auto fields(auto& m) { return std::tie(m.action, m.donated, m.unused); }
 };
-inline constexpr RequestId<TrainingRoom> kTrainingRoom{0x14e};
+// The room's level, luck and cooldown, the badges, what a donation costs, and the two effects now and next.
+struct TrainingRoomState {
+    TrainingRoomAction action{};
+    std::array<Long, 5> reserved{};
+    Seconds cd = 0;
+    Count gold = 0;
+    Id item = 0;  // the badge
+    Count itemCnt = 0, itemGet = 0;
+    Long nowLevel = 0, nowLuck = 0, MaxLuck = 0, getLuck = 0;
+    Count needGold = 0, needItemCnt = 0;
+    Count shiCnt = 0, muCnt = 0, tieCnt = 0, liangCnt = 0, yinCnt = 0, jinCnt = 0;  // stone to gold
+    Long effect1id = 0, effect1can1 = 0, effect1can2 = 0;
+    Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.reserved, m.cd, m.gold, m.item, m.itemCnt, m.itemGet, m.nowLevel, m.nowLuck,
+                        m.MaxLuck, m.getLuck, m.needGold, m.needItemCnt, m.shiCnt, m.muCnt, m.tieCnt, m.liangCnt,
+                        m.yinCnt, m.jinCnt, m.effect1id, m.effect1can1, m.effect1can2, m.effect2id, m.effect2can1,
+                        m.effect2can2);
+    }
+};
+inline constexpr RequestId<TrainingRoom, TrainingRoomState> kTrainingRoom{0x14e};
 
 // Items
 
@@ -120,14 +212,27 @@ struct UseProp {
     Id hero = 0;
     static auto fields(auto& m) { return std::tie(m.item, m.count, m.source, m.hero); }
 };
-inline constexpr RequestId<UseProp> kUseProp{0x10a};
+struct PropUsed {
+    HeldItem held;
+    Long unused = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.held, m.unused, m.gold); }
+};
+inline constexpr RequestId<UseProp, PropUsed> kUseProp{0x10a};
 
 struct BuyProp {
     Id item = 0;
     Count count = 0;
     static auto fields(auto& m) { return std::tie(m.item, m.count); }
 };
-inline constexpr RequestId<BuyProp> kBuyProp{0x121};
+struct PropBought {
+    int item = 0;
+    Count bought = 0;
+    Count held = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.item, m.bought, m.held, m.gold); }
+};
+inline constexpr RequestId<BuyProp, PropBought> kBuyProp{0x121};
 
 // The server works out the colour key itself, with the cap of the player's best lower piece.
 struct Forge {
@@ -160,7 +265,22 @@ struct SlotMachine {
     Count chips = 0;
     static auto fields(auto& m) { return std::tie(m.handling, m.chips); }
 };
-inline constexpr RequestId<SlotMachine> kSlotMachine{0x15e};
+struct SlotMachineWin {
+    Long times;  // the pull
+    Id id;       // a kind of crystal
+    Count getnum;
+    static auto fields(auto& m) { return std::tie(m.times, m.id, m.getnum); }
+};
+struct SlotMachineDone {
+    Long handling = 0;
+    Count staked = 0, spent = 0;
+    Count chips = 0;  // left
+    Long kind = 0;
+    Long luck = 0;
+    std::vector<SlotMachineWin> wins;
+    static auto fields(auto& m) { return std::tie(m.handling, m.staked, m.spent, m.chips, m.kind, m.luck, m.wins); }
+};
+inline constexpr RequestId<SlotMachine, SlotMachineDone> kSlotMachine{0x15e};
 
 // Up to six crystals fed into `cid`; 0 leaves a slot empty.
 struct CrystalUpgrade {
@@ -186,15 +306,46 @@ struct WheelSpin {
     Long unused = 1;
     static auto fields(auto& m) { return std::tie(m.action, m.unused); }
 };
-inline constexpr RequestId<WheelSpin> kLuckyWheel{0x179};
-inline constexpr RequestId<WheelSpin> kHolidayWheel{0x17a};
+// Where the wheel stopped, the coins and gold left, and what it gave (item 0 for a listing). The ids pick config
+// rows, so the reader throws for one that an int cannot hold.
+struct LuckyWheelDrawn {
+    WheelAction action{};
+    Long stop = 0;
+    Count coins = 0;
+    Count gold = 0;
+    int item = 0;
+    Count count = 0;
+    Count held = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.stop, m.coins, m.gold, m.item, m.count, m.held); }
+};
+inline constexpr RequestId<WheelSpin, LuckyWheelDrawn> kLuckyWheel{0x179};
+// The holiday wheel names its coin.
+struct HolidayWheelDrawn {
+    WheelAction action{};
+    Long stop = 0;
+    int coin = 0;
+    Count coins = 0;
+    Count gold = 0;
+    int item = 0;
+    Count count = 0;
+    Count held = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.stop, m.coin, m.coins, m.gold, m.item, m.count, m.held); }
+};
+inline constexpr RequestId<WheelSpin, HolidayWheelDrawn> kHolidayWheel{0x17a};
 
 struct MallBuy {
     Id offer = 0;
     std::array<Long, 4> unused{};
     static auto fields(auto& m) { return std::tie(m.offer, m.unused); }
 };
-inline constexpr RequestId<MallBuy> kMallBuy{0x14b};
+struct MallBought {
+    Id offer = 0;
+    std::array<Long, 4> reserved{};
+    Count gold = 0;
+    HeldItem coupon;
+    static auto fields(auto& m) { return std::tie(m.offer, m.reserved, m.gold, m.coupon); }
+};
+inline constexpr RequestId<MallBuy, MallBought> kMallBuy{0x14b};
 
 // The answer to a gem trade at the trading post, which the client reads but does not ask for.
 inline constexpr Cmd kGemTradeAnswer = 0x1113;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/economy.h"
 
 namespace qelt {
 
@@ -17,7 +18,33 @@ struct Unused {
 
 // The prison
 
-inline constexpr RequestId<Unused> kPrisonerList{0x036};
+// A captured hero, with its owner.
+struct PrisonerRecord {
+    Id owner = 0;
+    Text<3> flag;  // the owner's alliance's
+    Name ownerName;
+    Id ownerAvatar = 0;
+    Long ownerLevel = 0;
+    Id ownerCell = 0;
+    std::array<Long, 4> reserved{};
+    Id hid = 0;
+    Id kind = 0;
+    Long level = 0;
+    Long state = 0;
+    Seconds executestart = 0, executeTime = 0, releaseTime = 0;
+    Seconds actionCD = 0, freezeCD = 0;  // until these no action, and no punishment
+    std::array<Long, 4> reservedAfter{};
+    static auto fields(auto& m) {
+        return std::tie(m.owner, m.flag, m.ownerName, m.ownerAvatar, m.ownerLevel, m.ownerCell, m.reserved, m.hid,
+                        m.kind, m.level, m.state, m.executestart, m.executeTime, m.releaseTime, m.actionCD, m.freezeCD,
+                        m.reservedAfter);
+    }
+};
+struct PrisonerRows {
+    std::vector<PrisonerRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<Unused, PrisonerRows> kPrisonerList{0x036};
 
 struct PrisonOrder {
     PrisonAction action{};
@@ -25,14 +52,21 @@ struct PrisonOrder {
     Id hid = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.owner, m.hid); }
 };
-inline constexpr RequestId<PrisonOrder> kPrisonAction{0x10e};
+struct PrisonActionDone {
+    PrisonAction action{};
+    Id owner = 0;
+    Id hid = 0;
+    Seconds actionCD = 0, freezeCD = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.owner, m.hid, m.actionCD, m.freezeCD); }
+};
+inline constexpr RequestId<PrisonOrder, PrisonActionDone> kPrisonAction{0x10e};
 
 // The slot to open: one more than those open.
 struct OpenPrisonSlot {
     Long slot = 0;
     static auto fields(auto& m) { return std::tie(m.slot); }
 };
-inline constexpr RequestId<OpenPrisonSlot> kOpenPrisonSlot{0x13b};
+inline constexpr RequestId<OpenPrisonSlot, SlotOpened> kOpenPrisonSlot{0x13b};
 
 // Soldiers' proficiency
 

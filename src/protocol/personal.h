@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "state/gift_list.h"
 
 namespace qelt {
 
@@ -59,16 +60,48 @@ inline constexpr RequestId<RestrictedBonus> kRestrictedBonus{0x180};
 
 // Daily
 
+// A daily goal as the list and a claim show it: its stars, how far it has come, its target, and its next reward.
+struct DailyGoal {
+    Long curstar = 0;
+    Count progress = 0;
+    Count curgoal = 0;
+    GiftKind rewardtype{};
+    int rewardtid = 0;  // a config row's id, so the reader throws for one that an int cannot hold
+    Count rewardcount = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.curstar, m.progress, m.curgoal, m.rewardtype, m.rewardtid, m.rewardcount);
+    }
+};
+
 inline constexpr RequestId<NoFields> kDailyGoals{0x053};
-inline constexpr RequestId<NoFields> kOnlinePack{0x132};
-inline constexpr RequestId<NoFields> kGoldBox{0x16d};
+
+struct OnlinePackClaimed {
+    Seconds next = 0;  // when the next pack is ready
+    Id pack = 0;       // the next one; 0 when the day's are all taken
+    static auto fields(auto& m) { return std::tie(m.next, m.pack); }
+};
+inline constexpr RequestId<NoFields, OnlinePackClaimed> kOnlinePack{0x132};
+
+struct GoldBoxOpened {
+    Seconds goldBox = 0;  // 0 none, 1 taken, otherwise when it expires
+    Long step = 0;
+    static auto fields(auto& m) { return std::tie(m.goldBox, m.step); }
+};
+inline constexpr RequestId<NoFields, GoldBoxOpened> kGoldBox{0x16d};
 
 // 0 for the chest, else a goal.
 struct DailyRewardClaim {
     Long kind = 0;
     static auto fields(auto& m) { return std::tie(m.kind); }
 };
-inline constexpr RequestId<DailyRewardClaim> kDailyReward{0x16b};
+// The goal that was claimed, as it stands now (all 0 for the chest), and the chests taken.
+struct DailyRewardClaimed {
+    Long kind = 0;
+    DailyGoal goal;
+    int boxesTaken = 0;
+    static auto fields(auto& m) { return std::tie(m.kind, m.goal, m.boxesTaken); }
+};
+inline constexpr RequestId<DailyRewardClaim, DailyRewardClaimed> kDailyReward{0x16b};
 
 // The alchemist and the blacksmith
 

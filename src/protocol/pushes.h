@@ -1,8 +1,8 @@
 // The ids of what the game server pushes unasked: each carries the player's uid first. The client's readers are bound
-// to these, and the stand-in writes them.
+// to these, and the stand-in writes them; where a push's shape is a fixed list of fields, its struct is declared here.
 #pragma once
 
-#include "native/numbers.h"
+#include "protocol/declared.h"
 
 namespace qelt {
 
@@ -14,9 +14,43 @@ inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
 inline constexpr Cmd kCityOutputPush = 0x10000012;
 inline constexpr Cmd kCityResourcePush = 0x10000013;
-inline constexpr Cmd kItemsPush = 0x10000014;
-inline constexpr Cmd kReloginPush = 0x10000016;
-inline constexpr Cmd kNewDayPush = 0x1000001f;
+// Items whose count changed: by how much, and how many are held now.
+struct ItemsChanged {
+    struct Item {
+        Id id = 0;
+        Count change = 0;
+        Count count = 0;
+        static auto fields(auto& m) { return std::tie(m.id, m.change, m.count); }
+    };
+
+    Long reason = 0;
+    std::vector<Item> items;
+    static auto fields(auto& m) { return std::tie(m.reason, m.items); }
+};
+inline constexpr PushId<ItemsChanged> kItemsPush{0x10000014};
+// What the server asks of the client: to log into chat again, or to start again.
+enum class ReloginKind { Chat = 1, Restart = 2 };
+struct Relogin {
+    ReloginKind kind{};
+    static auto fields(auto& m) { return std::tie(m.kind); }
+};
+inline constexpr PushId<Relogin> kReloginPush{0x10000016};
+// The clock of the server's day, when the city's upkeep counts from, and the day's online pack and sign-in.
+struct NewDay {
+    Long zone = 0;
+    Seconds now = 0;
+    Seconds dayStart = 0;
+    Seconds upkeepFrom = 0;
+    Seconds onlinePack = 0;  // when the pack is ready
+    Id onlinePackId = 0;
+    Long checkDay = 0;
+    Long checkDayInfo = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.zone, m.now, m.dayStart, m.upkeepFrom, m.onlinePack, m.onlinePackId, m.checkDay,
+                        m.checkDayInfo);
+    }
+};
+inline constexpr PushId<NewDay> kNewDayPush{0x1000001f};
 inline constexpr Cmd kResourceOutputPush = 0x10000036;
 inline constexpr Cmd kAlchemistPush = 0x10000045;
 
@@ -28,7 +62,12 @@ inline constexpr Cmd kFieldPush = 0x10000006;
 inline constexpr Cmd kCampPush = 0x10000007;
 inline constexpr Cmd kCityPush = 0x10000008;
 inline constexpr Cmd kWatchtowerPush = 0x1000000c;
-inline constexpr Cmd kFightPush = 0x10000015;
+// A fight on a cell in sight.
+struct FightSeen {
+    int cell = 0;
+    static auto fields(auto& m) { return std::tie(m.cell); }
+};
+inline constexpr PushId<FightSeen> kFightPush{0x10000015};
 inline constexpr Cmd kFortPush = 0x10000019;
 inline constexpr Cmd kNpcPush = 0x10000020;
 inline constexpr Cmd kStrongholdPush = 0x10000023;
@@ -55,17 +94,39 @@ inline constexpr Cmd kAllianceTecPush = 0x1000001b;
 
 // Tasks, reports and notices
 inline constexpr Cmd kStageTaskPush = 0x10000017;
-inline constexpr Cmd kDailyPush = 0x10000021;
+// Whether a daily reward waits, and the gold chest's time and stars.
+struct DailyChest {
+    Long canReceive = 0;
+    Seconds time = 0;
+    Long step = 0;
+    static auto fields(auto& m) { return std::tie(m.canReceive, m.time, m.step); }
+};
+inline constexpr PushId<DailyChest> kDailyPush{0x10000021};
 inline constexpr Cmd kUnreadReportsPush = 0x1000002d;
 inline constexpr Cmd kZombiePush = 0x1000002e;
 inline constexpr Cmd kTasksPush = 0x1000002f;
 inline constexpr Cmd kGoldTaskPush = 0x10000030;
 inline constexpr Cmd kNoticesPush = 0x10000032;
 inline constexpr Cmd kRatingPush = 0x10000039;
-inline constexpr Cmd kTimedTaskPush = 0x1000003b;
+// The timed newbie task: which it is, its deadline, and how far it has come.
+struct TimedTask {
+    Id task = 0;
+    Seconds deadline = 0;
+    Long step = 0;
+    static auto fields(auto& m) { return std::tie(m.task, m.deadline, m.step); }
+};
+inline constexpr PushId<TimedTask> kTimedTaskPush{0x1000003b};
 
 // Events, the store and top-ups
-inline constexpr Cmd kXmasStarPush = 0x1000000a;
+// A star of the Christmas tree: what gave it, and the star item's change and total.
+struct XmasStar {
+    Long source = 0;
+    Id item = 0;
+    Count change = 0;
+    Count total = 0;
+    static auto fields(auto& m) { return std::tie(m.source, m.item, m.change, m.total); }
+};
+inline constexpr PushId<XmasStar> kXmasStarPush{0x1000000a};
 inline constexpr Cmd kCardPush = 0x1000001d;
 inline constexpr Cmd kMallPush = 0x1000001e;
 inline constexpr Cmd kContinuousPush = 0x10000022;
@@ -76,10 +137,26 @@ inline constexpr Cmd kChargePush = 0x10000037;
 inline constexpr Cmd kActivityPush = 0x1000003c;
 inline constexpr Cmd kWheelPush = 0x1000003e;
 inline constexpr Cmd kHolidayPush = 0x1000003f;
-inline constexpr Cmd kLuckyGoldPush = 0x10000040;
+// The lucky-gold draw: whether it is new, the draws left, and where it stands.
+struct LuckyGold {
+    Long isNew = 0;
+    Count count = 0;
+    Long index = 0;
+    static auto fields(auto& m) { return std::tie(m.isNew, m.count, m.index); }
+};
+inline constexpr PushId<LuckyGold> kLuckyGoldPush{0x10000040};
 inline constexpr Cmd kLuckyGoldBonusPush = 0x10000041;
 inline constexpr Cmd kSpreePush = 0x10000044;
 inline constexpr Cmd kPackPush = 0x10000047;
-inline constexpr Cmd kRebatePush = 0x10000048;
+// The gold-spending rebate of the week: its times, the share in thousandths, and the gold spent so far.
+struct Rebate {
+    Seconds start = 0;
+    Seconds end = 0;
+    Seconds claimEnd = 0;
+    Long perThousand = 0;
+    Count spent = 0;
+    static auto fields(auto& m) { return std::tie(m.start, m.end, m.claimEnd, m.perThousand, m.spent); }
+};
+inline constexpr PushId<Rebate> kRebatePush{0x10000048};
 
 }  // namespace qelt

@@ -44,7 +44,28 @@ struct LoginFinish {
     Long reference = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.reference); }
 };
-inline constexpr RequestId<LoginFinish> kLoginFinish{0x101};
+// The answer, in two parts: the clock follows only for the action 0 with a keep-alive interval.
+struct LoginFinished {
+    struct Head {
+        Long action = 0;
+        Long reference = 0;
+        Seconds keepAlive = 0;
+        static auto fields(auto& m) { return std::tie(m.action, m.reference, m.keepAlive); }
+    };
+    struct Clock {
+        Long zone = 0;
+        Seconds now = 0;
+        Seconds dayStart = 0;
+        Long mustRestart = 0;  // 1: the client must start again
+        Millis millis = 0;
+        static auto fields(auto& m) { return std::tie(m.zone, m.now, m.dayStart, m.mustRestart, m.millis); }
+    };
+
+    Head head;
+    Clock clock;
+    static auto fields(auto& m) { return std::tie(m.head, m.clock); }
+};
+inline constexpr RequestId<LoginFinish, LoginFinished> kLoginFinish{0x101};
 
 // The game's language, the phone's country, and the language that chat lines are translated into.
 struct SetLanguage {

@@ -7,6 +7,7 @@
 
 #include "engine/base/clock.h"
 #include "native/message.h"
+#include "protocol/declared.h"
 #include "standin/server/store.h"
 #include "state/enums.h"
 #include "state/gift_list.h"
@@ -104,6 +105,10 @@ public:
     template <class... Fields>
     void push(Cmd cmd, const Fields&... fields) {
         send(Message(cmd, uid(), fields...));
+    }
+    template <class Fields>
+    void push(PushId<Fields> id, const Fields& fields) {
+        send(encode(id, uid(), fields));
     }
     Message userEvent(UserEvent kind, std::array<Long, 8> params) const;
     // The time, but later than the last stamp of that name: the client drops a reading that is not newer.

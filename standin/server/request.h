@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/declared.h"
 #include "standin/server/player.h"
 #include "standin/server/refusal.h"
 
@@ -25,6 +26,13 @@ public:
     template <class... Fields>
     void ok(const Fields&... fields) {
         reply(code::kOk, fields...);
+    }
+    // Success with the fields of the reply's declared struct.
+    template <declared::Record Answer>
+    void ok(const Answer& answer) {
+        Message m(replyTo(getCmd()), code::kOk);
+        declared::write(m, answer);
+        player.send(std::move(m));
     }
     // For replies that carry more than the code when they refuse.
     template <class... Fields>

@@ -82,11 +82,15 @@ public:
 
     void on(Cmd request, std::function<void(Request&)> handler);  // one handler for each id
     // A declared request, handed over decoded; one of no fields needs no second argument.
-    template <class Fields>
-    void on(RequestId<Fields> request, std::type_identity_t<std::function<void(Request&, const Fields&)>> handler) {
+    template <class Fields, class Answer>
+    void on(RequestId<Fields, Answer> request,
+            std::type_identity_t<std::function<void(Request&, const Fields&)>> handler) {
         on(request.id, [handler = std::move(handler)](Request& r) { handler(r, decode<Fields>(r)); });
     }
-    void on(RequestId<NoFields> request, std::function<void(Request&)> handler) { on(request.id, std::move(handler)); }
+    template <class Answer>
+    void on(RequestId<NoFields, Answer> request, std::function<void(Request&)> handler) {
+        on(request.id, std::move(handler));
+    }
     void ignore(Cmd request);  // one that has no reply and changes nothing
     // Once in the life of a world, before any account has a player.
     void onNewWorld(std::function<void(Server&)> hook) { _hooks.newWorld.push_back(std::move(hook)); }

@@ -2,8 +2,10 @@
 
 #include "engine/base/diagnostics.h"
 #include "native/wire.h"
+#include "protocol/city.h"
 #include "protocol/construction.h"
 #include "protocol/declared.h"
+#include "protocol/pushes.h"
 
 namespace qelt {
 namespace {
@@ -88,6 +90,27 @@ TEST(Declared, RequestsKeepTheirBytes) {
     for (const auto& [name, pair] : requests) {
         EXPECT_EQ(pair.first, pair.second) << name;
     }
+}
+
+// A reply's struct follows its code; a push's, the uid.
+TEST(Declared, RepliesAndPushesKeepTheirBytes) {
+    Message renamed(kCityName.reply(), Code{});
+    declared::write(renamed, Renamed{"Haven", 4, {1014, 2}, 990});
+    const std::map<std::string, std::pair<Message, Message>> answers{
+        {"reply", {renamed, Message(0x110c, 0, FixedText{"Haven", 15}, 4, 1014, 2, 990)}},
+        {"push", {encode(kTimedTaskPush, 9, {7, 86'400, 2}), Message(0x1000003b, 9, 7, 86'400, 2)}},
+        {"push with rows",
+         {encode(kItemsPush, 9, {0, {{1014, -1, 3}, {2041, 5, 5}}}),
+          Message(0x10000014, 9, 0, 2, 1014, -1, 3, 2041, 5, 5)}},
+    };
+    for (const auto& [name, pair] : answers) {
+        EXPECT_EQ(pair.first, pair.second) << name;
+    }
+
+    // An item id that no config row could have is refused, as the hand-written readers refused it.
+    // (`overTheWire` takes the first long, here the code.)
+    Message tooWide = overTheWire(Message(0x110c, 0, FixedText{"Haven", 15}, 4, Long(1) << 40, 2, 990));
+    EXPECT_THROW(decode<Renamed>(tooWide), Error);
 }
 
 }  // namespace

@@ -27,64 +27,50 @@ Code onActiveGrowthFund(Message& m) {
 Code onLog(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    Long bid, level, taken;
-    m.read(bid, level, taken);
-    if (bid == building::Bank) dd.mygifts.set("bankGetLevel", taken);
+    const auto reward = decode<BankRewardTaken>(m);
+    if (reward.bid == building::Bank) dd.mygifts.set("bankGetLevel", reward.taken);
     return code;
 }
 
-BuffZombie readBuffZombie(Message& m) {
-    BuffZombie zombie;
-    m.read(zombie.slot, zombie.type, zombie.state, zombie.endTime);
-    m.skip(kReservedFields);
-    return zombie;
+BuffZombie zombieOf(const CorpseRecord& corpse) {
+    return {corpse.slot, corpse.type, corpse.state, corpse.endTime};
 }
 
 BuffZombieList onGetBuffZombieLists(Message& m) {
     BuffZombieList result{m.getCode()};
     if (!result.code.ok()) return result;
-    for (const BuffZombie& zombie : m.getList(readBuffZombie)) result.slots[zombie.slot] = zombie;
+    for (const CorpseRecord& corpse : decode<CorpseRows>(m).rows) result.slots[corpse.slot] = zombieOf(corpse);
     return result;
 }
 
 BuffZombieSlots onBuffZombieOpenSlot(Message& m) {
     BuffZombieSlots result{m.getCode()};
     if (!result.code.ok()) return result;
-    Count gold;
-    m.read(result.open, gold);
-    dd.mygifts.set("ZombieCount", result.open);
-    dd.gold(gold);
+    const auto opened = decode<SlotOpened>(m);
+    result.open = opened.open;
+    dd.mygifts.set("ZombieCount", opened.open);
+    dd.gold(opened.gold);
     return result;
 }
 
 BuffZombieResult onBuffZombieAction(Message& m) {
     BuffZombieResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.skip();  // the action
-    result.zombie = readBuffZombie(m);
-    dd.gold(m.getLong());
+    const auto done = decode<BuffZombieDone>(m);
+    result.zombie = zombieOf(done.corpse);
+    dd.gold(done.gold);
     return result;
 }
 
-ExchangeOffer readOffer(Message& m) {
-    ExchangeOffer o;
-    m.read(o.slot, o.state, o.buytype, o.buyId, o.buycount, o.needtype, o.needId, o.needcount, o.nowprace, o.sale);
-    return o;
-}
-
 ExchangeResult onExchangeItemAction(Message& m) {
-    ExchangeResult r{m.getCode()};
-    if (!r.code.ok()) return r;
-    Long slot, held, needtid, needcount, leftcount, gold;
-    m.read(r.type, slot, r.refreshTime, r.left, r.needGold, r.ttype, r.tid, r.getcount);
-    m.read(held, needtid, needcount, leftcount, gold);
-    m.skip(kReservedFields);
-    r.offers = m.getList(readOffer);
-
-    setToolCount(r.tid, held);
-    setToolCount(needtid, leftcount);
-    dd.gold(gold);
-    return r;
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    auto done = decode<ExchangeDone>(m);
+    setToolCount(done.tid, done.held);
+    setToolCount(done.needtid, done.leftcount);
+    dd.gold(done.gold);
+    return {code,     done.action,   done.refreshTime,      done.left, done.needGold, done.ttype,
+            done.tid, done.getcount, std::move(done.offers)};
 }
 
 TrainingRoomResult onTrainingRoomAction(Message& m) {
@@ -93,14 +79,11 @@ TrainingRoomResult onTrainingRoomAction(Message& m) {
         showPopTip(r.code);
         return r;
     }
-    Long gold, itemid, getLuck, needGold, needItemCnt;
-    m.read(r.type);
-    m.skip(1 + kReservedFields);
-    m.read(r.cd, gold, itemid, r.itemCnt, r.itemGet, r.nowLevel, r.nowLuck, r.MaxLuck, getLuck, needGold, needItemCnt);
-    m.read(r.shiCnt, r.muCnt, r.tieCnt, r.liangCnt, r.yinCnt, r.jinCnt);
-    m.read(r.effect1id, r.effect1can1, r.effect1can2, r.effect2id, r.effect2can1, r.effect2can2);
-    dd.gold(gold);
-    return r;
+    const auto s = decode<TrainingRoomState>(m);
+    dd.gold(s.gold);
+    return {r.code,      s.action,      s.cd,          s.itemGet,   s.itemCnt,     s.nowLevel,   s.nowLuck,
+            s.MaxLuck,   s.shiCnt,      s.muCnt,       s.tieCnt,    s.liangCnt,    s.yinCnt,     s.jinCnt,
+            s.effect1id, s.effect1can1, s.effect1can2, s.effect2id, s.effect2can1, s.effect2can2};
 }
 
 }  // namespace

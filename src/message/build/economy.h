@@ -32,13 +32,6 @@ struct BuffZombieResult {
     BuffZombie zombie;
 };
 
-struct ExchangeOffer {
-    Long slot = 0, state = 0;
-    Long buytype = 0, buyId = 0, buycount = 0;     // what it gives
-    Long needtype = 0, needId = 0, needcount = 0;  // what it costs
-    Long nowprace = 0, sale = 0;
-};
-
 struct ExchangeResult {
     Code code;
     ExchangeAction type{};

@@ -63,11 +63,12 @@ TroopActionResult onWallAction(Message& m) {
 Code onCityFirmnessAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const auto action = m.get<FirmnessAction>();
-    const Count gold = m.getLong();
-    pushes::readInto(m, dd.myinfo.row(1), {"LastCityFirmnessTime", "CityFirmnessByTime", "MaxCityFirmness"});
-    dd.gold(gold);
-    if (action == FirmnessAction::Repair) tip("成功", TipStyle::Good);
+    const auto firmness = decode<FirmnessState>(m);
+    pushes::assignColumns(dd.myinfo.row(1), {{"LastCityFirmnessTime", firmness.since},
+                                             {"CityFirmnessByTime", firmness.stored},
+                                             {"MaxCityFirmness", firmness.most}});
+    dd.gold(firmness.gold);
+    if (firmness.action == FirmnessAction::Repair) tip("成功", TipStyle::Good);
     return code;
 }
 

@@ -18,13 +18,12 @@ constexpr int kTagWidth = 3;
 CityNameResult onCityChangeName(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    CityNameResult result{code, m.getString(kNameWidth), m.getLong()};
-    const auto item = ItemCount::read(m);
-    const Count gold = m.getLong();
+    const auto renamed = decode<Renamed>(m);
+    const CityNameResult result{code, renamed.name, renamed.face};
 
     dd.mycity.set("name", result.name);
-    item.apply();
-    dd.gold(gold);
+    ItemCount{renamed.item}.apply();
+    dd.gold(renamed.gold);
     return result;
 }
 
@@ -55,7 +54,8 @@ UserInfoResult onCityUserInfo(Message& m) {
 void onRemoveProtection(Message&) {}
 
 UnlockLandResult onUnlockCityLand(Message& m) {
-    const UnlockLandResult result{m.getCode(), m.getInt()};
+    const Code code = m.getCode();
+    const UnlockLandResult result{code, decode<LandUnlocked>(m).pos};
     if (result.code.ok()) dd.myLocks.upsert("pos", result.pos);
     return result;
 }
@@ -63,16 +63,17 @@ UnlockLandResult onUnlockCityLand(Message& m) {
 Code onAttendance(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    Long day, signedDays;
-    m.read(day, signedDays);
-    dd.mygifts.set("checkDay", day).set("checkDayInfo", signedDays);
+    const auto signedIn = decode<SignedIn>(m);
+    dd.mygifts.set("checkDay", signedIn.day).set("checkDayInfo", signedIn.signedDays);
     return code;
 }
 
 HeroOfficeResult onGeneralSetPosition(Message& m) {
     HeroOfficeResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.read(result.hid, result.office);
+    const auto set = decode<HeroOfficeOrder>(m);
+    result.hid = set.hid;
+    result.office = set.office;
     dd.heros.findRow("hid", result.hid).set("type", result.office);
     return result;
 }

@@ -21,41 +21,36 @@ MonsterDetail onMapGetMonsterDetail(Message& m) {
     return monster;
 }
 
-Prisoner readPrisoner(Message& m) {
-    Prisoner p{m.getLong(), m.getString(3), m.getString(15)};
-    m.read(p.playerico, p.playerlevel, p.playerpos);
-    m.skip(4);
-    m.read(p.herohid, p.heroid, p.herolevel, p.heroprisonState, p.executestart, p.executeTime, p.releaseTime,
-           p.actionCD, p.freezeCD);
-    m.skip(4);
-    return p;
-}
-
 Prisoners onGetPrisonLists(Message& m) {
-    const Code code = getCodeWithTip(m);
-    if (!code.ok()) return {code};
-    return {code, m.getList(readPrisoner)};
+    Prisoners list{getCodeWithTip(m)};
+    if (!list.code.ok()) return list;
+    for (PrisonerRecord& p : decode<PrisonerRows>(m).rows) {
+        list.rows.push_back({p.owner, std::move(p.flag.value), std::move(p.ownerName.value), p.ownerAvatar,
+                             p.ownerLevel, p.ownerCell, p.hid, p.kind, p.level, p.state, p.executestart, p.executeTime,
+                             p.releaseTime, p.actionCD, p.freezeCD});
+    }
+    return list;
 }
 
 PrisonActionResult onPrisonAction(Message& m) {
     PrisonActionResult result{getCodeWithTip(m)};
-    if (result.code.ok()) m.read(result.action, result.playerUid, result.hid, result.actionCD, result.freezeCD);
-    return result;
+    if (!result.code.ok()) return result;
+    const auto done = decode<PrisonActionDone>(m);
+    return {result.code, done.action, done.owner, done.hid, done.actionCD, done.freezeCD};
 }
 
 Code onPrisonOpenSlot(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return code;
-    Count slots, gold;
-    m.read(slots, gold);
-    dd.gold(gold);
-    dd.myinfo.set("GeneralPrisonCnt", slots);
+    const auto opened = decode<SlotOpened>(m);
+    dd.gold(opened.gold);
+    dd.myinfo.set("GeneralPrisonCnt", opened.open);
     return code;
 }
 
 RebornHero onGeneralReborn(Message& m) {
     const Code code = getCodeWithTip(m);
-    return {code, code.ok() ? m.getLong() : 0};
+    return {code, code.ok() ? decode<HeroRebirth>(m).hid : 0};
 }
 
 SoldierTech readSoldierTech(Message& m) {

@@ -12,23 +12,17 @@ namespace {
 OnlinePackResult onGetReward(Message& m) {
     OnlinePackResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Seconds next;
-    m.read(next, result.pack);
-    dd.mygifts.set("onlinepack", next).set("onlinepackid", result.pack);
+    const auto claimed = decode<OnlinePackClaimed>(m);
+    result.pack = claimed.pack;
+    dd.mygifts.set("onlinepack", claimed.next).set("onlinepackid", claimed.pack);
     return result;
-}
-
-DailyGoal readGoal(Message& m) {
-    DailyGoal goal;
-    m.read(goal.curstar, goal.progress, goal.curgoal, goal.rewardtype, goal.rewardtid, goal.rewardcount);
-    return goal;
 }
 
 DailyGoals onGetDaytaskList(Message& m) {
     DailyGoals result{m.getCode()};
     if (!result.code.ok()) return result;
     m.skip(2);  // the reset time and the target level
-    for (DailyGoal& goal : result.goals) goal = readGoal(m);
+    for (DailyGoal& goal : result.goals) goal = decode<DailyGoal>(m);
     Long step;
     m.read(result.boxesTaken, result.goldBox, step);
     // All the counts come first, then all the rows.
@@ -43,15 +37,16 @@ DailyGoals onGetDaytaskList(Message& m) {
 DailyReward onGetDaytaskReward(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getLong(), readGoal(m), m.get<int>()};
+    const auto claimed = decode<DailyRewardClaimed>(m);
+    return {code, claimed.kind, claimed.goal, claimed.boxesTaken};
 }
 
 GoldBoxResult onGetDaytaskNext(Message& m) {
     GoldBoxResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long step;
-    m.read(result.goldBox, step);
-    dd.myDayTask.set("time", result.goldBox).set("getStep", step);
+    const auto opened = decode<GoldBoxOpened>(m);
+    result.goldBox = opened.goldBox;
+    dd.myDayTask.set("time", opened.goldBox).set("getStep", opened.step);
     return result;
 }
 

@@ -17,15 +17,6 @@ struct OnlinePackResult {
     Id pack = 0;  // the next one
 };
 
-struct DailyGoal {
-    Long curstar = 0;
-    Count progress = 0;
-    Count curgoal = 0;
-    GiftKind rewardtype{};
-    int rewardtid = 0;  // a config row's id, so the reader throws for one that an int cannot hold
-    Count rewardcount = 0;
-};
-
 struct DailyGoals {
     Code code;
     std::array<DailyGoal, 5> goals{};

@@ -17,15 +17,13 @@ constexpr int kTagWidth = 3;
 ChangeNameResult onUserChangeName(Message& m) {
     ChangeNameResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    result.name = m.getString(kNameWidth);
-    const Id face = m.getLong();
-    const auto item = ItemCount::read(m);
-    const Count gold = m.getLong();
+    const auto renamed = decode<Renamed>(m);
+    result.name = renamed.name;
 
     dd.myinfo.set("name", result.name);
-    if (face != 0) dd.myinfo.set("face", face);
-    item.apply();
-    dd.gold(gold);
+    if (renamed.face != 0) dd.myinfo.set("face", renamed.face);
+    ItemCount{renamed.item}.apply();
+    dd.gold(renamed.gold);
     return result;
 }
 

@@ -24,10 +24,11 @@ void global_SNCityResource(Message& m) {
 
 ItemChanges global_SNItem(Message& m) {
     skipUid(m);
-    ItemChanges result{m.getLong()};
-    for (const NetTable items = m.getRows(NetTable::plain({"id", "change", "count"})); const auto item : items) {
-        setToolCount(item["id"], item["count"]);
-        result.changes.push_back({item["id"], item["change"]});
+    const auto changed = decode<ItemsChanged>(m);
+    ItemChanges result{changed.reason};
+    for (const auto& item : changed.items) {
+        setToolCount(item.id, item.count);
+        result.changes.push_back({item.id, item.change});
     }
     return result;
 }
@@ -41,20 +42,22 @@ void global_SNFuncData(Message& m) {
 
 void global_SNNewDay(Message& m) {
     skipUid(m);
-    Long zone, now, dayStart, upkeepFrom;
-    m.read(zone, now, dayStart, upkeepFrom);
-    const NetTable daily = m.getRow(NetTable::plain({"onlinepack", "onlinepackid", "checkDay", "checkDayInfo"}));
-
-    dd.serverTime.zone = zone;
-    dd.serverTime.time = now - gameClock().now();
-    dd.serverTime.zero = dayStart;
-    dd.mycity.set("localupdate", upkeepFrom);
-    dd.mygifts.row(1).assign(daily.row(1));
+    const auto day = decode<NewDay>(m);
+    dd.serverTime.zone = day.zone;
+    dd.serverTime.time = day.now - gameClock().now();
+    dd.serverTime.zero = day.dayStart;
+    dd.mycity.set("localupdate", day.upkeepFrom);
+    assignColumns(dd.mygifts.row(1), {{"onlinepack", day.onlinePack},
+                                      {"onlinepackid", day.onlinePackId},
+                                      {"checkDay", day.checkDay},
+                                      {"checkDayInfo", day.checkDayInfo}});
 }
 
 Seconds global_SNDailyUserActivity(Message& m) {
     skipUid(m);
-    readInto(m, dd.myDayTask.row(1), {"canReceive", "time", "getStep"});
+    const auto chest = decode<DailyChest>(m);
+    assignColumns(dd.myDayTask.row(1),
+                  {{"canReceive", chest.canReceive}, {"time", chest.time}, {"getStep", chest.step}});
     return dd.myDayTask["time"];
 }
 

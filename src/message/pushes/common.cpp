@@ -9,6 +9,13 @@ void readInto(Message& m, TableRow row, const TableColumns& columns) {
     row.assign(record.row(1));
 }
 
+void assignColumns(TableRow row, std::initializer_list<std::pair<std::string_view, Long>> cells) {
+    if (!row) return;
+    for (const auto& [column, value] : cells) {
+        if (row.table()->getColIndex(column) != 0) row.set(column, value);
+    }
+}
+
 TableRow readUpsert(Message& m, NetTable& table, NetTable shape, std::string_view key) {
     const NetTable record = m.getRow(std::move(shape));
     const TableRow row = table.upsert(key, record[key]);

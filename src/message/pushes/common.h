@@ -1,6 +1,10 @@
 // What the readers of the general pushes share.
 #pragma once
 
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "message/global_message.h"
@@ -16,6 +20,9 @@ inline void skipUid(Message& m) {
 
 // Reads one long for each column, then writes them all into `row`; nowhere, when that was not found.
 void readInto(Message& m, TableRow row, const TableColumns& columns);
+// Writes each number into its column of `row` as `TableRow::assign` does: nowhere when the row was not found, and
+// into no column that the table lacks.
+void assignColumns(TableRow row, std::initializer_list<std::pair<std::string_view, Long>> cells);
 // Reads one record of `shape`, and writes it over the row of `table` that has its key, or into a new one.
 TableRow readUpsert(Message& m, NetTable& table, NetTable shape, std::string_view key);
 

@@ -70,15 +70,22 @@ void onEvtRestrictedBonusTopup(Message& m) {
 
 void onSNEvtGoldReturn(Message& m) {
     skipUid(m);
-    dd.GoldActivity = m.getRow(tables::GoldActivity());
+    const auto rebate = decode<Rebate>(m);
+    NetTable event = tables::withRow(tables::GoldActivity());
+    event.row(1)
+        .set("startTime", rebate.start)
+        .set("activityEnd", rebate.end)
+        .set("expiredEnd", rebate.claimEnd)
+        .set("qianfenbi", rebate.perThousand)
+        .set("xiaofeijinbi", rebate.spent);
+    dd.GoldActivity = std::move(event);
 }
 
 void onSNLuckyGold(Message& m) {
     skipUid(m);
-    Long isNew, count, index;
-    m.read(isNew, count, index);
-    dd.BonusCount = count;
-    dd.BonusIndex = index;
+    const auto gold = decode<LuckyGold>(m);
+    dd.BonusCount = gold.count;
+    dd.BonusIndex = gold.index;
 }
 
 // The grab's own reply tells what was won.
@@ -97,11 +104,10 @@ MallPurchase onEvtMallBuy(Message& m) {
         showPopTip(purchase.code);
         return purchase;
     }
-    purchase.offer = m.getLong();
-    m.skip(kReserved);
-    const Count gold = m.getLong();
-    ItemCount::read(m).apply();
-    dd.gold(gold);
+    const auto bought = decode<MallBought>(m);
+    purchase.offer = bought.offer;
+    ItemCount{bought.coupon}.apply();
+    dd.gold(bought.gold);
     return purchase;
 }
 

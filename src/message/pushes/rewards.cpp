@@ -88,14 +88,15 @@ void onSNTaskAchieve(Message& m) {
 
 void onSNTaskNewbieEx(Message& m) {
     skipUid(m);
-    readInto(m, dd.myinfo.row(1), {"TaskNewbieId", "TaskNewbieTime", "TaskNewbieStep"});
+    const auto task = decode<TimedTask>(m);
+    assignColumns(dd.myinfo.row(1),
+                  {{"TaskNewbieId", task.task}, {"TaskNewbieTime", task.deadline}, {"TaskNewbieStep", task.step}});
 }
 
 void onSNXmasStar(Message& m) {
     skipUid(m);
-    Long source, item, change, total;
-    m.read(source, item, change, total);
-    setToolCount(item, total);
+    const auto star = decode<XmasStar>(m);
+    setToolCount(star.item, star.total);
 }
 
 }  // namespace

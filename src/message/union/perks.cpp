@@ -126,8 +126,9 @@ HelpAllResult onAllyHelpAction(Message& m) {
 
 RelationResult onSetAllyRelationship(Message& m) {
     RelationResult result{m.getCode()};
-    if (result.code.ok()) m.read(result.alliance, result.relation);
-    return result;
+    if (!result.code.ok()) return result;
+    const auto set = decode<AllyRelation>(m);
+    return {result.code, set.alliance, set.relation};
 }
 
 Code onResourceTransport(Message& m) {

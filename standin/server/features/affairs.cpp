@@ -22,7 +22,7 @@ void renameCity(Request& r, const CityName& a) {
     require(name.find_first_not_of(' ') != std::string::npos);
     useOrBuy(p, kNameplate);
     p.mycity.set("name", name);
-    r.ok(FixedText{name, kNameWidth}, p.mycity["avatar"], kNameplate, p.itemCount(kNameplate), p.held(Resource::Gold));
+    r.ok(Renamed{name, p.mycity["avatar"], {int(kNameplate), p.itemCount(kNameplate)}, p.held(Resource::Gold)});
 }
 
 Player* findByName(Server& server, std::string_view name) {
@@ -78,7 +78,7 @@ void signIn(Request& r) {
     p.mygifts.add("checkDayInfo", mark);
     p.number("signedOn") = r.server.dayStart();
     for (const Gift& gift : giftPack(*gifts)) p.give(gift);
-    r.ok(day, p.mygifts["checkDayInfo"]);
+    r.ok(SignedIn{day, p.mygifts["checkDayInfo"]});
 }
 
 // A day's gifts wait until they are taken; the next ones come on the morning after.

@@ -114,7 +114,7 @@ void tellFights(Player& player, View& view) {
     NetTable& fights = player.table(kFightsToShow);
     for (const auto fight : fights) {
         if (view.areas.contains(areaOf(fight.as<int>("cid"), Realm(player).width)))
-            player.push(kFightPush, fight["cid"]);
+            player.push(kFightPush, FightSeen{fight.as<int>("cid")});
     }
     fights.delRows();
 }

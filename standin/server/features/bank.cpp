@@ -69,7 +69,7 @@ void takeLevelReward(Request& r, const BankReward& a) {
     require(row);
     p.mygifts.set("bankGetLevel", p.mygifts["bankGetLevel"] | bit);
     p.grant(giftPack(row->rews), kBankReward);
-    r.ok(bid, level, p.mygifts["bankGetLevel"]);
+    r.ok(BankRewardTaken{bid, level, p.mygifts["bankGetLevel"]});
 }
 
 // One fund on offer for three days, one bought, and one not offered.

@@ -160,7 +160,7 @@ void unlockLand(Request& r, const UnlockLand& a) {
     const PlotRow* plot = r.server.config.cfgPos.find(pos);
     require(plot && plot->lv <= r.player.level(), kPlotLocked);
     r.player.myLocks.upsert("pos", pos);
-    r.ok(pos);
+    r.ok(LandUnlocked{int(pos)});
 }
 
 }  // namespace

@@ -101,9 +101,9 @@ bool canReceive(Player& p) {
     return isChestClaimable(p) || isGoldBoxOpen(p);
 }
 
-void addGoal(Message& message, Player& p, int goal) {
+DailyGoal goalOf(Player& p, int goal) {
     const Gift& reward = kStageRewards[goal - 1];
-    message.add(stars(p, goal), progress(p, goal), target(p, goal), reward.kind, reward.id, reward.count);
+    return {stars(p, goal), progress(p, goal), target(p, goal), reward.kind, reward.id, reward.count};
 }
 
 bool isAllDone(Player& p) {
@@ -150,7 +150,7 @@ void list(Request& r) {
     Player& p = r.player;
     Message reply(replyTo(r.getCmd()), code::kOk);
     reply.add(p.server.dayStart() + kDay, p.level());
-    for (int goal = 1; goal <= kGoals; ++goal) addGoal(reply, p, goal);
+    for (int goal = 1; goal <= kGoals; ++goal) declared::write(reply, goalOf(p, goal));
     reply.add(p.number("dailyChests"), p.number("goldBoxTime"), p.number("goldBoxStep"));
     for (const auto& rewards : kChestRewards) reply.add(Long(rewards.size()));
     for (const auto& rewards : kChestRewards) {
@@ -163,23 +163,22 @@ void claim(Request& r, const DailyRewardClaim& a) {
     Player& p = r.player;
     const Long kind = a.kind;
     require(kind >= 0 && kind <= kGoals, code::kFailed);
-    Message reply(replyTo(r.getCmd()), code::kOk);
-    reply.add(kind);
+    DailyRewardClaimed claimed{.kind = kind};
     if (kind == 0) {
         require(isChestClaimable(p), kNotYet);
         Count& taken = p.number("dailyChests");
         for (const Gift& gift : kChestRewards[taken]) p.give(gift);
         ++taken;
-        reply.addZeros(6);
     } else {
         const int goal = int(kind);
         require(isClaimable(p, goal), kNotYet);
         p.give(kStageRewards[goal - 1]);
         ++stars(p, goal);
         if (isAllDone(p)) earnGoldBox(p);
-        addGoal(reply, p, goal);
+        claimed.goal = goalOf(p, goal);
     }
-    p.send(std::move(reply.add(p.number("dailyChests"))));
+    claimed.boxesTaken = int(p.number("dailyChests"));
+    r.ok(claimed);
 }
 
 void openGoldBox(Request& r) {
@@ -190,7 +189,7 @@ void openGoldBox(Request& r) {
         p.give(gift);
     }
     p.number("goldBoxTime") = 1;
-    r.ok(Long(1), step);
+    r.ok(GoldBoxOpened{1, step});
 }
 
 void claimPack(Request& r) {
@@ -203,7 +202,7 @@ void claimPack(Request& r) {
     const auto minutes = p.server.db.fetchLong("select time from cfg_zaixian where id = ?", {pack + 1});
     p.mygifts.set("onlinepackid", minutes ? pack + 1 : 0)
         .set("onlinepack", minutes ? p.server.now() + 60 * *minutes : 0);
-    r.ok(p.mygifts["onlinepack"], p.mygifts["onlinepackid"]);
+    r.ok(OnlinePackClaimed{p.mygifts["onlinepack"], p.mygifts["onlinepackid"]});
 }
 
 // The push says only whether something waits; it goes again whenever a goal moves, so that the client may ask.
@@ -239,7 +238,7 @@ void daily(Server& server) {
     server.onSeed(City::Grown, seedGrown);
     server.onTick(renew);
     server.watch(Sent::AfterLoad, describe, [](Player& p, const Message&) {
-        p.push(kDailyPush, Long(canReceive(p)), p.number("goldBoxTime"), p.number("goldBoxStep"));
+        p.push(kDailyPush, DailyChest{Long(canReceive(p)), p.number("goldBoxTime"), p.number("goldBoxStep")});
     });
 
     // daily GOAL AMOUNT: the goal's measure grows so much

@@ -22,7 +22,7 @@ void setRelation(Request& r, const AllyRelation& a) {
     require(wanted == kNeutral || wanted == kFriends || wanted == kEnemies);
     require(other != mine && r.server.world.table(kAlliances).findRow("unionid", other));
     allianceRelation(r.server, mine, other) = wanted;
-    r.ok(other, wanted);
+    r.ok(AllyRelation{other, a.relation});
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ void queryOrRepair(Request& r, const CityFirmness& a) {
         setPoints(r.player, damaged.most);
     }
     const Firmness now = Firmness::of(r.player.myinfo);
-    r.ok(action, r.player.held(Resource::Gold), now.since, now.stored, now.most);
+    r.ok(FirmnessState{a.action, r.player.held(Resource::Gold), now.since, now.stored, now.most});
 }
 
 }  // namespace

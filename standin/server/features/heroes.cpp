@@ -18,9 +18,12 @@ constexpr Id kPointsResetItem = 1027;
 constexpr Long kHealthPerPoint = 10;
 constexpr Long kDefenceOffice = 2, kInteriorOffice = 4;
 constexpr Id kLordNameplate = 1005;
-constexpr int kNameWidth = 15;
 constexpr Long kRaiseSkill = 1, kResetSkills = 9;
 constexpr Id kSkillResetItem = 1015, kExtraSkillPoints = 752;
+
+PveHealth healthOf(ConstTableRow hero) {
+    return {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]};
+}
 
 TableRow heroOf(Player& p, Id hid) {
     const TableRow hero = p.heros.findRow("hid", hid);
@@ -52,7 +55,7 @@ void setEquipment(Request& r, const SetEquip& a) {
         hero.set(column, tid);
     }
     const Count lord = p.power();
-    r.ok(hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord);
+    r.ok(EquipSet{hero["hid"], slot, tid, tid == 0 ? 0 : worn, hero["power"], lord});
 }
 
 // Buys the kit with gold when there is none.
@@ -66,8 +69,7 @@ void addHealth(Request& r, const AddHeroHealth& a) {
     const Count price = held > 0 ? 0 : r.server.config.cfgProp[item].value;
     p.charge({.gold = price, .item = held > 0 ? item : 0, .itemCount = held > 0 ? 1 : 0});
     hero.set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
-    r.ok(hero["hid"], p.held(Resource::Gold), item, p.itemCount(item), hero["PVEHpMax"], hero["PVEHpNow"],
-         hero["PVEHpTime"]);
+    r.ok(HeroHealthAdded{hero["hid"], p.held(Resource::Gold), {int(item), p.itemCount(item)}, healthOf(hero)});
 }
 
 // Paid in silver. The client learns of the living hero before the answer.
@@ -78,7 +80,7 @@ void reborn(Request& r, const HeroRebirth& a) {
     p.charge({.silver = rebirthCost(hero.as<int>("level"))});
     hero.set("status", HeroStatus::Idle).set("PVEHpNow", hero["PVEHpMax"]).set("PVEHpTime", r.server.now());
     p.send(Message(kHeroPush, p.uid()).addRow(hero));
-    r.ok(hero["hid"]);
+    r.ok(HeroRebirth{hero["hid"]});
 }
 
 // Points bought with the levels; each point of health is ten more of it. A reset costs an item, or its price.
@@ -103,9 +105,16 @@ void setPveAttribute(Request& r, const PveAttributeOrder& a) {
     const Count change = (hero["PVEHp"] - healthBefore) * kHealthPerPoint;
     const Count most = hero["PVEHpMax"] + change;
     hero.set("PVEHpMax", most).set("PVEHpNow", std::clamp<Count>(hero["PVEHpNow"] + change, 0, most));
-    r.ok(hero["hid"], attribute, points, p.held(Resource::Gold), kPointsResetItem, p.itemCount(kPointsResetItem),
-         hero["PVETotle"], hero["PVEAct"], hero["PVEDfc"], hero["PVEHp"], hero["PVEHpMax"], hero["PVEHpNow"],
-         hero["PVEHpTime"]);
+    r.ok(PveAttributeSet{hero["hid"],
+                         attribute,
+                         points,
+                         p.held(Resource::Gold),
+                         {int(kPointsResetItem), p.itemCount(kPointsResetItem)},
+                         hero["PVETotle"],
+                         hero["PVEAct"],
+                         hero["PVEDfc"],
+                         hero["PVEHp"],
+                         healthOf(hero)});
 }
 
 // One office to a hero and one hero to an office; the interior opens at headquarters level 10, the defence at 11.
@@ -120,7 +129,7 @@ void setOffice(Request& r, const HeroOfficeOrder& a) {
         require(!p.heros.findRow("type", office) || hero["type"] == office);
     }
     hero.set("type", office);
-    r.ok(hero["hid"], office);
+    r.ok(HeroOfficeOrder{hero["hid"], HeroOffice(office)});
 }
 
 // A new name costs the lord's rename item, or its price; an empty one leaves the name and may change the portrait.
@@ -137,7 +146,7 @@ void renameLord(Request& r, const LordProfile& a) {
     }
     if (face > 0) p.myinfo.set("face", face);
     const Id item = renames ? kLordNameplate : 0;
-    r.ok(FixedText{p.name(), kNameWidth}, face, item, renames ? p.itemCount(item) : 0, p.held(Resource::Gold));
+    r.ok(Renamed{p.name(), face, {int(item), renames ? p.itemCount(item) : 0}, p.held(Resource::Gold)});
 }
 
 // A skill's levels cost a point each, within the hero's tree and the skill's most levels; a reset costs an item, or
@@ -153,7 +162,12 @@ void skillAction(Request& r, const HeroSkill& a) {
     if (action == kResetSkills) {
         useOrBuy(p, kSkillResetItem);
         skills.delRows();
-        return r.ok(action, hero["hid"], kSkillResetItem, p.itemCount(kSkillResetItem), 0, 0, p.held(Resource::Gold));
+        return r.ok(HeroSkillDone{SkillAction::Reset,
+                                  hero["hid"],
+                                  {int(kSkillResetItem), p.itemCount(kSkillResetItem)},
+                                  0,
+                                  0,
+                                  p.held(Resource::Gold)});
     }
     require(action == kRaiseSkill && count >= 1);
     const Config& config = r.server.config;
@@ -166,7 +180,7 @@ void skillAction(Request& r, const HeroSkill& a) {
     const Long reached = skills.findRow("sid", skill)["level"] + count;
     require(spent + count <= points && reached <= shown["levelup"]);
     skills.upsert("sid", skill).set("level", reached);
-    r.ok(action, hero["hid"], 0, 0, skill, reached, p.held(Resource::Gold));
+    r.ok(HeroSkillDone{SkillAction::Raise, hero["hid"], {}, skill, reached, p.held(Resource::Gold)});
 }
 
 TableRow nthHero(Command& c) {

@@ -50,7 +50,7 @@ void buy(Request& r, const BuyProp& a) {
     const Count count = checkedCount(a.count);
     r.player.charge({.gold = priceOf(r.server, item, count)});
     r.player.addItem(item, count);
-    r.ok(item, count, r.player.itemCount(item), r.player.held(Resource::Gold));
+    r.ok(PropBought{int(item), count, r.player.itemCount(item), r.player.held(Resource::Gold)});
 }
 
 // A chest shows what it held; a bundle of one resource just adds to it.
@@ -66,7 +66,7 @@ void usePass(Request& r, Id item, Count count, Seconds seconds) {
     require(seconds > 0 && player.itemCount(item) >= count, code::kNoItem);
     player.charge({.item = item, .itemCount = count});
     const TableRow period = lengthenVipPeriod(player, seconds * count);
-    r.ok(item, player.itemCount(item), 0, player.held(Resource::Gold));
+    r.ok(PropUsed{{int(item), player.itemCount(item)}, 0, player.held(Resource::Gold)});
     pushQueue(player, period);
 }
 
@@ -87,7 +87,7 @@ void use(Request& r, const UseProp& a) {
     player.charge(
         {.gold = missing > 0 ? priceOf(r.server, item, missing) : 0, .item = item, .itemCount = count - missing});
     if (experience) giveExperience(player, hero, does["amount"] * count);
-    r.ok(item, player.itemCount(item), 0, player.held(Resource::Gold));
+    r.ok(PropUsed{{int(item), player.itemCount(item)}, 0, player.held(Resource::Gold)});
 
     giveRewards(player, giftPack(does.text("reward")), count);
     if (does["effect"] > 0) player.addBoost(does["effect"], does["amount"], does["seconds"] * count);

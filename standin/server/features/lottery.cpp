@@ -89,9 +89,12 @@ void spin(Request& r, Wheel wheel, Id coin, Action action) {
     p.addItem(won.item, count);
     const Long stop = Long(&won - slots.data()) + 1;
     const Long gold = p.held(Resource::Gold);
-    if (wheel == Wheel::Lucky)
-        return r.ok(Long(action), stop, p.itemCount(coin), gold, won.item, count, p.itemCount(won.item));
-    r.ok(Long(action), stop, coin, p.itemCount(coin), gold, won.item, count, p.itemCount(won.item));
+    const auto asked = WheelAction(Long(action));
+    const int item = int(won.item);  // a config row's
+    if (wheel == Wheel::Lucky) {
+        return r.ok(LuckyWheelDrawn{asked, stop, p.itemCount(coin), gold, item, count, p.itemCount(won.item)});
+    }
+    r.ok(HolidayWheelDrawn{asked, stop, int(coin), p.itemCount(coin), gold, item, count, p.itemCount(won.item)});
 }
 
 void luckyWheel(Request& r, const WheelSpin& asked) {
@@ -99,7 +102,7 @@ void luckyWheel(Request& r, const WheelSpin& asked) {
     require(action == List || action == Coin || action == Gold || action == Ten);
     if (action != List) return spin(r, Wheel::Lucky, kLuckyCoin, action);
     pushWheel(r.player);
-    r.ok(Long(action), 0, r.player.itemCount(kLuckyCoin), r.player.held(Resource::Gold), 0, 0, 0);
+    r.ok(LuckyWheelDrawn{asked.action, 0, r.player.itemCount(kLuckyCoin), r.player.held(Resource::Gold)});
 }
 
 void holidayWheel(Request& r, const WheelSpin& asked) {
@@ -107,7 +110,8 @@ void holidayWheel(Request& r, const WheelSpin& asked) {
     require(action == List || action == Coin || action == Ten);
     if (action != List) return spin(r, Wheel::Holiday, kPumpkinCoin, action);
     pushHoliday(r.player);
-    r.ok(Long(action), 0, kPumpkinCoin, r.player.itemCount(kPumpkinCoin), r.player.held(Resource::Gold), 0, 0, 0);
+    r.ok(HolidayWheelDrawn{asked.action, 0, int(kPumpkinCoin), r.player.itemCount(kPumpkinCoin),
+                           r.player.held(Resource::Gold)});
 }
 
 // Crystals of random kinds, one to three of each, at most thirty in all. Luck rises with every chip staked, and
@@ -132,9 +136,9 @@ void slotMachine(Request& r, const SlotMachine& a) {
     }
     const Long luck = (p.myinfo["lucky"] + stake) % kFullLuck;
     p.myinfo.set("lucky", luck);
-    Message reply(0, 0, stake, stake, p.itemCount(kChip), 0, luck, Long(rows.size()));
-    for (const auto& row : rows) reply.add(row[0], row[1], row[2]);
-    r.ok(reply.fields());
+    SlotMachineDone done{.staked = stake, .spent = stake, .chips = p.itemCount(kChip), .luck = luck};
+    for (const auto& row : rows) done.wins.push_back({row[0], row[1], row[2]});
+    r.ok(done);
 }
 
 }  // namespace

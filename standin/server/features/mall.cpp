@@ -34,7 +34,7 @@ void buyFromMall(Request& r, const MallBuy& a) {
     p.charge({.gold = row["xian"] - coupons * kCouponGold, .item = coupons > 0 ? kCoupon : 0, .itemCount = coupons});
     for (const Gift& gift : giftPack(row.text("jiang"))) p.give(gift);
     mall.removeRow("id", offer);
-    r.ok(offer, 0, 0, 0, 0, p.held(Resource::Gold), kCoupon, p.itemCount(kCoupon));
+    r.ok(MallBought{.offer = offer, .gold = p.held(Resource::Gold), .coupon = {int(kCoupon), p.itemCount(kCoupon)}});
 }
 
 // mall ITEM COUNT PRICE [SECONDS]: a new offer of so many of that item, shown at once.

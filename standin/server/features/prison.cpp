@@ -14,7 +14,6 @@ constexpr SavedTable kPrisoners{
     }};
 constexpr SavedTable kCorpses{"corpses", [] { return NetTable::plain({"slot", "type", "state", "endTime"}); }};
 
-constexpr int kUnionFlagWidth = 3, kNameWidth = 15, kReserved = 4;
 constexpr Long kPrisonReward = 23;  // the drop push's source
 constexpr Long kMostPrisonSlots = 30, kFirstPrisonSlots = 2;
 constexpr Long kMostCorpseSlots = 15, kFirstCorpseSlots = 3, kExtraSlots = 100;
@@ -36,17 +35,23 @@ Long openCorpseSlots(Player& p) {
 }
 
 void listPrisoners(Request& r, const Unused&) {
-    const NetTable& held = r.player.table(kPrisoners);
-    Message reply(replyTo(r.getCmd()), code::kOk, held.rowCount());
-    for (const auto row : held) {
-        reply.add(row["owner"], FixedText{row.text("flag"), kUnionFlagWidth},
-                  FixedText{row.text("ownerName"), kNameWidth});
-        reply.add(0, row["level"], 0, std::array<Long, kReserved>{});
-        reply.add(row["hid"], row["kind"], row["level"], 1, row["executestart"], row["executeTime"],
-                  row["releaseTime"]);
-        reply.add(row["actionCD"], row["freezeCD"], std::array<Long, kReserved>{});
+    PrisonerRows list;
+    for (const auto row : r.player.table(kPrisoners)) {
+        list.rows.push_back({.owner = row["owner"],
+                             .flag = row.text("flag"),
+                             .ownerName = row.text("ownerName"),
+                             .ownerLevel = row["level"],
+                             .hid = row["hid"],
+                             .kind = row["kind"],
+                             .level = row["level"],
+                             .state = 1,
+                             .executestart = row["executestart"],
+                             .executeTime = row["executeTime"],
+                             .releaseTime = row["releaseTime"],
+                             .actionCD = row["actionCD"],
+                             .freezeCD = row["freezeCD"]});
     }
-    r.player.send(std::move(reply));
+    r.ok(list);
 }
 
 void openPrisonSlot(Request& r, const OpenPrisonSlot& a) {
@@ -55,7 +60,7 @@ void openPrisonSlot(Request& r, const OpenPrisonSlot& a) {
     require(slot == openPrisonSlots(p) + 1 && slot <= kMostPrisonSlots);
     p.charge({.gold = (slot - 2) * 50});
     p.myinfo.set("GeneralPrisonCnt", slot);
-    r.ok(slot, p.held(Resource::Gold));
+    r.ok(SlotOpened{slot, p.held(Resource::Gold)});
 }
 
 // Punishing rests the prisoner a while and pays in resources or speed-ups; release and execution free its slot.
@@ -75,7 +80,7 @@ void prisonAction(Request& r, const PrisonOrder& a) {
         case PrisonAction::Shock: {
             require(prisoner["freezeCD"] <= now);
             prisoner.set("freezeCD", now + kRest);
-            r.ok(action, owner, hid, prisoner["actionCD"], prisoner["freezeCD"]);
+            r.ok(PrisonActionDone{action, owner, hid, prisoner["actionCD"], prisoner["freezeCD"]});
             const Gift gift =
                 action == PrisonAction::Whip ? Gift{GiftKind::Wood, 0, 5000} : Gift{GiftKind::Item, 3001, 1};
             return p.grant({gift}, kPrisonReward);
@@ -87,18 +92,17 @@ void prisonAction(Request& r, const PrisonOrder& a) {
     const Long actionCD = prisoner["actionCD"], freezeCD = prisoner["freezeCD"];
     held.removeRow("hid", hid);
     p.myinfo.set("GeneralPrisonerCnt", held.rowCount());
-    r.ok(action, owner, hid, actionCD, freezeCD);
+    r.ok(PrisonActionDone{action, owner, hid, actionCD, freezeCD});
 }
 
-void addCorpse(Message& reply, ConstTableRow corpse) {
-    reply.add(corpse["slot"], corpse["type"], corpse["state"], corpse["endTime"], std::array<Long, kReserved>{});
+CorpseRecord recordOf(ConstTableRow corpse) {
+    return {corpse["slot"], corpse["type"], corpse["state"], corpse["endTime"]};
 }
 
 void listCorpses(Request& r) {
-    const NetTable& corpses = r.player.table(kCorpses);
-    Message reply(replyTo(r.getCmd()), code::kOk, corpses.rowCount());
-    for (const auto corpse : corpses) addCorpse(reply, corpse);
-    r.player.send(std::move(reply));
+    CorpseRows list;
+    for (const auto corpse : r.player.table(kCorpses)) list.rows.push_back(recordOf(corpse));
+    r.ok(list);
 }
 
 void openCorpseSlot(Request& r, const CorpseSlot& a) {
@@ -107,7 +111,7 @@ void openCorpseSlot(Request& r, const CorpseSlot& a) {
     require(slot == openCorpseSlots(p) + 1 && slot <= kMostCorpseSlots);
     p.charge({.gold = kCorpseSlotPrices[std::size_t(slot)]});
     p.mygifts.set("ZombieCount", slot);
-    r.ok(slot, p.held(Resource::Gold));
+    r.ok(SlotOpened{slot, p.held(Resource::Gold)});
 }
 
 void corpseAction(Request& r, const BuffZombieOrder& a) {
@@ -138,11 +142,9 @@ void corpseAction(Request& r, const BuffZombieOrder& a) {
             break;
         default: require(false);
     }
-    Message reply(replyTo(r.getCmd()), code::kOk, action);
-    addCorpse(reply, corpses.findRow("slot", slot));
-    reply.add(p.held(Resource::Gold));
+    const BuffZombieDone done{action, recordOf(corpses.findRow("slot", slot)), p.held(Resource::Gold)};
     if (slot > kExtraSlots && corpses.findRow("slot", slot)["type"] == 0) corpses.removeRow("slot", slot);
-    p.send(std::move(reply));
+    r.ok(done);
 }
 
 // `give prisoner [SECONDS]`: a neighbour's hero, taken so long ago. `give corpse SLOT KIND [STUDIED]`.

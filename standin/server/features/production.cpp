@@ -59,7 +59,7 @@ void collect(Request& r, const Collect& a) {
     const Count amount = stored(output, r.server.now());
     if (amount > 0) settle(r.player, output, 0);
     r.player.add(*resourceMadeBy(output["type"]), amount);
-    r.ok(plot, output["type"], amount, 0, 0, 0);
+    r.ok(Collected{plot, output["type"], amount});
 }
 
 Count upkeepPerHour(Player& p) {

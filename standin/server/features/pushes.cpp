@@ -33,7 +33,7 @@ void watchPlayer(Server& server) {
 
 void mirrorCity(Server& server) {
     server.mirror(Sent::WithLoad, {"mytools", tables::mytools}, "tid", [](Player& p, Change c) {
-        p.push(kItemsPush, kSet, 1, c.key, c.now["count"] - c.before["count"], c.now["count"]);
+        p.push(kItemsPush, ItemsChanged{kSet, {{c.key, c.now["count"] - c.before["count"], c.now["count"]}}});
     });
     server.mirror(Sent::WithLoad, {"myeffect", tables::myeffect}, "id",
                   [](Player& p, Change c) { p.push(kEffectsPush, 1, c.key, c.now["param"]); });

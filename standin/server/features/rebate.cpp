@@ -16,7 +16,7 @@ Message describe(Player& p) {
         p.number("rebateBase") = p.number("goldSpent");
     }
     const Count spent = p.number("goldSpent") - p.number("rebateBase");
-    return Message(kRebatePush, p.uid(), start, start + week, start + week + kDay, kPerThousand, spent);
+    return encode(kRebatePush, p.uid(), Rebate{start, start + week, start + week + kDay, kPerThousand, spent});
 }
 
 }  // namespace

@@ -14,15 +14,21 @@ constexpr Long kAllPushSwitches = 15;
 void finishLogin(Request& r, const LoginFinish& a) {
     const Long action = a.action, reference = a.reference;
     const Server& server = r.server;
-    r.ok(action, reference, kKeepAliveInterval, kZone, server.now(), server.dayStart(), 0,
-         server.clock.wallMillis() % 1000);
+    r.ok(LoginFinished{{action, reference, kKeepAliveInterval},
+                       {kZone, server.now(), server.dayStart(), 0, server.clock.wallMillis() % 1000}});
 }
 
 void announceNewDay(Player& p, const Message&) {
     const Seconds now = p.server.now();
     const NetTable& gifts = p.mygifts;
-    p.push(kNewDayPush, kZone, now, p.server.dayStart(), now, gifts["onlinepack"], gifts["onlinepackid"],
-           gifts["checkDay"], gifts["checkDayInfo"]);
+    p.push(kNewDayPush, NewDay{.zone = kZone,
+                               .now = now,
+                               .dayStart = p.server.dayStart(),
+                               .upkeepFrom = now,
+                               .onlinePack = gifts["onlinepack"],
+                               .onlinePackId = gifts["onlinepackid"],
+                               .checkDay = gifts["checkDay"],
+                               .checkDayInfo = gifts["checkDayInfo"]});
 }
 
 }  // namespace
@@ -38,7 +44,11 @@ void session(Server& server) {
     server.watch(
         Sent::WithLoad, [](Player& p) { return Message(kNewDayPush, p.server.dayStart()); }, announceNewDay);
 
-    server.command("relogin", [](Command& c) { c.player().push(kReloginPush, c.number()); });
+    server.command("relogin", [](Command& c) {
+        const Long kind = c.number();
+        require(std::in_range<int>(kind));
+        c.player().push(kReloginPush, Relogin{ReloginKind(kind)});
+    });
     server.command("set holiday", [](Command& c) { c.server.world.number("holiday") = c.number(); });
 }
 

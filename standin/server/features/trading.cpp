@@ -82,8 +82,20 @@ void exchange(Request& r, const Exchange& a) {
     } else {
         require(action == kQuery);
     }
-    r.ok(action, slot, 0, left, refreshPrice(left), int(bought.kind), bought.id, bought.count, p.itemCount(bought.id),
-         0, 0, 0, p.held(Resource::Gold), 0, 0, 0, 0, Message().addRows(p.table(kOffersTable)).fields());
+    ExchangeDone done{.action = a.action,
+                      .slot = slot,
+                      .left = left,
+                      .needGold = refreshPrice(left),
+                      .ttype = Long(bought.kind),
+                      .tid = bought.id,
+                      .getcount = bought.count,
+                      .held = p.itemCount(bought.id),
+                      .gold = p.held(Resource::Gold)};
+    for (const auto o : p.table(kOffersTable)) {
+        done.offers.push_back({o["slot"], o["state"], o["buytype"], o["buyId"], o["buycount"], o["needtype"],
+                               o["needId"], o["needcount"], o["nowprace"], o["sale"]});
+    }
+    r.ok(done);
 }
 
 }  // namespace

@@ -73,13 +73,30 @@ void training(Request& r, const TrainingRoom& a) {
     } else {
         require(action == kQuery);
     }
-    r.ok(action, 0, 0, 0, 0, 0, cooldown, p.held(Resource::Gold), kBadge, p.itemCount(kBadge), gained, level, luck,
-         kMaxLuck, kLuckStep, 0, kBadgesPerLevel,
-         Message()
-             .add(costOf(2, level), costOf(3, level), costOf(4, level), costOf(5, level), costOf(6, level),
-                  costOf(7, level))
-             .fields(),
-         kAttack, level, level + 1, kDefence, 2 * level, 2 * level + 2);
+    r.ok(TrainingRoomState{.action = a.action,
+                           .cd = cooldown,
+                           .gold = p.held(Resource::Gold),
+                           .item = kBadge,
+                           .itemCnt = p.itemCount(kBadge),
+                           .itemGet = gained,
+                           .nowLevel = level,
+                           .nowLuck = luck,
+                           .MaxLuck = kMaxLuck,
+                           .getLuck = kLuckStep,
+                           .needGold = 0,
+                           .needItemCnt = kBadgesPerLevel,
+                           .shiCnt = costOf(2, level),
+                           .muCnt = costOf(3, level),
+                           .tieCnt = costOf(4, level),
+                           .liangCnt = costOf(5, level),
+                           .yinCnt = costOf(6, level),
+                           .jinCnt = costOf(7, level),
+                           .effect1id = kAttack,
+                           .effect1can1 = level,
+                           .effect1can2 = level + 1,
+                           .effect2id = kDefence,
+                           .effect2can1 = 2 * level,
+                           .effect2can2 = 2 * level + 2});
 }
 
 }  // namespace

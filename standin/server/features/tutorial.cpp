@@ -16,7 +16,7 @@ constexpr Long kTimedTaskReward = 40;  // the drop push's source
 constexpr Seconds kNextTaskTime = kDay;
 
 void pushTimedTask(Player& p) {
-    p.push(kTimedTaskPush, p.myinfo["TaskNewbieId"], p.myinfo["TaskNewbieTime"], p.myinfo["TaskNewbieStep"]);
+    p.push(kTimedTaskPush, TimedTask{p.myinfo["TaskNewbieId"], p.myinfo["TaskNewbieTime"], p.myinfo["TaskNewbieStep"]});
 }
 
 void setTimedTask(Player& p, Long id, Seconds deadline, Long step) {
