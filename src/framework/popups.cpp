@@ -229,9 +229,14 @@ bool PopupManager::isShowing(ScreenName key) const {
 // As `isShowing` for each row of the level, but with the row at hand instead of a look-up by its name: the city
 // asks this of several levels every second.
 bool PopupManager::isLevelShowing(Level level) const {
+    return isAnyLevelShowing({level});
+}
+
+bool PopupManager::isAnyLevelShowing(std::initializer_list<Level> levels) const {
     return std::any_of(_rows.begin(), _rows.end(), [&](const auto& entry) {
         const Row& row = entry.second;
-        return row.level == level && row.recorded && row.widget && row.widget->isVisible();
+        return std::ranges::find(levels, row.level) != levels.end() && row.recorded && row.widget &&
+               row.widget->isVisible();
     });
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -106,6 +107,7 @@ public:
     }
     bool isShowing(ScreenName key) const;
     bool isLevelShowing(Level level) const;
+    bool isAnyLevelShowing(std::initializer_list<Level> levels) const;  // in one pass over the rows
     int showCount() const;
     ShowState showState(ScreenName key) const;
 

@@ -29,6 +29,23 @@ void Screen::every(float seconds, std::function<void()> callback) {
     }));
 }
 
+void Screen::eachSecond(std::function<void()> callback) {
+    if (_secondTimer == ActionId{}) {
+        _secondTimer = schedule(
+            *this, [this] { _second.emit(); }, 1);
+        whileOpen(Subscription([self = Handle<Screen>(*this), timer = _secondTimer] {
+            if (!self || self->_secondTimer != timer) return;
+            self->stopAction(timer);
+            self->_secondTimer = {};
+        }));
+    }
+    if (callback) whileOpen(onEachSecond(std::move(callback)));
+}
+
+Subscription Screen::onEachSecond(std::function<void()> listener) {
+    return _second.connect(std::move(listener));
+}
+
 void Screen::catchBackKey() {
     whileOpen(regeditBackEvent([this] { goBack(); }));
 }
@@ -60,6 +77,7 @@ void Screen::endOpening() {
     _open = false;
     _started.clear();
     _opening.clear();
+    _second = {};
 }
 
 // False when the screen has no `onStart` of its own.

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/base/signal.h"
 #include "engine/base/subscription.h"
 #include "engine/ui/widget.h"
 #include "framework/screens/key.h"
@@ -34,6 +35,12 @@ public:
     void whileOpen(Subscription subscription);
     // A timer that runs until this opening ends.
     void every(float seconds, std::function<void()> callback);
+    // The opening's once-a-second beat, which the screen starts where its own timer would start: each callback, and
+    // each countdown of its rows whenever they were made, is called on the same frames, in the order they joined. It
+    // stops with the opening (or with the `onStart` that started it), and lets everyone go when the opening ends.
+    void eachSecond(std::function<void()> callback = nullptr);
+    // Joins the beat, whether or not it has started, until the subscription is dropped or the opening ends.
+    Subscription onEachSecond(std::function<void()> listener);
     // Gives the back key to `goBack` until this opening ends. Screens of levels 3 and 4 have it without asking.
     void catchBackKey();
 
@@ -68,6 +75,8 @@ private:
     std::string _panelName;
     Scope _opening;
     Scope _started;
+    Signal<> _second;
+    ActionId _secondTimer{};
     unsigned _openings = 0;
     bool _open = false;
     bool _starting = false;

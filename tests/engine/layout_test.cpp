@@ -119,6 +119,25 @@ TEST_F(Layout, EveryScriptMeasuresOneLineAndMarkupAndBrokenBytesAreJustText) {
     }
 }
 
+// A plain text measures as it would with each figure a zero, which spares measuring a countdown each second. That
+// holds while the font's figures are as wide as a zero beside any other ASCII character, which the caret shows.
+TEST(Figures, MeasureAsZerosBesideAnyPlainCharacter) {
+    const auto endOf = [](const std::string& text, const TextStyle& style) {
+        return caretAt({.runs = {{text}}, .style = style}, text.size()).x;
+    };
+    std::vector<std::string> plain{"\u00a0"};
+    for (char other = ' '; other <= '~'; ++other) plain.emplace_back(1, other);
+    for (const TextStyle& style : {TextStyle{.size = 17}, TextStyle{.size = 24, .bold = true}}) {
+        for (const std::string& other : plain) {
+            for (const char figure : std::string_view("123456789")) {
+                EXPECT_EQ(endOf(other + figure, style), endOf(other + '0', style)) << other << figure;
+                EXPECT_EQ(endOf(figure + other, style), endOf('0' + other, style)) << figure << other;
+            }
+        }
+    }
+    EXPECT_EQ(measureText({.runs = {{"2d 11:59:58"}}}), measureText({.runs = {{"0d 00:00:00"}}}));
+}
+
 // Each test runs in a process of its own, so here the fonts are loaded ahead before any text is measured.
 TEST(FontsAhead, MeasureAsTheMainThreadsOwnWould) {
     loadFontsAhead();

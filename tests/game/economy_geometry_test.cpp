@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
+#include "message/build/economy.h"
 #include "message/city_message.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -111,6 +112,28 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
     const float full = float(height());
     expectPlacesIn(screen,
                    {{"", {0, 0, 720, full}}, {"oper", {0, 0, 720, 160}}, {"list", {kAny, 160, kAny, full - 265}}});
+}
+
+// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
+// over its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
+    Widget& screen = open(screen::ExchangeItem);
+    std::vector<Field> offers;
+    for (const Long slot : {1, 2}) {
+        for (const Long field :
+             {slot, Long(0), Long(1), Long(20101), Long(1), Long(7), Long(0), Long(100), Long(100), Long(900)})
+            offers.push_back(Field(field));
+    }
+    receive(Qmb_ExchangeItemAction, 0, 0, 0, 0, 5, 10, 1, 20101, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 2, offers);
+    wait(0.5F);
+    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/ico"));
+    tap(frame);
+    const Widget& tip = screen.child<Widget>("tips");
+    ASSERT_TRUE(tip.isVisible());
+    const Vec2 point = screen.toLocal(frame.toScreen({frame.size().width / 2, frame.size().height + 30}));
+    const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
+    expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
+                          {"tips/text", {kAny, kAny, 330, kAny}}});
 }
 
 // The training room: the whole height, 105 of title, a bar of 38, the area below; its panels cover all but the title.

@@ -378,8 +378,8 @@ TEST_F(HudTest, ACountdownEndsOnce) {
     EXPECT_EQ(ends, 1);
 }
 
-// A screen's countdown changes with the screen's own timer, a second after it starts, to the end that it is given
-// each time, and stops with the opening.
+// A screen's countdown changes on the screen's own beat, from a second after the screen starts it, to the end that
+// it is given each time, and stops with the opening.
 TEST_F(HudTest, AScreensCountdownKeepsTheScreensPhaseAndEndsWithItsOpening) {
     auto& screen = scene().add<Screen>();
     pop.showPopEffect(Effect::None, screen);
@@ -389,6 +389,13 @@ TEST_F(HudTest, AScreensCountdownKeepsTheScreensPhaseAndEndsWithItsOpening) {
     label.setText("from the layout");
     std::optional<Seconds> end;
     label.countWhileOpen(screen, [&] { return end; });
+    wait(0.5F);
+    EXPECT_EQ(label.text(), "from the layout") << "till the screen starts its beat";
+    end = getServerTime() + 100;
+    wait(1);
+    EXPECT_EQ(label.text(), "from the layout");
+    end.reset();
+    screen.eachSecond();
     passSeconds(1);
     wait(1.1F);
     EXPECT_EQ(label.text(), "from the layout") << "while there is no end";
@@ -410,6 +417,32 @@ TEST_F(HudTest, AScreensCountdownKeepsTheScreensPhaseAndEndsWithItsOpening) {
     label.countWhileOpen(
         screen, [&] { return end; }, true);
     EXPECT_EQ(label.text(), "00:02:34") << "shown at once when asked";
+}
+
+// A countdown made after the screen's beat started, as a row filled in later, changes on the beat's strokes and reads
+// as it is told to; a copy of it counts nothing, and one that is gone leaves the beat.
+TEST_F(HudTest, ACountdownThatJoinsLaterKeepsTheBeatAndItsCopiesDoNot) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    screen.eachSecond();
+    wait(0.5F);
+    const Seconds end = getServerTime() + 2;
+    auto& row = screen.add<Countdown>();
+    row.setFormat(blankWhenDone);
+    row.setText("made");
+    row.countWhileOpen(screen, [&] { return end; });
+    auto& twin = screen.addClone<Countdown>(row);
+    auto& gone = screen.addClone<Countdown>(row);
+    gone.countWhileOpen(screen, [&] { return end; });
+    gone.removeFromParent();
+    wait(0.4F);
+    EXPECT_EQ(row.text(), "made");
+    wait(0.2F);
+    EXPECT_EQ(row.text(), "00:00:02") << "on the stroke a second after the beat began";
+    passSeconds(2);
+    wait(1);
+    EXPECT_EQ(row.text(), "") << "blank once the time is up";
+    EXPECT_EQ(twin.text(), "made");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <future>
 
 #include "engine/text/canvas.h"
@@ -151,6 +152,30 @@ std::string pictureKey(const TextBlock& block, float density) {
     return key;
 }
 
+// Printable ASCII, line breaks and no-break spaces.
+bool isPlain(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at).starts_with(kNoBreakSpace)) {
+            at += kNoBreakSpace.size() - 1;
+        } else if ((text[at] < ' ' || text[at] > '~') && text[at] != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The first family's figures are as wide as a zero, whatever plain character stands beside them, so a plain text
+// measures as it does with every figure a zero: a countdown is measured once rather than each second.
+std::string measureKey(const TextBlock& block) {
+    if (!std::ranges::all_of(block.runs, [](const TextRun& run) { return isPlain(run.text); })) return shapeKey(block);
+    TextBlock zeros = block;
+    for (TextRun& run : zeros.runs)
+        std::ranges::replace_if(
+            run.text, [](char c) { return c >= '1' && c <= '9'; }, '0');
+    return shapeKey(zeros);
+}
+
 Bitmap paintText(const TextBlock& block, int width, int height, float density) {
     const TextStyle& style = block.style;
     const Shaped shaped = shape(block);
@@ -212,7 +237,7 @@ void loadFontsAhead() {
 
 Size measureText(const TextBlock& block) {
     static RecentCache<Size> measures(kMeasuresKept);
-    std::string key = shapeKey(block);
+    std::string key = measureKey(block);
     if (const Size* known = measures.find(key)) return *known;
     return measures.add(std::move(key), extents(shape(block).get(), block.style).size());
 }

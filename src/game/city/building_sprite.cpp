@@ -264,10 +264,11 @@ void BuildingSprite::showResBuff() {
 }
 
 void BuildingSprite::checkShowName() {
-    PlotMarkers& markers = city().markers();
+    CityLayer& layer = city();
+    PlotMarkers& markers = layer.markers();
     if (!markers.isLevelShow(_pos)) return;
 
-    if (city().mapScale() > kNamesFromZoom) {
+    if (layer.mapScale() > kNamesFromZoom) {
         markers.addLevelName(_pos, _bid, body().size().width / 2);
     } else {
         markers.removeLevelName(_pos);

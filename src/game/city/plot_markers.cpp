@@ -57,11 +57,19 @@ PlotMarkers::PlotMarkers() {
 Node& PlotMarkers::place(Ref<Node> marker, int pos, Kind kind, Vec2 at) {
     marker->setPosition(at);
     addChild(marker, kind == Kind::Name ? 0 : int(tagOf(pos, kind)), tagOf(pos, kind));
+    _placed[tagOf(pos, kind)] = marker;
     return *marker;
 }
 
+Node* PlotMarkers::find(int pos, Kind kind) const {
+    const auto placed = _placed.find(tagOf(pos, kind));
+    Node* marker = placed == _placed.end() ? nullptr : placed->second.get();
+    return marker && marker->parent() == this ? marker : nullptr;
+}
+
 void PlotMarkers::remove(int pos, Kind kind) {
-    removeChildByTag(tagOf(pos, kind));
+    if (Node* marker = find(pos, kind)) marker->removeFromParent();
+    _placed.erase(tagOf(pos, kind));
     if (kind == Kind::Ready) _tick.erase(pos);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <unordered_map>
 
 #include "engine/base/clock.h"
 #include "engine/gfx/texture.h"
@@ -39,7 +40,7 @@ private:
 
     // Wide, as a plot number from the server may be any int.
     static Tag tagOf(int pos, Kind kind) { return Tag(pos) * 1000 + int(kind); }
-    Node* find(int pos, Kind kind) const { return findChild(tagOf(pos, kind)); }
+    Node* find(int pos, Kind kind) const;
     void remove(int pos, Kind kind);
     Node& place(Ref<Node> marker, int pos, Kind kind, Vec2 at);
 
@@ -52,6 +53,8 @@ private:
     std::vector<Frame> _sjeffect;
     std::vector<Frame> _buffeffect;
     std::map<int, Seconds> _tick;  // when each hidden tag was tapped
+    // Each marker by its tag: the city asks after every plot's markers each second, and there are hundreds.
+    std::unordered_map<Tag, Handle<Node>> _placed;
 };
 
 }  // namespace qelt

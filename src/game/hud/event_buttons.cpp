@@ -71,9 +71,10 @@ Due growthFund() {
 }
 
 bool holdsExpiringItems() {
+    const Long vanishing = dd.myinfo["level"] + 1;
     for (const auto held : dd.mytools) {
         const PropRow* item = dd.cfgProp.find(held["tid"]);
-        if (item && item->vanish == dd.myinfo["level"] + 1) return true;
+        if (item && item->vanish == vanishing) return true;
     }
     return false;
 }

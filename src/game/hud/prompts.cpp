@@ -26,8 +26,7 @@ constexpr Id kJoinTask = 703;
 
 bool isBusyWith(std::initializer_list<Level> levels) {
     const bool upgrading = buildingMenu() && buildingMenu()->isUpgradeShowing();
-    return upgrading ||
-           std::any_of(levels.begin(), levels.end(), [](Level level) { return pop.isLevelShowing(level); });
+    return upgrading || pop.isAnyLevelShowing(levels);
 }
 
 bool isTutorialIdle() {

@@ -11,7 +11,7 @@ void Countdown::countTo(Seconds end, std::function<void()> done) {
     _end = end;
     _done = std::move(done);
     _shown = end - getServerTime();
-    setText(getLeftTime(_shown, _separator));
+    setText(textFor(_shown));
     scheduleUpdate([this](float) { update(); });
 }
 
@@ -20,22 +20,27 @@ void Countdown::countWhileOpen(Screen& screen, std::function<std::optional<Secon
     _endNow = std::move(end);
     _done = nullptr;
     if (showNow) refresh();
-    _timer = schedule(
-        *this, [this] { refresh(); }, 1);
-    screen.whileOpen(Subscription([self = Handle<Countdown>(*this), timer = _timer] {
-        if (self && self->_timer == timer) self->stop();
+    _beat = std::make_shared<Subscription>(screen.onEachSecond([self = Handle<Countdown>(*this)] {
+        if (self) self->refresh();
     }));
 }
 
 void Countdown::stop() {
     unscheduleUpdate();
     _endNow = nullptr;
-    if (_timer != ActionId{}) stopAction(std::exchange(_timer, ActionId{}));
+    _beat.reset();
+}
+
+Ref<Node> Countdown::copy() const {
+    const auto made = makeNode<Countdown>(*this);
+    made->_beat.reset();
+    made->_endNow = nullptr;
+    return made;
 }
 
 void Countdown::update() {
     const Seconds left = _end - getServerTime();
-    if (std::exchange(_shown, left) != left) setText(getLeftTime(left, _separator));
+    if (std::exchange(_shown, left) != left) setText(textFor(left));
     if (left > 0) return;
     stop();
     if (const auto done = std::exchange(_done, nullptr)) done();
@@ -50,7 +55,15 @@ void Countdown::refresh() {
 void Countdown::showUntil(Seconds end) {
     _end = end;
     _shown = end - getServerTime();
-    setText(getLeftTime(_shown, _separator));
+    setText(textFor(_shown));
+}
+
+std::string Countdown::textFor(Seconds left) const {
+    return _format ? _format(left) : getLeftTime(left, _separator);
+}
+
+std::string blankWhenDone(Seconds left) {
+    return left > 0 ? getLeftTime(left) : "";
 }
 
 }  // namespace qelt

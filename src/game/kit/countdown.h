@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/base/clock.h"
+#include "engine/base/subscription.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/label.h"
 
@@ -15,13 +17,18 @@ class Screen;
 
 class Countdown : public Label {
 public:
+    // The text for a time left, which may be 0 or less once the moment has passed.
+    using Format = std::function<std::string(Seconds left)>;
+
     // Replaces the running count. It rests at 00:00:00, and calls `done` once, on a later frame.
     void countTo(Seconds end, std::function<void()> done = nullptr);
-    // For a label of `screen` that turns with the screen's own once-a-second timer rather than with the server's
-    // second: its text changes a second after this call and then once a second, until the opening ends, each time to
-    // the end that `end` gives then; while it gives none, the text stays. Till its first change it keeps the text it
-    // has, unless `showNow`.
+    // For a label of `screen` that turns on the screen's once-a-second beat rather than with the server's second:
+    // its text changes on each stroke of the beat, once the screen has started it, until the opening ends, each time
+    // to the end that `end` gives then; while it gives none, the text stays. Till its first change it keeps the text
+    // it has, unless `showNow`.
     void countWhileOpen(Screen& screen, std::function<std::optional<Seconds>()> end, bool showNow = false);
+    // How the time left reads; the hours, minutes and seconds between separators unless set.
+    void setFormat(Format format) { _format = std::move(format); }
     // Between the hours, minutes and seconds; ":" unless set.
     void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
@@ -31,17 +38,23 @@ public:
     void stop();
 
 protected:
-    Ref<Node> copy() const override { return makeNode<Countdown>(*this); }
+    Ref<Node> copy() const override;
 
 private:
     void update();
+    std::string textFor(Seconds left) const;
 
     Seconds _end = 0;
     Seconds _shown = 0;
     std::function<void()> _done;
     std::function<std::optional<Seconds>()> _endNow;
+    Format _format;
     std::string _separator = ":";
-    ActionId _timer{};
+    // Its place on a screen's beat; a copy of the label has none.
+    std::shared_ptr<Subscription> _beat;
 };
+
+// The time left, or nothing once it is up.
+std::string blankWhenDone(Seconds left);
 
 }  // namespace qelt

@@ -3,11 +3,10 @@
 #include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "message/events/activities.h"
 #include "state/dd.h"
-#include "state/formats.h"
 #include "state/lang.h"
-#include "state/player.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -42,7 +41,7 @@ bool ActiveInfoLayer::onBefore() {
 }
 
 void ActiveInfoLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond();
 }
 
 void ActiveInfoLayer::onEnd() {
@@ -60,6 +59,7 @@ void ActiveInfoLayer::showList() {
     list.removeAllChildren();
     Widget& card = list.addClone(child<Widget>("titleCard"));
     card.setTag(kTitleCard);
+    card.child<Countdown>("time").countWhileOpen(*this, [this] { return _Time; });
     card.setPicture("picture", "images/active/active_back.jpg");
     card.setPicture("frame", "images/active/active_di.png");
     for (const Part& part : kParts) {
@@ -67,13 +67,6 @@ void ActiveInfoLayer::showList() {
         block.setText("icon/glyph", std::string(part.icon));
         block.setText("heading", langString(part.heading));
         block.setText("body", langString(part.body));
-    }
-}
-
-void ActiveInfoLayer::update() {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == kTitleCard) list.item(i).setText("time", getLeftTime(_Time - getServerTime(), ":"));
     }
 }
 

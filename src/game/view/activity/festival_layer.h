@@ -19,7 +19,6 @@ private:
 
     void onGetTaskList(Code code);
     void showList();
-    void update();
 
     Seconds _Time = 0;
 };

@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -69,7 +70,7 @@ const ActivityneiLayer::Config* ActivityneiLayer::config() const {
 
 bool ActivityneiLayer::onBefore() {
     showList();
-    every(1, [this] { update(); });
+    eachSecond();
     return true;
 }
 
@@ -97,7 +98,9 @@ void ActivityneiLayer::showList() {
     if (valued)
         title.setText("mine/value",
                       progress.point >= row->target[3] ? langString("已全部达成") : valueText(progress.point));
-    title.setText("time/left", getLeftTime(progress.endTime - getServerTime(), ":"));
+    title.child<Countdown>("time/left")
+        .countWhileOpen(
+            *this, [this] { return endTime(); }, true);
     title.setText("description", row->description);
 
     Widget& bar = list.addClone(child<Widget>("progressBlock"));
@@ -141,14 +144,10 @@ void ActivityneiLayer::showList() {
     list.scrollToTop();
 }
 
-void ActivityneiLayer::update() {
+std::optional<Seconds> ActivityneiLayer::endTime() const {
     const auto found = _info.find(_id);
-    if (!config() || found == _info.end()) return;
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == kTitle)
-            list.item(i).setText("time/left", getLeftTime(found->second.endTime - getServerTime(), ":"));
-    }
+    if (!config() || found == _info.end()) return std::nullopt;
+    return found->second.endTime;
 }
 
 void ActivityneiLayer::onPop(const Widget& control) {

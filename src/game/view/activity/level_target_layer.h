@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "framework/screen.h"
@@ -31,7 +32,7 @@ private:
 
     void initDate();
     void showList();
-    void update();
+    std::optional<Seconds> endTime() const;  // none while the activity is not known
     void onPop(const Widget& control);
     std::string valueText(Count value) const;
     const Config* config() const;

@@ -28,7 +28,7 @@ void ActivityneiExxLayer::onShowActivityneiExx() {}
 
 // Until the first tick the layout's own texts show.
 bool ActivityneiExxLayer::onBefore() {
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     child<Countdown>("info/time").countWhileOpen(*this, runningEnd);
     return true;
 }

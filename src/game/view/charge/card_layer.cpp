@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/view/charge/purchase.h"
 #include "message/global_message.h"
 #include "message/personal/offers.h"
@@ -82,8 +83,19 @@ void cardLayer::onStart() {
         net.registerEvent(Qmb_card_TakePrepaidCard, [this](const GainResult& result) { onTakePrepaidCard(result); }));
     whileOpen(net.registerEvent(Qmb_notify_SNPrepaidCard, [this] { onCardNotify(); }));
     whileOpen(net.registerEvent(Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
+    for (const Card& card : kCards) {
+        Widget& panel = child<Widget>(card.panel);
+        panel.child<Countdown>("haveget/time")
+            .countWhileOpen(
+                *this,
+                [&panel, &card]() -> std::optional<Seconds> {
+                    if (!panel.child("haveget").isVisible()) return std::nullopt;
+                    return dd.myCard[column(card, "time")];
+                },
+                true);
+    }
     showAction();
-    every(1, [this] { showAction(); });
+    eachSecond([this] { showAction(); });
 }
 
 void cardLayer::onEnd() {
@@ -104,7 +116,7 @@ void cardLayer::updateOperate() {
             panel.setText("get/gold", getFormatMoney(golds));
             panel.setText("get/days", left);
         } else {
-            panel.setText("haveget/time", getLeftTime(dd.myCard[column(card, "time")] - getServerTime()));
+            panel.child<Countdown>("haveget/time").showUntil(dd.myCard[column(card, "time")]);
             panel.setText("haveget/days", left);
         }
     }
@@ -139,14 +151,8 @@ void cardLayer::onSNCharge(const Topup& topup) {
 // Once the next claim opens, the screen asks again every second until the new day's push comes.
 void cardLayer::showAction() {
     for (const Card& card : kCards) {
-        Widget& panel = child<Widget>(card.panel);
-        if (!panel.child("haveget").isVisible()) continue;
-        const Seconds left = dd.myCard[column(card, "time")] - getServerTime();
-        if (left > 0) {
-            panel.setText("haveget/time", getLeftTime(left));
-        } else {
-            updateOperate();
-        }
+        const Widget& panel = child<Widget>(card.panel);
+        if (panel.child("haveget").isVisible() && dd.myCard[column(card, "time")] <= getServerTime()) updateOperate();
     }
 }
 

@@ -122,7 +122,7 @@ bool RestrictedGiftLayer::onBefore() {
 
 void RestrictedGiftLayer::onStart() {
     refshUI();
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     child<Countdown>("topback/time").countWhileOpen(*this, bannerEnd);
 }
 

@@ -34,7 +34,7 @@ void sdchongLayer::onShowsdchong(TopUpEvent type) {
 }
 
 void sdchongLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     child<Countdown>("titleBlock/time").countWhileOpen(*this, [this] { return eventEnd(); });
     showList();
 }

@@ -103,7 +103,7 @@ void AttendanceLayer::onShowAttendance() {
 
 bool AttendanceLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_Attendance, [this](Code code) { haveAttendance(code); }));
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     child<Countdown>("next/time")
         .countWhileOpen(
             *this, [] { return dd.serverTime.zero + kDay; }, true);

@@ -68,7 +68,7 @@ const TaskNewbieLayer::TaskRow* TaskNewbieLayer::current() const {
 }
 
 bool TaskNewbieLayer::onBefore() {
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     countdown().countWhileOpen(
         *this, [this] { return current() ? std::optional(dd.myinfo["TaskNewbieTime"]) : std::nullopt; }, true);
     showList();

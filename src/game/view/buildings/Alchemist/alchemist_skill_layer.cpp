@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/kit/countdown.h"
 #include "game/view/buildings/Alchemist/alchemist_state.h"
 #include "message/personal/alchemy.h"
 #include "state/config/city_rows.h"
@@ -32,7 +33,8 @@ void AlchemistSkillLayer::onShowAlchemistSkill() {}
 
 void AlchemistSkillLayer::onStart() {
     showList();
-    every(1, [this] { update(); });
+    countCooldowns();
+    eachSecond();
 }
 
 void AlchemistSkillLayer::showList() {
@@ -46,15 +48,20 @@ void AlchemistSkillLayer::showList() {
         item.show("icon/lock", level < row.kaifanglv);
         item.setText("count/value", levelText(level));
     }
-    update();
 }
 
-void AlchemistSkillLayer::update() {
-    if (!alchemy::exists()) return;
-    const Seconds now = getServerTime();
+// Each skill's cooldown, blank once it is over.
+void AlchemistSkillLayer::countCooldowns() {
     for (int skill = 1; skill <= kSkills; ++skill) {
-        const Seconds end = alchemy::column(skillCooldown(skill).c_str());
-        setText(fmt::format("view/item{}/time", skill), end > now ? getLeftTime(end - now) : "");
+        auto& cooldown = child<Countdown>(fmt::format("view/item{}/time", skill));
+        cooldown.setFormat(blankWhenDone);
+        cooldown.countWhileOpen(
+            *this,
+            [skill]() -> std::optional<Seconds> {
+                if (!alchemy::exists()) return std::nullopt;
+                return alchemy::column(skillCooldown(skill).c_str());
+            },
+            true);
     }
 }
 

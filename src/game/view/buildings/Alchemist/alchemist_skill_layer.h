@@ -14,7 +14,7 @@ private:
     void onStart() override;
 
     void showList();
-    void update();
+    void countCooldowns();
     void onUse(int skill);
 };
 
