@@ -22,6 +22,7 @@ constexpr Long kRoomPlayers = 35;
 constexpr Id kFirstLordUid = 900'001;
 constexpr std::size_t kLordsAlliances = 10;  // the strongest of the world's alliances hold its lords
 constexpr Long kAnyRelation = 9;
+constexpr Long kOwnAlliance = 2;       // the relation that the map gives a player's own alliance; no filter picks it
 constexpr Long kPointsPerPower = 100;  // a room's points, from power
 
 constexpr SavedTable kOtherLords{"otherLords", [] {
@@ -164,15 +165,17 @@ void lordRanking(Request& r, const RankPageOrder& a) {
 }
 
 // The alliances by power or by kills, for the rankings and the join page, which ask for all of them (filter 9),
-// and for the diplomacy, which asks for those that the player's alliance holds in one relation. The trailing field
-// is not read.
+// and for the diplomacy, which asks for those that the player's alliance holds in one relation; the player's own
+// alliance is in none of them. The trailing field is not read.
 void allianceRanking(Request& r, const AllyRank& a) {
     const Long by = Long(a.ranking);
     const Long after = a.lastRankShown, filter = Long(a.filter);
     Player& p = r.player;
     const Id mine = p.myUnion["unionid"];
     const std::vector<Ranked> all = rankAlliances(r.server, by);
-    const auto relation = [&](const Ranked& alliance) { return relationOf(r.server, mine, alliance.id); };
+    const auto relation = [&](const Ranked& alliance) {
+        return mine > 0 && alliance.id == mine ? kOwnAlliance : relationOf(r.server, mine, alliance.id);
+    };
     const Page page = pageOf(all, after, [&](const Ranked& alliance) {
         // The diplomacy's filters: neutral (0), friends (3) and enemies (4).
         return filter == kAnyRelation || relation(alliance) == filter;

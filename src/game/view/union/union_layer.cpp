@@ -26,6 +26,7 @@ constexpr int kTopBar = 105;
 constexpr int kCardWidth = 700;
 constexpr int kNoticeArea = 670;
 constexpr int kNoticeAreaLeast = 60;
+constexpr float kNoticeInset = 12, kNoticeRoomForMark = 200;
 constexpr int kManagerButtons = 6;
 
 // None for the home tab itself.
@@ -75,9 +76,18 @@ void unionLayer::fitLayout() {
     const AllianceHomeFit fit = allianceHomeFit(qz.height);
     for (const char* gap : {"gap1", "gap2", "gap3", "gap4"}) cards().child<Widget>(gap).setHeight(float(fit.gap));
     cards().child<Widget>("notice").setHeight(float(fit.notice));
-    cards()
-        .child<Widget>("notice/area")
-        .setSize({float(kNoticeArea), float(kNoticeAreaLeast + fit.notice - kAllianceNoticeCard)});
+    Widget& area = cards().child<Widget>("notice/area");
+    area.setSize({float(kNoticeArea), float(kNoticeAreaLeast + fit.notice - kAllianceNoticeCard)});
+    if (fit.notice > kAllianceNoticeCard) {
+        // Grown past its least, the area reads as a board of its own, the text held off its edges and a scroll in
+        // its corner, so that the room under a short notice is not a bare hole.
+        area.setSkin("well");
+        Widget& text = area.child<Widget>("text");
+        Placement held = text.placement();
+        held.across.start = held.across.end = held.down.start = held.down.end = Length{kNoticeInset};
+        text.setPlacement(held);
+        area.show("mark", area.size().height >= kNoticeRoomForMark);
+    }
     cards().setSize({float(kCardWidth), float(fit.column)});
     child<Widget>("mask").setHeight(float(qz.height - 214 - kTopBar));
 }

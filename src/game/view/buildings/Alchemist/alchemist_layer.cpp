@@ -1,5 +1,7 @@
 #include "game/view/buildings/Alchemist/alchemist_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/anim/skeleton.h"
@@ -31,6 +33,7 @@ namespace {
 
 constexpr Tag kPanelTag{1}, kFigureTag{1}, kTipTimer{7101};
 constexpr float kTipSeconds = 1.5F;
+constexpr float kPortraitHeight = 300, kMostFigureScale = 1.6F;  // her card at its least, and how far she grows
 constexpr Count kSteel[]{10'000, 100'000, 500'000, 1'000'000};
 constexpr Count kDust[]{1, 10};
 constexpr Color kShort{233, 100, 100}, kEnough{255, 255, 255};
@@ -146,6 +149,7 @@ void AlchemistLayer::selectType(bool refresh) {
         page.show("shengji", _type == Level);
         page.show("haogan", _type == Favour);
         page.show("zhanbo", _type == Divining);
+        fitPortrait(page);
     }
     showList();
 }
@@ -159,12 +163,26 @@ Widget& AlchemistLayer::levelPanel() {
     page.setVisible(true);
     Widget& portrait = page.child<Widget>("wupo");
     auto& figure = portrait.add<Skeleton>("images/effect/Alchemist/Alchemist");
-    figure.setPosition(portrait.size().centre() + Vec2{0, 10});
     figure.setZOrder(1);
     figure.setTag(kFigureTag);
     figure.loop("lianjinsuo_play");
     _figure = figure;
     return page;
+}
+
+// The page fills the list, so that the portrait takes whatever room the tab's controls leave, and she stands in the
+// middle of it, larger as it grows.
+void AlchemistLayer::fitPortrait(Widget& page) {
+    const auto& list = child<ListView>("list");
+    const Insets& pad = list.innerContainer().flow().padding;
+    Placement filling = page.placement();
+    filling.down.min = std::max(list.size().height - pad.top - pad.bottom, 0.0F);
+    if (filling.down.min != page.placement().down.min) page.setPlacement(filling);
+    if (!_figure) return;
+    const Widget& portrait = page.child<Widget>("wupo");
+    const float scale = std::clamp(portrait.size().height / kPortraitHeight, 1.0F, kMostFigureScale);
+    _figure->setScale(scale);
+    _figure->setPosition(portrait.size().centre() + Vec2{0, 10 * scale});
 }
 
 void AlchemistLayer::showList() {

@@ -34,6 +34,7 @@ private:
     void onSelectType(int tab);
     void selectType(bool refresh);
     Widget& levelPanel();
+    void fitPortrait(Widget& page);
     void showList();
     void showLevel();
     void onJuan(int button);
