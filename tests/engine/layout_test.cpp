@@ -160,6 +160,18 @@ TEST_F(Layout, LookUpSeesThroughUnnamedWidgetsOnly) {
     EXPECT_FALSE(root.findChild("label"));
 }
 
+// A component may leave the class of one of its widgets to whoever uses it; left alone, the widget is of its own type.
+TEST_F(Layout, AComponentsWidgetTakesTheClassThatItsUserGives) {
+    struct Marked : Label {};
+    registerWidgetClass("MarkedCaption", [] { return makeNode<Marked>(); });
+    Widget& root = show(R"({"column": "", "children": [
+        {"kit/progress": "plain", "caption": "time"},
+        {"kit/progress": "marked", "caption": "time", "captionClass": "MarkedCaption"}]})");
+    const Label& plain = root.child<Label>("plain/time");
+    EXPECT_EQ(typeid(plain), typeid(Label));
+    EXPECT_NE(dynamic_cast<const Marked*>(&root.child<Label>("marked/time")), nullptr);
+}
+
 TEST_F(Layout, TranslatesAgainOnlyTheTextsThatCodeHasNotReplaced) {
     std::string language = "en";
     const auto translator = useTranslator([&](const std::string& source) { return language + ":" + source; });

@@ -15,6 +15,7 @@
 #include "game/hud/world_strip.h"
 #include "game/kit/countdown.h"
 #include "message/pvp_report.h"
+#include "state/formats.h"
 #include "state/rules/stamina.h"
 #include "tests/game/hud_fixture.h"
 #include "tests/support/guide_peer.h"
@@ -443,6 +444,68 @@ TEST_F(HudTest, ACountdownThatJoinsLaterKeepsTheBeatAndItsCopiesDoNot) {
     wait(1);
     EXPECT_EQ(row.text(), "") << "blank once the time is up";
     EXPECT_EQ(twin.text(), "made");
+}
+
+// A count up shows the time since its moment and never ends; what is shown each time goes to the hook beside it, as a
+// bar would take it, but a copy's showings do not reach its model's hook.
+TEST_F(HudTest, ACountUpShowsTheTimePassedAndEachShowingReachesItsHook) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    screen.eachSecond();
+    auto& since = screen.add<Countdown>();
+    since.countUp();
+    since.setFormat([](Seconds passed) { return "held " + getLeftTime(passed); });
+    std::vector<Seconds> shown;
+    since.onShow([&](Seconds passed) { shown.push_back(passed); });
+    const Seconds start = getServerTime() - 5;
+    since.countWhileOpen(
+        screen, [&] { return start; }, true);
+    EXPECT_EQ(since.text(), "held 00:00:05");
+    auto& twin = screen.addClone<Countdown>(since);
+    twin.countWhileOpen(screen, [&] { return start; });
+    passSeconds(1);
+    wait(1.1F);
+    EXPECT_EQ(since.text(), "held 00:00:06");
+    EXPECT_EQ(twin.text(), "held 00:00:06") << "a copy reads as its model does";
+    EXPECT_THAT(shown, ElementsAre(5, 6));
+
+    auto& timer = scene().add<Countdown>();
+    int ends = 0;
+    timer.countUp();
+    timer.countTo(getServerTime(), [&] { ++ends; });
+    passSeconds(3);
+    step(2);
+    EXPECT_EQ(timer.text(), "00:00:03");
+    EXPECT_EQ(ends, 0) << "time passed has no end";
+}
+
+// A period counts to its start with the start's words, then to its end with the end's; while there is none, the text
+// stays. The words come before any format, as a lead of its own does.
+TEST_F(HudTest, APeriodCountsToItsStartThenToItsEndWithTheirWords) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    screen.eachSecond();
+    auto& label = screen.add<Countdown>();
+    const Seconds start = getServerTime() + 2;
+    std::optional<Period> period = Period{.start = start, .end = start + 60};
+    label.countPeriodWhileOpen(
+        screen, [&] { return period; }, "Starts in ", "Ends in ", true);
+    EXPECT_EQ(label.text(), "Starts in 00:00:02");
+    passSeconds(3);
+    wait(1.1F);
+    EXPECT_EQ(label.text(), "Ends in 00:00:59");
+    period.reset();
+    passSeconds(1);
+    wait(1);
+    EXPECT_EQ(label.text(), "Ends in 00:00:59") << "nothing to count";
+    label.showPeriod({.start = getServerTime() - 1, .end = getServerTime() + 5});
+    EXPECT_EQ(label.text(), "Ends in 00:00:05");
+
+    auto& cooldown = scene().add<Countdown>();
+    cooldown.setLead("CD: ");
+    cooldown.setFormat(zeroWhenDone);
+    cooldown.showUntil(getServerTime() - 30);
+    EXPECT_EQ(cooldown.text(), "CD: 00:00:00");
 }
 
 }  // namespace

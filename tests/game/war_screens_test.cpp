@@ -45,11 +45,11 @@ TEST(WarScreens, TechnologyBarsNeverDivideByZero) {
 
 TEST(WarScreens, StateBarsAreFullWhenTheStateTakesNoTime) {
     EXPECT_EQ(warBar(0, 100, 100, 150).percent, 100);
-    EXPECT_EQ(warBar(0, 100, 100, 150).left, "00:00:00");
+    EXPECT_EQ(warBar(0, 100, 100, 150).end, 100);
     EXPECT_EQ(warBar(0, 100, 200, 150).percent, 50);
-    EXPECT_EQ(warBar(0, 100, 200, 150).left, "00:00:50");
+    EXPECT_EQ(warBar(0, 100, 200, 150).end, 200);
     EXPECT_EQ(warBar(2, 100, 200, 150).percent, 100);  // waiting
-    EXPECT_EQ(warBar(2, 100, 200, 150).left, "00:00:00");
+    EXPECT_EQ(warBar(2, 100, 200, 150).end, std::nullopt);
 }
 
 TEST(WarScreens, StoreRowsFindTheirConfigByStoreAndPlace) {

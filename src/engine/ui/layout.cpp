@@ -66,9 +66,15 @@ Translator& currentTranslator() {
     return translator;
 }
 
+// A class of null is none, so that a component can leave the class of one of its widgets to whoever uses it.
+bool hasClass(const WidgetPlan& plan) {
+    const auto name = plan.keys.find("class");
+    return name != plan.keys.end() && !name->is_null();
+}
+
 Ref<Widget> makeWidget(const WidgetPlan& plan) {
     const auto name = plan.keys.find("class");
-    if (name == plan.keys.end()) return findType(plan.type)->make();
+    if (!hasClass(plan)) return findType(plan.type)->make();
     const auto found = name->is_string() ? classes().find(name->get<std::string>()) : classes().end();
     if (found == classes().end()) throw Error("{}: no widget class {} is registered", plan.place, name->dump());
     return found->second();
@@ -76,7 +82,7 @@ Ref<Widget> makeWidget(const WidgetPlan& plan) {
 
 // What code reaches by a tag or a class, or clones, keeps its children to itself.
 bool isMereGroup(const WidgetPlan& plan) {
-    return !plan.keys.contains("tag") && !plan.keys.contains("class") && !plan.keys.contains("template");
+    return !plan.keys.contains("tag") && !hasClass(plan) && !plan.keys.contains("template");
 }
 
 Flow readFlow(const LayoutProperties& properties, Flow flow) {

@@ -1,5 +1,7 @@
 #include "game/kit/countdown.h"
 
+#include <algorithm>
+
 #include "framework/screen.h"
 #include "state/formats.h"
 #include "state/player.h"
@@ -10,8 +12,7 @@ void Countdown::countTo(Seconds end, std::function<void()> done) {
     stop();
     _end = end;
     _done = std::move(done);
-    _shown = end - getServerTime();
-    setText(textFor(_shown));
+    show(shownAt(getServerTime()));
     scheduleUpdate([this](float) { update(); });
 }
 
@@ -25,6 +26,31 @@ void Countdown::countWhileOpen(Screen& screen, std::function<std::optional<Secon
     }));
 }
 
+void Countdown::countPeriodWhileOpen(Screen& screen, std::function<std::optional<Period>()> period,
+                                     std::string beforeStart, std::string beforeEnd, bool showNow) {
+    _beforeStart = std::move(beforeStart);
+    _beforeEnd = std::move(beforeEnd);
+    countWhileOpen(
+        screen,
+        [this, period = std::move(period)]() -> std::optional<Seconds> {
+            const std::optional<Period> times = period();
+            if (!times) return std::nullopt;
+            return momentOf(*times);
+        },
+        showNow);
+}
+
+void Countdown::showPeriod(const Period& period) {
+    showUntil(momentOf(period));
+}
+
+// The start while it is to come, else the end; the words before the time say which.
+Seconds Countdown::momentOf(const Period& period) {
+    const bool toCome = period.start > getServerTime();
+    _lead = toCome ? _beforeStart : _beforeEnd;
+    return toCome ? period.start : period.end;
+}
+
 void Countdown::stop() {
     unscheduleUpdate();
     _endNow = nullptr;
@@ -35,13 +61,14 @@ Ref<Node> Countdown::copy() const {
     const auto made = makeNode<Countdown>(*this);
     made->_beat.reset();
     made->_endNow = nullptr;
+    made->_onShow = nullptr;
     return made;
 }
 
 void Countdown::update() {
-    const Seconds left = _end - getServerTime();
-    if (std::exchange(_shown, left) != left) setText(textFor(left));
-    if (left > 0) return;
+    const Seconds shown = shownAt(getServerTime());
+    if (shown != _shown) show(shown);
+    if (_up || shown > 0) return;
     stop();
     if (const auto done = std::exchange(_done, nullptr)) done();
 }
@@ -54,16 +81,21 @@ void Countdown::refresh() {
 
 void Countdown::showUntil(Seconds end) {
     _end = end;
-    _shown = end - getServerTime();
-    setText(textFor(_shown));
+    show(shownAt(getServerTime()));
 }
 
-std::string Countdown::textFor(Seconds left) const {
-    return _format ? _format(left) : getLeftTime(left, _separator);
+void Countdown::show(Seconds shown) {
+    _shown = shown;
+    setText(_lead + (_format ? _format(shown) : getLeftTime(shown, _separator)));
+    if (_onShow) _onShow(shown);
 }
 
 std::string blankWhenDone(Seconds left) {
     return left > 0 ? getLeftTime(left) : "";
+}
+
+std::string zeroWhenDone(Seconds left) {
+    return getLeftTime(std::max<Seconds>(left, 0));
 }
 
 }  // namespace qelt

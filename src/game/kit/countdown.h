@@ -15,6 +15,12 @@ namespace qelt {
 
 class Screen;
 
+// The start and end of something that is yet to begin or is running, as an event.
+struct Period {
+    Seconds start = 0;
+    Seconds end = 0;
+};
+
 class Countdown : public Label {
 public:
     // The text for a time left, which may be 0 or less once the moment has passed.
@@ -27,8 +33,21 @@ public:
     // to the end that `end` gives then; while it gives none, the text stays. Till its first change it keeps the text
     // it has, unless `showNow`.
     void countWhileOpen(Screen& screen, std::function<std::optional<Seconds>()> end, bool showNow = false);
+    // As `countWhileOpen`, for a period that `period` gives each time: to its start while that is to come, then to its
+    // end, after the words for the part it is in.
+    void countPeriodWhileOpen(Screen& screen, std::function<std::optional<Period>()> period, std::string beforeStart,
+                              std::string beforeEnd, bool showNow = false);
+    // Shows a period's time now, with the words of the last `countPeriodWhileOpen`.
+    void showPeriod(const Period& period);
     // How the time left reads; the hours, minutes and seconds between separators unless set.
     void setFormat(Format format) { _format = std::move(format); }
+    // Counts the time passed since the moment rather than the time left until it: the format is given that, and a count
+    // on its own never ends.
+    void countUp(bool up = true) { _up = up; }
+    // Called each time the count is shown, after its text, with what it showed: for a bar beside it, say.
+    void onShow(std::function<void(Seconds shown)> shown) { _onShow = std::move(shown); }
+    // Words before the time, whatever its format.
+    void setLead(std::string lead) { _lead = std::move(lead); }
     // Between the hours, minutes and seconds; ":" unless set.
     void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
@@ -42,13 +61,19 @@ protected:
 
 private:
     void update();
-    std::string textFor(Seconds left) const;
+    Seconds momentOf(const Period& period);
+    Seconds shownAt(Seconds now) const { return _up ? now - _end : _end - now; }
+    void show(Seconds shown);
 
     Seconds _end = 0;
     Seconds _shown = 0;
     std::function<void()> _done;
     std::function<std::optional<Seconds>()> _endNow;
     Format _format;
+    std::string _lead;
+    std::string _beforeStart, _beforeEnd;
+    std::function<void(Seconds)> _onShow;
+    bool _up = false;
     std::string _separator = ":";
     // Its place on a screen's beat; a copy of the label has none.
     std::shared_ptr<Subscription> _beat;
@@ -56,5 +81,7 @@ private:
 
 // The time left, or nothing once it is up.
 std::string blankWhenDone(Seconds left);
+// The time left, resting at 00:00:00 once it is up.
+std::string zeroWhenDone(Seconds left);
 
 }  // namespace qelt

@@ -14,6 +14,7 @@
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "message/global_message.h"
 #include "state/config/config.h"
 #include "state/config/world_rows.h"
@@ -87,9 +88,12 @@ void hideEmptyLines(Widget& item) {
     for (const char* line : {"heading", "name", "time"}) item.show(line, !item.child<Label>(line).text().empty());
 }
 
-void setTime(Widget& item, const std::string& text) {
-    item.setText("time", text);
-    item.show("time");
+std::string notStarted() {
+    return langString(kNotStarted) + ": ";
+}
+
+std::string endsIn() {
+    return langString(kEndsIn) + ": ";
 }
 
 }  // namespace
@@ -98,11 +102,6 @@ float pageDotX(int dot, int pages) {
     constexpr float kApart = 30;
     const float first = pages % 2 == 0 ? 376 - kApart * float(pages / 2) : 394 - kApart * float(pages / 2 + 1);
     return first + kApart * float(dot - 1);
-}
-
-std::string activityCountdown(Seconds start, Seconds end, Seconds now) {
-    if (start > now) return langString(kNotStarted) + ": " + getLeftTime(start - now, ":");
-    return langString(kEndsIn) + ": " + getLeftTime(end - now, ":");
 }
 
 RowScreen rowScreenOf(Long type, Id id) {
@@ -141,7 +140,11 @@ bool ActivityshouLayer::onBefore() {
     whileOpen(net.registerEvent(Qmb_GetActScrambleUserInfo, [this](const LevelActivities& r) { onGetTaskList(r); }));
     whileOpen(net.registerEvent(Qmb_GetActivityLists, [this](const Code& code) { onGetTaskListEx(code); }));
     whileOpen(net.registerEvent(Qmb_notify_SNActivity, [this] { onGetTaskListEx(Code{}); }));
-    every(1, [this] { update(); });
+    child<Countdown>("banner/time")
+        .countPeriodWhileOpen(
+            *this, [this] { return bannerPeriod(child<PageView>("banner/pages").currentPage()); }, notStarted(),
+            endsIn());
+    eachSecond([this] { update(); });
     const bool running = dd.myinfo["ActiveID"] > 0 && dd.myinfo["ActiveEnd"] > getServerTime();
     show("banner", running);
     show("empty", !running);
@@ -253,20 +256,41 @@ void ActivityshouLayer::autoCheck(int pages) {
     }
 }
 
-void ActivityshouLayer::refreshBannerTime(int index) {
-    const auto& pages = child<PageView>("banner/pages");
-    if (index < 0 || index >= pages.pageCount()) return;
-    const Long tag = pages.page(index).tag();
-    const Seconds now = getServerTime();
+// The start and end of the entry that a level's id or an activity row's tag names, while there is one.
+std::optional<Period> ActivityshouLayer::periodOf(Long tag) const {
     if (isLevelTag(tag)) {
-        if (const auto found = _info.find(tag); found != _info.end())
-            setText("banner/time", activityCountdown(found->second.startTime, found->second.endTime, now));
-        return;
+        const auto found = _info.find(tag);
+        if (found == _info.end()) return std::nullopt;
+        return Period{.start = found->second.startTime, .end = found->second.endTime};
     }
     const int row = int(tag - hub::kFirstRow);
-    if (row < 1 || row > dd.ActiveInfo.rowCount()) return;
-    setText("banner/time",
-            activityCountdown(dd.ActiveInfo.getLong(row, "startTime"), dd.ActiveInfo.getLong(row, "endTime"), now));
+    if (row < 1 || row > dd.ActiveInfo.rowCount()) return std::nullopt;
+    return Period{.start = dd.ActiveInfo.getLong(row, "startTime"), .end = dd.ActiveInfo.getLong(row, "endTime")};
+}
+
+std::optional<Period> ActivityshouLayer::bannerPeriod(int index) {
+    const auto& pages = child<PageView>("banner/pages");
+    if (index < 0 || index >= pages.pageCount()) return std::nullopt;
+    return periodOf(pages.page(index).tag());
+}
+
+// What an item's time counts to each second: a level activity's period whatever it is, the rebate's end while it is
+// open, and an activity's period until it is over; the month card has none.
+std::optional<Period> ActivityshouLayer::itemPeriod(Long tag) const {
+    if (tag == hub::kMonthCard) return std::nullopt;
+    if (tag == hub::kRebate) {
+        if (!rebateOpen()) return std::nullopt;
+        return Period{.start = dd.GoldActivity["startTime"], .end = dd.GoldActivity["activityEnd"]};
+    }
+    const std::optional<Period> period = periodOf(tag);
+    if (!period || isLevelTag(tag)) return period;
+    const Seconds now = getServerTime();
+    if (period->start > now || period->end > now) return period;
+    return std::nullopt;
+}
+
+void ActivityshouLayer::refreshBannerTime(int index) {
+    if (const auto period = bannerPeriod(index)) child<Countdown>("banner/time").showPeriod(*period);
 }
 
 void ActivityshouLayer::showItemByIndex(int index) {
@@ -324,6 +348,10 @@ void ActivityshouLayer::writeItem(Widget& item, Long tag) {
     const Seconds now = getServerTime();
     item.setText("heading", "");
     item.setText("time", "");
+    auto& time = item.child<Countdown>("time");
+    time.countPeriodWhileOpen(
+        *this, [this, tag] { return itemPeriod(tag); }, notStarted(), endsIn());
+    time.onShow([&time](Seconds) { time.setVisible(true); });
     if (tag == hub::kMonthCard) {
         item.setPicture("icon", "mouthcard.png");
         item.setText("heading", langString("月卡"));
@@ -334,7 +362,7 @@ void ActivityshouLayer::writeItem(Widget& item, Long tag) {
         item.setPicture("icon", "images/active/active_icon34.png");
         item.setText("heading", langString("消耗返利活动"));
         item.setText("info", langString("每消耗1枚金币，可得到一点金币"));
-        item.setText("time", langString(kEndsIn) + ": " + getLeftTime(dd.GoldActivity["activityEnd"] - now, ":"));
+        time.showPeriod({.start = now, .end = dd.GoldActivity["activityEnd"]});
         return hideEmptyLines(item);
     }
     Seconds start = 0, end = 0;
@@ -362,29 +390,20 @@ void ActivityshouLayer::writeItem(Widget& item, Long tag) {
             item.setText("info", langString(kind.info));
         }
     }
-    if ((start > now ? start : end) - now > 0) item.setText("time", activityCountdown(start, end, now));
+    if ((start > now ? start : end) - now > 0) time.showPeriod({.start = start, .end = end});
     hideEmptyLines(item);
 }
 
+// After the banner's time on the beat, before the items' times: an activity that is over leaves the list.
 void ActivityshouLayer::update() {
     const Seconds now = getServerTime();
-    refreshBannerTime(child<PageView>("banner/pages").currentPage());
-    for (const auto& [id, progress] : _info) {
-        if (Widget* item = isLevelTag(id) ? findItem(id) : nullptr)
-            setTime(*item, activityCountdown(progress.startTime, progress.endTime, now));
-    }
-    if (rebateOpen()) {
-        if (Widget* item = findItem(hub::kRebate))
-            setTime(*item, langString(kEndsIn) + ": " + getLeftTime(dd.GoldActivity["activityEnd"] - now, ":"));
-    }
     for (int row = 1; row <= dd.ActiveInfo.rowCount(); ++row) {
         const Long tag = hub::kFirstRow + row;
         Widget* item = findItem(tag);
         if (!item) continue;
         const Seconds start = dd.ActiveInfo.getLong(row, "startTime"), end = dd.ActiveInfo.getLong(row, "endTime");
-        if (start > now || end > now) {
-            setTime(*item, activityCountdown(start, end, now));
-        } else if (std::ranges::find(_leaving, tag) == _leaving.end()) {
+        if (start > now || end > now) continue;
+        if (std::ranges::find(_leaving, tag) == _leaving.end()) {
             // Once only: the item goes, and takes the delayed call along if the hub closes first.
             _leaving.push_back(tag);
             performWithDelay(

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/base/clock.h"
 #include "framework/screen.h"
 #include "game/kit/banner_pager.h"
+#include "game/kit/countdown.h"
 #include "message/events/activities.h"
 
 namespace qelt {
@@ -21,9 +23,6 @@ inline constexpr Long kMonthCard = 9999;
 inline constexpr Long kRebate = 9998;
 inline constexpr Long kFirstRow = 100;  // row i of `ActiveInfo` is 100 + i; a level activity is its id
 }  // namespace hub
-
-// "Not started: 01:00:00" or "Ends in: 00:10:00", for an entry with that start and end at time `now`.
-std::string activityCountdown(Seconds start, Seconds end, Seconds now);
 
 // Where the banner's dot n (from 1) stands across a screen 720 wide, for a banner of that many pages: 30 apart, in the
 // middle.
@@ -66,6 +65,9 @@ private:
     void writeItem(Widget& item, Long tag);
     Widget* findItem(Long tag);
     void refreshBannerTime(int index);
+    std::optional<Period> periodOf(Long tag) const;
+    std::optional<Period> bannerPeriod(int index);
+    std::optional<Period> itemPeriod(Long tag) const;
 
     bool _init = false;
     std::map<Id, LevelConfig> _Cfg_Activity;

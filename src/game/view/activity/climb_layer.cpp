@@ -18,6 +18,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
+#include "game/kit/countdown.h"
 #include "message/global_message.h"
 #include "state/config/config.h"
 #include "state/config/item_rows.h"
@@ -86,7 +87,7 @@ bool towerfightLayer::onBefore() {
 
 void towerfightLayer::onStart() {
     getinfo();
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
 }
 
 // The delayed requests are actions of the screen's nodes, so closing it cancels them.
@@ -332,7 +333,8 @@ void towerfightLayer::onAddT() {
                       .redTitle = true});
 }
 
-// The mall strip follows the offers that have time left; expired ones keep their rows until the next login.
+// The mall strip follows the offers that have time left; expired ones keep their rows until the next login. An offer's
+// time counts on the beat from when it joins the strip.
 void towerfightLayer::update() {
     if (hasClimb()) setText("stamina", fmt::format("{}/{}", staminaNow(), climbAt("maxTi")));
     auto& strip = child<ScrollView>("mall");
@@ -353,10 +355,18 @@ void towerfightLayer::update() {
                 icon->onTap([id] {
                     pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)});
                 });
+                icon->child<Countdown>("time").countWhileOpen(
+                    *this,
+                    [id]() -> std::optional<Seconds> {
+                        if (!dd.myEvtMall) return std::nullopt;
+                        const auto offer = dd.myEvtMall.findRow("id", id);
+                        if (!offer) return std::nullopt;
+                        return offer["latetime"];
+                    },
+                    true);
             }
             icon->setPosition(kOfferStep * float(live), 0);  // a panel stands on its bottom left corner
             ++live;
-            icon->setText("time", getLeftTime(row["latetime"] - now, ":"));
         }
     }
     strip.setInnerSize({kOfferRoom * float(live), kOfferRoom});

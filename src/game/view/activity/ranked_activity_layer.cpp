@@ -117,7 +117,7 @@ bool ActivityneiExLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_GetActivityTotalLists, [this](const MedalRanking& r) { onGetActiveList(r); }));
     if (const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(activityId())))
         setText("title", langString(kind->name));
-    every(1, [this] { update(); });
+    eachSecond();
     if (hasShortTabBar(activityId())) {
         selectTypeExEx(true, 1);
     } else {
@@ -349,19 +349,6 @@ std::string ActivityneiExLayer::giftText(Long tier) const {
 
 void ActivityneiExLayer::onPop(const Widget& control) {
     pop.onShowPopDialog(screen::gifts, {.gifts = giftPack(giftText(control.tag()))});
-}
-
-void ActivityneiExLayer::update() {
-    if (_type != 1 || !_info) return;
-    const Seconds now = getServerTime();
-    if (_SpecialType != 3) {
-        Widget* info = findBlock(kInfoBlock);
-        if (info && dd.Cfg_Activity_type.find(int(activityId())))
-            info->setText("timeRow/time", getLeftTime(std::max<Seconds>(_info->endTime - now, 0), ":"));
-    } else if (_iskua == 0) {
-        if (Widget* time = findBlock(kTimeBlock))
-            time->setText("time", getLeftTime(std::max<Seconds>(_info->bastEndTime - now, 0), ":"));
-    }
 }
 
 }  // namespace qelt

@@ -69,7 +69,6 @@ private:
     void scrollViewEventEx();
     void onPop(const Widget& control);
     std::string giftText(Long tier) const;
-    void update();
     void setRankCount(const std::string& text);
 
     // The drawing of the list, in ranked_activity_list.cpp.

@@ -3,6 +3,7 @@
 
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/activity/ranked_activity_layer.h"
 #include "state/config/config.h"
@@ -119,7 +120,14 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     info.setText("desc", langString(kind->disc1));
     info.setText("caption", colon("我的积分"));
     info.setText("value", std::to_string(a.activePoint));
-    info.setText("timeRow/time", getLeftTime(std::max<Seconds>(a.endTime - getServerTime(), 0), ":"));
+    auto& left = info.child<Countdown>("timeRow/time");
+    left.setFormat(zeroWhenDone);
+    left.showUntil(a.endTime);
+    left.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_type != 1 || !_info || _SpecialType == 3 || !dd.Cfg_Activity_type.find(int(activityId())))
+            return std::nullopt;
+        return _info->endTime;
+    });
     info.show("medal", id == kMedalCommander);
     if (id == kMedalCommander) info.setText("medal/count", fmt::format("X {}", a.bastPoint));
     collapse(kTimeBlock);
@@ -198,7 +206,13 @@ void ActivityneiExLayer::showMedals(ListView& list) {
     const RankedActivity& a = *_info;
     setRankCount(a.bastRank > 0 ? std::to_string(a.bastRank) : std::string());
     Widget& time = fillBlock(kTimeBlock);
-    if (a.bastEndTime > getServerTime()) time.setText("time", getLeftTime(a.bastEndTime - getServerTime(), ":"));
+    auto& left = time.child<Countdown>("time");
+    left.setFormat(zeroWhenDone);
+    if (a.bastEndTime > getServerTime()) left.showUntil(a.bastEndTime);
+    left.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_type != 1 || !_info || _SpecialType != 3 || _iskua != 0) return std::nullopt;
+        return _info->bastEndTime;
+    });
     time.setText("count", fmt::format("X {}", a.bastPoint));
 
     fillTextBlock(langString(kMedalText), colon("排名奖励"));

@@ -11,6 +11,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "game/view/buildings/upgrade_layer.h"
@@ -79,7 +80,7 @@ bool chargeLayer::onBefore() {
 void chargeLayer::onStart() {
     _justopen = true;
     getChargeLists();
-    every(1, [this] { showAction(); });
+    eachSecond([this] { showAction(); });
 }
 
 // Outside iOS, whose screens go whole, the rows give up their art so that its pictures can be freed.
@@ -166,7 +167,14 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
 
     const Seconds left = offer.endtime - getServerTime();
     row.show("time", left > 0);
-    if (left > 0) row.setText("time", labelValue(langString("限时"), getLeftTime(left), Colon::Narrow));
+    auto& time = row.child<Countdown>("time");
+    time.setFormat([](Seconds span) { return labelValue(langString("限时"), getLeftTime(span), Colon::Narrow); });
+    if (left > 0) time.showUntil(offer.endtime);
+    time.countWhileOpen(*this, [this, &row]() -> std::optional<Seconds> {
+        const OfferList::Offer* offer = offerOf(row);
+        if (!offer || offer->endtime <= getServerTime()) return std::nullopt;
+        return offer->endtime;
+    });
 
     auto& strip = row.child<GiftRow>("gifts");
     std::vector<Gift> gifts = contentsOf(config);
@@ -180,21 +188,25 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
     buy.onTap([this, id = offer.id, &buy] { onCharge(id, buy); });
 }
 
+// The timed offer that a row shows while its time does.
+const OfferList::Offer* chargeLayer::offerOf(const Widget& row) const {
+    if (!row.child("time").isVisible()) return nullptr;
+    for (const auto& offer : _clists) {
+        if (offer.endtime == 0 || !isStoreRow(offer) || std::to_string(offer.id) != row.name()) continue;
+        return &offer;
+    }
+    return nullptr;
+}
+
+// After the rows' countdowns on the beat: an offer whose time is up has the lists asked for again.
 void chargeLayer::showAction() {
     auto& list = child<ListView>("list");
-    bool expired = false;
     for (const auto& offer : _clists) {
         if (offer.endtime == 0 || !isStoreRow(offer)) continue;
-        auto* row = list.findChild<Widget>(std::to_string(offer.id));
+        const auto* row = list.findChild<Widget>(std::to_string(offer.id));
         if (!row || !row->child("time").isVisible()) continue;
-        const Seconds left = offer.endtime - getServerTime();
-        if (left > 0) {
-            row->setText("time", labelValue(langString("限时"), getLeftTime(left), Colon::Narrow));
-        } else {
-            expired = true;
-        }
+        if (offer.endtime <= getServerTime()) return getChargeLists();
     }
-    if (expired) getChargeLists();
 }
 
 void chargeLayer::showGifts(Id charge) {

@@ -32,6 +32,7 @@ private:
     void updateList(bool staged);
     void addItem(Widget& row, const OfferList::Offer& offer, const ChargeRow& config);
     void showAction();
+    const OfferList::Offer* offerOf(const Widget& row) const;
     void showGifts(Id charge);
     void onCharge(Id charge, Widget& button);
     void flyCoinsFrom(Id charge);  // that offer's row, if it is listed

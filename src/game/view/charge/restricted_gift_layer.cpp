@@ -124,6 +124,14 @@ void RestrictedGiftLayer::onStart() {
     refshUI();
     eachSecond([this] { update(); });
     child<Countdown>("topback/time").countWhileOpen(*this, bannerEnd);
+    for (int pack = 1; pack <= kPacks; ++pack) {
+        packPanel(pack).child<Countdown>("yimai/time").countWhileOpen(*this, [this, pack]() -> std::optional<Seconds> {
+            const ConstTableRow row = packRow(pack);
+            if (!row || row["havechong"] <= 0 || !_cfg.contains(row.as<int>("id"))) return std::nullopt;
+            if (row["nexttime"] < getServerTime()) return std::nullopt;
+            return row["nexttime"];
+        });
+    }
 }
 
 bool RestrictedGiftLayer::onReturn() {
@@ -168,19 +176,24 @@ void RestrictedGiftLayer::refshUI() {
     }
 }
 
-void RestrictedGiftLayer::showClaim(Widget& panel, ConstTableRow row) {
-    const Seconds left = row["nexttime"] - getServerTime();
-    const bool claimable = left < 0;
+// A bought pack's claim, or the time until it opens.
+bool RestrictedGiftLayer::showClaimable(Widget& panel, ConstTableRow row) {
+    const bool claimable = row["nexttime"] < getServerTime();
     panel.show("yimai/canjia", claimable);
     panel.show("yimai/chakan_0", !claimable);
     panel.show("yimai/time", !claimable);
-    if (!claimable) panel.setText("yimai/time", getLeftTime(left));
+    return claimable;
 }
 
+void RestrictedGiftLayer::showClaim(Widget& panel, ConstTableRow row) {
+    if (!showClaimable(panel, row)) panel.child<Countdown>("yimai/time").showUntil(row["nexttime"]);
+}
+
+// After the packs' countdowns on the beat: a claim that has opened.
 void RestrictedGiftLayer::update() {
     for (int pack = 1; pack <= kPacks; ++pack) {
         const ConstTableRow row = packRow(pack);
-        if (row && row["havechong"] > 0 && _cfg.contains(row.as<int>("id"))) showClaim(packPanel(pack), row);
+        if (row && row["havechong"] > 0 && _cfg.contains(row.as<int>("id"))) showClaimable(packPanel(pack), row);
     }
 }
 

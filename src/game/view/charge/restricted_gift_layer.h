@@ -39,6 +39,7 @@ private:
     void update();
     void showBanner();
     void showClaim(Widget& panel, ConstTableRow row);
+    bool showClaimable(Widget& panel, ConstTableRow row);
     void join(int pack);
     void showDay(int pack);
     void popRewardDialog(const Drops& drops);

@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/global_message.h"
 #include "message/personal/offers.h"
@@ -86,6 +87,13 @@ std::vector<Gift> cellsOf(const ShownOffer& offer) {
     return packContents(offer.goldCell, offer.box, offer.gifts);
 }
 
+// The title's figures stand apart.
+std::string spacedTime(Seconds left) {
+    std::string spaced;
+    for (const char c : zeroWhenDone(left)) spaced += c == ':' ? std::string("   ") : std::string(1, c);
+    return spaced;
+}
+
 }  // namespace
 
 std::optional<ShownOffer> SurpriseRechargeLayer::findOffer(OfferKind kind, Id id) {
@@ -134,7 +142,19 @@ bool SurpriseRechargeLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_notify_SNCharge, [this](const Topup& topup) { onSNCharge(topup); }));
     whileOpen(
         qz.net->registerEvent(Qmb_notify_EvtMallBuy, [this](const MallPurchase& purchase) { onEvtMallBuy(purchase); }));
-    every(1, [this] { update(); });
+    eachSecond();
+    auto& title = child<Countdown>("view/head/time");
+    title.setFormat(spacedTime);
+    title.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (!showsTimeInTitle()) return std::nullopt;
+        return offerEnd();
+    });
+    auto& info = child<Countdown>("view/info");
+    info.setFormat(zeroWhenDone);
+    info.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (showsTimeInTitle() || infoText()) return std::nullopt;
+        return offerEnd();
+    });
     showList();
     update();
     return true;
@@ -215,22 +235,25 @@ void SurpriseRechargeLayer::showList() {
     list.scrollToTop();
 }
 
+// The offer's end; one without an offer is over now.
+Seconds SurpriseRechargeLayer::offerEnd() const {
+    return _offer ? _offer->end : getServerTime();
+}
+
+// What an alliance's offer says in place of its time.
+std::optional<std::string> SurpriseRechargeLayer::infoText() const {
+    if (_Acive != OfferKind::Active || !_offer) return std::nullopt;
+    const bool resources = _offer->id > kAllianceResourceOffers[0] && _offer->id < kAllianceResourceOffers[1];
+    if (resources) return langString("充值后，所有联盟成员获得资源赠礼");
+    if (_offer->alliancegold > 0) return langString("充值后，联盟每个成员均可获得{0}金币奖励。", _offer->alliancegold);
+    return std::nullopt;
+}
+
+// The time left goes to the title or below the gifts, unless the offer says something else there.
 void SurpriseRechargeLayer::update() {
-    const Seconds left = _offer ? _offer->end - getServerTime() : 0;
-    const std::string time = getLeftTime(std::max<Seconds>(0, left));
-    if (showsTimeInTitle()) {
-        std::string spaced;
-        for (const char c : time) spaced += c == ':' ? std::string("   ") : std::string(1, c);
-        return setText("view/head/time", spaced);
-    }
-    if (_Acive == OfferKind::Active && _offer) {
-        const bool resources = _offer->id > kAllianceResourceOffers[0] && _offer->id < kAllianceResourceOffers[1];
-        if (resources) return setText("view/info", langString("充值后，所有联盟成员获得资源赠礼"));
-        if (_offer->alliancegold > 0) {
-            return setText("view/info", langString("充值后，联盟每个成员均可获得{0}金币奖励。", _offer->alliancegold));
-        }
-    }
-    setText("view/info", time);
+    if (showsTimeInTitle()) return child<Countdown>("view/head/time").refresh();
+    if (const auto text = infoText()) return setText("view/info", *text);
+    child<Countdown>("view/info").refresh();
 }
 
 void SurpriseRechargeLayer::onPay(Widget& button) {

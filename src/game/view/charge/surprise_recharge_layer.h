@@ -46,6 +46,8 @@ private:
 
     void showList();
     void update();
+    Seconds offerEnd() const;
+    std::optional<std::string> infoText() const;
     void onPay(Widget& button);
     void onPay1();
     void onSNCharge(const Topup& topup);

@@ -11,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/shortcuts.h"
 #include "game/hud/tips.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "message/personal/profile.h"
 #include "message/union/lists.h"
@@ -92,7 +93,7 @@ void powerLayer::onStart() {
     }));
     qz.net->rpc(userInfoRequest(dd.uid, dd.myinfo.text("name")), Mask::Clear);
     fillBoosts();
-    every(1, [this] { updateBoosts(); });
+    eachSecond([this] { updateBoosts(); });
 }
 
 void powerLayer::onEnd() {
@@ -225,8 +226,37 @@ void powerLayer::onJoin() {
 
 void powerLayer::fillBoosts() {
     auto& list = child<ListView>("boosts/main");
+    for (std::size_t place = 0; place < list.itemCount(); ++place) countBoost(list.item(place));
     updateBoosts();
     list.scrollToTop();
+}
+
+// A row's boost, while it is shown and running: its time left, and how much of it has passed on the bar.
+void powerLayer::countBoost(Widget& row) {
+    const auto boostOf = [id = int(row.tag())]() -> std::optional<ConstTableRow> {
+        const BuffShowRow* buff = dd.cfgBuffShow.find(id);
+        if (!buff || !boostShown(*buff, dd.myinfo["level"])) return std::nullopt;
+        const auto boost = std::as_const(dd.myplus).findRow("id", buff->effect);
+        if (!boost) return std::nullopt;
+        return boost;
+    };
+    auto& bar = row.child<ProgressBar>("progress");
+    auto& time = bar.child<Countdown>("time");
+    time.setFormat(zeroWhenDone);
+    time.onShow([&bar, boostOf](Seconds left) {
+        const auto boost = boostOf();
+        if (!boost) return;
+        const Seconds end = (*boost)["end"], now = end - left, length = end - (*boost)["start"];
+        bar.setRatio(length > 0 ? double(now - (*boost)["start"]) : 0, length > 0 ? double(length) : 1);
+    });
+    time.countWhileOpen(
+        *this,
+        [boostOf]() -> std::optional<Seconds> {
+            const auto boost = boostOf();
+            if (!boost) return std::nullopt;
+            return (*boost)["end"];
+        },
+        true);
 }
 
 void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
@@ -241,7 +271,8 @@ void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
     row.onTap("goex", use);
 }
 
-// Rows keep the order of their ids; a timed boost comes when it starts and goes when it has ended.
+// Rows keep the order of their ids; a timed boost comes when it starts and goes when it has ended. Each row's time
+// counts on the beat before this.
 void powerLayer::updateBoosts() {
     auto& list = child<ListView>("boosts/main");
     const Long level = dd.myinfo["level"];
@@ -257,16 +288,13 @@ void powerLayer::updateBoosts() {
             row->setTag(id);
             fillBoost(*row, *buff);
             list.insertItem(row, place);
+            countBoost(*row);
         }
         Widget& row = list.item(place++);
         row.setText("info", langString(buff->disc));
         auto& bar = row.child<ProgressBar>("progress");
         const auto boost = dd.myplus.findRow("id", buff->effect);
         bar.setVisible(bool(boost));
-        if (!boost) continue;
-        const Seconds now = getServerTime(), length = boost["end"] - boost["start"];
-        bar.setRatio(length > 0 ? double(now - boost["start"]) : 0, length > 0 ? double(length) : 1);
-        bar.setText("time", getLeftTime(std::max<Seconds>(0, boost["end"] - now)));
     }
 }
 

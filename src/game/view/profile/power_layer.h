@@ -35,6 +35,7 @@ private:
     void onJoin();
     void fillBoosts();
     void updateBoosts();
+    void countBoost(Widget& row);
     void fillBoost(Widget& row, const BuffShowRow& buff);
 
     std::optional<PlayerDetails> _userInfo;

@@ -2,6 +2,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/ui/list_view.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/reward/online_reward_layer.h"
 #include "state/dd.h"
@@ -48,10 +49,16 @@ void onlineRewardLayer::addOnItem(int pack) {
     row.show("collected", state == PackState::Claimed);
     row.show("getbtn", state == PackState::Claimable);
     row.show("chu_time", state != PackState::Claimable);
+    auto& time = row.child<Countdown>("chu_time");
+    time.stop();
     switch (state) {
         case PackState::Claimed: row.setText("chu_time", langString("已完成")); break;
         case PackState::Counting:
-            row.setText("chu_time", getLeftTime(left, ":"));
+            time.showUntil(dd.mygifts["onlinepack"]);
+            time.countWhileOpen(*this, [this, pack]() -> std::optional<Seconds> {
+                if (!isRunning(pack) || dd.mygifts["onlinepack"] <= getServerTime()) return std::nullopt;
+                return dd.mygifts["onlinepack"];
+            });
             _onlineId = pack;
             break;
         case PackState::Claimable: {

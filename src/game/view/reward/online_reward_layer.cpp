@@ -10,6 +10,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/global_message.h"
 #include "state/dd.h"
@@ -45,6 +46,10 @@ constexpr std::string_view kPacksHelp = "累积在线即可领取奖励，每日
 
 std::string boxName(int k) {
     return fmt::format("daytask/top2/box{}", k);
+}
+
+Seconds nextServerDay() {
+    return dd.serverTime.zero + kServerDay;
 }
 
 void setGlow(Widget& holder, bool shown) {
@@ -145,7 +150,12 @@ void onlineRewardLayer::onStart() {
     _justopen = true;
     markTab();
     if (_tap == kPacksTab) updateList2();
-    every(1, [this] { showAction(); });
+    child<Countdown>(boxName(4) + "/time").countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_tap == kPacksTab || !_haveList || goldChest() != _shownChest || _shownChest != GoldChest::Locked)
+            return std::nullopt;
+        return nextServerDay();
+    });
+    eachSecond([this] { showAction(); });
 }
 
 bool onlineRewardLayer::onReturn() {
@@ -212,20 +222,20 @@ void onlineRewardLayer::scrollToMiddle(ScrollView& list, const Widget& row) {
     list.scrollToPercent(100 * distance / (inner - view));
 }
 
-// Each second: the running pack's countdown, or the gold chest's, which redraws the goals when its state turns.
+// The running pack, while it counts down.
+bool onlineRewardLayer::isRunning(int pack) const {
+    return _tap == kPacksTab && pack != 0 && pack == _onlineId && _onlineId == dd.mygifts["onlinepackid"] &&
+           child("online/list1").findChild<Widget>(Tag(pack)) != nullptr;
+}
+
+// Each second, after the running pack's countdown and the gold chest's: the packs again once the running one is done,
+// and the goals again when the chest's state turns.
 void onlineRewardLayer::showAction() {
     if (_tap == kPacksTab) {
-        auto* row = child("online/list1").findChild<Widget>(Tag(_onlineId));
-        if (!row || _onlineId == 0 || _onlineId != dd.mygifts["onlinepackid"]) return;
-        const Seconds left = dd.mygifts["onlinepack"] - getServerTime();
-        if (left > 0) return row->setText("chu_time", getLeftTime(left, ":"));
-        return updateList2();
+        if (isRunning(_onlineId) && dd.mygifts["onlinepack"] <= getServerTime()) updateList2();
+        return;
     }
-    if (!_haveList) return;
-    if (goldChest() != _shownChest) return updateDaytask();
-    if (_shownChest == GoldChest::Locked) {
-        setText(boxName(4) + "/time", getLeftTime(dd.serverTime.zero + kServerDay - getServerTime(), ":"));
-    }
+    if (_haveList && goldChest() != _shownChest) updateDaytask();
 }
 
 // The goals
@@ -318,7 +328,7 @@ void onlineRewardLayer::showGoldBox() {
     box.setPicture("icon",
                    fmt::format("images/ui/box04{}_online.png", goldChestPicture(_shownChest, chestStep(), _pushed)));
     if (_shownChest == GoldChest::Locked) {
-        box.setText("time", getLeftTime(dd.serverTime.zero + kServerDay - getServerTime(), ":"));
+        box.child<Countdown>("time").showUntil(nextServerDay());
     } else if (_shownChest == GoldChest::Expired) {
         box.setText("time", getLeftTime(0, ":"));
     }

@@ -37,6 +37,7 @@ private:
     void closeOverlay(std::string_view name);
     void showTips(const GiftSlot& slot);
     void showAction();
+    bool isRunning(int pack) const;
     void scrollToMiddle(ScrollView& list, const Widget& row);
 
     // The daily goals

@@ -9,6 +9,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/view/task/task_links.h"
 #include "message/global_message.h"
 #include "state/dd.h"
@@ -44,8 +45,9 @@ bool isIdle() {
     return guide().isOver() || !guide().isStepShowing();
 }
 
-std::string countdown(Seconds left) {
-    return getLeftTime(left, ":");
+// A running task's time, in the list and on the banner.
+std::string timedText(Seconds left) {
+    return labelValue(langString("限时"), getLeftTime(left, ":"), Colon::Narrow);
 }
 
 }  // namespace
@@ -66,6 +68,8 @@ int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
 
 void goldActivityLayer::onCreate() {
     setPanelName("goldActivity");
+    child<Countdown>("main/top/time").setFormat(timedText);
+    child<Countdown>("item/time").setFormat(timedText);
     _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
                    [this](int page) { showItemByIndex(page); });
     child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
@@ -114,8 +118,8 @@ bool goldActivityLayer::onBefore() {
 
 void goldActivityLayer::onStart() {
     updateList();
-    every(1, [this] { update(); });
-    every(1, [this] { showAction(); });
+    eachSecond([this] { update(); });
+    eachSecond([this] { showAction(); });
 }
 
 bool goldActivityLayer::onReturn() {
@@ -152,10 +156,13 @@ const goldActivityLayer::GoldTaskConfig* goldActivityLayer::configOf(int row) co
     return found == _cfggold.end() ? nullptr : &found->second;
 }
 
-Seconds goldActivityLayer::timeLeft(int row) const {
+Seconds goldActivityLayer::deadlineOf(int row) const {
     const GoldTaskConfig* config = configOf(row);
-    const Seconds deadline = dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
-    return deadline - getServerTime();
+    return dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
+}
+
+Seconds goldActivityLayer::timeLeft(int row) const {
+    return deadlineOf(row) - getServerTime();
 }
 
 // The quick reward for a task finished by its deadline, else the slow one.
@@ -259,7 +266,7 @@ void goldActivityLayer::addItem(Widget& item, int row) {
         case GoldTaskState::Running:
             if (const Seconds left = timeLeft(row); left > 0) {
                 _uplists.push_back(row);
-                item.setText("time", labelValue(langString("限时"), countdown(left), Colon::Narrow));
+                item.child<Countdown>("time").showUntil(deadlineOf(row));
             } else {
                 item.setText("time", langString("超时"));
                 item.show("block");
@@ -336,7 +343,11 @@ void goldActivityLayer::updatePop(int row) {
     if (state == GoldTaskState::Running) {
         if (config && config->time1 > 0) {
             const Seconds left = timeLeft(row);
-            first.setText(left > 0 ? countdown(left) : langString("超时"));
+            if (left > 0) {
+                child<Countdown>("detail/goods1/note").showUntil(deadlineOf(row));
+            } else {
+                first.setText(langString("超时"));
+            }
             first.setColor(left > 0 ? kCountdown : palette::kBad);
         } else {
             first.setText(langString("计时结束后完成"));
@@ -364,7 +375,8 @@ void goldActivityLayer::showAction() {
         if (_taskrow < 1 || _taskrow > rows || !configOf(_taskrow) || stateOf(_taskrow) != GoldTaskState::Running)
             return;
         const Seconds left = timeLeft(_taskrow);
-        if (left > 0 && configOf(_taskrow)->time1 > 0) return setText("detail/goods1/note", countdown(left));
+        if (left > 0 && configOf(_taskrow)->time1 > 0)
+            return child<Countdown>("detail/goods1/note").showUntil(deadlineOf(_taskrow));
         return updatePop(_taskrow);
     }
     auto& list = child<ListView>("main/list");
@@ -373,7 +385,7 @@ void goldActivityLayer::showAction() {
         if (!item || row > rows) continue;
         const Seconds left = timeLeft(row);
         if (left <= 0) return updateList();
-        item->setText("time", labelValue(langString("限时"), countdown(left), Colon::Narrow));
+        item->child<Countdown>("time").showUntil(deadlineOf(row));
     }
     const auto& banner = child<PageView>("main/top/banner");
     if (banner.pageCount() == 0) return;
@@ -382,8 +394,7 @@ void goldActivityLayer::showAction() {
     std::string text;
     switch (stateOf(row)) {
         case GoldTaskState::Running:
-            if (const Seconds left = timeLeft(row); left > 0)
-                text = labelValue(langString("限时"), countdown(left), Colon::Narrow);
+            if (timeLeft(row) > 0) return child<Countdown>("main/top/time").showUntil(deadlineOf(row));
             break;
         case GoldTaskState::Done: text = langString("可领奖"); break;
         case GoldTaskState::Claimed: text = langString("已领奖"); break;

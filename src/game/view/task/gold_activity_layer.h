@@ -52,6 +52,7 @@ private:
     void notify_SNTaskGold();
     std::string getGoldtaskIcon(Id task) const;
     const GoldTaskConfig* configOf(int row) const;
+    Seconds deadlineOf(int row) const;
     Seconds timeLeft(int row) const;
     Count goldFor(int row) const;
 

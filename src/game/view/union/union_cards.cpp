@@ -4,6 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/open_plot.h"
 #include "game/view/union/union_layer.h"
@@ -43,8 +44,12 @@ std::string rewardName(ConstTableRow box) {
     return langString(kRewardKinds[std::size_t(kind)]);
 }
 
-std::string timeTo(Seconds end, Seconds now) {
-    return getLeftTime(std::max<Seconds>(end - now, 0));
+// A rally's words, then the time until `moment`, or with `since` the time since it.
+void showRally(Countdown& text, const std::string& words, Seconds moment, bool since = false) {
+    text.setLead(words + "  ");
+    text.countUp(since);
+    text.setFormat(zeroWhenDone);
+    text.showUntil(moment);
 }
 
 }  // namespace
@@ -78,42 +83,38 @@ void unionLayer::onShowMessage() {
 
 void unionLayer::dealAction() {
     auto& card = cards().child<Widget>("battle");
+    auto& text = card.child<Countdown>("text");
     const int rows = int(dd.myUnionBattle.rowCount());
     const Seconds now = getServerTime();
     _battle = stepBattleCursor(_battle, now, rows);
     if (rows == 0) {
         card.setPicture("icon", kNoBattle);
-        card.setText("text", langString("暂无战事"));
+        text.setText(langString("暂无战事"));
         return;
     }
     const auto rally = dd.myUnionBattle.row(std::size_t(_battle.row));
     if (rally["unionid"] != dd.myUnion["unionid"]) {
         card.setPicture("icon", kOtherRally);
-        card.setText("text", langString("{0}即将受到攻击", playerText(rally.text("attackedUname"))) + "  " +
-                                 timeTo(rally["statusEnd"], now));
+        showRally(text, langString("{0}即将受到攻击", playerText(rally.text("attackedUname"))), rally["statusEnd"]);
         return;
     }
     const std::string leader = rally.text("attackUname");
     switch (rally["status"]) {
         case 0:
             card.setPicture("icon", kOurRally);
-            card.setText("text",
-                         langString("{0}的联军集结中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
+            showRally(text, langString("{0}的联军集结中", playerText(leader)), rally["statusEnd"]);
             break;
         case 1:
             card.setPicture("icon", kOurRally);
-            card.setText("text",
-                         langString("{0}的联军行进中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
+            showRally(text, langString("{0}的联军行进中", playerText(leader)), rally["statusEnd"]);
             break;
         case 2:
             card.setPicture("icon", kOurRally);
-            card.setText("text", langString("{0}的联军等待中", playerText(leader)) + "  " +
-                                     getLeftTime(std::max<Seconds>(now - rally["statusStart"], 0)));
+            showRally(text, langString("{0}的联军等待中", playerText(leader)), rally["statusStart"], true);
             break;
         default:
             card.setPicture("icon", kOtherRally);
-            card.setText("text",
-                         langString("{0}的联军驻守中", playerText(leader)) + "  " + timeTo(rally["statusEnd"], now));
+            showRally(text, langString("{0}的联军驻守中", playerText(leader)), rally["statusEnd"]);
             break;
     }
 }

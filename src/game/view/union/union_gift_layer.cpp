@@ -9,6 +9,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "message/personal/offers.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -65,7 +66,7 @@ void unionGiftLayer::onStart() {
         onUpdateInfo();
         onUpdateGiftList();
     }));
-    every(1, [this] { showAction(); });
+    eachSecond([this] { showAction(); });
     onUpdateGiftList_First();
 }
 
@@ -135,7 +136,7 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
             row.show("cleanbtn", false);
             tips.setText(langString("结束剩余时间:"));
             row.show("time/time", true);
-            row.setText("time/time", getLeftTime(left, ":"));
+            row.child<Countdown>("time/time").showUntil(box["endtime"]);
             _countDown.push_back(index);
         } else {
             row.show("openbtn", false);
@@ -245,7 +246,7 @@ void unionGiftLayer::showAction() {
         if (index >= std::size_t(dd.myUnionGifts.rowCount())) continue;
         const Seconds left = dd.myUnionGifts.row(int(index + 1))["endtime"] - now;
         if (left <= 0) return onUpdateGiftList();
-        rowWidget(index).setText("time/time", getLeftTime(left, ":"));
+        rowWidget(index).child<Countdown>("time/time").showUntil(dd.myUnionGifts.row(int(index + 1))["endtime"]);
     }
 }
 

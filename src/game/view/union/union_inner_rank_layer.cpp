@@ -8,6 +8,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "game/view/union/member_card.h"
@@ -84,7 +85,7 @@ void unionInnerRankLayer::onStart() {
     setRankType();
     freshView();
     getRankData();
-    every(1, [this] { updateCD(); });
+    eachSecond([this] { updateCD(); });
 }
 
 void unionInnerRankLayer::onEnd() {
@@ -226,7 +227,10 @@ void unionInnerRankLayer::freshMyRank() {
 
 void unionInnerRankLayer::updateCD() {
     if (sType == RankingPeriod::AllTime) return;
-    setText("status", langString("重置时间") + ": " + getTimeStr2(std::max<Seconds>(cd - getServerTime(), 0)));
+    auto& status = child<Countdown>("status");
+    status.setLead(langString("重置时间") + ": ");
+    status.setFormat([](Seconds left) { return getTimeStr2(std::max<Seconds>(left, 0)); });
+    status.showUntil(cd);
 }
 
 }  // namespace qelt

@@ -134,7 +134,7 @@ void unionLayer::onStart() {
     child<GoldCounter>("bar/gold").refresh();
     dealAction();
     updateMessage();
-    every(1, [this] { dealAction(); });
+    eachSecond([this] { dealAction(); });
 }
 
 void unionLayer::onEnd() {

@@ -4,6 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/open_plot.h"
 #include "native/database.h"
@@ -76,7 +77,7 @@ bool StrongholdInfoLayer::onBefore() {
 }
 
 void StrongholdInfoLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond();
 }
 
 void StrongholdInfoLayer::onEnd() {
@@ -159,7 +160,19 @@ void StrongholdInfoLayer::showBonus() {
     const bool held = _info->holder.unionid > 0;
     const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
     row.setText("info", fmt::format("{} +{}%", langString("驻防部队生命"), held ? t / kHour : 0));
-    update();
+    auto& time = row.child<Countdown>("time");
+    time.countUp();
+    time.setFormat([this](Seconds t) {
+        const bool held = _info && _info->holder.unionid > 0;
+        return labelValue(langString("已持续"), held ? getLeftTime(std::max<Seconds>(0, t)) : "0", Colon::Narrow);
+    });
+    time.countWhileOpen(
+        *this,
+        [this]() -> std::optional<Seconds> {
+            if (!_info || inRoom()) return std::nullopt;
+            return _info->startTime;
+        },
+        true);
 }
 
 void StrongholdInfoLayer::showBlessing() {
@@ -188,18 +201,6 @@ void StrongholdInfoLayer::showRewards() {
         row.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry.pic));
         row.setText("name", langString(entry.name));
         row.setText("info", langString(entry.disc));
-    }
-}
-
-void StrongholdInfoLayer::update() {
-    if (!_info || inRoom()) return;
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        Widget& row = list.item(i);
-        if (row.tag() != kBonusRow) continue;
-        const bool held = _info->holder.unionid > 0;
-        const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
-        row.setText("time", labelValue(langString("已持续"), held ? getLeftTime(t) : "0", Colon::Narrow));
     }
 }
 

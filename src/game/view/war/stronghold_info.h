@@ -36,7 +36,6 @@ private:
     void showBonus();
     void showBlessing();
     void showRewards();
-    void update();
     void onJoin();
     void openPop();
     Widget& reuse(std::string_view list, std::string_view model, int tag);

@@ -7,6 +7,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "game/kit/countdown.h"
 #include "message/events/activities.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -35,7 +36,12 @@ void StrongholdInfoShowLayer::onShowStrongholdInfoShow(RulesPage type) {
 }
 
 bool StrongholdInfoShowLayer::onBefore() {
-    if (_type == kArena) every(1, [this] { update(false); });
+    if (_type != kArena) return true;
+    child<Countdown>("oper/time")
+        .countPeriodWhileOpen(
+            *this, [this] { return battlefield(); }, langString("活动尚未开始") + ": ",
+            langString("距离活动结束") + ": ");
+    eachSecond([this] { update(false); });
     return true;
 }
 
@@ -100,7 +106,10 @@ void StrongholdInfoShowLayer::showList() {
             break;
         case kArena:
         case kRoomRules:
-            if (_type == kArena) update(true);
+            if (_type == kArena) {
+                update(true);
+                child<Countdown>("oper/time").refresh();
+            }
             addBanner("images/active/active_back3.jpg");
             addSection("block3", "时间及分组",
                        {"多个战场同时开放，每个战场由实力相近的服务器组成。R5及以上的联盟成员可提前在勇士竞技场报名。“"
@@ -120,6 +129,15 @@ void StrongholdInfoShowLayer::showList() {
     }
 }
 
+// The battlefield's start and end, until it is over.
+std::optional<Period> StrongholdInfoShowLayer::battlefield() const {
+    if (_type != kArena || dd.KFRoomInfo.empty()) return std::nullopt;
+    const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
+    if (room["startime"] <= getServerTime() && room["endtime"] <= getServerTime()) return std::nullopt;
+    return Period{.start = room["startime"], .end = room["endtime"]};
+}
+
+// The sign-up button, and the time's text when nothing counts; the countdown shows the rest.
 void StrongholdInfoShowLayer::update(bool building) {
     if (_type != kArena) return;
     if (dd.KFRoomInfo.empty()) {
@@ -130,12 +148,9 @@ void StrongholdInfoShowLayer::update(bool building) {
     const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
     const Seconds now = getServerTime();
     setText("oper/join", langString(room["isin"] > 0 ? "进入" : "报名"));
-    if (room["startime"] > now) {
-        setText("oper/time", langString("活动尚未开始") + ": " + getLeftTime(room["startime"] - now));
-    } else if (room["endtime"] > now || building) {
+    if (room["startime"] > now) return;
+    if (room["endtime"] > now || building) {
         setText("oper/join", langString("进入"));
-        if (room["endtime"] > now)
-            setText("oper/time", langString("距离活动结束") + ": " + getLeftTime(room["endtime"] - now));
     } else {
         setText("oper/time", "");
     }

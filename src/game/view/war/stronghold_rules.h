@@ -2,8 +2,11 @@
 // in the arena also signs the alliance up or enters the battlefield.
 #pragma once
 
+#include <optional>
+
 #include "framework/screen.h"
 #include "framework/screens/war.h"
+#include "game/kit/countdown.h"
 
 namespace qelt {
 
@@ -22,6 +25,7 @@ private:
     void addSection(const char* model, const char* heading, std::initializer_list<const char*> paragraphs,
                     const char* picture = nullptr);
     void update(bool building);
+    std::optional<Period> battlefield() const;
     void onJoin();
 
     int _type = 1;

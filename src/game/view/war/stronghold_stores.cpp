@@ -7,6 +7,7 @@
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/world/world_control.h"
@@ -30,10 +31,6 @@ const StrongholdRow* entryOf(int store, int pos) {
     return nullptr;
 }
 
-std::string cooldownText(Seconds cd) {
-    return "CD: " + getLeftTime(std::max<Seconds>(0, cd - getServerTime()));
-}
-
 }  // namespace
 
 int storeRowEntry(int store, int pos) {
@@ -46,6 +43,9 @@ void StrongholdInfoEx::onCreate() {
     const auto buy = listTap([this](Widget& button) { onBuy(int(button.tag())); });
     child<Widget>("item/buy").onTouch(buy);
     child<Widget>("item2/buy").onTouch(buy);
+    auto& cooldown = child<Countdown>("time/time");
+    cooldown.setLead("CD: ");
+    cooldown.setFormat(zeroWhenDone);
 }
 
 void StrongholdInfoEx::onShowStrongholdInfoEx(int id) {
@@ -70,7 +70,12 @@ bool StrongholdInfoEx::onBefore() {
 }
 
 void StrongholdInfoEx::onStart() {
-    every(1, [this] { update(); });
+    child<Countdown>("time/time").countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        const StrongholdStoreInfo* store = shownStore();
+        if (!store) return std::nullopt;
+        return store->cd;
+    });
+    eachSecond([this] { update(); });
 }
 
 void StrongholdInfoEx::onEnd() {
@@ -120,14 +125,22 @@ void StrongholdInfoEx::showListInfo() {
             made.setText("info", langString(entry->disc));
         }
     }
+    child<Countdown>("time/time").showUntil(store.cd);
     update();
 }
 
-void StrongholdInfoEx::update() {
-    if (_type != kHome || _typeEx == kSoon) return;
+// The store that the page lists, while it has rows.
+const StrongholdStoreInfo* StrongholdInfoEx::shownStore() const {
+    if (_type != kHome || _typeEx == kSoon) return nullptr;
     const StrongholdStoreInfo& store = _typeEx == kItems ? _info1 : _info2;
-    if (store.rows.empty()) return;
-    setText("time/time", cooldownText(store.cd));
+    return store.rows.empty() ? nullptr : &store;
+}
+
+// What can be bought now; the cooldown's countdown comes before it on the beat.
+void StrongholdInfoEx::update() {
+    const StrongholdStoreInfo* shown = shownStore();
+    if (!shown) return;
+    const StrongholdStoreInfo& store = *shown;
     auto& list = child<ListView>("list");
     const bool coolingDown = store.cd > getServerTime();
     for (std::size_t i = 0; i < list.itemCount() && i < store.rows.size(); ++i) {

@@ -21,6 +21,7 @@ private:
     void selectType(int type);
     void showListInfo();
     void update();
+    const StrongholdStoreInfo* shownStore() const;
     void onBuy(int pos);
     void onItemStore(const StrongholdStoreInfo& store);
     void onMineStore(const StrongholdStoreInfo& store);

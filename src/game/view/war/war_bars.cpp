@@ -1,8 +1,6 @@
 #include "game/view/war/war_bars.h"
 
-#include <algorithm>
-
-#include "state/formats.h"
+#include "game/kit/countdown.h"
 #include "state/rules/progress.h"
 
 namespace qelt {
@@ -14,7 +12,13 @@ WarBar warBar(Long status, Seconds start, Seconds end, Seconds now) {
 }
 
 WarBar warBar(Seconds start, Seconds end, Seconds now) {
-    return {percentElapsed(start, end, now), getLeftTime(std::max<Seconds>(0, end - now))};
+    return {percentElapsed(start, end, now), end};
+}
+
+void showLeft(Countdown& label, const WarBar& bar) {
+    label.setFormat(zeroWhenDone);
+    if (bar.end) return label.showUntil(*bar.end);
+    label.setText(zeroWhenDone(0));
 }
 
 }  // namespace qelt

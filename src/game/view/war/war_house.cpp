@@ -6,6 +6,7 @@
 #include "framework/popups.h"
 #include "framework/screens/city.h"
 #include "framework/screens/war.h"
+#include "game/kit/countdown.h"
 #include "game/view/war/war_bars.h"
 #include "state/config/city_rows.h"
 #include "state/config/world_rows.h"
@@ -67,7 +68,7 @@ bool warHouse::onBefore() {
 }
 
 void warHouse::onStart() {
-    every(1, [this] { updateTime(); });
+    eachSecond([this] { updateTime(); });
 }
 
 void warHouse::onEnd() {
@@ -128,7 +129,7 @@ void warHouse::updateTime() {
         row->show("attackBar", war["type"] == kRally);
         row->show("defenceBar", war["type"] != kRally);
         const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);
-        row->setText("time", bar.left);
+        showLeft(row->child<Countdown>("time"), bar);
         row->child<ProgressBar>("attackBar").setPercent(bar.percent);
         row->child<ProgressBar>("defenceBar").setPercent(bar.percent);
     }

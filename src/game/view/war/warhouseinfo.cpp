@@ -11,6 +11,7 @@
 #include "framework/screens/troops.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/war/war_bars.h"
@@ -186,7 +187,7 @@ void warhouseinfo::initWarInfo() {
     child<ScrollView>("contain2/listcontain").scrollToTop(0.2F);
 
     updateTime();
-    if (!_ticking) every(1, [this] { updateTime(); });
+    if (!_ticking) eachSecond([this] { updateTime(); });
     _ticking = true;
 }
 
@@ -344,7 +345,7 @@ void warhouseinfo::updateTime() {
             slot.child<Widget>("panel/cancelbtn").setBright(war.status != WarStatus::Marching);
             if (_type == WarType::Rally && !leadsIt() && number <= Long(war.data.size())) setProgressSize(slot);
         }
-        slot.setText("panel/state/time", bar.left);
+        showLeft(slot.child<Countdown>("panel/state/time"), bar);
         slot.child<ProgressBar>("panel/bg/progress").setPercent(bar.percent);
         slot.child<ProgressBar>("panel/bg/progress1").setPercent(bar.percent);
 

@@ -6,6 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -48,7 +49,7 @@ bool changeSkinLayer::onBefore() {
 }
 
 void changeSkinLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond();
 }
 
 void changeSkinLayer::onEnd() {
@@ -62,6 +63,12 @@ void changeSkinLayer::showList() {
     Widget& info = list.addClone(child<Widget>("block4"));
     info.setTag(kInfoRow);
     _info = info;
+    auto& bar = info.child<ProgressBar>("progress");
+    auto& time = bar.child<Countdown>("time");
+    time.onShow([this, &bar](Seconds left) {
+        bar.setRatio(double(_endTime - left - _startTime), double(_endTime - _startTime));
+    });
+    time.countWhileOpen(*this, [this] { return _endTime; });
     for (const AppearanceRow& skin : dd.cfgAppearance) {
         Widget& row = addRow(skin.itemid, langString(skin.name), langString(skin.tips));
         row.onTap("sure", [this, id = skin.id] { onUse(AvatarAction::Apply, id); });
@@ -90,13 +97,11 @@ void changeSkinLayer::showCounts() {
 }
 
 void changeSkinLayer::update() {
-    const Seconds now = getServerTime();
     Widget* info = _info.get();
     if (info == nullptr) return;
     auto& bar = info->child<ProgressBar>("progress");
     bar.setVisible(_id != 0);
-    bar.setRatio(double(now - _startTime), double(_endTime - _startTime));
-    bar.setText("time", getLeftTime(_endTime - now));
+    bar.child<Countdown>("time").refresh();
 }
 
 void changeSkinLayer::onUse(AvatarAction action, Id skin) {

@@ -8,6 +8,7 @@
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/prop_message.h"
 #include "state/config/city_rows.h"
@@ -114,7 +115,11 @@ bool mapnpcLayer::onBefore() {
 
 void mapnpcLayer::onStart() {
     if (_npc.npcmode == kEventNpc || _id == kWorldBoss) getBossInfo();
-    every(1, [this] { updateActice(); });
+    child<Countdown>("view/battle/time").countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_state != MonsterState::Shielded) return std::nullopt;
+        return _endTime;
+    });
+    eachSecond([this] { updateActice(); });
 }
 
 void mapnpcLayer::onEnd() {
@@ -125,14 +130,22 @@ void mapnpcLayer::freePictures() {
     setPicture("view/icon", "");
 }
 
+// After the shield's countdown on the beat, which counts only while the monster is shielded.
 void mapnpcLayer::updateActice() {
     showStamina();
-    showShieldTime(_state == MonsterState::Shielded);
+    const bool shielded = _state == MonsterState::Shielded;
+    show("view/battle/time", shielded);
+    if (!shielded) setText("view/battle/time", "");
 }
 
 void mapnpcLayer::showShieldTime(bool shielded) {
     show("view/battle/time", shielded);
-    setText("view/battle/time", shielded ? getLeftTime(_endTime - getServerTime()) : "");
+    auto& time = child<Countdown>("view/battle/time");
+    if (shielded) {
+        time.showUntil(_endTime);
+    } else {
+        time.setText("");
+    }
 }
 
 void mapnpcLayer::getBossInfo() {
