@@ -1,5 +1,6 @@
 #include "game/kit/countdown.h"
 
+#include "engine/ui/progress.h"
 #include "framework/screen.h"
 #include "state/formats.h"
 #include "state/player.h"
@@ -47,9 +48,9 @@ void Countdown::update() {
 }
 
 void Countdown::refresh() {
-    const std::optional<Seconds> end = _endNow ? _endNow() : std::nullopt;
-    if (!end) return;
-    showUntil(*end);
+    if (!_endNow) return;
+    if (const std::optional<Seconds> end = _endNow()) return showUntil(*end);
+    if (_withoutEnd) setText(*_withoutEnd);
 }
 
 void Countdown::showUntil(Seconds end) {
@@ -64,6 +65,27 @@ std::string Countdown::textFor(Seconds left) const {
 
 std::string blankWhenDone(Seconds left) {
     return left > 0 ? getLeftTime(left) : "";
+}
+
+Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,
+                             std::function<std::optional<TimeSpan>()> span, bool showNow, BarFill fill) {
+    auto& countdown = bar.child<Countdown>(caption);
+    countdown.countWhileOpen(
+        screen,
+        [bar = Handle<ProgressBar>(bar), span = std::move(span), fill = std::move(fill)]() -> std::optional<Seconds> {
+            const std::optional<TimeSpan> run = span();
+            if (!run) return std::nullopt;
+            const Seconds now = getServerTime();
+            if (!bar) return run->end;
+            if (fill) {
+                bar->setPercent(fill(*run, now));
+            } else {
+                bar->setRatio(double(now - run->start), double(run->end - run->start));
+            }
+            return run->end;
+        },
+        showNow);
+    return countdown;
 }
 
 }  // namespace qelt

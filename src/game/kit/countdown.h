@@ -13,6 +13,7 @@
 
 namespace qelt {
 
+class ProgressBar;
 class Screen;
 
 class Countdown : public Label {
@@ -29,6 +30,8 @@ public:
     void countWhileOpen(Screen& screen, std::function<std::optional<Seconds>()> end, bool showNow = false);
     // How the time left reads; the hours, minutes and seconds between separators unless set.
     void setFormat(Format format) { _format = std::move(format); }
+    // What a count while open shows while its end gives none; unless set, the text stays as it is.
+    void setTextWithoutEnd(std::string text) { _withoutEnd = std::move(text); }
     // Between the hours, minutes and seconds; ":" unless set.
     void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
@@ -49,6 +52,7 @@ private:
     std::function<void()> _done;
     std::function<std::optional<Seconds>()> _endNow;
     Format _format;
+    std::optional<std::string> _withoutEnd;
     std::string _separator = ":";
     // Its place on a screen's beat; a copy of the label has none.
     std::shared_ptr<Subscription> _beat;
@@ -56,5 +60,21 @@ private:
 
 // The time left, or nothing once it is up.
 std::string blankWhenDone(Seconds left);
+
+// When a timed run began and when it ends.
+struct TimeSpan {
+    Seconds start = 0;
+    Seconds end = 0;
+};
+
+// How full a bar stands, in percent, at `now` of a span.
+using BarFill = std::function<double(const TimeSpan& span, Seconds now)>;
+
+// A bar whose caption, the countdown `caption` on it, counts down to the span's end on the screen's beat as
+// `countWhileOpen` does; at each change the bar fills as `fill` says, or else with the part of the span gone by.
+// While `span` gives none, both stay as they are.
+Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,
+                             std::function<std::optional<TimeSpan>()> span, bool showNow = false,
+                             BarFill fill = nullptr);
 
 }  // namespace qelt
