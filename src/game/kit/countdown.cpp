@@ -3,6 +3,7 @@
 #include "engine/ui/progress.h"
 #include "framework/screen.h"
 #include "state/formats.h"
+#include "state/lang.h"
 #include "state/player.h"
 
 namespace qelt {
@@ -65,6 +66,10 @@ std::string Countdown::textFor(Seconds left) const {
 
 std::string blankWhenDone(Seconds left) {
     return left > 0 ? getLeftTime(left) : "";
+}
+
+Countdown::Format captionedTime(const char* caption) {
+    return [caption](Seconds left) { return labelValue(langString(caption), getLeftTime(left), Colon::Narrow); };
 }
 
 Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,

@@ -60,6 +60,8 @@ private:
 
 // The time left, or nothing once it is up.
 std::string blankWhenDone(Seconds left);
+// The time left after a caption, which is translated: "Caption:01:02:03".
+Countdown::Format captionedTime(const char* caption);
 
 // When a timed run began and when it ends.
 struct TimeSpan {

@@ -40,7 +40,7 @@ Widget& JailLayer::corpseRow(Long slot) {
     Widget& row = list.addClone(child<Widget>("corpse"));
     row.setTag(slot);
     auto& time = row.child<Countdown>("time");
-    time.setFormat([](Seconds left) { return langString("Time:") + getLeftTime(std::max<Seconds>(left, 0)); });
+    time.setFormat([](Seconds left) { return langString("Time:") + getLeftTime(left); });
     time.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
         if (!_info) return std::nullopt;
         const auto found = _info->find(slot);

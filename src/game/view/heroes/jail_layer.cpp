@@ -39,14 +39,6 @@ int percentBetween(Seconds start, Seconds end, Seconds now) {
     return int(std::clamp<Long>((now - start) * 100 / (end - start), 0, 100));
 }
 
-std::string leftText(Seconds left) {
-    return getLeftTime(std::max<Seconds>(left, 0));
-}
-
-std::string prefixed(const char* caption, Seconds time) {
-    return labelValue(langString(caption), leftText(time), Colon::Narrow);
-}
-
 }  // namespace
 
 void JailLayer::onCreate() {
@@ -193,17 +185,17 @@ void JailLayer::countPrisoner(Widget& row, int slot) {
         };
     };
     auto& rest = row.child<Countdown>("prisoner/time");
-    rest.setFormat([](Seconds time) { return "(" + leftText(time) + ")"; });
+    rest.setFormat([](Seconds time) { return "(" + getLeftTime(time) + ")"; });
     rest.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
         const Prisoner* p = prisoner(slot);
         if (!p) return std::nullopt;
         return p->freezeCD > getServerTime() ? p->freezeCD : p->actionCD;
     });
     auto& execute = row.child<Countdown>("prisoner/execute/label");
-    execute.setFormat([](Seconds time) { return prefixed("处决倒计时", time); });
+    execute.setFormat(captionedTime("处决倒计时"));
     execute.countWhileOpen(*this, until(&Prisoner::executeTime));
     auto& escape = row.child<Countdown>("prisoner/escape/label");
-    escape.setFormat([](Seconds time) { return prefixed("逃跑倒计时", time); });
+    escape.setFormat(captionedTime("逃跑倒计时"));
     escape.countWhileOpen(*this, until(&Prisoner::releaseTime));
 }
 

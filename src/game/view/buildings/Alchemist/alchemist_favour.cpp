@@ -30,12 +30,8 @@ constexpr int kGiftSlots = 5;
 constexpr int kListedRecipesBelow = 100;
 constexpr int kComposedSound = 601;
 
-std::string timeLeft(Seconds left) {
-    return getLeftTime(std::max<Seconds>(0, left));
-}
-
 std::string timeUntil(Seconds end) {
-    return timeLeft(end - getServerTime());
+    return getLeftTime(end - getServerTime());
 }
 
 Divination divination() {
@@ -75,7 +71,6 @@ void AlchemistLayer::wireFavour() {
 void AlchemistLayer::countFavourAndDivining(Widget& page) {
     for (const auto& [button, column] : {std::pair("haogan/juan1/time", "loveCD1"), {"haogan/juan3/time", "loveCD2"}}) {
         auto& cooldown = page.child<Countdown>(button);
-        cooldown.setFormat(timeLeft);
         cooldown.countWhileOpen(*this, [this, column]() -> std::optional<Seconds> {
             if (_type != Favour) return std::nullopt;
             return alchemy::column(column);
@@ -83,7 +78,7 @@ void AlchemistLayer::countFavourAndDivining(Widget& page) {
     }
     // Blank unless a divination runs.
     auto& divining = page.child<Countdown>("zhanbo/juan2/time");
-    divining.setFormat([](Seconds left) { return divination() == Divination::Running ? timeLeft(left) : ""; });
+    divining.setFormat([](Seconds left) { return divination() == Divination::Running ? getLeftTime(left) : ""; });
     divining.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
         if (_type != Divining) return std::nullopt;
         return alchemy::column("zhanbuCD");

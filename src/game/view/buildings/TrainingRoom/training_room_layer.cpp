@@ -55,8 +55,7 @@ bool TrainingRoomLayer::onBefore() {
     auto& cooldown = child<Countdown>("area/cd/text");
     cooldown.setText("");
     cooldown.setTextWithoutEnd("");
-    cooldown.setFormat(
-        [](Seconds left) { return labelValue(langString("捐献正在CD"), getLeftTime(left), Colon::Narrow); });
+    cooldown.setFormat(captionedTime("捐献正在CD"));
     cooldown.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
         if (info && info->cd > 0) return info->cd;
         return std::nullopt;

@@ -26,9 +26,7 @@ void barrackLayer::onCityFirmnessAction(Code code) {
 
 void barrackLayer::showFirmnessRows() {
     auto& time = listRow(kFirmnessRow, "firmness").child<Countdown>("time");
-    time.setFormat([](Seconds left) {
-        return labelValue(langString("修复倒计时"), getLeftTime(std::max<Seconds>(left, 0)), Colon::Narrow);
-    });
+    time.setFormat(captionedTime("修复倒计时"));
     time.countWhileOpen(*this, [] { return Firmness::of(dd.myinfo).fullAt(); });
     listRow(kExplanationRow, "aboutFirmness");
     updateCityFirmnessAction();

@@ -80,10 +80,7 @@ std::optional<Seconds> TroopScreen::jobEnd() const {
 }
 
 void TroopScreen::countJobTimes() {
-    const auto format = [](Seconds left) { return getLeftTime(std::max<Seconds>(left, 0)); };
-    Countdown& time = panel().jobTime();
-    time.setFormat(format);
-    time.countWhileOpen(*this, [this] { return jobEnd(); });
+    panel().jobTime().countWhileOpen(*this, [this] { return jobEnd(); });
     _cards.countJobs(*this, [this](Id kind) -> std::optional<Seconds> {
         if (queueRow()["param1"] != kind) return std::nullopt;
         return jobEnd();
