@@ -506,6 +506,47 @@ TEST_F(HudTest, APeriodCountsToItsStartThenToItsEndWithTheirWords) {
     cooldown.setFormat(zeroWhenDone);
     cooldown.showUntil(getServerTime() - 30);
     EXPECT_EQ(cooldown.text(), "CD: 00:00:00");
+// A bar's countdown fills the bar as it counts, the smooth part of its span unless told how, and while there is no
+// span it leaves both as they are; a count with no end can show a text of its own instead.
+TEST_F(HudTest, ACountdownBarFillsAsItCountsAndStandsStillWithoutASpan) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    const Seconds start = getServerTime();
+    std::optional<Period> span = Period{start, start + 300};
+    const auto bars = [&](BarFill fill) {
+        auto& bar = screen.add<ProgressBar>();
+        bar.add<Countdown>().setName("time");
+        return std::pair{&bar, &countBarWhileOpen(
+                                   screen, bar, "time", [&] { return span; }, true, std::move(fill))};
+    };
+    const auto [smooth, smoothTime] = bars(nullptr);
+    const auto [whole, wholeTime] =
+        bars([](const Period& run, Seconds now) { return double((now - run.start) * 100 / (run.end - run.start)); });
+    EXPECT_EQ(smoothTime->text(), "00:05:00") << "shown at once";
+    EXPECT_EQ(smooth->percent(), 0);
+
+    screen.eachSecond();
+    passSeconds(2);
+    wait(1.1F);
+    EXPECT_EQ(smoothTime->text(), "00:04:58");
+    EXPECT_EQ(wholeTime->text(), "00:04:58");
+    EXPECT_NEAR(smooth->percent(), 100.0 * 2 / 300, 1e-9);
+    EXPECT_EQ(whole->percent(), 0) << "in whole percents, as it was told";
+
+    span.reset();
+    passSeconds(10);
+    wait(1);
+    EXPECT_EQ(smoothTime->text(), "00:04:58") << "no span, no change";
+    EXPECT_NEAR(smooth->percent(), 100.0 * 2 / 300, 1e-9);
+
+    smoothTime->setTextWithoutEnd("");
+    wait(1);
+    EXPECT_EQ(smoothTime->text(), "") << "the text for no end, on the next stroke";
+    EXPECT_EQ(wholeTime->text(), "00:04:58");
+    span = Period{start - 100, start + 100};
+    wait(1);
+    EXPECT_EQ(smoothTime->text(), "00:01:28");
+    EXPECT_EQ(whole->percent(), 56);
 }
 
 }  // namespace

@@ -62,6 +62,31 @@ TEST_F(TroopScreensTest, TheChosenKindOutlastsAnOpeningButNotItsBuilding) {
     EXPECT_FALSE(part("detail").isVisible());
 }
 
+// The job's time counts on the screen's beat, on the panel and on the card of its kind, and rests at nothing once the
+// job is done.
+TEST_F(TroopScreensTest, AJobsTimeCountsOnThePanelAndItsCardAndRestsOnceDone) {
+    startJob(queue::Training, int(kMilitia), 60).set("param2", 5);
+    openPlot(kBarracks);
+    const Widget& card = part("kinds/grid").child<Widget>(Tag(kMilitia));
+    // The panel's, then the card's.
+    const auto times = [&] {
+        return part("detail/queue/bar/label").text() + " " + card.child<Widget>("job/bar/label").text();
+    };
+    EXPECT_EQ(times(), "00:01:00 00:01:00");
+    EXPECT_TRUE(card.child("job").isVisible());
+
+    passSeconds(10);
+    wait(1);
+    EXPECT_EQ(times(), "00:00:50 00:00:50");
+
+    dd.mylists.findRow("type", queue::Training).set("param3", 1);
+    wait(1);
+    EXPECT_EQ(times(), "00:00:00 00:00:00");
+    passSeconds(30);
+    wait(2);
+    EXPECT_EQ(times(), "00:00:00 00:00:00");
+}
+
 TEST_F(TroopScreensTest, OnlyThoseAtHomeCanBeDismissedAndEachAmountKeepsItsIcon) {
     dd.myTroops.append().set("b1", 5);
     setResource(Resource::Wood, 77);

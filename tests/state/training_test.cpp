@@ -73,7 +73,9 @@ TEST(Training, BonusesGoToTheirOwnKinds) {
 TEST(Firmness, RegainsAPointAMinuteAndCostsAGoldForTen) {
     const Firmness firmness{.since = 1000, .stored = 40, .most = 100};
     EXPECT_EQ(firmness.points(1659), 50);
+    EXPECT_EQ(firmness.fullAt(), 4600);
     EXPECT_EQ(firmness.timeToFull(1600), 3000);
+    EXPECT_EQ(firmness.timeToFull(5000), 0);
     EXPECT_EQ(firmness.repairPrice(1600), 5);
     EXPECT_EQ(firmness.repairPrice(1000 + 35 * kMinute), 3);
     EXPECT_EQ(firmness.percent(kDay), 100);

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/ui/progress.h"
 #include "framework/screen.h"
 #include "state/formats.h"
+#include "state/lang.h"
 #include "state/player.h"
 
 namespace qelt {
@@ -74,9 +76,9 @@ void Countdown::update() {
 }
 
 void Countdown::refresh() {
-    const std::optional<Seconds> end = _endNow ? _endNow() : std::nullopt;
-    if (!end) return;
-    showUntil(*end);
+    if (!_endNow) return;
+    if (const std::optional<Seconds> end = _endNow()) return showUntil(*end);
+    if (_withoutEnd) setText(*_withoutEnd);
 }
 
 void Countdown::showUntil(Seconds end) {
@@ -96,6 +98,31 @@ std::string blankWhenDone(Seconds left) {
 
 std::string zeroWhenDone(Seconds left) {
     return getLeftTime(std::max<Seconds>(left, 0));
+}
+
+Countdown::Format captionedTime(const char* caption) {
+    return [caption](Seconds left) { return labelValue(langString(caption), getLeftTime(left), Colon::Narrow); };
+}
+
+Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,
+                             std::function<std::optional<Period>()> span, bool showNow, BarFill fill) {
+    auto& countdown = bar.child<Countdown>(caption);
+    countdown.countWhileOpen(
+        screen,
+        [bar = Handle<ProgressBar>(bar), span = std::move(span), fill = std::move(fill)]() -> std::optional<Seconds> {
+            const std::optional<Period> run = span();
+            if (!run) return std::nullopt;
+            const Seconds now = getServerTime();
+            if (!bar) return run->end;
+            if (fill) {
+                bar->setPercent(fill(*run, now));
+            } else {
+                bar->setRatio(double(now - run->start), double(run->end - run->start));
+            }
+            return run->end;
+        },
+        showNow);
+    return countdown;
 }
 
 }  // namespace qelt

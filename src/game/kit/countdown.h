@@ -13,9 +13,10 @@
 
 namespace qelt {
 
+class ProgressBar;
 class Screen;
 
-// The start and end of something that is yet to begin or is running, as an event.
+// The start and end of something that is yet to begin or is running: an event, a timed run.
 struct Period {
     Seconds start = 0;
     Seconds end = 0;
@@ -48,6 +49,8 @@ public:
     void onShow(std::function<void(Seconds shown)> shown) { _onShow = std::move(shown); }
     // Words before the time, whatever its format.
     void setLead(std::string lead) { _lead = std::move(lead); }
+    // What a count while open shows while its end gives none; unless set, the text stays as it is.
+    void setTextWithoutEnd(std::string text) { _withoutEnd = std::move(text); }
     // Between the hours, minutes and seconds; ":" unless set.
     void setSeparator(std::string separator) { _separator = std::move(separator); }
     // Shows the time left at once, between two changes of a count while open.
@@ -74,6 +77,7 @@ private:
     std::string _beforeStart, _beforeEnd;
     std::function<void(Seconds)> _onShow;
     bool _up = false;
+    std::optional<std::string> _withoutEnd;
     std::string _separator = ":";
     // Its place on a screen's beat; a copy of the label has none.
     std::shared_ptr<Subscription> _beat;
@@ -83,5 +87,17 @@ private:
 std::string blankWhenDone(Seconds left);
 // The time left, resting at 00:00:00 once it is up.
 std::string zeroWhenDone(Seconds left);
+// The time left after a caption, which is translated: "Caption:01:02:03".
+Countdown::Format captionedTime(const char* caption);
+
+// How full a bar stands, in percent, at `now` of a span.
+using BarFill = std::function<double(const Period& span, Seconds now)>;
+
+// A bar whose caption, the countdown `caption` on it, counts down to the span's end on the screen's beat as
+// `countWhileOpen` does; at each change the bar fills as `fill` says, or else with the part of the span gone by.
+// While `span` gives none, both stay as they are.
+Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,
+                             std::function<std::optional<Period>()> span, bool showNow = false,
+                             BarFill fill = nullptr);
 
 }  // namespace qelt

@@ -24,9 +24,8 @@ struct Firmness {
         return std::min(stored + std::max<Seconds>(now - since, 0) / kSecondsPerPoint, most);
     }
     Long percent(Seconds now) const { return most > 0 ? points(now) * 100 / most : 0; }
-    Seconds timeToFull(Seconds now) const {
-        return std::max<Seconds>(since + (most - stored) * kSecondsPerPoint - now, 0);
-    }
+    Seconds fullAt() const { return since + (most - stored) * kSecondsPerPoint; }
+    Seconds timeToFull(Seconds now) const { return std::max<Seconds>(fullAt() - now, 0); }
     Count repairPrice(Seconds now) const { return (most - points(now) + kPointsPerGold - 1) / kPointsPerGold; }
 };
 

@@ -6,6 +6,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/hud/queues/jobs.h"
+#include "game/kit/countdown.h"
 #include "game/kit/item_strip.h"
 #include "message/city/queues.h"
 #include "message/prop_message.h"
@@ -15,6 +16,7 @@
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
+#include "state/rules/progress.h"
 
 namespace qelt {
 namespace {
@@ -71,35 +73,47 @@ void SpeedUpDialog::onShowBuyTime(QueueType type, std::function<void()> onPaid) 
     _callback = std::move(onPaid);
     _freeTime = getRealFreeTick();
     view().setText("gold/chu_info", describe(jobOf(type)));
-    showFigures();
+    showPrice();
     offerFreeFinish(false);
 
     const std::vector<int> items = itemsFor(type);
     strip().setItems(items);
     strip().setVisible(!items.empty());
     rise();
-    every(1, [this] { refresh(); });
+    // Its opening begins as it rises.
+    countBarWhileOpen(
+        *this, view().child<ProgressBar>("gold/progress"), "time",
+        [this]() -> std::optional<Period> {
+            const auto job = jobOf(_type);
+            if (!job || isReadyToCollect(job)) return std::nullopt;  // the dialog goes on this stroke
+            return Period{job["start"], job["end"]};
+        },
+        true, [](const Period& job, Seconds now) { return percentElapsed(job.start, job.end, now); });
+    eachSecond([this] { showTimeLeft(); });
     whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
 }
 
 void SpeedUpDialog::refresh() {
+    if (showTimeLeft()) view().child<Countdown>("gold/progress/time").refresh();
+}
+
+// What the job's countdown changes besides its bar: the price, the free finish, and at the end the dialog goes.
+// False once it has gone.
+bool SpeedUpDialog::showTimeLeft() {
     const auto job = jobOf(_type);
     if (!job || isReadyToCollect(job)) {
         dismiss();
         guide().GuideCheck();
-        return;
+        return false;
     }
-    showFigures();
+    showPrice();
     offerFreeFinish(canFinishFree(_type) && timeLeft(job) <= _freeTime);
+    return true;
 }
 
-void SpeedUpDialog::showFigures() {
-    const auto job = jobOf(_type);
-    _price = finishPrice(_type, timeLeft(job), getRealFreeTick());
+void SpeedUpDialog::showPrice() {
+    _price = finishPrice(_type, timeLeft(jobOf(_type)), getRealFreeTick());
     view().setText("gold/price", fmt::format("{} {} ", langString("可以使用"), getFormatMoney(_price)));
-    auto& bar = view().child<ProgressBar>("gold/progress");
-    bar.setText("time", getLeftTime(timeLeft(job)));
-    bar.setPercent(percentDone(job));
 }
 
 void SpeedUpDialog::offerFreeFinish(bool free) {

@@ -23,7 +23,8 @@ private:
 
     ItemStrip& strip() const;
     void refresh();
-    void showFigures();
+    bool showTimeLeft();
+    void showPrice();
     void offerFreeFinish(bool free);
     void onQueueAction();
     void pay();

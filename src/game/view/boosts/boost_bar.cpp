@@ -1,16 +1,18 @@
 #include "game/view/boosts/boost_bar.h"
 
-#include "engine/ui/progress.h"
+#include "game/kit/countdown.h"
 #include "state/dd.h"
-#include "state/formats.h"
 
 namespace qelt {
 
-void showBoostTime(ProgressBar& bar, int effect) {
-    const auto boost = dd.myplus.findRow("id", effect);
-    const Seconds now = getServerTime();
-    bar.setRatio(double(now - boost["start"]), double(boost["end"] - boost["start"]));
-    bar.setText("time", getLeftTime(boost["end"] - now));
+void countBoostTime(Screen& screen, ProgressBar& bar, int effect) {
+    countBarWhileOpen(
+        screen, bar, "time",
+        [effect]() -> std::optional<Period> {
+            const auto boost = dd.myplus.findRow("id", effect);
+            return Period{boost["start"], boost["end"]};
+        },
+        true);
 }
 
 }  // namespace qelt

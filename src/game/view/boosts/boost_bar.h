@@ -4,8 +4,10 @@
 namespace qelt {
 
 class ProgressBar;
+class Screen;
 
-// A kit/progress whose caption is "time". It is empty when that effect has no row in `myplus`.
-void showBoostTime(ProgressBar& bar, int effect);
+// A kit/countdown_bar of `screen` whose caption is "time", shown now and counted on the screen's beat. It reads as
+// a boost with no time when that effect has no row in `myplus`.
+void countBoostTime(Screen& screen, ProgressBar& bar, int effect);
 
 }  // namespace qelt

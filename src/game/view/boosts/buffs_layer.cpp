@@ -40,7 +40,7 @@ void fillBuff(Widget& row, const BuffShowRow& buff) {
 
 void buffsLayer::onStart() {
     showItems();
-    every(1, [this] { updateList(); });
+    eachSecond([this] { updateList(); });
 }
 
 void buffsLayer::showItems() {
@@ -59,10 +59,9 @@ void buffsLayer::updateList() {
             const Ref<Widget> row = child<Widget>("item").clone();
             fillBuff(*row, *buff);
             list.insertItem(row, place);
+            countBoostTime(*this, row->child<ProgressBar>("progress"), buff->effect);
         }
-        auto& bar = list.item(place++).child<ProgressBar>("progress");
-        bar.setVisible(bool(dd.myplus.findRow("id", buff->effect)));
-        showBoostTime(bar, buff->effect);
+        list.item(place++).show("progress", bool(dd.myplus.findRow("id", buff->effect)));
     }
 }
 

@@ -60,7 +60,6 @@ void showFigures(Widget& row, const ResourceLine& line) {
     const Long perMille = effectOf(dd.myeffect, line.effect);
     row.show("forgeinfo", perMille > 0);
     row.setText("forgeinfo/buffer", figure("增效", double(perMille) / 10) + "%");
-    showBoostTime(row.child<ProgressBar>("forgeinfo/progressbar"), line.effect);
 }
 
 void fillItem(Widget& row, int item, Count count) {
@@ -80,7 +79,7 @@ void resourcesLayer::onShowResources(ResourcesPage type) {
 
 void resourcesLayer::onStart() {
     InitData();
-    if (_type == ResourcesPage::Overview) every(1, [this] { updateList(); });
+    if (_type == ResourcesPage::Overview) eachSecond([this] { updateList(); });
 }
 
 void resourcesLayer::onEnd() {
@@ -111,6 +110,7 @@ void resourcesLayer::updateList() {
             const Ref<Widget> row = child<Widget>("item").clone();
             fillResource(*row, line);
             list.insertItem(row, place);
+            countBoostTime(*this, row->child<ProgressBar>("forgeinfo/progressbar"), line.effect);
         }
         showFigures(list.item(place++), line);
     }

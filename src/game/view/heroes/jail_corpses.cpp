@@ -2,6 +2,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/view/heroes/jail_layer.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -38,6 +39,14 @@ Widget& JailLayer::corpseRow(Long slot) {
     if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
     Widget& row = list.addClone(child<Widget>("corpse"));
     row.setTag(slot);
+    auto& time = row.child<Countdown>("time");
+    time.setFormat([](Seconds left) { return langString("Time:") + getLeftTime(left); });
+    time.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
+        if (!_info) return std::nullopt;
+        const auto found = _info->find(slot);
+        if (found == _info->end() || found->second.type == 0) return std::nullopt;
+        return found->second.endTime;
+    });
     for (const char* button : {"yanjiu", "rengdiao", "openSlot"}) row.child(button).setTag(slot);
     return row;
 }
@@ -56,7 +65,7 @@ void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
     row.show("state", false);
     row.show("name");
     row.show("time");
-    row.setText("time", langString("Time:") + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
+    row.child<Countdown>("time").showUntil(corpse.endTime);
     if (!studied) {
         row.setPicture("frame/icon", getBossImg());
         row.setText("name", kind != _Cfg_Corpse.end() ? langString(kind->second.name) : "");
@@ -138,17 +147,6 @@ void JailLayer::showCorpses() {
     for (const auto& node : list.content().children()) rows.push_back(node.get());
     std::stable_sort(rows.begin(), rows.end(), [](const Node* a, const Node* b) { return a->tag() < b->tag(); });
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->setSiblingIndex(i);
-}
-
-void JailLayer::updateCorpses() {
-    if (!_info) return;
-    for (const auto& [slot, corpse] : *_info) {
-        if (corpse.type == 0) continue;
-        if (auto* row = child("corpses").content().findChild<Widget>(Tag(slot))) {
-            row->setText("time",
-                         langString("Time:") + getLeftTime(std::max<Seconds>(corpse.endTime - getServerTime(), 0)));
-        }
-    }
 }
 
 void JailLayer::onCorpseButton(Long slot, int button) {

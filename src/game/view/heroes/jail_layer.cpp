@@ -7,6 +7,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "message/global_message.h"
@@ -36,10 +37,6 @@ Long openSlots() {
 int percentBetween(Seconds start, Seconds end, Seconds now) {
     if (end <= start) return 0;
     return int(std::clamp<Long>((now - start) * 100 / (end - start), 0, 100));
-}
-
-std::string left(Seconds until, Seconds now) {
-    return getLeftTime(std::max<Seconds>(until - now, 0));
 }
 
 }  // namespace
@@ -133,7 +130,7 @@ bool JailLayer::onBefore() {
 void JailLayer::onStart() {
     _type = kPrisonTab;
     selectType(true, kPrisonTab);
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
 }
 
 bool JailLayer::onReturn() {
@@ -161,14 +158,45 @@ void JailLayer::showList() {
     showPrisons();
 }
 
+// The countdowns go on their own; what the time left changes besides them is drawn here.
 void JailLayer::update() {
-    if (_type == kCorpseTab) return updateCorpses();
-    if (!_prison) return;
-    for (const auto& [slot, prisoner] : *_prison) {
+    if (_type == kCorpseTab || !_prison) return;
+    const Seconds now = getServerTime();
+    for (const auto& [slot, p] : *_prison) {
         if (slot > openSlots()) continue;
         auto* row = child("prisons").content().findChild<Widget>(Tag(slot));
-        if (row && row->child("prisoner").isVisible()) drawPrisoner(*row, prisoner);
+        if (row && row->child("prisoner").isVisible()) drawPrisonerTimes(*row, p, now);
     }
+}
+
+const Prisoner* JailLayer::prisoner(int slot) const {
+    if (!_prison) return nullptr;
+    const auto found = _prison->find(slot);
+    return found == _prison->end() ? nullptr : &found->second;
+}
+
+// A slot's prisoner counts down until the weakness or the rest between punishments is over, and to the execution
+// and the escape.
+void JailLayer::countPrisoner(Widget& row, int slot) {
+    const auto until = [this, slot](Seconds Prisoner::*time) {
+        return [this, slot, time]() -> std::optional<Seconds> {
+            const Prisoner* p = prisoner(slot);
+            return p ? std::optional(p->*time) : std::nullopt;
+        };
+    };
+    auto& rest = row.child<Countdown>("prisoner/time");
+    rest.setFormat([](Seconds time) { return "(" + getLeftTime(time) + ")"; });
+    rest.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
+        const Prisoner* p = prisoner(slot);
+        if (!p) return std::nullopt;
+        return p->freezeCD > getServerTime() ? p->freezeCD : p->actionCD;
+    });
+    auto& execute = row.child<Countdown>("prisoner/execute/label");
+    execute.setFormat(captionedTime("处决倒计时"));
+    execute.countWhileOpen(*this, until(&Prisoner::executeTime));
+    auto& escape = row.child<Countdown>("prisoner/escape/label");
+    escape.setFormat(captionedTime("逃跑倒计时"));
+    escape.countWhileOpen(*this, until(&Prisoner::releaseTime));
 }
 
 Widget& JailLayer::prisonRow(int slot) {
@@ -176,6 +204,7 @@ Widget& JailLayer::prisonRow(int slot) {
     if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
     Widget& row = list.addClone(child<Widget>("slot"));
     row.setTag(slot);
+    countPrisoner(row, slot);
     for (const char* button :
          {"expand", "collapse", "actions/whip", "actions/shock", "actions/release", "actions/execute", "unlock"}) {
         row.child(button).setTag(slot);
@@ -226,16 +255,17 @@ void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
     const std::string owner = p.unionFlag.size() > 1 ? "[" + p.unionFlag + "]" + p.playername : p.playername;
     const HeroRow* kind = dd.cfgHero.find(int(p.heroid));
     row.setText("prisoner/name", langString("{0}的{1}", playerText(owner), kind ? langString(kind->name) : ""));
-    auto& time = row.child<Widget>("prisoner/time");
-    const bool weak = p.freezeCD > now;
-    time.setText("(" + left(weak ? p.freezeCD : p.actionCD, now) + ")");
-    time.setColor(weak ? kWeak : palette::kText);
-    auto& execute = row.child<ProgressBar>("prisoner/execute");
-    execute.setPercent(percentBetween(p.executestart, p.executeTime, now));
-    execute.setText("label", labelValue(langString("处决倒计时"), left(p.executeTime, now), Colon::Narrow));
-    auto& escape = row.child<ProgressBar>("prisoner/escape");
-    escape.setPercent(percentBetween(p.executestart, p.releaseTime, now));
-    escape.setText("label", labelValue(langString("逃跑倒计时"), left(p.releaseTime, now), Colon::Narrow));
+    for (const char* time : {"prisoner/time", "prisoner/execute/label", "prisoner/escape/label"}) {
+        row.child<Countdown>(time).refresh();
+    }
+    drawPrisonerTimes(row, p, now);
+}
+
+// A weak prisoner's time is red, and the bars fill in whole percents.
+void JailLayer::drawPrisonerTimes(Widget& row, const Prisoner& p, Seconds now) {
+    row.child("prisoner/time").setColor(p.freezeCD > now ? kWeak : palette::kText);
+    row.child<ProgressBar>("prisoner/execute").setPercent(percentBetween(p.executestart, p.executeTime, now));
+    row.child<ProgressBar>("prisoner/escape").setPercent(percentBetween(p.executestart, p.releaseTime, now));
 }
 
 void JailLayer::act(PrisonAction action, int slot) {

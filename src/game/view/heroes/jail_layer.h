@@ -38,6 +38,9 @@ private:
     void update();
     void showPrisons();
     void drawPrisoner(Widget& row, const Prisoner& prisoner);
+    void drawPrisonerTimes(Widget& row, const Prisoner& prisoner, Seconds now);
+    void countPrisoner(Widget& row, int slot);
+    const Prisoner* prisoner(int slot) const;
     Widget& prisonRow(int slot);
     void act(PrisonAction action, int slot);
     void onPrisonAction(const PrisonActionResult& result);
@@ -50,7 +53,6 @@ private:
     void drawCorpse(Widget& row, const BuffZombie& corpse);
     void onCorpseButton(Long slot, int button);
     void onCorpseAction(const BuffZombieResult& result);
-    void updateCorpses();
 
     int _type = 2;
     std::optional<std::map<int, Prisoner>> _prison;

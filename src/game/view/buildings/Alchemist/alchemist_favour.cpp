@@ -8,6 +8,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
@@ -30,7 +31,7 @@ constexpr int kListedRecipesBelow = 100;
 constexpr int kComposedSound = 601;
 
 std::string timeUntil(Seconds end) {
-    return getLeftTime(std::max<Seconds>(0, end - getServerTime()));
+    return getLeftTime(end - getServerTime());
 }
 
 Divination divination() {
@@ -66,23 +67,49 @@ void AlchemistLayer::wireFavour() {
     child<Widget>("item/fsdf").onTouch(listTap([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
 }
 
-// The favour fades a point each 1000 s from what it was when the server last set it.
+// The cooldowns of the favour's two actions, and the divination's time on its button.
+void AlchemistLayer::countFavourAndDivining(Widget& page) {
+    for (const auto& [button, column] : {std::pair("haogan/juan1/time", "loveCD1"), {"haogan/juan3/time", "loveCD2"}}) {
+        auto& cooldown = page.child<Countdown>(button);
+        cooldown.countWhileOpen(*this, [this, column]() -> std::optional<Seconds> {
+            if (_type != Favour) return std::nullopt;
+            return alchemy::column(column);
+        });
+    }
+    // Blank unless a divination runs.
+    auto& divining = page.child<Countdown>("zhanbo/juan2/time");
+    divining.setFormat([](Seconds left) { return divination() == Divination::Running ? getLeftTime(left) : ""; });
+    divining.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_type != Divining) return std::nullopt;
+        return alchemy::column("zhanbuCD");
+    });
+}
+
 void AlchemistLayer::showFavour() {
+    showFavourPoints();
+    Widget& tab = levelPanel().child<Widget>("haogan");
+    tab.child<Countdown>("juan1/time").refresh();
+    tab.child<Countdown>("juan3/time").refresh();
+}
+
+// The favour fades a point each 1000 s from what it was when the server last set it.
+void AlchemistLayer::showFavourPoints() {
     Widget& tab = levelPanel().child<Widget>("haogan");
     const Long favour =
         alchemy::exists() ? alchemistFavour(alchemy::column("love"), alchemy::column("loveTime"), getServerTime()) : 0;
     const bool hasLevel = dd.Cfg_Alchemist_Lv.find(alchemy::column("level")) != nullptr;
     tab.child<ProgressBar>("pro/Progress").setPercent(hasLevel ? fillPercent(favour, kFavourScale) : 0);
     tab.setText("pro/pronum", fmt::format("{}/{}", favour, kFavourScale));
-    tab.setText("juan1/time", timeUntil(alchemy::column("loveCD1")));
-    tab.setText("juan3/time", timeUntil(alchemy::column("loveCD2")));
 }
 
 void AlchemistLayer::showDivining() {
-    Widget& button = levelPanel().child<Widget>("zhanbo/juan2");
-    const Divination state = divination();
-    button.setText("chu_Label_9", langString(state == Divination::Waiting ? "领奖" : "占卜"));
-    button.setText("time", state == Divination::Running ? timeUntil(alchemy::column("zhanbuCD")) : "");
+    showDivinationCaption();
+    levelPanel().child<Countdown>("zhanbo/juan2/time").refresh();
+}
+
+void AlchemistLayer::showDivinationCaption() {
+    const bool waiting = divination() == Divination::Waiting;
+    levelPanel().setText("zhanbo/juan2/chu_Label_9", langString(waiting ? "领奖" : "占卜"));
 }
 
 void AlchemistLayer::onXingli() {

@@ -99,7 +99,7 @@ bool AlchemistLayer::onBefore() {
 }
 
 void AlchemistLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
 }
 
 bool AlchemistLayer::onReturn() {
@@ -161,6 +161,7 @@ Widget& AlchemistLayer::levelPanel() {
     Widget& page = list.addClone(child<Widget>("Panel"));
     page.setTag(kPanelTag);
     page.setVisible(true);
+    countFavourAndDivining(page);
     Widget& portrait = page.child<Widget>("wupo");
     auto& figure = portrait.add<Skeleton>("images/effect/Alchemist/Alchemist");
     figure.setZOrder(1);
@@ -326,11 +327,12 @@ void AlchemistLayer::onHelp() {
     show("help", true);
 }
 
-// Each second: the favour or the divination on their tabs, and the divination dialog on any tab.
+// Each second, besides the countdowns: the favour or the divination's caption on their tabs, and the divination
+// dialog on any tab.
 void AlchemistLayer::update() {
     if (child<ListView>("list").findChild<Widget>(kPanelTag)) {
-        if (_type == Favour) showFavour();
-        if (_type == Divining) showDivining();
+        if (_type == Favour) showFavourPoints();
+        if (_type == Divining) showDivinationCaption();
     }
     if (child("zhanbo").isVisible()) showZhanbo();
 }

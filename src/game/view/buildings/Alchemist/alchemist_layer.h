@@ -54,8 +54,11 @@ private:
 
     // alchemist_favour.cpp: the favour, divination and synthesis tabs, and their dialogs.
     void wireFavour();
+    void countFavourAndDivining(Widget& page);
     void showFavour();
+    void showFavourPoints();
     void showDivining();
+    void showDivinationCaption();
     void onXingli();
     void onFushi();
     void onHaogan();

@@ -7,6 +7,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -51,7 +52,14 @@ void TrainingRoomLayer::onCreate() {
 void TrainingRoomLayer::onShowTrainingRoom() {}
 
 bool TrainingRoomLayer::onBefore() {
-    setText("area/cd/text", "");
+    auto& cooldown = child<Countdown>("area/cd/text");
+    cooldown.setText("");
+    cooldown.setTextWithoutEnd("");
+    cooldown.setFormat(captionedTime("捐献正在CD"));
+    cooldown.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (info && info->cd > 0) return info->cd;
+        return std::nullopt;
+    });
     child<ProgressBar>("area/cd/bar").setPercent(0);
     whileOpen(qz.net->registerEvent(Qmb_TrainingRoomAction,
                                     [this](const TrainingRoomResult& r) { OnTrainingRoomAction(r); }));
@@ -60,7 +68,7 @@ bool TrainingRoomLayer::onBefore() {
 }
 
 void TrainingRoomLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond([this] { showCooldown(); });
 }
 
 bool TrainingRoomLayer::onReturn() {
@@ -161,6 +169,12 @@ void TrainingRoomLayer::showCrit(Long badges) {
 }
 
 void TrainingRoomLayer::update() {
+    child<Countdown>("area/cd/text").refresh();
+    showCooldown();
+}
+
+// What the cooldown's countdown changes besides its text: a long one locks the donations.
+void TrainingRoomLayer::showCooldown() {
     if (!info) return;
     const Seconds left = info->cd - getServerTime();
     const bool locked = info->cd > 0 && left > kCap;
@@ -172,14 +186,12 @@ void TrainingRoomLayer::update() {
     auto& text = child<Label>("area/cd/text");
     auto& bar = child<ProgressBar>("area/cd/bar");
     if (info->cd <= 0) {
-        text.setText("");
         text.setColor(kFree);
         setText("besure/price", "0");
         bar.setPercent(0);
         return;
     }
     setText("besure/price", fmt::format("{}", left > 0 ? getRealGoodp(left) : 0));
-    text.setText(labelValue(langString("捐献正在CD"), getLeftTime(left), Colon::Narrow));
     text.setColor(locked ? kLocked : kFree);
     bar.setPercent(locked ? 100 : std::max(0.0, 100.0 * double(left) / double(kCap)));
 }

@@ -29,6 +29,7 @@ private:
     void refreshUI(const TrainingRoomResult& info);
     void showCrit(Long badges);
     void update();
+    void showCooldown();
 
     std::optional<TrainingRoomResult> info;  // the last answer
     Handle<Label> _crit;                     // the floating count still showing

@@ -7,6 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "message/build/economy.h"
 #include "state/config/army_rows.h"
@@ -71,6 +72,7 @@ void bankLayer::onInit() {
 }
 
 bool bankLayer::onBefore() {
+    countFundDeadline(*this, child<Widget>("pop/view"), [this] { return _jjType; });
     whileOpen(qz.net->registerEvent(Qmb_ActiveGrowthFund, [this](Code code) {
         if (refuse(code)) return;
         showListInfo(false);
@@ -88,7 +90,7 @@ bool bankLayer::onBefore() {
 void bankLayer::onStart() {
     child<Tabs>("types/type").select(0);
     selectType(1);
-    every(1, [this] { update(); });
+    eachSecond([this] { update(); });
     updateTips();
 }
 
@@ -138,6 +140,7 @@ void bankLayer::showFunds() {
             row->setTag(type);
             row->onTap([this, type] { openPop(type); });
             row->child<Widget>("get").onTap([this, type] { openPop(type); });
+            countFundOffer(*this, *row, type);
         }
         row->setVisible(true);
         row->setPicture("icon", fmt::format("images/bank/bank_jj{}.jpg", type));
@@ -148,7 +151,7 @@ void bankLayer::showFunds() {
         row->setText("needlevel", langString("需要银行LV.{0}", terms->second.banklv));
         row->show("get", isOffered(state));
         row->show("time", isOffered(state));
-        if (isOffered(state)) row->setText("time", fundCountdown(state));
+        if (isOffered(state)) row->child<Countdown>("time").refresh();
         row->show("have", state >= 0 && state <= 99);
     }
 }
@@ -218,18 +221,12 @@ void bankLayer::updateTips() {
     child<Badge>("types/type/type2/tip").setCount(count);
 }
 
+// The deadlines count on their own; a fund's row shows its deadline only while the fund is on offer.
 void bankLayer::update() {
-    if (child("pop").isVisible()) {
-        const auto state = fundState(_jjType);
-        setText("pop/view/title/time", state && isOffered(*state) ? fundCountdown(*state) : "");
-    }
     if (_type != 1) return;
     auto& list = child<ListView>("types/list");
     for (const auto fund : dd.myGrowthFund) {
-        Widget* row = list.findChild<Widget>(Tag(fund["type"]));
-        if (!row) continue;
-        row->show("time", isOffered(fund["state"]));
-        if (isOffered(fund["state"])) row->setText("time", fundCountdown(fund["state"]));
+        if (Widget* row = list.findChild<Widget>(Tag(fund["type"]))) row->show("time", isOffered(fund["state"]));
     }
 }
 

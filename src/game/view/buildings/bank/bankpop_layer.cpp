@@ -54,6 +54,7 @@ void bankpopLayer::onShowBankPop() {
 bool bankpopLayer::onBefore() {
     autoOpen();
     Widget& view = child<Widget>("pop/view");
+    countFundDeadline(*this, view, [this] { return _jjType; });
     updatePopInfo(view, _jjType, _Cfg_growthFund[_jjType], _lv);
     for (int k = 1; k <= 4; ++k) {  // unlike the bank's, never greyed
         view.child(fmt::format("tiao{}/text", k)).setColor(kPayout);
@@ -63,7 +64,7 @@ bool bankpopLayer::onBefore() {
 }
 
 void bankpopLayer::onStart() {
-    every(1, [this] { update(); });
+    eachSecond();
 }
 
 void bankpopLayer::freePictures() {
@@ -94,11 +95,6 @@ void bankpopLayer::buyJJ() {
     });
     qz.net->rpc(growthFundRequest(_jjType), Mask::Clear);
     close();
-}
-
-void bankpopLayer::update() {
-    const auto state = fundState(_jjType);
-    setText("pop/view/title/time", state && isOffered(*state) ? fundCountdown(*state) : "");
 }
 
 }  // namespace qelt

@@ -20,7 +20,6 @@ private:
 
     void autoOpen();
     void buyJJ();
-    void update();
 
     int _jjType = 1;  // kept from one opening to the next
     int _lv = 0;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "game/kit/countdown.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -64,8 +65,19 @@ bool isOffered(Long state) {
     return state > 99;
 }
 
-std::string fundCountdown(Long state) {
-    return getLeftTime(state - getServerTime());
+std::optional<Seconds> offerDeadline(int type) {
+    const auto state = fundState(type);
+    return state && isOffered(*state) ? state : std::nullopt;
+}
+
+void countFundDeadline(Screen& screen, Widget& view, std::function<int()> type) {
+    auto& deadline = view.child<Countdown>("title/time");
+    deadline.setTextWithoutEnd("");
+    deadline.countWhileOpen(screen, [type = std::move(type)] { return offerDeadline(type()); });
+}
+
+void countFundOffer(Screen& screen, Widget& row, int type) {
+    row.child<Countdown>("time").countWhileOpen(screen, [type] { return offerDeadline(type); });
 }
 
 std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTerms& terms, int bankLevel) {
@@ -85,7 +97,7 @@ std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTer
     if (!state) return std::nullopt;
     auto& pay = view.child<Widget>("pay");
     if (isOffered(*state)) {
-        view.setText("title/time", fundCountdown(*state));
+        view.child<Countdown>("title/time").refresh();
         pay.show("info1", true);
         pay.show("info2", false);
         pay.setText("info1/sell", fmt::format("{}", terms.gold));
@@ -97,7 +109,7 @@ std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTer
             if (headquarters >= terms.hqlv[k]) colourLine(view, k + 1, kPaid);
         }
     }
-    view.setText("title/time", "");
+    view.child<Countdown>("title/time").refresh();
     pay.show("info1", false);
     pay.show("info2", true);
     return PayFace::Close;

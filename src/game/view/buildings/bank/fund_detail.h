@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -9,6 +10,8 @@
 #include "native/numbers.h"
 
 namespace qelt {
+
+class Screen;
 
 struct GrowthFundTerms {
     int banklv = 0;
@@ -25,12 +28,16 @@ std::string fundName(int type);
 // The first row of that fund in `myGrowthFund`: absent, or its state.
 std::optional<Long> fundState(int type);
 bool isOffered(Long state);
-// Of an offered fund, the time left.
-std::string fundCountdown(Long state);
+// The deadline of the fund that `type` names at each stroke of the screen's beat, on the detail's `view`: blank
+// unless that fund is on offer.
+void countFundDeadline(Screen& screen, Widget& view, std::function<int()> type);
+// The deadline on a fund's row of a list, while the fund is on offer.
+void countFundOffer(Screen& screen, Widget& row, int type);
 
 enum class PayFace { Buy = 1, Close = 2 };
 
-// Fills the detail's `view` for that fund. Returns the pay button's face, or none when the fund has no row.
+// Fills the detail's `view` for that fund, whose deadline `countFundDeadline` counts. Returns the pay button's face, or
+// none when the fund has no row.
 std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTerms& terms, int bankLevel);
 
 }  // namespace qelt

@@ -60,7 +60,7 @@ void barrackLayer::onStart() {
     onInit();
     if (_bid != building::Wall) return;
     updateCityFirmnessAction();
-    every(1, [this] { updateCityFirmnessAction(); });
+    eachSecond([this] { showFirmnessPoints(); });
 }
 
 void barrackLayer::onEnd() {

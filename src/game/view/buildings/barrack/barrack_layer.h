@@ -36,6 +36,7 @@ private:
     void onCityFirmnessAction(Code code);
     void showFirmnessRows();
     void updateCityFirmnessAction();
+    void showFirmnessPoints();
     void onFix();
 
     // proficiency_tab.cpp

@@ -2,6 +2,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/view/buildings/barrack/barrack_layer.h"
 #include "message/build/troops.h"
 #include "state/dd.h"
@@ -24,12 +25,20 @@ void barrackLayer::onCityFirmnessAction(Code code) {
 }
 
 void barrackLayer::showFirmnessRows() {
-    listRow(kFirmnessRow, "firmness");
+    auto& time = listRow(kFirmnessRow, "firmness").child<Countdown>("time");
+    time.setFormat(captionedTime("修复倒计时"));
+    time.countWhileOpen(*this, [] { return Firmness::of(dd.myinfo).fullAt(); });
     listRow(kExplanationRow, "aboutFirmness");
     updateCityFirmnessAction();
 }
 
 void barrackLayer::updateCityFirmnessAction() {
+    showFirmnessPoints();
+    if (auto* row = child("list").findChild<Widget>(kFirmnessRow)) row->child<Countdown>("time").refresh();
+}
+
+// The points come back one a minute; the time until they are full counts on its own.
+void barrackLayer::showFirmnessPoints() {
     const Firmness firmness = Firmness::of(dd.myinfo);
     const Seconds now = getServerTime();
     const std::string points = fmt::format("{}/{}", firmness.points(now), firmness.most);
@@ -38,7 +47,6 @@ void barrackLayer::updateCityFirmnessAction() {
 
     auto* row = child("list").findChild<Widget>(kFirmnessRow);
     if (!row) return;
-    row->setText("time", labelValue(langString("修复倒计时"), getLeftTime(firmness.timeToFull(now)), Colon::Narrow));
     row->setText("bar", labelValue(langString("城防值"), points, Colon::Narrow));
     row->child<ProgressBar>("bar").setPercent(double(firmness.percent(now)));
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/barrack/troop_job.h"
 #include "state/config/army_rows.h"
@@ -20,7 +21,17 @@ void KindCards::add(Widget& host, const Widget& model, const SoldierRow& kind, c
     card.setText("name", langString(kind.soldierName));
     card.setText("stars", starLine(kind.step));
     if (auto* tips = card.findChild<Widget>("tips")) tips->setText(langString(kind.tips));
+    if (_screen) {
+        card.child<Countdown>("job/bar/label").countWhileOpen(*_screen, [this, id = kind.soldierid] {
+            return _jobEnd(id);
+        });
+    }
     _cards[kind.soldierid] = card;
+}
+
+void KindCards::countJobs(Screen& screen, std::function<std::optional<Seconds>(Id kind)> end) {
+    _screen = &screen;
+    _jobEnd = std::move(end);
 }
 
 void KindCards::clear() {
@@ -44,12 +55,15 @@ void KindCards::showCounts(QueueType job) {
     }
 }
 
-void KindCards::showProgress(Id kind, double percent, const std::string& time) {
+void KindCards::showProgress(Id kind, double percent) {
     if (!has(kind)) return;
     auto& marks = _cards.at(kind)->child<Widget>("job");
     marks.setVisible(true);
     marks.child<ProgressBar>("bar").setPercent(percent);
-    marks.setText("bar", time);
+}
+
+void KindCards::showTime(Id kind) {
+    if (has(kind)) _cards.at(kind)->child<Countdown>("job/bar/label").refresh();
 }
 
 void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {

@@ -3,19 +3,24 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "engine/base/clock.h"
 #include "engine/ui/widget.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 
 namespace qelt {
 
+class Screen;
 class ScrollView;
 struct SoldierRow;
 
 class KindCards {
 public:
+    // The end of the job that makes a kind, for the countdowns on the cards made from then on, on `screen`'s beat.
+    void countJobs(Screen& screen, std::function<std::optional<Seconds>(Id kind)> end);
     // `model` is "barrack/kindTile" or "barrack/kindRow".
     void add(Widget& host, const Widget& model, const SoldierRow& kind, const std::string& icon, bool locked);
     void clear();
@@ -27,10 +32,15 @@ public:
     void select(Id kind);  // 0 for none
     // Also takes the marks of a running job off.
     void showCounts(QueueType job);
-    void showProgress(Id kind, double percent, const std::string& time);
+    // Shows the marks of the job on that kind's card; their time counts by itself.
+    void showProgress(Id kind, double percent);
+    // The time of the job on that kind's card, at once.
+    void showTime(Id kind);
 
 private:
     std::map<Id, Handle<Widget>> _cards;
+    Screen* _screen = nullptr;
+    std::function<std::optional<Seconds>(Id kind)> _jobEnd;
 };
 
 // Fills a "barrack/squadCard".

@@ -3,6 +3,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "state/config/army_rows.h"
@@ -124,9 +125,12 @@ void KindPanel::showNoPrice() {
     amount().child<Slider>("slider").setFill("fillBlue");
 }
 
-void KindPanel::showProgress(double percent, const std::string& time) {
+Countdown& KindPanel::jobTime() const {
+    return _root.child<Countdown>("queue/bar/label");
+}
+
+void KindPanel::showProgress(double percent) {
     _root.child<ProgressBar>("queue/bar").setPercent(percent);
-    _root.setText("queue/bar", time);
 }
 
 }  // namespace qelt

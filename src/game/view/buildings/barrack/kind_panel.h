@@ -11,6 +11,8 @@ namespace qelt {
 
 class AmountSlider;
 
+class Countdown;
+
 class KindPanel {
 public:
     explicit KindPanel(Widget& root) : _root(root) {}
@@ -31,7 +33,9 @@ public:
     void showRange(Count least, Count most);
     void showPrice(const Resources& need, Seconds time, Count gold);
     void showNoPrice();
-    void showProgress(double percent, const std::string& time);
+    // The job's bar; its time, `jobTime`, counts by itself.
+    void showProgress(double percent);
+    Countdown& jobTime() const;
 
 private:
     void showPart(std::string_view name);

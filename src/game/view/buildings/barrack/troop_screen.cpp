@@ -7,6 +7,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/countdown.h"
 #include "message/build/troops.h"
 #include "message/city/queues.h"
 #include "message/prop_message.h"
@@ -58,13 +59,31 @@ void TroopScreen::listenToJobs() {
 
 void TroopScreen::onInit() {
     hidePanel();
+    countJobTimes();
     fillCards();
     _cards.showCounts(job().type);
     child<ScrollView>("kinds").scrollToTop(kScrollSeconds);
     setMaxMin();
     showQueDetail();
-    every(1, [this] {
+    eachSecond([this] {
         if (_followsJob) showAction();
+    });
+}
+
+// None while there is no job to follow; nothing left once it has finished.
+std::optional<Seconds> TroopScreen::jobEnd() const {
+    const auto row = queueRow();
+    if (!row || row["end"] - row["start"] <= 0) return std::nullopt;
+    if (row["param3"] == 1) return getServerTime();
+    if (!_followsJob) return std::nullopt;
+    return row["end"];
+}
+
+void TroopScreen::countJobTimes() {
+    panel().jobTime().countWhileOpen(*this, [this] { return jobEnd(); });
+    _cards.countJobs(*this, [this](Id kind) -> std::optional<Seconds> {
+        if (queueRow()["param1"] != kind) return std::nullopt;
+        return jobEnd();
     });
 }
 
@@ -195,10 +214,14 @@ void TroopScreen::showQueuePart(const char* text, const char* button) {
 
 void TroopScreen::showQueDetail() {
     _followsJob = bool(queueRow());
-    if (_followsJob) showAction();
+    if (!_followsJob) return;
+    showAction();
+    panel().jobTime().refresh();
+    _cards.showTime(queueRow()["param1"]);
 }
 
-// The queue push keeps the row current, so looking at it once a second is enough.
+// The queue push keeps the row current, so looking at it once a second is enough. The job's countdowns go on their
+// own beside it.
 void TroopScreen::showAction() {
     const auto row = queueRow();
     if (!row) return updateView();
@@ -208,9 +231,8 @@ void TroopScreen::showAction() {
     const bool finished = row["param3"] == 1;
     const Seconds elapsed = finished ? total : std::clamp<Seconds>(getServerTime() - row["start"], 0, total);
     const double percent = double(elapsed * 100 / total);
-    const std::string left = getLeftTime(total - elapsed);
-    panel().showProgress(percent, left);
-    _cards.showProgress(row["param1"], finished ? 100 : 100 - percent, left);
+    panel().showProgress(percent);
+    _cards.showProgress(row["param1"], finished ? 100 : 100 - percent);
     if (!finished) return;
 
     _followsJob = false;

@@ -65,6 +65,8 @@ private:
     void showQueuePart(const char* text, const char* button);
     void showQueDetail();
     void showAction();
+    std::optional<Seconds> jobEnd() const;
+    void countJobTimes();
     void closePop();
 
     // troop_screen_buttons.cpp

@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
+#include "game/kit/countdown.h"
 #include "game/view/buildings/equip/forge_queue.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -53,12 +54,21 @@ void equipbuildLayer::onInit() {
 }
 
 bool equipbuildLayer::onBefore() {
-    every(1, [this] { updatemake(); });
+    eachSecond([this] { updatemake(); });
     return false;  // the building menu shows it
 }
 
 void equipbuildLayer::onStart() {
     updatemake();
+    // Blank once the work is done, when the panel hides anyway.
+    countBarWhileOpen(
+        *this, child<ProgressBar>("forgeinfo/bar"), "time",
+        []() -> std::optional<Period> {
+            if (const auto job = forgeJob()) return Period{job["start"], job["end"]};
+            return std::nullopt;
+        },
+        true)
+        .setFormat(blankWhenDone);
 }
 
 // The level table is a screen of its own, so it closes through the manager, which runs its end too.
@@ -91,22 +101,14 @@ void equipbuildLayer::openOther(int tag) {
 void equipbuildLayer::updatemake() {
     Seconds left = 0;
     if (const auto job = forgeJob()) {
-        const Seconds now = getServerTime(), span = job["end"] - job["start"];
-        child<ProgressBar>("forgeinfo/bar").setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
-        left = job["end"] - now;
+        left = job["end"] - getServerTime();
         if (const std::string name = forgedName(job["param1"]); !name.empty()) {
             setText("forgeinfo/making", name + "  " + langString("制作中"));
         }
     }
-    if (left > 0) {
-        if (!_start) show("forgeinfo");
-        _start = true;
-        setText("forgeinfo/bar/time", getLeftTime(left));
-    } else {
-        if (_start) show("forgeinfo", false);
-        _start = false;
-        setText("forgeinfo/bar/time", "");
-    }
+    if (left > 0 && !_start) show("forgeinfo");
+    if (left <= 0 && _start) show("forgeinfo", false);
+    _start = left > 0;
 }
 
 }  // namespace qelt

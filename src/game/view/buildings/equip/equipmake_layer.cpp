@@ -14,6 +14,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "game/hud/queue_dialogs.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/forge_queue.h"
@@ -132,7 +133,7 @@ void equipmakeLayer::InitData() {
 
 bool equipmakeLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmv_equip_forge, [this](Code code) { onEquipForge(code); }));
-    every(1, [this] { updatemake(); });
+    eachSecond([this] { updatemake(); });
     return true;
 }
 
@@ -140,6 +141,16 @@ void equipmakeLayer::onStart() {
     showEquip();
     onGetGemsInfo();
     updatemake();
+    // The work on the equipment shown; blank once it is done, when the button takes its place again.
+    countBarWhileOpen(
+        *this, section(kOperate).child<ProgressBar>("forgeinfo/bar"), "showtime",
+        [this]() -> std::optional<Period> {
+            const auto job = forgeJob();
+            if (!job || job["param1"] != equipmentType(_id)) return std::nullopt;
+            return Period{job["start"], job["end"]};
+        },
+        true)
+        .setFormat(blankWhenDone);
 }
 
 bool equipmakeLayer::onReturn() {
@@ -310,24 +321,12 @@ void equipmakeLayer::updatemake() {
     const auto job = forgeJob();
     Widget& operate = section(kOperate);
     if (job && job["param1"] == equipmentType(_id)) {
-        const Seconds now = getServerTime(), span = job["end"] - job["start"];
-        operate.child<ProgressBar>("forgeinfo/bar")
-            .setPercent(span > 0 ? double(now - job["start"]) * 100 / double(span) : 0);
         operate.setText("forgeinfo/making", forgedName(job["param1"]));
-        if (job["end"] - now > 0) {
-            if (!_start) {
-                operate.show("button", false);
-                operate.show("forgeinfo");
-                _start = true;
-            }
-            operate.setText("forgeinfo/bar/showtime", getLeftTime(job["end"] - now));
-        } else {
-            if (_start) {
-                operate.show("button");
-                operate.show("forgeinfo", false);
-                _start = false;
-            }
-            operate.setText("forgeinfo/bar/showtime", "");
+        const bool running = job["end"] - getServerTime() > 0;
+        if (running != _start) {
+            operate.show("button", !running);
+            operate.show("forgeinfo", running);
+            _start = running;
         }
         startForgeAnimation();
         return;

@@ -7,6 +7,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/city.h"
 #include "framework/screens/troops.h"
+#include "game/kit/countdown.h"
 #include "game/view/buildings/tower/march_row.h"
 #include "message/build/visitors.h"
 #include "message/global_message.h"
@@ -21,10 +22,20 @@ namespace {
 
 constexpr float kScrollSeconds = 0.5F;
 
-void showTimeLeft(Widget& item, ConstTableRow march) {
-    const Seconds left = march["arrival"] - getServerTime();
-    showMarchProgress(item, march["start"], march["arrival"]);
-    item.setText("progress/time", left > 0 && march["arrival"] > march["start"] ? getLeftTime(left) : "");
+// A march's row counts down to its arrival until the tower's list lets it go; one that takes no time has no count.
+void countTimeLeft(Screen& screen, Widget& item, Tag army) {
+    const auto march = [army] { return dd.myTower.findRow("army_id", army); };
+    countBarWhileOpen(
+        screen, item.child<ProgressBar>("progress"), "time",
+        [march]() -> std::optional<Period> {
+            if (const auto found = march()) return Period{found["start"], found["arrival"]};
+            return std::nullopt;
+        },
+        true)
+        .setFormat([march](Seconds left) {
+            const auto found = march();
+            return left > 0 && found["arrival"] > found["start"] ? getLeftTime(left) : "";
+        });
 }
 
 // A transport's goods travel in its first soldier columns, with iron before food.
@@ -61,7 +72,7 @@ bool towerLayer::onBefore() {
 }
 
 void towerLayer::onStart() {
-    every(1, [this] { updateinfo(); });
+    eachSecond([this] { updateinfo(); });
     whileOpen(qz.net->registerEvent(Qmb_GetWatchTowerDetail,
                                     [this](const std::optional<IncomingMarch>& march) { notifyYun(march); }));
 }
@@ -82,9 +93,9 @@ void towerLayer::showinfo() {
 
 void towerLayer::updateinfo() {
     for (const auto march : dd.myTower) {
-        auto* item = child("marches").findChild<Widget>(march.as<Tag>("army_id"));
-        if (!item && isListedKind(march.as<MarchType>("type"))) item = &addItem(march);
-        if (item) showTimeLeft(*item, march);
+        if (!child("marches").findChild(march.as<Tag>("army_id")) && isListedKind(march.as<MarchType>("type"))) {
+            addItem(march);
+        }
     }
     show("empty", dd.myTower.empty());
 }
@@ -96,6 +107,7 @@ Widget& towerLayer::addItem(ConstTableRow march) {
     item.show("more", kind != MarchType::Scout);
     showMarchKind(item, kind, march.as<int>("from"));
     showMarcher(item, marcherOf(march["playerID"], march.text("allyFlag"), march.text("loginName")));
+    countTimeLeft(*this, item, item.tag());
     return item;
 }
 
