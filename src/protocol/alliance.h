@@ -79,7 +79,22 @@ struct GiftBoxOrder {
 inline constexpr RequestId<GiftBoxOrder> kGiftBox{0x141};
 
 inline constexpr RequestId<NoFields> kGiftBoxList{0x032};
-inline constexpr RequestId<NoFields> kAllyHelpLists{0x016};
+// The player's own request for help with one queue; `id`, the building or technology, is 0 when there is none.
+struct OwnHelpRecord {
+    Id id = 0;
+    Long level = 0;
+    Long curHelp = 0, maxHelp = 0;
+    Seconds end = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.level, m.curHelp, m.maxHelp, m.end); }
+};
+// The player's own requests, for the construction queue, the second one and research, and the other members'. The
+// data load carries it too.
+struct HelpBlock {
+    std::array<OwnHelpRecord, 3> own{};
+    std::vector<HelpRecord> others;
+    static auto fields(auto& m) { return std::tie(m.own, m.others); }
+};
+inline constexpr RequestId<NoFields, HelpBlock> kAllyHelpLists{0x016};
 // The player's points and the alliance's funds after helping everyone, and the requests left.
 struct HelpedAll {
     Count points = 0;

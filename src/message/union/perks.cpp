@@ -143,13 +143,14 @@ HelpRequest readHelpRequest(Message& m) {
 }
 
 HelpLists HelpLists::read(Message& m) {
+    const auto block = decode<HelpBlock>(m);
     HelpLists lists;
-    for (const auto type : kHelpedQueues) {
-        OwnHelp help;
-        m.read(help.id, help.level, help.curHelp, help.maxHelp, help.end);
-        if (help.id > 0) *lists.own.ofQueue(type) = help;
+    for (std::size_t i = 0; i < kHelpedQueues.size(); ++i) {
+        const OwnHelpRecord& help = block.own[i];
+        if (help.id > 0)
+            *lists.own.ofQueue(kHelpedQueues[i]) = OwnHelp{help.id, help.level, help.curHelp, help.maxHelp, help.end};
     }
-    lists.others = m.getList(readHelpRequest);
+    for (const HelpRecord& help : block.others) lists.others.push_back(helpRequestOf(help));
     return lists;
 }
 

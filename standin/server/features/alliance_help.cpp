@@ -30,9 +30,7 @@ void addRequest(Player& p, Player& member, Long type, Id subject, Long level, Lo
     help.set("uid", member.uid()).set("name", member.name()).set("official", member.myUnion["unionofficial"]);
     help.set("hType", type).set("hid", subject).set("lv", level).set("curHelp", helps).set("maxHelp", kMostHelps);
     help.set("endTime", p.server.now() + 3600).set("face", member.myinfo["face"]);
-    p.push(kAllianceHelpPush, HelpAsked{0,
-                                        {help["uid"], help.text("name"), help["official"], help["hType"], help["hid"],
-                                         help["lv"], help["curHelp"], help["maxHelp"], help["endTime"], help["face"]}});
+    p.push(kAllianceHelpPush, HelpAsked{0, helpRecordOf(help)});
 }
 
 void seedRequests(Player& p) {
