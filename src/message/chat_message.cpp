@@ -20,10 +20,9 @@ Code onChatLogin(Message& m) {
         cclog3(fmt::format("chatServer login error:{}", code));
         return code;
     }
-    Long zone, time;
-    m.read(zone, time);
-    dd.serverTime.chatzone = zone;
-    dd.serverTime.chattime = time - gameClock().now();
+    const auto clock = decode<ChatClock>(m);
+    dd.serverTime.chatzone = clock.zone;
+    dd.serverTime.chattime = clock.time - gameClock().now();
 
     cmd::initSnsData();
     qz.dbmanager.sql_query("delete from client_chat");

@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/social.h"
 #include "message/mail_cache.h"
+#include "message/pushes/common.h"
 #include "message/reply_tips.h"
 #include "message/request.h"
 #include "protocol/mail.h"
@@ -17,8 +18,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = kMailNameWidth, kTag = 3, kTitle = kMailTitleWidth, kContent = 31, kLanguage = 15;
-constexpr int kBodySent = kMailBodyWidth, kBodyReceived = 4095;
+constexpr int kName = kMailNameWidth;
 constexpr Long kPlainMail = 0;
 constexpr Long kFirstAllianceReward = 80;
 
@@ -52,14 +52,19 @@ std::string systemBody(const std::string& text) {
     return parts.key != 0 && parseLong(parts.rest) == 0 ? parts.notice() : systemLine(text);
 }
 
-MailHeader readHeader(Message& m) {
-    return {m.getSuperLong(),   m.getLong(),       m.getLong(),        m.getLong(),
-            m.getString(kName), m.getString(kTag), m.getString(kTitle)};
+MailHeader headerOf(MailHeaderRecord& h) {
+    return {h.id.value,
+            h.time,
+            h.mail_type,
+            h.sender_uid,
+            std::move(h.sender.value),
+            std::move(h.sender_union.value),
+            std::move(h.title.value)};
 }
 
-ListedMail readListed(Message& m) {
-    ListedMail mail{readHeader(m), m.getString(kContent)};
-    mail.read_flag = m.getLong();
+ListedMail listedOf(ListedMailRecord& record) {
+    ListedMail mail{headerOf(record.header), std::move(record.content.value)};
+    mail.read_flag = record.read_flag;
     if (mail.sender_uid == 0) {
         mail.title = systemLine(mail.title);
         mail.content = systemLine(mail.content);
@@ -68,22 +73,23 @@ ListedMail readListed(Message& m) {
 }
 
 // Its texts are those that the client sent when it collected the mail, and so translated already.
-ListedMail readCollected(Message& m) {
-    ListedMail mail{readHeader(m), m.getString(kContent)};
-    m.skip();
-    return mail;
+ListedMail collectedOf(ListedMailRecord& record) {
+    return {headerOf(record.header), std::move(record.content.value)};
 }
 
 void mail_getNewMailAmount(Message& m) {
     if (!m.getCode().ok()) return;
-    m.skip();
-    const NetTable counters = m.getRow(NetTable::plain({"urumail", "ursmail", "uruionmail"}));
-    dd.myinfo.row(1).assign(counters.row(1));
+    const auto unread = decode<UnreadMail>(m);
+    pushes::assignColumns(
+        dd.myinfo.row(1),
+        {{"urumail", unread.urumail}, {"ursmail", unread.ursmail}, {"uruionmail", unread.uruionmail}});
 }
 
 std::optional<MailPage> mail_getMailList(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    MailPage page{m.get<MailFolder>(), m.getLong(), m.getLong(), m.getList(readListed)};
+    MailPageRecord record = decode<MailPageRecord>(m);
+    MailPage page{record.folder, record.allMailNum, record.searchtype};
+    for (ListedMailRecord& mail : record.mails) page.info.push_back(listedOf(mail));
     mail_cache::storePage(page.info);
     return page;
 }
@@ -96,11 +102,10 @@ void countAsRead(const MailHeader& mail) {
 
 std::optional<MailBody> mail_getMailContent(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    MailBody mail{readHeader(m), m.getString(kBodyReceived)};
-    mail.read_flag = m.getLong();
-    mail.lang = m.getString(kLanguage);
-    mail.issend = m.getLong();
-    mail.receiveid = m.getSuperLong();
+    MailBodyRecord record = decode<MailBodyRecord>(m);
+    MailBody mail{headerOf(record.header), std::move(record.detail.value), std::move(record.lang.value), record.issend,
+                  record.receiveid.value};
+    mail.read_flag = record.read_flag;
 
     countAsRead(mail);
     if (mail.sender_uid == 0) {
@@ -113,7 +118,10 @@ std::optional<MailBody> mail_getMailContent(Message& m) {
 
 std::optional<MailPage> mail_getSavedMailList(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    return MailPage{.mtype = m.get<MailFolder>(), .allMailNum = m.getLong(), .info = m.getList(readCollected)};
+    CollectedRecord record = decode<CollectedRecord>(m);
+    MailPage page{.mtype = record.folder, .allMailNum = record.allMailNum};
+    for (ListedMailRecord& mail : record.mails) page.info.push_back(collectedOf(mail));
+    return page;
 }
 
 Code mail_sendMail(Message& m) {
@@ -125,7 +133,9 @@ Code mail_sendMail(Message& m) {
 
 std::optional<MailActionResult> mail_mailAction(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    MailActionResult result{m.get<MailOperation>(), m.getList([](Message& row) { return row.getSuperLong(); })};
+    const auto acted = decode<MailsActedOn>(m);
+    MailActionResult result{acted.operation};
+    for (const SuperLong& id : acted.ids) result.info.push_back(id.value);
     if (result.opType == MailOperation::DeleteReceived || result.opType == MailOperation::DeleteSent) {
         showSuccess("删除成功");
     }
@@ -134,7 +144,8 @@ std::optional<MailActionResult> mail_mailAction(Message& m) {
 
 std::optional<MailCollectResult> mail_saveMail(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    const MailCollectResult result{m.get<MailCollect>(), m.getLong(), m.getSuperLong()};
+    const auto toggled = decode<CollectToggled>(m);
+    const MailCollectResult result{toggled.action, toggled.kind, toggled.id.value};
     if (result.op == MailCollect::Collect) showSuccess("收藏成功");
     if (result.op == MailCollect::Uncollect) showSuccess("取消收藏成功");
     return result;

@@ -12,12 +12,11 @@
 namespace qelt {
 namespace {
 
-constexpr int kTranslationWidth = 511;
-
 Translation onTranslate(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getString(kTranslationWidth), m.getString(15), m.getString(kTranslationWidth), m.getLong()};
+    auto t = decode<Translated>(m);
+    return {code, std::move(t.source.value), std::move(t.language.value), std::move(t.text.value), t.id};
 }
 
 BindingResult onSNSEvents(Message& m) {

@@ -12,8 +12,19 @@
 namespace qelt {
 namespace {
 
-constexpr int kNameWidth = 15;
 constexpr int kColumnsBeforeLeader = 4;
+
+WarMember memberOf(WarMemberRecord& r) {
+    const auto& [gInfantryNums, gInfantryLevel, gCavalryNums, gCavalryLevel, gArcherNums, gArcherLevel] = r.academy;
+    return {r.uid,          std::move(r.name.value),
+            r.face,         r.startTime,
+            r.arrival,      std::move(r.heroName.value),
+            r.heroGID,      r.heroLevel,
+            r.soldiers,     gInfantryNums,
+            gInfantryLevel, gCavalryNums,
+            gCavalryLevel,  gArcherNums,
+            gArcherLevel,   r.unionJob};
+}
 
 WarDetail getUnionWarInfoBack(Message& m) {
     WarDetail war{m.getCode()};
@@ -21,19 +32,28 @@ WarDetail getUnionWarInfoBack(Message& m) {
         cclog("no war detail: {}", errorCode(war.code));
         return war;
     }
-    m.read(war.type, war.site, war.status, war.statusStart, war.statusEnd, war.currentSoldiers, war.maxSoldiers,
-           war.slotOpened, war.buildMapID, war.fighting);
-    war.data = m.getList(readWarMember);
+    WarDetailRecord detail = decode<WarDetailRecord>(m);
+    war.type = detail.type;
+    war.site = detail.site;
+    war.status = detail.status;
+    war.statusStart = detail.statusStart;
+    war.statusEnd = detail.statusEnd;
+    war.currentSoldiers = detail.currentSoldiers;
+    war.maxSoldiers = detail.maxSoldiers;
+    war.slotOpened = detail.slotOpened;
+    war.buildMapID = detail.buildMapID;
+    war.fighting = detail.fighting;
+    for (WarMemberRecord& member : detail.members) war.data.push_back(memberOf(member));
     return war;
 }
 
 WarSlotResult unlockUnionWarSiteBack(Message& m) {
-    WarSlotResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    m.read(result.nAction, result.nLeaderID, result.nSlot, result.nItemID, result.nItemCnt, result.nGold);
-    setToolCount(result.nItemID, result.nItemCnt);
-    dd.gold(result.nGold);
-    return result;
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const auto u = decode<WarSiteUnlocked>(m);
+    setToolCount(u.item, u.itemCount);
+    dd.gold(u.gold);
+    return {code, u.payment, u.leader, u.slot, u.item, u.itemCount, u.gold};
 }
 
 WarNotice unionWarNotify(Message& m) {
@@ -52,7 +72,8 @@ WarNotice unionWarNotify(Message& m) {
 
 WarSlotNotice unionWarAddItemNotify(Message& m) {
     m.skip();
-    return {m.getLong(), m.getLong(), readWarMember(m)};
+    auto change = decode<WarSlotChange>(m);
+    return {change.leader, change.slot, memberOf(change.member)};
 }
 
 Code onAllyWarCancel(Message& m) {
@@ -61,20 +82,14 @@ Code onAllyWarCancel(Message& m) {
 
 WarReturnResult onUnionWarAllyWarReturn(Message& m) {
     const Code code = m.getCode();
-    return {code, code.ok() ? m.getLong() : 0};
+    return {code, code.ok() ? decode<SendBack>(m).member : 0};
 }
 
 }  // namespace
 
 WarMember readWarMember(Message& m) {
-    WarMember member{m.getLong(), m.getString(kNameWidth)};
-    m.read(member.face, member.startTime, member.arrival);
-    member.heroName = m.getString(kNameWidth);
-    m.read(member.heroGID, member.heroLevel);
-    for (Count& count : member.soldiers) count = m.getLong();
-    m.read(member.gInfantryNums, member.gInfantryLevel, member.gCavalryNums, member.gCavalryLevel, member.gArcherNums,
-           member.gArcherLevel, member.unionJob);
-    return member;
+    WarMemberRecord member = decode<WarMemberRecord>(m);
+    return memberOf(member);
 }
 
 Message warDetailRequest(WarType type, Id leader) {

@@ -13,7 +13,6 @@
 
 namespace qelt {
 
-enum class WarStatus { Gathering = 0, Marching = 1, Waiting = 2, Garrison = 3 };
 enum class WarChange { Updated = 0, Ended = 1, Cancelled = 2 };  // any other number is an update too
 
 // What one member has sent.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "protocol/declared.h"
+#include "protocol/pushes.h"
 
 namespace qelt {
 
@@ -23,7 +24,23 @@ struct UnionShopOrder {
     Count count = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.item, m.count); }
 };
-inline constexpr RequestId<UnionShopOrder> kUnionShop{0x11b};
+struct ShopRecord {
+    Id id = 0;
+    Count num = 0;  // in stock
+    Long voters = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.num, m.voters); }
+};
+// After a purchase `count` is the player's new holding; the points are the player's, the funds the alliance's.
+struct UnionShopShown {
+    UnionShopAction action{};
+    Id item = 0;
+    Count count = 0;
+    Count points = 0;
+    Count funds = 0;
+    std::vector<ShopRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.action, m.item, m.count, m.points, m.funds, m.rows); }
+};
+inline constexpr RequestId<UnionShopOrder, UnionShopShown> kUnionShop{0x11b};
 
 // `option` is the offer's place, 0 to 3.
 struct Donate {
@@ -46,7 +63,13 @@ struct ActivateUnionTec {
 };
 inline constexpr RequestId<ActivateUnionTec> kActivateUnionTec{0x115};
 
-inline constexpr RequestId<NoFields> kResetTecCoolDown{0x16e};
+// When the donations' cool-down ends now, and the gold left.
+struct TecCoolDownReset {
+    Seconds end = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.end, m.gold); }
+};
+inline constexpr RequestId<NoFields, TecCoolDownReset> kResetTecCoolDown{0x16e};
 
 struct GiftBoxOrder {
     GiftBoxAction action{};
@@ -56,8 +79,30 @@ struct GiftBoxOrder {
 inline constexpr RequestId<GiftBoxOrder> kGiftBox{0x141};
 
 inline constexpr RequestId<NoFields> kGiftBoxList{0x032};
-inline constexpr RequestId<NoFields> kAllyHelpLists{0x016};
-inline constexpr RequestId<NoFields> kHelpAll{0x148};
+// The player's own request for help with one queue; `id`, the building or technology, is 0 when there is none.
+struct OwnHelpRecord {
+    Id id = 0;
+    Long level = 0;
+    Long curHelp = 0, maxHelp = 0;
+    Seconds end = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.level, m.curHelp, m.maxHelp, m.end); }
+};
+// The player's own requests, for the construction queue, the second one and research, and the other members'. The
+// data load carries it too.
+struct HelpBlock {
+    std::array<OwnHelpRecord, 3> own{};
+    std::vector<HelpRecord> others;
+    static auto fields(auto& m) { return std::tie(m.own, m.others); }
+};
+inline constexpr RequestId<NoFields, HelpBlock> kAllyHelpLists{0x016};
+// The player's points and the alliance's funds after helping everyone, and the requests left.
+struct HelpedAll {
+    Count points = 0;
+    Count funds = 0;
+    std::vector<HelpRecord> others;
+    static auto fields(auto& m) { return std::tie(m.points, m.funds, m.others); }
+};
+inline constexpr RequestId<NoFields, HelpedAll> kHelpAll{0x148};
 
 struct AllyRelation {
     Id alliance = 0;

@@ -19,38 +19,121 @@ enum class RankingPeriod { Today = 1, ThisWeek = 2, AllTime = 3 };
 using UnionTag = Text<union_width::kTag>;
 using UnionNotice = Text<union_width::kNotice>;
 
+// How many members hold each rank, from the deputies down to the recruits.
+struct RankCounts {
+    Long _rank5 = 0, _rank4 = 0, _rank3 = 0, _rank2 = 0, _rank1 = 0;
+    static auto fields(auto& m) { return std::tie(m._rank5, m._rank4, m._rank3, m._rank2, m._rank1); }
+};
+
+// A member as the member lists and the member's card tell of them.
+struct MemberRecord {
+    Id uid = 0;
+    Long rank = 0;
+    Seconds lastupdate = 0;  // the last login
+    Name name;
+    Long power = 0, kills = 0, level = 0, face = 0, cid = 0;
+    Long ulevel = 0;  // the rank in the alliance, 1 to 6
+    Long title = 0, dua = 0;
+    std::array<Long, 4> params{};
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.rank, m.lastupdate, m.name, m.power, m.kills, m.level, m.face, m.cid, m.ulevel,
+                        m.title, m.dua, m.params);
+    }
+};
+
 // Lists
 
 inline constexpr RequestId<NoFields> kMyAllyInfo{0x011};
-inline constexpr RequestId<NoFields> kRecommendedAllies{0x018};
-inline constexpr RequestId<NoFields> kAllyInvites{0x026};
+
+struct RecommendedRecord {
+    Id union_id = 0;
+    Long lv = 0, mark = 0;  // the badge
+    UnionTag short_;
+    Name name;
+    SuperLong fight{};
+    Long rank = 0, members = 0, memberMax = 0, lan = 0, time = 0, rule = 0, applying = 0, inviting = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.union_id, m.lv, m.mark, m.short_, m.name, m.fight, m.rank, m.members, m.memberMax, m.lan,
+                        m.time, m.rule, m.applying, m.inviting);
+    }
+};
+inline constexpr RequestId<NoFields, Rows<RecommendedRecord>> kRecommendedAllies{0x018};
+
+// An alliance's invitation to the player, or the player's application to it.
+enum class JoinRequestKind { Invitation = 1, Application = 2 };
+struct InviteRecord {
+    JoinRequestKind type{};
+    Seconds time = 0;
+    Id union_id = 0;
+    Long mark = 0;  // the badge
+    UnionTag short_;
+    Name name;
+    Long rank = 0;
+    static auto fields(auto& m) { return std::tie(m.type, m.time, m.union_id, m.mark, m.short_, m.name, m.rank); }
+};
+inline constexpr RequestId<NoFields, Rows<InviteRecord>> kAllyInvites{0x026};
 
 struct MembersOfRank {
     UnionTag tag;
     Long rank = 0;
     static auto fields(auto& m) { return std::tie(m.tag, m.rank); }
 };
-inline constexpr RequestId<MembersOfRank> kUnionMembers{0x012};
+struct MembersListed {
+    UnionTag tag;
+    Long rank = 0;
+    std::vector<MemberRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.tag, m.rank, m.rows); }
+};
+inline constexpr RequestId<MembersOfRank, MembersListed> kUnionMembers{0x012};
 
 struct UnionByTag {
     UnionTag tag;
     static auto fields(auto& m) { return std::tie(m.tag); }
 };
-inline constexpr RequestId<UnionByTag> kUnionMemberCounts{0x013};
-inline constexpr RequestId<UnionByTag> kUnionOverview{0x021};
+struct MemberCounts {
+    UnionTag tag;
+    RankCounts counts;
+    Long leaders = 0;
+    static auto fields(auto& m) { return std::tie(m.tag, m.counts, m.leaders); }
+};
+inline constexpr RequestId<UnionByTag, MemberCounts> kUnionMemberCounts{0x013};
+// What another alliance shows of itself to a player who looks it up by its tag.
+struct OverviewRecord {
+    Long rank = 0;
+    UnionTag flag;
+    Name name;
+    Name leader;
+    Long totem = 0, language = 0, members = 0, memberMax = 0;
+    UnionNotice notice;
+    Id leaderUid = 0;
+    Id unionid = 0;
+    Long rule = 0, time = 0;  // the preference and the time zone
+    static auto fields(auto& m) {
+        return std::tie(m.rank, m.flag, m.name, m.leader, m.totem, m.language, m.members, m.memberMax, m.notice,
+                        m.leaderUid, m.unionid, m.rule, m.time);
+    }
+};
+inline constexpr RequestId<UnionByTag, OverviewRecord> kUnionOverview{0x021};
 
 struct MemberCardOrder {
     Id member = 0;
     static auto fields(auto& m) { return std::tie(m.member); }
 };
-inline constexpr RequestId<MemberCardOrder> kMemberCard{0x015};
+inline constexpr RequestId<MemberCardOrder, MemberRecord> kMemberCard{0x015};
 
 // The page before the event of that id; from the newest at 0.
 struct AllyEvents {
     Id lastShown = 0;
     static auto fields(auto& m) { return std::tie(m.lastShown); }
 };
-inline constexpr RequestId<AllyEvents> kAllyEvents{0x02c};
+struct EventRecord {
+    Id id = 0;
+    Seconds time = 0;
+    Long index = 0;    // of its text in `notify`
+    Text<64> content;  // that text's parameters, joined by commas
+    static auto fields(auto& m) { return std::tie(m.id, m.time, m.index, m.content); }
+};
+inline constexpr RequestId<AllyEvents, Rows<EventRecord>> kAllyEvents{0x02c};
 
 // The page after the rank `lastShown`, of the alliances whose relation to the player's is `filter`.
 struct AllyRank {
@@ -64,20 +147,86 @@ struct AllyRank {
         return std::tie(m.unused, m.ranking, m.name, m.lastRankShown, m.filter, m.unusedToo);
     }
 };
-inline constexpr RequestId<AllyRank> kAllyRank{0x030};
+struct RankedRecord {
+    Long rank = 0;
+    Id unionid = 0;
+    UnionTag short_;
+    Name name;
+    Long totem = 0;
+    SuperLong power{};
+    UnionRelation rels{};
+    Long members = 0, memberMax = 0, applying = 0, inviting = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.rank, m.unionid, m.short_, m.name, m.totem, m.power, m.rels, m.members, m.memberMax,
+                        m.applying, m.inviting);
+    }
+};
+// The ranking and the filter are as asked.
+struct AllyRankPage {
+    Seconds time = 0;
+    UnionRanking ranking{};
+    bool isLast = false;
+    Long myRank = 0;
+    UnionRelation filter{};
+    Id alliance = 0;  // the player's
+    std::vector<RankedRecord> rows;
+    static auto fields(auto& m) {
+        return std::tie(m.time, m.ranking, m.isLast, m.myRank, m.filter, m.alliance, m.rows);
+    }
+};
+inline constexpr RequestId<AllyRank, AllyRankPage> kAllyRank{0x030};
 
 struct UnionDetailOrder {
     Id alliance = 0;
     static auto fields(auto& m) { return std::tie(m.alliance); }
 };
-inline constexpr RequestId<UnionDetailOrder> kUnionDetail{0x031};
+struct UnionTecRecord {
+    Id utid = 0;
+    Long level = 0, tecpoint = 0;
+    Seconds startime = 0, plusexpired = 0;
+    static auto fields(auto& m) { return std::tie(m.utid, m.level, m.tecpoint, m.startime, m.plusexpired); }
+};
+struct DetailRecord {
+    Id unionid = 0;
+    UnionTag flag;
+    Name name;
+    Long totem = 0;
+    Name leader;
+    Long members = 0, memberMax = 0, rank = 0;
+    SuperLong power{};
+    UnionNotice notice;
+    Long baselv = 0;
+    RankCounts counts;
+    Long giftlv = 0, giftpt = 0, giftptsum = 0;
+    Id leaderUid = 0;
+    std::vector<UnionTecRecord> technologies;
+    static auto fields(auto& m) {
+        return std::tie(m.unionid, m.flag, m.name, m.totem, m.leader, m.members, m.memberMax, m.rank, m.power, m.notice,
+                        m.baselv, m.counts, m.giftlv, m.giftpt, m.giftptsum, m.leaderUid, m.technologies);
+    }
+};
+inline constexpr RequestId<UnionDetailOrder, DetailRecord> kUnionDetail{0x031};
 
 struct InnerRank {
     InnerRanking ranking{};
     RankingPeriod period{};
     static auto fields(auto& m) { return std::tie(m.ranking, m.period); }
 };
-inline constexpr RequestId<InnerRank> kInnerRank{0x050};
+struct InnerRankRecord {
+    Long rank = 0;
+    Id uid = 0;
+    Name name;
+    Long face = 0, fight = 0, value = 0, office = 0;
+    static auto fields(auto& m) { return std::tie(m.rank, m.uid, m.name, m.face, m.fight, m.value, m.office); }
+};
+// The ranking and the period are as asked; a refusal tells them and the reset too.
+struct InnerRanked {
+    Long ranking = 0, period = 0;
+    Seconds resetTime = 0;
+    std::vector<InnerRankRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.ranking, m.period, m.resetTime, m.rows); }
+};
+inline constexpr RequestId<InnerRank, InnerRanked> kInnerRank{0x050};
 
 // Membership
 
@@ -102,7 +251,12 @@ struct CheckName {
     Name text;
     static auto fields(auto& m) { return std::tie(m.kind, m.text); }
 };
-inline constexpr RequestId<CheckName> kCheckName{0x128};
+// Told whether the name is free or not.
+struct NameChecked {
+    UnionNameKind kind{};
+    static auto fields(auto& m) { return std::tie(m.kind); }
+};
+inline constexpr RequestId<CheckName, NameChecked> kCheckName{0x128};
 
 struct AllyName {
     RenameAction action{};
@@ -110,21 +264,45 @@ struct AllyName {
     UnionTag tag;
     static auto fields(auto& m) { return std::tie(m.action, m.name, m.tag); }
 };
-inline constexpr RequestId<AllyName> kAllyName{0x157};
+// The alliance's name and tag now, when it may be renamed next, and the gold left.
+struct AllyNamed {
+    RenameAction action{};
+    Name name;
+    UnionTag tag;
+    Seconds nextAllowed = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.name, m.tag, m.nextAllowed, m.gold); }
+};
+inline constexpr RequestId<AllyName, AllyNamed> kAllyName{0x157};
 
 struct AllyApply {
     ApplyAction action{};
     Id alliance = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.alliance); }
 };
-inline constexpr RequestId<AllyApply> kAllyApply{0x122};
+// `joined` is 1 when the alliance took the player at once; the counts are the player's invitations and applications.
+struct AllyApplied {
+    ApplyAction action{};
+    Id alliance = 0;
+    Long joined = 0;
+    Long invites = 0, applies = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.alliance, m.joined, m.invites, m.applies); }
+};
+inline constexpr RequestId<AllyApply, AllyApplied> kAllyApply{0x122};
 
 struct Invitation {
     UnionAnswer answer{};
     Id alliance = 0;
     static auto fields(auto& m) { return std::tie(m.answer, m.alliance); }
 };
-inline constexpr RequestId<Invitation> kAnswerInvitation{0x118};
+// Told on a refusal too.
+struct InvitationAnswered {
+    UnionAnswer answer{};
+    Id alliance = 0;
+    Long invites = 0, applies = 0;
+    static auto fields(auto& m) { return std::tie(m.answer, m.alliance, m.invites, m.applies); }
+};
+inline constexpr RequestId<Invitation, InvitationAnswered> kAnswerInvitation{0x118};
 
 inline constexpr RequestId<NoFields> kAllyQuit{0x119};
 inline constexpr RequestId<NoFields> kAllyDismiss{0x114};
@@ -140,32 +318,57 @@ struct AllyMember {
     Id member = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.member); }
 };
-inline constexpr RequestId<AllyMember> kAllyMember{0x11a};
+inline constexpr RequestId<AllyMember, AllyMember> kAllyMember{0x11a};  // answered as it was asked, refused too
 
 struct Application {
     UnionAnswer answer{};
     Id applicant = 0;
     static auto fields(auto& m) { return std::tie(m.answer, m.applicant); }
 };
-inline constexpr RequestId<Application> kAnswerApplication{0x117};
+// The applications still pending; told on a refusal too.
+struct ApplicationsAnswered {
+    UnionAnswer answer{};
+    Long total = 0;
+    static auto fields(auto& m) { return std::tie(m.answer, m.total); }
+};
+struct ApplicationRecord {
+    Seconds time = 0;
+    Id uid = 0;
+    Name name;
+    Long face = 0, vipLv = 0, fight = 0, kill = 0, lv = 0;
+    static auto fields(auto& m) { return std::tie(m.time, m.uid, m.name, m.face, m.vipLv, m.fight, m.kill, m.lv); }
+};
+// The answer to `UnionAnswer::List`.
+struct ApplicationList {
+    ApplicationsAnswered answered;
+    std::vector<ApplicationRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.answered, m.rows); }
+};
+inline constexpr RequestId<Application, ApplicationsAnswered> kAnswerApplication{0x117};
 
-struct AllyCondition {
-    ConditionAction action{};
+// Who may join: at once or by an officer's hand, from which level and power, and what the alliance is like.
+struct Recruitment {
     bool ifAuto = false;  // applicants join at once
     Long lv = 0;          // the least level and power
     Count fight = 0;
     Long lan = 0;  // from 1, in `languageArr`, `ruleArr` and `timeArr`
     Long rule = 0;
     Long time = 0;
-    static auto fields(auto& m) { return std::tie(m.action, m.ifAuto, m.lv, m.fight, m.lan, m.rule, m.time); }
+    static auto fields(auto& m) { return std::tie(m.ifAuto, m.lv, m.fight, m.lan, m.rule, m.time); }
 };
-inline constexpr RequestId<AllyCondition> kAllyCondition{0x156};
+struct AllyCondition {
+    ConditionAction action{};
+    Recruitment settings;
+    static auto fields(auto& m) { return std::tie(m.action, m.settings); }
+};
+// Answered with the settings now; a refusal tells only the action.
+inline constexpr RequestId<AllyCondition, AllyCondition> kAllyCondition{0x156};
 
 struct AllyTotem {
     Long badge = 0;
     static auto fields(auto& m) { return std::tie(m.badge); }
 };
-inline constexpr RequestId<AllyTotem> kAllyTotem{0x13a};
+inline constexpr RequestId<AllyTotem, AllyTotem> kAllyTotem{0x13a};  // answered as it was asked
 
 // Board
 
@@ -180,7 +383,14 @@ struct AdvertOrder {
     UnionNotice text;
     static auto fields(auto& m) { return std::tie(m.action, m.text); }
 };
-inline constexpr RequestId<AdvertOrder> kAdvert{0x13f};
+// The advert kept, and when it may next be published.
+struct AdvertKept {
+    AdvertAction action{};
+    Seconds time = 0;
+    UnionNotice text;
+    static auto fields(auto& m) { return std::tie(m.action, m.time, m.text); }
+};
+inline constexpr RequestId<AdvertOrder, AdvertKept> kAdvert{0x13f};
 
 struct BoardPageOrder {
     Long serverId = 0;

@@ -55,6 +55,13 @@ struct NoFields {
     static auto fields(auto&) { return std::tuple<>(); }
 };
 
+// An answer that is a list and nothing more: a count, then the rows.
+template <class Row>
+struct Rows {
+    std::vector<Row> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+
 // A text that the writer cuts to `Width` bytes and the reader expects at that width.
 template <int Width>
 struct Text {

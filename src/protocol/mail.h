@@ -33,7 +33,13 @@ enum class ReportOperation { Delete = 1, SetState = 2 };  // or a `ReportKind`, 
 
 using MailTitle = Text<kMailTitleWidth>;
 
-inline constexpr RequestId<NoFields> kNewMailCount{0xe09};
+// The unread mail of the inbox, all of it and the alliance's.
+struct UnreadMail {
+    Long unused = 0;
+    Count urumail = 0, ursmail = 0, uruionmail = 0;
+    static auto fields(auto& m) { return std::tie(m.unused, m.urumail, m.ursmail, m.uruionmail); }
+};
+inline constexpr RequestId<NoFields, UnreadMail> kNewMailCount{0xe09};
 
 // The page before the mail `after`; from the newest at 0.
 struct MailList {
@@ -43,19 +49,62 @@ struct MailList {
     MailBox box{};
     static auto fields(auto& m) { return std::tie(m.after, m.unused, m.folder, m.box); }
 };
-inline constexpr RequestId<MailList> kMailList{0xe0a};
+// `sender_uid` is the other party, also in the sent box; 0 is the system.
+struct MailHeaderRecord {
+    SuperLong id{};
+    Seconds time = 0;
+    Long mail_type = 0;
+    Id sender_uid = 0;
+    Name sender;
+    Text<3> sender_union;
+    MailTitle title;
+    static auto fields(auto& m) {
+        return std::tie(m.id, m.time, m.mail_type, m.sender_uid, m.sender, m.sender_union, m.title);
+    }
+};
+// `content` is the start of the text, or a share's link.
+struct ListedMailRecord {
+    MailHeaderRecord header;
+    Text<31> content;
+    Long read_flag = 0;  // the collected list's is unused
+    static auto fields(auto& m) { return std::tie(m.header, m.content, m.read_flag); }
+};
+struct MailPageRecord {
+    MailFolder folder{};
+    Count allMailNum = 0;
+    Long searchtype = 0;
+    std::vector<ListedMailRecord> mails;
+    static auto fields(auto& m) { return std::tie(m.folder, m.allMailNum, m.searchtype, m.mails); }
+};
+inline constexpr RequestId<MailList, MailPageRecord> kMailList{0xe0a};
 
 struct MailBodyOrder {
     SuperLong mail{};
     static auto fields(auto& m) { return std::tie(m.mail); }
 };
-inline constexpr RequestId<MailBodyOrder> kMailBody{0xe0b};
+// The read flag is the one the mail had, so that the client can count it as newly read.
+struct MailBodyRecord {
+    MailHeaderRecord header;
+    Text<4095> detail;
+    Long read_flag = 0;
+    Text<15> lang;
+    Long issend = 0;        // 1: written by the other party, 2: by the owner
+    SuperLong receiveid{};  // the mail that this one answers
+    static auto fields(auto& m) { return std::tie(m.header, m.detail, m.read_flag, m.lang, m.issend, m.receiveid); }
+};
+inline constexpr RequestId<MailBodyOrder, MailBodyRecord> kMailBody{0xe0b};
 
 struct CollectedMail {
     std::array<Long, 3> unused{0, 0, 1};
     static auto fields(auto& m) { return std::tie(m.unused); }
 };
-inline constexpr RequestId<CollectedMail> kCollectedMail{0xe0c};
+struct CollectedRecord {
+    MailFolder folder{};
+    Count allMailNum = 0;
+    std::vector<ListedMailRecord> mails;
+    static auto fields(auto& m) { return std::tie(m.folder, m.allMailNum, m.mails); }
+};
+inline constexpr RequestId<CollectedMail, CollectedRecord> kCollectedMail{0xe0c};
 
 // A uid of 0 is a name that was typed: the server looks it up.
 struct MailTo {
@@ -87,7 +136,13 @@ struct MailAction {
     std::vector<MailMark> mails;
     static auto fields(auto& m) { return std::tie(m.operation, m.mails); }
 };
-inline constexpr RequestId<MailAction> kMailAction{0xf09};
+// The mails acted on.
+struct MailsActedOn {
+    MailOperation operation{};
+    std::vector<SuperLong> ids;
+    static auto fields(auto& m) { return std::tie(m.operation, m.ids); }
+};
+inline constexpr RequestId<MailAction, MailsActedOn> kMailAction{0xf09};
 
 // The mail's header travels with it, for the server to keep.
 struct ToggleCollect {
@@ -106,7 +161,13 @@ struct ToggleCollect {
                         m.content);
     }
 };
-inline constexpr RequestId<ToggleCollect> kToggleCollect{0xf0a};
+struct CollectToggled {
+    MailCollect action{};
+    Long kind = 0;
+    SuperLong id{};
+    static auto fields(auto& m) { return std::tie(m.action, m.kind, m.id); }
+};
+inline constexpr RequestId<ToggleCollect, CollectToggled> kToggleCollect{0xf0a};
 
 // Reports
 

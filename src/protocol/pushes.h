@@ -86,9 +86,55 @@ inline constexpr Cmd kCrystalPush = 0x1000002c;
 inline constexpr Cmd kPrisonPush = 0x10000042;
 
 // The alliance
-inline constexpr Cmd kWarSlotPush = 0x1000000b;
-inline constexpr Cmd kWarPush = 0x1000000e;
-inline constexpr Cmd kAllianceHelpPush = 0x1000000f;
+// What one member has sent to a rally, a defence or a garrison.
+struct WarMemberRecord {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Seconds startTime = 0;
+    Seconds arrival = 0;
+    Name heroName;  // empty: the name of the hero's kind
+    Id heroGID = 0;
+    Long heroLevel = 0;
+    std::array<Count, 24> soldiers{};  // b1 to w6, as in `myTroops`
+    std::array<Long, 6> academy{};     // the war academy's infantry, cavalry and archer counts and levels
+    Long unionJob = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.face, m.startTime, m.arrival, m.heroName, m.heroGID, m.heroLevel, m.soldiers,
+                        m.academy, m.unionJob);
+    }
+};
+// A rally's place that changed: a member came (`slot` from 2), left (a negative uid) or a place was opened (uid 0).
+struct WarSlotChange {
+    Id leader = 0;
+    Long slot = 0;
+    WarMemberRecord member;
+    static auto fields(auto& m) { return std::tie(m.leader, m.slot, m.member); }
+};
+inline constexpr PushId<WarSlotChange> kWarSlotPush{0x1000000b};
+inline constexpr Cmd kWarPush = 0x1000000e;  // a row of `myUnionBattle`, cut short when the war is over
+// A member's request for help, as the help lists and the help push carry it.
+struct HelpRecord {
+    Id uid = 0;
+    Name name;
+    Long official = 0;
+    Long hType = 0;  // queue type
+    Id hid = 0;      // building or technology
+    Long lv = 0;
+    Long curHelp = 0, maxHelp = 0;
+    Seconds endTime = 0;
+    Id face = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.official, m.hType, m.hid, m.lv, m.curHelp, m.maxHelp, m.endTime, m.face);
+    }
+};
+// A request for help that was made or changed (`reason` 0), or is gone (1).
+struct HelpAsked {
+    int reason = 0;
+    HelpRecord help;
+    static auto fields(auto& m) { return std::tie(m.reason, m.help); }
+};
+inline constexpr PushId<HelpAsked> kAllianceHelpPush{0x1000000f};
 inline constexpr Cmd kAllianceAdvertPush = 0x10000018;
 inline constexpr Cmd kAllianceTecPush = 0x1000001b;
 

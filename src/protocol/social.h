@@ -12,6 +12,7 @@ enum class GroupOperation { Invite = 1, Remove, Leave, Dissolve };
 
 using ChatText = Text<kChatTextWidth>;
 using Language = Text<15>;
+using Signature = Text<31>;
 
 // The chat service's login, with the card that others see of the player.
 struct ChatLogin {
@@ -34,7 +35,13 @@ struct ChatLogin {
                         m.unionofficial, m.totem, m.gameKey, m.overTime, m.serverid, m.lang);
     }
 };
-inline constexpr RequestId<ChatLogin> kChatLogin{0xf01};
+// The chat service's time zone and clock.
+struct ChatClock {
+    Long zone = 0;
+    Seconds time = 0;
+    static auto fields(auto& m) { return std::tie(m.zone, m.time); }
+};
+inline constexpr RequestId<ChatLogin, ChatClock> kChatLogin{0xf01};
 
 // The lines of a channel before `before`; from the newest at 0.
 struct PeekChat {
@@ -62,14 +69,33 @@ struct Translate {
     std::array<Long, 3> unused{};
     static auto fields(auto& m) { return std::tie(m.text, m.language, m.id, m.unused); }
 };
-inline constexpr RequestId<Translate> kTranslate{0xd01};
+// The text as it was sent, the language it went into, and the translation.
+struct Translated {
+    Text<511> source;
+    Language language;
+    Text<511> text;
+    Id id = 0;  // as it was sent
+    static auto fields(auto& m) { return std::tie(m.source, m.language, m.text, m.id); }
+};
+inline constexpr RequestId<Translate, Translated> kTranslate{0xd01};
 
 // Since when the lines came; the service keeps only those unread.
 struct OfflineLinesSince {
     Seconds since = 0;
     static auto fields(auto& m) { return std::tie(m.since); }
 };
-inline constexpr RequestId<OfflineLinesSince> kOfflineLines{0xe11};
+// The unread lines of one conversation while the player was away: how many, and the last of them.
+struct OfflineRecord {
+    ChatChannel kind{};
+    Id id = 0;
+    Count unread = 0;
+    Seconds time = 0;
+    ChatText message;
+    Language language;
+    SuperLong mid{};
+    static auto fields(auto& m) { return std::tie(m.kind, m.id, m.unread, m.time, m.message, m.language, m.mid); }
+};
+inline constexpr RequestId<OfflineLinesSince, Rows<OfflineRecord>> kOfflineLines{0xe11};
 
 // A map cell or a fight report (`link`, a `ShareLink`) posted to a chat, or mailed to friends: `title` is the mail's,
 // `group` the chat group's, and `to` lists the friends of a mail. The group panel and the friend picker pad a share
@@ -101,23 +127,79 @@ struct SearchFriends {
     Long page = 0;
     static auto fields(auto& m) { return std::tie(m.name, m.page); }
 };
-inline constexpr RequestId<SearchFriends> kSearchFriends{0xe08};
+// A player found by name; `ulevel` is the rank in the alliance whose tag is `unionsname`.
+struct FoundRecord {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Id unionid = 0;
+    Name unionname;
+    Text<3> unionsname;
+    Long ulevel = 0;
+    Long serverid = 0;
+    Signature singname;
+    Long level = 0;
+    Count fighting = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.face, m.unionid, m.unionname, m.unionsname, m.ulevel, m.serverid, m.singname,
+                        m.level, m.fighting);
+    }
+};
+// All that were found, and the page of them asked for.
+struct FoundPage {
+    Count total = 0;
+    Long page = 0;
+    std::vector<FoundRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.total, m.page, m.rows); }
+};
+inline constexpr RequestId<SearchFriends, FoundPage> kSearchFriends{0xe08};
 
-inline constexpr RequestId<NoFields> kRecommendFriends{0xe13};
+struct RecommendedPlayer {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Long level = 0;
+    Signature singname;
+    Long serverid = 0;
+    Id unionid = 0;
+    Text<3> unionsname;
+    Long ulevel = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.face, m.level, m.singname, m.serverid, m.unionid, m.unionsname, m.ulevel);
+    }
+};
+inline constexpr RequestId<NoFields, Rows<RecommendedPlayer>> kRecommendFriends{0xe13};
 
 struct ChatPlayerInfo {
     Id player = 0;
     Long serverId = 0;
     static auto fields(auto& m) { return std::tie(m.player, m.serverId); }
 };
-inline constexpr RequestId<ChatPlayerInfo> kChatPlayerInfo{0xe10};
+struct PlayerInfoRecord {
+    Id uid = 0;
+    Long serverid = 0;
+    Name name;
+    Id face = 0;
+    Long level = 0;
+    Count fighting = 0;
+    Signature singname;
+    Id unionid = 0;
+    Long ulevel = 0;
+    Text<3> unionsname;
+    Name unionname;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.serverid, m.name, m.face, m.level, m.fighting, m.singname, m.unionid, m.ulevel,
+                        m.unionsname, m.unionname);
+    }
+};
+inline constexpr RequestId<ChatPlayerInfo, PlayerInfoRecord> kChatPlayerInfo{0xe10};
 
 struct FriendSetting {
     FriendOperation operation{};
     std::vector<Id> uids;
     static auto fields(auto& m) { return std::tie(m.operation, m.uids); }
 };
-inline constexpr RequestId<FriendSetting> kFriendSetting{0xf03};
+inline constexpr RequestId<FriendSetting, FriendSetting> kFriendSetting{0xf03};  // answered as it was asked
 
 // Groups
 
@@ -132,7 +214,25 @@ struct GroupMembersPage {
     Long page = 0;
     static auto fields(auto& m) { return std::tie(m.group, m.page); }
 };
-inline constexpr RequestId<GroupMembersPage> kGroupMembers{0xe07};
+struct GroupMemberRecord {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Long serverid = 0;
+    Long level = 0;
+    Text<3> unionsname;
+    Long ulevel = 0;
+    static auto fields(auto& m) { return std::tie(m.uid, m.name, m.face, m.serverid, m.level, m.unionsname, m.ulevel); }
+};
+struct GroupMembersListed {
+    ListKind kind{};
+    Id group = 0;
+    Count total = 0;
+    Long page = 0;
+    std::vector<GroupMemberRecord> rows;
+    static auto fields(auto& m) { return std::tie(m.kind, m.group, m.total, m.page, m.rows); }
+};
+inline constexpr RequestId<GroupMembersPage, GroupMembersListed> kGroupMembers{0xe07};
 
 struct GroupOperationOrder {
     GroupOperation operation{};
@@ -140,7 +240,20 @@ struct GroupOperationOrder {
     std::vector<Id> uids;
     static auto fields(auto& m) { return std::tie(m.operation, m.group, m.uids); }
 };
-inline constexpr RequestId<GroupOperationOrder> kGroupOperation{0xf07};
+// The members that the operation touched.
+struct GroupOperated {
+    struct Member {
+        Id uid = 0;
+        Long unused = 0;
+        static auto fields(auto& m) { return std::tie(m.uid, m.unused); }
+    };
+
+    GroupOperation operation{};
+    Id group = 0;
+    std::vector<Member> members;
+    static auto fields(auto& m) { return std::tie(m.operation, m.group, m.members); }
+};
+inline constexpr RequestId<GroupOperationOrder, GroupOperated> kGroupOperation{0xf07};
 
 struct GroupSettingOrder {
     Id group = 0;
@@ -148,7 +261,7 @@ struct GroupSettingOrder {
     Long setting = 0;
     static auto fields(auto& m) { return std::tie(m.group, m.newName, m.setting); }
 };
-inline constexpr RequestId<GroupSettingOrder> kGroupSetting{0xf06};
+inline constexpr RequestId<GroupSettingOrder, GroupSettingOrder> kGroupSetting{0xf06};  // answered as it was asked
 
 // The game server's side of the circle
 

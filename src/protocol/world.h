@@ -4,6 +4,7 @@
 
 #include "native/map_content.h"
 #include "protocol/declared.h"
+#include "protocol/pushes.h"
 #include "state/rules/march.h"
 
 namespace qelt {
@@ -12,6 +13,7 @@ enum class SpeedupPayment { OwnItem = 1, BuyItem = 2 };
 enum class BookmarkOp { Add = 1, Delete = 3 };
 enum class BookmarkKind { Saved = 1, Attack = 11, Attacked = 12, Gathering = 13 };
 enum class WarType { Rally = 1, Defence = 2 };
+enum class WarStatus { Gathering = 0, Marching = 1, Waiting = 2, Garrison = 3 };
 enum class SlotPayment { Item = 1, Gold = 2 };
 
 inline constexpr int kBookmarkNameWidth = 32;
@@ -127,7 +129,24 @@ struct WarDetailOrder {
     Id leader = 0;
     static auto fields(auto& m) { return std::tie(m.type, m.leader); }
 };
-inline constexpr RequestId<WarDetailOrder> kWarDetail{0x023};
+// `site` is the cell that reinforcements march to; of a defence `buildMapID` is the attacker's cell. The leader, or the
+// defended player, comes first among the members.
+struct WarDetailRecord {
+    WarType type{};
+    Id site = 0;
+    WarStatus status{};
+    Seconds statusStart = 0, statusEnd = 0;
+    Count currentSoldiers = 0, maxSoldiers = 0;
+    Long slotOpened = 0;  // the leader's own included
+    Id buildMapID = 0;
+    Count fighting = 0;
+    std::vector<WarMemberRecord> members;
+    static auto fields(auto& m) {
+        return std::tie(m.type, m.site, m.status, m.statusStart, m.statusEnd, m.currentSoldiers, m.maxSoldiers,
+                        m.slotOpened, m.buildMapID, m.fighting, m.members);
+    }
+};
+inline constexpr RequestId<WarDetailOrder, WarDetailRecord> kWarDetail{0x023};
 
 // Buys the rally of `leader` one more place.
 struct UnlockWarSite {
@@ -135,7 +154,17 @@ struct UnlockWarSite {
     Id leader = 0;
     static auto fields(auto& m) { return std::tie(m.payment, m.leader); }
 };
-inline constexpr RequestId<UnlockWarSite> kUnlockWarSite{0x12d};
+// The places open now, and what the player holds of the item that buys them, and of gold.
+struct WarSiteUnlocked {
+    SlotPayment payment{};
+    Id leader = 0;
+    Long slot = 0;
+    Id item = 0;
+    Count itemCount = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.payment, m.leader, m.slot, m.item, m.itemCount, m.gold); }
+};
+inline constexpr RequestId<UnlockWarSite, WarSiteUnlocked> kUnlockWarSite{0x12d};
 
 inline constexpr RequestId<NoFields> kCancelWar{0x166};
 
@@ -143,6 +172,6 @@ struct SendBack {
     Id member = 0;
     static auto fields(auto& m) { return std::tie(m.member); }
 };
-inline constexpr RequestId<SendBack> kSendBack{0x167};
+inline constexpr RequestId<SendBack, SendBack> kSendBack{0x167};  // answered as it was asked
 
 }  // namespace qelt

@@ -1,5 +1,6 @@
 #include "standin/server/alliances.h"
 
+#include "protocol/alliance.h"
 #include "standin/server/server.h"
 
 namespace qelt::server {
@@ -55,11 +56,19 @@ void addHelpRequests(Message& message, Player& player) {
     others.removeRowsIf([&](ConstTableRow row) { return row["uid"] == player.uid(); });
     NetTable own = player.helpRequests;
     own.removeRowsIf([&](ConstTableRow row) { return row["uid"] != player.uid(); });
+    HelpBlock block;
+    auto ownHelp = block.own.begin();
     for (const auto type : {queue::Build, queue::SecondBuild, queue::Research}) {
         const auto help = own.findRow("hType", type);
-        message.add(help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"]);
+        *ownHelp++ = {help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"]};
     }
-    message.addRows(others);
+    for (const auto help : others) block.others.push_back(helpRecordOf(help));
+    declared::write(message, block);
+}
+
+HelpRecord helpRecordOf(ConstTableRow help) {
+    return {help["uid"], help.text("name"), help["official"], help["hType"],   help["hid"],
+            help["lv"],  help["curHelp"],   help["maxHelp"],  help["endTime"], help["face"]};
 }
 
 }  // namespace qelt::server

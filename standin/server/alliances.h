@@ -1,6 +1,7 @@
 // The world's alliances. A member is a player whose `myUnion` names one.
 #pragma once
 
+#include "protocol/pushes.h"
 #include "standin/server/player.h"
 
 namespace qelt::server {
@@ -34,6 +35,8 @@ std::vector<Player*> membersOf(Server& server, Id alliance);
 void refreshAlliance(Player& member);
 // The player's three help slots, then the other members' requests.
 void addHelpRequests(Message& message, Player& player);
+// A row of `helpRequests` as it travels.
+HelpRecord helpRecordOf(ConstTableRow help);
 void recordAllianceEvent(Server& server, Id alliance, Long index, std::string_view content);
 
 }  // namespace qelt::server

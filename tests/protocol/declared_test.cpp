@@ -2,6 +2,7 @@
 
 #include "engine/base/diagnostics.h"
 #include "native/wire.h"
+#include "protocol/alliance_membership.h"
 #include "protocol/city.h"
 #include "protocol/construction.h"
 #include "protocol/declared.h"
@@ -96,12 +97,21 @@ TEST(Declared, RequestsKeepTheirBytes) {
 TEST(Declared, RepliesAndPushesKeepTheirBytes) {
     Message renamed(kCityName.reply(), Code{});
     declared::write(renamed, Renamed{"Haven", 4, {1014, 2}, 990});
+    Message members(kUnionMembers.reply(), Code{});
+    declared::write(members, MembersListed{"NCR", 3, {{.uid = 7, .name = "Wren", .ulevel = 3}}});
     const std::map<std::string, std::pair<Message, Message>> answers{
         {"reply", {renamed, Message(0x110c, 0, FixedText{"Haven", 15}, 4, 1014, 2, 990)}},
         {"push", {encode(kTimedTaskPush, 9, {7, 86'400, 2}), Message(0x1000003b, 9, 7, 86'400, 2)}},
         {"push with rows",
          {encode(kItemsPush, 9, {0, {{1014, -1, 3}, {2041, 5, 5}}}),
           Message(0x10000014, 9, 0, 2, 1014, -1, 3, 2041, 5, 5)}},
+        // A rally's newly opened place: an empty member of 39 fields follows the leader and the place.
+        {"push with a record in it",
+         {encode(kWarSlotPush, 9, {3001, 4, {}}),
+          Message(0x1000000b, 9, 3001, 4, 0, FixedText{"", 15}, 0, 0, 0, FixedText{"", 15}).addZeros(33)}},
+        {"reply with records in rows",
+         {members, Message(0x1012, 0, FixedText{"NCR", 3}, 3, 1, 7, 0, 0, FixedText{"Wren", 15}, 0, 0, 0, 0, 0, 3, 0, 0,
+                           0, 0, 0, 0)}},
     };
     for (const auto& [name, pair] : answers) {
         EXPECT_EQ(pair.first, pair.second) << name;

@@ -65,7 +65,9 @@ void applyMembersHelp(HelpPush& push) {
 }
 
 HelpPush onSNAllyHelp(Message& m) {
-    HelpPush push{m.getLong(), m.get<PushReason>(), readHelpRequest(m)};
+    const Id uid = m.getLong();
+    const auto asked = decode<HelpAsked>(m);
+    HelpPush push{uid, PushReason(asked.reason), helpRequestOf(asked.help)};
     push.help.uid == dd.uid ? applyOwnHelp(push) : applyMembersHelp(push);
     return push;
 }

@@ -110,17 +110,14 @@ void mergeWhenReady() {
 
 // The readers
 
-OfflineLines readOfflineLines(Message& m) {
-    OfflineLines lines{m.get<ChatChannel>(), m.getLong(), m.getLong(), m.getLong(), m.getString(kChatTextWidth)};
-    m.getString(15);  // its language
-    lines.mid = m.getSuperLong();
-    return lines;
-}
-
 Code getOutLineMessageBack(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    auto offline = m.getList(readOfflineLines);
+    std::vector<OfflineLines> offline;
+    for (OfflineRecord& lines : decode<Rows<OfflineRecord>>(m).rows) {
+        offline.push_back(
+            {lines.kind, lines.id, lines.unread, lines.time, std::move(lines.message.value), lines.mid.value});
+    }
     if (!dd.conversationLoad) dd.conversationLoad = std::make_shared<ConversationLoad>(ConversationLoad{true});
     dd.conversationLoad->offline = std::move(offline);
     mergeWhenReady();
@@ -164,34 +161,30 @@ CreatedGroup createGroupBack(Message& m) {
     return {code, group["id"]};
 }
 
-ChatProfile readMember(Message& m) {
-    ChatProfile member{m.getLong(), m.getString(kName)};
-    m.read(member.face, member.serverid, member.level);
-    member.unionsname = m.getString(kTag);
-    m.read(member.ulevel);
-    return member;
-}
-
 GroupMembers getGroupMembersBack(Message& m) {
-    GroupMembers members{m.getCode()};
-    if (!members.code.ok()) return members;
-    m.read(members.kind, members.group, members.total, members.page);
-    members.rows = m.getList(readMember);
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    GroupMembersListed listed = decode<GroupMembersListed>(m);
+    GroupMembers members{code, listed.kind, listed.group, listed.total, listed.page};
+    for (GroupMemberRecord& p : listed.rows) {
+        members.rows.push_back({.uid = p.uid,
+                                .name = std::move(p.name.value),
+                                .face = p.face,
+                                .unionsname = std::move(p.unionsname.value),
+                                .ulevel = p.ulevel,
+                                .serverid = p.serverid,
+                                .level = p.level});
+    }
     return members;
-}
-
-Id readAffectedMember(Message& m) {
-    const Id uid = m.getLong();
-    m.skip();
-    return uid;
 }
 
 GroupOperationResult groupMemberSettingBack(Message& m) {
     GroupOperationResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Id group;
-    m.read(result.operation, group);
-    result.uids = m.getList(readAffectedMember);
+    const auto operated = decode<GroupOperated>(m);
+    const Id group = operated.group;
+    result.operation = operated.operation;
+    for (const GroupOperated::Member& member : operated.members) result.uids.push_back(member.uid);
 
     needList();
     const bool gone = result.operation == GroupOperation::Leave || result.operation == GroupOperation::Dissolve;
@@ -205,9 +198,8 @@ GroupOperationResult groupMemberSettingBack(Message& m) {
 
 std::optional<GroupSetting> groupSettingBack(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    const Id group = m.getLong();
-    m.getString(kName);
-    return GroupSetting{group, m.getLong()};
+    const auto set = decode<GroupSettingOrder>(m);
+    return GroupSetting{set.group, set.setting};
 }
 
 }  // namespace

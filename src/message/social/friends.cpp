@@ -111,46 +111,51 @@ SocialListResult searchInviteFriendListBack(Message& m) {
 // The invitation itself comes as an update of the list.
 void InviteBack(Message&) {}
 
-ChatProfile readFound(Message& m) {
-    return {m.getLong(), m.getString(kName), m.getLong(),
-            m.getLong(), m.getString(kName), m.getString(kTag),
-            m.getLong(), m.getLong(),        m.getString(kSignature),
-            m.getLong(), m.getLong()};
-}
-
 FoundPlayers searchFriendListByNameBack(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getLong(), m.getLong(), m.getList(readFound)};
-}
-
-ChatProfile readRecommended(Message& m) {
-    ChatProfile player{m.getLong(), m.getString(kName)};
-    m.read(player.face, player.level);
-    player.singname = m.getString(kSignature);
-    m.read(player.serverid, player.unionid);
-    player.unionsname = m.getString(kTag);
-    m.read(player.ulevel);
-    return player;
+    FoundPage found = decode<FoundPage>(m);
+    FoundPlayers result{code, found.total, found.page};
+    for (FoundRecord& p : found.rows) {
+        result.rows.push_back({p.uid, std::move(p.name.value), p.face, p.unionid, std::move(p.unionname.value),
+                               std::move(p.unionsname.value), p.ulevel, p.serverid, std::move(p.singname.value),
+                               p.level, p.fighting});
+    }
+    return result;
 }
 
 RecommendedFriends recommendFriendBack(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getList(readRecommended)};
+    RecommendedFriends result{code};
+    for (RecommendedPlayer& p : decode<Rows<RecommendedPlayer>>(m).rows) {
+        result.rows.push_back({.uid = p.uid,
+                               .name = std::move(p.name.value),
+                               .face = p.face,
+                               .unionid = p.unionid,
+                               .unionsname = std::move(p.unionsname.value),
+                               .ulevel = p.ulevel,
+                               .serverid = p.serverid,
+                               .singname = std::move(p.singname.value),
+                               .level = p.level});
+    }
+    return result;
 }
 
 std::optional<ChatProfile> getUinfoBack(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    ChatProfile player;
-    m.read(player.uid, player.serverid);
-    player.name = m.getString(kName);
-    m.read(player.face, player.level, player.fighting);
-    player.singname = m.getString(kSignature);
-    m.read(player.unionid, player.ulevel);
-    player.unionsname = m.getString(kTag);
-    player.unionname = m.getString(kName);
-    return player;
+    PlayerInfoRecord p = decode<PlayerInfoRecord>(m);
+    return ChatProfile{p.uid,
+                       std::move(p.name.value),
+                       p.face,
+                       p.unionid,
+                       std::move(p.unionname.value),
+                       std::move(p.unionsname.value),
+                       p.ulevel,
+                       p.serverid,
+                       std::move(p.singname.value),
+                       p.level,
+                       p.fighting};
 }
 
 // What the other operations change arrives in a list reply.
@@ -170,7 +175,8 @@ void applyOperation(FriendOperation operation, Id uid) {
 FriendSettingResult friendSettingBack(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    FriendSettingResult result{code, m.get<FriendOperation>(), m.getLongs(m.getCount())};
+    auto done = decode<FriendSetting>(m);
+    const FriendSettingResult result{code, done.operation, std::move(done.uids)};
     for (const Id uid : result.uids) applyOperation(result.operation, uid);
     return result;
 }

@@ -46,7 +46,8 @@ Code onEditAllyBBS(Message& m) {
 Advert onAllyAdvertise(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.get<AdvertAction>(), m.getLong(), m.getString(kNotice)};
+    auto kept = decode<AdvertKept>(m);
+    return {code, kept.action, kept.time, std::move(kept.text.value)};
 }
 
 Code onSendAllyComment(Message& m) {

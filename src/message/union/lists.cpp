@@ -12,117 +12,119 @@ namespace {
 
 using namespace union_width;
 
-constexpr int kEventWidth = 64;
-
-template <class Row>
-UnionRows<Row> readRows(Message& m, Row (*readRow)(Message&)) {
+template <class Row, class Record>
+UnionRows<Row> readRows(Message& m, Row (*rowOf)(Record&)) {
     UnionRows<Row> result{m.getCode()};
-    if (result.code.ok()) result.rows = m.getList(readRow);
+    if (!result.code.ok()) return result;
+    for (Record& record : decode<Rows<Record>>(m).rows) result.rows.push_back(rowOf(record));
     return result;
 }
 
-UnionInvite readInvite(Message& m) {
-    return {m.get<UnionInvite::Kind>(), m.getLong(),        m.getLong(), m.getLong(),
-            m.getString(kTag),          m.getString(kName), m.getLong()};
+UnionInvite inviteOf(InviteRecord& i) {
+    return {i.type, i.time, i.union_id, i.mark, std::move(i.short_.value), std::move(i.name.value), i.rank};
 }
 
-RecommendedUnion readRecommended(Message& m) {
-    RecommendedUnion row{m.getLong(),       m.getLong(),        m.getLong(),
-                         m.getString(kTag), m.getString(kName), m.getSuperLong()};
-    m.read(row.rank, row.members, row.memberMax, row.lan, row.time, row.rule, row.applying, row.inviting);
-    return row;
+RecommendedUnion recommendedOf(RecommendedRecord& u) {
+    return {u.union_id,
+            u.lv,
+            u.mark,
+            std::move(u.short_.value),
+            std::move(u.name.value),
+            u.fight.value,
+            u.rank,
+            u.members,
+            u.memberMax,
+            u.lan,
+            u.time,
+            u.rule,
+            u.applying,
+            u.inviting};
 }
 
-UnionRankPage::Row readRanked(Message& m) {
-    UnionRankPage::Row row{m.getLong(),        m.getLong(), m.getString(kTag),
-                           m.getString(kName), m.getLong(), m.getSuperLong()};
-    m.read(row.rels, row.members, row.memberMax, row.applying, row.inviting);
-    return row;
+UnionMember memberOf(MemberRecord& m) {
+    return {m.uid,       m.rank,      m.lastupdate, std::move(m.name.value),
+            m.power,     m.kills,     m.level,      m.face,
+            m.cid,       m.ulevel,    m.title,      m.dua,
+            m.params[0], m.params[1], m.params[2],  m.params[3]};
 }
 
-RankCounts readRankCounts(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong(), m.getLong(), m.getLong()};
-}
-
-UnionDetail::Technology readTechnology(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong(), m.getLong(), m.getLong()};
-}
-
-UnionMember readMember(Message& m) {
-    UnionMember member{m.getLong(), m.getLong(), m.getLong(), m.getString(kName)};
-    m.read(member.power, member.kills, member.level, member.face, member.cid, member.ulevel, member.title, member.dua,
-           member.param1, member.param2, member.param3, member.param4);
-    return member;
-}
-
-UnionEvent readEvent(Message& m) {
-    return {m.getLong(), m.getLong(), m.getLong(), m.getString(kEventWidth)};
-}
-
-InnerRankRow readInnerRank(Message& m) {
-    return {m.getLong(), m.getLong(), m.getString(kName), m.getLong(), m.getLong(), m.getLong(), m.getLong()};
+UnionEvent eventOf(EventRecord& e) {
+    return {e.id, e.time, e.index, std::move(e.content.value)};
 }
 
 UnionRows<UnionInvite> onGetMyAllyInvites(Message& m) {
-    return readRows(m, readInvite);
+    return readRows(m, inviteOf);
 }
 
 UnionRows<RecommendedUnion> onGetRecommendAllyList(Message& m) {
-    return readRows(m, readRecommended);
+    return readRows(m, recommendedOf);
 }
 
 UnionRankPage onGetRankAlly(Message& m) {
     UnionRankPage page{m.getCode()};
     if (!page.code.ok()) return page;
-    Long alliance;
-    m.read(page.time, page.ranking, page.isLast, page.myRank, page.filter, alliance);
-    page.rows = m.getList(readRanked);
+    AllyRankPage ranked = decode<AllyRankPage>(m);
+    page.time = ranked.time;
+    page.ranking = ranked.ranking;
+    page.isLast = ranked.isLast;
+    page.myRank = ranked.myRank;
+    page.filter = ranked.filter;
+    for (RankedRecord& r : ranked.rows) {
+        page.rows.push_back({r.rank, r.unionid, std::move(r.short_.value), std::move(r.name.value), r.totem,
+                             r.power.value, r.rels, r.members, r.memberMax, r.applying, r.inviting});
+    }
     return page;
 }
 
 UnionOverview onGetUnionOverview(Message& m) {
     UnionOverview overview{{m.getCode()}};
     if (!overview.code.ok()) return overview;
-    overview._rank = m.getLong();
-    overview._flag = m.getString(kTag);
-    overview._name = m.getString(kName);
-    overview._ledername = m.getString(kName);
-    m.read(overview._totem, overview._language, overview._curmember, overview._memberMax);
-    overview._bbs = m.getString(kNotice);
-    m.read(overview._lederuid, overview._unionid);
-    m.skip(2);  // the preference and the time zone
+    OverviewRecord o = decode<OverviewRecord>(m);
+    overview._rank = o.rank;
+    overview._flag = std::move(o.flag.value);
+    overview._name = std::move(o.name.value);
+    overview._ledername = std::move(o.leader.value);
+    overview._totem = o.totem;
+    overview._language = o.language;
+    overview._curmember = o.members;
+    overview._memberMax = o.memberMax;
+    overview._bbs = std::move(o.notice.value);
+    overview._lederuid = o.leaderUid;
+    overview._unionid = o.unionid;
     return overview;
 }
 
 UnionDetail onGetUnionDetail(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {{code}};
-    UnionDetail detail{{code, m.getLong(), m.getString(kTag), m.getString(kName), m.getLong(), m.getString(kName)}};
-    m.read(detail._curmember, detail._memberMax, detail._rank);
-    detail._power = m.getSuperLong();
-    detail._bbs = m.getString(kNotice);
-    detail._baselv = m.getLong();
-    detail.counts = readRankCounts(m);
-    m.read(detail._giftlv, detail._giftpt, detail._giftptsum, detail._lederuid);
-    detail.technologies = m.getList(readTechnology);
+    DetailRecord d = decode<DetailRecord>(m);
+    UnionDetail detail{{code, d.unionid, std::move(d.flag.value), std::move(d.name.value), d.totem,
+                        std::move(d.leader.value), d.leaderUid, d.rank, d.members, d.memberMax,
+                        std::move(d.notice.value)}};
+    detail._power = d.power.value;
+    detail._baselv = d.baselv;
+    detail.counts = d.counts;
+    detail._giftlv = d.giftlv;
+    detail._giftpt = d.giftpt;
+    detail._giftptsum = d.giftptsum;
+    detail.technologies = std::move(d.technologies);
     return detail;
 }
 
 UnionMembers onGetUnionMembers(Message& m) {
     UnionMembers members{{m.getCode()}};
     if (!members.code.ok()) return members;
-    m.getString(kTag);
-    members.rank = m.getLong();
-    members.rows = m.getList(readMember);
+    MembersListed listed = decode<MembersListed>(m);
+    members.rank = listed.rank;
+    for (MemberRecord& member : listed.rows) members.rows.push_back(memberOf(member));
     return members;
 }
 
 UnionMemberCounts onGetUnionMembersNum(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    UnionMemberCounts result{code, m.getString(kTag), readRankCounts(m)};
-    m.skip();
-    return result;
+    MemberCounts counts = decode<MemberCounts>(m);
+    return {code, std::move(counts.tag.value), counts.counts};
 }
 
 Code onGetMyAllyInfo(Message& m) {
@@ -156,21 +158,25 @@ Code onGetMyAllyInfo(Message& m) {
 }
 
 UnionRows<UnionEvent> onGetAllyEvents(Message& m) {
-    return readRows(m, readEvent);
+    return readRows(m, eventOf);
 }
 
 InnerRankPage onGetAllyStatRank(Message& m) {
     InnerRankPage page{{m.getCode()}};
     if (!page.code.ok()) return page;
-    m.skip(2);  // the ranking and the period, as asked
-    page.resetTime = m.getLong();
-    page.rows = m.getList(readInnerRank);
+    auto ranked = decode<InnerRanked>(m);
+    page.resetTime = ranked.resetTime;
+    for (InnerRankRecord& r : ranked.rows) {
+        page.rows.push_back({r.rank, r.uid, std::move(r.name.value), r.face, r.fight, r.value, r.office});
+    }
     return page;
 }
 
 MemberCard onGetAllyMemberBrief(Message& m) {
     MemberCard card{m.getCode()};
-    if (card.code.ok()) card.member = readMember(m);
+    if (!card.code.ok()) return card;
+    MemberRecord member = decode<MemberRecord>(m);
+    card.member = memberOf(member);
     return card;
 }
 

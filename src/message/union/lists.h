@@ -7,7 +7,7 @@
 namespace qelt {
 
 struct UnionInvite {
-    enum class Kind { Invitation = 1, Application = 2 };
+    using Kind = JoinRequestKind;
 
     Kind type;
     Seconds time;
@@ -67,16 +67,8 @@ struct UnionOverview : UnionProfile {
     Long _language = 0;
 };
 
-struct RankCounts {
-    Long _rank5 = 0, _rank4 = 0, _rank3 = 0, _rank2 = 0, _rank1 = 0;
-};
-
 struct UnionDetail : UnionProfile {
-    struct Technology {
-        Id utid;
-        Long level, tecpoint;
-        Seconds startime, plusexpired;
-    };
+    using Technology = UnionTecRecord;
 
     Count _power = 0;
     Long _baselv = 0;

@@ -34,30 +34,34 @@ Code onAllyCreate(Message& m) {
 }
 
 NameCheck onCheckName(Message& m) {
-    return {m.getCode(), m.get<UnionNameKind>()};
+    const Code code = m.getCode();
+    return {code, decode<NameChecked>(m).kind};
 }
 
 RenameResult onAllyNameAction(Message& m) {
     RenameResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    result.action = m.get<RenameAction>();
-    const std::string name = m.getString(kName);
-    const std::string tag = m.getString(kTag);
-    Count gold;
-    m.read(result.nextAllowed, gold);
+    const auto named = decode<AllyNamed>(m);
+    result.action = named.action;
+    result.nextAllowed = named.nextAllowed;
 
-    result.goldSpent = dd.gold() - gold;
-    if (result.action == RenameAction::Rename) dd.myUnion.set("unionname", name).set("unionflag", tag);
-    dd.gold(gold);
+    result.goldSpent = dd.gold() - named.gold;
+    if (named.action == RenameAction::Rename) {
+        dd.myUnion.set("unionname", named.name.value).set("unionflag", named.tag.value);
+    }
+    dd.gold(named.gold);
     return result;
 }
 
 ApplyResult onNewAllyApply(Message& m) {
     ApplyResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.read(result.action, result.union_id);
-    result.join_suc = m.getLong() == 1;
-    m.read(result.inviteNum, result.applyNum);
+    const auto applied = decode<AllyApplied>(m);
+    result.action = applied.action;
+    result.union_id = applied.alliance;
+    result.join_suc = applied.joined == 1;
+    result.inviteNum = applied.invites;
+    result.applyNum = applied.applies;
     if (result.join_suc) {
         dd.myUnion.set("unionid", result.union_id);
         dd.myinfo.set("chat_union", 0);
@@ -66,8 +70,9 @@ ApplyResult onNewAllyApply(Message& m) {
 }
 
 InvitationResult onInvitationAction(Message& m) {
-    InvitationResult result;
-    m.read(result.code, result.action, result.union_id, result.inviteNum, result.applyNum);
+    const Code code = m.getCode();
+    const auto answered = decode<InvitationAnswered>(m);
+    const InvitationResult result{code, answered.answer, answered.alliance, answered.invites, answered.applies};
     dd.mygifts.set("inviteNum", result.inviteNum);
     if (result.code.ok() && result.action == UnionAnswer::Accept) dd.myUnion.set("unionid", result.union_id);
     return result;
@@ -101,34 +106,37 @@ Code onAllyDismiss(Message& m) {
 }
 
 MemberActionResult onAllyMemberAction(Message& m) {
-    return {m.getCode(), m.get<MemberAction>(), m.getLong()};
-}
-
-Applications::Row readApplication(Message& m) {
-    Applications::Row row{m.getLong(), m.getLong(), m.getString(kName)};
-    m.read(row.face, row.vipLv, row.fight, row.kill, row.lv);
-    return row;
+    const Code code = m.getCode();
+    const auto done = decode<AllyMember>(m);
+    return {code, done.action, done.member};
 }
 
 Applications onApplicationAction(Message& m) {
-    Applications result;
-    m.read(result.code, result.action, result.total);
-    if (result.code.ok() && result.action == UnionAnswer::List) result.rows = m.getList(readApplication);
+    Applications result{m.getCode()};
+    const auto answered = decode<ApplicationsAnswered>(m);
+    result.action = answered.answer;
+    result.total = answered.total;
+    if (!result.code.ok() || result.action != UnionAnswer::List) return result;
+    for (ApplicationRecord& a : decode<std::vector<ApplicationRecord>>(m)) {
+        result.rows.push_back({a.time, a.uid, std::move(a.name.value), a.face, a.vipLv, a.fight, a.kill, a.lv});
+    }
     return result;
 }
 
 ConditionResult onEditAllyCondition(Message& m) {
-    ConditionResult result{m.getCode(), m.get<ConditionAction>()};
-    if (!result.code.ok()) return result;
-    Recruitment& s = result.settings;
-    m.read(s.ifAuto, s.lv, s.fight, s.lan, s.rule, s.time);
-    if (result.action == ConditionAction::Save) dd.myUnion.set("lan", s.lan).set("rule", s.rule).set("time", s.time);
-    return result;
+    const Code code = m.getCode();
+    if (!code.ok()) return {code, m.get<ConditionAction>()};  // a refusal tells only the action
+    const auto condition = decode<AllyCondition>(m);
+    const Recruitment& s = condition.settings;
+    if (condition.action == ConditionAction::Save) {
+        dd.myUnion.set("lan", s.lan).set("rule", s.rule).set("time", s.time);
+    }
+    return {code, condition.action, s};
 }
 
 Code onEditAllyTotem(Message& m) {
     const Code code = m.getCode();
-    if (code.ok()) dd.myUnion.set("totem", m.getLong());
+    if (code.ok()) dd.myUnion.set("totem", decode<AllyTotem>(m).badge);
     return code;
 }
 
@@ -177,7 +185,7 @@ Message applicationRequest(UnionAnswer answer, Id applicant) {
 }
 
 Message allyConditionRequest(ConditionAction action, const Recruitment& s) {
-    return request(kAllyCondition, {action, s.ifAuto, s.lv, s.fight, s.lan, s.rule, s.time});
+    return request(kAllyCondition, {action, s});
 }
 
 Message allyTotemRequest(Long badge) {

@@ -6,15 +6,6 @@
 
 namespace qelt {
 
-struct Recruitment {
-    bool ifAuto = false;  // applicants join at once
-    Long lv = 0;          // the least level and power
-    Count fight = 0;
-    Long lan = 0;  // from 1, in `languageArr`, `ruleArr` and `timeArr`
-    Long rule = 0;
-    Long time = 0;
-};
-
 struct NameCheck {
     Code code;  // 3: taken
     UnionNameKind kind{};

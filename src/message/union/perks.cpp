@@ -22,13 +22,11 @@ NetTable readBoxLevel(Message& m) {
 }
 
 UnionShop unionShopAction(Message& m) {
-    UnionShop shop{m.getCode()};
-    if (!shop.code.ok()) return shop;
-    Count points, funds;
-    m.read(shop.action, shop.item, shop.count, points, funds);
-    shop.rows = m.getList([](Message& row) { return UnionShop::Row{row.getLong(), row.getLong(), row.getLong()}; });
-    dd.myUnion.set("nAllyFunds", funds).set("unionpoint", points);
-    return shop;
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    auto shown = decode<UnionShopShown>(m);
+    dd.myUnion.set("nAllyFunds", shown.funds).set("unionpoint", shown.points);
+    return {code, shown.action, shown.item, shown.count, std::move(shown.rows)};
 }
 
 Code onGetMyAllyTec(Message& m) {
@@ -74,12 +72,11 @@ TecActivation onActUnionTec(Message& m) {
 }
 
 TecCoolDown resetUnionTecCD(Message& m) {
-    TecCoolDown result{m.getCode()};
-    if (!result.code.ok()) return result;
-    Count gold;
-    m.read(result.end, gold);
-    dd.gold(gold);
-    return result;
+    const Code code = m.getCode();
+    if (!code.ok()) return {code};
+    const auto reset = decode<TecCoolDownReset>(m);
+    dd.gold(reset.gold);
+    return {code, reset.end};
 }
 
 GiftBoxResult onUnionGiftAction(Message& m) {
@@ -115,12 +112,12 @@ void onGetAllyHelpLists(Message& m) {
 HelpAllResult onAllyHelpAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    Count points, funds;
-    m.read(points, funds);
-    dd.unionHelpList = m.getList(readHelpRequest);
+    const auto helped = decode<HelpedAll>(m);
+    dd.unionHelpList.clear();
+    for (const HelpRecord& help : helped.others) dd.unionHelpList.push_back(helpRequestOf(help));
 
-    const Count gained = points - dd.myUnion["unionpoint"];
-    dd.myUnion.set("unionpoint", points).set("nAllyFunds", funds);
+    const Count gained = helped.points - dd.myUnion["unionpoint"];
+    dd.myUnion.set("unionpoint", helped.points).set("nAllyFunds", helped.funds);
     return {code, gained};
 }
 
@@ -137,20 +134,23 @@ Code onResourceTransport(Message& m) {
 
 }  // namespace
 
+HelpRequest helpRequestOf(const HelpRecord& h) {
+    return {h.uid, h.name, h.official, h.hType, h.hid, h.lv, h.curHelp, h.maxHelp, h.endTime, h.face};
+}
+
 HelpRequest readHelpRequest(Message& m) {
-    HelpRequest help{.uid = m.getLong(), .name = m.getString(union_width::kName)};
-    m.read(help.official, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp, help.endTime, help.face);
-    return help;
+    return helpRequestOf(decode<HelpRecord>(m));
 }
 
 HelpLists HelpLists::read(Message& m) {
+    const auto block = decode<HelpBlock>(m);
     HelpLists lists;
-    for (const auto type : kHelpedQueues) {
-        OwnHelp help;
-        m.read(help.id, help.level, help.curHelp, help.maxHelp, help.end);
-        if (help.id > 0) *lists.own.ofQueue(type) = help;
+    for (std::size_t i = 0; i < kHelpedQueues.size(); ++i) {
+        const OwnHelpRecord& help = block.own[i];
+        if (help.id > 0)
+            *lists.own.ofQueue(kHelpedQueues[i]) = OwnHelp{help.id, help.level, help.curHelp, help.maxHelp, help.end};
     }
-    lists.others = m.getList(readHelpRequest);
+    for (const HelpRecord& help : block.others) lists.others.push_back(helpRequestOf(help));
     return lists;
 }
 

@@ -11,11 +11,7 @@
 namespace qelt {
 
 struct UnionShop {
-    struct Row {
-        Id id;
-        Count num;  // in stock
-        Long voters;
-    };
+    using Row = ShopRecord;
 
     Code code;
     UnionShopAction action{};
@@ -73,6 +69,7 @@ struct RelationResult {
     UnionRelation relation{};
 };
 
+HelpRequest helpRequestOf(const HelpRecord& help);
 HelpRequest readHelpRequest(Message& m);
 
 // The help block, which the data load has too.

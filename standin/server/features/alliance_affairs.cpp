@@ -7,7 +7,7 @@ namespace qelt::server {
 namespace {
 
 constexpr Code kTaken = 3, kNoAlliance = 26, kNoRight = 28, kCoolingDown = 29;  // as in cfg_recode
-constexpr int kTag = 3, kName = 15;
+constexpr int kName = 15;
 constexpr Long kCaptain = 4, kLeader = 6;
 constexpr Long kDisbandedEvent = 5;
 constexpr Count kRenameGold = 1000;
@@ -79,15 +79,14 @@ void applications(Request& r, const Application& a) {
     require(p.myUnion["unionofficial"] >= kCaptain, kNoRight);
     NetTable& pending = r.server.world.table(kApplicants);
     if (action == UnionAnswer::List) {
-        Message rows;
-        Long count = 0;
+        ApplicationList list{{action}};
         for (const auto row : pending) {
             if (row["unionid"] != alliance) continue;
-            ++count;
-            rows.add(row["time"], row["uid"], FixedText{row.text("name"), kName}, row["face"], row["vipLv"],
-                     row["fight"], row["kill"], row["lv"]);
+            list.rows.push_back({row["time"], row["uid"], row.text("name"), row["face"], row["vipLv"], row["fight"],
+                                 row["kill"], row["lv"]});
         }
-        return r.ok(Long(action), count, count, rows.fields());
+        list.answered.total = Long(list.rows.size());
+        return r.ok(list);
     }
     const TableRow row = pending.findRow("uid", applicant);
     require(row && row["unionid"] == alliance && (action == UnionAnswer::Accept || action == UnionAnswer::Refuse));
@@ -107,12 +106,13 @@ void applications(Request& r, const Application& a) {
     }
     pending.removeRow("uid", applicant);
     countApplicants(r.server, alliance);
-    r.ok(Long(action), pendingOf(r.server, alliance));
+    r.ok(ApplicationsAnswered{action, pendingOf(r.server, alliance)});
 }
 
 void conditions(Request& r, const AllyCondition& a) {
     const Long action = Long(a.action);
-    const Long ifAuto = a.ifAuto, lv = a.lv, fight = a.fight, lan = a.lan, rule = a.rule, zone = a.time;
+    const Recruitment& s = a.settings;
+    const Long ifAuto = s.ifAuto, lv = s.lv, fight = s.fight, lan = s.lan, rule = s.rule, zone = s.time;
     Player& p = r.player;
     r.onRefusalAdd(action);
     const TableRow alliance = allianceOf(p);
@@ -128,8 +128,9 @@ void conditions(Request& r, const AllyCondition& a) {
         alliance.set("lan", lan).set("rule", rule).set("time", zone);
         refreshAll(r.server, id);
     }
-    r.ok(action, stored(r.server, id, "auto"), stored(r.server, id, "lv"), stored(r.server, id, "fight"),
-         alliance["lan"], alliance["rule"], alliance["time"]);
+    r.ok(AllyCondition{a.action,
+                       {stored(r.server, id, "auto") != 0, stored(r.server, id, "lv"), stored(r.server, id, "fight"),
+                        alliance["lan"], alliance["rule"], alliance["time"]}});
 }
 
 bool nameTaken(Server& server, std::string_view column, std::string_view text, Id except) {
@@ -145,7 +146,7 @@ void checkName(Request& r, const CheckName& a) {
     r.onRefusalAdd(kind);
     require(!text.empty());
     require(!nameTaken(r.server, kind == 2 ? "unionflag" : "unionname", text, 0), kTaken);
-    r.ok(kind);
+    r.ok(NameChecked{a.kind});
 }
 
 void rename(Request& r, const AllyName& a) {
@@ -166,8 +167,7 @@ void rename(Request& r, const AllyName& a) {
         next = r.server.now() + kRenameWait;
         refreshAll(r.server, alliance["unionid"]);
     }
-    r.ok(action, FixedText{alliance.text("unionname"), kName}, FixedText{alliance.text("unionflag"), kTag}, next,
-         p.held(Resource::Gold));
+    r.ok(AllyNamed{a.action, alliance.text("unionname"), alliance.text("unionflag"), next, p.held(Resource::Gold)});
 }
 
 void badge(Request& r, const AllyTotem& a) {
@@ -179,7 +179,7 @@ void badge(Request& r, const AllyTotem& a) {
     require(totem >= 1 && totem <= kBadges);
     alliance.set("totem", totem);
     refreshAll(r.server, alliance["unionid"]);
-    r.ok(totem);
+    r.ok(a);
 }
 
 void addApplicant(Server& server, Id alliance) {

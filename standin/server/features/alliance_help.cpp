@@ -9,7 +9,6 @@ namespace qelt::server {
 namespace {
 
 constexpr Code kNoAlliance = 26;  // as in cfg_recode
-constexpr int kName = 15;
 constexpr Long kPointsPerHelp = 10;
 constexpr Long kMostHelps = 5;
 constexpr Long kBuild = 1, kResearch = 2, kSecondBuild = 13;
@@ -31,8 +30,7 @@ void addRequest(Player& p, Player& member, Long type, Id subject, Long level, Lo
     help.set("uid", member.uid()).set("name", member.name()).set("official", member.myUnion["unionofficial"]);
     help.set("hType", type).set("hid", subject).set("lv", level).set("curHelp", helps).set("maxHelp", kMostHelps);
     help.set("endTime", p.server.now() + 3600).set("face", member.myinfo["face"]);
-    p.push(kAllianceHelpPush, Long(0), help["uid"], FixedText{help.text("name"), kName}, help["official"],
-           help["hType"], help["hid"], help["lv"], help["curHelp"], help["maxHelp"], help["endTime"], help["face"]);
+    p.push(kAllianceHelpPush, HelpAsked{0, helpRecordOf(help)});
 }
 
 void seedRequests(Player& p) {
@@ -62,7 +60,7 @@ void helpAll(Request& r) {
     p.myUnion.add("unionpoint", helped * kPointsPerHelp);
     const TableRow u = r.server.world.table(kAlliances).findRow("unionid", alliance);
     if (u) u.add("nAllyFunds", helped * kPointsPerHelp);
-    r.ok(p.myUnion["unionpoint"], u ? u["nAllyFunds"] : 0, Long(0));
+    r.ok(HelpedAll{p.myUnion["unionpoint"], u ? u["nAllyFunds"] : 0});
 }
 
 // server alliance-help NAME TYPE: that neighbour asks for help with a job of that queue.

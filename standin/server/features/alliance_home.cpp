@@ -82,7 +82,7 @@ void advert(Request& r, const AdvertOrder& a) {
         require(!kept.empty() && nextSend < r.server.now(), kCoolingDown);
         nextSend = r.server.now() + kAdvertWait;
     }
-    r.ok(action, nextSend, FixedText{kept, kNotice});
+    r.ok(AdvertKept{action, nextSend, kept});
 }
 
 // As the client reads a page: the sixth column is the poster's alliance, or for a post the board's.

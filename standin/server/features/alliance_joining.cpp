@@ -10,7 +10,7 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kTag = 3, kName = 15, kNotice = 256;
+constexpr int kTag = 3, kName = 15;
 constexpr Code kTaken = 3, kNoAlliance = 26, kInAlliance = 42, kNoSuchRequest = 41;  // as in cfg_recode
 constexpr Long kInvitation = 1, kApplication = 2;
 constexpr Long kAccept = 1, kRefuse = 2;
@@ -111,15 +111,14 @@ void recommended(Request& r) {
     std::erase_if(rows, [&](const TableRow& row) { return row["member"] >= row["memberMax"]; });
     if (rows.size() > kRecommended) rows.resize(kRecommended);
     const Id uid = r.player.uid();
-    Message list;
-    list.add(Long(rows.size()));
+    Rows<RecommendedRecord> list;
     for (const TableRow& u : rows) {
-        list.add(u["unionid"], u["level"], u["totem"], FixedText{u.text("unionflag"), kTag},
-                 FixedText{u.text("unionname"), kName}, SuperLong{u["power"]}, u["rank"], u["member"], u["memberMax"],
-                 u["lan"], u["time"], u["rule"], flag(r.server, uid, u["unionid"], kApplication),
-                 flag(r.server, uid, u["unionid"], kInvitation));
+        list.rows.push_back({u["unionid"], u["level"], u["totem"], u.text("unionflag"), u.text("unionname"),
+                             SuperLong{u["power"]}, u["rank"], u["member"], u["memberMax"], u["lan"], u["time"],
+                             u["rule"], flag(r.server, uid, u["unionid"], kApplication),
+                             flag(r.server, uid, u["unionid"], kInvitation)});
     }
-    r.ok(list.fields());
+    r.ok(list);
 }
 
 void invites(Request& r) {
@@ -128,15 +127,14 @@ void invites(Request& r) {
         if (row["uid"] == r.player.uid()) mine.push_back(row);
     }
     ranked(r.server);
-    Message list;
-    list.add(Long(mine.size()));
+    Rows<InviteRecord> list;
     for (const ConstTableRow& request : mine) {
         const TableRow u = r.server.world.table(kAlliances).findRow("unionid", request["unionid"]);
         if (!u) continue;
-        list.add(request["type"], request["time"], u["unionid"], u["totem"], FixedText{u.text("unionflag"), kTag},
-                 FixedText{u.text("unionname"), kName}, u["rank"]);
+        list.rows.push_back({JoinRequestKind(request["type"]), request["time"], u["unionid"], u["totem"],
+                             u.text("unionflag"), u.text("unionname"), u["rank"]});
     }
-    r.ok(list.fields());
+    r.ok(list);
 }
 
 void answerInvitation(Request& r, const Invitation& a) {
@@ -159,7 +157,7 @@ void answerInvitation(Request& r, const Invitation& a) {
     }
     const Long invitations = countRequests(r.server, p.uid(), kInvitation);
     p.mygifts.set("inviteNum", invitations);
-    r.ok(action, alliance, invitations, countRequests(r.server, p.uid(), kApplication));
+    r.ok(InvitationAnswered{a.answer, alliance, invitations, countRequests(r.server, p.uid(), kApplication)});
     if (action == kAccept) {
         p.send(p.userEvent(UserEvent::Alliance, {kJoinedEvent, alliance, Long(AllianceRank::Recruit)}));
     }
@@ -209,9 +207,9 @@ void overview(Request& r, const UnionByTag& a) {
     ranked(r.server);
     const TableRow u = tagged(r.server, tag);
     require(u, kNoAlliance);
-    r.ok(u["rank"], FixedText{u.text("unionflag"), kTag}, FixedText{u.text("unionname"), kName},
-         FixedText{u.text("master"), kName}, u["totem"], u["lan"], u["member"], u["memberMax"],
-         FixedText{u.text("nAllyBBS"), kNotice}, leaderOf(r.server, u["unionid"]), u["unionid"], u["rule"], u["time"]);
+    r.ok(OverviewRecord{u["rank"], u.text("unionflag"), u.text("unionname"), u.text("master"), u["totem"], u["lan"],
+                        u["member"], u["memberMax"], u.text("nAllyBBS"), leaderOf(r.server, u["unionid"]), u["unionid"],
+                        u["rule"], u["time"]});
 }
 
 // Of the technologies only the count travels: none are told of another alliance.
@@ -220,10 +218,21 @@ void detail(Request& r, const UnionDetailOrder& a) {
     ranked(r.server);
     const TableRow u = r.server.world.table(kAlliances).findRow("unionid", id);
     require(u, kNoAlliance);
-    r.ok(id, FixedText{u.text("unionflag"), kTag}, FixedText{u.text("unionname"), kName}, u["totem"],
-         FixedText{u.text("master"), kName}, u["member"], u["memberMax"], u["rank"], SuperLong{u["power"]},
-         FixedText{u.text("nAllyBBS"), kNotice}, u["level"], 0, 0, 0, 0, 0, u["boxlevel"], u["boxexp"], u["boxtotal"],
-         leaderOf(r.server, id), Long(0));
+    r.ok(DetailRecord{.unionid = id,
+                      .flag = u.text("unionflag"),
+                      .name = u.text("unionname"),
+                      .totem = u["totem"],
+                      .leader = u.text("master"),
+                      .members = u["member"],
+                      .memberMax = u["memberMax"],
+                      .rank = u["rank"],
+                      .power = {u["power"]},
+                      .notice = u.text("nAllyBBS"),
+                      .baselv = u["level"],
+                      .giftlv = u["boxlevel"],
+                      .giftpt = u["boxexp"],
+                      .giftptsum = u["boxtotal"],
+                      .leaderUid = leaderOf(r.server, id)});
 }
 
 void settle(Server& server) {

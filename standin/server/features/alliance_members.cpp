@@ -8,7 +8,6 @@ namespace qelt::server {
 namespace {
 
 constexpr Code kNoAlliance = 26, kNoRight = 28, kNoSeat = 30;  // as in cfg_recode
-constexpr int kTag = 3, kName = 15;
 constexpr Long kPromotedEvent = 1, kDemotedEvent = 2, kRemovedEvent = 4;
 constexpr Long kDeputySeats = 2, kCaptainSeats = 4;
 
@@ -47,19 +46,23 @@ Seconds lastSeenOf(const Member& member, Server& server) {
     return p.isOnline() ? server.now() : p.number("lastSeen");
 }
 
-Message describe(const Member& member, Server& server) {
-    Message row;
+MemberRecord describe(const Member& member, Server& server) {
     if (member.player) {
         Player& p = *member.player;
-        row.add(p.uid(), 0, lastSeenOf(member, server), FixedText{p.name(), kName}, p.myinfo["power"],
-                p.myinfo["kills"], Long(p.level()), p.myinfo["face"], Long(homeOf(p)), member.rank());
-    } else {
-        const TableRow& m = member.listed;
-        row.add(m["uid"], 0, m["lastupdate"], FixedText{m.text("name"), kName}, m["power"], m["kills"], m["level"],
-                m["face"], m["cid"], m["ulevel"]);
+        return {p.uid(),
+                0,
+                lastSeenOf(member, server),
+                p.name(),
+                p.myinfo["power"],
+                p.myinfo["kills"],
+                Long(p.level()),
+                p.myinfo["face"],
+                Long(homeOf(p)),
+                member.rank()};
     }
-    row.add(0, 0, 0, 0, 0, 0);  // title, dua and four reserved
-    return row;
+    const TableRow& m = member.listed;
+    return {m["uid"],   0,          m["lastupdate"], m.text("name"), m["power"],
+            m["kills"], m["level"], m["face"],       m["cid"],       m["ulevel"]};
 }
 
 void membersOfRank(Request& r, const MembersOfRank& a) {
@@ -67,14 +70,11 @@ void membersOfRank(Request& r, const MembersOfRank& a) {
     const Long rank = a.rank;
     const TableRow alliance = allianceTagged(r.server, tag);
     require(alliance, kNoAlliance);
-    Message rows;
-    Long count = 0;
+    MembersListed listed{tag, rank};
     for (const Member& member : membersOfAlliance(r.server, alliance["unionid"])) {
-        if (member.rank() != rank) continue;
-        ++count;
-        rows.add(describe(member, r.server).fields());
+        if (member.rank() == rank) listed.rows.push_back(describe(member, r.server));
     }
-    r.ok(FixedText{tag, kTag}, rank, count, rows.fields());
+    r.ok(listed);
 }
 
 void memberCounts(Request& r, const UnionByTag& a) {
@@ -85,7 +85,7 @@ void memberCounts(Request& r, const UnionByTag& a) {
     for (const Member& member : membersOfAlliance(r.server, alliance["unionid"])) {
         if (member.rank() >= 1 && member.rank() <= 6) ++counts[std::size_t(member.rank())];
     }
-    r.ok(FixedText{tag, kTag}, counts[5], counts[4], counts[3], counts[2], counts[1], counts[6]);
+    r.ok(MemberCounts{tag, {counts[5], counts[4], counts[3], counts[2], counts[1]}, counts[6]});
 }
 
 Long seatsOf(Long rank) {
@@ -138,7 +138,7 @@ void memberAction(Request& r, const AllyMember& a) {
         recordAllianceEvent(r.server, alliance, up ? 64 : 65, fmt::format("{},{},{}", p.name(), target.name(), to));
     }
     refreshAlliance(p);
-    r.ok(Long(action), uid);
+    r.ok(a);
 }
 
 void handOver(Request& r, const LeaderChange& a) {
@@ -164,7 +164,7 @@ void memberBrief(Request& r, const MemberCardOrder& a) {
     const Id alliance = r.player.myUnion["unionid"];
     require(alliance > 0, kNoAlliance);
     for (const Member& member : membersOfAlliance(r.server, alliance)) {
-        if (member.uid() == uid) return r.ok(describe(member, r.server).fields());
+        if (member.uid() == uid) return r.ok(describe(member, r.server));
     }
     require(false);
 }
@@ -198,14 +198,14 @@ void innerRanking(Request& r, const InnerRank& a) {
         return kind == 2 && period == 3 ? powerOf(m) : periodValue(m, kind, period);
     };
     std::ranges::stable_sort(members, std::greater(), score);
-    Message rows;
+    InnerRanked page{kind, period, reset};
     Long place = 0;
     for (const Member& member : members) {
         const Long face = member.player ? member.player->myinfo["face"] : member.listed["face"];
-        rows.add(++place, member.uid(), FixedText{member.name(), kName}, face, powerOf(member),
-                 periodValue(member, kind, period), member.rank());
+        page.rows.push_back({++place, member.uid(), member.name(), face, powerOf(member),
+                             periodValue(member, kind, period), member.rank()});
     }
-    r.ok(kind, period, reset, Long(members.size()), rows.fields());
+    r.ok(page);
 }
 
 void seedRoster(Server& server) {

@@ -63,14 +63,11 @@ void shopAction(Request& r, const UnionShopOrder& order) {
             answered = count;
         }
     }
-    Message rows;
-    Long shown = 0;
+    UnionShopShown shown{action, item, answered, p.myUnion["unionpoint"], p.myUnion["nAllyFunds"]};
     for (const auto stock : std::as_const(r.server.world.table(kStock))) {
-        if (stock["unionid"] != alliance) continue;
-        rows.add(stock["id"], stock["num"], 0);
-        ++shown;
+        if (stock["unionid"] == alliance) shown.rows.push_back({stock["id"], stock["num"], 0});
     }
-    r.ok(action, item, answered, p.myUnion["unionpoint"], p.myUnion["nAllyFunds"], shown, rows.fields());
+    r.ok(shown);
 }
 
 void seedStock(Server& server) {

@@ -192,7 +192,7 @@ void resetCoolDown(Request& r) {
     const Seconds now = r.server.now();
     p.charge({.gold = coolDownResetGold(coolDown - now)});
     coolDown = std::min(coolDown, now);
-    r.ok(coolDown, p.held(Resource::Gold));
+    r.ok(TecCoolDownReset{coolDown, p.held(Resource::Gold)});
 }
 
 void seedResearch(Server& server) {

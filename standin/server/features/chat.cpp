@@ -239,7 +239,7 @@ void chat(Server& server) {
     });
 
     // The session has shown its key already, at the game login.
-    server.on(kChatLogin, [](Request& r, const ChatLogin&) { r.ok(0, r.server.now()); });
+    server.on(kChatLogin, [](Request& r, const ChatLogin&) { r.ok(ChatClock{0, r.server.now()}); });
     server.onWorldTick(answerFriends);
     server.on(kPeekChat, peek);
     server.on(kSendLine, sendLine);

@@ -10,7 +10,7 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kName = 15, kTag = 3, kTitle = 63, kListed = 31, kBody = 4095, kLanguage = 15;
+constexpr int kName = 15, kTag = 3, kTitle = 63, kListed = 31, kBody = 4095;
 constexpr std::size_t kPage = 10;
 constexpr Long kRead = 1, kCollected = 2;
 constexpr Long kInbox = 1, kSentBox = 2;
@@ -55,10 +55,13 @@ std::vector<ConstTableRow> rowsOf(Player& player, std::function<bool(ConstTableR
     return rows;
 }
 
-void addHeader(Message& m, ConstTableRow mail) {
-    m.add(SuperLong{mail["id"]}, mail["time"], mail["mail_type"], mail["sender_uid"],
-          FixedText{mail.text("sender"), kName}, FixedText{mail.text("sender_union"), kTag},
-          FixedText{mail.text("title"), kTitle}, FixedText{utf8Bytes(mail.text("detail"), kListed), kListed});
+MailHeaderRecord headerOf(ConstTableRow mail) {
+    return {SuperLong{mail["id"]},     mail["time"],      mail["mail_type"], mail["sender_uid"], mail.text("sender"),
+            mail.text("sender_union"), mail.text("title")};
+}
+
+ListedMailRecord listed(ConstTableRow mail, Long readFlag) {
+    return {headerOf(mail), utf8Bytes(mail.text("detail"), kListed), readFlag};
 }
 
 void countUnread(Request& r) {
@@ -70,7 +73,7 @@ void countUnread(Request& r) {
                       })
             .size();
     };
-    r.ok(0, unread(0), 0, unread(kAlliance));
+    r.ok(UnreadMail{0, Count(unread(0)), 0, Count(unread(kAlliance))});
 }
 
 void listMails(Request& r, const MailList& a) {
@@ -78,15 +81,12 @@ void listMails(Request& r, const MailList& a) {
     const Long folder = Long(a.folder), box = Long(a.box);
     const auto all =
         rowsOf(r.player, [&](ConstTableRow mail) { return mail["box"] == box && folderOf(mail) == folder; });
-    Message page;
-    std::size_t count = 0;
+    MailPageRecord page{a.folder, Count(all.size())};
     for (const ConstTableRow mail : all) {
-        if ((after != 0 && mail["id"] >= after) || count == kPage) continue;
-        addHeader(page, mail);
-        page.add(mail["read_flag"]);
-        ++count;
+        if ((after != 0 && mail["id"] >= after) || page.mails.size() == kPage) continue;
+        page.mails.push_back(listed(mail, mail["read_flag"]));
     }
-    r.ok(folder, all.size(), 0, count, page.fields());
+    r.ok(page);
 }
 
 TableRow findMail(Request& r, Id id) {
@@ -100,22 +100,14 @@ void openMail(Request& r, const MailBodyOrder& a) {
     const TableRow mail = findMail(r, a.mail.value);
     const Long before = mail["read_flag"];
     mail.set("read_flag", before | kRead);
-    Message body;
-    body.add(SuperLong{mail["id"]}, mail["time"], mail["mail_type"], mail["sender_uid"],
-             FixedText{mail.text("sender"), kName}, FixedText{mail.text("sender_union"), kTag},
-             FixedText{mail.text("title"), kTitle}, FixedText{mail.text("detail"), kBody}, before,
-             FixedText{"ch", kLanguage}, mail["issend"], SuperLong{mail["receiveid"]});
-    r.ok(body.fields());
+    r.ok(MailBodyRecord{headerOf(mail), mail.text("detail"), before, "ch", mail["issend"], {mail["receiveid"]}});
 }
 
 void listCollected(Request& r, const CollectedMail&) {
     const auto all = rowsOf(r.player, [](ConstTableRow mail) { return (mail["read_flag"] & kCollected) != 0; });
-    Message page;
-    for (const ConstTableRow mail : all) {
-        addHeader(page, mail);
-        page.add(0);
-    }
-    r.ok(kPersonal, all.size(), all.size(), page.fields());
+    CollectedRecord page{MailFolder::Personal, Count(all.size())};
+    for (const ConstTableRow mail : all) page.mails.push_back(listed(mail, 0));
+    r.ok(page);
 }
 
 Player* playerNamed(Server& server, std::string_view name) {
@@ -162,9 +154,9 @@ void actOnMails(Request& r, const MailAction& a) {
             mails.delRow(mail.number());
         }
     }
-    Message list;
-    for (const Id id : done) list.add(SuperLong{id});
-    r.ok(op, done.size(), list.fields());
+    MailsActedOn acted{a.operation};
+    for (const Id id : done) acted.ids.push_back({id});
+    r.ok(acted);
 }
 
 void collectMail(Request& r, const ToggleCollect& a) {
@@ -172,7 +164,7 @@ void collectMail(Request& r, const ToggleCollect& a) {
     const TableRow mail = findMail(r, a.id.value);
     const Long flag = mail["read_flag"] | kRead;
     mail.set("read_flag", op == 1 ? flag | kCollected : flag & ~kCollected);
-    r.ok(op, kind, SuperLong{mail["id"]});
+    r.ok(CollectToggled{a.action, kind, {mail["id"]}});
 }
 
 Player& neighbour(Server& server, std::string_view name) {

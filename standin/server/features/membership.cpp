@@ -19,16 +19,16 @@ void apply(Request& r, const AllyApply& a) {
     Player& player = r.player;
     if (action == kWithdraw) {
         require(withdrawApplication(player, alliance), kNoSuchRequest);
-        return r.ok(action, alliance, false, joinRequests(player, true), joinRequests(player, false));
+        return r.ok(AllyApplied{a.action, alliance, 0, joinRequests(player, true), joinRequests(player, false)});
     }
     require(action == kApply && player.myUnion["unionid"] == 0);
     require(r.server.world.table(kAlliances).findRow("unionid", alliance));
     if (applicationWaits(player, alliance)) {
-        return r.ok(action, alliance, false, joinRequests(player, true), joinRequests(player, false));
+        return r.ok(AllyApplied{a.action, alliance, 0, joinRequests(player, true), joinRequests(player, false)});
     }
     joinedAlliance(player);
     joinAlliance(player, alliance, AllianceRank::Recruit);
-    r.ok(action, alliance, true, 0, 0);
+    r.ok(AllyApplied{a.action, alliance, 1, 0, 0});
     player.send(player.userEvent(UserEvent::Alliance, {kJoinedEvent, alliance, Long(AllianceRank::Recruit)}));
 }
 

@@ -110,11 +110,6 @@ void addInviteRow(Message& m, const Profile& p) {
           p.rank, p.serverid, p.level);
 }
 
-void addFoundRow(Message& m, const Profile& p) {
-    m.add(p.uid, FixedText{p.name, kName}, p.face, p.unionid, FixedText{p.unionname, kName}, FixedText{p.tag, kTag},
-          p.rank, p.serverid, FixedText{"", kSignature}, p.level, p.power);
-}
-
 using RowWriter = void (*)(Message&, const Profile&);
 
 struct SocialList {
@@ -207,7 +202,7 @@ void friendSetting(Request& r, const FriendSetting& a) {
     const std::vector<Id>& uids = a.uids;
     require(operation >= FriendOperation::Invite && operation <= FriendOperation::Unblock);
     require(operation != FriendOperation::Invite || uids.size() != 1 || !isChatFriend(r.player, uids.front()), 4);
-    r.ok(operation, Long(uids.size()), uids);
+    r.ok(a);
     for (const Id uid : uids) operate(r.server, r.player, operation, uid);
 }
 
@@ -239,9 +234,13 @@ void search(Request& r, const SearchFriends& a) {
     }
     const auto from = std::min(found.size(), std::size_t(page - 1) * kChatPageSize);
     const auto to = std::min(found.size(), from + kChatPageSize);
-    Message m(replyTo(r.getCmd()), code::kOk, Long(found.size()), page, Long(to - from));
-    for (auto i = from; i < to; ++i) addFoundRow(m, found[i]);
-    r.player.send(m);
+    FoundPage shown{Count(found.size()), page};
+    for (auto i = from; i < to; ++i) {
+        const Profile& p = found[i];
+        shown.rows.push_back(
+            {p.uid, p.name, p.face, p.unionid, p.unionname, p.tag, p.rank, p.serverid, "", p.level, p.power});
+    }
+    r.ok(shown);
 }
 
 // Five players who are not friends yet, another five at each asking.
@@ -253,20 +252,19 @@ void recommend(Request& r) {
     constexpr std::size_t kOffered = 5;
     const auto count = std::min(kOffered, strangers.size());
     const Long start = strangers.empty() ? 0 : r.player.number("chatRecommended")++ * Long(kOffered);
-    Message m(replyTo(r.getCmd()), code::kOk, Long(count));
+    Rows<RecommendedPlayer> offered;
     for (std::size_t i = 0; i < count; ++i) {
         const Profile& p = strangers[(std::size_t(start) + i) % strangers.size()];
-        m.add(p.uid, FixedText{p.name, kName}, p.face, p.level, FixedText{"", kSignature}, p.serverid, p.unionid,
-              FixedText{p.tag, kTag}, p.rank);
+        offered.rows.push_back({p.uid, p.name, p.face, p.level, "", p.serverid, p.unionid, p.tag, p.rank});
     }
-    r.player.send(m);
+    r.ok(offered);
 }
 
 void playerInfo(Request& r, const ChatPlayerInfo& a) {
     const auto p = profileOf(r.server, a.player);
     require(p.has_value());
-    r.ok(p->uid, p->serverid, FixedText{p->name, kName}, p->face, p->level, p->power, FixedText{"", kSignature},
-         p->unionid, p->rank, FixedText{p->tag, kTag}, FixedText{p->unionname, kName});
+    r.ok(PlayerInfoRecord{p->uid, p->serverid, p->name, p->face, p->level, p->power, "", p->unionid, p->rank, p->tag,
+                          p->unionname});
 }
 
 // Groups
@@ -357,12 +355,12 @@ void groupMembers(Request& r, const GroupMembersPage& a) {
     const std::vector<Id> uids = membersOfGroup(r.server, group);
     const auto from = std::min(uids.size(), std::size_t(page - 1) * kChatPageSize);
     const auto to = std::min(uids.size(), from + kChatPageSize);
-    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, group, Long(uids.size()), page, Long(to - from));
+    GroupMembersListed listed{ListKind::Page, group, Count(uids.size()), page};
     for (auto i = from; i < to; ++i) {
         const Profile p = profileOf(r.server, uids[i]).value_or(Profile{.uid = uids[i]});
-        m.add(p.uid, FixedText{p.name, kName}, p.face, p.serverid, p.level, FixedText{p.tag, kTag}, p.rank);
+        listed.rows.push_back({p.uid, p.name, p.face, p.serverid, p.level, p.tag, p.rank});
     }
-    r.player.send(m);
+    r.ok(listed);
 }
 
 void dropMember(Server& server, Id group, Id uid) {
@@ -381,9 +379,9 @@ void groupSetting(Request& r, const GroupOperationOrder& a) {
     const bool owner = row["master"] == r.player.uid();
     require(owner || operation == GroupOperation::Leave, 3);
 
-    Message reply(replyTo(r.getCmd()), code::kOk, operation, group, Long(uids.size()));
-    for (const Id uid : uids) reply.add(uid, 0);
-    r.player.send(reply);
+    GroupOperated operated{operation, group};
+    for (const Id uid : uids) operated.members.push_back({uid});
+    r.ok(operated);
 
     const NetTable before = NetTable(groups(r.server));
     const ConstTableRow copy = before.findRow("id", group);
@@ -418,12 +416,17 @@ void groupSetting(Request& r, const GroupOperationOrder& a) {
 
 void offlineLines(Request& r, const OfflineLinesSince&) {  // the service keeps only what is unread
     NetTable& waiting = r.player.table(kOffline);
-    Message m(replyTo(r.getCmd()), code::kOk, Long(waiting.rowCount()));
+    Rows<OfflineRecord> offline;
     for (const auto lines : waiting) {
-        m.add(lines["type"], lines["id"], lines["unread"], lines["time"],
-              FixedText{lines.text("message"), kChatTextWidth}, FixedText{"", 15}, SuperLong{lines["mid"]});
+        offline.rows.push_back({ChatChannel(lines["type"]),
+                                lines["id"],
+                                lines["unread"],
+                                lines["time"],
+                                lines.text("message"),
+                                "",
+                                {lines["mid"]}});
     }
-    r.player.send(m);
+    r.ok(offline);
     waiting = kOffline.declare();
 }
 
@@ -431,7 +434,7 @@ void offlineLines(Request& r, const OfflineLinesSince&) {  // the service keeps 
 void translate(Request& r, const Translate& a) {
     const std::string &text = a.text, &lang = a.language;
     const Id id = a.id;
-    r.ok(FixedText{text, 511}, FixedText{lang, 15}, FixedText{fmt::format("({}) {}", lang, text), 511}, id);
+    r.ok(Translated{text, lang, fmt::format("({}) {}", lang, text), id});
 }
 
 void seedFriends(Player& p) {

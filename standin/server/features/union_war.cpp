@@ -21,7 +21,6 @@ constexpr Seconds kAllyJoinsAfter = 8;  // a scripted ally joins a player's rall
 constexpr Long kRally = 1, kDefence = 2;
 constexpr Long kEnded = 1, kCancelled = 2;
 constexpr Long kCityTarget = 1, kNpcTarget = 2, kSiteTarget = 3;
-constexpr std::size_t kAcademyValues = 6;
 
 // The world's: slots bought, by the leading march; leaders whose rally was cancelled; rallies that an ally joined.
 constexpr SavedTable kBought{"rallySlotsBought", [] { return NetTable::plain({"march", "count"}); }};
@@ -151,21 +150,28 @@ void fillWarRow(Server& server, TableRow row, const War& war) {
 
 }  // namespace
 
-void addWarMember(Message& m, Player& owner, const Army& army, const March* march) {
+WarMemberRecord warMember(Player& owner, const Army& army, const March* march) {
     const Config& config = owner.server.config;
     const auto hero = march ? owner.heros.findRow("hid", march->row["hid"]) : TableRow();
-    m.add(owner.uid()).addString(owner.name(), kMapNameWidth).add(owner.myinfo["face"]);
-    m.add(march ? march->row["start"] : 0, march ? march->row["arrival"] : 0);
-    m.addString(hero.text("name"), kMapNameWidth).add(hero["id"], hero["level"]);
-    for (const std::string_view slot : kSoldierSlots) {
-        Count count = 0;
+    WarMemberRecord member{.uid = owner.uid(),
+                           .name = owner.name(),
+                           .face = owner.myinfo["face"],
+                           .startTime = march ? march->row["start"] : 0,
+                           .arrival = march ? march->row["arrival"] : 0,
+                           .heroName = hero.text("name"),
+                           .heroGID = hero["id"],
+                           .heroLevel = hero["level"],
+                           .unionJob = owner.myUnion["unionofficial"]};
+    for (std::size_t i = 0; i < kSoldierSlots.size(); ++i) {
         for (const auto& [soldier, n] : army) {
-            if (config.cfgSoldierIndex.at(int(soldier)) == slot) count = n;
+            if (config.cfgSoldierIndex.at(int(soldier)) == kSoldierSlots[i]) member.soldiers[i] = n;
         }
-        m.add(count);
     }
-    m.addZeros(kAcademyValues);
-    m.add(owner.myUnion["unionofficial"]);
+    return member;
+}
+
+void addWarMember(Message& m, Player& owner, const Army& army, const March* march) {
+    declared::write(m, warMember(owner, army, march));
 }
 
 bool rallyHasRoom(Player& leader, Count soldiers) {
@@ -177,15 +183,6 @@ bool rallyHasRoom(Player& leader, Count soldiers) {
 }
 
 namespace {
-
-void addMember(Message& m, Player& owner, const Army& army, const March* march) {
-    addWarMember(m, owner, army, march);
-}
-
-void addNobody(Message& m, Id uid) {
-    m.add(uid).addString("", kMapNameWidth).addZeros(3).addString("", kMapNameWidth);
-    m.addZeros(2 + kSoldierSlots.size() + kAcademyValues + 1);
-}
 
 // The member rows of a war in the player's order: the leader or the defended first.
 std::vector<March> membersInOrder(Player& player, const War& war) {
@@ -242,29 +239,23 @@ void tellWar(Player& player, const RowChange& change) {
 
 void tellMember(Player& player, const RowChange& change) {
     const ConstTableRow row = change.now ? change.now : change.before;
-    Message m(kWarSlotPush, player.uid(), row["leader"]);
     const std::vector<War> wars = warsOf(player);
     const War* war = findWar(wars, row["leader"]);
     Player* owner = player.server.findPlayer(row["owner"]);
     const March march{owner, owner ? owner->myTroops.findRow("id", row["march"]) : TableRow()};
     if (!change.now || !war || !march) {
-        m.add(Long(0));
-        addNobody(m, -row["owner"]);
-        return player.send(m);
+        return player.push(kWarSlotPush, WarSlotChange{row["leader"], 0, {.uid = -row["owner"]}});
     }
     const std::vector<March> ordered = membersInOrder(player, *war);
     const auto at = std::ranges::find(ordered, march.id(), &March::id);
-    m.add(Long(at - ordered.begin()) + 2);
-    addMember(m, *owner, armyOf(march), &march);
-    player.send(m);
+    player.push(kWarSlotPush,
+                WarSlotChange{row["leader"], Long(at - ordered.begin()) + 2, warMember(*owner, armyOf(march), &march)});
 }
 
 void tellSlotOpened(Server& server, const War& war, Long slot) {
     for (Player* player : server.players()) {
         if (player->isNeighbour() || !follows(*player, war)) continue;
-        Message m(kWarSlotPush, player->uid(), leaderOf(war).uid(), slot);
-        addNobody(m, 0);
-        player->send(m);
+        player->push(kWarSlotPush, WarSlotChange{leaderOf(war).uid(), slot});
     }
 }
 
@@ -278,14 +269,11 @@ void warDetail(Request& r, const WarDetailOrder& a) {
     require(war, code::kNoTarget);
 
     Player& head = war->type == kRally ? leaderOf(*war) : *war->defended;
-    Message members;
-    addMember(members, head, war->type == kRally ? armyOf(war->lead) : garrisonOf(head),
-              war->type == kRally ? &war->lead : nullptr);
+    std::vector<WarMemberRecord> members{warMember(head, war->type == kRally ? armyOf(war->lead) : garrisonOf(head),
+                                                   war->type == kRally ? &war->lead : nullptr)};
     const std::vector<March> ordered = membersInOrder(r.player, *war);
     Count fighting = 0;
-    for (const March& march : ordered) {
-        addMember(members, *march.owner, armyOf(march), &march);
-    }
+    for (const March& march : ordered) members.push_back(warMember(*march.owner, armyOf(march), &march));
     const auto powerOf = [&](const Army& army) {
         Count power = 0;
         for (const auto& [soldier, count] : army) power += count * r.server.config.cfgSoldier[soldier].fighting;
@@ -294,9 +282,10 @@ void warDetail(Request& r, const WarDetailOrder& a) {
     fighting += powerOf(armyOf(war->lead));
     for (const March& march : ordered) fighting += powerOf(armyOf(march));
     const TableRow row = r.player.myUnionBattle.findRow("attackUid", leader);
-    r.ok(war->type, siteOf(*war), row["status"], row["statusStart"], row["statusEnd"], row["currentSoldiers"],
-         row["maxSoldiers"], war->type == kRally ? slotsOpen(r.server, *war) : Long(ordered.size() + 1),
-         war->type == kDefence ? homeOf(leaderOf(*war)) : 0, fighting, Long(ordered.size() + 1), members.fields());
+    r.ok(WarDetailRecord{WarType(war->type), siteOf(*war), WarStatus(row["status"]), row["statusStart"],
+                         row["statusEnd"], row["currentSoldiers"], row["maxSoldiers"],
+                         war->type == kRally ? slotsOpen(r.server, *war) : Long(ordered.size() + 1),
+                         war->type == kDefence ? homeOf(leaderOf(*war)) : 0, fighting, std::move(members)});
 }
 
 void openSlot(Request& r, const UnlockWarSite& a) {
@@ -316,7 +305,8 @@ void openSlot(Request& r, const UnlockWarSite& a) {
     }
     bought.set("count", n);
     const Long slot = slotsOpen(r.server, *war);
-    r.ok(payment, leader, slot, kSlotItem, r.player.itemCount(kSlotItem), r.player.held(Resource::Gold));
+    r.ok(WarSiteUnlocked{a.payment, leader, slot, kSlotItem, r.player.itemCount(kSlotItem),
+                         r.player.held(Resource::Gold)});
     tellSlotOpened(r.server, *war, slot);
 }
 
@@ -338,7 +328,7 @@ void sendMemberBack(Request& r, const SendBack& a) {
         for (const March& march : war.joined) {
             if (march.owner->uid() != member) continue;
             sendHome(march, r.server.now());
-            return r.ok(member);
+            return r.ok(a);
         }
     }
     require(false, code::kNoTarget);
