@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/map_pushes.h"
 
 namespace qelt {
 
@@ -54,13 +55,8 @@ inline constexpr PushId<NewDay> kNewDayPush{0x1000001f};
 inline constexpr Cmd kResourceOutputPush = 0x10000036;
 inline constexpr Cmd kAlchemistPush = 0x10000045;
 
-// The world map
-inline constexpr Cmd kAreaPush = 0x10000002;
-inline constexpr Cmd kMarchPush = 0x10000003;
+// The world map; what the map itself shows is pushed as `map_pushes.h` declares.
 inline constexpr Cmd kTroopPush = 0x10000005;
-inline constexpr Cmd kFieldPush = 0x10000006;
-inline constexpr Cmd kCampPush = 0x10000007;
-inline constexpr Cmd kCityPush = 0x10000008;
 inline constexpr Cmd kWatchtowerPush = 0x1000000c;
 // A fight on a cell in sight.
 struct FightSeen {
@@ -68,13 +64,7 @@ struct FightSeen {
     static auto fields(auto& m) { return std::tie(m.cell); }
 };
 inline constexpr PushId<FightSeen> kFightPush{0x10000015};
-inline constexpr Cmd kFortPush = 0x10000019;
-inline constexpr Cmd kNpcPush = 0x10000020;
-inline constexpr Cmd kStrongholdPush = 0x10000023;
-inline constexpr Cmd kStrongholdTowerPush = 0x10000025;
 inline constexpr Cmd kFightBodyPush = 0x10000031;  // a fight to replay
-inline constexpr Cmd kUnionShipPush = 0x10000033;
-inline constexpr Cmd kUnionNamePush = 0x10000035;
 inline constexpr Cmd kBubblePush = 0x10000043;
 inline constexpr Cmd kRoomPush = 0x10000101;  // the cross-server room
 
