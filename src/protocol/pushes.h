@@ -13,8 +13,23 @@ inline constexpr Cmd kDropPush = 0x10000004;  // a gift, by its source
 inline constexpr Cmd kUserEventPush = 0x10000009;
 inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
-inline constexpr Cmd kCityOutputPush = 0x10000012;
-inline constexpr Cmd kCityResourcePush = 0x10000013;
+// The city's output an hour and its stores' limits, stone to silver, and the soldiers' upkeep in food. A reading that
+// is no newer than the last is dropped.
+struct CityOutput {
+    Seconds time = 0;
+    std::array<Count, 5> rates{}, limits{};
+    Count upkeep = 0;
+    static auto fields(auto& m) { return std::tie(m.time, m.rates, m.limits, m.upkeep); }
+};
+inline constexpr PushId<CityOutput> kCityOutputPush{0x10000012};
+// What the city holds, stone to silver, and its buff.
+struct CityStores {
+    Seconds time = 0;
+    std::array<Count, 5> held{};
+    Long buff = 0;
+    static auto fields(auto& m) { return std::tie(m.time, m.held, m.buff); }
+};
+inline constexpr PushId<CityStores> kCityResourcePush{0x10000013};
 // Items whose count changed: by how much, and how many are held now.
 struct ItemsChanged {
     struct Item {
@@ -92,7 +107,12 @@ struct DailyChest {
     static auto fields(auto& m) { return std::tie(m.canReceive, m.time, m.step); }
 };
 inline constexpr PushId<DailyChest> kDailyPush{0x10000021};
-inline constexpr Cmd kUnreadReportsPush = 0x1000002d;
+// How many reports are unread, for each of the player's nine counters (`ursys` to `urRboss`), in that order.
+struct UnreadReports {
+    std::array<Count, 9> counts{};
+    static auto fields(auto& m) { return std::tie(m.counts); }
+};
+inline constexpr PushId<UnreadReports> kUnreadReportsPush{0x1000002d};
 inline constexpr Cmd kZombiePush = 0x1000002e;
 inline constexpr Cmd kTasksPush = 0x1000002f;
 inline constexpr Cmd kGoldTaskPush = 0x10000030;
