@@ -13,21 +13,30 @@ inline constexpr Cmd kDropPush = 0x10000004;  // a gift, by its source
 inline constexpr Cmd kUserEventPush = 0x10000009;
 inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
-// The city's output an hour and its stores' limits, stone to silver, and the soldiers' upkeep in food. A reading that
-// is no newer than the last is dropped.
-struct CityOutput {
-    Seconds time = 0;
+// The city's output an hour and its stores' limits, stone to silver, and the soldiers' upkeep in food.
+struct CityTotals {
     std::array<Count, 5> rates{}, limits{};
     Count upkeep = 0;
-    static auto fields(auto& m) { return std::tie(m.time, m.rates, m.limits, m.upkeep); }
+    static auto fields(auto& m) { return std::tie(m.rates, m.limits, m.upkeep); }
+};
+// The client drops a reading that is no newer than the last before it reads the rest.
+struct CityOutput {
+    Seconds time = 0;
+    CityTotals totals;
+    static auto fields(auto& m) { return std::tie(m.time, m.totals); }
 };
 inline constexpr PushId<CityOutput> kCityOutputPush{0x10000012};
 // What the city holds, stone to silver, and its buff.
-struct CityStores {
-    Seconds time = 0;
+struct CityHeld {
     std::array<Count, 5> held{};
     Long buff = 0;
-    static auto fields(auto& m) { return std::tie(m.time, m.held, m.buff); }
+    static auto fields(auto& m) { return std::tie(m.held, m.buff); }
+};
+// As with the output, a stale reading is dropped before the rest is read.
+struct CityStores {
+    Seconds time = 0;
+    CityHeld stores;
+    static auto fields(auto& m) { return std::tie(m.time, m.stores); }
 };
 inline constexpr PushId<CityStores> kCityResourcePush{0x10000013};
 // Items whose count changed: by how much, and how many are held now.

@@ -6,8 +6,9 @@ namespace {
 
 void global_SNCityOutput(Message& m) {
     skipUid(m);
-    const auto output = decode<CityOutput>(m);
-    if (output.time <= dd.myResOut["lastupdate"]) return;
+    const Seconds time = m.getLong();
+    if (time <= dd.myResOut["lastupdate"]) return;
+    const auto output = decode<CityTotals>(m);
     const auto& [rate, limit] = std::tie(output.rates, output.limits);
     assignColumns(dd.myResOut.row(1), {{"stone", rate[0]},
                                        {"wood", rate[1]},
@@ -20,13 +21,14 @@ void global_SNCityOutput(Message& m) {
                                        {"food_max", limit[3]},
                                        {"silver_max", limit[4]},
                                        {"keepfood", output.upkeep}});
-    dd.myResOut.set("lastupdate", output.time);
+    dd.myResOut.set("lastupdate", time);
 }
 
 void global_SNCityResource(Message& m) {
     skipUid(m);
-    const auto stores = decode<CityStores>(m);
-    if (stores.time <= dd.mycity["lastupdate"]) return;
+    const Seconds time = m.getLong();
+    if (time <= dd.mycity["lastupdate"]) return;
+    const auto stores = decode<CityHeld>(m);
     const auto& held = stores.held;
     assignColumns(dd.mycity.row(1), {{"stone", held[0]},
                                      {"wood", held[1]},
@@ -34,7 +36,7 @@ void global_SNCityResource(Message& m) {
                                      {"food", held[3]},
                                      {"silver", held[4]},
                                      {"buff", stores.buff}});
-    dd.mycity.set("lastupdate", stores.time).set("localupdate", stores.time);
+    dd.mycity.set("lastupdate", time).set("localupdate", time);
 }
 
 ItemChanges global_SNItem(Message& m) {

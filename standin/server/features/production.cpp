@@ -91,14 +91,13 @@ Message describeStores(Player& p) {
 
 void pushStores(Player& p, const Message&) {
     CityStores stores{.time = p.stamp("stores")};
-    for (std::size_t i = 0; i < kCityResources.size(); ++i) stores.held.at(i) = p.held(kCityResources[i]);
-    stores.buff = p.mycity["buff"];
+    for (std::size_t i = 0; i < kCityResources.size(); ++i) stores.stores.held.at(i) = p.held(kCityResources[i]);
+    stores.stores.buff = p.mycity["buff"];
     p.push(kCityResourcePush, stores);
 }
 
-// Without its time, which the push gets when it goes.
-CityOutput totalsOf(Player& p) {
-    CityOutput totals{.upkeep = upkeepPerHour(p)};
+CityTotals totalsOf(Player& p) {
+    CityTotals totals{.upkeep = upkeepPerHour(p)};
     for (const auto output : p.table(kOutputs)) {
         totals.rates.at(output["type"] - building::OilWell) += output["pro"];
         totals.limits.at(output["type"] - building::OilWell) += output["limit"];
@@ -107,7 +106,7 @@ CityOutput totalsOf(Player& p) {
 }
 
 Message describeTotals(Player& p) {
-    return encode(kCityOutputPush, 0, totalsOf(p));
+    return encode(kCityOutputPush, 0, {0, totalsOf(p)});
 }
 
 }  // namespace
@@ -122,9 +121,8 @@ void production(Server& server) {
     });
     server.watch(Sent::WithLoad, describeStores, pushStores);
     server.watch(Sent::AfterLoad, describeTotals, [](Player& p, const Message&) {
-        CityOutput totals = totalsOf(p);
-        totals.time = p.stamp("totals");
-        p.push(kCityOutputPush, totals);
+        const Seconds time = p.stamp("totals");
+        p.push(kCityOutputPush, {time, totalsOf(p)});
     });
 
     // There is something to collect from the start.
