@@ -70,14 +70,34 @@ inline constexpr RequestId<OpenPrisonSlot, SlotOpened> kOpenPrisonSlot{0x13b};
 
 // Soldiers' proficiency
 
-inline constexpr RequestId<NoFields> kSoldierTech{0x05d};
+// A line's level and points, what it gives now and at the next level, and the points that it needs for that.
+struct SoldierTech {
+    Long level = 0;
+    Count point = 0;
+    Long attack = 0, hp = 0;
+    Count needpoint = 0;
+    Long nextattack = 0, nexthp = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.level, m.point, m.attack, m.hp, m.needpoint, m.nextattack, m.nexthp);
+    }
+};
+struct SoldierTechRows {
+    std::vector<SoldierTech> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, SoldierTechRows> kSoldierTech{0x05d};
 
 // Lines count from 0.
 struct PromoteSoldierTech {
     Long line = 0;
     static auto fields(auto& m) { return std::tie(m.line); }
 };
-inline constexpr RequestId<PromoteSoldierTech> kPromoteSoldierTech{0x150};
+struct SoldierTechPromoted {
+    int line = 0;
+    SoldierTech tech;
+    static auto fields(auto& m) { return std::tie(m.line, m.tech); }
+};
+inline constexpr RequestId<PromoteSoldierTech, SoldierTechPromoted> kPromoteSoldierTech{0x150};
 
 // Seasons and rewards
 
@@ -86,7 +106,19 @@ struct XmasTreeOrder {
     Long unused = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.unused); }
 };
-inline constexpr RequestId<XmasTreeOrder> kXmasTree{0x120};
+// The alliance's tree: the season, the candy canes the player holds, its level and its points toward the next.
+struct XmasTreeState {
+    TreeAction action{};
+    Long reserved = 0;
+    Seconds start = 0, end = 0;
+    HeldItem donated;
+    Long nowlevel = 0;
+    Count nowjifen = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.reserved, m.start, m.end, m.donated, m.nowlevel, m.nowjifen);
+    }
+};
+inline constexpr RequestId<XmasTreeOrder, XmasTreeState> kXmasTree{0x120};
 
 struct GiftCodeOrder {
     Text<8> code;

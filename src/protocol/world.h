@@ -86,7 +86,18 @@ struct FieldCell {
 inline constexpr RequestId<CellQuery, CityCell> kCityDetail{0x00b};
 inline constexpr RequestId<CellQuery, FieldCell> kResourceDetail{0x00c};
 inline constexpr RequestId<CellQuery, CellHead> kCampDetail{0x00d};
-inline constexpr RequestId<CellQuery> kMonsterDetail{0x00e};
+enum class MonsterState { Open = 1, Shielded = 9 };
+// An NPC: its health now and in full.
+struct NpcCell {
+    Long server = 0;
+    int cid = 0;
+    Id npcId = 0;
+    Count nowHP = 0, MaxHP = 0;
+    MonsterState state{};
+    Seconds stateTime = 0;  // when the state ends
+    static auto fields(auto& m) { return std::tie(m.server, m.cid, m.npcId, m.nowHP, m.MaxHP, m.state, m.stateTime); }
+};
+inline constexpr RequestId<CellQuery, NpcCell> kMonsterDetail{0x00e};
 
 // The areas that the client no longer watches, and when the watch lapses unless asked again.
 struct AreasWatched {

@@ -52,10 +52,10 @@ void describeCity(Request& r, const CellQuery& q) {
 }
 
 void describeNpc(Request& r, const CellQuery& q) {
-    constexpr Long kOpenToAttack = 1;
+    constexpr MonsterState kOpenToAttack = MonsterState::Open;
     const Sight sight = sightAt(r, q, CellType::Npc);
     const Count health = npcStrength(r.server.config, sight.spot.id);
-    r.ok(kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0);
+    r.ok(NpcCell{kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0});
 }
 
 void peek(Request& r, const Peek& a) {
