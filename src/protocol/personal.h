@@ -18,13 +18,44 @@ struct RankPageOrder {
     Long lastRankShown = 0;
     static auto fields(auto& m) { return std::tie(m.search, m.ranking, m.name, m.lastRankShown); }
 };
-inline constexpr RequestId<RankPageOrder> kRankPage{0x01b};
+struct LordRankRow {
+    Long rank = 0;
+    Id uid = 0;
+    Id face = 0;
+    Name name;
+    Long office = 0;  // in the alliance
+    Id unionid = 0;
+    Text<3> tag;
+    Name unionName;
+    SuperLong value{};
+    static auto fields(auto& m) {
+        return std::tie(m.rank, m.uid, m.face, m.name, m.office, m.unionid, m.tag, m.unionName, m.value);
+    }
+};
+// `ifLast` when no page follows; the player's own rank is 0 or less when unranked.
+struct LordRankPage {
+    Seconds openTime = 0;
+    Ranking type{};
+    bool ifLast = false;
+    Long myRank = 0;
+    std::vector<LordRankRow> rows;
+    static auto fields(auto& m) { return std::tie(m.openTime, m.type, m.ifLast, m.myRank, m.rows); }
+};
+inline constexpr RequestId<RankPageOrder, LordRankPage> kRankPage{0x01b};
 
 struct MyRanksOrder {
     Long unused = 0;
     static auto fields(auto& m) { return std::tie(m.unused); }
 };
-inline constexpr RequestId<MyRanksOrder> kMyRanks{0x047};
+// The player's and their alliance's ranks by power and by kills.
+struct MyRankings {
+    Long unused = 0;
+    Long fightRank = 0, killRank = 0, unionFightRank = 0, unionKillRank = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.unused, m.fightRank, m.killRank, m.unionFightRank, m.unionKillRank);
+    }
+};
+inline constexpr RequestId<MyRanksOrder, MyRankings> kMyRanks{0x047};
 
 // Offers
 

@@ -178,8 +178,11 @@ void changeSkin(Request& r, const SetAvatar& a) {
     const Id item = kind == kWear ? wearSkin(player, skin) : 0;
     if (kind == kTakeOff) player.number("skinEnd") = 0;
     const Id worn = skinOf(player);
-    r.ok(kind, worn, worn ? player.number("skinStart") : 0, worn ? player.number("skinEnd") : 0, item,
-         player.itemCount(item));
+    r.ok(AvatarShown{a.action,
+                     worn,
+                     worn ? player.number("skinStart") : 0,
+                     worn ? player.number("skinEnd") : 0,
+                     {int(item), player.itemCount(item)}});
 }
 
 void changeBookmark(Request& r, const BookmarkOrder& a) {
