@@ -11,9 +11,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kNameWidth = 15;
-constexpr int kTagWidth = 3;
-
 ChangeNameResult onUserChangeName(Message& m) {
     ChangeNameResult result{m.getCode()};
     if (!result.code.ok()) return result;

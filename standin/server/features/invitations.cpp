@@ -6,7 +6,7 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kCodeWidth = 6, kNameWidth = 15;
+constexpr int kNameWidth = 15;
 constexpr int kEventPage = 10;
 constexpr Long kAccepted = 1000;
 constexpr Long kHighestLevelToUse = 6;

@@ -205,17 +205,21 @@ void roomRanking(Request& r, const RoomRankingOrder& a) {
     const std::vector<Ranked> all = players ? rankLords(r.server, 0) : rankAlliances(r.server, 0);
     const Id mine = players ? r.player.uid() : r.player.myUnion["unionid"];
     const Page page = pageOf(all, after, [](const Ranked&) { return true; });
-    Message rows;
-    rows.add(Long(page.rows.size()));
-    for (const auto& [rank, each] : page.rows) {
-        rows.add(rank, 1 + each->id % 7, each->id, each->face).addString(players ? each->name : "", kNameWidth);
-        rows.addString(each->tag, kTagWidth).addString(players ? each->allianceName : each->name, kNameWidth);
-        rows.addSuperLong(each->value / kPointsPerPower).addZeros(4);
-    }
     const Seconds start = r.server.dayStart();
     const Long myRank = rankOf(all, mine);
     const Count myPoints = myRank > 0 ? all[std::size_t(myRank - 1)].value / kPointsPerPower : 0;
-    r.ok(room, kind, start, start + 7 * 86'400, Long(page.last), myRank, SuperLong{myPoints}, rows.fields());
+    RoomRankRows told{room, a.kind, start, start + 7 * 86'400, page.last, myRank, {myPoints}};
+    for (const auto& [rank, each] : page.rows) {
+        told.rows.push_back({rank,
+                             1 + each->id % 7,
+                             each->id,
+                             each->face,
+                             players ? each->name : "",
+                             each->tag,
+                             players ? each->allianceName : each->name,
+                             {each->value / kPointsPerPower}});
+    }
+    r.ok(told);
 }
 
 }  // namespace
