@@ -3,6 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "message/item_count.h"
+#include "message/pushes/common.h"
 #include "message/request.h"
 #include "protocol/economy.h"
 #include "state/config/item_rows.h"
@@ -71,13 +72,16 @@ PropList onGetMyCrystalInfo(Message& m) {
 Code onCrystalUpgrade(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const Id cid = m.getLong();
-    m.skip();  // its kind
-    const NetTable upgraded = m.getRow(NetTable::plain({"level", "curexp", "heroid", "pos"}));
-    m.skip(2);  // the hero's and the lord's power
-    const std::vector<Id> consumed = m.getLongs(kCrystalSlots);
+    const auto upgraded = decode<CrystalUpgraded>(m);
+    const Id cid = upgraded.cid;
+    const auto& consumed = upgraded.consumed;
 
-    if (cid != 0) dd.myCrystals.findRow("cid", cid).assign(upgraded.row(1));
+    if (cid != 0) {
+        pushes::assignColumns(dd.myCrystals.findRow("cid", cid), {{"level", upgraded.level},
+                                                                  {"curexp", upgraded.curexp},
+                                                                  {"heroid", upgraded.heroid},
+                                                                  {"pos", upgraded.pos}});
+    }
     dd.myCrystals.removeRowsIf([&](ConstTableRow crystal) {
         const Id own = crystal["cid"];
         return own != 0 && own != cid && std::count(consumed.begin(), consumed.end(), own) > 0;
@@ -88,8 +92,8 @@ Code onCrystalUpgrade(Message& m) {
 CrystalSetResult onCrystalSet(Message& m) {
     CrystalSetResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long hid, slot, takenOut, heroPower, lordPower;
-    m.read(hid, slot, result.cid, takenOut, heroPower, lordPower);
+    const auto [hid, slot, cid, takenOut, heroPower, lordPower] = decode<CrystalSetDone>(m);
+    result.cid = cid;
     const std::string column = numberedColumn("tools", slot, kCrystalSlots);
 
     dd.myinfo.set("power", lordPower);
@@ -102,13 +106,10 @@ CrystalSetResult onCrystalSet(Message& m) {
 Code onGemCompose(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    Long recipe, made, number, held, silver;
-    m.read(recipe, made, number, held, silver);
-    const auto consumed = m.getList(ItemCount::read);
-
-    setToolCount(made, held);
-    dd.silver(silver);
-    for (const ItemCount& item : consumed) item.apply();
+    const auto composed = decode<GemComposed>(m);
+    setToolCount(composed.made, composed.held);
+    dd.silver(composed.silver);
+    for (const HeldItem& item : composed.consumed) ItemCount{item}.apply();
     return code;
 }
 
@@ -131,9 +132,10 @@ Code onEquipGorge(Message& m) {
 SetGemResult onEquipSetGem(Message& m) {
     SetGemResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long hole, gem, heroPower, lordPower, silver;
-    m.read(result.action, result.tid, hole, gem, heroPower, lordPower, silver);
-    const auto item = ItemCount::read(m);
+    const auto [action, tid, hole, gem, heroPower, lordPower, silver, moved] = decode<GemSet>(m);
+    result.action = action;
+    result.tid = tid;
+    const ItemCount item{moved};
     const std::string column = numberedColumn("gem", hole, kGemHoles);
 
     item.apply();

@@ -1,6 +1,7 @@
 #include "message/world_map_message.h"
 
 #include "framework/net_layer.h"
+#include "message/pushes/common.h"
 #include "message/request.h"
 #include "message/world_pushes.h"
 #include "protocol/world.h"
@@ -14,41 +15,57 @@ namespace {
 MapQueryResult mapQueryAction(Message& m) {
     MapQueryResult r{.ret = m.getCode()};
     if (!r.ret.ok()) return r;
-    m.read(r.keepTime);
-    r.lapsedAreas = m.getLongs(m.getCount());
+    auto watched = decode<AreasWatched>(m);
+    r.keepTime = watched.keepTime;
+    r.lapsedAreas = std::move(watched.lapsedAreas);
     return r;
 }
 
-bool readDetailHead(Message& m, CellDetail& r) {
-    r.code = m.getCode();
-    if (!r.code.ok()) return false;
-    m.skip();  // the server's id
-    m.read(r.cid, r.unionid);
-    r.unionName = m.getString(kMapNameWidth);
-    r.tag = m.getString(kMapTagWidth);
-    m.read(r.uid);
-    r.name = m.getString(kMapNameWidth);
-    m.read(r.face, r.level, r.vip, r.power, r.kills);
-    return true;
+void fillHead(CellDetail& r, const CellHead& head) {
+    const CellOwner& owner = head.owner;
+    r.cid = head.cid;
+    r.unionid = owner.unionid;
+    r.unionName = owner.unionName;
+    r.tag = owner.tag;
+    r.uid = owner.uid;
+    r.name = owner.name;
+    r.face = owner.face;
+    r.level = owner.level;
+    r.vip = owner.vip;
+    r.power = owner.power;
+    r.kills = owner.kills;
 }
 
 ResourceDetail onMapGetResourceDetail(Message& m) {
     ResourceDetail r;
-    if (readDetailHead(m, r)) m.read(r.type, r.fieldLevel, r.left, r.speed, r.carry, r.gathered);
+    r.code = m.getCode();
+    if (!r.code.ok()) return r;
+    const auto field = decode<FieldCell>(m);
+    fillHead(r, field.head);
+    r.type = field.type;
+    r.fieldLevel = field.fieldLevel;
+    r.left = field.left;
+    r.speed = field.speed;
+    r.carry = field.carry;
+    r.gathered = field.gathered;
     return r;
 }
 
 CityDetail onMapGetCityDetail(Message& m) {
     CityDetail r;
-    if (!readDetailHead(m, r)) return r;
-    r.cityName = m.getString(kMapNameWidth);
-    m.read(r.cityLevel);
+    r.code = m.getCode();
+    if (!r.code.ok()) return r;
+    const auto city = decode<CityCell>(m);
+    fillHead(r, city.head);
+    r.cityName = city.cityName;
+    r.cityLevel = city.cityLevel;
     return r;
 }
 
 CellDetail onMapGetCampDetail(Message& m) {
     CellDetail r;
-    readDetailHead(m, r);
+    r.code = m.getCode();
+    if (r.code.ok()) fillHead(r, decode<CellHead>(m));
     return r;
 }
 
@@ -64,18 +81,17 @@ CellType cellTypeOf(PeekedType type) {
 PeekResult onMapGetTileDetail(Message& m) {
     PeekResult r{.code = m.getCode()};
     if (!r.code.ok()) return r;
+    const auto peeked = decode<Peeked>(m);
     CellRecord& cell = r.cell;
-    m.read(cell.cid);
-    cell.type = cellTypeOf(m.get<PeekedType>());
-    m.read(cell.unionid);
-    m.getString(kMapNameWidth);
-    cell.tag = m.getString(kMapTagWidth);
-    m.read(cell.uid);
-    cell.name = m.getString(kMapNameWidth);
-    m.skip(3);
-    m.read(cell.power);
-    m.skip();
-    m.read(cell.level, cell.avatar);
+    cell.cid = peeked.cid;
+    cell.type = cellTypeOf(peeked.type);
+    cell.unionid = peeked.owner.unionid;
+    cell.tag = peeked.owner.tag;
+    cell.uid = peeked.owner.uid;
+    cell.name = peeked.owner.name;
+    cell.power = peeked.owner.power;
+    cell.level = peeked.level;
+    cell.avatar = peeked.avatar;
     if (cell.type == CellType::Resource) cell.level = dd.cfgWorldRes[cell.avatar / kFieldAvatarScale].level;
     return r;
 }
@@ -83,91 +99,81 @@ PeekResult onMapGetTileDetail(Message& m) {
 CityMoveResult onCityMove(Message& m) {
     CityMoveResult r{.code = m.getCode()};
     if (!r.code.ok()) return r;
-    Long cid = 0;
-    Count gold = 0, itemCount = 0;
-    m.read(cid, gold, r.item, itemCount);
-    dd.mycity.set("cid", cid);
-    dd.gold(gold);
-    setToolCount(r.item, itemCount);
+    const auto moved = decode<CityMoved>(m);
+    r.item = moved.item;
+    dd.mycity.set("cid", moved.cid);
+    dd.gold(moved.gold);
+    setToolCount(moved.item, moved.itemCount);
     return r;
 }
 
 Code onMarchSpeedup(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    m.skip();  // the payment
-    Id item = 0;
-    Count itemCount = 0, gold = 0;
-    m.read(item, itemCount, gold);
-    const NetTable march = m.getRow(NetTable::plain({"id", "type", "state", "from", "to", "start", "arrival", "hid"}));
-    if (item > 0) setToolCount(item, itemCount);
-    dd.gold(gold);
-    dd.myTroops.findRow("id", march["id"]).assign(march.row(1));
+    const auto sped = decode<MarchSpedUp>(m);
+    const SpedMarch& march = sped.march;
+    if (sped.item > 0) setToolCount(sped.item, sped.itemCount);
+    dd.gold(sped.gold);
+    pushes::assignColumns(dd.myTroops.findRow("id", march.id), {{"id", march.id},
+                                                                {"type", march.type},
+                                                                {"state", march.state},
+                                                                {"from", march.from},
+                                                                {"to", march.to},
+                                                                {"start", march.start},
+                                                                {"arrival", march.arrival},
+                                                                {"hid", march.hid}});
     return code;
 }
 
 ReinforceRoom onGetMemberReinforceInfo(Message& m) {
     ReinforceRoom r{.code = m.getCode()};
     if (!r.code.ok()) return r;
-    m.read(r.uid, r.capacity);
-    m.skip();
+    const auto room = decode<ReinforceRoomLeft>(m);
+    r.uid = room.uid;
+    r.capacity = room.capacity;
     return r;
+}
+
+template <int Width>
+Bookmark bookmarkOf(const BookmarkRecord<Width>& record) {
+    return {record.type, record.cid, record.time, record.name};
 }
 
 BookmarkResult onBookMarkAction(Message& m) {
     BookmarkResult r{.code = m.getCode()};
     if (!r.code.ok()) return r;
-    m.read(r.opType, r.bookmark.type, r.bookmark.cid, r.bookmark.time);
-    r.bookmark.name = m.getString(kMapNameWidth);
+    const auto done = decode<BookmarkDone>(m);
+    r.opType = done.operation;
+    r.bookmark = bookmarkOf(done.bookmark);
     return r;
-}
-
-Bookmark readBookmark(Message& m) {
-    return {m.get<BookmarkKind>(), m.getInt(), m.getLong(), m.getString(kBookmarkNameWidth)};
 }
 
 BookmarkList onGetBookMarkLists(Message& m) {
     BookmarkList r{.code = m.getCode()};
-    if (r.code.ok()) r.bookmarks = m.getList(readBookmark);
+    if (!r.code.ok()) return r;
+    for (const auto& row : decode<Bookmarks>(m).rows) r.bookmarks.push_back(bookmarkOf(row));
     return r;
-}
-
-AllyMap::Member readMemberCell(Message& m) {
-    const Id uid = m.getLong();
-    m.skip(2);
-    return {uid, m.getInt()};
 }
 
 AllyMap onGetAllyMap(Message& m) {
     AllyMap r{.code = m.getCode()};
     if (!r.code.ok()) return r;
-    m.read(r.unionid);
-    r.tag = m.getString(kMapTagWidth);
-    m.getString(kMapNameWidth);
-    m.skip(4);
-    m.getSuperLong();
-    m.skip(2);
-    m.read(r.masterid);
-    m.getString(kMapNameWidth);
-    m.skip(2);
-    m.read(r.gid);
-    r.members = m.getList(readMemberCell);
+    const auto cities = decode<AllyCities>(m);
+    r.unionid = cities.unionid;
+    r.tag = cities.tag;
+    r.masterid = cities.masterid;
+    r.gid = cities.gid;
+    for (const AllyCity& member : cities.members) r.members.push_back({member.uid, member.gid});
     return r;
-}
-
-StrongholdEntry readStronghold(Message& m) {
-    StrongholdEntry entry;
-    m.read(entry.id, entry.state, entry.endTime, entry.unionid);
-    entry.tag = m.getString(kMapTagWidth);
-    entry.name = m.getString(kMapNameWidth);
-    m.read(entry.ico);
-    m.skip(3);
-    return entry;
 }
 
 StrongholdList onMapGetStrongholdLists(Message& m) {
     StrongholdList r{.code = m.getCode()};
-    if (r.code.ok()) r.strongholds = m.getList(readStronghold);
+    if (!r.code.ok()) return r;
+    for (const StrongholdListed& row : decode<StrongholdsListed>(m).rows) {
+        const HoldSighting& hold = row.hold;
+        r.strongholds.push_back({row.id, hold.state, hold.until, hold.unionid, hold.tag, hold.name, hold.badge});
+    }
     return r;
 }
 

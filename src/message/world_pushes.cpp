@@ -12,8 +12,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kStrongholdTagWidth = 31;
-
 // These two fill in what the config says, and are false when it has no row.
 
 bool describeField(MapCell& cell) {
@@ -39,58 +37,53 @@ bool describeNpc(MapOther& npc) {
     return true;
 }
 
-// Up to its owner.
-MapCell readCell(Message& m, CellType type) {
-    MapCell cell{.type = type};
-    m.read(cell.cid, cell.avatar);
-    if (type == CellType::City) m.read(cell.level);
-    return cell;
+MapCell cellOf(CellType type, int cid, Long avatar, Id uid, int level = 0) {
+    return {.cid = cid, .type = type, .avatar = avatar, .level = level, .uid = uid};
 }
 
 // Up to its owner.
-MapMarch readMarch(Message& m) {
-    MapMarch march;
-    m.read(march.id, march.avatar, march.from, march.to, march.start, march.end, march.type, march.state);
-    return march;
+MapMarch marchOf(const MarchSighting& m) {
+    return {.id = m.id,
+            .avatar = m.avatar,
+            .from = m.from,
+            .to = m.to,
+            .start = m.start,
+            .end = m.end,
+            .type = m.type,
+            .state = m.state};
 }
 
-MapOther readNpc(Message& m) {
-    MapOther npc{.type = CellType::Npc};
-    m.read(npc.cid, npc.id, npc.blood);
-    return npc;
+MapOther npcOf(const NpcSighting& n) {
+    return {.cid = n.cid, .type = CellType::Npc, .id = n.id, .blood = n.blood};
 }
 
-TowerUpdate readTower(Message& m) {
-    TowerUpdate tower;
-    TowerRecord& r = tower.record;
-    m.read(tower.cid, r.state, r.time, r.level, r.point, r.unionid, r.npc, r.nowbing, r.maxbing);
-    m.skip();
-    return tower;
+MapOther fortOf(const FortSighting& f) {
+    return {.cid = f.cid, .type = CellType::Fort, .avatar = f.avatar, .unionid = f.unionid, .tag = f.tag};
+}
+
+TowerUpdate towerOf(const TowerSighting& t) {
+    return {t.cid, {t.state, t.time, t.level, t.point, t.unionid, t.npc, t.nowbing, t.maxbing}};
 }
 
 // The area push
 
-void readAreaCells(Message& m, AreaContent& area) {
-    for (const CellType type : {CellType::Resource, CellType::City, CellType::Camp}) {
-        for (int left = m.getCount(); left > 0; --left) {
-            MapCell cell = readCell(m, type);
-            m.read(cell.uid);
-            if (type != CellType::Resource || describeField(cell)) area.cells.push_back(cell);
-        }
+void addAreaCells(const AreaSights& sights, AreaContent& area) {
+    for (const AreaSpot& spot : sights.resources) {
+        MapCell cell = cellOf(CellType::Resource, spot.cid, spot.avatar, spot.uid);
+        if (describeField(cell)) area.cells.push_back(cell);
     }
+    for (const AreaCity& city : sights.cities) {
+        area.cells.push_back(cellOf(CellType::City, city.cid, city.avatar, city.uid, city.level));
+    }
+    for (const AreaSpot& camp : sights.camps)
+        area.cells.push_back(cellOf(CellType::Camp, camp.cid, camp.avatar, camp.uid));
 }
 
-MapMarch readAreaMarch(Message& m) {
-    MapMarch march = readMarch(m);
-    m.read(march.uid);
-    return march;
-}
-
-void readAreaOwners(Message& m, AreaContent& area) {
-    area.unions = m.getList([](Message& row) { return MapUnion{row.getLong(), row.getString(kMapTagWidth)}; });
-    area.users = m.getList([](Message& row) {
-        return MapUser{row.getLong(), row.getLong(), row.getLong(), row.getString(kMapNameWidth)};
-    });
+void addAreaOwners(const AreaSights& sights, AreaContent& area) {
+    for (const AreaAlliance& alliance : sights.unions) area.unions.push_back({alliance.unionid, alliance.tag});
+    for (const AreaOwner& owner : sights.users) {
+        area.users.push_back({.uid = owner.uid, .unionid = owner.unionid, .power = owner.power, .name = owner.name});
+    }
     for (MapUser& user : area.users) {
         const auto alliance = std::ranges::find(area.unions, user.unionid, &MapUnion::unionid);
         if (user.unionid > 0 && alliance != area.unions.end()) user.tag = alliance->tag;
@@ -104,137 +97,131 @@ void readAreaOwners(Message& m, AreaContent& area) {
     }
 }
 
-MapOther readFort(Message& m) {
-    MapOther fort{.type = CellType::Fort};
-    m.read(fort.cid, fort.avatar, fort.unionid);
-    fort.tag = m.getString(kMapTagWidth);
-    return fort;
-}
-
-MapOther readPlayerStronghold(Message& m) {
-    MapOther held{.type = CellType::Camp};
-    m.read(held.cid, held.avatar, held.id);
-    held.name = m.getString(kMapNameWidth);
-    m.read(held.unionid);
-    held.tag = cutToWidth(m.getString(kStrongholdTagWidth), kMapTagWidth);
-    return held;
+MapOther strongholdOf(const AreaStronghold& s) {
+    return {.cid = s.cid,
+            .type = CellType::Camp,
+            .avatar = s.avatar,
+            .unionid = s.unionid,
+            .id = s.holder,
+            .tag = std::string(cutToWidth(s.tag.value, kMapTagWidth)),
+            .name = s.name};
 }
 
 AreaContent mapNotificationAction(Message& m) {
-    AreaContent area;
-    m.skip(2);  // the uid and the server's id
-    m.read(area.areaId);
-    readAreaCells(m, area);
-    area.marches = m.getList(readAreaMarch);
-    readAreaOwners(m, area);
-    area.other = m.getList(readFort);
-    for (MapOther& npc : m.getList(readNpc)) {
-        if (describeNpc(npc)) area.other.push_back(std::move(npc));
+    m.skip();  // the uid
+    const auto sights = decode<AreaSights>(m);
+    AreaContent area{.areaId = sights.area};
+    addAreaCells(sights, area);
+    for (const AreaMarch& march : sights.marches) {
+        area.marches.push_back(marchOf(march.march));
+        area.marches.back().uid = march.uid;
     }
-    for (MapOther& held : m.getList(readPlayerStronghold)) area.other.push_back(std::move(held));
-    area.towers = m.getList(readTower);
+    addAreaOwners(sights, area);
+    for (const FortSighting& fort : sights.forts) area.other.push_back(fortOf(fort));
+    for (const NpcSighting& seen : sights.npcs) {
+        if (MapOther npc = npcOf(seen); describeNpc(npc)) area.other.push_back(std::move(npc));
+    }
+    for (const AreaStronghold& held : sights.strongholds) area.other.push_back(strongholdOf(held));
+    for (const TowerSighting& tower : sights.towers) area.towers.push_back(towerOf(tower));
     return area;
 }
 
 // One object
 
-MapReason readReason(Message& m) {
+template <class Fields>
+Fields readPush(Message& m) {
     m.skip();  // the uid
-    return m.get<MapReason>();
+    return decode<Fields>(m);
 }
 
-int readArea(Message& m) {
-    m.skip();  // the server's id
-    return m.getInt();
-}
-
-CellUpdate readCellUpdate(Message& m, CellType type) {
-    CellUpdate update{.reason = readReason(m), .cell = readCell(m, type)};
-    MapUser user;
-    user.tag = m.getString(kMapTagWidth);
-    user.name = m.getString(kMapNameWidth);
-    m.read(user.power, user.uid, user.unionid);
-    update.areaId = readArea(m);
-    update.cell.uid = user.uid;
-    if (user.uid > 0) update.user = std::move(user);
+CellUpdate cellUpdateOf(MapReason reason, MapCell cell, const SpotOwner& owner, const PushedArea& where) {
+    CellUpdate update{.reason = reason, .areaId = where.area, .cell = cell};
+    update.cell.uid = owner.uid;
+    if (owner.uid > 0) {
+        update.user = MapUser{
+            .uid = owner.uid, .unionid = owner.unionid, .power = owner.power, .name = owner.name, .tag = owner.tag};
+    }
     return update;
 }
 
+CellUpdate spotUpdate(Message& m, CellType type) {
+    const auto spot = readPush<SpotChanged>(m);
+    return cellUpdateOf(spot.reason, cellOf(type, spot.cid, spot.avatar, 0), spot.owner, spot.where);
+}
+
 std::optional<CellUpdate> mapResNotificationAction(Message& m) {
-    CellUpdate update = readCellUpdate(m, CellType::Resource);
+    CellUpdate update = spotUpdate(m, CellType::Resource);
     if (update.reason == MapReason::Changed && !describeField(update.cell)) return std::nullopt;
     return update;
 }
 
 CellUpdate mapCampNotificationAction(Message& m) {
-    return readCellUpdate(m, CellType::Camp);
+    return spotUpdate(m, CellType::Camp);
 }
 
 CellUpdate mapCityNotificationAction(Message& m) {
-    return readCellUpdate(m, CellType::City);
+    const auto city = readPush<CityChanged>(m);
+    return cellUpdateOf(city.reason, cellOf(CellType::City, city.cid, city.avatar, 0, city.level), city.owner,
+                        city.where);
 }
 
 MarchUpdate mapArmyNotificationAction(Message& m) {
-    MarchUpdate update{readReason(m), readMarch(m)};
+    const auto changed = readPush<MarchChanged>(m);
+    MarchUpdate update{changed.reason, marchOf(changed.march)};
     MapMarch& march = update.march;
-    march.tag = m.getString(kMapTagWidth);
-    march.name = m.getString(kMapNameWidth);
-    m.read(march.uid, march.unionid);
-    march.aid = readArea(m);
+    march.tag = changed.tag;
+    march.name = changed.name;
+    march.uid = changed.uid;
+    march.unionid = changed.unionid;
+    march.aid = changed.where.area;
     return update;
 }
 
 // Forts change only with their area.
 void mapFortNotificationAction(Message& m) {
-    readReason(m);
-    readFort(m);
-    readArea(m);
+    readPush<FortChanged>(m);
 }
 
 std::optional<NpcUpdate> mapNpcNotificationAction(Message& m) {
-    NpcUpdate update{.reason = readReason(m), .npc = readNpc(m)};
-    update.areaId = readArea(m);
+    const auto changed = readPush<NpcChanged>(m);
+    NpcUpdate update{.reason = changed.reason, .areaId = changed.where.area, .npc = npcOf(changed.npc)};
     update.npc.state = int(update.reason);
     if (!describeNpc(update.npc)) return std::nullopt;
     return update;
 }
 
 StrongholdUpdate mapStrongholdNotificationAction(Message& m) {
-    StrongholdUpdate update{.reason = readReason(m)};
-    StrongholdRecord& r = update.record;
-    m.read(update.cid, r.id, r.state, r.endTime, r.unionId);
-    update.unionFlag = m.getString(kMapTagWidth);
-    r.unionname = m.getString(kMapNameWidth);
-    m.read(update.ico, r.haveTime, r.defState);
-    m.skip();
-    readArea(m);
-    return update;
+    const auto changed = readPush<StrongholdChanged>(m);
+    const HoldSighting& hold = changed.hold;
+    return {.reason = changed.reason,
+            .cid = changed.cid,
+            .record = {.id = changed.id,
+                       .state = hold.state,
+                       .endTime = hold.until,
+                       .unionId = hold.unionid,
+                       .unionname = hold.name,
+                       .haveTime = changed.haveTime,
+                       .defState = changed.defState},
+            .unionFlag = hold.tag,
+            .ico = hold.badge};
 }
 
 TowerUpdate onSNMapStrongholdTower(Message& m) {
-    readReason(m);
-    const TowerUpdate tower = readTower(m);
-    readArea(m);
-    return tower;
+    return towerOf(readPush<TowerChanged>(m).tower);
 }
 
 int onSNMapFight(Message& m) {
-    m.skip();
-    return decode<FightSeen>(m).cell;
+    return readPush<FightSeen>(m).cell;
 }
 
 UnionShip onMapUnionShip(Message& m) {
-    UnionShip ship;
-    m.skip();
-    m.read(ship.u1, ship.u2);
-    m.skip();  // the first of two relations
-    m.read(ship.relation);
-    return ship;
+    const auto ship = readPush<AllianceRelation>(m);
+    return {ship.u1, ship.u2, ship.relation};
 }
 
 UnionRenamed onMapUnionName(Message& m) {
-    m.skip();
-    return {m.getLong(), m.getString(kMapNameWidth), m.getString(kMapTagWidth)};
+    const auto renamed = readPush<AllianceRenamed>(m);
+    return {renamed.unionid, renamed.name, renamed.tag};
 }
 
 }  // namespace

@@ -26,8 +26,6 @@ struct AreaContent {
     std::vector<TowerUpdate> towers;
 };
 
-enum class MapReason : int { Changed = 0, Removed = 1, Fought = 2, Beaten = 3 };
-
 struct CellUpdate {
     MapReason reason = MapReason::Changed;
     int areaId = 0;

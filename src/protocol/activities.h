@@ -12,34 +12,125 @@ enum class DistrictTechAction { List = 0, Donate = 1 };
 // Activities
 
 inline constexpr RequestId<NoFields> kActivityLists{0x056};
-inline constexpr RequestId<NoFields> kLevelActivities{0x04c};
+
+// A goal of a level activity: how many have reached it, and how many may.
+struct LevelGoal {
+    Count player = 0, Max = 0;
+    static auto fields(auto& m) { return std::tie(m.player, m.Max); }
+};
+struct LevelActivityRow {
+    Id id = 0;
+    Seconds startTime = 0, endTime = 0;
+    Count point = 0;
+    std::array<Long, 4> reserved{};
+    std::array<LevelGoal, 4> goals{};
+    std::array<Long, 8> reservedAfter{};
+    static auto fields(auto& m) {
+        return std::tie(m.id, m.startTime, m.endTime, m.point, m.reserved, m.goals, m.reservedAfter);
+    }
+};
+struct LevelActivityRows {
+    std::vector<LevelActivityRow> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, LevelActivityRows> kLevelActivities{0x04c};
 inline constexpr RequestId<NoFields> kMonsterRush{0x178};
 
 struct RankedActivityOrder {
     Id realId = 0;
     static auto fields(auto& m) { return std::tie(m.realId); }
 };
-inline constexpr RequestId<RankedActivityOrder> kRankedActivity{0x057};
+// A server of the group that an activity across servers ranks.
+struct RankedServer {
+    Long rank = 0;
+    Long ServerId = 0;
+    SuperLong point{};
+    std::array<Long, 8> kuabaoliu{};  // reserved
+    static auto fields(auto& m) { return std::tie(m.rank, m.ServerId, m.point, m.kuabaoliu); }
+};
+// One ranked activity's figures for the player; `bast…` are the week's medal ranking's, `kua…` those across servers.
+struct RankedActivityState {
+    Long type = 0;
+    Id id = 0;
+    Seconds startTime = 0, endTime = 0;
+    Id realId = 0;
+    Long iskua = 0;
+    std::array<Long, 3> reserved{};
+    Seconds bastStartTime = 0, bastEndTime = 0;
+    SuperLong bastPoint{};
+    Long bastRank = 0;
+    Long joinLevel = 0;
+    SuperLong activePoint{};
+    Long activeRank = 0;
+    Long kuaRank = 0;
+    Id kuaRewardId = 0;
+    std::array<Long, 8> reservedAfter{};
+    std::vector<RankedServer> servers;
+    static auto fields(auto& m) {
+        return std::tie(m.type, m.id, m.startTime, m.endTime, m.realId, m.iskua, m.reserved, m.bastStartTime,
+                        m.bastEndTime, m.bastPoint, m.bastRank, m.joinLevel, m.activePoint, m.activeRank, m.kuaRank,
+                        m.kuaRewardId, m.reservedAfter, m.servers);
+    }
+};
+inline constexpr RequestId<RankedActivityOrder, RankedActivityState> kRankedActivity{0x057};
+
+// A place of a medal ranking.
+struct MedalPlace {
+    Long rank = 0;
+    Id userid = 0;
+    Long serverid = 0;
+    Id ico = 0;
+    Name name;
+    Text<3> tag;  // of their alliance
+    SuperLong point{};
+    Long flg = 0;
+    std::array<Long, 3> baoliu{};  // reserved
+    static auto fields(auto& m) {
+        return std::tie(m.rank, m.userid, m.serverid, m.ico, m.name, m.tag, m.point, m.flg, m.baoliu);
+    }
+};
 
 // The page after the rows already held.
 struct MedalRankingOrder {
     Count rowsHeld = 0;
     static auto fields(auto& m) { return std::tie(m.rowsHeld); }
 };
-inline constexpr RequestId<MedalRankingOrder> kMedalRanking{0x059};
+// The week's, with whether this is its last page and the player's own place and medals.
+struct MedalPage {
+    Seconds startTime = 0, endTime = 0;
+    bool last = false;
+    Long mingci = 0;
+    SuperLong point{};
+    std::vector<MedalPlace> places;
+    static auto fields(auto& m) { return std::tie(m.startTime, m.endTime, m.last, m.mingci, m.point, m.places); }
+};
+inline constexpr RequestId<MedalRankingOrder, MedalPage> kMedalRanking{0x059};
 
 // How many weeks back, from 0.
 struct PastMedalRankingOrder {
     Long cursor = 0;
     static auto fields(auto& m) { return std::tie(m.cursor); }
 };
-inline constexpr RequestId<PastMedalRankingOrder> kPastMedalRanking{0x05a};
+// `pos` is the cursor of the week before it.
+struct PastMedalPage {
+    Long pos = 0;
+    Seconds startTime = 0, endTime = 0;
+    std::vector<MedalPlace> places;
+    static auto fields(auto& m) { return std::tie(m.pos, m.startTime, m.endTime, m.places); }
+};
+inline constexpr RequestId<PastMedalRankingOrder, PastMedalPage> kPastMedalRanking{0x05a};
 
 struct TodayEventOrder {
     Long event = 0;
     static auto fields(auto& m) { return std::tie(m.event); }
 };
-inline constexpr RequestId<TodayEventOrder> kTodayEvent{0x05c};
+struct TodayEventState {
+    Id id = 0;
+    Count count = 0;
+    Seconds end = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.count, m.end); }
+};
+inline constexpr RequestId<TodayEventOrder, TodayEventState> kTodayEvent{0x05c};
 
 // The battlefield
 
@@ -57,7 +148,35 @@ struct RoomRankingOrder {
     Long lastShown = 0;
     static auto fields(auto& m) { return std::tie(m.room, m.kind, m.lastShown); }
 };
-inline constexpr RequestId<RoomRankingOrder> kRoomRanking{0x303};
+// A lord of the room, or an alliance: then its id, totem and name stand in the lord's places.
+struct RoomRankRow {
+    Long user_rank = 0;
+    Long user_serverid = 0;
+    Id user_id = 0;
+    Id user_pic = 0;
+    Name user_name;
+    Text<3> union_short;
+    Name union_name;
+    SuperLong value{};
+    std::array<Long, 4> reserved{};
+    static auto fields(auto& m) {
+        return std::tie(m.user_rank, m.user_serverid, m.user_id, m.user_pic, m.user_name, m.union_short, m.union_name,
+                        m.value, m.reserved);
+    }
+};
+struct RoomRankRows {
+    Long roomid = 0;
+    RoomRanking type{};
+    Seconds startime = 0, endtime = 0;
+    bool ifLast = false;
+    Long myRank = 0;
+    SuperLong myPower{};
+    std::vector<RoomRankRow> rows;
+    static auto fields(auto& m) {
+        return std::tie(m.roomid, m.type, m.startime, m.endtime, m.ifLast, m.myRank, m.myPower, m.rows);
+    }
+};
+inline constexpr RequestId<RoomRankingOrder, RoomRankRows> kRoomRanking{0x303};
 
 // Strongholds and district cores
 

@@ -251,13 +251,37 @@ struct SetGem {
     Id gem = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.tid, m.hole, m.gem); }
 };
-inline constexpr RequestId<SetGem> kSetGem{0x112};
+// The hole's gem now, the hero's and the lord's power, the silver left, and the gem that came out and how many of it
+// are held.
+struct GemSet {
+    GemAction action{};
+    Id tid = 0;
+    Long hole = 0;
+    Id gem = 0;
+    Count heroPower = 0, lordPower = 0;
+    Count silver = 0;
+    HeldItem moved;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.tid, m.hole, m.gem, m.heroPower, m.lordPower, m.silver, m.moved);
+    }
+};
+inline constexpr RequestId<SetGem, GemSet> kSetGem{0x112};
 
 struct GemCompose {
     Id made = 0;
     static auto fields(auto& m) { return std::tie(m.made); }
 };
-inline constexpr RequestId<GemCompose> kGemCompose{0x11e};
+// The recipe, the gem made, how many and how many are held, the silver left, and the inputs as they stand.
+struct GemComposed {
+    Id recipe = 0;
+    Id made = 0;
+    Count number = 0;
+    Count held = 0;
+    Count silver = 0;
+    std::vector<HeldItem> consumed;
+    static auto fields(auto& m) { return std::tie(m.recipe, m.made, m.number, m.held, m.silver, m.consumed); }
+};
+inline constexpr RequestId<GemCompose, GemComposed> kGemCompose{0x11e};
 
 // The stake, 1 or 10 chips.
 struct SlotMachine {
@@ -289,7 +313,21 @@ struct CrystalUpgrade {
     std::array<Long, 2> unused{};
     static auto fields(auto& m) { return std::tie(m.cid, m.consumed, m.unused); }
 };
-inline constexpr RequestId<CrystalUpgrade> kCrystalUpgrade{0x15f};
+// The crystal as it stands now, the powers, and the crystals that were fed to it, 0 for a slot left empty.
+struct CrystalUpgraded {
+    Id cid = 0;
+    Id kind = 0;
+    Long level = 0;
+    Count curexp = 0;
+    Id heroid = 0;
+    Long pos = 0;
+    Count heroPower = 0, lordPower = 0;
+    std::array<Id, 8> consumed{};
+    static auto fields(auto& m) {
+        return std::tie(m.cid, m.kind, m.level, m.curexp, m.heroid, m.pos, m.heroPower, m.lordPower, m.consumed);
+    }
+};
+inline constexpr RequestId<CrystalUpgrade, CrystalUpgraded> kCrystalUpgrade{0x15f};
 
 struct CrystalSet {
     Id hid = 0;
@@ -297,7 +335,16 @@ struct CrystalSet {
     Id cid = 0;
     static auto fields(auto& m) { return std::tie(m.hid, m.slot, m.cid); }
 };
-inline constexpr RequestId<CrystalSet> kCrystalSet{0x160};
+// The crystal now in the slot (0 when it was emptied), the one taken out, and the hero's and the lord's power.
+struct CrystalSetDone {
+    Id hid = 0;
+    Long slot = 0;
+    Id cid = 0;
+    Id takenOut = 0;
+    Count heroPower = 0, lordPower = 0;
+    static auto fields(auto& m) { return std::tie(m.hid, m.slot, m.cid, m.takenOut, m.heroPower, m.lordPower); }
+};
+inline constexpr RequestId<CrystalSet, CrystalSetDone> kCrystalSet{0x160};
 
 // The prize wheels and the mall
 

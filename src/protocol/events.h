@@ -70,14 +70,34 @@ inline constexpr RequestId<OpenPrisonSlot, SlotOpened> kOpenPrisonSlot{0x13b};
 
 // Soldiers' proficiency
 
-inline constexpr RequestId<NoFields> kSoldierTech{0x05d};
+// A line's level and points, what it gives now and at the next level, and the points that it needs for that.
+struct SoldierTech {
+    Long level = 0;
+    Count point = 0;
+    Long attack = 0, hp = 0;
+    Count needpoint = 0;
+    Long nextattack = 0, nexthp = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.level, m.point, m.attack, m.hp, m.needpoint, m.nextattack, m.nexthp);
+    }
+};
+struct SoldierTechRows {
+    std::vector<SoldierTech> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, SoldierTechRows> kSoldierTech{0x05d};
 
 // Lines count from 0.
 struct PromoteSoldierTech {
     Long line = 0;
     static auto fields(auto& m) { return std::tie(m.line); }
 };
-inline constexpr RequestId<PromoteSoldierTech> kPromoteSoldierTech{0x150};
+struct SoldierTechPromoted {
+    int line = 0;
+    SoldierTech tech;
+    static auto fields(auto& m) { return std::tie(m.line, m.tech); }
+};
+inline constexpr RequestId<PromoteSoldierTech, SoldierTechPromoted> kPromoteSoldierTech{0x150};
 
 // Seasons and rewards
 
@@ -86,7 +106,19 @@ struct XmasTreeOrder {
     Long unused = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.unused); }
 };
-inline constexpr RequestId<XmasTreeOrder> kXmasTree{0x120};
+// The alliance's tree: the season, the candy canes the player holds, its level and its points toward the next.
+struct XmasTreeState {
+    TreeAction action{};
+    Long reserved = 0;
+    Seconds start = 0, end = 0;
+    HeldItem donated;
+    Long nowlevel = 0;
+    Count nowjifen = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.reserved, m.start, m.end, m.donated, m.nowlevel, m.nowjifen);
+    }
+};
+inline constexpr RequestId<XmasTreeOrder, XmasTreeState> kXmasTree{0x120};
 
 struct GiftCodeOrder {
     Text<8> code;
@@ -99,34 +131,78 @@ struct ItemExchange {
     Id recipe = 0;
     static auto fields(auto& m) { return std::tie(m.recipe); }
 };
-inline constexpr RequestId<ItemExchange> kItemExchange{0x14a};
+// What was made, then its four materials, each with how many are held now.
+struct ItemExchanged {
+    Id recipe = 0;
+    std::array<HeldItem, 5> items{};
+    static auto fields(auto& m) { return std::tie(m.recipe, m.items); }
+};
+inline constexpr RequestId<ItemExchange, ItemExchanged> kItemExchange{0x14a};
 
 struct SetAvatar {
     AvatarAction action{};
     Id skin = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.skin); }
 };
-inline constexpr RequestId<SetAvatar> kSetAvatar{0x17c};
+// The skin shown now (0 for none) and its time, and the item that wearing it took.
+struct AvatarShown {
+    AvatarAction action{};
+    Id skin = 0;
+    Seconds start = 0, end = 0;
+    HeldItem item;
+    static auto fields(auto& m) { return std::tie(m.action, m.skin, m.start, m.end, m.item); }
+};
+inline constexpr RequestId<SetAvatar, AvatarShown> kSetAvatar{0x17c};
 
 inline constexpr RequestId<NoFields> kNewbieBonus{0x173};
 
 // Invitation codes
 
-inline constexpr RequestId<NoFields> kInvitationInfo{0x054};
-inline constexpr RequestId<NoFields> kInvitationBonus{0x175};
+// A code of the player's own to hand out, and whether it was used.
+struct OwnInvitation {
+    Text<6> code;
+    Long used = 0;
+    Long reserved = 0;
+    static auto fields(auto& m) { return std::tie(m.code, m.used, m.reserved); }
+};
+// The invitation points, those up to which the rewards are taken, and the player's codes.
+struct Invitations {
+    Count nowji = 0;
+    Count haveji = 0;
+    std::array<Long, 2> reserved{};
+    std::vector<OwnInvitation> codes;
+    static auto fields(auto& m) { return std::tie(m.nowji, m.haveji, m.reserved, m.codes); }
+};
+inline constexpr RequestId<NoFields, Invitations> kInvitationInfo{0x054};
+inline constexpr RequestId<NoFields, Invitations> kInvitationBonus{0x175};
 
 // The page below the event of that id; from the newest at 0.
 struct InviteeEventsPage {
     Id cursor = 0;
     static auto fields(auto& m) { return std::tie(m.cursor); }
 };
-inline constexpr RequestId<InviteeEventsPage> kInviteeEvents{0x055};
+struct InviteeEvent {
+    Id id = 0;
+    Seconds time = 0;
+    Id playerid = 0;
+    Name playername;
+    Long event = 0;
+    Count jifen = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.time, m.playerid, m.playername, m.event, m.jifen); }
+};
+// The cursor of the next page, 0 after the last.
+struct InviteeEventRows {
+    Id cursor = 0;
+    std::vector<InviteeEvent> rows;
+    static auto fields(auto& m) { return std::tie(m.cursor, m.rows); }
+};
+inline constexpr RequestId<InviteeEventsPage, InviteeEventRows> kInviteeEvents{0x055};
 
 struct UseInvitation {
     Text<6> code;
     static auto fields(auto& m) { return std::tie(m.code); }
 };
-inline constexpr RequestId<UseInvitation> kUseInvitation{0x174};
+inline constexpr RequestId<UseInvitation, OwnInvitation> kUseInvitation{0x174};
 
 // Lucky gold
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
 #include "state/gift_list.h"
 
 namespace qelt {
@@ -18,13 +19,44 @@ struct RankPageOrder {
     Long lastRankShown = 0;
     static auto fields(auto& m) { return std::tie(m.search, m.ranking, m.name, m.lastRankShown); }
 };
-inline constexpr RequestId<RankPageOrder> kRankPage{0x01b};
+struct LordRankRow {
+    Long rank = 0;
+    Id uid = 0;
+    Id face = 0;
+    Name name;
+    Long office = 0;  // in the alliance
+    Id unionid = 0;
+    Text<3> tag;
+    Name unionName;
+    SuperLong value{};
+    static auto fields(auto& m) {
+        return std::tie(m.rank, m.uid, m.face, m.name, m.office, m.unionid, m.tag, m.unionName, m.value);
+    }
+};
+// `ifLast` when no page follows; the player's own rank is 0 or less when unranked.
+struct LordRankPage {
+    Seconds openTime = 0;
+    Ranking type{};
+    bool ifLast = false;
+    Long myRank = 0;
+    std::vector<LordRankRow> rows;
+    static auto fields(auto& m) { return std::tie(m.openTime, m.type, m.ifLast, m.myRank, m.rows); }
+};
+inline constexpr RequestId<RankPageOrder, LordRankPage> kRankPage{0x01b};
 
 struct MyRanksOrder {
     Long unused = 0;
     static auto fields(auto& m) { return std::tie(m.unused); }
 };
-inline constexpr RequestId<MyRanksOrder> kMyRanks{0x047};
+// The player's and their alliance's ranks by power and by kills.
+struct MyRankings {
+    Long unused = 0;
+    Long fightRank = 0, killRank = 0, unionFightRank = 0, unionKillRank = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.unused, m.fightRank, m.killRank, m.unionFightRank, m.unionKillRank);
+    }
+};
+inline constexpr RequestId<MyRanksOrder, MyRankings> kMyRanks{0x047};
 
 // Offers
 
@@ -114,20 +146,45 @@ struct AlchemistOrder {
     std::array<Long, 5> unused{};
     static auto fields(auto& m) { return std::tie(m.action, m.parameter, m.gift, m.count, m.unused); }
 };
-inline constexpr RequestId<AlchemistOrder> kAlchemistAction{0x143};
+// The action, then the request's other fields again, the item that it took or gave, and the gold left.
+struct AlchemistDone {
+    Long action = 0;
+    std::array<Long, 8> echoed{};
+    HeldItem item;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.echoed, m.item, m.gold); }
+};
+inline constexpr RequestId<AlchemistOrder, AlchemistDone> kAlchemistAction{0x143};
 
 struct GemDecompose {
     Id gem = 0;
     Count count = 1;
     static auto fields(auto& m) { return std::tie(m.gem, m.count); }
 };
-inline constexpr RequestId<GemDecompose> kGemDecompose{0x144};
+// The gem and how many were broken up and are left, then the powder gained and held.
+struct GemDecomposed {
+    int gem = 0;
+    Count decomposed = 0;
+    Count gemsLeft = 0;
+    int powder = 0;
+    Count gained = 0;
+    Count powderHeld = 0;
+    static auto fields(auto& m) { return std::tie(m.gem, m.decomposed, m.gemsLeft, m.powder, m.gained, m.powderHeld); }
+};
+inline constexpr RequestId<GemDecompose, GemDecomposed> kGemDecompose{0x144};
 
 struct EquipSell {
     Id tid = 0;
     static auto fields(auto& m) { return std::tie(m.tid); }
 };
-inline constexpr RequestId<EquipSell> kEquipSell{0x14f};
+// The silver left, and what came back of the equipment.
+struct EquipSold {
+    Id tid = 0;
+    Count silver = 0;
+    std::vector<HeldItem> returned;
+    static auto fields(auto& m) { return std::tie(m.tid, m.silver, m.returned); }
+};
+inline constexpr RequestId<EquipSell, EquipSold> kEquipSell{0x14f};
 
 // Settings
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/map_pushes.h"
 
 namespace qelt {
 
@@ -12,8 +13,32 @@ inline constexpr Cmd kDropPush = 0x10000004;  // a gift, by its source
 inline constexpr Cmd kUserEventPush = 0x10000009;
 inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
-inline constexpr Cmd kCityOutputPush = 0x10000012;
-inline constexpr Cmd kCityResourcePush = 0x10000013;
+// The city's output an hour and its stores' limits, stone to silver, and the soldiers' upkeep in food.
+struct CityTotals {
+    std::array<Count, 5> rates{}, limits{};
+    Count upkeep = 0;
+    static auto fields(auto& m) { return std::tie(m.rates, m.limits, m.upkeep); }
+};
+// The client drops a reading that is no newer than the last before it reads the rest.
+struct CityOutput {
+    Seconds time = 0;
+    CityTotals totals;
+    static auto fields(auto& m) { return std::tie(m.time, m.totals); }
+};
+inline constexpr PushId<CityOutput> kCityOutputPush{0x10000012};
+// What the city holds, stone to silver, and its buff.
+struct CityHeld {
+    std::array<Count, 5> held{};
+    Long buff = 0;
+    static auto fields(auto& m) { return std::tie(m.held, m.buff); }
+};
+// As with the output, a stale reading is dropped before the rest is read.
+struct CityStores {
+    Seconds time = 0;
+    CityHeld stores;
+    static auto fields(auto& m) { return std::tie(m.time, m.stores); }
+};
+inline constexpr PushId<CityStores> kCityResourcePush{0x10000013};
 // Items whose count changed: by how much, and how many are held now.
 struct ItemsChanged {
     struct Item {
@@ -54,13 +79,8 @@ inline constexpr PushId<NewDay> kNewDayPush{0x1000001f};
 inline constexpr Cmd kResourceOutputPush = 0x10000036;
 inline constexpr Cmd kAlchemistPush = 0x10000045;
 
-// The world map
-inline constexpr Cmd kAreaPush = 0x10000002;
-inline constexpr Cmd kMarchPush = 0x10000003;
+// The world map; what the map itself shows is pushed as `map_pushes.h` declares.
 inline constexpr Cmd kTroopPush = 0x10000005;
-inline constexpr Cmd kFieldPush = 0x10000006;
-inline constexpr Cmd kCampPush = 0x10000007;
-inline constexpr Cmd kCityPush = 0x10000008;
 inline constexpr Cmd kWatchtowerPush = 0x1000000c;
 // A fight on a cell in sight.
 struct FightSeen {
@@ -68,13 +88,7 @@ struct FightSeen {
     static auto fields(auto& m) { return std::tie(m.cell); }
 };
 inline constexpr PushId<FightSeen> kFightPush{0x10000015};
-inline constexpr Cmd kFortPush = 0x10000019;
-inline constexpr Cmd kNpcPush = 0x10000020;
-inline constexpr Cmd kStrongholdPush = 0x10000023;
-inline constexpr Cmd kStrongholdTowerPush = 0x10000025;
 inline constexpr Cmd kFightBodyPush = 0x10000031;  // a fight to replay
-inline constexpr Cmd kUnionShipPush = 0x10000033;
-inline constexpr Cmd kUnionNamePush = 0x10000035;
 inline constexpr Cmd kBubblePush = 0x10000043;
 inline constexpr Cmd kRoomPush = 0x10000101;  // the cross-server room
 
@@ -148,7 +162,12 @@ struct DailyChest {
     static auto fields(auto& m) { return std::tie(m.canReceive, m.time, m.step); }
 };
 inline constexpr PushId<DailyChest> kDailyPush{0x10000021};
-inline constexpr Cmd kUnreadReportsPush = 0x1000002d;
+// How many reports are unread, for each of the player's nine counters (`ursys` to `urRboss`), in that order.
+struct UnreadReports {
+    std::array<Count, 9> counts{};
+    static auto fields(auto& m) { return std::tie(m.counts); }
+};
+inline constexpr PushId<UnreadReports> kUnreadReportsPush{0x1000002d};
 inline constexpr Cmd kZombiePush = 0x1000002e;
 inline constexpr Cmd kTasksPush = 0x1000002f;
 inline constexpr Cmd kGoldTaskPush = 0x10000030;

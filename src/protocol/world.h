@@ -6,6 +6,7 @@
 #include "protocol/declared.h"
 #include "protocol/pushes.h"
 #include "state/rules/march.h"
+#include "state/site_records.h"
 
 namespace qelt {
 
@@ -18,6 +19,20 @@ enum class SlotPayment { Item = 1, Gold = 2 };
 
 inline constexpr int kBookmarkNameWidth = 32;
 
+using MapName = Text<kMapNameWidth>;
+using MapTag = Text<kMapTagWidth>;
+
+// Who holds a stronghold or a district core, as every message about one has it.
+struct HoldSighting {
+    SiteState state = SiteState::NotOpen;
+    Seconds until = 0;  // the end of the state
+    Id unionid = 0;
+    MapTag tag;
+    MapName name;
+    Id badge = 0;
+    static auto fields(auto& m) { return std::tie(m.state, m.until, m.unionid, m.tag, m.name, m.badge); }
+};
+
 // Cells
 
 // What stands on a cell; also the areas around it that the client watches from now on, or none for cell 0.
@@ -26,34 +41,144 @@ struct CellQuery {
     Long cid = 0;
     static auto fields(auto& m) { return std::tie(m.unused, m.cid); }
 };
-inline constexpr RequestId<CellQuery> kCityDetail{0x00b};
-inline constexpr RequestId<CellQuery> kResourceDetail{0x00c};
-inline constexpr RequestId<CellQuery> kCampDetail{0x00d};
-inline constexpr RequestId<CellQuery> kMonsterDetail{0x00e};
-inline constexpr RequestId<CellQuery> kMapQuery{0x142};
+
+// The owner of a cell, or whoever gathers on it; all empty for none.
+struct CellOwner {
+    Id unionid = 0;
+    MapName unionName;
+    MapTag tag;
+    Id uid = 0;
+    MapName name;
+    Id face = 0;
+    int level = 0;
+    int vip = 0;
+    Count power = 0;
+    Count kills = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.unionid, m.unionName, m.tag, m.uid, m.name, m.face, m.level, m.vip, m.power, m.kills);
+    }
+};
+
+// What every detail of a cell starts with.
+struct CellHead {
+    Long server = 0;
+    int cid = 0;
+    CellOwner owner;
+    static auto fields(auto& m) { return std::tie(m.server, m.cid, m.owner); }
+};
+
+struct CityCell {
+    CellHead head;
+    MapName cityName;
+    int cityLevel = 0;
+    static auto fields(auto& m) { return std::tie(m.head, m.cityName, m.cityLevel); }
+};
+
+struct FieldCell {
+    CellHead head;
+    int type = 0;
+    int fieldLevel = 0;
+    Count left = 0;
+    Count speed = 0;  // an hour
+    Count carry = 0;
+    Count gathered = 0;
+    static auto fields(auto& m) { return std::tie(m.head, m.type, m.fieldLevel, m.left, m.speed, m.carry, m.gathered); }
+};
+
+inline constexpr RequestId<CellQuery, CityCell> kCityDetail{0x00b};
+inline constexpr RequestId<CellQuery, FieldCell> kResourceDetail{0x00c};
+inline constexpr RequestId<CellQuery, CellHead> kCampDetail{0x00d};
+enum class MonsterState { Open = 1, Shielded = 9 };
+// An NPC: its health now and in full.
+struct NpcCell {
+    Long server = 0;
+    int cid = 0;
+    Id npcId = 0;
+    Count nowHP = 0, MaxHP = 0;
+    MonsterState state{};
+    Seconds stateTime = 0;  // when the state ends
+    static auto fields(auto& m) { return std::tie(m.server, m.cid, m.npcId, m.nowHP, m.MaxHP, m.state, m.stateTime); }
+};
+inline constexpr RequestId<CellQuery, NpcCell> kMonsterDetail{0x00e};
+
+// The areas that the client no longer watches, and when the watch lapses unless asked again.
+struct AreasWatched {
+    Seconds keepTime = 0;
+    std::vector<Long> lapsedAreas;
+    static auto fields(auto& m) { return std::tie(m.keepTime, m.lapsedAreas); }
+};
+inline constexpr RequestId<CellQuery, AreasWatched> kMapQuery{0x142};
 
 struct Peek {
     Long cid = 0;
     static auto fields(auto& m) { return std::tie(m.cid); }
 };
-inline constexpr RequestId<Peek> kPeek{0x04f};
+struct Peeked {
+    int cid = 0;
+    PeekedType type{};
+    CellOwner owner;
+    int level = 0;
+    Long avatar = 0;
+    static auto fields(auto& m) { return std::tie(m.cid, m.type, m.owner, m.level, m.avatar); }
+};
+inline constexpr RequestId<Peek, Peeked> kPeek{0x04f};
 
 // How many soldiers the player's city can still take in.
 struct ReinforceRoomOrder {
     Id player = 0;
     static auto fields(auto& m) { return std::tie(m.player); }
 };
-inline constexpr RequestId<ReinforceRoomOrder> kReinforceRoom{0x04e};
+struct ReinforceRoomLeft {
+    Id uid = 0;
+    Count capacity = 0;  // 0 without an embassy
+    Long embassy = 0;
+    static auto fields(auto& m) { return std::tie(m.uid, m.capacity, m.embassy); }
+};
+inline constexpr RequestId<ReinforceRoomOrder, ReinforceRoomLeft> kReinforceRoom{0x04e};
 
 // Where the members of the player's alliance live.
 struct AllyMapOrder {
     Id unionid = 0;
     static auto fields(auto& m) { return std::tie(m.unionid); }
 };
-inline constexpr RequestId<AllyMapOrder> kAllyMap{0x04a};
+struct AllyCity {
+    Id uid = 0;
+    std::array<Long, 2> reserved{};
+    int gid = 0;  // the cell of the city
+    static auto fields(auto& m) { return std::tie(m.uid, m.reserved, m.gid); }
+};
+struct AllyCities {
+    Id unionid = 0;
+    MapTag tag;
+    MapName name;
+    std::array<Long, 4> reserved{};
+    SuperLong power{};
+    std::array<Long, 2> reservedAfter{};
+    Id masterid = 0;
+    MapName masterName;
+    Id masterFace = 0;
+    Long masterLevel = 0;
+    int gid = 0;  // the leader's city; 0 where the leader is not on this map
+    std::vector<AllyCity> members;
+    static auto fields(auto& m) {
+        return std::tie(m.unionid, m.tag, m.name, m.reserved, m.power, m.reservedAfter, m.masterid, m.masterName,
+                        m.masterFace, m.masterLevel, m.gid, m.members);
+    }
+};
+inline constexpr RequestId<AllyMapOrder, AllyCities> kAllyMap{0x04a};
 
-inline constexpr RequestId<NoFields> kStrongholdList{0x05e};
-inline constexpr RequestId<NoFields> kMyStrongholdList{0x060};
+struct StrongholdListed {
+    int id = 0;
+    HoldSighting hold;
+    std::array<Long, 3> reserved{};
+    static auto fields(auto& m) { return std::tie(m.id, m.hold, m.reserved); }
+};
+struct StrongholdsListed {
+    std::vector<StrongholdListed> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, StrongholdsListed> kStrongholdList{0x05e};
+inline constexpr RequestId<NoFields, StrongholdsListed> kMyStrongholdList{0x060};
 
 struct CoreDetail {
     Id core = 0;
@@ -66,11 +191,32 @@ struct CityMove {
     Long cid = 0;
     static auto fields(auto& m) { return std::tie(m.item, m.cid); }
 };
-inline constexpr RequestId<CityMove> kCityMove{0x137};
+// Where the city stands now, the gold left, and the item used and how many of it are left.
+struct CityMoved {
+    Long cid = 0;
+    Count gold = 0;
+    Id item = 0;
+    Count itemCount = 0;
+    static auto fields(auto& m) { return std::tie(m.cid, m.gold, m.item, m.itemCount); }
+};
+inline constexpr RequestId<CityMove, CityMoved> kCityMove{0x137};
 
 // Bookmarks
 
-inline constexpr RequestId<NoFields> kBookmarkList{0x019};
+template <int Width>
+struct BookmarkRecord {
+    BookmarkKind type = BookmarkKind::Saved;
+    int cid = 0;
+    Seconds time = 0;
+    Text<Width> name;
+    static auto fields(auto& m) { return std::tie(m.type, m.cid, m.time, m.name); }
+};
+
+struct Bookmarks {
+    std::vector<BookmarkRecord<kBookmarkNameWidth>> rows;
+    static auto fields(auto& m) { return std::tie(m.rows); }
+};
+inline constexpr RequestId<NoFields, Bookmarks> kBookmarkList{0x019};
 
 struct BookmarkOrder {
     BookmarkOp operation{};
@@ -79,7 +225,13 @@ struct BookmarkOrder {
     Text<kBookmarkNameWidth> name;
     static auto fields(auto& m) { return std::tie(m.operation, m.kind, m.cid, m.name); }
 };
-inline constexpr RequestId<BookmarkOrder> kBookmark{0x124};
+// The bookmark as it was added or deleted; its name comes back cut to the width of a cell's name.
+struct BookmarkDone {
+    BookmarkOp operation{};
+    BookmarkRecord<kMapNameWidth> bookmark;
+    static auto fields(auto& m) { return std::tie(m.operation, m.bookmark); }
+};
+inline constexpr RequestId<BookmarkOrder, BookmarkDone> kBookmark{0x124};
 
 // Marches
 
@@ -89,7 +241,25 @@ struct MarchSpeedup {
     Id item = 0;
     static auto fields(auto& m) { return std::tie(m.payment, m.march, m.item); }
 };
-inline constexpr RequestId<MarchSpeedup> kMarchSpeedup{0x12f};
+// The march's row of `myTroops` as it stands after the speed-up.
+struct SpedMarch {
+    Id id = 0;
+    Long type = 0;
+    Long state = 0;
+    Long from = 0, to = 0;
+    Seconds start = 0, arrival = 0;
+    Id hid = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.type, m.state, m.from, m.to, m.start, m.arrival, m.hid); }
+};
+struct MarchSpedUp {
+    SpeedupPayment payment{};
+    Id item = 0;
+    Count itemCount = 0;
+    Count gold = 0;
+    SpedMarch march;
+    static auto fields(auto& m) { return std::tie(m.payment, m.item, m.itemCount, m.gold, m.march); }
+};
+inline constexpr RequestId<MarchSpeedup, MarchSpedUp> kMarchSpeedup{0x12f};
 
 // A march's soldiers, in the order of `troopBlockOrder`, then whether the alchemist goes with them; none are a scout.
 using TroopBlock = std::array<Long, kTroopBlockLength>;

@@ -12,7 +12,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = 15, kTag = 3;
 constexpr Long kFestivalEvent = 202;
 
 struct EventWindow {
@@ -44,45 +43,46 @@ Code onGetActivityLists(Message& m) {
 LevelActivities onGetActScrambleUserInfo(Message& m) {
     LevelActivities result{m.getCode()};
     if (!result.code.ok()) return result;
-    for (int left = m.getCount(); left > 0; --left) {
-        LevelActivity& activity = result.byId[m.getLong()];
-        m.read(activity.startTime, activity.endTime, activity.point);
-        m.skip(4);
-        for (auto& goal : activity.goals) m.read(goal.player, goal.Max);
-        m.skip(8);
+    for (const LevelActivityRow& row : decode<LevelActivityRows>(m).rows) {
+        LevelActivity& activity = result.byId[row.id];
+        activity.startTime = row.startTime;
+        activity.endTime = row.endTime;
+        activity.point = row.point;
+        for (std::size_t k = 0; k < activity.goals.size(); ++k)
+            activity.goals[k] = {row.goals[k].player, row.goals[k].Max};
     }
     return result;
-}
-
-RankedActivity::Server readServer(Message& m) {
-    RankedActivity::Server server{m.getLong(), m.getLong(), m.getSuperLong()};
-    for (Long& reserved : server.kuabaoliu) m.read(reserved);
-    return server;
 }
 
 RankedActivity onGetCommonActivity(Message& m) {
     RankedActivity a{m.getCode()};
     if (!a.code.ok()) return a;
-    m.skip();  // its type
-    m.read(a.id, a.startTime, a.endTime, a.realId, a.iskua);
-    m.skip(3);
-    m.read(a.bastStartTime, a.bastEndTime);
-    a.bastPoint = m.getSuperLong();
-    m.read(a.bastRank, a.joinLevel);
-    a.activePoint = m.getSuperLong();
-    m.read(a.activeRank, a.kuaRank, a.kuaRewardId);
-    m.skip(8);
-    a.ServerInfo = m.getList(readServer);
+    const auto told = decode<RankedActivityState>(m);
+    a.id = told.id;
+    a.startTime = told.startTime;
+    a.endTime = told.endTime;
+    a.realId = told.realId;
+    a.iskua = told.iskua;
+    a.bastStartTime = told.bastStartTime;
+    a.bastEndTime = told.bastEndTime;
+    a.bastPoint = told.bastPoint.value;
+    a.bastRank = told.bastRank;
+    a.joinLevel = told.joinLevel;
+    a.activePoint = told.activePoint.value;
+    a.activeRank = told.activeRank;
+    a.kuaRank = told.kuaRank;
+    a.kuaRewardId = told.kuaRewardId;
+    for (const RankedServer& server : told.servers) {
+        a.ServerInfo.push_back({server.rank, server.ServerId, server.point.value, server.kuabaoliu});
+    }
     return a;
 }
 
-std::map<Long, MedalHolder> readMedalHolders(Message& m) {
+std::map<Long, MedalHolder> medalHolders(std::vector<MedalPlace>& places) {
     std::map<Long, MedalHolder> byRank;
-    for (int left = m.getCount(); left > 0; --left) {
-        MedalHolder& holder = byRank[m.getLong()];
-        holder = {m.getLong(), m.getLong(), m.getLong(), m.getString(kName), m.getString(kTag), m.getSuperLong()};
-        m.read(holder.flg);
-        for (Long& reserved : holder.baoliu) m.read(reserved);
+    for (MedalPlace& p : places) {
+        byRank[p.rank] = {p.userid,      p.serverid, p.ico,   std::move(p.name.value), std::move(p.tag.value),
+                          p.point.value, p.flg,      p.baoliu};
     }
     return byRank;
 }
@@ -90,23 +90,29 @@ std::map<Long, MedalHolder> readMedalHolders(Message& m) {
 MedalRanking onGetActivityTotalLists(Message& m) {
     MedalRanking ranking{m.getCode()};
     if (!ranking.code.ok()) return ranking;
-    m.read(ranking.startTime, ranking.endTime, ranking.last, ranking.mingci);
-    ranking.point = m.getSuperLong();
-    ranking.byRank = readMedalHolders(m);
+    auto page = decode<MedalPage>(m);
+    ranking.startTime = page.startTime;
+    ranking.endTime = page.endTime;
+    ranking.last = page.last;
+    ranking.mingci = page.mingci;
+    ranking.point = page.point.value;
+    ranking.byRank = medalHolders(page.places);
     return ranking;
 }
 
 PastMedalRanking onGetActivityTotalHistory(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    return {code, m.getLong(), m.getLong(), m.getLong(), readMedalHolders(m)};
+    auto page = decode<PastMedalPage>(m);
+    return {code, page.pos, page.startTime, page.endTime, medalHolders(page.places)};
 }
 
 TodayEvent onQmb_GetTodayEvent(Message& m) {
     TodayEvent event{getCodeWithTip(m)};
     if (!event.code.ok()) return event;
-    m.read(event.id, event.count);
-    m.skip();  // its end
+    const auto told = decode<TodayEventState>(m);
+    event.id = told.id;
+    event.count = told.count;
     return event;
 }
 
@@ -130,19 +136,22 @@ Code onKFEnter(Message& m) {
     return code;
 }
 
-RoomRankPage::Row readRoomRank(Message& m) {
-    RoomRankPage::Row row{m.getLong(),        m.getLong(),       m.getLong(),        m.getLong(),
-                          m.getString(kName), m.getString(kTag), m.getString(kName), m.getSuperLong()};
-    m.skip(4);
-    return row;
-}
-
 RoomRankPage onGetKFActivityRank(Message& m) {
     RoomRankPage page{m.getCode()};
     if (!page.code.ok()) return page;
-    m.read(page.roomid, page.type, page.startime, page.endtime, page.ifLast, page.myRank);
-    page.myPower = m.getSuperLong();
-    page.rows = m.getList(readRoomRank);
+    auto told = decode<RoomRankRows>(m);
+    page.roomid = told.roomid;
+    page.type = told.type;
+    page.startime = told.startime;
+    page.endtime = told.endtime;
+    page.ifLast = told.ifLast;
+    page.myRank = told.myRank;
+    page.myPower = told.myPower.value;
+    for (RoomRankRow& row : told.rows) {
+        page.rows.push_back({row.user_rank, row.user_serverid, row.user_id, row.user_pic,
+                             std::move(row.user_name.value), std::move(row.union_short.value),
+                             std::move(row.union_name.value), row.value.value});
+    }
     return page;
 }
 

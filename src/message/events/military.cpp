@@ -16,9 +16,8 @@ namespace {
 MonsterDetail onMapGetMonsterDetail(Message& m) {
     MonsterDetail monster{m.getCode()};
     if (!monster.code.ok()) return monster;
-    m.skip(2);  // its server and cell
-    m.read(monster.npcId, monster.nowHP, monster.MaxHP, monster.state, monster.stateTime);
-    return monster;
+    const auto npc = decode<NpcCell>(m);
+    return {monster.code, npc.npcId, npc.nowHP, npc.MaxHP, npc.state, npc.stateTime};
 }
 
 Prisoners onGetPrisonLists(Message& m) {
@@ -53,33 +52,28 @@ RebornHero onGeneralReborn(Message& m) {
     return {code, code.ok() ? decode<HeroRebirth>(m).hid : 0};
 }
 
-SoldierTech readSoldierTech(Message& m) {
-    SoldierTech tech;
-    m.read(tech.level, tech.point, tech.attack, tech.hp, tech.needpoint, tech.nextattack, tech.nexthp);
-    return tech;
-}
-
 SoldierTechs onQmb_GetSoldierTech(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return {code};
-    return {code, m.getList(readSoldierTech)};
+    return {code, decode<SoldierTechRows>(m).rows};
 }
 
 SoldierTechPromotion onSoldierTechPromote(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return {code};
-    return {code, Long(m.getInt()) + 1, readSoldierTech(m)};
+    const auto promoted = decode<SoldierTechPromoted>(m);
+    return {code, Long(promoted.line) + 1, promoted.tech};
 }
 
 XmasTree onQmb_AllyXmasTreeAction(Message& m) {
     XmasTree tree{getCodeWithTip(m)};
     if (!tree.code.ok()) return tree;
-    m.read(tree.type);
-    m.skip(3);  // one reserved, then the event's start and end
-    const auto donated = ItemCount::read(m);
-    m.read(tree.nowlevel, tree.nowjifen);
-    tree.tid = donated.item;
-    donated.apply();
+    const auto state = decode<XmasTreeState>(m);
+    tree.type = state.action;
+    tree.nowlevel = state.nowlevel;
+    tree.nowjifen = state.nowjifen;
+    tree.tid = state.donated.item;
+    ItemCount{state.donated}.apply();
     return tree;
 }
 

@@ -10,8 +10,6 @@
 
 namespace qelt {
 
-enum class MonsterState { Open = 1, Shielded = 9 };
-
 struct MonsterDetail {
     Code code;
     Id npcId = 0;
@@ -54,14 +52,6 @@ struct RebornHero {
 };
 
 // The bonuses are in tenths of a percent.
-struct SoldierTech {
-    Long level = 0;
-    Count point = 0;
-    Long attack = 0, hp = 0;
-    Count needpoint = 0;
-    Long nextattack = 0, nexthp = 0;
-};
-
 struct SoldierTechs {
     Code code;
     std::vector<SoldierTech> rows;

@@ -12,34 +12,29 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = 15, kInvitationCode = 6, kGiftCode = 8;
+constexpr int kName = 15, kGiftCode = 8;
 
 Code onTaskNewbieTakeBonus(Message& m) {
     return readOutcome(m, "领取成功");
 }
 
-InvitationInfo::OwnCode readOwnCode(Message& m) {
-    InvitationInfo::OwnCode own{m.getString(kInvitationCode), m.getLong()};
-    m.skip();
-    return own;
-}
-
 InvitationInfo onGetInvitationCodeInfo(Message& m) {
     InvitationInfo result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.read(result.nowji, result.haveji);
-    m.skip(2);
-    result.info = m.getList(readOwnCode);
+    auto told = decode<Invitations>(m);
+    result.nowji = told.nowji;
+    result.haveji = told.haveji;
+    for (OwnInvitation& own : told.codes) result.info.push_back({std::move(own.code.value), own.used});
     return result;
 }
 
 InviteeEvents onGetInviteeSnsInfo(Message& m) {
     InviteeEvents result{m.getCode()};
     if (!result.code.ok()) return result;
-    result.cursor = m.getLong();
-    for (int left = m.getCount(); left > 0; --left) {
-        const Id id = m.getLong();
-        result.byId[id] = {m.getLong(), m.getLong(), m.getString(kName), m.getLong(), m.getLong()};
+    auto told = decode<InviteeEventRows>(m);
+    result.cursor = told.cursor;
+    for (InviteeEvent& e : told.rows) {
+        result.byId[e.id] = {e.time, e.playerid, std::move(e.playername.value), e.event, e.jifen};
     }
     return result;
 }
@@ -47,8 +42,8 @@ InviteeEvents onGetInviteeSnsInfo(Message& m) {
 UsedInvitation UseInvitationCode(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    auto [ma, used] = readOwnCode(m);
-    return {code, std::move(ma), used};
+    auto own = decode<OwnInvitation>(m);
+    return {code, std::move(own.code.value), own.used};
 }
 
 // What follows the code only repeats the request.
@@ -87,18 +82,19 @@ LuckyGoldDetail onQmb_GetLuckyGoldDetail(Message& m) {
 Code onQmb_ItemExchange(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return code;
-    m.skip();                        // the recipe
-    std::array<ItemCount, 5> items;  // what was made, then its materials
-    for (ItemCount& item : items) item = ItemCount::read(m);
-    for (const ItemCount& item : items) item.apply();
+    for (const HeldItem& item : decode<ItemExchanged>(m).items) ItemCount{item}.apply();
     return code;
 }
 
 AvatarResult onQmb_SetAvatar(Message& m) {
     AvatarResult result{getCodeWithTip(m)};
     if (!result.code.ok()) return result;
-    m.read(result.type, result.id, result.startTime, result.endTime);
-    ItemCount::read(m).apply();
+    const auto shown = decode<AvatarShown>(m);
+    result.type = shown.action;
+    result.id = shown.skin;
+    result.startTime = shown.start;
+    result.endTime = shown.end;
+    ItemCount{shown.item}.apply();
     if (result.type != AvatarAction::Query) showSuccess("道具使用成功 ！");
     return result;
 }

@@ -18,13 +18,10 @@ constexpr Long kAlchemistSkillUsed = 6;
 AlchemistResult onAlchemistAction(Message& m) {
     AlchemistResult result{getCodeWithTip(m)};
     if (!result.code.ok()) return result;
-    result.action = m.getLong();
-    m.skip(8);  // the request's other fields
-    const auto item = ItemCount::read(m);
-    const Count gold = m.getLong();
-
-    dd.gold(gold);
-    item.apply();
+    const auto done = decode<AlchemistDone>(m);
+    result.action = done.action;
+    dd.gold(done.gold);
+    ItemCount{done.item}.apply();
     if (Hud* shown = sceneHud(); shown && result.action == kAlchemistSkillUsed) {
         shown->onShowTips(langString("技能使用成功"), TipStyle::Good);
     }
@@ -34,24 +31,20 @@ AlchemistResult onAlchemistAction(Message& m) {
 GainResult onGemDecompose(Message& m) {
     GainResult result{getCodeWithTip(m)};
     if (!result.code.ok()) return result;
-    ItemCount gems, powder;
-    Count decomposed;
-    m.read(gems.item, decomposed, gems.count, powder.item, result.gained, powder.count);
-    gems.apply();
-    powder.apply();
+    const auto done = decode<GemDecomposed>(m);
+    result.gained = done.gained;
+    ItemCount{{done.gem, done.gemsLeft}}.apply();
+    ItemCount{{done.powder, done.powderHeld}}.apply();
     return result;
 }
 
 Code onEquipSell(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return code;
-    Long tid, silver;
-    m.read(tid, silver);
-    const auto returned = m.getList(ItemCount::read);
-
-    dd.silver(silver);
-    for (const ItemCount& item : returned) item.apply();
-    dd.myArms.removeRow("tid", tid);
+    const auto sold = decode<EquipSold>(m);
+    dd.silver(sold.silver);
+    for (const HeldItem& item : sold.returned) ItemCount{item}.apply();
+    dd.myArms.removeRow("tid", sold.tid);
     return code;
 }
 

@@ -11,9 +11,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kNameWidth = 15;
-constexpr int kTagWidth = 3;
-
 ChangeNameResult onUserChangeName(Message& m) {
     ChangeNameResult result{m.getCode()};
     if (!result.code.ok()) return result;
@@ -27,32 +24,26 @@ ChangeNameResult onUserChangeName(Message& m) {
     return result;
 }
 
-RankPage::Row readRankRow(Message& m) {
-    return {m.getLong(),
-            m.getLong(),
-            m.getLong(),
-            m.getString(kNameWidth),
-            m.getLong(),
-            m.getLong(),
-            m.getString(kTagWidth),
-            m.getString(kNameWidth),
-            m.getSuperLong()};
-}
-
 RankPage onGetRankUser(Message& m) {
     RankPage page{m.getCode()};
     if (!page.code.ok()) return page;
-    m.read(page.openTime, page.type, page.ifLast, page.myRank);
-    page.rows = m.getList(readRankRow);
+    auto told = decode<LordRankPage>(m);
+    page.openTime = told.openTime;
+    page.type = told.type;
+    page.ifLast = told.ifLast;
+    page.myRank = told.myRank;
+    for (LordRankRow& row : told.rows) {
+        page.rows.push_back({row.rank, row.uid, row.face, std::move(row.name.value), row.office, row.unionid,
+                             std::move(row.tag.value), std::move(row.unionName.value), row.value.value});
+    }
     return page;
 }
 
 MyRanks onGetUserRankInfo(Message& m) {
     MyRanks ranks{m.getCode()};
     if (!ranks.code.ok()) return ranks;
-    m.skip();
-    m.read(ranks.fightRank, ranks.killRank, ranks.unionFightRank, ranks.unionKillRank);
-    return ranks;
+    const auto told = decode<MyRankings>(m);
+    return {ranks.code, told.fightRank, told.killRank, told.unionFightRank, told.unionKillRank};
 }
 
 }  // namespace

@@ -8,9 +8,19 @@ void global_SNCityOutput(Message& m) {
     skipUid(m);
     const Seconds time = m.getLong();
     if (time <= dd.myResOut["lastupdate"]) return;
-    readInto(m, dd.myResOut.row(1),
-             {"stone", "wood", "iron", "food", "silver", "stone_max", "wood_max", "iron_max", "food_max", "silver_max",
-              "keepfood"});
+    const auto output = decode<CityTotals>(m);
+    const auto& [rate, limit] = std::tie(output.rates, output.limits);
+    assignColumns(dd.myResOut.row(1), {{"stone", rate[0]},
+                                       {"wood", rate[1]},
+                                       {"iron", rate[2]},
+                                       {"food", rate[3]},
+                                       {"silver", rate[4]},
+                                       {"stone_max", limit[0]},
+                                       {"wood_max", limit[1]},
+                                       {"iron_max", limit[2]},
+                                       {"food_max", limit[3]},
+                                       {"silver_max", limit[4]},
+                                       {"keepfood", output.upkeep}});
     dd.myResOut.set("lastupdate", time);
 }
 
@@ -18,7 +28,14 @@ void global_SNCityResource(Message& m) {
     skipUid(m);
     const Seconds time = m.getLong();
     if (time <= dd.mycity["lastupdate"]) return;
-    readInto(m, dd.mycity.row(1), {"stone", "wood", "iron", "food", "silver", "buff"});
+    const auto stores = decode<CityHeld>(m);
+    const auto& held = stores.held;
+    assignColumns(dd.mycity.row(1), {{"stone", held[0]},
+                                     {"wood", held[1]},
+                                     {"iron", held[2]},
+                                     {"food", held[3]},
+                                     {"silver", held[4]},
+                                     {"buff", stores.buff}});
     dd.mycity.set("lastupdate", time).set("localupdate", time);
 }
 
@@ -79,7 +96,16 @@ void golbal_SNPrepaidCard(Message& m) {
 
 void onSNUnreadUserReports(Message& m) {
     skipUid(m);
-    readInto(m, dd.myinfo.row(1), {"ursys", "urreport", "urcj", "urpve", "uryg", "urboss", "urgc", "urZB", "urRboss"});
+    const auto& unread = decode<UnreadReports>(m).counts;
+    assignColumns(dd.myinfo.row(1), {{"ursys", unread[0]},
+                                     {"urreport", unread[1]},
+                                     {"urcj", unread[2]},
+                                     {"urpve", unread[3]},
+                                     {"uryg", unread[4]},
+                                     {"urboss", unread[5]},
+                                     {"urgc", unread[6]},
+                                     {"urZB", unread[7]},
+                                     {"urRboss", unread[8]}});
 }
 
 }  // namespace

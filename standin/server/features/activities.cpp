@@ -98,14 +98,14 @@ void openSeason(Command& c) {
 // How far the player has come in each level target, and how many have reached its goals.
 void levelActivities(Request& r) {
     const Seconds today = r.server.dayStart(), week = 7 * kDay, start = today - today % week;
-    Message rows;
-    rows.add(Long(std::size(kLevelTargets)));
+    LevelActivityRows told;
     for (const LevelTarget& target : kLevelTargets) {
-        rows.add(target.id, start, start + week, target.point(r.player)).addZeros(4);
-        for (std::size_t k = 0; k < std::size(kWinners); ++k) rows.add(kWinners[k] / Count(k + 2), kWinners[k]);
-        rows.addZeros(8);
+        LevelActivityRow& row = told.rows.emplace_back(LevelActivityRow{
+            .id = target.id, .startTime = start, .endTime = start + week, .point = target.point(r.player)});
+        for (std::size_t k = 0; k < std::size(kWinners); ++k)
+            row.goals.at(k) = {kWinners[k] / Count(k + 2), kWinners[k]};
     }
-    r.ok(rows.fields());
+    r.ok(told);
 }
 
 // Only the leader may start the alliance's monster rush.
@@ -130,8 +130,7 @@ void signUpForArena(Request& r, const BattleRoom& a) {
 
 // The festival's event of the day: nothing held of it yet, and it runs to midnight.
 void todayEvent(Request& r, const TodayEventOrder& a) {
-    const Long event = a.event;
-    r.ok(event, Count(0), r.server.dayStart() + kDay);
+    r.ok(TodayEventState{a.event, 0, r.server.dayStart() + kDay});
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ void act(Request& r, const AlchemistOrder& order) {
             break;
         default: require(false);
     }
-    r.ok(action, parameter, 0, 0, 0, 0, 0, 0, 0, item, item > 0 ? p.itemCount(item) : 0, p.held(Resource::Gold));
+    r.ok(AlchemistDone{action, {parameter}, {int(item), item > 0 ? p.itemCount(item) : 0}, p.held(Resource::Gold)});
 }
 
 // A grown city's alchemist is well along: favour fading from a gift an hour ago, a divination that has ended, and

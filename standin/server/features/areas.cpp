@@ -53,7 +53,7 @@ void subscribe(Request& r, const CellQuery& query, View& view) {
     if (view.areas.empty()) view.marches.clear();
 
     view.until = r.server.now() + kSubscriptionLasts;
-    r.ok(view.until, lapsed.size(), lapsed);
+    r.ok(AreasWatched{view.until, {lapsed.begin(), lapsed.end()}});
     for (const int area : wanted) {
         if (view.areas.insert(area).second) sendArea(r.player, view, area);
     }

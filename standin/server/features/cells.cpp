@@ -18,18 +18,23 @@ Sight sightAt(Request& r, const CellQuery& query, CellType expected) {
     return sight;
 }
 
-std::vector<Field> ownerFields(Server& server, const Player* owner) {
+CellOwner ownerOf(Server& server, const Player* owner) {
     const auto alliance = allianceRow(server, allianceOf(owner));
     const ConstTableRow info = owner ? owner->myinfo.row(1) : ConstTableRow();
-    return Message(0, allianceOf(owner), FixedText{alliance.text("unionname"), kMapNameWidth},
-                   FixedText{tagOf(owner), kMapTagWidth}, info["uid"], FixedText{info.text("name"), kMapNameWidth},
-                   info["face"], info["level"], info["vip"], info["power"], info["kills"])
-        .fields();
+    return {.unionid = allianceOf(owner),
+            .unionName = alliance.text("unionname"),
+            .tag = tagOf(owner),
+            .uid = info["uid"],
+            .name = info.text("name"),
+            .face = info["face"],
+            .level = int(info["level"]),
+            .vip = int(info["vip"]),
+            .power = info["power"],
+            .kills = info["kills"]};
 }
 
-template <class... Tail>
-void answerDetail(Request& r, const Sight& sight, const Tail&... tail) {
-    r.ok(kServerId, sight.cid, ownerFields(r.server, sight.owner), tail...);
+CellHead headOf(Request& r, const Sight& sight) {
+    return {kServerId, sight.cid, ownerOf(r.server, sight.owner)};
 }
 
 void describeField(Request& r, const CellQuery& q) {
@@ -37,20 +42,20 @@ void describeField(Request& r, const CellQuery& q) {
     const WorldResRow& kind = r.server.config.cfgWorldRes[sight.spot.id];
     const March march = Realm(r.player).occupantOf(sight.cid);
     const Count gathered = gatheredBy(march, r.server.now());
-    answerDetail(r, sight, kind.type, kind.level, sight.spot.left - gathered, march.row[kRateColumn],
-                 march ? carryOf(march, sight.spot) : 0, gathered);
+    r.ok(FieldCell{headOf(r, sight), kind.type, kind.level, sight.spot.left - gathered, march.row[kRateColumn],
+                   march ? carryOf(march, sight.spot) : 0, gathered});
 }
 
 void describeCity(Request& r, const CellQuery& q) {
     const Sight sight = sightAt(r, q, CellType::City);
-    answerDetail(r, sight, FixedText{sight.owner->mycity.text("name"), kMapNameWidth}, sight.owner->level());
+    r.ok(CityCell{headOf(r, sight), sight.owner->mycity.text("name"), sight.owner->level()});
 }
 
 void describeNpc(Request& r, const CellQuery& q) {
-    constexpr Long kOpenToAttack = 1;
+    constexpr MonsterState kOpenToAttack = MonsterState::Open;
     const Sight sight = sightAt(r, q, CellType::Npc);
     const Count health = npcStrength(r.server.config, sight.spot.id);
-    r.ok(kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0);
+    r.ok(NpcCell{kServerId, sight.cid, sight.spot.id, health * sight.spot.left / kFullBlood, health, kOpenToAttack, 0});
 }
 
 void peek(Request& r, const Peek& a) {
@@ -63,13 +68,13 @@ void peek(Request& r, const Peek& a) {
         type = PeekedType::Npc;
         level = r.server.config.cfgNpc[sight.spot.id].level;
     }
-    r.ok(sight.cid, type, ownerFields(r.server, sight.owner), level, sight.avatar);
+    r.ok(Peeked{sight.cid, type, ownerOf(r.server, sight.owner), int(level), sight.avatar});
 }
 
 void tellReinforcementRoom(Request& r, const ReinforceRoomOrder& a) {
     Player* host = r.server.findPlayer(a.player);
     require(host, code::kNoTarget);
-    r.ok(host->uid(), reinforcementRoom(*host), host->effect(kEmbassyEffect));
+    r.ok(ReinforceRoomLeft{host->uid(), reinforcementRoom(*host), host->effect(kEmbassyEffect)});
 }
 
 // The overview
@@ -83,25 +88,29 @@ void mapAlliance(Request& r, const AllyMapOrder& a) {
     const int leaderCell = Realm(*leader).inRoom == inRoom ? homeOf(*leader) : 0;
     std::erase_if(members, [&](Player* p) { return p == leader || Realm(*p).inRoom != inRoom; });
 
-    Message rows;
-    for (Player* member : members) rows.add(member->uid(), 0, 0, homeOf(*member));
     const auto alliance = allianceRow(r.server, id);
-    r.ok(id, FixedText{tagOf(leader), kMapTagWidth}, FixedText{alliance.text("unionname"), kMapNameWidth}, 0, 0, 0, 0,
-         SuperLong{alliance["power"]}, 0, 0, leader->uid(), FixedText{leader->name(), kMapNameWidth},
-         leader->myinfo["face"], leader->level(), leaderCell, members.size(), rows.fields());
+    AllyCities cities{.unionid = id,
+                      .tag = tagOf(leader),
+                      .name = alliance.text("unionname"),
+                      .power = {alliance["power"]},
+                      .masterid = leader->uid(),
+                      .masterName = leader->name(),
+                      .masterFace = leader->myinfo["face"],
+                      .masterLevel = leader->level(),
+                      .gid = leaderCell};
+    for (Player* member : members) cities.members.push_back({.uid = member->uid(), .gid = homeOf(*member)});
+    r.ok(cities);
 }
 
 void listStrongholds(Request& r, bool onlyOwn) {
     const Realm realm(r.player);
-    Message rows;
-    int count = 0;
+    StrongholdsListed list;
     for (const Site& site : realm.strongholdsAndCores()) {
         const SiteHold hold = realm.holdAt(site.gid1()).value();
         if (onlyOwn && relationTo(r.player, hold.alliance) != Relation::Allied) continue;
-        rows.add(site.id, holdFields(r.server, hold).fields()).addZeros(3);
-        ++count;
+        list.rows.push_back({.id = int(site.id), .hold = holdSighting(r.server, hold)});
     }
-    r.ok(count, rows.fields());
+    r.ok(list);
 }
 
 void describeCore(Request& r, const CoreDetail& a) {
@@ -147,7 +156,7 @@ void moveCity(Request& r, const CityMove& a) {
         if (guest.state() == MarchState::Reinforcing && guest.to() == homeOf(r.player)) sendHome(guest, r.server.now());
     }
     r.player.mycity.set("cid", cid);
-    r.ok(cid, r.player.held(Resource::Gold), item, r.player.itemCount(item));
+    r.ok(CityMoved{cid, r.player.held(Resource::Gold), item, r.player.itemCount(item)});
 }
 
 // Gives the item that it took.
@@ -169,8 +178,11 @@ void changeSkin(Request& r, const SetAvatar& a) {
     const Id item = kind == kWear ? wearSkin(player, skin) : 0;
     if (kind == kTakeOff) player.number("skinEnd") = 0;
     const Id worn = skinOf(player);
-    r.ok(kind, worn, worn ? player.number("skinStart") : 0, worn ? player.number("skinEnd") : 0, item,
-         player.itemCount(item));
+    r.ok(AvatarShown{a.action,
+                     worn,
+                     worn ? player.number("skinStart") : 0,
+                     worn ? player.number("skinEnd") : 0,
+                     {int(item), player.itemCount(item)}});
 }
 
 void changeBookmark(Request& r, const BookmarkOrder& a) {
@@ -192,7 +204,7 @@ void changeBookmark(Request& r, const BookmarkOrder& a) {
         require(operation == kDelete && doomed);
         marks.delRow(doomed.number());
     }
-    r.ok(operation, kind, cid, r.server.now(), FixedText{name, kMapNameWidth});
+    r.ok(BookmarkDone{a.operation, {a.kind, cid, r.server.now(), name}});
 }
 
 }  // namespace
@@ -200,7 +212,7 @@ void changeBookmark(Request& r, const BookmarkOrder& a) {
 void cells(Server& server) {
     server.on(kCityDetail, describeCity);
     server.on(kResourceDetail, describeField);
-    server.on(kCampDetail, [](Request& r, const CellQuery& q) { answerDetail(r, sightAt(r, q, CellType::Camp)); });
+    server.on(kCampDetail, [](Request& r, const CellQuery& q) { r.ok(headOf(r, sightAt(r, q, CellType::Camp))); });
     server.on(kMonsterDetail, describeNpc);
     server.on(kPeek, peek);
     server.on(kReinforceRoom, tellReinforcementRoom);
@@ -211,7 +223,13 @@ void cells(Server& server) {
     server.on(kCityMove, moveCity);
     server.on(kSetAvatar, changeSkin);
     server.on(kBookmark, changeBookmark);
-    server.on(kBookmarkList, [](Request& r) { r.ok(Message().addRows(r.player.table(kBookmarks)).fields()); });
+    server.on(kBookmarkList, [](Request& r) {
+        Bookmarks marks;
+        for (const auto mark : r.player.table(kBookmarks)) {
+            marks.rows.push_back({BookmarkKind(mark["type"]), int(mark["cid"]), mark["time"], mark.text("name")});
+        }
+        r.ok(marks);
+    });
 }
 
 }  // namespace qelt::server

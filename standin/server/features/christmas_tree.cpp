@@ -63,8 +63,13 @@ void treeAction(Request& r, const XmasTreeOrder& a) {
         treePoints(r.server, alliance) += kPointsPerCane;
         growTree(r.server, alliance);
     }
-    r.ok(action, 0, begin, end, kCandyCane, p.itemCount(kCandyCane), treeLevel(r.server, alliance),
-         treePoints(r.server, alliance));
+    r.ok(XmasTreeState{a.action,
+                       0,
+                       begin,
+                       end,
+                       {kCandyCane, p.itemCount(kCandyCane)},
+                       treeLevel(r.server, alliance),
+                       treePoints(r.server, alliance)});
 }
 
 void seedSeason(Player& p) {

@@ -14,7 +14,6 @@ namespace {
 constexpr Long kInlay = 11, kRemove = 12;
 constexpr Id kAlloyPowder = 19901;
 constexpr Count kPowderPerLevel = 5;  // an alloy of level L gives L² times this
-constexpr int kConsumedFields = 8;
 
 std::string holeColumn(Long hole) {
     return fmt::format("gem{}", hole);
@@ -52,8 +51,14 @@ void setGem(Request& r, const SetGem& a) {
     }
     const Count lord = p.power();
     const Count hero = p.heros.findRow("hid", arm["heroid"])["power"];
-    r.ok(action, arm["tid"], hole, arm[holeColumn(hole)], hero, lord, p.held(Resource::Silver), moved,
-         p.itemCount(moved));
+    r.ok(GemSet{a.action,
+                arm["tid"],
+                hole,
+                arm[holeColumn(hole)],
+                hero,
+                lord,
+                p.held(Resource::Silver),
+                {int(moved), p.itemCount(moved)}});
 }
 
 // Five of the recipe's input and its fee make one of `tool`.
@@ -66,8 +71,8 @@ void compose(Request& r, const GemCompose& a) {
     require(p.itemCount(input) >= kFusionInputs, code::kNoItem);
     p.charge({.silver = recipe["money"], .item = input, .itemCount = kFusionInputs});
     p.addItem(made, 1);
-    r.ok(recipe["id"], made, 1, p.itemCount(made), p.held(Resource::Silver),
-         std::vector<Long>{1, input, p.itemCount(input)});
+    r.ok(GemComposed{
+        recipe["id"], made, 1, p.itemCount(made), p.held(Resource::Silver), {{int(input), p.itemCount(input)}}});
 }
 
 // An alloy of level L becomes 5 L² of powder.
@@ -80,7 +85,7 @@ void decompose(Request& r, const GemDecompose& a) {
     p.charge({.item = gem, .itemCount = count});
     const Count gained = kPowderPerLevel * row->level * row->level * count;
     p.addItem(kAlloyPowder, gained);
-    r.ok(gem, count, p.itemCount(gem), kAlloyPowder, gained, p.itemCount(kAlloyPowder));
+    r.ok(GemDecomposed{int(gem), count, p.itemCount(gem), int(kAlloyPowder), gained, p.itemCount(kAlloyPowder)});
 }
 
 void sell(Request& r, const EquipSell& a) {
@@ -92,7 +97,7 @@ void sell(Request& r, const EquipSell& a) {
     require(kind && kind->sell_if == 1);
     p.add(Resource::Silver, kind->sell_silver);
     p.myArms.removeRow("tid", tid);
-    r.ok(tid, p.held(Resource::Silver), std::vector<Long>{0});
+    r.ok(EquipSold{tid, p.held(Resource::Silver)});
 }
 
 // The fed crystals' experience raises the target through as many levels as it reaches.
@@ -126,10 +131,11 @@ void upgradeCrystal(Request& r, const CrystalUpgrade& a) {
     // Deleting the fed rows moves the target's.
     const Id cid = target["cid"], id = target["id"], wearer = target["heroid"], pos = target["pos"];
     for (const Id fed : fodder) p.myCrystals.removeRow("cid", fed);
-    fodder.resize(kConsumedFields, 0);
     const Count lord = p.power();
     const Count hero = p.heros.findRow("hid", wearer)["power"];
-    r.ok(cid, id, level, exp, wearer, pos, hero, lord, fodder);
+    CrystalUpgraded upgraded{cid, id, level, exp, wearer, pos, hero, lord};
+    std::copy_n(fodder.begin(), std::min(fodder.size(), upgraded.consumed.size()), upgraded.consumed.begin());
+    r.ok(upgraded);
 }
 
 // The items held, or the crystals, all at once.

@@ -6,7 +6,7 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kCodeWidth = 6, kNameWidth = 15;
+constexpr int kNameWidth = 15;
 constexpr int kEventPage = 10;
 constexpr Long kAccepted = 1000;
 constexpr Long kHighestLevelToUse = 6;
@@ -50,14 +50,13 @@ void inviteFriends(Player& p) {
 
 void codeInfo(Request& r) {
     Player& p = r.player;
-    Message codes;
+    Invitations told{.nowji = points(p), .haveji = p.number("invitePointsTaken")};
     const std::vector<std::string> mine = ownCodes(p);
-    codes.add(Long(mine.size()));
     for (std::size_t n = 0; n < mine.size(); ++n) {
         // The first went to a friend long ago.
-        codes.addString(mine[n], kCodeWidth).add(Long(n == 0 ? 1 : 0), 0);
+        told.codes.push_back({mine[n], n == 0 ? 1 : 0});
     }
-    r.ok(points(p), p.number("invitePointsTaken"), 0, 0, codes.fields());
+    r.ok(told);
 }
 
 void codeInfoAfterClaim(Request& r) {
@@ -90,13 +89,12 @@ void inviteeEvents(Request& r, const InviteeEventsPage& a) {
     }
     const bool more = int(page.size()) > kEventPage;
     if (more) page.pop_back();
-    Message rows;
-    rows.add(Long(page.size()));
+    InviteeEventRows told{.cursor = more ? page.back()["id"] : 0};
     for (const ConstTableRow& row : page) {
-        rows.add(row["id"], row["time"], row["playerid"]).addString(row.text("playername"), kNameWidth);
-        rows.add(row["event"], row["jifen"]);
+        told.rows.push_back(
+            {row["id"], row["time"], row["playerid"], row.text("playername"), row["event"], row["jifen"]});
     }
-    r.ok(more ? page.back()["id"] : 0, rows.fields());
+    r.ok(told);
 }
 
 void useCode(Request& r, const UseInvitation& a) {
@@ -108,7 +106,7 @@ void useCode(Request& r, const UseInvitation& a) {
     require(p.level() <= kHighestLevelToUse, kTooHigh);
     require(r.server.world.number("neighbour code used") == 0, kCodeUsed);
     r.server.world.number("neighbour code used") = p.uid();
-    r.ok(FixedText{code, kCodeWidth}, 1, 0);
+    r.ok(OwnInvitation{code, 1});
 }
 
 }  // namespace

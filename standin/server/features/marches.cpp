@@ -154,7 +154,6 @@ void recall(Request& r, const Recall& a) {
 }
 
 void speedUp(Request& r, const MarchSpeedup& a) {
-    const Long payment = Long(a.payment);
     const March march = ownMarch(r.player, a.march);
     const Id item = a.item;
     const auto cut =
@@ -171,8 +170,12 @@ void speedUp(Request& r, const MarchSpeedup& a) {
         if (member.owner != &r.player) pushMarch(member);
     }
     const TableRow row = march.row;
-    r.ok(payment, item, r.player.itemCount(item), r.player.held(Resource::Gold), row["id"], row["type"], row["state"],
-         row["from"], row["to"], row["start"], row["arrival"], row["hid"]);
+    r.ok(MarchSpedUp{
+        a.payment,
+        item,
+        r.player.itemCount(item),
+        r.player.held(Resource::Gold),
+        {row["id"], row["type"], row["state"], row["from"], row["to"], row["start"], row["arrival"], row["hid"]}});
 }
 
 // The watchtower

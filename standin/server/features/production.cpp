@@ -90,18 +90,23 @@ Message describeStores(Player& p) {
 }
 
 void pushStores(Player& p, const Message&) {
-    Message push(kCityResourcePush, p.uid(), p.stamp("stores"));
-    for (const Resource resource : kCityResources) push.add(p.held(resource));
-    p.send(push.add(p.mycity["buff"]));
+    CityStores stores{.time = p.stamp("stores")};
+    for (std::size_t i = 0; i < kCityResources.size(); ++i) stores.stores.held.at(i) = p.held(kCityResources[i]);
+    stores.stores.buff = p.mycity["buff"];
+    p.push(kCityResourcePush, stores);
+}
+
+CityTotals totalsOf(Player& p) {
+    CityTotals totals{.upkeep = upkeepPerHour(p)};
+    for (const auto output : p.table(kOutputs)) {
+        totals.rates.at(output["type"] - building::OilWell) += output["pro"];
+        totals.limits.at(output["type"] - building::OilWell) += output["limit"];
+    }
+    return totals;
 }
 
 Message describeTotals(Player& p) {
-    std::array<Count, kCityResources.size()> rates{}, limits{};
-    for (const auto output : p.table(kOutputs)) {
-        rates[output["type"] - building::OilWell] += output["pro"];
-        limits[output["type"] - building::OilWell] += output["limit"];
-    }
-    return Message(kCityOutputPush, rates, limits, upkeepPerHour(p));
+    return encode(kCityOutputPush, 0, {0, totalsOf(p)});
 }
 
 }  // namespace
@@ -115,8 +120,10 @@ void production(Server& server) {
         if (change.now) p.send(Message(kResourceOutputPush, p.uid(), 1).addRow(change.now));
     });
     server.watch(Sent::WithLoad, describeStores, pushStores);
-    server.watch(Sent::AfterLoad, describeTotals,
-                 [](Player& p, const Message& totals) { p.push(kCityOutputPush, p.stamp("totals"), totals.fields()); });
+    server.watch(Sent::AfterLoad, describeTotals, [](Player& p, const Message&) {
+        const Seconds time = p.stamp("totals");
+        p.push(kCityOutputPush, {time, totalsOf(p)});
+    });
 
     // There is something to collect from the start.
     const auto fill = [](Player& p) {

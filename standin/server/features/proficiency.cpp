@@ -21,10 +21,15 @@ Count needAt(Long level) {
     return 100 * (level + 1);
 }
 
-void describe(Message& message, ConstTableRow line) {
+SoldierTech describe(ConstTableRow line) {
     const Long level = line["level"];
-    message.add(level, line["point"], level * kAttackPerLevel, level * kLifePerLevel, needAt(level),
-                (level + 1) * kAttackPerLevel, (level + 1) * kLifePerLevel);
+    return {level,
+            line["point"],
+            level * kAttackPerLevel,
+            level * kLifePerLevel,
+            needAt(level),
+            (level + 1) * kAttackPerLevel,
+            (level + 1) * kLifePerLevel};
 }
 
 void setLine(Player& p, Long line, Long level, Count point) {
@@ -32,9 +37,9 @@ void setLine(Player& p, Long line, Long level, Count point) {
 }
 
 void list(Request& r) {
-    Message reply(replyTo(r.getCmd()), code::kOk, kProficiencyLines);
-    for (const auto line : r.player.table(kLines)) describe(reply, line);
-    r.player.send(std::move(reply));
+    SoldierTechRows lines;
+    for (const auto line : r.player.table(kLines)) lines.rows.push_back(describe(line));
+    r.ok(lines);
 }
 
 void promote(Request& r, const PromoteSoldierTech& a) {
@@ -42,9 +47,7 @@ void promote(Request& r, const PromoteSoldierTech& a) {
     const Count need = needAt(line["level"]);
     require(line && canPromote(line["level"], line["point"], need));
     line.add("level", 1).add("point", -need);
-    Message reply(replyTo(r.getCmd()), code::kOk, line["line"]);
-    describe(reply, line);
-    r.player.send(std::move(reply));
+    r.ok(SoldierTechPromoted{int(line["line"]), describe(line)});
 }
 
 // The infantry are ready for their first promotion.

@@ -9,7 +9,6 @@ namespace qelt::server {
 namespace {
 
 constexpr Long kAllServers = 2;
-constexpr int kNameWidth = 15, kTagWidth = 3;
 constexpr Count kPageRows = 10;
 constexpr Long kPlayerPlace = 17;  // in the medal ranking
 constexpr Count kPlayerMedals = 12;
@@ -52,10 +51,8 @@ std::vector<Place> medalRanking(Player& p) {
     return places;
 }
 
-Message& addPlace(Message& m, Long rank, const Place& place) {
-    m.add(rank, place.uid, place.server, place.face, FixedText{place.name, kNameWidth},
-          FixedText{place.tag, kTagWidth});
-    return m.add(SuperLong{place.medals}, Long(0)).addZeros(3);
+MedalPlace placeAt(Long rank, const Place& place) {
+    return {rank, place.uid, place.server, place.face, place.name, place.tag, {place.medals}};
 }
 
 struct Week {
@@ -77,19 +74,27 @@ void rankedActivity(Request& r, const RankedActivityOrder& a) {
     const Long iskua = run["iskua"];
     const Count points = p.power() / 40 + run["id"] * 10;
     const Week medals = weekOf(r.server);
-    Message m;
-    m.add(run["type"], run["id"], run["startTime"], run["endTime"], realId, iskua).addZeros(3);
-    m.add(medals.start, medals.end, SuperLong{kPlayerMedals}, kPlayerPlace, Long(p.level()));
-    m.add(SuperLong{points}, Long(14), Long(iskua != 0 ? 37 : 0), Long(iskua == kAllServers ? 1 : 2)).addZeros(8);
-    if (iskua == 0) {
-        m.add(Long(0));
-    } else {  // the player's server and the two of its group
+    RankedActivityState told{.type = run["type"],
+                             .id = run["id"],
+                             .startTime = run["startTime"],
+                             .endTime = run["endTime"],
+                             .realId = realId,
+                             .iskua = iskua,
+                             .bastStartTime = medals.start,
+                             .bastEndTime = medals.end,
+                             .bastPoint = {kPlayerMedals},
+                             .bastRank = kPlayerPlace,
+                             .joinLevel = p.level(),
+                             .activePoint = {points},
+                             .activeRank = 14,
+                             .kuaRank = iskua != 0 ? 37 : 0,
+                             .kuaRewardId = iskua == kAllServers ? 1 : 2};
+    if (iskua != 0) {  // the player's server and the two of its group
         const Long servers[][2]{{2, 26}, {1, 1}, {3, 12}};
-        m.add(Long(std::size(servers)));
         for (const auto& [rank, server] : servers)
-            m.add(rank, server, SuperLong{9'000'000 - rank * 1'300'000}).addZeros(8);
+            told.servers.push_back({rank, server, {9'000'000 - rank * 1'300'000}});
     }
-    r.ok(m.fields());
+    r.ok(told);
 }
 
 void medalPage(Request& r, const MedalRankingOrder& a) {
@@ -98,24 +103,22 @@ void medalPage(Request& r, const MedalRankingOrder& a) {
     const Count from = std::clamp<Count>(held, 0, Count(places.size()));
     const Count to = std::min<Count>(from + kPageRows, Count(places.size()));
     const Week week = weekOf(r.server);
-    Message m;
-    m.add(week.start, week.end, Long(to == Count(places.size()) ? 1 : 0), kPlayerPlace, SuperLong{kPlayerMedals});
-    m.add(Long(to - from));
-    for (Count n = from; n < to; ++n) addPlace(m, n + 1, places[std::size_t(n)]);
-    r.ok(m.fields());
+    MedalPage page{week.start, week.end, to == Count(places.size()), kPlayerPlace, {kPlayerMedals}};
+    for (Count n = from; n < to; ++n) page.places.push_back(placeAt(n + 1, places[std::size_t(n)]));
+    r.ok(page);
 }
 
 // Past rankings count back from the last; past the third the third comes again.
 void pastMedalRanking(Request& r, const PastMedalRankingOrder& a) {
     const Long pos = std::clamp<Long>(a.cursor + 1, 1, kPastRankings);
     const Week week = weekOf(r.server, int(pos));
-    Message m;
-    m.add(pos, week.start, week.end, kPastRows);
+    PastMedalPage page{pos, week.start, week.end};
     for (Long n = 0; n < kPastRows; ++n) {
         const Holder& h = kHolders[std::size_t((n * 5 + pos * 3) % Long(std::size(kHolders)))];
-        addPlace(m, n + 1, {kFirstHolder + n, h.server, 1001 + (n + pos) % 24, h.name, h.tag, 70 - 7 * n - pos});
+        page.places.push_back(
+            placeAt(n + 1, {kFirstHolder + n, h.server, 1001 + (n + pos) % 24, h.name, h.tag, 70 - 7 * n - pos}));
     }
-    r.ok(m.fields());
+    r.ok(page);
 }
 
 }  // namespace

@@ -144,8 +144,8 @@ Page pageOf(const std::vector<Ranked>& all, Long after, Keep keep) {
 
 void myRanks(Request& r, const MyRanksOrder&) {
     const Id uid = r.player.uid(), alliance = r.player.myUnion["unionid"];
-    r.ok(0, rankOf(rankLords(r.server, 0), uid), rankOf(rankLords(r.server, kByKills), uid),
-         rankOf(rankAlliances(r.server, 0), alliance), rankOf(rankAlliances(r.server, kByKills), alliance));
+    r.ok(MyRankings{0, rankOf(rankLords(r.server, 0), uid), rankOf(rankLords(r.server, kByKills), uid),
+                    rankOf(rankAlliances(r.server, 0), alliance), rankOf(rankAlliances(r.server, kByKills), alliance)});
 }
 
 void lordRanking(Request& r, const RankPageOrder& a) {
@@ -155,13 +155,19 @@ void lordRanking(Request& r, const RankPageOrder& a) {
     require(search == 0 || name.find_first_not_of(' ') != std::string::npos);
     const std::vector<Ranked> all = rankLords(r.server, by);
     const Page page = pageOf(all, after, [&](const Ranked& lord) { return search == 0 || nameHas(lord.name, name); });
-    Message rows;
-    rows.add(Long(page.rows.size()));
+    LordRankPage told{r.server.now(), a.ranking, page.last, rankOf(all, r.player.uid())};
     for (const auto& [rank, lord] : page.rows) {
-        rows.add(rank, lord->id, lord->face).addString(lord->name, kNameWidth).add(lord->office, lord->alliance);
-        rows.addString(lord->tag, kTagWidth).addString(lord->allianceName, kNameWidth).addSuperLong(lord->value);
+        told.rows.push_back({rank,
+                             lord->id,
+                             lord->face,
+                             lord->name,
+                             lord->office,
+                             lord->alliance,
+                             lord->tag,
+                             lord->allianceName,
+                             {lord->value}});
     }
-    r.ok(r.server.now(), by, Long(page.last), rankOf(all, r.player.uid()), rows.fields());
+    r.ok(told);
 }
 
 // The alliances by power or by kills, for the rankings and the join page, which ask for all of them (filter 9),
@@ -199,17 +205,21 @@ void roomRanking(Request& r, const RoomRankingOrder& a) {
     const std::vector<Ranked> all = players ? rankLords(r.server, 0) : rankAlliances(r.server, 0);
     const Id mine = players ? r.player.uid() : r.player.myUnion["unionid"];
     const Page page = pageOf(all, after, [](const Ranked&) { return true; });
-    Message rows;
-    rows.add(Long(page.rows.size()));
-    for (const auto& [rank, each] : page.rows) {
-        rows.add(rank, 1 + each->id % 7, each->id, each->face).addString(players ? each->name : "", kNameWidth);
-        rows.addString(each->tag, kTagWidth).addString(players ? each->allianceName : each->name, kNameWidth);
-        rows.addSuperLong(each->value / kPointsPerPower).addZeros(4);
-    }
     const Seconds start = r.server.dayStart();
     const Long myRank = rankOf(all, mine);
     const Count myPoints = myRank > 0 ? all[std::size_t(myRank - 1)].value / kPointsPerPower : 0;
-    r.ok(room, kind, start, start + 7 * 86'400, Long(page.last), myRank, SuperLong{myPoints}, rows.fields());
+    RoomRankRows told{room, a.kind, start, start + 7 * 86'400, page.last, myRank, {myPoints}};
+    for (const auto& [rank, each] : page.rows) {
+        told.rows.push_back({rank,
+                             1 + each->id % 7,
+                             each->id,
+                             each->face,
+                             players ? each->name : "",
+                             each->tag,
+                             players ? each->allianceName : each->name,
+                             {each->value / kPointsPerPower}});
+    }
+    r.ok(told);
 }
 
 }  // namespace

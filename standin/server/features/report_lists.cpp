@@ -46,13 +46,12 @@ Long unread(Player& player, const Counter& counter) {
 }
 
 void recount(Player& player) {
-    Message counts;
-    for (const Counter& counter : kCounters) {
-        const Long count = unread(player, counter);
-        player.myinfo.set(counter.column, count);
-        counts.add(count);
+    UnreadReports counts;
+    for (std::size_t i = 0; i < kCounters.size(); ++i) {
+        counts.counts.at(i) = unread(player, kCounters[i]);
+        player.myinfo.set(kCounters[i].column, counts.counts[i]);
     }
-    player.push(kUnreadReportsPush, counts.fields());
+    player.push(kUnreadReportsPush, counts);
 }
 
 // A kind of its own, such as gathering, is listed as one row in the reports and in full in its own list.

@@ -19,17 +19,19 @@ void combine(Request& r, const ItemExchange& a) {
     Player& player = r.player;
     for (const auto& [item, count] : materials) require(player.itemCount(item) >= count, code::kNoItem);
 
-    std::vector<Long> left;
-    for (const auto& [item, count] : materials) {
+    ItemExchanged made{recipe->id};
+    for (std::size_t n = 0; n < std::size(materials); ++n) {
+        const auto& [item, count] = materials[n];
         if (item > 0) player.addItem(item, -count);
-        left.insert(left.end(), {item, player.itemCount(item)});
+        made.items.at(n + 1) = {int(item), player.itemCount(item)};
     }
     if (recipe->id >= kFirstFestivalRecipe) {
         player.grant({{GiftKind::Item, recipe->target_id, recipe->target_num}}, kFestivalDrop);
     } else {
         player.addItem(recipe->target_id, recipe->target_num);
     }
-    r.ok(recipe->id, recipe->target_id, player.itemCount(recipe->target_id), left);
+    made.items[0] = {int(recipe->target_id), player.itemCount(recipe->target_id)};
+    r.ok(made);
 }
 
 }  // namespace

@@ -7,20 +7,6 @@
 namespace qelt::server {
 namespace {
 
-enum Reason { Changed = 0, Removed = 1, Fought = 2, Beaten = 3 };
-
-// A count and its rows.
-struct Block {
-    int count = 0;
-    Message rows;
-
-    template <class... Fields>
-    void add(const Fields&... fields) {
-        ++count;
-        rows.add(fields...);
-    }
-};
-
 Long relationDigit(Player& viewer, const Player* owner) {
     return Long(relationTo(viewer, allianceOf(owner)));
 }
@@ -34,37 +20,50 @@ Long figureOf(March march) {
     return std::min<Long>(march.owner->server.config.cfgSoldier[most->first].type, kSiege);
 }
 
-Message marchFields(Player& viewer, March march) {
+MarchSighting marchSighting(Player& viewer, March march) {
     const TableRow row = march.row;
-    return Message(0, row["id"], figureOf(march) * 10 + relationDigit(viewer, march.owner), row["from"], row["to"],
-                   row["start"], row["arrival"], row["type"], row["state"]);
+    return {.id = row["id"],
+            .avatar = figureOf(march) * 10 + relationDigit(viewer, march.owner),
+            .from = int(row["from"]),
+            .to = int(row["to"]),
+            .start = row["start"],
+            .end = row["arrival"],
+            .type = march.type(),
+            .state = march.state()};
 }
 
-Message towerFields(const Realm& realm, int cid) {
-    constexpr Long kLevel = 1, kGuards = 20'000;
+TowerSighting towerSighting(const Realm& realm, int cid) {
+    constexpr int kLevel = 1;
+    constexpr Count kGuards = 20'000;
     const SiteHold hold = realm.holdAt(cid).value();
-    const Count guards = TowerState(hold.state) == TowerState::Standing ? kGuards : 0;
-    return Message(0, cid, hold.state, hold.until, kLevel, 0, hold.alliance, 0, guards, kGuards, 0);
+    const auto state = TowerState(hold.state);
+    const Count guards = state == TowerState::Standing ? kGuards : 0;
+    return {.cid = cid,
+            .state = state,
+            .time = hold.until,
+            .level = kLevel,
+            .unionid = hold.alliance,
+            .nowbing = guards,
+            .maxbing = kGuards};
 }
 
-Reason npcReason(const Spot& npc, Seconds now) {
-    if (now >= npc.fought + Realm::kFightShown) return Changed;
-    return npc.left > 0 ? Fought : Beaten;
+MapReason npcReason(const Spot& npc, Seconds now) {
+    if (now >= npc.fought + Realm::kFightShown) return MapReason::Changed;
+    return npc.left > 0 ? MapReason::Fought : MapReason::Beaten;
 }
 
 Id uidOf(const Player* player) {
     return player ? player->uid() : 0;
 }
 
-void addOwners(Server& server, const std::set<Id>& uids, Block& unions, Block& users) {
+void addOwners(Server& server, const std::set<Id>& uids, AreaSights& area) {
     std::set<Id> listed;
     for (const Id uid : uids) {
         const Player* player = server.findPlayer(uid);
         if (!player) continue;
         const Id alliance = allianceOf(player);
-        if (alliance > 0 && listed.insert(alliance).second)
-            unions.add(alliance, FixedText{tagOf(player), kMapTagWidth});
-        users.add(uid, alliance, player->myinfo["power"], FixedText{player->name(), kMapNameWidth});
+        if (alliance > 0 && listed.insert(alliance).second) area.unions.push_back({alliance, tagOf(player)});
+        area.users.push_back({uid, alliance, player->myinfo["power"], player->name()});
     }
 }
 
@@ -124,79 +123,91 @@ std::vector<int> towersIn(const Realm& realm, int area) {
 }
 
 Message cellPush(Player& viewer, const Sight& sight) {
-    const int area = areaOf(sight.cid, Realm(viewer).width);
+    const PushedArea where{kServerId, areaOf(sight.cid, Realm(viewer).width)};
     if (sight.type == CellType::Empty || sight.type == CellType::Fort) return {};
     if (sight.type == CellType::Npc) {
-        return Message(kNpcPush, viewer.uid(), npcReason(sight.spot, viewer.server.now()), sight.cid, sight.spot.id,
-                       sight.spot.left, kServerId, area);
+        return encode(kNpcPush, viewer.uid(),
+                      {npcReason(sight.spot, viewer.server.now()), {sight.cid, sight.spot.id, sight.spot.left}, where});
     }
-    const bool isCity = sight.type == CellType::City;
-    Message push(isCity ? kCityPush : sight.type == CellType::Camp ? kCampPush : kFieldPush);
-    push.add(viewer.uid(), Changed, sight.cid, sight.avatar);
-    if (isCity) push.add(sight.baseInfo);
     const Player* owner = sight.owner;
-    push.addString(tagOf(owner), kMapTagWidth).addString(owner ? owner->name() : "", kMapNameWidth);
-    return push.add(owner ? owner->myinfo["power"] : 0, uidOf(owner), allianceOf(owner), kServerId, area);
+    const SpotOwner told{tagOf(owner), owner ? owner->name() : "", owner ? owner->myinfo["power"] : 0, uidOf(owner),
+                         allianceOf(owner)};
+    if (sight.type == CellType::City) {
+        return encode(kCityPush, viewer.uid(),
+                      {MapReason::Changed, sight.cid, sight.avatar, int(sight.baseInfo), told, where});
+    }
+    return encode(sight.type == CellType::Camp ? kCampPush : kFieldPush, viewer.uid(),
+                  {MapReason::Changed, sight.cid, sight.avatar, told, where});
 }
 
 Message marchPush(Player& viewer, March march, int area) {
     const Player* owner = march.owner;
-    return Message(kMarchPush, viewer.uid(), Changed, marchFields(viewer, march).fields(),
-                   FixedText{tagOf(owner), kMapTagWidth}, FixedText{owner->name(), kMapNameWidth}, owner->uid(),
-                   allianceOf(owner), kServerId, area);
+    return encode(kMarchPush, viewer.uid(),
+                  {MapReason::Changed,
+                   marchSighting(viewer, march),
+                   tagOf(owner),
+                   owner->name(),
+                   owner->uid(),
+                   allianceOf(owner),
+                   {kServerId, area}});
+}
+
+HoldSighting holdSighting(Server& server, const SiteHold& hold) {
+    const auto alliance = allianceRow(server, hold.alliance);
+    return {SiteState(hold.state),      hold.until,       hold.alliance, alliance.text("unionflag"),
+            alliance.text("unionname"), alliance["totem"]};
 }
 
 Message holdFields(Server& server, const SiteHold& hold) {
-    const auto alliance = allianceRow(server, hold.alliance);
-    return Message(0, hold.state, hold.until, hold.alliance, FixedText{alliance.text("unionflag"), kMapTagWidth},
-                   FixedText{alliance.text("unionname"), kMapNameWidth}, alliance["totem"]);
+    Message fields;
+    declared::write(fields, holdSighting(server, hold));
+    return fields;
 }
 
 Message strongholdPush(Player& viewer, const Site& site) {
     const SiteHold hold = Realm(viewer).holdAt(site.gid1()).value();
-    return Message(kStrongholdPush, viewer.uid(), Changed, site.gid1(), site.id,
-                   holdFields(viewer.server, hold).fields(), 0, hold.defState, 0, kServerId, areaOf(site.anchor));
+    return encode(kStrongholdPush, viewer.uid(),
+                  {.reason = MapReason::Changed,
+                   .cid = site.gid1(),
+                   .id = int(site.id),
+                   .hold = holdSighting(viewer.server, hold),
+                   .defState = int(hold.defState),
+                   .where = {kServerId, areaOf(site.anchor)}});
 }
 
 Message towerPush(Player& viewer, int cid) {
     const Realm realm(viewer);
-    return Message(kStrongholdTowerPush, viewer.uid(), Changed, towerFields(realm, cid).fields(), kServerId,
-                   areaOf(cid, realm.width));
+    return encode(kStrongholdTowerPush, viewer.uid(),
+                  {MapReason::Changed, towerSighting(realm, cid), {kServerId, areaOf(cid, realm.width)}});
 }
 
 Message asRemoval(const Message& push) {
     std::vector<Field> fields = push.fields();
-    fields.at(1) = Removed;
+    fields.at(1) = MapReason::Removed;
     return Message(push.getCmd(), fields);
 }
 
 Message areaPush(Player& viewer, int area, const std::vector<Sight>& sights) {
     const Realm realm(viewer);
-    Block fields, cities, camps, marches, unions, users, forts, npcs, playerStrongholds, towers;
+    AreaSights told{.server = kServerId, .area = area};
     std::set<Id> owners;
     for (const auto& [cid, type, owner, spot, avatar, baseInfo] : sights) {
         owners.insert(uidOf(owner));
-        if (type == CellType::Resource) fields.add(cid, avatar, uidOf(owner));
-        if (type == CellType::City) cities.add(cid, avatar, baseInfo, uidOf(owner));
-        if (type == CellType::Camp) camps.add(cid, avatar, uidOf(owner));
-        if (type == CellType::Npc && spot.left > 0) npcs.add(cid, spot.id, spot.left);
+        if (type == CellType::Resource) told.resources.push_back({cid, avatar, uidOf(owner)});
+        if (type == CellType::City) told.cities.push_back({cid, avatar, int(baseInfo), uidOf(owner)});
+        if (type == CellType::Camp) told.camps.push_back({cid, avatar, uidOf(owner)});
+        if (type == CellType::Npc && spot.left > 0) told.npcs.push_back({cid, spot.id, spot.left});
         if (type != CellType::Fort) continue;
-        forts.add(cid, avatar, spot.id, FixedText{allianceRow(realm.server, spot.id).text("unionflag"), kMapTagWidth});
+        told.forts.push_back({cid, avatar, spot.id, allianceRow(realm.server, spot.id).text("unionflag")});
     }
     for (const March& march : realm.marches()) {
         if (!march.isMoving() || !areasCrossed(march).contains(area)) continue;
-        marches.add(marchFields(viewer, march).fields(), march.owner->uid());
+        told.marches.push_back({marchSighting(viewer, march), march.owner->uid()});
         owners.insert(march.owner->uid());
     }
-    addOwners(realm.server, owners, unions, users);
-    for (const int cid : towersIn(realm, area)) towers.add(towerFields(realm, cid).fields());
-
-    Message push(kAreaPush, viewer.uid(), kServerId, area);
-    for (const Block* block :
-         {&fields, &cities, &camps, &marches, &unions, &users, &forts, &npcs, &playerStrongholds, &towers}) {
-        push.add(block->count, block->rows.fields());
-    }
-    return push;
+    addOwners(realm.server, owners, told);
+    for (const int cid : towersIn(realm, area)) told.towers.push_back(towerSighting(realm, cid));
+    return encode(kAreaPush, viewer.uid(), told);
 }
 
 }  // namespace qelt::server

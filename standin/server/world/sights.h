@@ -3,6 +3,7 @@
 
 #include <set>
 
+#include "protocol/world.h"
 #include "standin/server/world/realm.h"
 
 namespace qelt::server {
@@ -32,6 +33,7 @@ std::vector<int> towersIn(const Realm& realm, int area);
 Message areaPush(Player& viewer, int area, const std::vector<Sight>& sights);
 
 // Its state, end, alliance, tag, name and badge, as every message about a site has them.
+HoldSighting holdSighting(Server& server, const SiteHold& hold);
 Message holdFields(Server& server, const SiteHold& hold);
 
 }  // namespace qelt::server
