@@ -27,7 +27,6 @@ namespace {
 
 constexpr int kGiftSlots = 5;
 constexpr int kListedRecipesBelow = 100;
-constexpr int kComposedSound = 601;
 
 std::string timeUntil(Seconds end) {
     return getLeftTime(std::max<Seconds>(0, end - getServerTime()));
@@ -203,7 +202,7 @@ void AlchemistLayer::showSynthesis() {
 void AlchemistLayer::onItemExchange(Code code) {
     if (!code.ok()) return;  // the reader has told the player
     showList();
-    playSound(kComposedSound);
+    playSound(sound::Forge);
     tip("合成成功！", TipStyle::Good);
 }
 
