@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
-#include <functional>
+#include <cstdint>
 #include <utility>
 
 #include "engine/base/diagnostics.h"
@@ -21,6 +21,16 @@ Number leadingNumber(const std::string& text) {
     Number number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
+}
+
+// Cheap rather than thorough: a table has a few dozen columns at most, whose names mostly differ in their length or
+// at their ends, and a search compares the names anyway.
+std::size_t hashOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
+    const std::uint64_t mixed =
+        (name.size() << 24 | at(0) << 16 | at(name.size() / 2) << 8 | at(name.size() - 1)) * 0x9E3779B97F4A7C15;
+    return std::size_t(mixed >> 32);
 }
 
 const NetTable& unsetTable() {
@@ -168,7 +178,7 @@ void NetTable::declare(const TableColumn& column, bool stream) {
 
 std::size_t NetTable::slotOf(std::string_view name) const {
     const std::size_t mask = _byName.size() - 1;
-    for (std::size_t slot = std::hash<std::string_view>()(name) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = hashOf(name) & mask;; slot = (slot + 1) & mask) {
         const int place = _byName[slot];
         if (place == 0 || _columns[std::size_t(place - 1)].name == name) return slot;
     }
