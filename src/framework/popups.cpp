@@ -4,6 +4,7 @@
 #include "engine/base/diagnostics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/gfx/pictures.h"
 #include "engine/ui/layout.h"
@@ -140,7 +141,7 @@ bool PopupManager::openRow(Row& row, Node& parent, const void* args) {
         screen->detach();
         parent.addChild(screen, zOrderOf(row));
     }
-    row.recorded = true;
+    if (!std::exchange(row.recorded, true)) _recordedRows.push_back(&row);
     initJsonText(row);
     if (!runShowFunction(row, *screen, args)) return false;
 
@@ -233,10 +234,8 @@ bool PopupManager::isLevelShowing(Level level) const {
 }
 
 bool PopupManager::isAnyLevelShowing(std::initializer_list<Level> levels) const {
-    return std::any_of(_rows.begin(), _rows.end(), [&](const auto& entry) {
-        const Row& row = entry.second;
-        return std::ranges::find(levels, row.level) != levels.end() && row.recorded && row.widget &&
-               row.widget->isVisible();
+    return std::ranges::any_of(_recordedRows, [&](const Row* row) {
+        return std::ranges::find(levels, row->level) != levels.end() && row->widget && row->widget->isVisible();
     });
 }
 
@@ -313,6 +312,7 @@ void PopupManager::forgetScreens() {
         row.recorded = false;
         row.open = false;
     }
+    _recordedRows.clear();
 }
 
 }  // namespace qelt

@@ -55,6 +55,13 @@ struct ShowOptions {
 
 class PopupManager {
 public:
+    // Not copied, since it keeps pointers to its own rows.
+    PopupManager() = default;
+    PopupManager(const PopupManager&) = delete;
+    PopupManager& operator=(const PopupManager&) = delete;
+    PopupManager(PopupManager&&) = default;
+    PopupManager& operator=(PopupManager&&) = default;
+
     // Registers a screen with its show function, which takes the key's arguments or none, and may return false to
     // refuse: `pop.add(screen::reward, &RewardLayer::onShowReward, {.effect = Effect::Fade})`.
     template <class Args, class Class, class Function>
@@ -180,6 +187,8 @@ private:
     void releaseImages(const Row& row);
 
     std::map<std::string_view, Row> _rows;
+    // Those of `_rows` that have been shown: the levels are asked about every second, and few rows are ever shown.
+    std::vector<Row*> _recordedRows;
     Handle<Node> _toper;              // the level-3 screen raised last
     std::set<std::string> needclear;  // sheets to drop once no screen is open
     std::vector<std::string> _queuedLayouts;

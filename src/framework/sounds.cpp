@@ -9,8 +9,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kPlainClick = 101;
 // The guide's voice must be heard over the music.
 constexpr int kLastSpokenStep = 758;
 constexpr float kVolumeUnderVoice = 0.4F;
@@ -60,7 +58,7 @@ int clickSoundOf(std::string_view button) {
     for (const auto& [sound, buttons] : kClicks) {
         if (std::find(buttons.begin(), buttons.end(), button) != buttons.end()) return sound;
     }
-    return kPlainClick;
+    return sound::Click;
 }
 
 void dealBtnSounds(const std::string& button) {

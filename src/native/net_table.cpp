@@ -1,7 +1,9 @@
 #include "native/net_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
+#include <cstdint>
 #include <utility>
 
 #include "engine/base/diagnostics.h"
@@ -19,6 +21,16 @@ Number leadingNumber(const std::string& text) {
     Number number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;
+}
+
+// Cheap rather than thorough: a table has a few dozen columns at most, whose names mostly differ in their length or
+// at their ends, and a search compares the names anyway.
+std::size_t hashOf(std::string_view name) {
+    if (name.empty()) return 0;
+    const auto at = [&](std::size_t i) { return std::size_t(static_cast<unsigned char>(name[i])); };
+    const std::uint64_t mixed =
+        (name.size() << 24 | at(0) << 16 | at(name.size() / 2) << 8 | at(name.size() - 1)) * 0x9E3779B97F4A7C15;
+    return std::size_t(mixed >> 32);
 }
 
 const NetTable& unsetTable() {
@@ -127,6 +139,7 @@ NetTable& NetTable::operator=(NetTable&& other) noexcept {
     _tableId = other._tableId;
     _observable = other._observable;
     _columns = std::exchange(other._columns, {});
+    _byName = std::exchange(other._byName, {});
     return *this;
 }
 
@@ -158,13 +171,27 @@ void NetTable::declare(const TableColumn& column, bool stream) {
     if (getColIndex(column.name) != 0) return;
     _columns.push_back(Cells{column, stream});
     _columns.back().resize(_rowCount);
+    // At most half full, so that a search soon meets a free slot.
+    if (2 * _columns.size() > _byName.size()) return rehash();
+    _byName[slotOf(column.name)] = int(_columns.size());
+}
+
+std::size_t NetTable::slotOf(std::string_view name) const {
+    const std::size_t mask = _byName.size() - 1;
+    for (std::size_t slot = hashOf(name) & mask;; slot = (slot + 1) & mask) {
+        const int place = _byName[slot];
+        if (place == 0 || _columns[std::size_t(place - 1)].name == name) return slot;
+    }
+}
+
+void NetTable::rehash() {
+    _byName.assign(std::bit_ceil(4 * _columns.size()), 0);
+    for (std::size_t place = 0; place < _columns.size(); ++place)
+        _byName[slotOf(_columns[place].name)] = int(place) + 1;
 }
 
 int NetTable::getColIndex(std::string_view name) const {
-    for (std::size_t i = 0; i < _columns.size(); ++i) {
-        if (_columns[i].name == name) return int(i) + 1;
-    }
-    return 0;
+    return _byName.empty() ? 0 : _byName[slotOf(name)];
 }
 
 int NetTable::colCount() const {

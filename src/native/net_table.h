@@ -230,10 +230,16 @@ private:
     struct Cells;
 
     void declare(const TableColumn& column, bool stream);
+    // The slot of `_byName` that holds the column of that name, or the free one where it would go.
+    std::size_t slotOf(std::string_view name) const;
+    void rehash();
     const Cells* readable(int row, std::string_view column) const;
     Cells* writable(int row, std::string_view column, FieldKind kind);
 
     std::vector<Cells> _columns;
+    // The columns by the hash of their name, open-addressed: each slot holds a place in `_columns` plus one, or 0
+    // when it is free. Tables are read by name many times a second, and copied whole.
+    std::vector<int> _byName;
     int _rowCount = 0;
     int _tableId = 0;
     bool _observable = false;

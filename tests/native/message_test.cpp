@@ -161,6 +161,41 @@ TEST(NetTable, AMissingRowOrColumnReadsEmptyWithADiagnostic) {
     EXPECT_EQ(complaints.diagnostics.size(), 2u);
 }
 
+// Columns are found by name however they were declared: out of order, one name a prefix of another, added after rows
+// exist, in a copy or a moved table.
+TEST(NetTable, FindsEveryColumnByNameInEachCopy) {
+    const std::vector<std::string> names{"type", "ActiveChargeTime", "a", "", "ActiveCharge", "id", "Z", "typeEx"};
+    NetTable table = NetTable::plain({"mid"});
+    table.append().set("mid", 7);
+    for (const auto& name : names) table.addCol(name);
+    table.addStreamCol(std::string("type"));
+    EXPECT_EQ(table.colCount(), int(names.size()) + 1);
+    const auto findsAll = [&](const NetTable& each) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const int index = each.getColIndex(names[i]);
+            EXPECT_EQ(index, int(i) + 2) << names[i];
+            if (index > 0) {
+                EXPECT_EQ(each.column(index).name, names[i]);
+            }
+        }
+        EXPECT_EQ(each.getColIndex("mid"), 1);
+        for (const char* missing : {"ty", "types", "ActiveChargeTim", "c", "0"})
+            EXPECT_EQ(each.getColIndex(missing), 0);
+    };
+    findsAll(table);
+    NetTable copy = table;
+    copy.addCol("b");
+    findsAll(copy);
+    EXPECT_EQ(copy.getColIndex("b"), int(names.size()) + 2);
+    EXPECT_EQ(table.getColIndex("b"), 0);
+    const NetTable moved = std::move(copy);
+    findsAll(moved);
+    EXPECT_EQ(moved.getColIndex("b"), int(names.size()) + 2);
+    table.row(1).set("ActiveChargeTime", 5);
+    EXPECT_EQ(table.row(1)["ActiveChargeTime"] + table.row(1)["ActiveCharge"], 5);
+    table.clear();
+    EXPECT_EQ(table.getColIndex("mid"), 0);
+}
 TEST(NetTable, ANumberThatItsTypeCannotHoldReadsAsZeroWithADiagnostic) {
     enum class Small : std::int8_t { A = 1 };
     NetTable table = NetTable::plain({"n"});

@@ -27,7 +27,6 @@ constexpr float kFallSeconds = 0.5F;
 constexpr float kBlastSeconds = 1, kRocketBlastSeconds = 1.2F, kAttackAgain = 0.5F;
 constexpr float kRocketSpeed = 300, kPuffEvery = 0.05F, kPuffSpacing = 15, kPuffFade = 1.5F;
 constexpr float kSoundLoop = 0.8F;
-constexpr int kLoopSound = 401, kMissileSound = 402, kRocketSound = 403, kHeavySound = 404;
 constexpr Long kRocketTroop = 16;
 
 constexpr std::array<Vec2, 12> kBlueGrids{{{181, 751},
@@ -271,13 +270,14 @@ void armySprite::gogogo() {
 void armySprite::dealAttack() {
     if (hasAttackSound(_sid)) {
         if (Skeleton* first = figure(1)) {
-            first->run(act::forever(act::sequence(act::call([] { playSound(kLoopSound); }), act::delay(kSoundLoop))));
+            first->run(
+                act::forever(act::sequence(act::call([] { playSound(sound::BattleLoop); }), act::delay(kSoundLoop))));
         }
     } else if (isHeavy(_sid)) {
-        playSound(kHeavySound);
+        playSound(sound::Heavy);
     }
     if (_sid == 121) {
-        playSound(kMissileSound);
+        playSound(sound::Missile);
         setVisible(true);
         if (Skeleton* first = figure(1)) first->loop("attackUP");
         return;
@@ -366,7 +366,7 @@ void armySprite::fireRocket(int number) {
     if (distance <= 0) return;
     const float degrees = std::atan2(gap.y, gap.x) * 180 / std::numbers::pi_v<float>;
 
-    playSound(kRocketSound);
+    playSound(sound::Rocket);
     isPlayAttackEffects[std::size_t(number - 1)] = true;
     // Two figures rest while the rocket flies.
     const auto rest = [this](Skeleton& one) {

@@ -21,7 +21,6 @@ namespace qelt {
 namespace {
 
 constexpr float kBelowOrigin = 105;
-constexpr int kWinSound = 305, kLoseSound = 306;
 constexpr Color kGold{255, 222, 0, 255};
 constexpr const char* kRing = "images/pve/PveAnimation/zhuchengshengji";
 constexpr Tag kRingTag = 31;
@@ -83,7 +82,7 @@ void resultLayer::showReport(const ReplayState& state) {
     Widget& background = child<Widget>("box/head/bg");
     Widget& loot = child<Widget>("box/loot");
     if (won) {
-        playSound(kWinSound);
+        playSound(sound::Win);
         background.setPicture("images/battle/result/img03_fight.png");
         title.setColor(kGold);
         title.setText(langString("战斗胜利"));
@@ -115,7 +114,7 @@ void resultLayer::showReport(const ReplayState& state) {
             });
         }
     } else {
-        playSound(kLoseSound);
+        playSound(sound::Lose);
         background.setPicture("images/battle/result/img04_fight.png");
         title.setText(langString("战斗失败"));
         // Nothing was carried off.

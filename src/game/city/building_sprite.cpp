@@ -26,7 +26,6 @@ constexpr int kBadgeOrder = 4;
 constexpr int kUnlockOrder = 8;
 constexpr int kClockOrder = 99;
 constexpr int kGainOrder = 999;  // and its tag
-constexpr int kUnlockSound = 221;
 constexpr Long kBuildOrUpgrade = 1;
 constexpr Long kWaitsToBeCollected = 1;
 
@@ -153,7 +152,7 @@ void BuildingSprite::addLock(bool first) {
 void BuildingSprite::unLock() {
     if (auto* offer = dynamic_cast<Skeleton*>(_clock)) offer->play("JIESUO_animation");
     const auto ring = [] {
-        playSound(kUnlockSound);
+        playSound(sound::Unlock);
         guide().GuideCheck();
     };
     const auto clear = [this] {

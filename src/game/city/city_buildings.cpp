@@ -11,8 +11,6 @@ namespace qelt {
 namespace {
 
 constexpr int kDustOrder = 18;
-constexpr int kLevelUpSound = 203;
-constexpr int kHeadquartersUpSound = 205;
 constexpr Vec2 kWallDust{2350, 958};
 
 // Where the effects of a building go, from its plot's origin, and the ending of their animations' names.
@@ -116,7 +114,7 @@ void CityBuildings::showBuildingUpLevel(int pos) {
     auto& burst = city().addForVisit<Skeleton>(city_depth::_buildingIndex, _levelUpBurst);
     burst.play(fmt::format("sj{}", size));
     burst.setPosition(pos == kWallPlot ? kWallDust : plotOrigin(pos) + offset);
-    playSound(buildingOn(pos) == building::Headquarters ? kHeadquartersUpSound : kLevelUpSound);
+    playSound(buildingOn(pos) == building::Headquarters ? sound::HeadquartersUp : sound::BuildingUp);
 
     const auto flash = [shown = Handle<BuildingSprite>(*plot)](bool on) {
         return act::call([=] { shown->flash(on); });

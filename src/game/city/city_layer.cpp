@@ -1,5 +1,7 @@
 #include "game/city/city_layer.h"
 
+#include <typeinfo>
+
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
@@ -111,8 +113,11 @@ CityLayer* findCity() {
     return dynamic_cast<CityLayer*>(dd.cityLayer.get());
 }
 
+// Asked for many times a second, so the one kind of city there is skips the search of the class tree.
 CityLayer& city() {
-    return dynamic_cast<CityLayer&>(*dd.cityLayer);
+    CityScene& scene = *dd.cityLayer;
+    if (typeid(scene) == typeid(CityLayer)) return static_cast<CityLayer&>(scene);
+    return dynamic_cast<CityLayer&>(scene);
 }
 
 CityLayer::CityLayer() {

@@ -22,9 +22,6 @@ namespace {
 constexpr Vec2 kBoxAt{1000, kCityMap.height - 300};
 constexpr Vec2 kGatheringSpotAt{2870, 988};
 constexpr Vec2 kPlaneAt{859, 1496};
-constexpr int kGatheringSpotSound = 105;
-constexpr int kBoxSound = 106;
-constexpr int kFlightSound = 501;
 constexpr int kBoxStep = 1100;
 constexpr int kPlaneLandsStep = 2000;
 constexpr int kPlaneFliesStep = 2005;
@@ -94,7 +91,7 @@ void CityObjects::addBox() {
     box.run(act::fadeIn(2));
     const auto press = [&box](bool down) {
         box.setLook(down ? Look::Highlight : Look::Normal);
-        if (down) playSound(kBoxSound);
+        if (down) playSound(sound::Gift);
     };
     makeTappable(
         box, [&box](Vec2 point) { return isOn(box, point); }, press, [] { pop.onShowPopDialog(screen::goldActivity); });
@@ -110,7 +107,7 @@ void CityObjects::addGatheringSpot() {
     spot.setOpacity(0);
     const auto press = [&spot](bool down) {
         spot.setOpacity(down ? 255 : 0);
-        if (down) playSound(kGatheringSpotSound);
+        if (down) playSound(sound::Open);
     };
     makeTappable(
         spot, [&spot](Vec2 point) { return spot.alphaAt(point) > 0; }, press,
@@ -145,7 +142,7 @@ bool CityObjects::onFly() {
     _fj->setMix("Start_animation", "Fly_animation", 0.2F);
     _fj->play("Start_animation");
     _fj->queue("Fly_animation", Repeat::Loop);
-    _fj->onComplete([this, engine = playSound(kFlightSound)](const std::string&) { climb(engine); });
+    _fj->onComplete([this, engine = playSound(sound::Flight)](const std::string&) { climb(engine); });
     _fjhc = &addSkeleton("effect/huic", city_depth::_fjhcIndex, kPlaneAt);
     _fjhc->play("huicheng_animation");
     if (guide().step() == kPlaneLandsStep) guide().checkNextGuide();

@@ -31,8 +31,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kWorkStartsSound = 204;
 constexpr Long kNotEnoughVipTime = 111;
 constexpr Long kQuietRefusal = 1;
 
@@ -156,7 +154,7 @@ void onBuilding(const BuildingActionResult& result) {
     if (result.action == BuildNow || result.action == UpgradeNow) {
         playSound("b002");
     } else if (result.action != DemolishNow) {
-        playSound(kWorkStartsSound);
+        playSound(sound::WorkStarts);
     }
     city().buildings().updateBuilding();
     Lessons::buildingActionDone(result.pos);

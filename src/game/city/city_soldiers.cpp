@@ -19,7 +19,6 @@ constexpr int kVehicles = 3;
 constexpr int kFollowedStep = 670;
 constexpr Long kRouteEnd = 999;
 constexpr Long kOutsideTheGate = 19;
-constexpr int kArrivalSound = 207;
 constexpr Long kWinter = 2;
 
 enum class Pose { Standing, Walking, WalkingAway };
@@ -188,7 +187,7 @@ void CitySoldiers::beginPlayArmys(Node& march, Long route, int type, std::size_t
     }
     if (target == kRouteEnd) {
         const auto arrive = [this] {
-            playSound(kArrivalSound);
+            playSound(sound::Troops);
             updateCityArmys();
         };
         follow(kMarchEnd, 1);

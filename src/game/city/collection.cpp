@@ -19,8 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kBatchSound = 231;
-
 struct Flyer {
     const char* frames;  // the start of the names of its ten
     int sound;
@@ -81,7 +79,7 @@ void showEffects2(int pos, QueueType batch, Vec2 point) {
     }
     if (!dd.mylists.findRow("type", batch)) return;
     collectBatch(batch, pos);
-    playSound(kBatchSound);
+    playSound(sound::Muster);
 }
 
 void showEffects3(Resource resource, Vec2 point, int icons, Count gain) {

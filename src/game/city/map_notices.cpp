@@ -101,14 +101,17 @@ Text crossServerEvent() {
 void MapNotices::checkCityEffects() {
     if (dd.HolidayAppearance == kHalloween) decorate("images/active/nangua", "Halloween_play", {65, 20});
     if (!guide().isOver() && guide().isStepShowing()) return;
+    _openArea.reset();
 
     showBubble({"specialTask", {2277, 1337}, 3}, specialTask());
-    showOffer("ResCharge", "城市发展特惠", OfferKind::Merchant, "images/city/ResShow", "Resources_play");
+    showOffer({"ResCharge", "ResChargeTime", "ResChargeArea"}, "城市发展特惠", OfferKind::Merchant,
+              "images/city/ResShow", "Resources_play");
     showBubble({"bank", {797, 1769}, 2, true}, bankRewards());
     const auto activity = runningActivity();
     if (showBubble({"activity", {1877, 1167}, 1, true}, activityNotice(activity)) && activity) ++dd.ShowActive;
     if (dd.HolidayAppearance == kChristmas) decorate("images/active/Christmas", "Shengdanqifen_play", {460, 280});
-    showOffer("BonusCharge", "万圣节惊喜充值", OfferKind::Bonus, "images/active/nanguaex", "Halloween activities_play");
+    showOffer({"BonusCharge", "BonusChargeTime", "BonusChargeArea"}, "万圣节惊喜充值", OfferKind::Bonus,
+              "images/active/nanguaex", "Halloween activities_play");
     showBubble({"lottery", {631, 1560}, 3, true}, holidayLottery());
     showBubble({"crossServer", {3500, 1560}, 3}, crossServerEvent());
 }
@@ -137,7 +140,8 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
         shown->setVisible(phase < kBlinkShown);
         darkened = phase == kBlinkShown;
     }
-    keepInView(*shown, bubble.at, hud().openMapArea());
+    if (!_openArea) _openArea = hud().openMapArea();
+    keepInView(*shown, bubble.at, *_openArea);
     return darkened;
 }
 
@@ -149,18 +153,18 @@ void MapNotices::keepBubblesInView() {
     }
 }
 
-void MapNotices::showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton,
+void MapNotices::showOffer(const Offer& offer, std::string_view title, OfferKind kind, std::string_view skeleton,
                            std::string_view animation) {
-    const Seconds end = dd.mygifts[fmt::format("{}Time", idColumn)];
-    const bool runs = dd.mygifts[idColumn] != 0 && end > getServerTime();
-    showBubble({idColumn, {2077, 1287}, 1}, runs ? Text(langString(title) + " " + countdownTo(end)) : std::nullopt);
+    const Seconds end = dd.mygifts[offer.timeColumn];
+    const bool runs = dd.mygifts[offer.idColumn] != 0 && end > getServerTime();
+    showBubble({offer.idColumn, {2077, 1287}, 1},
+               runs ? Text(langString(title) + " " + countdownTo(end)) : std::nullopt);
 
-    const std::string name = fmt::format("{}Area", idColumn);
-    Node* shown = findChild(name);
+    Node* shown = findChild(offer.area);
     if (shown && !runs) shown->removeFromParent();
     if (shown || !runs) return;
     auto& area = add<Widget>();
-    area.setName(name);
+    area.setName(offer.area);
     area.setSize({110, 110});
     area.setPosition(1970, 1106);
     area.onTap([kind] { pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = kind}); });

@@ -27,10 +27,16 @@ private:
         bool blinks = false;
     };
     using Text = std::optional<std::string>;  // nothing while it is not due
+    // The columns of `dd.mygifts` that say whether it is on offer and until when, and the name of its tap area.
+    struct Offer {
+        const char* idColumn;
+        const char* timeColumn;
+        const char* area;
+    };
 
     // True when a blinking bubble has just gone dark.
     bool showBubble(const Bubble& bubble, const Text& text);
-    void showOffer(const char* idColumn, std::string_view title, OfferKind kind, std::string_view skeleton,
+    void showOffer(const Offer& offer, std::string_view title, OfferKind kind, std::string_view skeleton,
                    std::string_view animation);
     void decorate(std::string_view skeleton, std::string_view animation, Vec2 corner);
 
@@ -39,6 +45,7 @@ private:
 
     std::map<std::string_view, int> _blinks;  // refreshes since each blinking bubble came
     std::map<std::string_view, Vec2> _homes;  // where each bubble that stands belongs on the map
+    std::optional<Rect> _openArea;            // of the map, once a refresh needs it
 };
 
 }  // namespace qelt

@@ -30,7 +30,6 @@ constexpr float kIconWidth = 80;
 constexpr Seconds kPvpIconLife = 120;
 
 constexpr Tag kCandy = 1;
-constexpr int kCandySound = 921;
 
 Count unopenedGifts() {
     Count count = 0;
@@ -137,7 +136,7 @@ void CandyButton::check() {
     auto& candy = button.add<Skeleton>("images/city/candy");
     candy.setPosition(button.size().centre());
     candy.loop("shouyetangguo_play");
-    playSound(kCandySound);
+    playSound(sound::CandyCame);
 }
 
 void CandyButton::onBonus(Widget& button) {

@@ -22,8 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kClickSound = 101;
-
 // False when the city has no such building.
 bool jumpToBuilding(building::Id bid) {
     const ConstTableRow first = dd.mybuilds.findRow("bid", bid);
@@ -47,7 +45,7 @@ void goChange() {
 void outBattle(Widget&, TouchPhase phase) {
     // Its own number among the calls that wait for a scene.
     constexpr int kBackKeysCall = 9001;
-    playSound(kClickSound);
+    playSound(sound::Click);
     if (phase != TouchPhase::Ended || !sceneHud()) return;
     const SceneKind back = dd.hudState.gobattle == SceneKind::City ? SceneKind::City : SceneKind::World;
     // The replay took the back key from the screens it kept; they have it again once the scene has come.
@@ -64,7 +62,7 @@ void showVip() {
 }
 
 void showPower() {
-    playSound(kClickSound);
+    playSound(sound::Click);
     pop.onShowPopDialog(screen::powerInfo, ProfileTab::Overview);
 }
 

@@ -23,8 +23,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kGoToSound = 110;
 constexpr Tag kClaimMark = 1;
 constexpr Tag kDoingMark = 2;
 constexpr Tag kAdvisorMarker = 999;
@@ -183,7 +181,7 @@ void TaskBar::onCompleteTask() {
 
     const TaskGroup* group = groupHolding(task->id);
     if (!group || !isClaimable(*group)) {
-        playSound(kGoToSound);
+        playSound(sound::GoTo);
         pop.onShowPopDialog(screen::task, {.tid = task->id});
         return;
     }

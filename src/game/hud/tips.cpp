@@ -8,9 +8,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kWarningSound = 211;
-constexpr int kGoodSound = 111;
 constexpr Tag kFrame = 1;
 constexpr int kNotEnoughGold = 10;
 
@@ -33,7 +30,7 @@ void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
     frame.setVisible(good);
     frame.setPosition(toast.size().centre());
     if (good) frame.play("lvkuang_animation");
-    playSound(good ? kGoodSound : kWarningSound);
+    playSound(good ? sound::GoodNews : sound::Warning);
 }
 
 void showCodeTips(Code code) {

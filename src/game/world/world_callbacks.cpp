@@ -20,7 +20,6 @@ namespace qelt {
 namespace {
 
 constexpr Id kRandomTeleport = 1003;
-constexpr int kBattleSound = 214;
 
 // True when there was nothing to tell.
 bool tellFailure(Code code) {
@@ -64,7 +63,7 @@ void onUnionShip(WorldDataHost& host, const UnionShip& ship) {
 
 void onBattleEffect(WorldDataHost& host, int cid) {
     host.mapContent().addEffect(cid, map_effect::Battle);
-    playSound(kBattleSound);
+    playSound(sound::Battle);
 }
 
 void onMyUnion(WorldDataHost& host, const FieldChange& change) {

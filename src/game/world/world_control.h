@@ -14,8 +14,6 @@ namespace qelt {
 class WorldUILayer;
 struct MenuContent;
 
-inline constexpr int kMenuSound = 101;
-
 class WorldControl final : public WorldPanels {
 public:
     Handle<WorldUILayer> _worldUILayer;

@@ -8,9 +8,6 @@
 
 namespace qelt::pushes {
 namespace {
-
-constexpr int kAlarmSound = 922;
-constexpr int kTroopSound = 412;
 constexpr int kMostZombies = 30;
 constexpr Long kReturning = 2;
 
@@ -52,7 +49,7 @@ std::optional<Id> global_SNWatchTower(Message& m) {
         return id;
     }
     if (reason == PushReason::Set) {
-        if (!dd.myTower.findRow("army_id", id) && !isFriendlyMarch(march["type"])) playSound(kAlarmSound);
+        if (!dd.myTower.findRow("army_id", id) && !isFriendlyMarch(march["type"])) playSound(sound::Alarm);
         dd.myTower.upsert("army_id", id).assign(march.row(1));
     }
     return std::nullopt;
@@ -80,7 +77,7 @@ void endTroop(Message& m, TroopPush& push) {
     if (!troop) return;
     if (state == kReturning) bringSoldiersHome(troop);
     dd.myTroops.delRow(troop.number());
-    playSound(kTroopSound);
+    playSound(sound::Recall);
     if (dd.cityLayer) dd.cityLayer->updateCityArmys();
 }
 
@@ -94,7 +91,7 @@ TroopPush onSNMyTroop(Message& m) {
     const TableRow troop = readUpsert(m, dd.myTroops, tables::myTroops(), "id");
     push.id = troop["id"];
     if (hasSettled(troop["state"])) {
-        playSound(kTroopSound);
+        playSound(sound::Recall);
         playSound(gameRandom().between(0, 1) ? "p004" : "p005");
     }
     return push;

@@ -97,7 +97,7 @@ void BuyResources::onCreate() {
     strip.onResize([this](float growth) { settle(growth); });
     strip.onUse([](int item, ItemSource source) {
         qz.net->rpc(usePropRequest(item, 1, source), Mask::Clear);
-        if (source == ItemSource::Buy) playSound(kSpendSound);
+        if (source == ItemSource::Buy) playSound(sound::Spend);
     });
 }
 
@@ -164,7 +164,7 @@ void BuyResources::showPrice() {
 void BuyResources::pay() {
     if (dd.gold() < price()) return hud().onShowCodeTips(Code::kNotEnoughGold);
     if (const auto callback = _callback) {
-        playSound(kSpendSound);
+        playSound(sound::Spend);
         callback();
     }
     dismiss();

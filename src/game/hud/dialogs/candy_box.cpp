@@ -13,8 +13,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kCandySound = 920;
 constexpr float kAboveCentre = 100;
 constexpr Vec2 kSurpriseOfferPlace{1970, 1106};
 
@@ -35,7 +33,7 @@ void CandyBox::onEnd() {
 
 void CandyBox::onShowSureEx(CandyOutcome outcome, std::int64_t gold) {
     hideList();
-    playSound(kCandySound);
+    playSound(sound::CandyOpened);
     showOutcome(outcome, gold);
 
     const bool offers = outcome == CandyOutcome::SurpriseOffer;

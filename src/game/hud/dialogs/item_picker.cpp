@@ -90,7 +90,7 @@ void ItemPicker::showResource() {
 
 void ItemPicker::use(int item, ItemSource source) {
     if (const auto handOver = _pick.onPick) {
-        playSound(kSpendSound);
+        playSound(sound::Spend);
         handOver(item);
         return dismiss();
     }
@@ -99,7 +99,7 @@ void ItemPicker::use(int item, ItemSource source) {
         warnOfPrisoners(send);
     } else {
         send();
-        playSound(kSpendSound);
+        playSound(sound::Spend);
     }
     if (_pick.closeAfterUse) dismiss();
 }

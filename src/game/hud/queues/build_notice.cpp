@@ -11,7 +11,6 @@ namespace qelt {
 namespace {
 
 constexpr Tag kGlitter = 999;
-constexpr int kGoodNewsSound = 111;
 constexpr float kShownSeconds = 2;
 
 }  // namespace
@@ -36,7 +35,7 @@ void BuildNotice::onShowQueQueTips(int bid, Long level) {
     auto& glitter = child<Skeleton>(kGlitter);
     glitter.setPosition(size().centre());
     glitter.play("lvkuang_animation");
-    playSound(kGoodNewsSound);
+    playSound(sound::GoodNews);
 
     setVisible(true);
     stopAllActions();

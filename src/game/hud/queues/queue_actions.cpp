@@ -21,9 +21,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kEnlistSound = 230;
-constexpr int kAcceptSound = 231;
 constexpr int kDeferredVisit = 101;
 
 void send(QueueActionCode action, QueueType type) {
@@ -31,7 +28,7 @@ void send(QueueActionCode action, QueueType type) {
 }
 
 void playCollectSound(QueueType type) {
-    playSound(type == queue::Training ? kEnlistSound : kAcceptSound);
+    playSound(type == queue::Training ? sound::Enlist : sound::Muster);
 }
 
 std::optional<building::Id> homeOf(QueueType type) {

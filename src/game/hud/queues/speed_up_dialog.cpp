@@ -62,7 +62,7 @@ void SpeedUpDialog::onCreate() {
     strip().onResize([this](float growth) { settle(growth); });
     strip().onUse([this](int item, ItemSource source) {
         const bool buys = source == ItemSource::Buy;
-        if (buys) playSound(kSpendSound);
+        if (buys) playSound(sound::Spend);
         qz.net->rpc(queueActionRequest(buys ? QueueActionCode::BuyItem : QueueActionCode::UseItem, item, _type),
                     Mask::Clear);
     });
@@ -131,7 +131,7 @@ void SpeedUpDialog::onQueueAction() {
 void SpeedUpDialog::pay() {
     if (dd.gold() < _price) return hud().onShowCodeTips(Code::kNotEnoughGold);
     if (const auto callback = _callback) {
-        playSound(kSpendSound);
+        playSound(sound::Spend);
         callback();
     }
     dismiss();

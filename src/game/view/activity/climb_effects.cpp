@@ -18,7 +18,6 @@ namespace {
 
 constexpr Tag kMoves = 31;  // the background's walk
 constexpr std::string_view kCaptiveSheet = "images/active/npc.plist", kFreedSheet = "images/active/npc2.plist";
-constexpr int kShot = 302, kCritical = 303;
 
 std::vector<Frame> framesOf(std::string_view sheet, std::initializer_list<const char*> prefixes) {
     if (!pictures().hasSheet(sheet)) pictures().addSheet(sheet);
@@ -71,11 +70,11 @@ void towerfightLayer::impact(Widget& panel, Vec2 at, float scale, float holeScal
                                self.removeFromParent();
                            })));
     shake(&panel);
-    playSound(kShot);
+    playSound(sound::Shot);
 }
 
 void towerfightLayer::playAttack() {
-    playSound(kCritical);
+    playSound(sound::Critical);
     Widget& panel = child<Widget>("view/npcPanel");
     const Vec2 middle = panel.size().centre();
     auto& aim = panel.add<Skeleton>("images/pve/Final_1_0");

@@ -21,8 +21,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kComposed = 601;
 constexpr Tag kBubble = 1;
 
 struct Material {
@@ -42,7 +40,7 @@ std::string tipsOf(const PropRow& item) {
 }
 
 void composed() {
-    playSound(kComposed);
+    playSound(sound::Forge);
     tip("合成成功！", TipStyle::Good);
 }
 

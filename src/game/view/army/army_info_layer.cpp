@@ -22,12 +22,11 @@ namespace {
 constexpr int kTiers = 6;
 constexpr int kSiegeTiers = 4;
 constexpr int kRecallItem = 1018;
-constexpr int kRecallSound = 412;
 
 // The world map reports a refusal.
 void recall(Id troop) {
     qz.net->rpc(recallRequest(troop), Mask::Clear);
-    playSound(kRecallSound);
+    playSound(sound::Recall);
     pop.onClosePopDialog(screen::armyInfo);
 }
 

@@ -18,8 +18,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kOpenSound = 105;
 constexpr int kNewbieTaskPlot = 118;
 constexpr int kNeverOpens = 99;
 
@@ -57,7 +55,7 @@ void showBuildsList(const PlotRow& plot, const MenuOpening& opening) {
         return tip("该功能尚未开放，敬请期待！");
     }
     if (isLocked(plot)) return qz.net->rpc(unlockLandRequest(plot.pos), Mask::Clear);
-    playSound(kOpenSound);
+    playSound(sound::Open);
     hudElement<buildsListLayer>().open(opening);
 }
 
@@ -69,7 +67,7 @@ void onShowBuildsList(int pos, bool show, int param) {
     if (pos == kNewbieTaskPlot && dd.myinfo["TaskNewbieId"] != 0) {
         pop.onShowPopDialog(screen::TaskNewbie);
     } else if (const Opener open = ownScreenOf(plot->bid)) {
-        playSound(kOpenSound);
+        playSound(sound::Open);
         isOpenYet(*plot) ? open() : tellOpeningLevel(*plot);
     } else {
         showBuildsList(*plot, {.pos = pos, .upgrade = show, .param = param});

@@ -188,8 +188,6 @@ void upgradeLayer::showAction() {
 void upgradeLayer::showUpLevelEffect() {
     constexpr Tag kEffect = 11;
     constexpr int kEffectZ = 999;
-    constexpr int kHeadquartersSound = 205;
-    constexpr int kBuildingSound = 203;
     if (!isVisible()) return;
     Node& detail = child("detail");
     if (!detail.findChild(kEffect)) detail.addChild(makeNode<Skeleton>("images/city/bsj"), kEffectZ, kEffect);
@@ -198,7 +196,7 @@ void upgradeLayer::showUpLevelEffect() {
     effect.setVisible(true);
     effect.onComplete([&effect](const std::string&) { effect.setVisible(false); });
     effect.play("sjSMALL");
-    playSound(_bid == building::Headquarters ? kHeadquartersSound : kBuildingSound);
+    playSound(_bid == building::Headquarters ? sound::HeadquartersUp : sound::BuildingUp);
 }
 
 void upgradeLayer::onQueueView(const QueueActionResult& result) {

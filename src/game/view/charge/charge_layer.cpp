@@ -279,7 +279,7 @@ void chargeLayer::playToScal() {
     auto& gold = child<Widget>("gold/icon");
     gold.stopAllActions();
     gold.run(act::sequence(act::scaleTo(0.02F, 1.1F), act::scaleTo(0.02F, 1)));
-    playSound(213);
+    playSound(sound::Coin);
 }
 
 }  // namespace qelt

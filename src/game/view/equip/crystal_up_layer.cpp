@@ -31,7 +31,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kLeastCells = 8;
 constexpr int kTones = 4;
-constexpr int kFedSound = 212, kDoneSound = 604;
 constexpr Tag kSpineTag = 101, kAnimationTag = 102;
 constexpr double kBarStep = 2;
 constexpr int kMostLaps = 100;  // a crystal has far fewer levels: more came from a nonsense level
@@ -411,7 +410,7 @@ void crystalUpLayer::checkSpine() {
 
 void crystalUpLayer::onCrystalUpgrade(Code code) {
     if (!code.ok()) return tipText(errorCode(code));
-    playSound(kFedSound);
+    playSound(sound::Spend);
     playAnimation();
 }
 
@@ -482,7 +481,7 @@ void crystalUpLayer::actionEnd() {
     for (int slot = 0; slot < kFodderSlots; ++slot) _selectcrys[std::size_t(slot)] = 0;
     _expUp = true;
     updates();
-    playSound(kDoneSound);
+    playSound(sound::CrystalDone);
     tip("融合成功", TipStyle::Good);
 }
 

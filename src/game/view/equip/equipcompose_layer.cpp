@@ -34,7 +34,6 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kLeastRows = 5;
 constexpr int kFirstMaterial = 101, kLastMaterial = 199;
-constexpr int kFusionSound = 602;
 constexpr Tag kFusionTag = 5;
 constexpr float kFlight = 467, kFlightSeconds = 0.3F, kAnimationStays = 0.5F, kNudge = 30, kNudgeSeconds = 0.3F;
 constexpr Color kTooDear{255, 0, 0};
@@ -385,7 +384,7 @@ void equipcomposeLayer::onGemsCompose(Code code) {
 void equipcomposeLayer::playFusion() {
     Widget& holder = child<Widget>("info/sp");
     if (!holder.findChild<Skeleton>(kFusionTag)) {
-        playSound(kFusionSound);
+        playSound(sound::Fusion);
         auto& fusion = holder.add<Skeleton>("images/equipsp/ronghe");
         fusion.setTag(kFusionTag);
         fusion.play("CLRH_animation");

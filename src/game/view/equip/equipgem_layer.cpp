@@ -30,7 +30,6 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kLeastRows = 4;
-constexpr int kInlaySound = 603;
 constexpr Tag kInlayTag = 7;
 constexpr float kNudge = 30, kNudgeSeconds = 0.3F;
 constexpr Color kTooDear{255, 0, 0};
@@ -326,7 +325,7 @@ void equipgemLayer::onSetGems(const SetGemResult& result) {
     onGetGemsInfo();
     if (result.action != GemAction::Inlay) return;
     playInlay();
-    playSound(kInlaySound);
+    playSound(sound::Inlay);
     _index = 0;
     closeGemTip();
 }

@@ -22,9 +22,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kRowSound = 109;
-constexpr int kDismissedSound = 207;
 constexpr int kFirstPause = 5;
 constexpr Id kMarchQueuesEffect = 2;
 constexpr Id kUpkeepReductionEffect = 541;
@@ -153,7 +150,7 @@ void gatherdLayer::showRow(Widget& row, QueueType section, Id kind) const {
 }
 
 void gatherdLayer::openPop(QueueType section, Id kind) {
-    playSound(kRowSound);
+    playSound(sound::Pick);
     const Count most = countInCity(myForces(), section, kind);
     if (section == queue::Training && most <= 0) return tip("没有可以解散的士兵");
 
@@ -192,7 +189,7 @@ void gatherdLayer::onArmyAction(const TroopActionResult& result) {
     if (refuse(result.code)) return;
     updates();
     closePop();
-    playSound(kDismissedSound);
+    playSound(sound::Troops);
     if (dd.cityLayer) dd.cityLayer->updateCityArmys();
 }
 

@@ -90,7 +90,7 @@ void changeNameLayer::change() {
 void changeNameLayer::onChangeNameEvent(Code code) {
     if (refuse(code)) return;
     close();
-    playSound(kSpendSound);
+    playSound(sound::Spend);
     tip("更改成功", TipStyle::Good);
 }
 

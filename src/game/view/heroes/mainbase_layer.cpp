@@ -15,8 +15,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kClickSound = 101;
 constexpr Id kTroopsPerMarch = 1;
 constexpr Id kMarchQueues = 2;
 
@@ -128,18 +126,18 @@ void mainbaseLayer::updates() {
 }
 
 void mainbaseLayer::openRename(bool sound) {
-    if (sound) playSound(kClickSound);
+    if (sound) playSound(sound::Click);
     show("masking");
     if (!pop.onShowPopDialog(screen::changeName, NameKind::City)) closeMasking();
 }
 
 void mainbaseLayer::openProfile(bool sound) {
-    if (sound) playSound(kClickSound);
+    if (sound) playSound(sound::Click);
     pop.onShowPopDialog(screen::powerInfo, ProfileTab::Overview);
 }
 
 void mainbaseLayer::openOffice(int office, bool sound) {
-    if (sound) playSound(kClickSound);
+    if (sound) playSound(sound::Click);
     const int opensAt = office == kOffices[0].type ? kOffices[0].opensAt : kOffices[1].opensAt;
     if (dd.myinfo["level"] < opensAt) {
         return tip("司令部等级达{0}级开放", {opensAt});

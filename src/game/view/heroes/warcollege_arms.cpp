@@ -16,12 +16,7 @@
 #include "state/qz.h"
 
 namespace qelt {
-namespace {
-
-constexpr int kWearSound = 208;
-constexpr int kTakeOffSound = 209;
-
-}  // namespace
+namespace {}  // namespace
 
 void warcollegeLayer::initPop() {
     _grid.emplace(*this, child<Widget>("show/list"), "arm_boxs_");
@@ -94,7 +89,7 @@ void warcollegeLayer::onArmSet(const SetEquipResult& result) {
     if (refuse(result.code)) return;
     closePop();
     updates(_selectIndex);
-    playSound(result.tid == 0 ? kTakeOffSound : kWearSound);
+    playSound(result.tid == 0 ? sound::TakeOff : sound::Wear);
     tip(result.tid == 0 ? "卸下成功" : "穿戴成功", TipStyle::Good);
 }
 

@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kHealthItem = 1026;
 constexpr int kMostAtOnce = 99;
-constexpr int kLevelUpSound = 210;
 constexpr int kHandled = 10000;  // `_oldLevel` once the reply to a use has been shown
 constexpr int kMostRuns = 2;
 constexpr Tag kProgressTag = 4101;
@@ -249,14 +248,14 @@ void warcollegeLayer::onPropUse(const PropResult& result) {
     const auto hero = selectedHero();
     if (!hero) return;
     if (_oldLevel < hero["level"]) {
-        playSound(kLevelUpSound);
+        playSound(sound::HeroUp);
         playAnimation(_selectIndex);
     } else {
         tip("道具使用成功 ！", TipStyle::Good);
     }
     updates(_selectIndex);
     showProgressStep(hero, _oldLevel);
-    playSound(kSpendSound);
+    playSound(sound::Spend);
     _oldLevel = kHandled;
 }
 

@@ -19,8 +19,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kRowSound = 109;
 constexpr float kShareDelay = 0.5F;
 
 bool isAggregate(ReportKind kind) {
@@ -230,7 +228,7 @@ void mailLayer::onMailWrite() {
 void mailLayer::openReceiveEvent(std::size_t index) {
     if (index < 1 || index > _showData.size()) return;
     setMailRead(index);
-    playSound(kRowSound);
+    playSound(sound::Pick);
     MailRow& mail = _showData[index - 1];
     if (!isPlainMail(mail.mail_type)) return openShare(index);
     if (isUp(screen::mailReceive)) return;
@@ -276,7 +274,7 @@ void mailLayer::openShare(std::size_t index) {
 void mailLayer::openFightRepEvent(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
     setRpRead(index);
-    playSound(kRowSound);
+    playSound(sound::Pick);
     if (isUp(screen::fightRep)) return;
     const NoticeRow& report = _repData[index - 1];
     const auto fields = Split(report.content, "\\");
@@ -289,7 +287,7 @@ void mailLayer::openFightRepEvent(std::size_t index) {
 void mailLayer::openScoutRepEvent(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
     setRpRead(index);
-    playSound(kRowSound);
+    playSound(sound::Pick);
     if (isUp(screen::scoutRep)) return;
     const NoticeRow& report = _repData[index - 1];
     pop.onShowPopDialog(screen::scoutRep, ScoutReportArgs{report.id, report.content, report.time,
@@ -299,13 +297,13 @@ void mailLayer::openScoutRepEvent(std::size_t index) {
 void mailLayer::openNoticeEvent(std::size_t index) {
     if (index < 1 || index > _NoticeData.size()) return;
     setMailRead(index);
-    playSound(kRowSound);
+    playSound(sound::Pick);
     if (isUp(screen::notice)) return;
     pop.onShowPopDialog(screen::notice, MailPlace{index, _NoticeData.size()});
 }
 
 void mailLayer::openKindEvent(ReportKind kind) {
-    playSound(kRowSound);
+    playSound(sound::Pick);
     pop.onShowPopDialog(screen::repView, int(kind));
 }
 

@@ -22,8 +22,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kCoinSound = 213;
 constexpr std::size_t kFlown = 9;
 constexpr float kBalloonLeftEdge = 250;
 constexpr float kTitleBar = 105;
@@ -273,7 +271,7 @@ void noticeLayer::playToScal() {
         star.setPosition(gold.size().centre());
         star.run(act::sequence(act::animate(_animstar, 0.1F), act::removeSelf()));
     }
-    playSound(kCoinSound);
+    playSound(sound::Coin);
 }
 
 }  // namespace qelt

@@ -24,8 +24,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kDepartureSound = 411;
 constexpr int kUsualActionPoints = 12;
 constexpr Seconds kWaitingTimes[]{300, 600, 3600};
 constexpr float kSlideSeconds = 0.5F;
@@ -128,7 +126,7 @@ void chuZhen::onExpedition(const ExpeditionResult& result) {
         pop.onShowPopDialog(screen::warhouseinfo, {.leader = dd.uid, .name = _params.name, .tag = _params.tag});
     close();
     if (dd.cityLayer) dd.cityLayer->updateCityArmys();
-    playSound(kDepartureSound);
+    playSound(sound::Departure);
     playSound(gameRandom().between(0, 1) ? "p004" : "p005");
 }
 

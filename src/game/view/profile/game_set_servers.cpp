@@ -12,8 +12,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kRowSound = 109;
-
 std::string openedOn(const AnswerPairs& server) {
     std::string date = showData(server.number("birthday").value_or(0));
     std::replace(date.begin(), date.end(), '/', '-');
@@ -62,7 +60,7 @@ void gameSetLayer::fillServer(Widget& row, int index) {
 }
 
 void gameSetLayer::clickServer(int serverId) {
-    playSound(kRowSound);
+    playSound(sound::Pick);
     if (serverId == qz.serverid) return tip("你已在该服务器中");
     hud().onShowSure(
         *this, {.title = langString("警告"), .text = langString("是否要切换到该服务器？"), .onConfirm = [serverId] {

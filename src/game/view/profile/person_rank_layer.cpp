@@ -26,8 +26,6 @@ namespace qelt {
 namespace {
 
 using View = personRankLayer::View;
-
-constexpr int kRowSound = 109;
 constexpr int kFirstRows = 10;
 constexpr float kNudgeSeconds = 0.3F, kNudge = 20;
 
@@ -169,7 +167,7 @@ void personRankLayer::goToMain() {
 }
 
 void personRankLayer::enterList(View view, bool withSound) {
-    if (withSound) playSound(kRowSound);
+    if (withSound) playSound(sound::Pick);
     state = view;
     show("mainInfo", false);
     show("rankInfo", true);
@@ -404,7 +402,7 @@ void personRankLayer::freshMyRank() {
 
 void personRankLayer::onRowTap(int index) {
     if (crossServer()) return;
-    playSound(kRowSound);
+    playSound(sound::Pick);
     if (playerView()) {
         if (index >= int(infoList.size())) return;
         const Id uid = infoList[std::size_t(index)].user_id;

@@ -27,8 +27,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kClickSound = 101;
 constexpr float kTipSeconds = 1.5F;
 constexpr float kJoinAgain = 1;  // seconds before the recommended alliances are asked for again
 constexpr int kOilBoost = 10, kSteelBoost = 11, kFirstTimedBoost = 13;
@@ -67,7 +65,7 @@ void powerLayer::onCreate() {
         if (tab == ProfileTab::Boosts) fillBoosts();
     });
     onTap("view/top/face", [] {
-        playSound(kClickSound);
+        playSound(sound::Click);
         onChangeFace();
     });
     onTap("view/top/touch", [this] { showActiveTip(); });
@@ -199,7 +197,7 @@ void powerLayer::onDetails(const UserInfoResult& result) {
 }
 
 void powerLayer::onName() {
-    playSound(kClickSound);
+    playSound(sound::Click);
     if (pop.onShowPopDialog(screen::changeName, NameKind::Lord)) show("masking", true);
 }
 

@@ -28,7 +28,6 @@ namespace {
 constexpr Id kChip = 1024;
 constexpr Code kTooFewChips = 101024;
 constexpr std::size_t kPrizeCells = 30;
-constexpr int kStartSound = 200, kStopSound = 201, kSingleSound = 919;
 constexpr float kCell = 130;
 constexpr int kCells = 13;
 constexpr float kStartOffset = -130, kRestOffset = -390;
@@ -260,7 +259,7 @@ void lotteryLayer::MessageListener(const SlotMachineResult& result) {
 
 void lotteryLayer::LaunchLotter() {
     isRolling = true;
-    playSound(kStartSound);
+    playSound(sound::LotteryStart);
     show("prize/single", false);
     showCounts();
     for (int reel = 1; reel <= 3; ++reel) {
@@ -317,7 +316,7 @@ void lotteryLayer::Roll(int reel) {
         act::sequence(act::easeOut(act::moveBy(0.25F, {0, 30}), 1.4F), act::easeIn(down(1280, 2), 1.7F), jumpBack,
                       down(585, 0.425F), act::call([this, reel] { setReelSymbols(reel, true); }), down(585, 0.425F),
                       jumpBack, down(1170, 0.7F), jumpBack, act::easeOut(down(1200, 1.5F), 1.4F),
-                      act::call([] { playSound(kStopSound); }), act::moveBy(0.35F, {0, 30}), act::call(pulse)),
+                      act::call([] { playSound(sound::LotteryStop); }), act::moveBy(0.35F, {0, 30}), act::call(pulse)),
         kRoll);
 }
 
@@ -351,7 +350,7 @@ void lotteryLayer::showPrize() {
         single.setVisible(true);
         setPicture("prize/single/singleIcon", getHuizhangIcon(cryget.front()));
         glow(single, cryget.front());
-        playSound(kSingleSound);
+        playSound(sound::Award);
         _revealed = -1;
         return;
     }
@@ -380,7 +379,7 @@ void lotteryLayer::revealNext() {
     cell.setVisible(true);
     cell.run(act::scaleTo(kRevealSeconds, 1));
     glow(cell, cryget[std::size_t(_revealed)]);
-    if (_revealed > 0) playSound(kStopSound);
+    if (_revealed > 0) playSound(sound::LotteryStop);
     ++_revealed;
 }
 

@@ -28,8 +28,6 @@ namespace {
 
 constexpr Id kLuckyCoin = 2041;
 constexpr Count kCoinPrice = 150;  // when the item config has no price for the coin
-constexpr int kFirstTickSound = 914;
-constexpr int kAwardSound = 919;
 constexpr Long kHolidayDress = 2;
 constexpr float kFinishDelay = 0.5F;
 constexpr float kChaseSeconds = 0.5F;
@@ -297,7 +295,7 @@ void lotterypaidLayer::update() {
         _currValue = nextSlot(_currValue);
         setItemPos(_currValue, false);
         if (_targetValue > 0) {
-            _effect = playSound(kFirstTickSound + _time);
+            _effect = playSound(sound::LotteryTicks + _time);
             _time = _time % 4 + 1;
         }
         return;
@@ -344,7 +342,7 @@ void lotterypaidLayer::finish() {
     _coin = getToolsCount(_itemId);
     setText("bg/wheel/ring/coinCount", getFormatMoney(_coin));
     show("award", true);
-    _effect = playSound(kAwardSound);
+    _effect = playSound(sound::Award);
     Node& rays = child("award/rays");
     rays.setScale(0.8F);
     rays.stopAllActions();

@@ -31,7 +31,6 @@ namespace {
 constexpr Tag kHammerTag = 100001;
 constexpr int kShopStep = 1010;
 constexpr int kPassShopStep = 6050;
-constexpr int kBuySound = 212;
 constexpr float kNoticeRise = 225;
 constexpr Id kEgg = 1209;
 constexpr Id kThankYouLetter = 1294;
@@ -221,7 +220,7 @@ void PropShopLayer::showBuyView(QuantityDialog::Mode mode, int item) {
                    .onConfirm =
                        [this, buying, item](Count count) {
                            if (!buying) return requestUseMessage(item, count);
-                           playSound(kBuySound);
+                           playSound(sound::Spend);
                            requestBuyMessage(item, count);
                        },
                    .onShown = buying ? std::function<void()>() : [] { guide().GuideCheck(); }});

@@ -31,8 +31,6 @@ constexpr Color kHeadingLine{161, 175, 175}, kTurnLine{153, 167, 167};
 constexpr int kHeadingFont = 22, kTurnFont = 20;
 constexpr float kSlide = 300;
 
-enum Sound { kBlade = 301, kShot = 302, kCritical = 303, kFlame = 304 };
-
 std::string sheetLine(const char* label, Long value) {
     return labelValue(langString(label), std::to_string(value), Colon::Narrow);
 }
@@ -309,7 +307,7 @@ void pveUILayer::addAttackEF() {
                         const Vec2 at = zombie + Vec2{-350 + random.unit() * 300, 300 + random.unit() * 500} * 0.4F;
                         burst(at, "attack", 0.6F + random.unit() * 0.4F, "images/pve/dankong.png",
                               0.4F + random.unit() * 0.6F);
-                        playSound(kShot);
+                        playSound(sound::Shot);
                     },
                     0.15F * float(shot));
             }
@@ -322,7 +320,7 @@ void pveUILayer::addAttackEF() {
                         const Vec2 at = zombie + Vec2{float(mark - 2) * 40, float(2 - mark) * 30};
                         burst(at, "baoji", 1, "images/pve/Mark.png", 1);
                         child("battle/effects").children().back()->setRotation(float(mark * 35 - 70));
-                        playSound(kBlade);
+                        playSound(sound::Blade);
                     },
                     0.3F * float(mark));
             }
@@ -335,19 +333,19 @@ void pveUILayer::addAttackEF() {
             fire.play("fire");
             fire.run(act::scaleTo(0.2F, 2));
             fire.run(act::sequence(act::delay(1), act::removeSelf()));
-            playSound(kFlame);
+            playSound(sound::Flame);
         }
         if (kind->fire > 0) {
             flash("images/pve/skeleton", "Crit_animation", middle);
             criticalHit();
-            playSound(kCritical);
+            playSound(sound::Critical);
         }
         if (kind->double_ > 0) {
             auto& aim = effects.add<Skeleton>("images/pve/Final_1_0");
             aim.setPosition(zombie);
             aim.play("juji_animation");
             aim.run(act::sequence(act::delay(0.5F), act::call([this] { criticalHit(); }), act::removeSelf()));
-            playSound(kCritical);
+            playSound(sound::Critical);
         }
         return;
     }
@@ -358,7 +356,7 @@ void pveUILayer::addAttackEF() {
                 [this, zombie, hit] {
                     burst(zombie + Vec2{float(hit - 2) * 50, float(hit % 2) * 40 - 20}, "attack", 1,
                           "images/pve/dankong.png", 1);
-                    playSound(kCritical);
+                    playSound(sound::Critical);
                 },
                 0.3F * float(hit));
         }

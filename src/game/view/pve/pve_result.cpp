@@ -14,8 +14,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kWinSound = 305, kLoseSound = 306;
 constexpr Long kLastLevelNeed = 999999999;
 constexpr float kExpStepSeconds = 0.01F;
 
@@ -39,7 +37,7 @@ void pveUILayer::showBattleEnd() {
             show("battle", false);
             child<Widget>("lose").setTouchable(true);
             loseIsShow = true;
-            playSound(kLoseSound);
+            playSound(sound::Lose);
             break;
         default:
             // No result to show, and the popup keeps no back handler: it closes rather than leave the player
@@ -92,7 +90,7 @@ void pveUILayer::ShowWin() {
     auto& glory = result.add<Skeleton>("images/pve/PVEshengli");
     glory.setPosition(result.size().centre());
     glory.loop("PVEshengli_animation");
-    playSound(kWinSound);
+    playSound(sound::Win);
     guide().GuideCheck();
 }
 

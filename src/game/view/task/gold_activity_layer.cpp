@@ -20,9 +20,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kTapSound = 109;
-constexpr int kGiftSound = 106;
 constexpr int kConditions = 5;
 constexpr int kProgressColumns = 3;  // the rows have no progress for the conditions after these
 constexpr int kUnlisted = 7;
@@ -75,7 +72,7 @@ void goldActivityLayer::onCreate() {
     child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
     child<Widget>("item").onTap([this](Widget& item) { clickTask(int(item.tag())); });
     child<Widget>("item/gift").onTap([this](Widget& gift) {
-        playSound(kGiftSound);
+        playSound(sound::Gift);
         getTaskGold(int(gift.tag()));
     });
     onTap("bar/go", [this] {
@@ -410,7 +407,7 @@ void goldActivityLayer::update() {
 
 void goldActivityLayer::clickTask(int row) {
     if (row < 1 || row > dd.myGoldTasks.rowCount()) return;
-    playSound(kTapSound);
+    playSound(sound::Pick);
     if (stateOf(row) == GoldTaskState::Done) return getTaskGold(row);
     showPop(row);
     guide().GuideCheck();

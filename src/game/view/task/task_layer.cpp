@@ -19,8 +19,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kDetailSound = 109;
 constexpr int kSlots = 4;
 
 constexpr TaskSlot kSlotColumns[kSlots]{{1, "builds", "buildsState", "buildsPro"},
@@ -140,7 +138,7 @@ void taskLayer::fillRow(Widget& row, int slot) {
 void taskLayer::openDetail(int slot) {
     flag = slot;
     pop.onShowPopDialog(screen::taskInfo);
-    playSound(kDetailSound);
+    playSound(sound::Pick);
 }
 
 void taskLayer::clientToServer(int slot) {

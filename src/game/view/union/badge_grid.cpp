@@ -4,11 +4,7 @@
 #include "state/icons.h"
 
 namespace qelt {
-namespace {
-
-constexpr int kBadgeSound = 109;
-
-}  // namespace
+namespace {}  // namespace
 
 void fillBadgeGrid(Widget& grid, const Widget& model, std::function<void(int)> chosen) {
     for (int badge = 1; badge <= kAllianceBadges; ++badge) {
@@ -17,7 +13,7 @@ void fillBadgeGrid(Widget& grid, const Widget& model, std::function<void(int)> c
         cell.setPicture("icon", getUnionIcon(badge));
         cell.onTap([chosen, badge] {
             chosen(badge);
-            playSound(kBadgeSound);
+            playSound(sound::Pick);
         });
     }
 }

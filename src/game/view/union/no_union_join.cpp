@@ -19,8 +19,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kRowSound = 109;
 constexpr Tag kRefuse = 10000, kWithdraw = 10001;
 
 std::string languageName(Long position) {
@@ -164,7 +162,7 @@ void noUnionLayer::initUnionList() {
         row.setPicture("apply", u.applying == 1 ? "images/icon/union/union_apply.png" : "");
         row.onTap([tag = u.short_] {
             openProfile(tag);
-            playSound(kRowSound);
+            playSound(sound::Pick);
         });
     }
 }

@@ -21,7 +21,6 @@ namespace {
 
 constexpr Long kDiplomatRank = 5;
 constexpr std::size_t kRowsMadeAhead = 10;
-constexpr int kRowSound = 109;
 constexpr float kNudge = 20, kNudgeSeconds = 0.3F, kTopSeconds = 0.01F;
 
 // In the order of the filter tabs, and of the panel's.
@@ -185,7 +184,7 @@ void unionDiplomacyLayer::rowTapped(std::size_t index) {
     show("mask", true);
     selKey = index;
     updatePop();
-    playSound(kRowSound);
+    playSound(sound::Pick);
 }
 
 void unionDiplomacyLayer::updatePop() {

@@ -25,7 +25,6 @@ namespace {
 
 constexpr std::size_t kPage = 10;
 constexpr float kNudge = 20, kNudgeSeconds = 0.3F;
-constexpr int kRowSound = 109;
 constexpr Color kLoss{237, 101, 101}, kGainOrNone{161, 175, 175};
 
 struct KindTexts {
@@ -197,7 +196,7 @@ void unionInnerRankLayer::updatePage(bool further) {
         const Id uid = entry.row.uid;
         row.onTap([this, uid] {
             getMemberInfo(uid);
-            playSound(kRowSound);
+            playSound(sound::Pick);
         });
     }
     lastID = std::min(lastID + pageNum, infoList.size());

@@ -14,7 +14,6 @@ namespace qelt {
 namespace {
 
 constexpr int kKeptRows = 10;
-constexpr int kRowSound = 109;
 constexpr float kEaseSeconds = 0.3F;
 constexpr float kEaseUp = 20;
 
@@ -144,7 +143,7 @@ void unionRankLayer::updatePage() {
         row->setPicture("rels", Long(r.rels) >= 3 ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
         row->onTap([tag = r.short_] {
             pop.onShowPopDialog(screen::unionInfo, tag);
-            playSound(kRowSound);
+            playSound(sound::Pick);
         });
         row->setVisible(true);
         pastTen = pastTen || r.rank > kKeptRows;

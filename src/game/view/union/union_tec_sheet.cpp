@@ -207,7 +207,7 @@ void unionTecLayer::onResetTecCD(const TecCoolDown& result) {
     if (refuse(result.code)) return;
     closeBesure();
     donateTec(0);
-    playSound(kSpendSound);
+    playSound(sound::Spend);
     tip("重置成功", TipStyle::Good);
 }
 

@@ -28,8 +28,6 @@ struct BookmarkCategory {
 };
 
 namespace {
-
-constexpr int kRowSound = 109;
 constexpr int kPageRows = 10;
 
 constexpr BookmarkCategory kCategories[]{
@@ -59,7 +57,7 @@ void collectLayer::onCreate() {
         entry.onTap("goInfo", [this, &category] { enterCategory(category); });
         entry.onTap([this, &category] {
             enterCategory(category);
-            playSound(kRowSound);
+            playSound(sound::Pick);
         });
     }
     child<ScrollView>("mainInfo").onBounceBottom([this] { checkUpdate(); });
@@ -154,7 +152,7 @@ void collectLayer::addRow(std::size_t key) {
     row.onTap("go_btn", [this, cid = entry.cid] { goToCell(cid); });
     row.onTap([this, key] {
         if (isEditable()) select(key, !allData[key].select);
-        playSound(kRowSound);
+        playSound(sound::Pick);
     });
 
     auto& box = row.child<CheckBox>("colCheck");

@@ -22,8 +22,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kRecallSound = 412;
 constexpr int kRecallItem = 1018;
 constexpr int kTeleports = 18, kDistrictTeleports = 20, kMarchSpeedups = 29;  // kinds of item
 constexpr Long kTroopInCity = 13;                                             // a type of `myTroops`
@@ -122,7 +120,7 @@ void recall() {
     if (const ConstTableRow troop = selectedTroop()) {
         const auto send = [id = troop["id"]] {
             qz.net->rpc(recallRequest(id), Mask::Clear);
-            playSound(kRecallSound);
+            playSound(sound::Recall);
         };
         const auto state = troop.as<MarchState>("state");
         if (state <= MarchState::Returning || state == MarchState::JointAttack) {
@@ -168,7 +166,7 @@ void showTowerInfo() {
 
 void performCellAction(CellAction action) {
     using enum CellAction;
-    playSound(kMenuSound);
+    playSound(sound::Click);
     switch (action) {
         case None: break;
         case Attack:

@@ -42,7 +42,7 @@ void requestDetail(const CellRecord& cell) {
 
 void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
     _worldUILayer->_flowid = 0;
-    playSound(kMenuSound);
+    playSound(sound::Click);
     if (closeOpenMenu() || !terrain_index::isSelectable(terrainOf(cell.cid))) return;
     Selection selection = selectionOf(cell, _worldUILayer->map().getCidImage(cell.cid - 1));
     if (isTooEarlyFor(selection)) return hud().onShowTips(langString("司令部等级不足"));
@@ -73,7 +73,7 @@ void WorldControl::showNpcPannel(const CellRecord& cell) {
 }
 
 void WorldControl::showNpcPannelEx(const CellRecord& cell) {
-    playSound(kMenuSound);
+    playSound(sound::Click);
     _cache = selectionOf(cell, std::string(kExploringPicture));
     _cache.type = MarchKind(cell.type);
     _cache.npcid = cell.uid;

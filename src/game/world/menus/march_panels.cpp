@@ -9,8 +9,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kMarchSound = 207;
-
 std::string pictureOf(const MapMarch& march) {
     constexpr int kTroops = 101, kScouts = 201, kRally = 241, kTransport = 441;  // plus 1 once they have arrived
     const int going = march.type == MarchType::Scout ? kScouts : march.type == MarchType::Rally ? kRally : kTroops;
@@ -50,7 +48,7 @@ void WorldControl::showOwnMarch(Id id) {
 
 // False when the tap only closed the menu.
 bool WorldControl::selectMarch(const MapMarch& march) {
-    playSound(kMarchSound);
+    playSound(sound::Troops);
     playSound(gameRandom().between(0, 1) == 0 ? "p004" : "p005");
     _cache = {.cid = march.id,
               .image = pictureOf(march),

@@ -37,14 +37,14 @@ void WorldControl::openSiteMenu(Selection site, MenuContent content) {
 }
 
 void WorldControl::showStronghold(int cid, SiteMenu menu) {
-    playSound(kMenuSound);
+    playSound(sound::Click);
     if (closeOpenMenu()) return;
     openSiteMenu(strongholdAt(cid, site_kind::Stronghold, "images/icon/world/stronghold.png"),
                  {.choices = strongholdChoices(menu, dd.KSRoom != 0)});
 }
 
 void WorldControl::showStronghold2(int cid, SiteMenu menu) {
-    playSound(kMenuSound);
+    playSound(sound::Click);
     if (closeOpenMenu()) return;
     Selection core = strongholdAt(cid, site_kind::Core, "images/active/861.png");
     core.uid = idOf(findSite(districtCores(), cid));
@@ -52,7 +52,7 @@ void WorldControl::showStronghold2(int cid, SiteMenu menu) {
 }
 
 void WorldControl::showTower(int cid, TowerMenu menu) {
-    playSound(kMenuSound);
+    playSound(sound::Click);
     if (!dd.sites._Tower.contains(cid) || closeOpenMenu() || terrainOf(cid) != terrain_index::Tower) return;
     openSiteMenu({.cid = cid,
                   .id = idOf(districtOfTower(cid)),
@@ -64,7 +64,7 @@ void WorldControl::showTower(int cid, TowerMenu menu) {
 }
 
 void WorldControl::showStrongSpace(int cid) {
-    playSound(kMenuSound);
+    playSound(sound::Click);
     if (closeOpenMenu() || terrainOf(cid) != terrain_index::StrongSpace) return;
     openSiteMenu(selectionOf({.cid = cid}, _worldUILayer->map().getCidImage(cid - 1)),
                  {.choices = strongSpaceChoices(), .shareable = true});

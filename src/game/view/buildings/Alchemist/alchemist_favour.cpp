@@ -28,7 +28,6 @@ namespace {
 
 constexpr int kGiftSlots = 5;
 constexpr int kListedRecipesBelow = 100;
-constexpr int kComposedSound = 601;
 
 std::string timeUntil(Seconds end) {
     return getLeftTime(end - getServerTime());
@@ -230,7 +229,7 @@ void AlchemistLayer::showSynthesis() {
 void AlchemistLayer::onItemExchange(Code code) {
     if (!code.ok()) return;  // the reader has told the player
     showList();
-    playSound(kComposedSound);
+    playSound(sound::Forge);
     tip("合成成功！", TipStyle::Good);
 }
 

@@ -9,9 +9,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kHammerSound = 230;
-constexpr int kMusterSound = 231;
-
 constexpr TroopJob kTraining{.type = queue::Training,
                              .start = "训练",
                              .dismiss = "解散",
@@ -21,8 +18,8 @@ constexpr TroopJob kTraining{.type = queue::Training,
                              .speedUp = "Speed Up",
                              .collect = "入伍",
                              .startSound = "t001",
-                             .doneSound = kMusterSound,
-                             .collectSound = kHammerSound,
+                             .doneSound = sound::Muster,
+                             .collectSound = sound::Enlist,
                              .figures = 3};
 
 constexpr TroopJob kHealing = [] {
@@ -43,8 +40,8 @@ constexpr TroopJob kDefences{.type = queue::Wall,
                              .collect = "验收",
                              .startSound = "b001",
                              .nowSound = "b002",
-                             .doneSound = kHammerSound,
-                             .collectSound = kMusterSound};
+                             .doneSound = sound::Enlist,
+                             .collectSound = sound::Muster};
 
 constexpr TroopJob kVehicles{.type = queue::Siege,
                              .start = "建造",
@@ -55,9 +52,9 @@ constexpr TroopJob kVehicles{.type = queue::Siege,
                              .speedUp = "加速",
                              .collect = "验收",
                              .startSound = "t001",
-                             .doneSound = kMusterSound,
-                             .collectSound = kMusterSound,
-                             .goldFinishSound = kMusterSound,
+                             .doneSound = sound::Muster,
+                             .collectSound = sound::Muster,
+                             .goldFinishSound = sound::Muster,
                              .figures = 1};
 
 }  // namespace

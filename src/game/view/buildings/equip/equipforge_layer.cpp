@@ -20,8 +20,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kClickSound = 109;
 constexpr int kFirstGuideStep = 7000, kLastGuideStep = 7100;
 constexpr Color kReady{0, 128, 0}, kShort{179, 4, 24};
 
@@ -161,7 +159,7 @@ void equipforgeLayer::update() {
 
 void equipforgeLayer::openMake(int tag) {
     if (tag < 1 || tag > int(_equiplist.size())) return;
-    playSound(kClickSound);
+    playSound(sound::Pick);
     pop.onShowPopDialog(screen::equipmake, _equiplist[tag - 1].id);
 }
 

@@ -33,8 +33,6 @@ namespace qelt {
 namespace {
 
 constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
-constexpr int kForgeSound = 601;
-constexpr int kPreviewSound = 103;
 constexpr float kSlide = 0.5F;
 constexpr const char* kForgeSkeleton = "images/equipsp/duanzao";
 constexpr const char* kForgeAnimation = "DZ_animation";
@@ -207,7 +205,7 @@ void equipmakeLayer::onGetGemsInfo() {
 }
 
 void equipmakeLayer::selectPro(int quality) {
-    playSound(kPreviewSound);
+    playSound(sound::Preview);
     unselectPro();
     section(kPro).show(fmt::format("q{}/mark", quality));
     const int id = equipmentOfColour(_id, quality);
@@ -298,7 +296,7 @@ void equipmakeLayer::sendForge() {
 
 void equipmakeLayer::startForgeAnimation() {
     if (_forging) return;
-    playSound(kForgeSound);
+    playSound(sound::Forge);
     auto& skeleton = child<Widget>("info/sp").add<Skeleton>(kForgeSkeleton);
     skeleton.setPosition(child<Widget>("info/sp").size().centre());
     skeleton.loop(kForgeAnimation);

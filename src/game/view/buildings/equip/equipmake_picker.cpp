@@ -20,8 +20,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kPickSound = 212;
 constexpr int kLeastCells = 5;
 constexpr float kSlide = 0.5F;
 constexpr float kLowered = -200;  // with the detail out of sight
@@ -116,7 +114,7 @@ void equipmakeLayer::confirmPick() {
         if (item.shop == 1 && dd.gold() < item.value) return tip("您没有足够的金币购买该道具！");
         if (item.shop != 1) return tip("您没有这个道具！");
     }
-    playSound(kPickSound);
+    playSound(sound::Spend);
     const auto picked = _picked;
     const int chosen = _pickerItem;
     closeMulTools();

@@ -37,8 +37,6 @@ namespace {
 
 constexpr Color kNormal{118, 137, 137};
 constexpr Color kShort{237, 101, 101};
-constexpr int kLevelUpSound = 206;
-constexpr int kGoldSound = 212;
 
 void send(const Message& message) {
     qz.net->rpc(message, Mask::Clear);
@@ -314,11 +312,11 @@ void tecLayer::onTecStudying(const TecStudyResult& result) {
     guide().GuideCheck();
     redraw();
     switch (int(result.action) % 10) {
-        case 1: playSound(kLevelUpSound); break;
+        case 1: playSound(sound::ResearchUp); break;
         case 2:
             playSound("r002");
-            playSound(kLevelUpSound);
-            playSound(kGoldSound);
+            playSound(sound::ResearchUp);
+            playSound(sound::Spend);
             break;
         default: break;
     }
