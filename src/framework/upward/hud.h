@@ -88,7 +88,7 @@ public:
     virtual Node& node() = 0;
     virtual Node& layer(Layer which) = 0;
     virtual Rect mapArea() = 0;      // where a scene shows its map, between the bars
-    virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar or queue tab covers, in screen points
+    virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar, queue tab or event button covers
     // The cover that blocks touches while the scene changes or the camera moves.
     virtual void showMask(bool shown) = 0;
 

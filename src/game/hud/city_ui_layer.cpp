@@ -27,6 +27,7 @@ constexpr Container kLayers[]{
 // The strips under the top bar, and what floats over the bottom of the map.
 constexpr const char* kOverTop[]{"top", "top/notice", "top/topworld"};
 constexpr const char* kOverBottom[]{"action/navi", "mainBtns/task/tips"};
+constexpr const char* kOverRight[]{"mainBtns/buttonlist", "mainBtns/buttonlist1"};
 
 bool isOnShow(const Node* node) {
     for (; node; node = node->parent())
@@ -127,7 +128,16 @@ Rect CityUILayer::openMapArea() {
     for (const char* name : kOverBottom) {
         if (const Node* bar = findChild(name); isOnShow(bar)) bottom = std::max(bottom, bar->screenBounds().top());
     }
-    return {map.x, bottom, map.width, std::max(0.0F, top - bottom)};
+    // The event buttons stand over the map's right side: a bubble half under them reads as cut.
+    float right = map.right();
+    for (const char* name : kOverRight) {
+        const Node* list = findChild(name);
+        if (!isOnShow(list)) continue;
+        for (const auto& button : list->children()) {
+            if (button->isVisible()) right = std::min(right, button->screenBounds().x);
+        }
+    }
+    return {map.x, bottom, std::max(0.0F, right - map.x), std::max(0.0F, top - bottom)};
 }
 
 void CityUILayer::showMask(bool shown) {

@@ -110,7 +110,9 @@ void chatAddMembers::drawItem(Widget& cell, int row) {
     const bool grey = _index == kPicking && player["online"] == 0;
     face.child("face").setLook(grey ? Look::Grey : Look::Normal);
     const bool allied = _index == kPicking ? player["unionid"] > 0 : player["job"] > 0;
-    cell.setText("info/ulevel", allied && player["job"] >= kShownRank ? std::to_string(player["job"]) : "");
+    const std::string rank = allied && player["job"] >= kShownRank ? std::to_string(player["job"]) : "";
+    cell.setText("info/ulevel", rank);
+    cell.show("info/ulevel", !rank.empty());
     cell.setText("info/short", allied ? "[" + player.text("unionsname") + "]" : "");
     cell.setText("info/name", nameLevel(player.text("name"), player["level"]));
 }

@@ -57,6 +57,12 @@ std::string rankText(Long rank) {
     return rank >= kShownRank ? std::to_string(rank) : "";
 }
 
+// The rank stands in a badge, which is hidden while there is none to show.
+void showRank(Widget& row, const std::string& rank) {
+    row.setText("info/ulevel", rank);
+    row.show("info/ulevel", !rank.empty());
+}
+
 }  // namespace
 
 chatFriends::chatFriends(chatLayer& parent, Widget& widget) : _parant(parent), _widget(widget) {}
@@ -219,7 +225,7 @@ void chatFriends::darwItem(Widget& cell, int row, int kind) {
         face.child("face").setLook(kind == kFriendList && player["online"] == 0 ? Look::Grey : Look::Normal);
         const bool allied = player["unionid"] > 0;
         cell.setText("info/short", allied ? "[" + player.text("unionsname") + "]" : "");
-        cell.setText("info/ulevel", allied ? rankText(player["job"]) : "");
+        showRank(cell, allied ? rankText(player["job"]) : "");
         cell.setText("info/name", nameAndLevel(player.text("name"), player["level"]));
         box.setTag(Tag(uid));
     }
@@ -259,7 +265,7 @@ void chatFriends::darwApplyItem(Widget& cell, int row) {
         if (isChatTap(sender, phase)) answerInvitation(uid, int(FriendOperation::Refuse));
     });
     const bool allied = player["unionid"] > 0;
-    cell.setText("info/ulevel", allied ? rankText(player["ulevel"]) : "");
+    showRank(cell, allied ? rankText(player["ulevel"]) : "");
     const std::string name = nameAndLevel(player.text("name"), player["level"]);
     cell.setText("info/name", allied ? "[" + player.text("short") + "]" + name : name);
 }
@@ -462,7 +468,7 @@ void chatFriends::onUpdateSearch(const std::vector<ChatProfile>& rows, bool repl
             if (isChatTap(sender, phase)) friendSetting(FriendOperation::Invite, {uid});
         });
         const bool allied = player.unionid > 0;
-        row.setText("info/ulevel", allied ? rankText(player.ulevel) : "");
+        showRank(row, allied ? rankText(player.ulevel) : "");
         row.setText("info/short", "");
         const std::string name = nameAndLevel(player.name, player.level);
         row.setText("info/name", allied ? "[" + player.unionsname + "]" + name : name);

@@ -142,7 +142,9 @@ void chatGroup::drawItem(Widget& cell, int index) {
         face.child("face").setLook(partner["online"] == 0 ? Look::Grey : Look::Normal);
         const bool allied = partner["unionid"] > 0;
         cell.setText("info/name", nameLevel(partner.text("name"), partner["level"]));
-        cell.setText("info/ulevel", allied && partner["job"] >= kShownRank ? std::to_string(partner["job"]) : "");
+        const std::string rank = allied && partner["job"] >= kShownRank ? std::to_string(partner["job"]) : "";
+        cell.setText("info/ulevel", rank);
+        cell.show("info/ulevel", !rank.empty());
         cell.setText("info/short", allied ? "[" + partner.text("unionsname") + "]" : "");
         return;
     }

@@ -80,7 +80,10 @@ Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
     }
     const bool allied = line["unionid"] > 0;
     row->setText("info/union", allied ? "[" + line.text("uflag") + "]" : "");
-    row->setText("info/icon", allied && line["ulevel"] >= kShownRank ? std::to_string(line["ulevel"]) : "");
+    row->show("info/union", allied);
+    const std::string rank = allied && line["ulevel"] >= kShownRank ? std::to_string(line["ulevel"]) : "";
+    row->setText("info/icon", rank);
+    row->show("info/icon", !rank.empty());
     row->setText("info/name", nameLevel(line.text("name"), line["level"]));
 
     auto& face = row->child<Widget>("face");

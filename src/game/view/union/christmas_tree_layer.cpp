@@ -1,6 +1,9 @@
 #include "game/view/union/christmas_tree_layer.h"
 
+#include <algorithm>
+
 #include "engine/anim/skeleton.h"
+#include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -24,6 +27,7 @@ namespace {
 
 constexpr int kSlots = 5;
 constexpr const char* kTreeSkeleton = "images/active/tree";
+constexpr float kStageHeight = 560, kMostTreeScale = 1.5F;  // the stage at its least, and how far the tree grows
 constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdanshu2_play",
                                 "dianliangshengdanshu3_play"};
 
@@ -148,17 +152,31 @@ void ChristmasTreeLayer::onAllyXmasTreeAction(const XmasTree& result) {
     showList();
 }
 
+// The card is as tall as the list, so that on a tall screen the tree's stage takes the room below it.
+void ChristmasTreeLayer::fillList(Widget& card) {
+    const auto& list = child<ListView>("list");
+    const Insets& pad = list.innerContainer().flow().padding;
+    Placement filling = card.placement();
+    filling.down.min = std::max(list.size().height - pad.top - pad.bottom, 0.0F);
+    card.setPlacement(filling);
+}
+
 void ChristmasTreeLayer::showList() {
     if (!_info) return;
     if (!_card) {
         _card = &child<Widget>("list").addClone(child<Widget>("treeItem"));
         _card->child<Widget>("juan").onTouch(listTap([this](Widget&) { onJuan(); }));
         _card->child<Widget>("stage/rewardBtn").onTap([this] { onOpenPop2(); });
+        fillList(*_card);
     }
     if (!_tree) {
         Widget& holder = _card->child<Widget>("stage/tree");
         _tree = &holder.add<Skeleton>(kTreeSkeleton);
-        _tree->setPosition({holder.size().width / 2, holder.size().height / 2});
+        // On a tall screen the tree grows with its stage, standing where it stood.
+        const float scale =
+            std::clamp(_card->child<Widget>("stage").size().height / kStageHeight, 1.0F, kMostTreeScale);
+        _tree->setScale(scale);
+        _tree->setPosition({holder.size().width / 2, holder.size().height / 2 * scale});
     }
     _tree->reset();
     _tree->loop(kStages[treeStage(_info->nowlevel) - 1]);

@@ -36,6 +36,7 @@ private:
     void onJuan();
     void onAllyXmasTreeAction(const XmasTree& result);
     void showList();
+    void fillList(Widget& card);
     void onOpenPop2();
     void onClosePop();
     void onHelp();
