@@ -13,6 +13,7 @@
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -171,7 +172,8 @@ void StrongholdInfoEEXLayer::showGarrison() {
         entry.child("item/up").setTag(Tag(i + 1));
         entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
         entry.setText("item/name", member.name);
-        entry.setText("item/info", labelValue(langString("总兵力"), shownSoldiers(member), Colon::Narrow));
+        entry.setText("item/info",
+                      labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
         expand(entry, false);
     }
     while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);

@@ -87,7 +87,7 @@ void warHouse::setTipsInfos() {
     bid = built.as<int>("bid");
     lv = built.as<int>("level");
     const auto* level = dd.cfgBuildingUp.find(bid, lv);
-    setText("info/limit", langString("盟军总数上限") + std::to_string(level ? level->value1 : 0));
+    setText("info/limit", langString("盟军总数上限") + getFormatMoney(level ? level->value1 : 0));
 }
 
 Widget& warHouse::addItem(ConstTableRow war) {
