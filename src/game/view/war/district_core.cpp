@@ -157,8 +157,9 @@ void StrongholdInfoEEXLayer::showGarrison() {
     if (_info->holder.unionid > 0) {
         head.setText("union", "[" + _info->holder.tag + "]");
         head.setText("name", _info->holder.name + langString("占领中"));
-        head.setText("zbd", labelValue(langString("当前驻守"), fmt::format("{}/{}", _info->nowBing, _info->maxBing),
-                                       Colon::Narrow));
+        head.setText("zbd",
+                     labelValue(langString("当前驻守"),
+                                getFormatMoney(_info->nowBing) + "/" + getFormatMoney(_info->maxBing), Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
