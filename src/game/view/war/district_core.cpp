@@ -205,7 +205,7 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
             slot.setVisible(true);
             const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[kind], step));
             slot.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
-            slot.setText("count", std::to_string(count));
+            slot.setText("count", getFormatMoney(count));
         }
     }
 }
@@ -249,7 +249,8 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
                                                     : langString(config->second.tipSource, {value}));
     }
     panel.setText("level", levelText(row.level));
-    panel.setText("progress", row.level >= kTopLevel ? "" : fmt::format("{}/{}", row.exp, row.nextexp));
+    panel.setText("progress",
+                  row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
     if (!child("masking").isVisible()) pop.showPopEffect(Effect::Rise2, child("masking"));
 }

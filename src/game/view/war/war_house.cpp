@@ -124,7 +124,7 @@ void warHouse::updateTime() {
         auto* row = list.findChild<Widget>(war.as<Tag>("attackUid"));
         if (!row) row = &addItem(war);
         if (const char* state = stateText(war["status"])) row->setText("state", langString(state));
-        row->setText("troops", fmt::format("{}/{}", war["currentSoldiers"], war["maxSoldiers"]));
+        row->setText("troops", getFormatMoney(war["currentSoldiers"]) + "/" + getFormatMoney(war["maxSoldiers"]));
         row->show("attackBar", war["type"] == kRally);
         row->show("defenceBar", war["type"] != kRally);
         const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);
