@@ -12,6 +12,7 @@
 #include "state/config/config.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/player.h"
 #include "state/qz.h"
@@ -104,7 +105,7 @@ void TowerXmasLayer::InitData() {
         if (row["id"] == kHealingEffect && !found) capacity = row["param"], found = true;
         if (row["id"] == kHealingBonusEffect) bonus = row["param"];
     }
-    setText("heal", labelValue(langString("单次治疗上限"), std::to_string(healingCap(capacity, bonus))));
+    setText("heal", labelValue(langString("单次治疗上限"), getFormatMoney(healingCap(capacity, bonus))));
 }
 
 // One page for each tier, as many as the rows from id 1 to the first gap give for a difficulty.

@@ -52,9 +52,9 @@ void showFigures(Widget& row, const ResourceLine& line) {
     const Count output = dd.myResOut[column];
     const Count upkeep = dd.myResOut["keepfood"];
     row.setText("total", figure("总量", showKM(getResource(line.resource))));
-    row.setText("production", figure("产量", output));
-    row.setText("upperlimit", figure("生产上限", dd.myResOut[column + "_max"]));
-    row.setText("keep", figure("维持", upkeep));
+    row.setText("production", figure("产量", getFormatMoney(output)));
+    row.setText("upperlimit", figure("生产上限", getFormatMoney(dd.myResOut[column + "_max"])));
+    row.setText("keep", figure("维持", getFormatMoney(upkeep)));
     row.child("keep").setColor(upkeep > output ? palette::kBad : palette::kMuted);
 
     const Long perMille = effectOf(dd.myeffect, line.effect);

@@ -54,8 +54,9 @@ void selectHeroLayer::onInit() {
     setPicture("office/holder", kNoPicture);
     setPicture("office/picture", defence ? "images/icon/task/gold/1900004.jpg" : "images/icon/task/gold/1900005.jpg");
     setText("office/tips", langString(defence ? kSheriff : kEngineer));
-    if (const auto holder = dd.heros.findRow("type", _type))
-        setPicture("office/holder", getHeroIcon(holder.as<int>("id")));
+    const auto holder = dd.heros.findRow("type", _type);
+    if (holder) setPicture("office/holder", getHeroIcon(holder.as<int>("id")));
+    show("office/empty", !holder);  // an empty chair, not an empty box, while nobody holds the office
 }
 
 void selectHeroLayer::onEnd() {

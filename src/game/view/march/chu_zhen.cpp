@@ -170,7 +170,7 @@ void chuZhen::fillHeroRow(Widget& row, ConstTableRow hero) {
     row.child<Widget>("face").setGrey(duty.has_value());
     row.setPicture("type", fmt::format("images/icon/hero/type/{}.png", dd.cfgHero[hero["id"]].type));
     row.setText("name", heroTitle(hero));
-    row.setText("power", labelValue(langString("战力"), std::to_string(hero["power"])));
+    row.setText("power", labelValue(langString("战力"), getFormatMoney(hero["power"])));
     row.setText("status", duty.value_or(labelValue(langString("状态"), langString("空闲"))));
     row.show("busy", duty.has_value());
     row.show("choose", !duty && hid != _choice.hid);

@@ -9,12 +9,15 @@
 #include "game/view/pve/pve_ui_layer.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 
 namespace qelt {
 namespace {
 constexpr Long kLastLevelNeed = 999999999;
+constexpr Size kRingSize{122, 148};  // of the ring around a dropped item, as its picture is drawn
+constexpr float kRingMargin = 6;
 constexpr float kExpStepSeconds = 0.01F;
 
 }  // namespace
@@ -67,7 +70,8 @@ void pveUILayer::ShowWin() {
         _exp.step();
         child<ProgressBar>("win/inner/expBar")
             .setPercent(_exp.need > 0 ? 100 * double(_exp.value) / double(_exp.need) : 0);
-        child<Widget>("win/inner/expBar/expText").setText(fmt::format("{}/{}", _exp.shown(), _exp.need));
+        child<Widget>("win/inner/expBar/expText")
+            .setText(getFormatMoney(_exp.shown()) + "/" + getFormatMoney(_exp.need));
         if (_exp.done()) child("win/inner/expBar").stopAllActions();
     };
     bar.stopAllActions();
@@ -81,8 +85,13 @@ void pveUILayer::ShowWin() {
     for (const Gift& gift : fight.drops) {
         if (pve_looks::rewardIcon(gift).empty()) continue;
         Widget& slot = addRewardSlot(drops, gift, ++position);
-        slot.child("icon").add<Skeleton>("images/pve/PveAnimation/zhuchengshengji").loop("Guangquan_animation");
-        slot.child("icon").children().back()->setPosition(slot.child("icon").size().centre());
+        auto& ring = slot.child("icon").add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
+        ring.setPosition(slot.child("icon").size().centre());
+        // The ring is drawn for a gift with its name under it; a bare slot takes it square, just outside its edge,
+        // or the list's edges cut it down to two bars.
+        const float side = slot.size().width + kRingMargin;
+        ring.setScale(side / kRingSize.width, side / kRingSize.height);
+        ring.loop("Guangquan_animation");
     }
 
     Widget& result = child<Widget>("win/inner/result");

@@ -54,16 +54,16 @@ void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t 
     entry.setPicture("header/face", getPlayerIcon(guardian ? Id(kGuardianFace) : who.ico));
     const std::string tag = rows.union_Name2.empty() ? "" : "[" + rows.union_Name2 + "]";
     entry.setText("header/name", guardian ? langString("黑杰克") : tag + who.name);
-    entry.setText("header/power", labelValue(langString("战力"), std::to_string(who.powerUp), Colon::Narrow));
-    entry.setText("header/powerLose", " - " + std::to_string(who.powerLose));
+    entry.setText("header/power", labelValue(langString("战力"), getFormatMoney(who.powerUp), Colon::Narrow));
+    entry.setText("header/powerLose", " - " + getFormatMoney(who.powerLose));
     Count deployed = 0, killed = 0;
     for (const FightTroops& t : _info->amyInfo) {
         if (t.playerid != who.id) continue;
         deployed += t.power;
         killed += t.powerlose;
     }
-    entry.setText("header/troops", labelValue(langString("部队"), std::to_string(deployed), Colon::Narrow));
-    entry.setText("header/troopsLost", " - " + std::to_string(killed));
+    entry.setText("header/troops", labelValue(langString("部队"), getFormatMoney(deployed), Colon::Narrow));
+    entry.setText("header/troopsLost", " - " + getFormatMoney(killed));
     closeItems(entry, side, row);
 }
 
@@ -88,9 +88,9 @@ void fightShowOthersLayer::openItems(Widget& entry, FightSideId side, std::size_
         const SoldierRow* soldier = dd.cfgSoldier.find(t.id);
         line.setText("name", soldier ? langString(soldier->soldierName) : std::to_string(t.id));
         line.setText("step", soldier ? std::to_string(soldier->step) : "");
-        line.setText("alive", std::to_string(t.power - t.powerlose - t.medcnt));
-        line.setText("wounded", std::to_string(t.medcnt));
-        line.setText("killed", std::to_string(t.powerlose));
+        line.setText("alive", getFormatMoney(t.power - t.powerlose - t.medcnt));
+        line.setText("wounded", getFormatMoney(t.medcnt));
+        line.setText("killed", getFormatMoney(t.powerlose));
     }
     if (side != FightSideId::A) return;
 

@@ -65,6 +65,13 @@ Long number(const Fields& f, std::size_t n) {
     return parseLong(field(f, n)).value_or(0);
 }
 
+// A count of soldiers or power with its thousands grouped, as the rest of the game writes them; anything else as
+// it came.
+std::string amount(const Fields& f, std::size_t n) {
+    const std::optional<Long> value = parseLong(field(f, n));
+    return value ? getFormatMoney(*value) : field(f, n);
+}
+
 std::string cellText(Long cell) {
     const CellXY at = MapidToXY(cell);
     return fmt::format("(x:{},y:{})", at.x, at.y);
@@ -254,11 +261,11 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
     };
     const auto details = [&] {
         Widget& block = add("block5", "details");
-        block.setText("total_unit", field(f, 4));
-        block.setText("killed", field(f, 5));
-        block.setText("wonder", field(f, 6));
-        block.setText("remaining", std::to_string(number(f, 4) - number(f, 5) - number(f, 6)));
-        block.setText("power", "-" + field(f, 7));
+        block.setText("total_unit", amount(f, 4));
+        block.setText("killed", amount(f, 5));
+        block.setText("wonder", amount(f, 6));
+        block.setText("remaining", getFormatMoney(number(f, 4) - number(f, 5) - number(f, 6)));
+        block.setText("power", "-" + amount(f, 7));
     };
     const auto toggles = [&](Widget& head, bool can) {
         head.show("open", can && !expanded);
@@ -384,9 +391,9 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                 Widget& troops = add("block13", "troops");
                 troops.setText("name", dd.myinfo.text("name"));
                 troops.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
-                troops.setText("power", labelValue(langString("总兵力"), field(f, 3), Colon::Narrow));
-                troops.setText("wonder", labelValue(langString("剩余"), field(f, 4), Colon::Narrow));
-                troops.setText("killed", labelValue(langString("撤退"), field(f, 5), Colon::Narrow));
+                troops.setText("power", labelValue(langString("总兵力"), amount(f, 3), Colon::Narrow));
+                troops.setText("wonder", labelValue(langString("剩余"), amount(f, 4), Colon::Narrow));
+                troops.setText("killed", labelValue(langString("撤退"), amount(f, 5), Colon::Narrow));
                 fillSlots(add("block3", "award"), giftPack(field(f, 6)), false, false);
             }
             break;

@@ -13,6 +13,7 @@
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -156,8 +157,9 @@ void StrongholdInfoEEXLayer::showGarrison() {
     if (_info->holder.unionid > 0) {
         head.setText("union", "[" + _info->holder.tag + "]");
         head.setText("name", _info->holder.name + langString("占领中"));
-        head.setText("zbd", labelValue(langString("当前驻守"), fmt::format("{}/{}", _info->nowBing, _info->maxBing),
-                                       Colon::Narrow));
+        head.setText("zbd",
+                     labelValue(langString("当前驻守"),
+                                getFormatMoney(_info->nowBing) + "/" + getFormatMoney(_info->maxBing), Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
@@ -171,7 +173,8 @@ void StrongholdInfoEEXLayer::showGarrison() {
         entry.child("item/up").setTag(Tag(i + 1));
         entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
         entry.setText("item/name", member.name);
-        entry.setText("item/info", labelValue(langString("总兵力"), shownSoldiers(member), Colon::Narrow));
+        entry.setText("item/info",
+                      labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
         expand(entry, false);
     }
     while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);
@@ -202,7 +205,7 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
             slot.setVisible(true);
             const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[kind], step));
             slot.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
-            slot.setText("count", std::to_string(count));
+            slot.setText("count", getFormatMoney(count));
         }
     }
 }
@@ -246,7 +249,8 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
                                                     : langString(config->second.tipSource, {value}));
     }
     panel.setText("level", levelText(row.level));
-    panel.setText("progress", row.level >= kTopLevel ? "" : fmt::format("{}/{}", row.exp, row.nextexp));
+    panel.setText("progress",
+                  row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
     if (!child("masking").isVisible()) pop.showPopEffect(Effect::Rise2, child("masking"));
 }

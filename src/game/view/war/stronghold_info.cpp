@@ -143,9 +143,9 @@ void StrongholdInfoLayer::showHolder() {
     if (info.holder.unionid > 0) {
         block.setText("union", "[" + info.holder.tag + "]");
         block.setText("name", info.holder.name + langString("占领中"));
-        block.setText("zbd",
-                      labelValue(langString("总兵力"), fmt::format("{}/{}", info.army, info.armyMax), Colon::Narrow));
-        block.setText("power", langString("Power:") + std::to_string(info.pow));
+        block.setText("zbd", labelValue(langString("总兵力"),
+                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.armyMax), Colon::Narrow));
+        block.setText("power", langString("Power:") + getFormatMoney(info.pow));
     } else {
         block.setText("union", "");
         block.setText("name", langString("无人占领"));

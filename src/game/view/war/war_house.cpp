@@ -88,7 +88,7 @@ void warHouse::setTipsInfos() {
     bid = built.as<int>("bid");
     lv = built.as<int>("level");
     const auto* level = dd.cfgBuildingUp.find(bid, lv);
-    setText("info/limit", langString("盟军总数上限") + std::to_string(level ? level->value1 : 0));
+    setText("info/limit", langString("盟军总数上限") + getFormatMoney(level ? level->value1 : 0));
 }
 
 Widget& warHouse::addItem(ConstTableRow war) {
@@ -125,7 +125,7 @@ void warHouse::updateTime() {
         auto* row = list.findChild<Widget>(war.as<Tag>("attackUid"));
         if (!row) row = &addItem(war);
         if (const char* state = stateText(war["status"])) row->setText("state", langString(state));
-        row->setText("troops", fmt::format("{}/{}", war["currentSoldiers"], war["maxSoldiers"]));
+        row->setText("troops", getFormatMoney(war["currentSoldiers"]) + "/" + getFormatMoney(war["maxSoldiers"]));
         row->show("attackBar", war["type"] == kRally);
         row->show("defenceBar", war["type"] != kRally);
         const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);

@@ -211,7 +211,7 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
     slot.setPicture("box/icon", getPlayerIcon(head ? int(head->face) : 0));
     slot.child("infobtn").setTag(1);
     slot.child("panel/cancelbtn").setTag(1);
-    const std::string cap = fmt::format("{}/{}", war.currentSoldiers, war.maxSoldiers);
+    const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
     const bool defence = _type == WarType::Defence;
     slot.show("panel/bg/progress", !defence);
     slot.show("panel/bg/progress1", defence);
@@ -325,7 +325,7 @@ void warhouseinfo::updateTime() {
     const Seconds now = getServerTime();
     const WarBar formula = warBar(war.statusStart, war.statusEnd, now);
     const WarBar shown = waiting ? WarBar{} : formula;
-    const std::string cap = fmt::format("{}/{}", war.currentSoldiers, war.maxSoldiers);
+    const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
 
     auto& list = child<ListView>("contain2/listcontain");
     for (std::size_t i = 0; i < list.itemCount(); ++i) {

@@ -9,6 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/keep_in_view.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -104,8 +105,20 @@ void wmpLayer::addStrongholds() {
         Widget& marker = addMarker("strongholds", "cityItem", at);
         marker.setTag(site.id);
         if (site.isCapital) marker.setPicture("icon", "big_city.png");
+        // A holder's name stays whole between the bars while its site is in sight, as on the world itself.
+        Widget& name = marker.child<Widget>("info");
+        name.scheduleUpdate([this, &name, home = name.position()](float) { keepInView(name, home, openArea()); });
         marker.onTap([this, cid = site.cid](Widget& sender) { goTo(cid, sender.touch().point, kZoomToMarker); });
     }
+}
+
+Rect wmpLayer::openArea() const {
+    const Rect map = child("mapArea").screenBounds();
+    // The bars are the rows of the title and of the check boxes.
+    const float top = child("chu_worldmap").parent()->screenBounds().y;
+    const float bottom = child("unRes").parent()->screenBounds().top();
+    constexpr float kMargin = 6;  // so that a name does not touch the screen's edge
+    return {map.x + kMargin, bottom, std::max(0.0F, map.width - 2 * kMargin), std::max(0.0F, top - bottom)};
 }
 
 void wmpLayer::addOwnCity() {

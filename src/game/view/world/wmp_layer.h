@@ -26,6 +26,8 @@ private:
     void showLand();
     Widget& addMarker(std::string_view layer, std::string_view model, Vec2 at);
     void addStrongholds();
+    // The part of the screen between the title bar and the check boxes, in screen points.
+    Rect openArea() const;
     void addOwnCity();
     void updateNowPos(int cid);
     void onShowRes(bool shown);

@@ -146,7 +146,7 @@ void GatheringDetail::stopProgress() {
 void GatheringDetail::setProgress() {
     const Gathering& field = worldControl()._cache.field;
     const Seconds now = getServerTime();
-    card().setText("pg/progress/count", fmt::format("{}/{}", field.gathered(now), field.total()));
+    card().setText("pg/progress/count", getFormatMoney(field.gathered(now)) + "/" + getFormatMoney(field.total()));
     card().child<ProgressBar>("pg/progress").setPercent(field.percent(now));
     card().setText("pg/percent", fmt::format("{}%", field.percent(now)));
 }

@@ -164,10 +164,11 @@ std::string TroopScreen::limitText() const {
     const QueueType type = job().type;
     switch (type) {
         case queue::Training:
-            return labelValue(langString("单次征兵上限"), std::to_string(batchCap(type, dd.myeffect)), Colon::Narrow);
-        case queue::Heal: return labelValue(langString("单次治疗上限"), std::to_string(batchCap(type, dd.myeffect)));
+            return labelValue(langString("单次征兵上限"), getFormatMoney(batchCap(type, dd.myeffect)), Colon::Narrow);
+        case queue::Heal: return labelValue(langString("单次治疗上限"), getFormatMoney(batchCap(type, dd.myeffect)));
         default:
-            return langString("已有：{0} 建造上限：{1}", totalOwned(myForces(), type), totalCap(type, dd.myeffect));
+            return langString("已有：{0} 建造上限：{1}", getFormatMoney(totalOwned(myForces(), type)),
+                              getFormatMoney(totalCap(type, dd.myeffect)));
     }
 }
 

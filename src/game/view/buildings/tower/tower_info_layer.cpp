@@ -5,6 +5,7 @@
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "game/view/buildings/tower/march_row.h"
 #include "message/build/visitors.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -63,7 +64,8 @@ void towerInfoLayer::showStrength(const IncomingMarch& march) {
     Widget& panel = child<Widget>("list").addClone(child<Widget>("strength"));
     panel.show("hero", MarchType(march.type) != MarchType::Reinforce);
     panel.setText("hero", labelValue(langString("发起人英雄"), levelText(known(march.heroLv, "??"))));
-    panel.setText("total", labelValue(langString("总兵力"), known(march.alltroop, "？？")));
+    panel.setText("total",
+                  labelValue(langString("总兵力"), march.alltroop == 0 ? "？？" : getFormatMoney(march.alltroop)));
 }
 
 void towerInfoLayer::showSoldiers(const NetTable& parties) {
