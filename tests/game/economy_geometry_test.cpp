@@ -149,7 +149,7 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
 }
 
 // An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
-// over its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+// over the middle of its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
 TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     Widget& screen = open(screen::ExchangeItem);
     std::vector<Field> offers;
@@ -164,7 +164,7 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     tap(frame);
     const Widget& tip = screen.child<Widget>("tips");
     ASSERT_TRUE(tip.isVisible());
-    const Vec2 point = screen.toLocal(frame.toScreen({frame.size().width / 2, frame.size().height + 30}));
+    const Vec2 point = screen.toLocal(frame.toScreen(frame.size().centre() + Vec2{0, 30}));
     const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
     expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
                           {"tips/text", {kAny, kAny, 330, kAny}}});

@@ -566,6 +566,25 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     EXPECT_EQ(tip.size().width, 360);
 }
 
+// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.
+TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
+    dd.leijiChong =
+        CumulativeTopup{.startTime = now() - 60,
+                        .endTime = now() + 3600,
+                        .havemoney = 500,
+                        .reward = {{.money = 300, .reward = "7^0^100|3^0^5000"}, {.money = 900, .reward = "7^0^300"}}};
+    Widget& screen = open(screen::sdchong, TopUpEvent::Cumulative);
+    auto& list = static_cast<ScrollView&>(screen.child("scrollview"));
+    const Node& reward = list.innerContainer().child(Tag(2)).child("items/item2");
+    tap(reward);
+    const Widget& tip = screen.child<Widget>("tips");
+    ASSERT_TRUE(tip.isVisible());
+    const Vec2 pointer = tip.toScreen({tip.anchor().x * tip.size().width, 0});
+    EXPECT_NEAR(pointer.x, reward.screenBounds().centre().x, 0.01F);
+    EXPECT_NEAR(pointer.y, reward.screenBounds().centre().y + 30, 0.01F) << "at height " << height();
+    EXPECT_EQ(tip.size().width, 360);
+}
+
 // A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15
 // in lines 171 apart from the top, the rest reached by scrolling.
 TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
