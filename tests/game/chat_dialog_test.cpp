@@ -2,10 +2,12 @@
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/table_view.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
 #include "message/chat_message.h"
 #include "message/sns_message.h"
+#include "message/social/friends.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
@@ -181,6 +183,26 @@ TEST_P(ChatGeometry, TheDialogsPanelsLeaveTitleTabsAndInput) {
     const auto& cells = *dialog().child<Widget>("chatgroup/groups/list/item").parent();
     for (const auto& cell : cells.children()) EXPECT_EQ(cell->size(), (Size{720, 144}));
 }
+// The friends panel: cells of 720 by 144; the edit mode's boxes slide their rows 50 in from the left.
+TEST_P(ChatGeometry, FriendsStandInCellsOf144) {
+    dd.myfriends = createFriendTable();
+    dd.myfriends.append().set("uid", 8).set("name", "Ann");
+    dd.myfriends.append().set("uid", 9).set("name", "Bo");
+    open({.page = ChatPage::World});
+    tap(dialog().child<Widget>("btns/friends"));
+    wait(1);
+    auto& friends = dialog().child<TableView>("friendpanel/friendlist");
+    Widget* cell = friends.findCell(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->size(), (Size{720, 144}));
+    const Node& content = *cell->child("selected").parent();
+    const float rest = content.position().x;
+    tap(dialog().child<Widget>("friendpanel/pannel/editor"));
+    EXPECT_LT(content.position().x, rest - 25) << "sliding in from 50 to the left";
+    wait(0.6F);
+    EXPECT_EQ(content.position().x, rest);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -216,6 +216,32 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
 }
 
+// The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip
+// 390 down from showing cells 11 to 13, so 260 past cell 12); the prizes in 5 rows of 6.
+TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
+    Widget& screen = open(screen::lottery);
+    for (int reel = 1; reel <= 3; ++reel) {
+        const Node& window = screen.child("machine/reel" + std::to_string(reel));
+        const Node& strip = window.child("strip");
+        EXPECT_EQ(strip.size().height, 13 * 130);
+        for (int cell = 1; cell <= 13; ++cell)
+            EXPECT_EQ(strip.child(Tag(cell)).position().y, 130 * float(13 - cell) + 65) << "reel " << reel;
+        const float middle = window.toLocal(strip.child(Tag(10)).screenBounds().centre()).y;
+        EXPECT_FLOAT_EQ(middle, window.size().height / 2) << "reel " << reel << " at height " << height();
+    }
+    const auto& boxes = screen.child("prize/grid").content().children();
+    ASSERT_EQ(boxes.size(), 30U);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const std::size_t row = i / 6, column = i % 6;
+        EXPECT_EQ(boxes[i]->bounds().x,
+                  boxes[0]->bounds().x + float(column) * (boxes[1]->bounds().x - boxes[0]->bounds().x));
+        EXPECT_EQ(boxes[i]->bounds().y, boxes[row * 6]->bounds().y);
+        if (column == 0 && row > 0) {
+            EXPECT_LT(boxes[i]->bounds().y, boxes[i - 6]->bounds().y);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

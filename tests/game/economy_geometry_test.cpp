@@ -1,4 +1,8 @@
 // Where the economy buildings' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
@@ -52,6 +56,36 @@ TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
                             {"top", {kAny, menu - 242, kAny, kAny}}});
     expectPlaces(view.innerContainer(),
                  {{"tec101", {16, content - 235, 204, 235}}, {"tec102", {256, content - 235, 204, 235}}});
+}
+
+// A prerequisite's lines, 9 thick, from the node at (x, y): straight up one row in its column; from another column a
+// stub of 23.8, a bar 22 over the node's top reaching 4.5 past both middles and a riser ending 3 inside the node above;
+// in the same row one bar at 132.5. Topic 301 (row 3, column 1) is made to need 102 (row 1, column 2) and 103 (row 1,
+// column 3) to need 101.
+TEST_P(EconomyGeometry, APrerequisitesLinesJoinTheNodes) {
+    dd.cfgTecShow.edit(301).preid1 = 102;
+    dd.cfgTecShow.edit(103).preid1 = 101;
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    const Node& content = view.innerContainer();
+    std::vector<Rect> lines;
+    for (const auto& line : content.child("cross").content().children())
+        if (line->isVisible()) lines.push_back(line->bounds());
+    const Rect n301 = content.child("tec301").bounds(), n201 = content.child("tec201").bounds(),
+               n103 = content.child("tec103").bounds();
+    const float x = n301.x, y = n301.y;
+    const auto has = [&](Rect want) {
+        return std::ranges::any_of(lines, [&](Rect got) {
+            return std::abs(got.x - want.x) < 0.01F && std::abs(got.y - want.y) < 0.01F &&
+                   std::abs(got.width - want.width) < 0.01F && std::abs(got.height - want.height) < 0.01F;
+        });
+    };
+    for (const Rect want :
+         {Rect{x + 97.5F, y + 235, 9, 23.8F}, Rect{x + 97.5F, y + 252.5F, 249, 9}, Rect{x + 337.5F, y + 253, 9, 320},
+          Rect{n103.x - 382.5F, n103.y + 128, 489, 9}, Rect{n201.x + 97.5F, n201.y + 120, 9, 285}})
+        EXPECT_TRUE(has(want)) << "no line at (" << want.x << ", " << want.y << ") " << want.width << " by "
+                               << want.height << " at height " << height();
+    EXPECT_FLOAT_EQ(y + 573, content.child("tec102").bounds().y + 3);
 }
 
 // The treasury: the room between the menu's head and the bottom bar, its list 60 shorter over the bar, in rows of 143.
@@ -115,7 +149,7 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
 }
 
 // An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
-// over its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+// over the middle of its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
 TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     Widget& screen = open(screen::ExchangeItem);
     std::vector<Field> offers;
@@ -130,7 +164,7 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     tap(frame);
     const Widget& tip = screen.child<Widget>("tips");
     ASSERT_TRUE(tip.isVisible());
-    const Vec2 point = screen.toLocal(frame.toScreen({frame.size().width / 2, frame.size().height + 30}));
+    const Vec2 point = screen.toLocal(frame.toScreen(frame.size().centre() + Vec2{0, 30}));
     const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
     expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
                           {"tips/text", {kAny, kAny, 330, kAny}}});

@@ -45,6 +45,26 @@ TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     }
 }
 
+// The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
+TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
+    Widget& screen = open(screen::TowerXmas);
+    // The tower's state: nothing fought in the easy difficulty.
+    pump(Message(0x111f, Code(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(1), Long(0), Long(0), Long(0),
+                 Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0)));
+    wait(0.1F);
+    tap(placeAt(screen, "chapterView/stageArea/#1/stage1"));
+    wait(0.5F);
+    const Node& drop = screen.child("pop1/drop1");
+    tap(drop);
+    const Node& bubble = screen.child("bubble");
+    ASSERT_TRUE(bubble.isVisible());
+    const Vec2 pointer = bubble.toScreen({bubble.anchor().x * bubble.size().width, 0});
+    const Rect item = drop.screenBounds();
+    EXPECT_NEAR(pointer.x, item.centre().x, 0.01F);
+    EXPECT_NEAR(pointer.y, item.centre().y + 30, 0.01F) << "at height " << height();
+    EXPECT_EQ(bubble.size().width, 360);
+}
+
 // The tower's mall strip: a live offer 90 right of the one before, in a content 100 high.
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall = tables::myEvtMall();

@@ -1,4 +1,7 @@
-#include "tests/game/geometry.h"
+#include <functional>
+#include <memory>
+#include <string>
+
 #include "app/screens/screens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
@@ -13,6 +16,7 @@
 #include "game/hud/hud_element.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/task_bar.h"
+#include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_message.h"
 #include "message/personal/offers.h"
@@ -21,8 +25,10 @@
 #include "message/social/friends.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
+#include "state/qz.h"
 #include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
 
 namespace qelt::test {
 namespace {
@@ -523,6 +529,60 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
     wait(0.7F);
     EXPECT_EQ(plate.child("label").position().y, 57);
     EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
+}
+
+// A task's detail: its rewards take the screen less 495, the resources in rows 50 apart and the items 10 under the
+// last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width near the left edge.
+TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
+    const int item = dd.cfgPropOrder.front();
+    const std::string rewards =
+        qz.dbmanager.sql_fetch_rows("select rew from cfg_basetask where taskid = 1000100").text("rew");
+    const auto setRewards = [](const std::string& text) {
+        qz.dbmanager.sql_query("update cfg_basetask set rew = ? where taskid = 1000100", {text});
+    };
+    setRewards(rewards + fmt::format("|1^{}^2", item));
+    const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putBack(
+        &rewards, [&](const std::string* text) { setRewards(*text); });
+    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
+    Widget& detail = open(screen::taskInfo);
+    auto& area = static_cast<ScrollView&>(detail.child("rewards"));
+    EXPECT_EQ(area.size().height, heightMinus(495));
+    const Node& resources = area.innerContainer().child("resources");
+    ASSERT_EQ(resources.content().children().size(), 2U);
+    const Rect first = resources.content().children()[0]->bounds(),
+               second = resources.content().children()[1]->bounds();
+    EXPECT_EQ(first.y - second.y, 50);
+    const Node& items = area.innerContainer().child("items");
+    EXPECT_EQ(resources.bounds().y - items.bounds().top(), 10);
+    const auto slots = static_cast<const GiftRow&>(items).slots();
+    ASSERT_FALSE(slots.empty());
+    const GiftSlot& slot = *slots.front();
+    tap(slot);
+    const Widget& tip = detail.child<Widget>("tips");
+    ASSERT_TRUE(tip.isVisible());
+    const Vec2 point = slot.toScreen({70, 120});
+    EXPECT_NEAR(tip.toScreen({0.1F * tip.size().width, 0}).x, point.x, 0.01F);
+    EXPECT_NEAR(tip.screenBounds().y, point.y, 0.01F);
+    EXPECT_EQ(tip.size().width, 360);
+}
+
+// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.
+TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
+    dd.leijiChong =
+        CumulativeTopup{.startTime = now() - 60,
+                        .endTime = now() + 3600,
+                        .havemoney = 500,
+                        .reward = {{.money = 300, .reward = "7^0^100|3^0^5000"}, {.money = 900, .reward = "7^0^300"}}};
+    Widget& screen = open(screen::sdchong, TopUpEvent::Cumulative);
+    auto& list = static_cast<ScrollView&>(screen.child("scrollview"));
+    const Node& reward = list.innerContainer().child(Tag(2)).child("items/item2");
+    tap(reward);
+    const Widget& tip = screen.child<Widget>("tips");
+    ASSERT_TRUE(tip.isVisible());
+    const Vec2 pointer = tip.toScreen({tip.anchor().x * tip.size().width, 0});
+    EXPECT_NEAR(pointer.x, reward.screenBounds().centre().x, 0.01F);
+    EXPECT_NEAR(pointer.y, reward.screenBounds().centre().y + 30, 0.01F) << "at height " << height();
+    EXPECT_EQ(tip.size().width, 360);
 }
 
 // A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15

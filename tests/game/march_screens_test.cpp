@@ -1,10 +1,14 @@
+#include <cmath>
+
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/troops.h"
+#include "game/kit/amount_slider.h"
 #include "message/build/visitors.h"
 #include "message/global_message.h"
 #include "state/config/army_rows.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/rules/training.h"
@@ -174,6 +178,36 @@ TEST_P(MarchGeometry, AnEmptyRollsNoticeStands200UnderTheSummary) {
     auto& roll = static_cast<ScrollView&>(part(screen::gatherd, "roll"));
     const Rect notice = part(screen::gatherd, "roll/empty").bounds();
     EXPECT_EQ(roll.innerSize().height - notice.top(), 270 + 200);
+}
+
+// The dismiss popup's count rides over the slider's knob: 148 across the popup at none, 2.97 further a whole percent.
+TEST_P(MarchGeometry, TheDismissCountFollowsTheKnob) {
+    dd.myResOut.append();
+    const Id kind = dd.cfgSoldier.begin()->soldierid;
+    dd.soliders.upsert("soldierid", kind).set("count", 450);
+    open(screen::gatherd);
+    tap(placeAt(part(screen::gatherd, "roll"), "armys/rows/#1"));
+    wait(0.1F);
+    auto& popup = static_cast<Widget&>(part(screen::gatherd, "dismiss"));
+    ASSERT_TRUE(popup.isVisible());
+    auto& amount = popup.child<AmountSlider>("amount");
+    const auto expectOverKnob = [&](const char* when) {
+        const auto& count = popup.child<Widget>("chosen");
+        EXPECT_EQ(count.text(), getFormatMoney(amount.value())) << when;
+        const float percent = std::floor(100.0F * float(amount.value()) / 450);
+        EXPECT_NEAR(count.screenBounds().centre().x - popup.screenBounds().x, 148 + 2.97F * percent, 0.01F)
+            << when << " at height " << height();
+    };
+    expectOverKnob("at none");
+    const Rect slider = amount.child("slider").screenBounds();
+    tap(Vec2{slider.x + slider.width * 0.6F, slider.centre().y});
+    EXPECT_GT(amount.value(), 200);
+    expectOverKnob("slid");
+    tap(amount.child("plus"));
+    expectOverKnob("one more");
+    drag(slider.centre(), {slider.right() + 40, slider.centre().y});
+    EXPECT_EQ(amount.value(), 450);
+    expectOverKnob("at the most");
 }
 
 // The watchtower's marches stand 5 apart; the parts of a march's detail 8.

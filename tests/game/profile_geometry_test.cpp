@@ -3,6 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/profile.h"
 #include "game/kit/row_table.h"
+#include "message/city/affairs.h"
 #include "message/personal/profile.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -98,6 +99,34 @@ TEST_P(ProfileGeometry, ThePlayersCardLeavesTheTitleAndItsHead) {
                           {"mainArea", {kAny, 0, kAny, full - 110}},
                           {"mainArea/listcontain", {kAny, 0, kAny, full - 470}}});
     EXPECT_EQ(card.child("title").parent()->bounds(), (Rect{0, full - 105, 720, 105}));
+}
+
+// The commander's profile, in its H − 214: the tabs 85 under the 105 of title, the pages h − 190 under them, the
+// profile block from h − 462, the record h − 517 high in 15 rows of 51; the boosts' list h − 200.
+TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
+    Widget& screen = open(screen::powerInfo, ProfileTab::Overview);
+    pump(Message(Qmb_City_UserInfo.id, 0, dd.uid, FixedText{"Pip", 15}, 4, FixedText{"Hope", 15}, 6, 7, 8,
+                 FixedText{"DWN", 3}, FixedText{"Dawn", 15}, std::vector<Long>(25, 0)));
+    wait(0.1F);
+    ASSERT_TRUE(screen.child("view/statsList").isVisible());
+    const float h = heightMinus(214);
+    expectPlacesIn(screen, {{"", {0, kAny, 720, h}},
+                            {"topNavi", {kAny, h - 190, kAny, 85}},
+                            {"view", {kAny, 0, kAny, h - 190}},
+                            {"view/top", {kAny, h - 462, kAny, 272}},
+                            {"view/statsList", {kAny, 0, kAny, h - 517}}});
+    auto& list = static_cast<ScrollView&>(screen.child("view/statsList"));
+    const float content = std::max(765.0F, list.size().height);
+    EXPECT_EQ(list.innerSize().height, content);
+    const auto& rows = list.innerContainer().children();
+    ASSERT_EQ(rows.size(), 15U);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        EXPECT_EQ(rows[k]->bounds().y, content - 51 * float(k + 1)) << "row " << k;
+        EXPECT_EQ(rows[k]->bounds().height, 51) << "row " << k;
+    }
+    tap(screen.child("topNavi/navi2"));
+    wait(0.2F);
+    expectPlacesIn(screen, {{"boosts/main", {kAny, 0, kAny, h - 200}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));

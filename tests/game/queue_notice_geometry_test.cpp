@@ -1,9 +1,13 @@
-// The building pictures of the queue notices, at both phone heights: the busy warning's 140 and the finished notice's
-// 90, each in the middle of its holder.
+// The queue notices and the speed-up sheet, at both phone heights: the busy warning's building 140 and the finished
+// notice's 90, each in the middle of its holder; the sheet on the bottom bar, 120 higher with an item's box open and
+// 190 lower without items.
 #include "engine/anim/skeleton.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/busy_warning.h"
+#include "game/hud/queues/speed_up_dialog.h"
 #include "state/config/city_rows.h"
+#include "state/config/item_rows.h"
+#include "state/rules/construction.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -46,6 +50,35 @@ TEST_P(QueueNoticeGeometry, TheBuiltNoticesBuildingStandsInItsIcon) {
         wait(0.1F);
         expectPicture(notice.child("sureok/icon"), {100, 100}, dd.cfgBuildingUp[bid][2].isSkeletal(), 0, 90);
     }
+}
+
+// The sheet stands on the bottom bar; choosing an item opens its box under the strip and raises the top by 120, and
+// a sheet without items is 190 lower than one with them.
+TEST_P(QueueNoticeGeometry, TheSpeedUpSheetGrowsBy120ForItsItem) {
+    build(101, building::Farm, 3);
+    startJob(queue::Build, 101);
+    for (const int id : dd.cfgPropOrder)
+        if (speedsUp(dd.cfgProp[id].showtype, queue::Build)) dd.mytools.upsert("tid", id).set("count", 2);
+    auto& sheet = hudElement<SpeedUpDialog>();
+    sheet.onShowBuyTime(queue::Build, {});
+    wait(0.6F);
+    Node& view = sheet.child("view");
+    const float closed = view.bounds().height;
+    EXPECT_EQ(view.position().y, 214);
+    tap(placeAt(view, "tools/lists/#2"));
+    wait(0.6F);
+    EXPECT_TRUE(view.child("tools/detail").isVisible());
+    EXPECT_FLOAT_EQ(view.bounds().height - closed, 120);
+    EXPECT_EQ(view.position().y, 214);
+    sheet.dismiss();
+    wait(0.1F);
+
+    dd.cfgPropOrder.clear();
+    sheet.onShowBuyTime(queue::Build, {});
+    wait(0.6F);
+    EXPECT_FALSE(view.child("tools").isVisible());
+    EXPECT_FLOAT_EQ(closed - view.bounds().height, 190);
+    EXPECT_EQ(view.position().y, 214);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, QueueNoticeGeometry, testing::ValuesIn(kPhoneHeights));

@@ -84,13 +84,13 @@ void GiftRow::onGiftTap(std::function<void(GiftSlot&)> handler) {
     child<Widget>("model").onTap([handler](Widget& slot) { handler(static_cast<GiftSlot&>(slot)); });
 }
 
-void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge) {
+void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge, float sideLean) {
     constexpr float kArrowRoom = 14;
     const Rect target = slot.screenBounds();
-    showAt(slot, {target.centre().x, target.top() + kArrowRoom}, leftEdge);
+    showAt(slot, {target.centre().x, target.top() + kArrowRoom}, leftEdge, sideLean);
 }
 
-void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge) {
+void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean) {
     constexpr float kRightEdge = 550;
 
     const Gift& gift = slot.gift();
@@ -99,16 +99,18 @@ void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge) {
     setText("text", tips.tip);
     setVisible(true);
 
-    const float lean = point.x < leftEdge ? 0.2F : point.x > kRightEdge ? 0.8F : 0.5F;
+    const float lean = point.x < leftEdge ? sideLean : point.x > kRightEdge ? 1 - sideLean : 0.5F;
     setAnchor({lean, 0});
     setPosition(parent()->toLocal(point));
     child<Widget>("arrow").setPosition(lean * size().width, 0);
 }
 
-void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge, std::optional<Vec2> fromCorner) {
-    row.onGiftTap([&screen, leftEdge, fromCorner](GiftSlot& slot) {
+void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge, std::optional<Vec2> fromCorner,
+                  float sideLean) {
+    row.onGiftTap([&screen, leftEdge, fromCorner, sideLean](GiftSlot& slot) {
         auto& balloon = screen.child<GiftBalloon>("tips");
-        fromCorner ? balloon.showAt(slot, slot.toScreen(*fromCorner), leftEdge) : balloon.showOver(slot, leftEdge);
+        fromCorner ? balloon.showAt(slot, slot.toScreen(*fromCorner), leftEdge, sideLean)
+                   : balloon.showOver(slot, leftEdge, sideLean);
     });
     catcher.setSwallowsTouches(false);
     catcher.onTouch([&screen](Widget&, TouchPhase phase) {

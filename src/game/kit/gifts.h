@@ -51,10 +51,13 @@ protected:
 
 class GiftBalloon : public Widget {
 public:
-    // Stands over the slot and points at it. Left of `leftEdge`, and near the screen's right edge, it leans inward.
-    void showOver(const GiftSlot& slot, float leftEdge);
+    // Stands over the slot and points at it. Left of `leftEdge`, and near the screen's right edge, it leans inward:
+    // its pointer then stands `sideLean` of its width from its nearer end.
+    void showOver(const GiftSlot& slot, float leftEdge, float sideLean = kSideLean);
     // Its pointer on that point of the screen, for a screen that says where a slot's tip stands.
-    void showAt(const GiftSlot& slot, Vec2 point, float leftEdge);
+    void showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean = kSideLean);
+
+    static constexpr float kSideLean = 0.2F;
 
 protected:
     Ref<Node> copy() const override { return makeNode<GiftBalloon>(*this); }
@@ -64,6 +67,6 @@ protected:
 // still reaches what it lands on.
 // With `fromCorner`, the balloon's pointer stands that far from the slot's lower left corner, rather than over it.
 void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
-                  std::optional<Vec2> fromCorner = std::nullopt);
+                  std::optional<Vec2> fromCorner = std::nullopt, float sideLean = GiftBalloon::kSideLean);
 
 }  // namespace qelt

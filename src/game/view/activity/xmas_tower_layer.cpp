@@ -464,7 +464,9 @@ void TowerXmasLayer::onSure() {
 void TowerXmasLayer::onShowTips(const GiftSlot& slot) {
     if (int(slot.gift().kind) <= 0) return;
     auto& bubble = child<GiftBalloon>("bubble");
-    bubble.showOver(slot, 300);
+    // Its pointer 30 over the item's middle, the point that the item is placed by.
+    constexpr float kOverItem = 30;
+    bubble.showAt(slot, slot.toScreen(slot.size().centre()) + Vec2{0, kOverItem}, 300);
     bubble.stopAllActions();
     performWithDelay(
         bubble, [](Node& node) { node.setVisible(false); }, kTipSeconds);

@@ -142,7 +142,9 @@ void sdchongLayer::showCumulative() {
 void sdchongLayer::showTip(GiftSlot& gift) {
     if (int(gift.gift().kind) <= 0) return;
     auto& tips = child<GiftBalloon>("tips");
-    tips.showOver(gift, 300);
+    // 30 over the reward's middle, the point that the reward is placed by.
+    constexpr float kOverReward = 30;
+    tips.showAt(gift, gift.toScreen(gift.size().centre()) + Vec2{0, kOverReward}, 300);
     tips.stopActionByTag(kHideTip);
     tips.run(act::sequence(act::delay(1.5F), act::hide()), kHideTip);
 }

@@ -25,6 +25,8 @@ namespace {
 constexpr int kFirstPause = 5;
 constexpr Id kMarchQueuesEffect = 2;
 constexpr Id kUpkeepReductionEffect = 541;
+// The chosen count rides over the slider's knob: 148 across the popup at none, 2.97 further for each whole percent.
+constexpr float kCountAtNone = 148, kCountPerPercent = 2.97F;
 
 Long effect(Id id) {
     return effectOf(dd.myeffect, id);
@@ -160,6 +162,7 @@ void gatherdLayer::openPop(QueueType section, Id kind) {
     showKind(popup, kind);
     popup.setText("least", most > 0 ? "1" : "0");
     popup.setText("most", getFormatMoney(most));
+    _sliderMax = most;
     popup.child<AmountSlider>("amount").setRange(0, most);
     popup.child<AmountSlider>("amount").setValue(0);
     updateSliderByNum(0);
@@ -168,7 +171,12 @@ void gatherdLayer::openPop(QueueType section, Id kind) {
 
 void gatherdLayer::updateSliderByNum(Count count) {
     _solidernum = count;
-    setText("dismiss/chosen", getFormatMoney(count));
+    auto& popup = child<Widget>("dismiss");
+    auto& label = popup.child<Widget>("chosen");
+    label.setText(getFormatMoney(count));
+    const Count percent = _sliderMax > 0 ? 100 * std::clamp<Count>(count, 0, _sliderMax) / _sliderMax : 0;
+    const Vec2 over = popup.toScreen({kCountAtNone + kCountPerPercent * float(percent), 0});
+    label.setPosition({label.parent()->toLocal(over).x, label.position().y});
 }
 
 void gatherdLayer::closePop() {

@@ -37,6 +37,7 @@ private:
     QueueType _type = queue::Training;
     Id _soliderid = 0;
     Count _solidernum = 0;
+    Count _sliderMax = 0;  // the most that may be chosen
 };
 
 }  // namespace qelt

@@ -16,14 +16,17 @@
 namespace qelt {
 namespace {
 
-constexpr float kBalloonLeftEdge = 150;
+// A reward's tip points 70 right of and 120 above the reward's corner, from a tenth of its width near the edges.
+constexpr float kBalloonLeftEdge = 150, kBalloonSideLean = 0.1F;
+constexpr Vec2 kTipFromCorner{70, 120};
 
 }  // namespace
 
 void taskInfoLayer::onCreate() {
     setPanelName("taskInfo");
     onTap("go", [this] { onBottom(); });
-    explainGifts(*this, child<GiftRow>("rewards/items"), child<Widget>("catcher"), kBalloonLeftEdge);
+    explainGifts(*this, child<GiftRow>("rewards/items"), child<Widget>("catcher"), kBalloonLeftEdge, kTipFromCorner,
+                 kBalloonSideLean);
 }
 
 void taskInfoLayer::onShowTaskInfo() {
@@ -80,7 +83,6 @@ void taskInfoLayer::initGifts() {
     auto& row = child<GiftRow>("rewards/items");
     row.setGifts(items);
     for (GiftSlot* slot : row.slots()) slot->setText("count", fmt::format("X{}", slot->gift().count));
-    show("rewards/itemsTitle", !items.empty());
 }
 
 void taskInfoLayer::initBottomBtn() {

@@ -97,7 +97,8 @@ void ExchangeItemLayer::onShowTips(Widget& frame) {
     if (!_info || position < 1 || position > _info->offers.size()) return;
     const ExchangeOffer& goods = _info->offers[position - 1];
     const GiftTips tips = getGiftsTips(GiftKind(goods.buytype), int(goods.buyId), goods.buycount);
-    const Vec2 at = toLocal(frame.toScreen(frame.size().centre())) + Vec2{0, 30 + frame.size().height / 2};
+    // 30 over the frame's middle, the point that the frame is placed by.
+    const Vec2 at = toLocal(frame.toScreen(frame.size().centre())) + Vec2{0, 30};
     auto& bubble = child<Widget>("tips");
     bubble.stopActionByTag(kTipTimer);
     bubble.setText("name", tips.name);
