@@ -100,24 +100,6 @@ inline constexpr Cmd kCrystalPush = 0x1000002c;
 inline constexpr Cmd kPrisonPush = 0x10000042;
 
 // The alliance
-// What one member has sent to a rally, a defence or a garrison.
-struct WarMemberRecord {
-    Id uid = 0;
-    Name name;
-    Id face = 0;
-    Seconds startTime = 0;
-    Seconds arrival = 0;
-    Name heroName;  // empty: the name of the hero's kind
-    Id heroGID = 0;
-    Long heroLevel = 0;
-    std::array<Count, 24> soldiers{};  // b1 to w6, as in `myTroops`
-    std::array<Long, 6> academy{};     // the war academy's infantry, cavalry and archer counts and levels
-    Long unionJob = 0;
-    static auto fields(auto& m) {
-        return std::tie(m.uid, m.name, m.face, m.startTime, m.arrival, m.heroName, m.heroGID, m.heroLevel, m.soldiers,
-                        m.academy, m.unionJob);
-    }
-};
 // A rally's place that changed: a member came (`slot` from 2), left (a negative uid) or a place was opened (uid 0).
 struct WarSlotChange {
     Id leader = 0;

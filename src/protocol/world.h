@@ -4,7 +4,6 @@
 
 #include "native/map_content.h"
 #include "protocol/declared.h"
-#include "protocol/pushes.h"
 #include "state/rules/march.h"
 #include "state/site_records.h"
 
@@ -298,6 +297,24 @@ struct WarDetailOrder {
     WarType type{};
     Id leader = 0;
     static auto fields(auto& m) { return std::tie(m.type, m.leader); }
+};
+// What one member has sent to a rally, a defence or a garrison.
+struct WarMemberRecord {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Seconds startTime = 0;
+    Seconds arrival = 0;
+    Name heroName;  // empty: the name of the hero's kind
+    Id heroGID = 0;
+    Long heroLevel = 0;
+    std::array<Count, 24> soldiers{};  // b1 to w6, as in `myTroops`
+    std::array<Long, 6> academy{};     // the war academy's infantry, cavalry and archer counts and levels
+    Long unionJob = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.face, m.startTime, m.arrival, m.heroName, m.heroGID, m.heroLevel, m.soldiers,
+                        m.academy, m.unionJob);
+    }
 };
 // `site` is the cell that reinforcements march to; of a defence `buildMapID` is the attacker's cell. The leader, or the
 // defended player, comes first among the members.

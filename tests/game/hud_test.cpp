@@ -506,6 +506,8 @@ TEST_F(HudTest, APeriodCountsToItsStartThenToItsEndWithTheirWords) {
     cooldown.setFormat(zeroWhenDone);
     cooldown.showUntil(getServerTime() - 30);
     EXPECT_EQ(cooldown.text(), "CD: 00:00:00");
+}
+
 // A bar's countdown fills the bar as it counts, the smooth part of its span unless told how, and while there is no
 // span it leaves both as they are; a count with no end can show a text of its own instead.
 TEST_F(HudTest, ACountdownBarFillsAsItCountsAndStandsStillWithoutASpan) {

@@ -97,7 +97,6 @@ using BarFill = std::function<double(const Period& span, Seconds now)>;
 // `countWhileOpen` does; at each change the bar fills as `fill` says, or else with the part of the span gone by.
 // While `span` gives none, both stay as they are.
 Countdown& countBarWhileOpen(Screen& screen, ProgressBar& bar, std::string_view caption,
-                             std::function<std::optional<Period>()> span, bool showNow = false,
-                             BarFill fill = nullptr);
+                             std::function<std::optional<Period>()> span, bool showNow = false, BarFill fill = nullptr);
 
 }  // namespace qelt
