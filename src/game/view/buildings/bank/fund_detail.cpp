@@ -33,6 +33,12 @@ void colourLine(Widget& view, int k, Color color) {
     line.child(fmt::format("cost{}", k)).setColor(color);
 }
 
+// While a fund is on offer its state is its deadline.
+std::optional<Seconds> offerDeadline(int type) {
+    const auto state = fundState(type);
+    return state && isOffered(*state) ? state : std::nullopt;
+}
+
 }  // namespace
 
 std::map<int, GrowthFundTerms> initDate() {
@@ -63,11 +69,6 @@ std::optional<Long> fundState(int type) {
 
 bool isOffered(Long state) {
     return state > 99;
-}
-
-std::optional<Seconds> offerDeadline(int type) {
-    const auto state = fundState(type);
-    return state && isOffered(*state) ? state : std::nullopt;
 }
 
 void countFundDeadline(Screen& screen, Widget& view, std::function<int()> type) {
