@@ -120,6 +120,8 @@ TEST_P(PopupsOn, ALevelShowsWhileOneOfItsScreensIsVisible) {
     ASSERT_TRUE(open(kFirst));
     pop.forgetScreens();
     EXPECT_FALSE(pop.isLevelShowing(Level::Top));
+    ASSERT_TRUE(open(kFirst));
+    EXPECT_TRUE(pop.isLevelShowing(Level::Top)) << "shown again after a restart";
 }
 
 TEST_P(PopupsOn, RunsTheHooksInOrderAndEndsEachOpeningOnce) {
