@@ -214,6 +214,27 @@ TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
     }
 }
 
+// The rights panel: a rank's tick stays under its rank's heading, so a right that only the leader holds shows under R6,
+// however many ranks hold the right.
+TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionMember);
+    wait(1);
+    Widget* members = pop.getDialog(screen::unionMember);
+    ASSERT_NE(members, nullptr);
+    members->child<Widget>("rightsPanel").setVisible(true);
+    wait(0.1F);
+    const Node& rows = placeAt(*members, "rightsPanel/rows");
+    const Node& all = placeAt(rows, "#1");
+    const Node& leaderOnly = placeAt(rows, "#9");
+    EXPECT_TRUE(leaderOnly.child("t6").isVisible());
+    EXPECT_FALSE(leaderOnly.child("t1").isVisible());
+    for (const char* rank : {"t6", "t5", "t4", "t3", "t2", "t1"}) {
+        EXPECT_EQ(leaderOnly.child(rank).screenBounds().x, all.child(rank).screenBounds().x) << rank;
+    }
+    EXPECT_EQ(all.child("t1").screenBounds().right(), placeAt(*members, "rightsPanel/#2/#7").screenBounds().right());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

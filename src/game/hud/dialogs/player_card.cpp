@@ -11,7 +11,7 @@ void PlayerCard::showPeek(const PeekCard& card, std::function<void()> onScout) {
 
     const bool allied = card.unionid > 0 && !card.uname.empty();
     setText("name", card.name);
-    setText("union", allied ? fmt::format("[{}]{}", card.tag, card.uname) : langString("无"));
+    setText("union", allied ? fmt::format("[{}] {}", card.tag, card.uname) : langString("无"));
     setText("power", getFormatMoney(card.power));
     setText("level", levelText(card.level));
     setPicture("icon", card.image);

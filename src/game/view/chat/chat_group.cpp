@@ -153,6 +153,7 @@ void chatGroup::drawItem(Widget& cell, int index) {
     editor.setTag(Tag(id));
     cell.setText("info/name", conversation.text("name"));
     cell.setText("info/ulevel", "");
+    cell.show("info/ulevel", false);  // a group has no rank: no empty badge under its owner
     cell.setText("info/short", "");
     editor.setText("chu_label", langString(conversation["master"] == dd.uid ? "管理" : "退出"));
     const std::vector<std::string> items = Split(conversation.text("names"), ",");

@@ -152,7 +152,7 @@ void noUnionLayer::initUnionList() {
         Widget& row = list.addClone(child<Widget>("unionRow"));
         row.setTag(Tag(i + 1));
         row.setPicture("mark", getUnionIcon(u.mark));
-        row.setText("name", "[" + u.short_ + "]" + u.name);
+        row.setText("name", "[" + u.short_ + "] " + u.name);
         row.setText("fight", getFormatMoney(u.fight));
         row.setText("rank", std::to_string(u.rank));
         row.setText("members", fmt::format("{}/{}", u.members, u.memberMax));

@@ -153,7 +153,7 @@ void ExchangeItemLayer::showList() {
         row->setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
         row->setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
         buy.setText("now", fmt::format("{}", offer.nowprace));
-        buy.setText("yuan", fmt::format("{}", offer.needcount));
+        buy.setText("was/yuan", fmt::format("{}", offer.needcount));
     }
     setText("oper/join/count", fmt::format("{}", _info->needGold));
     setText("oper/time",
