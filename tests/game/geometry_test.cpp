@@ -259,6 +259,28 @@ TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
     expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77}}});
 }
 
+// My alliance's member list keeps the same blocks: a rank's grid is 200 a row of two, under its title of 77.
+TEST_P(ScreenGeometry, MyAlliancesMembersStandInRowsOf200) {
+    dd.myUnion.set("unionid", 9).set("unionflag", std::string("ABC"));
+    Widget& screen = open(screen::unionMember);
+    std::vector<Field> rows;
+    for (int i = 1; i <= 11; ++i) {
+        for (const Field& field : {Field(300 + i), Field(3), Field(0), Field(FixedText{"Member", 15})})
+            rows.push_back(field);
+        for (int column = 0; column < 12; ++column) rows.push_back(column == 2 ? Field(20) : Field(0));
+    }
+    receive(Qmb_rpc_getUnionMembersNum, 0, FixedText{"ABC", 3}, 0, 0, 11, 0, 0, 0);
+    for (const int rank : {6, 5, 4}) receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, rank, 0);
+    wait(0.1F);
+    tap(placeAt(screen, "list/r3/head"));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 3, 11, rows);
+    wait(0.5F);  // ten at once, the eleventh a moment later
+    expectPlaces(screen, {{"list/r3", {kAny, kAny, kAny, 77 + 6 * 200}},
+                          {"list/r3/content/grid", {kAny, 0, kAny, 6 * 200}},
+                          {"list/r3/content/grid/#1", {0, 1000, kAny, 200}},
+                          {"list/r3/content/grid/#11", {0, 0, kAny, 200}}});
+}
+
 // The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
 // between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10.
 TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
