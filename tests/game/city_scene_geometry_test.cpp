@@ -12,6 +12,7 @@
 #include "game/city/city_layer.h"
 #include "game/city/city_map.h"
 #include "game/city/city_objects.h"
+#include "game/pve/pve_layer.h"
 #include "message/city/queues.h"
 #include "state/config/city_rows.h"
 #include "state/player.h"
@@ -310,6 +311,30 @@ TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
         plot.setBuildingFrame(bid, 1);
         EXPECT_EQ(plot.child("lock").position(), at) << bid;
     }
+}
+
+// The zombie field's view is the HUD's map area; its map, 1000 by 2000 and anchored at its middle, opens at scale 1
+// with the map's middle at the middle of the view.
+TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
+    runCityScene(true);
+    wait(1);
+    hideWating();
+    runPveScene();
+    wait(1);
+    hideWating();
+    pveLayer* field = findPve();
+    ASSERT_TRUE(field);
+    const Rect area = hud().mapArea();
+    auto& view = static_cast<ScrollView&>(field->child(Tag(11)));
+    EXPECT_EQ(view.size(), area.size());
+    EXPECT_EQ(view.position(), (Vec2{0, area.y}));
+    EXPECT_EQ(view.innerSize(), (Size{1000, 2000}));
+    EXPECT_EQ(view.offset(), (Vec2{-140, area.height / 2 - 1000}));
+    const Node& map = view.innerContainer().child("map");
+    EXPECT_EQ(map.size(), (Size{1000, 2000}));
+    EXPECT_EQ(map.anchor(), (Vec2{0.5F, 0.5F}));
+    EXPECT_EQ(map.position(), (Vec2{500, 1000}));
+    EXPECT_FLOAT_EQ(map.scale(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));

@@ -19,6 +19,7 @@
 #include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_message.h"
+#include "message/personal/daily.h"
 #include "message/personal/offers.h"
 #include "message/pvp_report.h"
 #include "message/report_message.h"
@@ -258,6 +259,28 @@ TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
     expectPlaces(screen, {{"list/rank1", {kAny, kAny, kAny, 77}}});
 }
 
+// My alliance's member list keeps the same blocks: a rank's grid is 200 a row of two, under its title of 77.
+TEST_P(ScreenGeometry, MyAlliancesMembersStandInRowsOf200) {
+    dd.myUnion.set("unionid", 9).set("unionflag", std::string("ABC"));
+    Widget& screen = open(screen::unionMember);
+    std::vector<Field> rows;
+    for (int i = 1; i <= 11; ++i) {
+        for (const Field& field : {Field(300 + i), Field(3), Field(0), Field(FixedText{"Member", 15})})
+            rows.push_back(field);
+        for (int column = 0; column < 12; ++column) rows.push_back(column == 2 ? Field(20) : Field(0));
+    }
+    receive(Qmb_rpc_getUnionMembersNum, 0, FixedText{"ABC", 3}, 0, 0, 11, 0, 0, 0);
+    for (const int rank : {6, 5, 4}) receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, rank, 0);
+    wait(0.1F);
+    tap(placeAt(screen, "list/r3/head"));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 3, 11, rows);
+    wait(0.5F);  // ten at once, the eleventh a moment later
+    expectPlaces(screen, {{"list/r3", {kAny, kAny, kAny, 77 + 6 * 200}},
+                          {"list/r3/content/grid", {kAny, 0, kAny, 6 * 200}},
+                          {"list/r3/content/grid/#1", {0, 1000, kAny, 200}},
+                          {"list/r3/content/grid/#11", {0, 0, kAny, 200}}});
+}
+
 // The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
 // between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10.
 TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
@@ -381,9 +404,11 @@ TEST_P(ScreenGeometry, TitleBarsAre105High) {
 }
 
 // Online-time packs stand 210 apart, in a list at least as high as their rows; daily goals, 157 apart, come with the
-// server's answer.
+// server's answer. A reward's tip stands by it.
 TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     Widget& screen = open(screen::onlineReward);
+    receive(Qmb_daytask_GetList, 0, 0, 0, std::vector<Long>(30, 0), 0, 0, 5, 0, 0, 0, 0, 0, 0);
+    wait(0.5F);
     tap(screen.child("topNavi/navi2"));
     wait(0.5F);
     auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
@@ -391,6 +416,41 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     ASSERT_GT(rows, 1U);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
     EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
+
+    // A pack's reward points its tip from 70 right of and 150 over the slot's lower left corner.
+    Node& gift = placeAt(list, "#1/gift1");
+    tap(gift);
+    const Vec2 point = gift.toScreen({70, 150});
+    const float lean = point.x < 100 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
+    expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, kAny}}});
+}
+
+// A star chest's preview shows five reward slots in a line, 140 apart, whatever the chest holds; a reward's tip
+// stands 40 over its middle.
+TEST_P(ScreenGeometry, AChestsRewardsStand140Apart) {
+    Widget& screen = open(screen::onlineReward);
+    // No goal done, the gold chest shut, and two rewards in the first star chest.
+    receive(Qmb_daytask_GetList, 0, 0, 0, std::vector<Long>(30, 0), 0, 0, 5, 2, 0, 0, 0, 0, 0, 3, 0, 10000, 1, 1001, 1);
+    wait(0.5F);
+    tap(screen.child("topNavi/navi1"));
+    wait(0.5F);
+    tap(screen.child("daytask/top2/box1/icon"));
+    wait(0.5F);
+    Widget& slots = screen.child<Widget>("pop2/box/info");
+    const float first = placeAt(slots, "#1").screenBounds().x;
+    EXPECT_GE(first, 0.0F);
+    for (int k = 2; k <= 5; ++k) {
+        const Rect slot = placeAt(slots, "#" + std::to_string(k)).screenBounds();
+        EXPECT_EQ(slot.x - first, 140.0F * float(k - 1)) << "slot " << k << " at height " << height();
+        EXPECT_LE(slot.right(), 720.0F) << "slot " << k << " at height " << height();
+    }
+
+    // A reward's tip stands 40 over its middle, leaning right near the left edge.
+    Node& gift = placeAt(slots, "#1");
+    tap(gift);
+    const Vec2 middle = gift.screenBounds().centre();
+    expectPlaces(screen, {{"tips", {middle.x - 0.2F * 360, middle.y + 40, 360, kAny}}});
+    EXPECT_GT(screen.child("tips").zOrder(), screen.child("pop2").zOrder()) << "the tip is drawn over the preview";
 }
 
 // Gold tasks: 105 of title over a banner of 408 and the list, in rows 292 apart from its top, one row a listed task;

@@ -209,9 +209,12 @@ void onlineRewardLayer::closeOverlay(std::string_view name) {
     show(name, false);
 }
 
+// A goal's or a chest's reward is pointed at 40 over its middle; a pack's reward slot from 70 right of and 150 over
+// its lower left corner, which is a little over its top.
 void onlineRewardLayer::showTips(const GiftSlot& slot) {
-    auto& balloon = child<GiftBalloon>("tips");
-    balloon.showOver(slot, kBalloonLeftEdge);
+    const Size size = slot.size();
+    const Vec2 from = _tap == kPacksTab ? Vec2{70, 150} : Vec2{size.width / 2, size.height / 2 + 40};
+    child<GiftBalloon>("tips").showAt(slot, slot.toScreen(from), kBalloonLeftEdge);
 }
 
 void onlineRewardLayer::scrollToMiddle(ScrollView& list, const Widget& row) {
