@@ -209,7 +209,7 @@ const Seed kSeeds[]{
     {kReports, kScout, R"(2\0\\\IRN\Red Dunya\\\\\\You\\)", 5000, kRead},
     {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
-    {kReports, 214, R"(1\7\123400)", 2000},
+    {kReports, 214, R"(1\7\123400\3000\0\420\2520\\0)", 2000},
     {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
     {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
      kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)"},
