@@ -12,10 +12,10 @@ struct Language {
     bool offered;
 };
 constexpr Language kLanguages[kLanguageCount] = {
-    {"English", "en", true}, {"简体中文", "zh-CHS", true}, {"Français", "fr", true},   {"Italiano", "it", true},
-    {"Deutsch", "de", true}, {"Español", "es", true},      {"dutch", "nl", false},     {"Русский", "ru", true},
-    {"한국어", "ko", true},  {"日本語", "ja", false},      {"HUNGARIAN", "hu", false}, {"Português", "pt", true},
-    {"عربي", "ar", false},   {"Norsk", "no", false},       {"polskie", "pl", false},   {"繁体中文", "zh-CHT", true},
+    {"English", "en", true}, {"简体中文", "zh-CHS", true}, {"Français", "fr", true},    {"Italiano", "it", true},
+    {"Deutsch", "de", true}, {"Español", "es", true},      {"Nederlands", "nl", false}, {"Русский", "ru", true},
+    {"한국어", "ko", true},  {"日本語", "ja", false},      {"Magyar", "hu", false},     {"Português", "pt", true},
+    {"عربي", "ar", false},   {"Norsk", "no", false},       {"Polski", "pl", false},     {"繁体中文", "zh-CHT", true},
     {"Türkçe", "tr", true},
 };
 

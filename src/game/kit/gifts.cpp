@@ -1,5 +1,6 @@
 #include "game/kit/gifts.h"
 
+#include "engine/anim/skeleton.h"
 #include "framework/screen.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -116,6 +117,14 @@ void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
     catcher.onTouch([&screen](Widget&, TouchPhase phase) {
         if (phase == TouchPhase::Began) screen.show("tips", false);
     });
+}
+
+void addRewardGlow(Node& on, float side) {
+    constexpr Size kDrawn{122, 148};
+    auto& glow = on.add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
+    glow.setPosition(on.size().centre());
+    glow.setScale(side / kDrawn.width, side / kDrawn.height);
+    glow.loop("Guangquan_animation");
 }
 
 }  // namespace qelt

@@ -16,6 +16,10 @@ inline constexpr Color kShortOnGold{179, 4, 24};
 // The colour of a reward's frame, from 1. Only materials and crystals have one of their own.
 int getBoxColor(GiftKind kind, int id);
 
+// The looping glow round a reward, centred on `on`, a square `side` wide. Its picture is drawn for a gift with its
+// name under it; round a bare frame it must be squared, or the strip that holds the frame cuts it down to two bars.
+void addRewardGlow(Node& on, float side);
+
 // An item of the bag, on its own colour.
 void showProp(ItemSlot& slot, int item, std::string_view count);
 // Nothing but the hollow.

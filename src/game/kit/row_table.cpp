@@ -61,9 +61,11 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
     }
     if (!found) {
         found = &holder.addClone(wanted);
-        Placement stretched = found->placement();
-        stretched.across = {.start = Length{}, .end = Length{}};
-        stretched.down = {.start = Length{}, .end = Length{}};
+        // The row fills its cell, but for the margins its model gives: a card that keeps off the list's sides.
+        const Placement given = found->placement();
+        Placement stretched = given;
+        stretched.across = {.start = given.across.start.value_or(Length{}), .end = given.across.end.value_or(Length{})};
+        stretched.down = {.start = given.down.start.value_or(Length{}), .end = given.down.end.value_or(Length{})};
         found->setPlacement(stretched);
     }
     found->setVisible(true);

@@ -128,8 +128,12 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
     for (Player* p : player.server.players()) {
         if (p != &player && p != other && p->isNeighbour() && p->myUnion["unionid"] == alliance) joiners.push_back(p);
     }
+    // Then anyone else, but never an ally of the side they march on.
+    const Id defenders = attacked ? (other ? Id(other->myUnion["unionid"]) : 0) : Id(player.myUnion["unionid"]);
     for (Player* p : player.server.players()) {
-        if (p != &player && p != other && p->isNeighbour() && p->myUnion["unionid"] != alliance) joiners.push_back(p);
+        const Id theirs = p->myUnion["unionid"];
+        const bool ally = theirs != 0 && theirs == defenders;
+        if (p != &player && p != other && p->isNeighbour() && theirs != alliance && !ally) joiners.push_back(p);
     }
     for (Player* p : joiners) {
         if (Long(attackers.who.size()) >= joined) break;

@@ -206,7 +206,7 @@ void seedPost(Player& player) {
     from(marisol, "Alliance orders", "All members: gather steel for the new fort this week.", kAllianceMail);
     file(player, kInbox, nullptr, {0, "80,", "80,7^0^500", 0}, 0);
     from(kestrel, "Kestrel", "12345,Kestrel,7", Long(LineKind::City));
-    from(varga, "Varga", "123456,1,2,Varga,IRN,9001", Long(LineKind::Report));
+    from(varga, "Varga", "123456,1,2,Varga,IRW,9001", Long(LineKind::Report));
 }
 
 }  // namespace

@@ -156,7 +156,7 @@ void givePrisoner(Command& c) {
     while (held.findRow("slot", slot)) ++slot;
     const Seconds start = c.server.now() - ago;
     const Id hid = c.server.nextId("heroes");
-    held.upsert("hid", hid).set("slot", slot).set("owner", 3).set("flag", "DW").set("ownerName", "Marisol");
+    held.upsert("hid", hid).set("slot", slot).set("owner", 2).set("flag", "IRW").set("ownerName", "Varga");
     held.findRow("hid", hid).set("kind", 1 + (slot - 1) % 5).set("level", 9).set("executestart", start);
     held.findRow("hid", hid).set("executeTime", start + kMayExecute).set("releaseTime", start + kEscape);
     held.findRow("hid", hid).set("actionCD", start + kMayRelease).set("freezeCD", start + kRest);

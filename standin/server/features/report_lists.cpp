@@ -169,7 +169,7 @@ void reportByCommand(Command& c) {
     const std::string first = c.word();
     if (first == "rally") {
         const std::string content =
-            fmt::format(R"(2\1\0\3\\IRN\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
+            fmt::format(R"(2\1\0\3\\IRW\Varga\\\\\{}\{})", player.myUnion.text("unionflag"), player.name());
         pushFight(player, writeReport(player, kFight, content), content);
         return;
     }
@@ -202,14 +202,14 @@ struct Seed {
 
 // Fields are parted by backslashes; a notice writes "/n" for a line break.
 const Seed kSeeds[]{
-    {kReports, kFight, R"(1\1\0\\\\\\\\\IRN\Varga)", 9000},
-    {kReports, kFight, R"(2\2\0\\\IRN\Red Dunya\\\\\\\Red Dunya)", 8000, kRead},
+    {kReports, kFight, R"(1\1\0\\\\\\\\\IRW\Varga)", 9000},
+    {kReports, kFight, R"(2\2\0\\\IRW\Red Dunya\\\\\\\Red Dunya)", 8000, kRead},
     {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
-    {kReports, kScout, R"(1\1\\\IRN\Varga\\\\\DWN\Kestrel\\)", 6000},
-    {kReports, kScout, R"(2\0\\\IRN\Red Dunya\\\\\\You\\)", 5000, kRead},
+    {kReports, kScout, R"(1\1\\\IRW\Varga\\\\\DWN\Kestrel\\)", 6000},
+    {kReports, kScout, R"(2\0\\\IRW\Red Dunya\\\\\\You\\)", 5000, kRead},
     {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
-    {kReports, 214, R"(1\7\123400)", 2000},
+    {kReports, 214, R"(1\7\123400\3000\0\420\2520\\0)", 2000},
     {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
     {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
      kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)"},

@@ -4,6 +4,7 @@
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/view/pve/pve_looks.h"
 #include "game/view/pve/pve_ui_layer.h"
@@ -16,8 +17,7 @@
 namespace qelt {
 namespace {
 constexpr Long kLastLevelNeed = 999999999;
-constexpr Size kRingSize{122, 148};  // of the ring around a dropped item, as its picture is drawn
-constexpr float kRingMargin = 6;
+constexpr float kRingMargin = 6;  // the glow stands just outside a dropped item's slot
 constexpr float kExpStepSeconds = 0.01F;
 
 }  // namespace
@@ -85,13 +85,7 @@ void pveUILayer::ShowWin() {
     for (const Gift& gift : fight.drops) {
         if (pve_looks::rewardIcon(gift).empty()) continue;
         Widget& slot = addRewardSlot(drops, gift, ++position);
-        auto& ring = slot.child("icon").add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
-        ring.setPosition(slot.child("icon").size().centre());
-        // The ring is drawn for a gift with its name under it; a bare slot takes it square, just outside its edge,
-        // or the list's edges cut it down to two bars.
-        const float side = slot.size().width + kRingMargin;
-        ring.setScale(side / kRingSize.width, side / kRingSize.height);
-        ring.loop("Guangquan_animation");
+        addRewardGlow(slot.child("icon"), slot.size().width + kRingMargin);
     }
 
     Widget& result = child<Widget>("win/inner/result");

@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/popups.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 
@@ -64,7 +65,7 @@ void StrongTowerLayer::showList() {
     Widget& guard = reuse("item", 2);
     guard.setText("name", langString(kGuard));
     guard.setPicture("ico/ico", getPlayerIcon(kGuardFace));
-    guard.setText("info", fmt::format("{}/{}", _info->nowbing, _info->maxbing));
+    guard.setText("info", getFormatMoney(_info->nowbing) + "/" + getFormatMoney(_info->maxbing));
     reuse("string", 3).setText("string", langString("黑杰克的兵力会缓慢恢复，但如果被彻底击败，恢复需要更长的时间。"));
 }
 

@@ -117,7 +117,7 @@ void StrongholdInfoEx::showListInfo() {
         made.setTag(pos);
         made.child("buy").setTag(pos);
         made.setText("buy/Label", langString("购买"));
-        made.setText("ally", std::to_string(row.needAllyPoint));
+        made.setText("ally", getFormatMoney(row.needAllyPoint));
         if (_typeEx == kItems) made.setText("count/count", std::to_string(row.cancount - row.havecount));
         if (const StrongholdRow* entry = entryOf(_typeEx, pos)) {
             made.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry->pic));

@@ -41,7 +41,7 @@ void barrackLayer::updateCityFirmnessAction() {
 void barrackLayer::showFirmnessPoints() {
     const Firmness firmness = Firmness::of(dd.myinfo);
     const Seconds now = getServerTime();
-    const std::string points = fmt::format("{}/{}", firmness.points(now), firmness.most);
+    const std::string points = getFormatMoney(firmness.points(now)) + "/" + getFormatMoney(firmness.most);
     setText("tabs/type2/points", "(" + points + ")");
     setText("repair/fix/count", std::to_string(firmness.repairPrice(now)));
 

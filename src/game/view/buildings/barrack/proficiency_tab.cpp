@@ -3,6 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/view/buildings/barrack/barrack_layer.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/proficiency.h"
@@ -25,7 +26,7 @@ void fillLine(Widget& row, int index, const SoldierTech& tech) {
     row.setPicture("icon", kLines[index].icon);
     row.setText("name", nameLevel(langString(kLines[index].name), shownProficiency(tech.level)));
     row.setText("rank", nameLevel(langString("当前阶级"), proficiencyRank(tech.level)));
-    row.setText("exp", langString("Exp: {0}/{1}", tech.point, tech.needpoint));
+    row.setText("exp", langString("Exp: {0}/{1}", getFormatMoney(tech.point), getFormatMoney(tech.needpoint)));
     row.child<ProgressBar>("exp").setRatio(double(tech.point), double(tech.needpoint));
     row.setText("bonus", langString("额外攻击+{0}%，额外生命+{0}%", double(tech.attack) / 10, double(tech.hp) / 10));
 

@@ -15,6 +15,7 @@
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -141,9 +142,7 @@ void cityUpLayer::initGift(int level) {
     for (const Gift& gift : _gifts) {
         Widget& item = strip.innerContainer().addClone(child<Widget>("giftItem"));
         Widget& frame = item.child<Widget>("tool_bg");
-        auto& glow = frame.add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
-        glow.setPosition({70, 70});
-        glow.loop("Guangquan_animation");
+        addRewardGlow(frame, frame.size().width);
         auto& icon = frame.child<Widget>("icon");
         if (gift.kind == GiftKind::Item) {
             icon.setPicture(getToolsIcon(gift.id));
