@@ -42,6 +42,17 @@ void Screen::eachSecond(std::function<void()> callback) {
     if (callback) whileOpen(onEachSecond(std::move(callback)));
 }
 
+void Screen::restartEachSecond() {
+    stopEachSecond();
+    eachSecond();
+}
+
+void Screen::stopEachSecond() {
+    if (_secondTimer == ActionId{}) return;
+    stopAction(_secondTimer);
+    _secondTimer = {};
+}
+
 Subscription Screen::onEachSecond(std::function<void()> listener) {
     return _second.connect(std::move(listener));
 }

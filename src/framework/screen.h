@@ -39,6 +39,12 @@ public:
     // each countdown of its rows whenever they were made, is called on the same frames, in the order they joined. It
     // stops with the opening (or with the `onStart` that started it), and lets everyone go when the opening ends.
     void eachSecond(std::function<void()> callback = nullptr);
+    // For a screen whose own timer starts over within an opening, when what it counts changes: the beat's next stroke
+    // comes a second from now. Everyone on the beat stays on it.
+    void restartEachSecond();
+    // Stops the beat until `eachSecond` or `restartEachSecond` starts it again; everyone on it stays on it.
+    void stopEachSecond();
+    bool beatsEachSecond() const { return _secondTimer != ActionId{}; }
     // Joins the beat, whether or not it has started, until the subscription is dropped or the opening ends.
     Subscription onEachSecond(std::function<void()> listener);
     // Gives the back key to `goBack` until this opening ends. Screens of levels 3 and 4 have it without asking.

@@ -446,6 +446,50 @@ TEST_F(HudTest, ACountdownThatJoinsLaterKeepsTheBeatAndItsCopiesDoNot) {
     EXPECT_EQ(twin.text(), "made");
 }
 
+// A beat started over strikes a second after its restart, not on its old phase; one stopped strikes no more, yet
+// everyone on it counts again once it starts, and a restart inside a stroke does not strike twice.
+TEST_F(HudTest, ABeatStartedOverKeepsItsListenersOnItsNewPhase) {
+    auto& screen = scene().add<Screen>();
+    pop.showPopEffect(Effect::None, screen);
+    int strokes = 0;
+    const Subscription counted = screen.onEachSecond([&] { ++strokes; });
+    const Seconds end = getServerTime() + 100;
+    auto& label = screen.add<Countdown>();
+    label.setText("made");
+    label.countWhileOpen(screen, [&] { return end; });
+    screen.eachSecond();
+    wait(0.6F);
+    screen.restartEachSecond();
+    wait(0.6F);
+    EXPECT_EQ(strokes, 0) << "the old phase's stroke is gone";
+    EXPECT_EQ(label.text(), "made");
+    wait(0.5F);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(label.text(), "00:01:40");
+    screen.stopEachSecond();
+    EXPECT_FALSE(screen.beatsEachSecond());
+    passSeconds(3);
+    wait(2);
+    EXPECT_EQ(strokes, 1);
+    EXPECT_EQ(label.text(), "00:01:40");
+    screen.restartEachSecond();
+    EXPECT_TRUE(screen.beatsEachSecond());
+    wait(1.1F);
+    EXPECT_EQ(strokes, 2);
+    EXPECT_EQ(label.text(), "00:01:37");
+
+    const Subscription restarts = screen.onEachSecond([&] { screen.restartEachSecond(); });
+    wait(1);
+    EXPECT_EQ(strokes, 3);
+    wait(0.5F);
+    EXPECT_EQ(strokes, 3) << "restarted inside its own stroke";
+    wait(0.6F);
+    EXPECT_EQ(strokes, 4);
+
+    pop.onCloseEffect(Effect::None, screen);
+    EXPECT_FALSE(screen.beatsEachSecond()) << "stops with the opening";
+}
+
 // A count up shows the time since its moment and never ends; what is shown each time goes to the hook beside it, as a
 // bar would take it, but a copy's showings do not reach its model's hook.
 TEST_F(HudTest, ACountUpShowsTheTimePassedAndEachShowingReachesItsHook) {

@@ -9,6 +9,7 @@
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
 #include "framework/upward/guide_control.h"
+#include "game/kit/countdown.h"
 #include "game/view/buildings/building_picture.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "game/view/buildings/requirement_list.h"
@@ -21,8 +22,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr Tag kTicker = 1;
 
 bool mayAskForHelp(Long queueType) {
     return canAskAllies(queueType) && !guide().isStepShowing();
@@ -148,16 +147,32 @@ bool upgradeLayer::onBefore() {
     const bool running = bool(constructionOn(_pos));
     show("mainArea/btns", !running);
     show("mainArea/actions", running);
-    stopActionByTag(kTicker);
+    stopEachSecond();
     if (running) {
-        run(act::forever(act::sequence(act::delay(1), act::call([this] { showAction(); }))), kTicker);
+        // The job's time counts on the beat, which starts over each time the screen is drawn again; the rest of the
+        // panel follows it.
+        Countdown& time = countBarWhileOpen(
+            *this, child<ProgressBar>("mainArea/actions/progress/back"), "time",
+            [this]() -> std::optional<Period> {
+                const TableRow job = constructionOn(_pos);
+                if (!job || job["end"] == job["start"]) return std::nullopt;
+                return Period{job["start"], job["end"]};
+            },
+            false,
+            [](const Period& job, Seconds now) {
+                const Seconds total = job.end - job.start;
+                return double(std::min(now - job.start, total) * 100 / total);
+            });
+        _tick = onEachSecond([this] { showAction(); });
+        restartEachSecond();
+        time.refresh();
         showAction();
     }
     return true;
 }
 
 void upgradeLayer::onEnd() {
-    stopActionByTag(kTicker);
+    _tick.reset();
     RequirementList(child<Widget>("mainArea")).clear();
     clearBuildingPicture(child<Widget>("detail/item"));
 }
@@ -170,12 +185,9 @@ void upgradeLayer::showAction() {
     }
     const Seconds total = job["end"] - job["start"];
     if (total == 0) return;
-    const Seconds elapsed = std::min(getServerTime() - job["start"], total);
-    const Seconds left = total - elapsed;
+    const Seconds left = total - std::min(getServerTime() - job["start"], total);
 
     auto& actions = child<Widget>("mainArea/actions");
-    actions.child<ProgressBar>("progress/back").setPercent(double(elapsed * 100 / total));
-    actions.setText("progress/back/time", getLeftTime(left));
     actions.setText("progress/name", langString(dd.cfgBuilding[_bid].name));
 
     const bool free = left <= getRealFreeTick();

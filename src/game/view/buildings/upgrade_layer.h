@@ -72,6 +72,8 @@ private:
     Form _type = Form::NewBuilding;
     bool _create = false;  // the plot was empty when the screen opened
     int _image = 0;        // of the picture on show; 0 for none
+    // The panel's part of the beat while a job runs.
+    Subscription _tick;
 };
 
 }  // namespace qelt

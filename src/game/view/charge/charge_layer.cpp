@@ -168,7 +168,7 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
     const Seconds left = offer.endtime - getServerTime();
     row.show("time", left > 0);
     auto& time = row.child<Countdown>("time");
-    time.setFormat([](Seconds span) { return labelValue(langString("限时"), getLeftTime(span), Colon::Narrow); });
+    time.setFormat(captionedTime("限时"));
     if (left > 0) time.showUntil(offer.endtime);
     time.countWhileOpen(*this, [this, &row]() -> std::optional<Seconds> {
         const OfferList::Offer* offer = offerOf(row);

@@ -1,6 +1,5 @@
 #include "game/view/charge/vip_layer.h"
 
-#include "engine/scene/director.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
@@ -82,6 +81,7 @@ void vipLayer::onShowVipLayer(int) {
 }
 
 bool vipLayer::onBefore() {
+    joinExtraTime();
     onUpdateBtn();
     onUpdateExtraTime();
     onUpdateVipInfo();
@@ -99,10 +99,6 @@ void vipLayer::onStart() {
         if (result.code.ok()) updates();
     }));
     onUpdateSelect();
-}
-
-void vipLayer::onEnd() {
-    _countdown.reset();
 }
 
 void vipLayer::freePictures() {
@@ -143,33 +139,53 @@ void vipLayer::onUpdateBtn() {
     button.setGrey(!startable);
 }
 
+// The extra effect's period while it runs and has a length; its time is shown only then.
+std::optional<Period> vipLayer::runningExtra() const {
+    const TableRow period = vipPeriod();
+    if (!period) return std::nullopt;
+    const Period run{period["start"], period["end"]};
+    if (run.end - run.start <= 0 || run.end < getServerTime()) return std::nullopt;
+    return run;
+}
+
+// The time left counts on the beat, which starts over whenever the screen is refreshed, as the bar fills.
+void vipLayer::joinExtraTime() {
+    child<Countdown>("ext/time").countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        const std::optional<Period> run = runningExtra();
+        if (!run) return std::nullopt;
+        return run->end;
+    });
+    countBarWhileOpen(
+        *this, child<ProgressBar>("ext/timeBar"), "time2", [this] { return runningExtra(); }, false,
+        [](const Period& run, Seconds now) {
+            return std::clamp<double>(double((now - run.start) * 100 / (run.end - run.start)), 0, 100);
+        });
+    whileOpen(onEachSecond([this] { checkExtraTime(); }));
+}
+
 void vipLayer::onUpdateExtraTime() {
-    _countdown.reset();
+    stopEachSecond();
     const TableRow period = vipPeriod();
     _isActive = period && period["end"] > getServerTime();
     setText("ext/openext", langString(_isActive ? "增加持续时间" : "开启额外效果"));
     show("ext/timeBar", _isActive);
     show("ext/idle", !_isActive);
     if (!_isActive) return setText("ext/time", "00:00:00");
-    countdownStep();
-    if (_isActive) _countdown = director().scheduler().every(1, [this] { countdownStep(); });
+    child<Countdown>("ext/time").refresh();
+    child<ProgressBar>("ext/timeBar").child<Countdown>("time2").refresh();
+    checkExtraTime();
+    if (_isActive) restartEachSecond();
 }
 
-void vipLayer::countdownStep() {
+// After the texts of each stroke: a period that is gone or over refreshes the screen, and one without length goes.
+void vipLayer::checkExtraTime() {
     TableRow period = vipPeriod();
     if (!period) return updates();
-    const Seconds total = period["end"] - period["start"];
-    if (total <= 0) {
+    if (period["end"] - period["start"] <= 0) {
         dd.mylists.removeRow("type", queue::Vip);
         return;
     }
-    const Seconds now = getServerTime();
-    const Seconds left = period["end"] - now;
-    if (left < 0) return updates();
-    const double progress = std::clamp<double>(double((now - period["start"]) * 100 / total), 0, 100);
-    setText("ext/time", getLeftTime(left));
-    setText("ext/timeBar/time2", getLeftTime(left));
-    child<ProgressBar>("ext/timeBar").setPercent(progress);
+    if (period["end"] < getServerTime()) return updates();
 }
 
 void vipLayer::onUpdateVipInfo() {

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "framework/screen.h"
+#include "game/kit/countdown.h"
 #include "native/net_table.h"
 
 namespace qelt {
@@ -19,14 +20,15 @@ private:
     void onCreate() override;
     bool onBefore() override;
     void onStart() override;
-    void onEnd() override;
     void freePictures() override;
     bool onReturn() override;
 
     void updates();
     void onUpdateBtn();
     void onUpdateExtraTime();
-    void countdownStep();
+    void joinExtraTime();
+    void checkExtraTime();
+    std::optional<Period> runningExtra() const;
     void onUpdateVipInfo();
     void onUpdateSelect();
     void showHelp(bool shown);
@@ -35,7 +37,6 @@ private:
     NetTable _cfgvip;
     int _selectlv = 1;
     bool _isActive = false;
-    Subscription _countdown;
 };
 
 }  // namespace qelt

@@ -9,6 +9,7 @@
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "message/global_message.h"
@@ -390,7 +391,9 @@ void lotterypaidLayer::halfSecond() {
     const Seconds now = getServerTime();
     const Seconds until = _Active ? dd.LotteryPaidTimeEndActive : dd.LotteryPaidTime;
     if (until > now) {
-        setText("bg/info/infoText", langString(_Active ? "关闭时间:" : "刷新时间:") + getLeftTime(until - now, ":"));
+        auto& info = child<Countdown>("bg/info/infoText");
+        info.setLead(langString(_Active ? "关闭时间:" : "刷新时间:"));
+        info.showUntil(until);
     }
     if (const Count held = getToolsCount(_itemId); held != _coin) {
         _coin = held;

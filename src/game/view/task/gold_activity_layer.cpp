@@ -42,11 +42,6 @@ bool isIdle() {
     return guide().isOver() || !guide().isStepShowing();
 }
 
-// A running task's time, in the list and on the banner.
-std::string timedText(Seconds left) {
-    return labelValue(langString("限时"), getLeftTime(left, ":"), Colon::Narrow);
-}
-
 }  // namespace
 
 int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
@@ -65,8 +60,8 @@ int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
 
 void goldActivityLayer::onCreate() {
     setPanelName("goldActivity");
-    child<Countdown>("main/top/time").setFormat(timedText);
-    child<Countdown>("item/time").setFormat(timedText);
+    child<Countdown>("main/top/time").setFormat(captionedTime("限时"));
+    child<Countdown>("item/time").setFormat(captionedTime("限时"));
     _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
                    [this](int page) { showItemByIndex(page); });
     child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });

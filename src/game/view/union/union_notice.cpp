@@ -3,6 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
 #include "state/alliance_writes.h"
@@ -132,9 +133,9 @@ void unionLayer::updateAD() {
     if (end < 0) return;
     const Seconds now = getServerTime();
     const bool waiting = end >= now || text.empty();
-    const std::string left = waiting ? getLeftTime(std::max<Seconds>(end - now, 0)) : getLeftTime(0);
-    setText("adPanel/time", left);
-    cards().setText("info/ad/adtime", left);
+    // Once the wait is over this reads 00:00:00.
+    child<Countdown>("adPanel/time").showUntil(end);
+    cards().child<Countdown>("info/ad/adtime").showUntil(end);
     child<Widget>("adPanel/send").setActive(!waiting && mayEdit());
 }
 

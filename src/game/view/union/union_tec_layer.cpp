@@ -1,11 +1,11 @@
 #include "game/view/union/union_tec_layer.h"
 
 #include "engine/anim/skeleton.h"
-#include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
+#include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
@@ -22,7 +22,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kTickerTag = 2501;
 constexpr Tag kBuffTag = 101;
 constexpr std::string_view kBuffSkeleton = "images/effect/lianmengkeji/lianmengkeji";
 constexpr std::string_view kBuffTrack = "Zikeji_animation";
@@ -69,6 +68,7 @@ void unionTecLayer::onShowUnionTec() {
 }
 
 bool unionTecLayer::onBefore() {
+    whileOpen(onEachSecond([this] { tickBuffs(); }));
     return true;
 }
 
@@ -191,7 +191,7 @@ void unionTecLayer::showSlot(Id id) {
     const Seconds left = tec.end - getServerTime();
     const bool running = left > 0;
     if (running) {
-        slot.setText("time/time", getLeftTime(left, ":"));
+        slot.child<Countdown>("time/time").showUntil(tec.end);
         slot.child<ProgressBar>("time/pro").setPercent(filledPercent(left, tec.end - tec.start));
     }
     showBuff(slot, running);
@@ -215,15 +215,13 @@ void unionTecLayer::showBuff(Widget& slot, bool running) {
     buff->setVisible(true);
 }
 
+// The beat runs while a buff or the donation cool-down does, and starts over once a page is drawn again.
 void unionTecLayer::showAction() {
-    if (_ticking) return;
-    _ticking = true;
-    run(act::forever(act::sequence(act::delay(1), act::call([this] { tickBuffs(); }))), kTickerTag);
+    if (!beatsEachSecond()) eachSecond();
 }
 
 void unionTecLayer::stopAction() {
-    stopActionByTag(kTickerTag);
-    _ticking = false;
+    stopEachSecond();
 }
 
 // Each second: the countdowns of the running buffs; a buff that has just ended redraws the page.
@@ -236,7 +234,7 @@ void unionTecLayer::tickBuffs() {
             const Id id = row["id"];
             if (id != alliance_tec::kCharter && dd.cfgUnionTec.contains(id)) {
                 Widget& slot = slotOf(id);
-                slot.setText("time/time", getLeftTime(left, ":"));
+                slot.child<Countdown>("time/time").showUntil(row["endtime"]);
                 slot.child<ProgressBar>("time/pro").setPercent(filledPercent(left, row["endtime"] - row["startime"]));
             }
             tickSheet(n, left);

@@ -78,7 +78,6 @@ private:
     Long _maxMainLevel = 0;
     std::map<std::size_t, Seconds> _lastLeft;  // by row of `myUnionTecs`
     bool _setUp = false;
-    bool _ticking = false;
 
     Id _tid = alliance_tec::kCharter;
     Long _level = 0;

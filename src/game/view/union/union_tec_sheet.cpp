@@ -7,6 +7,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/union/union_tec_layer.h"
 #include "state/config/item_rows.h"
@@ -175,7 +176,7 @@ void unionTecLayer::showOffers(int percent) {
 void unionTecLayer::tickSheet(std::size_t row, Seconds left) {
     if (!isSheetOpen() || row == 0 || dd.myUnionTecs.row(row)["id"] != _tid) return;
     const auto tec = dd.myUnionTecs.row(row);
-    setText("utecinfo/board/time/time", getLeftTime(left, ":"));
+    child<Countdown>("utecinfo/board/time/time").showUntil(tec["endtime"]);
     child<ProgressBar>("utecinfo/board/time/progress")
         .setPercent(filledPercent(left, tec["endtime"] - tec["startime"]));
 }
@@ -183,8 +184,8 @@ void unionTecLayer::tickSheet(std::size_t row, Seconds left) {
 void unionTecLayer::tickCoolDown() {
     const Seconds left = _cdtime - getServerTime();
     if (!isSheetOpen() || left <= 0) return;
-    auto& label = child<Widget>("utecinfo/cooldown/time");
-    label.setText(getLeftTime(left, ":"));
+    auto& label = child<Countdown>("utecinfo/cooldown/time");
+    label.showUntil(_cdtime);
     label.setColor(donationBlocked(_cdtime, getServerTime()) ? kWarning : kLight);
 }
 

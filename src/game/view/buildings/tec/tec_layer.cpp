@@ -12,6 +12,7 @@
 #include "framework/screens/city.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "message/build/research.h"
 #include "message/city/queues.h"
@@ -242,7 +243,7 @@ std::optional<tecLayer::ResearchTime> tecLayer::runningResearch() {
         if (child("pop").isVisible()) updatePop(_selectid);
         return std::nullopt;
     }
-    return ResearchTime{research["end"] - research["start"], getServerTime() - research["start"]};
+    return ResearchTime{research["end"] - research["start"], getServerTime() - research["start"], research["end"]};
 }
 
 void tecLayer::showAction() {
@@ -253,7 +254,7 @@ void tecLayer::showAction() {
     auto& bar = studying->child<ProgressBar>("progress");
     bar.setPercent(100 - time->percent());
     bar.setFill(barSkin(time->total - time->elapsed > getRealFreeTick() ? kBarNormal : kBarFree));
-    studying->setText("time", getLeftTime(time->left()));
+    studying->child<Countdown>("time").showUntil(time->end);
 }
 
 void tecLayer::showByTid(int param) {

@@ -48,9 +48,8 @@ private:
     void addLine(float left, float bottom, float width, float height);
     // The running research's seconds: its length and how far it has come.
     struct ResearchTime {
-        Seconds total = 0, elapsed = 0;
+        Seconds total = 0, elapsed = 0, end = 0;
         int percent() const { return int(std::clamp<Seconds>(elapsed * 100 / total, 0, 100)); }
-        Seconds left() const { return total - std::min(elapsed, total); }
     };
     // None once the research has ended, and then the trees and the open topic are drawn again.
     std::optional<ResearchTime> runningResearch();

@@ -16,6 +16,7 @@
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/hud/tips.h"
+#include "game/kit/countdown.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "game/view/buildings/tec/tec_layer.h"
 #include "message/build/research.h"
@@ -269,7 +270,7 @@ void tecLayer::showActionDetaile() {
     que.show("help", help);
     que.show("speedup", !free && !help);
     que.show("free", free);
-    que.setText("pro/time", getLeftTime(time->left()));
+    que.child<Countdown>("pro/time").showUntil(time->end);
 }
 
 void tecLayer::studyTec() {
