@@ -139,6 +139,16 @@ TEST(Figures, MeasureAsZerosBesideAnyPlainCharacter) {
 }
 
 // Each test runs in a process of its own, so here the fonts are loaded ahead before any text is measured.
+// A run kept whole moves to the next line entire, at any width, where it would otherwise break after "X:" or ",".
+TEST(Wrapping, NeverBreaksInsideARunKeptWhole) {
+    const std::string before = "Share: Attack Kestrel's battle report ", place = "(X:212,Y:212)";
+    for (float width = 200; width <= 480; width += 8) {
+        const TextBlock block{.runs = {{before}, {place, std::nullopt, false, true}}, .wrapWidth = width};
+        EXPECT_EQ(caretAt(block, before.size()).y, caretAt(block, before.size() + place.size() - 1).y)
+            << "at width " << width;
+    }
+}
+
 TEST(FontsAhead, MeasureAsTheMainThreadsOwnWould) {
     loadFontsAhead();
     for (const char* text : {"Hello", "你好"}) {

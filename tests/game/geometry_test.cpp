@@ -13,6 +13,7 @@
 #include "framework/screens/social.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
+#include "game/hud/gains.h"
 #include "game/hud/hud_element.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/task_bar.h"
@@ -68,6 +69,19 @@ TEST_P(ScreenGeometry, TheCelebrationsTipStandsByTheGiftsCorner) {
         const float width = screen.child("tips").size().width;
         expectPlaces(screen, {{"tips", {gift.x + 70 - fraction * width, gift.y + 120, kAny, kAny}}});
     }
+}
+
+// A new headquarters level also raises the power, and that gain's banner (the 80-high row 165 up in a box whose
+// foot is 80 over the middle) lands on the celebration's title band, under the title and over the level's picture.
+TEST_P(ScreenGeometry, ThePowerGainLandsInTheCelebrationsTitleBand) {
+    dd.myinfo.set("level", 6);
+    Widget& screen = open(screen::cityUp);
+    hudElement<PowerGain>().showGain(130);
+    const float foot = hudElement<PowerGain>().screenBounds().y;
+    const float bannerBottom = foot + 125, bannerTop = foot + 205;
+    EXPECT_LE(screen.child("view/topArea/up_icon").screenBounds().top(), bannerBottom);
+    EXPECT_LE(screen.child("view/topArea/up_text").screenBounds().top(), bannerBottom);
+    EXPECT_GE(screen.child("view/topArea/title_bg/chu_lv_text").screenBounds().y, bannerTop);
 }
 
 // Rows 126 apart, 15 from the left, in a list 390 high whose content grows past it: four boxes make it 504 and hang

@@ -23,6 +23,13 @@ int countNodes(const Node& node, std::string_view name = {}) {
     return count;
 }
 
+const Node* firstNamed(const Node& node, std::string_view name) {
+    if (node.name() == name) return &node;
+    for (const auto& child : node.children())
+        if (const Node* found = firstNamed(*child, name)) return found;
+    return nullptr;
+}
+
 class TiledMap : public testing::Test, public test::Stage {
 protected:
     TiledMap() {
@@ -143,6 +150,23 @@ TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
     step();
     EXPECT_FALSE(map->getFlowTroop(6)) << "it has arrived";
     EXPECT_EQ(countNodes(*map, "troop"), 0);
+}
+
+// A march's name would stand on the name plate of the city it leaves or of its target: it shows only on the way.
+TEST_F(TiledMap, AMarchsNameShowsOnlyClearOfBothEnds) {
+    MapMarch named = march(5, 1, cell(300, 300), cell(302, 300));
+    named.name = "Corvin";
+    lookAt(cell(301, 300));
+    map->addTroops({named});
+    const auto nameShown = [this](Millis after) {
+        clock.advance(after);
+        step();
+        const Node* plate = firstNamed(*map, "plate");
+        return plate != nullptr && plate->isVisible();
+    };
+    EXPECT_FALSE(nameShown(100)) << "leaving the city";
+    EXPECT_TRUE(nameShown(4'900)) << "on the way";
+    EXPECT_FALSE(nameShown(4'900)) << "reaching the target";
 }
 
 TEST_F(TiledMap, WhatIsOutOfViewCostsNoNodesAndNoQuads) {

@@ -89,6 +89,7 @@ void setRuns(PangoLayout* layout, const TextBlock& block) {
         if (const auto c = run.color)
             mark(pango_attr_foreground_new(c->r * kTo16Bits, c->g * kTo16Bits, c->b * kTo16Bits));
         if (run.bold) mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
+        if (run.whole) mark(pango_attr_allow_breaks_new(false));
         text += wellFormed(run.text);
     }
     pango_layout_set_text(layout, text.data(), int(text.size()));
@@ -138,7 +139,7 @@ std::string shapeKey(const TextBlock& block) {
     std::string key;
     appendToKey(key, block.style.size, block.style.bold, block.style.lineHeight, block.wrapWidth, block.maxLines);
     for (const TextRun& run : block.runs) {
-        appendToKey(key, run.bold, run.text.size());
+        appendToKey(key, run.bold, run.whole, run.text.size());
         key += run.text;
     }
     return key;

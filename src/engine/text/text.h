@@ -17,6 +17,7 @@ struct TextRun {
     std::string text;
     std::optional<Color> color;  // the style's when absent
     bool bold = false;
+    bool whole = false;  // wrapping never breaks inside it, as a pair of coordinates
 
     friend bool operator==(const TextRun&, const TextRun&) = default;
 };

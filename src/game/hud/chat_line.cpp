@@ -105,7 +105,8 @@ std::vector<TextRun> sharedRuns(const SharedPlace& place, const std::string& lev
     std::vector<TextRun> runs{
         {place.what.empty() ? labelCaption(share, Colon::Narrow) : labelValue(share, place.what, Colon::Narrow),
          palette::kGood},
-        {fmt::format(" (X:{},Y:{})", place.cell.x, place.cell.y), palette::kBad}};
+        {" ", palette::kBad},
+        {fmt::format("(X:{},Y:{})", place.cell.x, place.cell.y), palette::kBad, false, true}};
     if (!place.level.empty()) runs.push_back({" " + level, palette::kGood});
     return runs;
 }

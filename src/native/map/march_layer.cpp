@@ -18,8 +18,16 @@ constexpr float kReach = 56;
 constexpr float kDotSpacing = 38, kDotSide = 28;
 constexpr Millis kDotPeriod = 700;  // for a dot to reach the next one's place
 constexpr float kNameDrop = 66, kStarRise = 56;
+// Near the cell that it leaves or makes for, a march's name would stand on that site's own name plate, which hangs
+// just under the cell's centre.
+constexpr Vec2 kSitePlateReach{200, 40};
 constexpr Long kMostPlainAvatar = 1009;
 constexpr Millis kMillisPerSecond = 1000;
+
+bool besideSite(Vec2 point, Vec2 site) {
+    const Vec2 off = point - site;
+    return std::abs(off.x) < kSitePlateReach.x && std::abs(off.y) < kSitePlateReach.y;
+}
 
 bool isOnTheRoad(MarchState state) {
     return state == MarchState::Going || state == MarchState::Returning || state == MarchState::JointAttack;
@@ -134,6 +142,8 @@ void MarchLayer::show(const Rect& area) {
             entry.figure = figure;
         }
         entry.figure->setPosition(*point);
+        if (Node* plate = entry.figure->findChild("plate"))
+            plate->setVisible(!besideSite(*point, entry.from) && !besideSite(*point, entry.to));
     }
 }
 
@@ -180,6 +190,7 @@ Ref<Node> MarchLayer::makeFigure(const Entry& entry) const {
     plate->show("level", false);
     plate->setText("name", taggedName(row.tag, row.name));
     plate->child("name").setColor(colorOf(row));
+    plate->setName("plate");
     plate->setPosition(0, -kNameDrop);
     figure->addChild(plate);
     return figure;

@@ -157,6 +157,8 @@ void warcollegeLayer::updatePop2(ConstTableRow hero, int item) {
     auto& use = panel.child<Widget>("use");
     use.show("label", held > 0 || price <= 0);
     use.show("icon", held <= 0 && price > 0);
+    // Without a price its line takes no room, so that "Use" stands in the middle of the button.
+    use.show("count", held <= 0 && price > 0);
     use.setText("count", held <= 0 && price > 0 ? getFormatMoney(price) : "");
     setBtnLight(use, item > 0 && (held > 0 || price > 0));
     use.setTag(item);
@@ -181,6 +183,7 @@ void warcollegeLayer::updatePop3() {
     auto& use = panel.child<Widget>("use");
     use.show("label", held > 0);
     use.show("icon", held <= 0);
+    use.show("count", held <= 0);
     use.setText("count", held > 0 ? "" : getFormatMoney(priceOf(kHealthItem)));
     panel.setText("tips", prop ? itemTips(*prop) : "");
 

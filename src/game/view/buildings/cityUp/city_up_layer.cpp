@@ -118,7 +118,7 @@ void cityUpLayer::onStart() {
     if (!_flash) {
         // Where the screen is tall enough, the burst of light has room of its own above the title; elsewhere it
         // rises from behind the dialog's top edge.
-        constexpr float kBurstRoom = 200;
+        constexpr float kBurstRoom = 180;
         Node& view = child("view");
         const Node& area = view.child("topArea");
         const Node& band = area.child("title_bg");
@@ -126,7 +126,9 @@ void cityUpLayer::onStart() {
         const float titleTop = area.bounds().y + band.bounds().y + band.child("chu_lv_text").bounds().top();
         const bool roomy = bandTop - titleTop >= kBurstRoom;
         auto& flash = view.add<Skeleton>("images/pve/PVEshengli");
-        flash.setPosition({view.size().width / 2, roomy ? (bandTop + titleTop) / 2 : view.size().height - 60});
+        constexpr float kBurstLift = 36;  // its rays may pass behind the top bar, but not over the title
+        flash.setPosition(
+            {view.size().width / 2, roomy ? (bandTop + titleTop) / 2 + kBurstLift : view.size().height - 60});
         flash.setZOrder(roomy ? 1 : -1);
         flash.loop("PVEshengli_animation");
         _flash = flash;
