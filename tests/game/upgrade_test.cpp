@@ -214,7 +214,7 @@ TEST_P(UpgradeGeometry, ThePictureIs220Wide) {
 // none); its main area is L - 205 and the requirements 698 by L - 305 over the buttons, whichever form it takes.
 TEST_P(UpgradeGeometry, TheRequirementsAre698ByTheRoomLess305) {
     constexpr int kEmptyField = 402;
-    registerScreens();  // so that the headquarters has its own screen, and the menu its tabs
+    registerScreens();  // so that the buildings have screens of their own, and the menu its tabs
     for (const auto& [pos, room] : {std::pair{kHeadquartersPlot, 214 + 105 + 85}, std::pair{kField, 214 + 105 + 85},
                                     std::pair{kEmptyField, 214 + 105}}) {
         hud().closeBuildsNow();
