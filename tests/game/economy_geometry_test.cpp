@@ -100,6 +100,18 @@ TEST_P(EconomyGeometry, TheTreasurysRowsStand143Apart) {
               143);
 }
 
+// A store's marker points at the end of its bar's fill, never closer than 13 to the bar's left end: full, empty.
+TEST_P(EconomyGeometry, TheTreasurysMarkerPointsAtTheFill) {
+    setResource(Resource::Food, 0);
+    Widget& screen = openBuilding(building::Treasury, screen::baoKu);
+    for (const auto& [store, point] : {std::pair{"wood", 520.0F}, std::pair{"food", 13.0F}}) {
+        const Widget& row = screen.child<Widget>(std::string("mainArea/") + store);
+        const Rect bar = row.child("pg/bar_icon").screenBounds();
+        EXPECT_EQ(bar.width, 520);
+        EXPECT_FLOAT_EQ(row.child("pg/bar_panel/arrow").screenBounds().centre().x - bar.x, point) << store;
+    }
+}
+
 // The bank: 184 under the menu's top, a header of 313, the tabs' area under it and the lists under its 85 of tabs.
 TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     Widget& screen = openBuilding(building::Bank, screen::bank);

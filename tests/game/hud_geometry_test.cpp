@@ -60,6 +60,18 @@ TEST_P(HudGeometry, APowerGainStandsOverTheMiddle) {
     EXPECT_EQ(gain.child(1).position(), (Vec2{230, 165}));
 }
 
+// The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it.
+TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
+    hud().onShowSure(hud().node(), {.title = "1"});
+    hud().onShowSureEx(CandyOutcome::Gold, 10);
+    wait(1.5F);
+    for (const char* box : {"besure", "besureEx"}) {
+        SCOPED_TRACE(box);
+        expectPlaces(at(box), {{"", {0, 0, 720, float(height())}}});
+        EXPECT_EQ(at(box).child("warning").position(), (Vec2{360, float(height()) / 2 + 100}));
+    }
+}
+
 // A chat line is 450 wide.
 TEST_P(HudGeometry, AChatLineIs450Wide) {
     qz.dbmanager.sql_query(

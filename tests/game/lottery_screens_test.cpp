@@ -6,6 +6,7 @@
 #include "message/global_message.h"
 #include "message/prop_message.h"
 #include "state/dd.h"
+#include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
 namespace qelt::test {
@@ -73,6 +74,35 @@ TEST_F(LotteryScreensTest, TheBackKeyClosesTheNewScreenAfterTheClubHasGone) {
     EXPECT_FALSE(pop.isShowing(screen::lotterypaid));
     EXPECT_EQ(pop.showCount(), 0);
 }
+
+using LotteryGeometry = AtPhoneHeights<LotteryScreensTest>;
+
+// A prize's tip on the wheel: 360 wide and 60 higher than its description, which is 330 wide; its foot stands 50 over
+// the middle of its slot, its pointer at a fifth of its width left of 250, at four fifths right of 550.
+TEST_P(LotteryGeometry, APrizesTipStands50OverItsSlot) {
+    openWheel();
+    Widget& screen = wheel();
+    const Node& ring = screen.child("bg/wheel/ring");
+    int checked = 0;
+    for (int number = 1; number <= 16; ++number) {
+        const Rect slot = ring.child(Tag(number)).screenBounds();
+        tap(ring.child(Tag(number)));
+        wait(0.1F);
+        const Node& tip = screen.child("tips");
+        ASSERT_TRUE(tip.isVisible()) << number;
+        const float x = slot.centre().x, share = x < 250 ? 0.2F : x > 550 ? 0.8F : 0.5F;
+        const Rect at = tip.screenBounds();
+        EXPECT_FLOAT_EQ(at.x, x - share * 360) << number;
+        EXPECT_FLOAT_EQ(at.y, slot.centre().y + 50) << number;
+        EXPECT_EQ(at.width, 360);
+        EXPECT_FLOAT_EQ(at.height, tip.child("tipText").size().height + 60) << number;
+        EXPECT_EQ(tip.child("tipText").size().width, 330);
+        checked += share != 0.5F;
+    }
+    EXPECT_GT(checked, 0) << "no slot near an edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, LotteryGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -209,7 +209,8 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
 }
 
 // The war college's equipment: the card of the chosen piece stands directly under its row, its pointer under its
-// column, and the rows after it move down by the card's room.
+// column, and the rows after it move down by the card's room. The college is the menu's room less 190, its mask
+// under an open panel the room less 105, over the tabs.
 TEST_P(SweepGeometry, TheEquipmentCardStandsUnderTheChosenRow) {
     build(101, building::Headquarters, 9);
     build(106, building::WarCollege, 5);
@@ -223,6 +224,8 @@ TEST_P(SweepGeometry, TheEquipmentCardStandsUnderTheChosenRow) {
     Widget& screen = shown(screen::warcollege);
     tap(screen.child("arm1"));
     wait(0.5F);
+    const float room = heightMinus(214);
+    expectPlaces(screen, {{"", {0, 0, 720, room - 190}}, {"masking", {0, 0, 720, room - 105}}});
     auto& list = static_cast<ScrollView&>(screen.child("show/list"));
     const auto rows = [&] {
         std::vector<Node*> shown;

@@ -1,3 +1,4 @@
+#include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/city.h"
@@ -207,6 +208,28 @@ TEST_P(UpgradeGeometry, ThePictureIs220Wide) {
     const Node& picture = holder.child(Tag(10));
     EXPECT_FLOAT_EQ(picture.size().width * picture.scale(), 220);
     EXPECT_EQ(picture.position(), (holder.size().centre() + Vec2{0, 30}));
+}
+
+// The screen is the menu's room under its title and tabs, L high (and the tabs' 85 more for a new building, which has
+// none); its main area is L - 205 and the requirements 698 by L - 305 over the buttons, whichever form it takes.
+TEST_P(UpgradeGeometry, TheRequirementsAre698ByTheRoomLess305) {
+    constexpr int kEmptyField = 402;
+    registerScreens();  // so that the buildings have screens of their own, and the menu its tabs
+    for (const auto& [pos, room] : {std::pair{kHeadquartersPlot, 214 + 105 + 85}, std::pair{kField, 214 + 105 + 85},
+                                    std::pair{kEmptyField, 214 + 105}}) {
+        hud().closeBuildsNow();
+        openPlot(pos, true);
+        if (pos == kEmptyField) {
+            menu().showUpgrade(building::Farm);
+            wait(1.1F);
+        }
+        const Node& upgrade = at("builds/upgrade");
+        ASSERT_TRUE(upgrade.isVisible()) << pos;
+        SCOPED_TRACE(pos);
+        const float l = heightMinus(float(room));
+        expectPlaces(upgrade, {{"mainArea", {0, 0, 720, l - 205}}});
+        expectPlacesIn(upgrade, {{"", {0, 0, 720, l}}, {"mainArea/needs", {11, 100, 698, l - 305}}});
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, UpgradeGeometry, testing::ValuesIn(kPhoneHeights));

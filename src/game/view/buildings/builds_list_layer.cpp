@@ -20,7 +20,7 @@ namespace qelt {
 namespace {
 
 constexpr int kMaskZ = 100;
-constexpr float kTabRoom = 84;
+constexpr float kTabRoom = 85;  // the tabs take 85 under the title, so that a building's own screen stands 190 down
 
 bool isFirstConstruction(int pos) {
     return constructionOn(pos)["param4"] == 1;

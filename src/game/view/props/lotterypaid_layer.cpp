@@ -38,7 +38,7 @@ constexpr float kSlotInset = 72;     // from the ring's edge to the corner slots
 constexpr Tag kChase = 11, kRays = 12, kSpin = 13, kHalfSecond = 14, kFinish = 15;
 constexpr int kMarkers = 4;
 constexpr std::uint8_t kMarkerOpacity[kMarkers] = {204, 153, 102, 51};
-constexpr float kTipWidth = 360;
+constexpr float kTipWidth = 360;  // its foot 50 over the slot's middle
 constexpr float kTipRise = 50;
 
 // Slot n's middle in the ring, clockwise from the top left corner.
@@ -412,7 +412,7 @@ void lotterypaidLayer::onShowTips(int number) {
     const Rect box = slot(number).screenBounds();
     const float x = box.centre().x;
     const float share = x < 250 ? 0.2F : x > 550 ? 0.8F : 0.5F;
-    const Vec2 local = bubble.parent()->toLocal({x - share * kTipWidth, box.top() + kTipRise});
+    const Vec2 local = bubble.parent()->toLocal({x - share * kTipWidth, box.centre().y + kTipRise});
     bubble.setPosition(local);
 }
 

@@ -88,9 +88,10 @@ void baoKuLayer::onInit() {
         bar.setPercent(percent);
         row.setText("pg/bar_panel/arrow/rate_text", percent < 100 ? fmt::format("{}%", percent) : langString("MAX"));
         const float width = bar.size().width > 0 ? bar.size().width : 520;
+        // The point may stand past the bar's ends; it never comes closer than 13 to its left.
         const float marker = std::max(width * float(percent) / 100, kLeastMarker);
-        row.child<Widget>("pg/bar_panel/lead")
-            .setSize({std::clamp(marker - kMarkerHalf, 0.0F, width - 2 * kMarkerHalf), 1});
+        Widget& arrow = row.child<Widget>("pg/bar_panel/arrow");
+        arrow.setPosition(marker - kMarkerHalf, arrow.position().y);
     }
 }
 
