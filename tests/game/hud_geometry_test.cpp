@@ -72,6 +72,12 @@ TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
     }
 }
 
+// A toast stands 580 under the top of the screen, whatever its height.
+TEST_P(HudGeometry, AToastStands580UnderTheTop) {
+    hud().onShowTips("\tone");
+    EXPECT_EQ(at("warning_1/toast").screenBounds().centre().y, heightMinus(580));
+}
+
 // A chat line is 450 wide.
 TEST_P(HudGeometry, AChatLineIs450Wide) {
     qz.dbmanager.sql_query(
