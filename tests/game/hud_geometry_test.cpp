@@ -9,6 +9,7 @@
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
+#include "game/hud/dialogs/cell_search.h"
 #include "game/hud/gains.h"
 #include "game/hud/top_bar.h"
 #include "state/config/city_rows.h"
@@ -72,6 +73,14 @@ TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
         expectPlaces(at(box), {{"", {0, 0, 720, float(height())}}});
         EXPECT_EQ(at(box).child("warning").position(), (Vec2{360, float(height()) / 2 + 100}));
     }
+}
+
+// The coordinate search's box stands 200 over the middle of the screen, on a panel over the whole of it.
+TEST_P(HudGeometry, TheSearchBoxStands200OverTheMiddle) {
+    hudElement<CellSearch>().showSearch();
+    wait(1.5F);
+    expectPlaces(at("search"), {{"", {0, 0, 720, float(height())}}});
+    EXPECT_EQ(at("search/view").position(), (Vec2{360, float(height()) / 2 + 200}));
 }
 
 // A toast stands 580 under the top of the screen, whatever its height.
