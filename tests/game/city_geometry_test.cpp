@@ -190,7 +190,8 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
 }
 
-// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room.
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room;
+// the barracks' rows stand 5 apart.
 TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
     for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
                                           std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
@@ -204,9 +205,16 @@ TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+    // The barracks' rows stand 5 apart.
+    Widget& barracks = open(screen::barrackHelp);
+    wait(0.5F);
+    auto& rows = static_cast<ScrollView&>(barracks.child("table/levels"));
+    expectPlaces(rows, {{"#1", {kAny, kAny, kAny, 52}}});
+    EXPECT_EQ(placeAt(rows, "#1").bounds().y - placeAt(rows, "#2").bounds().top(), 5);
 }
 
-// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map.
+// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map and an
+// incoming march's detail.
 TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     const Rect whole{0, 0, 720, float(height())};
     expectPlaces(open(screen::equipforge), {{"", whole}});
@@ -214,6 +222,8 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     dd.myTroops.append().set("id", 9).set("state", 3);
     expectPlaces(open(screen::armyInfo, std::int64_t{9}), {{"", whole}});
     expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
+    dd.myTower.append().set("army_id", 4).set("type", 1);
+    expectPlaces(open(screen::towerinfo, std::int64_t{4}), {{"", whole}});
 }
 
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip
