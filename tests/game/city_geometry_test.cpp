@@ -11,6 +11,7 @@
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
+#include "message/events/military.h"
 #include "message/world_map_message.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -54,9 +55,15 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
 }
 
-// The prison stands on the bottom bar, 720 by H - 214.
+// The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
 TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
-    expectPlaces(open(screen::Jail), {{"", {0, 214, 720, heightMinus(214)}}});
+    Widget& prison = open(screen::Jail);
+    receive(Qmv_GetPrisonLists, 0, 0);  // the list it asks for on opening
+    tap(prison.child<Widget>("help"));
+    wait(0.1F);
+    ASSERT_TRUE(prison.child("helpView").isVisible());
+    expectPlacesIn(prison, {{"", {0, 0, 720, heightMinus(214)}}, {"helpView", {0, 0, 720, heightMinus(214 + 105)}}});
+    expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
