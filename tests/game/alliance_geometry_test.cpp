@@ -208,6 +208,15 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     }
 }
 
+// The transport to an ally takes the whole screen.
+TEST_P(AllianceGeometry, TheTransportTakesTheWholeScreen) {
+    pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = 8, .level = 20, .name = "Ada", .cid = 700});
+    wait(1);
+    Widget* transport = pop.getDialog(screen::transport);
+    ASSERT_NE(transport, nullptr);
+    expectPlacesIn(*transport, {{"", {0, 0, 720, float(height())}}});
+}
+
 // The home's shop and its diplomacy fill the home under its title and tabs, their masks over them and their lists
 // over the rest under their bars, whatever the height.
 TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
