@@ -11,6 +11,8 @@
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
+#include "message/events/military.h"
+#include "message/prop_message.h"
 #include "message/world_map_message.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -54,9 +56,15 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
 }
 
-// The prison stands on the bottom bar, 720 by H - 214.
+// The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
 TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
-    expectPlaces(open(screen::Jail), {{"", {0, 214, 720, heightMinus(214)}}});
+    Widget& prison = open(screen::Jail);
+    receive(Qmv_GetPrisonLists, 0, 0);  // the list it asks for on opening
+    tap(prison.child<Widget>("help"));
+    wait(0.1F);
+    ASSERT_TRUE(prison.child("helpView").isVisible());
+    expectPlacesIn(prison, {{"", {0, 0, 720, heightMinus(214)}}, {"helpView", {0, 0, 720, heightMinus(214 + 105)}}});
+    expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
@@ -188,6 +196,20 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(table.size().width, 690);
     EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
+
+    // The gold a purchase cost floats from 225 over the middle of the buy button that was tapped.
+    Widget& buy = table.findRow(0)->child<Widget>("btn_buy");
+    const Vec2 button = buy.screenBounds().centre();
+    const int item = int(table.findRow(0)->tag());
+    dd.gold(50000);
+    tap(buy);
+    wait(0.6F);
+    ASSERT_TRUE(screen.child("panel_buyItem").isVisible());
+    tap(screen.child<Widget>("panel_buyItem/view/sure"));
+    receive(Qmb_prop_buy, 0, item, 1, 1, 49900);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back()->position(), (button + Vec2{0, 225} - Vec2{60, 0}));
 }
 
 // A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room;
