@@ -93,6 +93,32 @@ TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
     }
 }
 
+// A zombie's rewards stand 144 apart from the left; a locked button's label sits 12 lower than an open one's, and
+// goes back up when the lock ends.
+TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
+    const Seconds now = getServerTime();
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1)
+        .set("info", 1)
+        .set("level", 5)
+        .set("time", now - 100)  // given up a moment ago: the give-up button waits a day
+        .set("show", std::string_view("1^20101^2|1^20102^1|1^20103^1"));
+    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    auto& rewards = popup.child<Widget>("choose/rewards");
+    const float first = placeAt(rewards, "#1").bounds().x;
+    EXPECT_FLOAT_EQ(placeAt(rewards, "#2").bounds().x - first, 144);
+    EXPECT_FLOAT_EQ(placeAt(rewards, "#3").bounds().x - first, 2 * 144);
+    const auto labelY = [&](const char* button) {
+        return popup.child(std::string("choose/") + button + "/label").position().y;
+    };
+    EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight") - 12);
+    clock.advance(Millis(86400) * 1000);
+    wait(1.1F);
+    EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
