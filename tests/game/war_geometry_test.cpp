@@ -1,6 +1,7 @@
 // Where the alliance-war screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
 #include "message/events/strongholds.h"
 #include "message/fight_report.h"
@@ -68,6 +69,16 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     tap(entry(1).child("header/closeBtn"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+}
+
+// The joint-operations centre: the building menu's room less 184.
+TEST_P(WarGeometry, TheJointOperationsCentreIsTheMenusRoomLess184) {
+    constexpr int kPlot = 104;
+    build(kPlot, building::JointOperations, 10);
+    openPlot(kPlot);
+    Widget* centre = pop.getDialog(screen::warHouse);
+    ASSERT_NE(centre, nullptr);
+    expectPlaces(*centre, {{"", {kAny, kAny, 720, heightMinus(214 + 184)}}});
 }
 
 // A rally's slots: the leader's keeps its room for the reinforcement line; every slot after it, a member's, a free
