@@ -5,6 +5,7 @@
 #include "framework/screens/alliance.h"
 #include "message/union/board.h"
 #include "message/union/lists.h"
+#include "message/union/perks.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -206,6 +207,18 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+}
+
+// The contribution that helping every ally earned rises from the middle of the screen.
+TEST_P(AllianceGeometry, HelpsContributionRisesFromTheMiddle) {
+    dd.myUnion.set("unionid", 9).set("unionpoint", 0);
+    pop.onShowPopDialog(screen::unionHelp);
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::unionHelp), nullptr);
+    receive(Qmb_union_AllyHelpAction, 0, 50, 0, 0);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back()->position(), (Vec2{360, float(height()) / 2} - Vec2{60, 0}));
 }
 
 // The transport to an ally takes the whole screen.
