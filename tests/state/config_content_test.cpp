@@ -170,25 +170,36 @@ TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
 }
 
 // A downward arrow of the tutorial stands over the middle of its hole with its tip above the hole's top edge, so that
-// it points at the control rather than lying on its label. The arrow is 40 by 60, held by the middle of its left
-// edge. A hole that takes a whole row may hold its arrow inside.
-TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHolesFromAbove) {
-    constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kWholeRowHeight = 200;
-    // The march's troop count and the food's tick stand just above these buttons: the arrow keeps to one side of them.
-    constexpr Long kBesideALabel[]{847, 1200};
+// it points at the control rather than lying on its label; one from the side stands just right of its hole, level
+// with it. The arrow is 40 by 60, held by the middle of its left edge. A hole that takes a whole row may hold its
+// arrow inside.
+TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
+    constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kWholeRowHeight = 200, kSideGap = 60;
+    // The march's troop count, the food's tick and the Blacksmith's hint stand just above these: the arrow keeps to
+    // one side of them. Where no side is free above, the arrow points from the right instead (direction 2).
+    constexpr Long kBesideALabel[]{847, 1200, 7010};
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
+    int fromTheSide = 0;
     for (int row = 1; row <= steps.rowCount(); ++row) {
         const std::vector<std::string> arrow = Split(steps.getString(row, "arrowpos"), "|");
         const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
-        if (arrow.size() != 3 || arrow[0].empty() || arrow[2] != "1" || hole.size() != 4) continue;
+        if (arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
         const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
         // Counted up from a bottom edge: with the datum 0 the table counts down from the top, which flips y.
         const float flip = steps.getLong(row, "datum") == 0 ? -1 : 1;
         const float arrowY = flip * number(arrow[1]);
         const float holeHeight = number(hole[3]);
         const float holeTop = flip * number(hole[1]) + holeHeight;
-        if (holeHeight >= kWholeRowHeight) continue;
+        if (arrow[2] == "2") {  // from the right, level with the hole and just clear of it
+            const float holeRight = number(hole[0]) + number(hole[2]);
+            EXPECT_TRUE(number(arrow[0]) >= holeRight && number(arrow[0]) <= holeRight + kSideGap)
+                << steps.getLong(row, "id");
+            EXPECT_TRUE(arrowY > holeTop - holeHeight && arrowY < holeTop) << steps.getLong(row, "id");
+            ++fromTheSide;
+            continue;
+        }
+        if (arrow[2] != "1" || holeHeight >= kWholeRowHeight) continue;
         ++pointing;
         const Long id = steps.getLong(row, "id");
         const float tipX = number(arrow[0]) + kArrowWidth / 2;
@@ -200,6 +211,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHolesFromAbove) {
         EXPECT_GE(arrowY - kArrowHalfHeight, holeTop) << id;
     }
     EXPECT_GT(pointing, 50);
+    EXPECT_GT(fromTheSide, 10);
 }
 
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
