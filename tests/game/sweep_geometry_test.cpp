@@ -10,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/popups.h"
+#include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
@@ -219,6 +220,17 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
         view.hide();
     }
+}
+
+// The embassy is the menu's room less 190; the shade under an ally's army is the room less 105, over the menu's tabs,
+// so that a touch on a tab does not change the page under it.
+TEST_P(SweepGeometry, TheEmbassysArmyShadeLiesOverTheTabs) {
+    build(101, building::Headquarters, 9);
+    build(108, building::Embassy, 5);
+    openPlot(108);
+    Widget& screen = shown(screen::embassy);
+    const float room = heightMinus(214);
+    expectPlaces(screen, {{"", {0, 0, 720, room - 190}}, {"detail", {0, 0, 720, room - 105}}});
 }
 
 // The war college's equipment: the card of the chosen piece stands directly under its row, its pointer under its
