@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/city.h"
 #include "framework/screens/heroes.h"
+#include "framework/screens/hud.h"
 #include "framework/screens/items.h"
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
@@ -235,8 +236,8 @@ TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
     EXPECT_EQ(placeAt(rows, "#1").bounds().y - placeAt(rows, "#2").bounds().top(), 5);
 }
 
-// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map and an
-// incoming march's detail.
+// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map, an
+// incoming march's detail and the thirty-day sign-in.
 TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     const Rect whole{0, 0, 720, float(height())};
     expectPlaces(open(screen::equipforge), {{"", whole}});
@@ -246,6 +247,7 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
     dd.myTower.append().set("army_id", 4).set("type", 1);
     expectPlaces(open(screen::towerinfo, std::int64_t{4}), {{"", whole}});
+    expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip
