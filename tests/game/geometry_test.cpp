@@ -175,7 +175,8 @@ TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
 }
 
 // The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has
-// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500.
+// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500,
+// a login award 300.
 TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     std::string content = "Title\\" + std::string(60, 'a') + "/n" + std::string(60, 'b') + "/n";
     content += std::string(200 - content.size() - 2, 'c') + "\\0";
@@ -190,20 +191,22 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     };
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
     box.notices() = {notice(ReportKind(101), content), notice(ReportKind(101), "Short\\Text"),
-                     notice(ReportKind(112), "5")};
-    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 3});
+                     notice(ReportKind(112), "5"), notice(ReportKind(117), "4\\0\\500")};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 4});
     expectPlaces(reader, {{"list", {0, 170, 720, heightMinus(105 + 190 + 170)}},
                           {"bar", {0, 0, 720, 170}},
                           {"list/#1/text", {kAny, kAny, 655, 4 * 30 + 60}}});
     const auto reopen = [&](std::size_t index) {
         pop.onClosePopDialog(screen::notice);
         wait(1);
-        open(screen::notice, MailPlace{.index = index, .count = 3});
+        open(screen::notice, MailPlace{.index = index, .count = 4});
     };
     reopen(2);
     expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 150}}});
     reopen(3);
     expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 500}}});
+    reopen(4);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 300}}});
 
     qz.lang = 1;
     reopen(1);
