@@ -533,6 +533,15 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
 }
 
+// A month card's claimed gold floats from the point (180, 250), its notice 60 left of it.
+TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
+    open(screen::card);
+    at("effect").removeAllChildren();
+    receive(Qmb_card_TakePrepaidCard, 0, 401, 600, 50600);
+    ASSERT_EQ(at("effect").children().size(), 1U);
+    EXPECT_EQ(at("effect").children().front()->position(), (Vec2{180 - 60, 250}));
+}
+
 // The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
 // sum and at least its height.
 TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
