@@ -543,7 +543,7 @@ TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
 }
 
 // The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
-// sum and at least its height.
+// sum and at least its height; an offer's art stands 40 over its icon's middle.
 TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     Widget& store = open(screen::charge);
     std::vector<Long> rows;
@@ -556,6 +556,10 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
                                          {"#2", {kAny, content - 613 - 528, kAny, 528}},
                                          {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+    // An offer's art plays 40 over its icon's middle.
+    const Node& icon = placeAt(list.innerContainer(), "#1/icon");
+    ASSERT_EQ(icon.children().size(), 1U);
+    EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 
 // The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
