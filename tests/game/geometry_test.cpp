@@ -562,10 +562,11 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 
-// The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
-// apart from the top of their list.
+// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in
+// rows of 130, 140 apart from the top of their list.
 TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     Widget& screen = open(screen::vip, 0);
+    expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}});
     const Rect bar = placeAt(screen, "info/track/bar").screenBounds();
     EXPECT_EQ(bar.x - screen.screenBounds().x, 62);
     EXPECT_EQ(bar.width, 536);
