@@ -22,16 +22,22 @@ protected:
     }
 };
 
-// The hub, the rebate, the tower climb, the festive tower, the newcomer's task and the ranked and level-target
-// screens take the whole screen; the hub's banner is 380 high.
+// The hub, the rebate, the tower climb, the festive tower, the festival and its recipes, the newcomer's task and the
+// ranked and level-target screens take the whole screen; the hub's banner is 380 high.
 TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     for (const ScreenKey<> key :
-         {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas}) {
+         {screen::Activityshou, screen::ActivityneiExx, screen::towerfight, screen::TowerXmas, screen::hechengex}) {
         Widget& screen = open(key);
         expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
         pop.onClosePopDialog(key);
         wait(1);
     }
+    pop.onShowPopDialog(screen::ActiveInfo, getServerTime() + 3600);
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActiveInfo), nullptr);
+    expectPlacesIn(*pop.getDialog(screen::ActiveInfo), {{"", {0, 0, 720, float(height())}}});
+    pop.onClosePopDialog(screen::ActiveInfo);
+    wait(1);
     expectPlacesIn(open(screen::Activityshou), {{"banner", {kAny, kAny, kAny, 380}}});
     // The ranked and level-target screens, for an event of the hub.
     for (const ScreenKey<ActivityArgs> key : {screen::Activitynei, screen::ActivityneiEx}) {

@@ -175,7 +175,8 @@ TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
 }
 
 // The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has
-// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500.
+// 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500,
+// a login award 300.
 TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     std::string content = "Title\\" + std::string(60, 'a') + "/n" + std::string(60, 'b') + "/n";
     content += std::string(200 - content.size() - 2, 'c') + "\\0";
@@ -190,20 +191,22 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     };
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
     box.notices() = {notice(ReportKind(101), content), notice(ReportKind(101), "Short\\Text"),
-                     notice(ReportKind(112), "5")};
-    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 3});
+                     notice(ReportKind(112), "5"), notice(ReportKind(117), "4\\0\\500")};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 4});
     expectPlaces(reader, {{"list", {0, 170, 720, heightMinus(105 + 190 + 170)}},
                           {"bar", {0, 0, 720, 170}},
                           {"list/#1/text", {kAny, kAny, 655, 4 * 30 + 60}}});
     const auto reopen = [&](std::size_t index) {
         pop.onClosePopDialog(screen::notice);
         wait(1);
-        open(screen::notice, MailPlace{.index = index, .count = 3});
+        open(screen::notice, MailPlace{.index = index, .count = 4});
     };
     reopen(2);
     expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 150}}});
     reopen(3);
     expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 500}}});
+    reopen(4);
+    expectPlaces(reader, {{"list/#1/text", {kAny, kAny, 655, 300}}});
 
     qz.lang = 1;
     reopen(1);
@@ -531,8 +534,17 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
 }
 
+// A month card's claimed gold floats from the point (180, 250), its notice 60 left of it.
+TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
+    open(screen::card);
+    at("effect").removeAllChildren();
+    receive(Qmb_card_TakePrepaidCard, 0, 401, 600, 50600);
+    ASSERT_EQ(at("effect").children().size(), 1U);
+    EXPECT_EQ(at("effect").children().front()->position(), (Vec2{180 - 60, 250}));
+}
+
 // The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
-// sum and at least its height.
+// sum and at least its height; an offer's art stands 40 over its icon's middle.
 TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     Widget& store = open(screen::charge);
     std::vector<Long> rows;
@@ -545,12 +557,17 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
                                          {"#2", {kAny, content - 613 - 528, kAny, 528}},
                                          {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+    // An offer's art plays 40 over its icon's middle.
+    const Node& icon = placeAt(list.innerContainer(), "#1/icon");
+    ASSERT_EQ(icon.children().size(), 1U);
+    EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 
-// The VIP screen: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in rows of 130, 140
-// apart from the top of their list.
+// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in
+// rows of 130, 140 apart from the top of their list.
 TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     Widget& screen = open(screen::vip, 0);
+    expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}});
     const Rect bar = placeAt(screen, "info/track/bar").screenBounds();
     EXPECT_EQ(bar.x - screen.screenBounds().x, 62);
     EXPECT_EQ(bar.width, 536);

@@ -127,8 +127,11 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(lineOf(name(3)).bounds(), (Rect{0, 100, 700, 50}));
 }
 
-// The comparison keeps the participants' sizing: the whole screen, its list H − 110 from the bottom.
+// A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list H − 110
+// from the bottom.
 TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
+    expectPlaces(open(screen::fightRep, FightReportArgs{.id = 9}), {{"", {0, 0, 720, float(height())}}});
+    close(screen::fightRep);
     Widget& screen = open(screen::fightCompare, FightComparison{});
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {kAny, 0, kAny, heightMinus(110)}}});
 }

@@ -13,7 +13,7 @@ namespace qelt {
 
 // They open over the mailbox and over each other, never in its place.
 void addReportScreens() {
-    pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::fightRep, &fightRepLayer::onShowFightRep, {.effect = Effect::Rise});  // the whole height
     pop.add(screen::fightCompare, &fightCompareLayer::onShowFightCompare, {.effect = Effect::FromRight});
     pop.add(screen::repView, &repViewLayer::onShowRepView, {.effect = Effect::Rise});     // the whole height
     pop.add(screen::scoutRep, &scoutRepLayer::onShowScoutRep, {.effect = Effect::Rise});  // the whole height
