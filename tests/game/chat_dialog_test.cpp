@@ -162,6 +162,16 @@ TEST_P(ChatGeometry, ALinesRowGrowsWithItsText) {
     expectPlaces(row(3), {{"", {kAny, kAny, 720, 100}}, {"detail", {kAny, kAny, 400 + 28, kAny}}});
 }
 
+// Another player's advert is a linked line: its text is a link's width, so that its button stays on the screen.
+TEST_P(ChatGeometry, AnAdvertsButtonStandsOnTheScreen) {
+    store(ChatChannel::World, 1, 4, "Iron Wolves want strong lords!", LineKind::Advert);
+    open({.page = ChatPage::World});
+    expectPlaces(row(4), {{"detail", {kAny, kAny, 400 + 28, kAny}}});
+    const Widget& go = row(4).child<Widget>("go");
+    ASSERT_TRUE(go.isVisible());
+    EXPECT_LE(go.screenBounds().right(), 720);
+}
+
 // The dialog: 105 of title, 190 of tabs, the lines between from 4 under the title to the input's 74; the
 // conversations' list under their 144 head and its 8, in cells of 720 by 144.
 TEST_P(ChatGeometry, TheDialogsPanelsLeaveTitleTabsAndInput) {

@@ -65,7 +65,9 @@ Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
     const auto place = isShare(kind) ? sharedPlace(kind, line.text("chat")) : std::nullopt;
     // A share that doesn't read is plain text.
     const bool plain = kind == LineKind::Plain || (isShare(kind) && !place);
-    const char* model = own ? (plain || kind == LineKind::Advert ? "item2" : "item4") : (plain ? "item1" : "item3");
+    // The player's own advert is drawn as a plain line; another's carries the link to the alliance.
+    const bool plainRow = plain || (own && kind == LineKind::Advert);
+    const char* model = own ? (plainRow ? "item2" : "item4") : (plainRow ? "item1" : "item3");
     const Ref<Widget> row = child<Widget>(model).clone<Widget>();
     row->setVisible(true);
     const Id id = line["id"];
@@ -93,7 +95,7 @@ Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
     row->setText("info/time", getTimeTips(getChatServerTime() - line["time"]));
 
     auto& detail = row->child<Widget>("detail");
-    showText(detail, runsOf(line, place, kind), plain || kind == LineKind::Advert ? kPlainWidth : kLinkWidth);
+    showText(detail, runsOf(line, place, kind), plainRow ? kPlainWidth : kLinkWidth);
     row->setTag(Tag(id));
     detail.setTag(Tag(id));
     detail.onTouch([this](Widget& sender, TouchPhase phase) { copyContent(sender, phase); });

@@ -118,6 +118,8 @@ void ChristmasTreeLayer::showItemByIndex(int index) {
     const std::vector<Gift> gifts = found == _reward.end() ? std::vector<Gift>() : giftPack(found->second.reward);
     for (int slot = 0; slot < kSlots; ++slot) {
         auto& shown = page.child<ItemSlot>(fmt::format("slot{}", slot + 1));
+        // A slot left over shows nothing, frame included; the row centres the gifts.
+        shown.setVisible(std::size_t(slot) < gifts.size());
         if (std::size_t(slot) < gifts.size()) {
             const Gift& gift = gifts[std::size_t(slot)];
             shown.setItem(getGiftsIcon(gift.kind, gift.id), getBoxColor(gift.kind, gift.id),

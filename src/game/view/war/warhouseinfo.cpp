@@ -84,8 +84,9 @@ MarchTarget ownAllianceTarget(MarchKind kind, int cid, Id leader) {
 }  // namespace
 
 void warhouseinfo::onCreate() {
-    setText("armyInfo/view/oper/cancel", langString("撤回"));
-    setText("armyInfo/view/oper/join", langString("部队补充"));
+    // The Chinese buttons read as the march states 撤回 and 部队补充 do; the English says what they do.
+    setText("armyInfo/view/oper/cancel", langString("Withdraw"));
+    setText("armyInfo/view/oper/join", langString("Add troops"));
     onTap("armyInfo/view/oper/cancel", [this] { cancelAttackEx(); });
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
     onTap("armyInfo/view/close", [this] { onReturn(); });
