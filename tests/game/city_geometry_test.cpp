@@ -86,16 +86,17 @@ TEST_P(CityGeometry, TheSkinsListTakesTheScreenUnderTheBar) {
     EXPECT_EQ(placeAt(screen, "scrollview/#1").tag(), 1) << "the time comes first";
 }
 
-// The club: a list 720 by H − 165 at the bottom, whose entries stand 390 apart from 400 below its top; the content
-// grows where they do not fit.
+// The club: a list 720 by H − 165 at the bottom, whose entries stand 390 apart from 400 below its top, the slot
+// machine in the place after the invitations (no gap on a tall phone); the content grows where they do not fit.
 TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
     Widget& screen = open(screen::club);
-    const float list = heightMinus(165), content = std::max(list, 1180.0F);
+    const float list = heightMinus(165), content = std::max(list, 1190.0F);
     EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize(), (Size{720, content}));
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}},
                           {"list", {0, 0, 720, list}},
                           {"list/wheel", {kAny, content - 400, kAny, kAny}},
-                          {"list/invite", {kAny, content - 790, kAny, kAny}}});
+                          {"list/invite", {kAny, content - 790, kAny, kAny}},
+                          {"list/slots", {kAny, content - 1180, kAny, kAny}}});
 }
 
 // The portraits: three a line, lines 214 apart, in a content at least as high as the list.
@@ -212,7 +213,8 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(notices.back()->position(), (button + Vec2{0, 225} - Vec2{60, 0}));
 }
 
-// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room.
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room;
+// the barracks' rows stand 5 apart.
 TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
     for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
                                           std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
@@ -226,9 +228,16 @@ TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+    // The barracks' rows stand 5 apart.
+    Widget& barracks = open(screen::barrackHelp);
+    wait(0.5F);
+    auto& rows = static_cast<ScrollView&>(barracks.child("table/levels"));
+    expectPlaces(rows, {{"#1", {kAny, kAny, kAny, 52}}});
+    EXPECT_EQ(placeAt(rows, "#1").bounds().y - placeAt(rows, "#2").bounds().top(), 5);
 }
 
-// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map.
+// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map and an
+// incoming march's detail.
 TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     const Rect whole{0, 0, 720, float(height())};
     expectPlaces(open(screen::equipforge), {{"", whole}});
@@ -236,6 +245,8 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     dd.myTroops.append().set("id", 9).set("state", 3);
     expectPlaces(open(screen::armyInfo, std::int64_t{9}), {{"", whole}});
     expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
+    dd.myTower.append().set("army_id", 4).set("type", 1);
+    expectPlaces(open(screen::towerinfo, std::int64_t{4}), {{"", whole}});
 }
 
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip
