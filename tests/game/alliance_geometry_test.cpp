@@ -40,7 +40,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
 }
 
 // The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
-// and 80 higher than its text, at least 120, its text 650 wide from 60 under the post's top.
+// and 80 higher than its text, at least 120, its title line down to 48 and its text 650 wide from 60 under the
+// post's top.
 TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     dd.myUnion.set("unionid", 9);
     pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
@@ -78,6 +79,7 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(post.size().height, std::max(120.0F, 60 + text.height + 20)) << at;
         EXPECT_EQ(text.width, 650) << at;
         EXPECT_EQ(post.size().height - text.top(), 60) << at;
+        EXPECT_EQ(post.size().height - placeAt(post, "#1").bounds().y, 48) << at << ": the title line";
     }
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
