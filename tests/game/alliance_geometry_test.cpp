@@ -87,8 +87,8 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
 // Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
 // than the screen (the confirmation's 622); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
-// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart from
-// 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
+// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart and
+// the invitations 110 apart, both from 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
 TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
     wait(1);
@@ -143,6 +143,24 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
                second = placeAt(list.innerContainer(), "@2").bounds();
     EXPECT_EQ(first.x, 15);
     EXPECT_EQ(first.y - second.y, 145);
+
+    // The invitations and applications stand 110 apart in a list of the same place and size.
+    tap(screen->child<Widget>("union_join/tabs/tab3"));
+    wait(0.5F);
+    std::vector<Field> invites;
+    for (const int type : {1, 2}) {
+        for (const Field& field : {Field(type), Field(5000), Field(3), Field(11), Field(FixedText{"IRN", 3}),
+                                   Field(FixedText{"Iron Wolves", 15}), Field(4)})
+            invites.push_back(field);
+    }
+    receive(Qmb_GetMyAllyInvites, 0, 2, invites);
+    wait(0.5F);
+    expectPlacesIn(*screen, {{"union_join/joinList", {0, 127, 720, heightMinus(538)}}});
+    auto& invitations = screen->child<ScrollView>("union_join/joinList");
+    const Rect invitation = placeAt(invitations.innerContainer(), "#1").bounds(),
+               application = placeAt(invitations.innerContainer(), "#2").bounds();
+    EXPECT_EQ(invitation.x, 15);
+    EXPECT_EQ(invitation.y - application.y, 110);
 
     tap(screen->child<Widget>("union_join/tabs/tab2"));
     wait(1);
