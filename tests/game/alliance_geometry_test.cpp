@@ -215,10 +215,11 @@ TEST_P(AllianceGeometry, AMembersCardIsTallForThoseWhoManage) {
     }
 }
 
-// The research, the help list and the festive tree take the whole screen.
+// The research, the help list, the festive tree and the member list take the whole screen, the member list's
+// shade with it.
 TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     dd.myUnion.set("unionid", 9);
-    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree}) {
+    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree, screen::unionMember}) {
         pop.onShowPopDialog(key);
         wait(1);
         Widget* shown = pop.getDialog(key);
@@ -227,6 +228,9 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+    pop.onShowPopDialog(screen::unionMember);
+    wait(1);
+    expectPlacesIn(*pop.getDialog(screen::unionMember), {{"mask", {0, 0, 720, float(height())}}});
 }
 
 // The contribution that helping every ally earned rises from the middle of the screen.
