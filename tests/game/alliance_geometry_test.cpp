@@ -40,7 +40,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
 }
 
 // The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
-// and 80 higher than its text, at least 120, its text 650 wide from 60 under the post's top.
+// and 80 higher than its text, at least 120, its title line down to 48 and its text 650 wide from 60 under the
+// post's top.
 TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     dd.myUnion.set("unionid", 9);
     pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
@@ -78,6 +79,7 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(post.size().height, std::max(120.0F, 60 + text.height + 20)) << at;
         EXPECT_EQ(text.width, 650) << at;
         EXPECT_EQ(post.size().height - text.top(), 60) << at;
+        EXPECT_EQ(post.size().height - placeAt(post, "#1").bounds().y, 48) << at << ": the title line";
     }
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
@@ -85,8 +87,8 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
 // Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
 // than the screen (the confirmation's 622); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
-// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart from
-// 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
+// page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart and
+// the invitations 110 apart, both from 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
 TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
     wait(1);
@@ -142,6 +144,24 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     EXPECT_EQ(first.x, 15);
     EXPECT_EQ(first.y - second.y, 145);
 
+    // The invitations and applications stand 110 apart in a list of the same place and size.
+    tap(screen->child<Widget>("union_join/tabs/tab3"));
+    wait(0.5F);
+    std::vector<Field> invites;
+    for (const int type : {1, 2}) {
+        for (const Field& field : {Field(type), Field(5000), Field(3), Field(11), Field(FixedText{"IRN", 3}),
+                                   Field(FixedText{"Iron Wolves", 15}), Field(4)})
+            invites.push_back(field);
+    }
+    receive(Qmb_GetMyAllyInvites, 0, 2, invites);
+    wait(0.5F);
+    expectPlacesIn(*screen, {{"union_join/joinList", {0, 127, 720, heightMinus(538)}}});
+    auto& invitations = screen->child<ScrollView>("union_join/joinList");
+    const Rect invitation = placeAt(invitations.innerContainer(), "#1").bounds(),
+               application = placeAt(invitations.innerContainer(), "#2").bounds();
+    EXPECT_EQ(invitation.x, 15);
+    EXPECT_EQ(invitation.y - application.y, 110);
+
     tap(screen->child<Widget>("union_join/tabs/tab2"));
     wait(1);
     Widget* ranking = pop.getDialog(screen::unionRank);
@@ -195,10 +215,11 @@ TEST_P(AllianceGeometry, AMembersCardIsTallForThoseWhoManage) {
     }
 }
 
-// The research, the help list and the festive tree take the whole screen.
+// The research, the help list, the festive tree and the member list take the whole screen, the member list's
+// shade with it.
 TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     dd.myUnion.set("unionid", 9);
-    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree}) {
+    for (const ScreenKey<> key : {screen::unionTec, screen::unionHelp, screen::ChristmasTree, screen::unionMember}) {
         pop.onShowPopDialog(key);
         wait(1);
         Widget* shown = pop.getDialog(key);
@@ -207,6 +228,9 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+    pop.onShowPopDialog(screen::unionMember);
+    wait(1);
+    expectPlacesIn(*pop.getDialog(screen::unionMember), {{"mask", {0, 0, 720, float(height())}}});
 }
 
 // The contribution that helping every ally earned rises from the middle of the screen.

@@ -296,10 +296,16 @@ TEST_P(ScreenGeometry, MyAlliancesMembersStandInRowsOf200) {
                           {"list/r3/content/grid", {kAny, 0, kAny, 6 * 200}},
                           {"list/r3/content/grid/#1", {0, 1000, kAny, 200}},
                           {"list/r3/content/grid/#11", {0, 0, kAny, 200}}});
+    // The leader's and the deputies' sections grow by one row of cards when their members come.
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 6, 1, std::vector<Field>(rows.begin(), rows.begin() + 16));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 5, 2, std::vector<Field>(rows.begin(), rows.begin() + 32));
+    wait(0.1F);
+    expectPlaces(screen, {{"list/r6", {kAny, kAny, kAny, 77 + 200}}, {"list/r5", {kAny, kAny, kAny, 77 + 200}}});
 }
 
 // The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
-// between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10.
+// between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10; its text area
+// grows with it from 670 by 60.
 TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
     dd.myUnion.set("unionid", 9);
     Widget& screen = open(screen::union_, UnionTab::Home);
@@ -313,6 +319,7 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
                           {"manager/scroll/cards", {kAny, 0, 700, cards}},
                           {"manager/scroll/cards/info", {0, cards - 266, 700, 266}},
                           {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
+                          {"manager/scroll/cards/notice/area", {kAny, kAny, 670, 60 + notice - 115}},
                           {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
                           {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
 }
