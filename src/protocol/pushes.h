@@ -3,6 +3,7 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
 #include "protocol/map_pushes.h"
 
 namespace qelt {
@@ -154,7 +155,16 @@ inline constexpr Cmd kZombiePush = 0x1000002e;
 inline constexpr Cmd kTasksPush = 0x1000002f;
 inline constexpr Cmd kGoldTaskPush = 0x10000030;
 inline constexpr Cmd kNoticesPush = 0x10000032;
-inline constexpr Cmd kRatingPush = 0x10000039;
+// The invitation to rate the game, which is everybody's and so comes under a uid of 0: its days, the level that it
+// asks for, its reward (a gift list) and the days in which the reward may be taken.
+struct RatingOffer {
+    Seconds start = 0, end = 0;
+    Long level = 0;
+    Text<512> reward;
+    Seconds rewardStart = 0, rewardEnd = 0;
+    static auto fields(auto& m) { return std::tie(m.start, m.end, m.level, m.reward, m.rewardStart, m.rewardEnd); }
+};
+inline constexpr PushId<RatingOffer> kRatingPush{0x10000039};
 // The timed newbie task: which it is, its deadline, and how far it has come.
 struct TimedTask {
     Id task = 0;
@@ -180,7 +190,23 @@ inline constexpr Cmd kContinuousPush = 0x10000022;
 inline constexpr Cmd kCumulativePush = 0x10000024;
 inline constexpr Cmd kGemTradePush = 0x10000026;
 inline constexpr Cmd kClimbTowerPush = 0x10000027;
-inline constexpr Cmd kChargePush = 0x10000037;
+// A top-up that went through: its price, the offer's type and parameter, the charge, the gold it bought and the gold
+// on top, the gold held now, the alliance gift box it gives, and its other gifts.
+struct ToppedUp {
+    Count price = 0;
+    Long offerType = 0, parameter = 0;
+    Id charge = 0;
+    Count bought = 0, onTop = 0;
+    Count gold = 0;
+    int box = 0;
+    std::array<Long, 4> reserved{};
+    std::vector<GiftRecord> gifts;
+    static auto fields(auto& m) {
+        return std::tie(m.price, m.offerType, m.parameter, m.charge, m.bought, m.onTop, m.gold, m.box, m.reserved,
+                        m.gifts);
+    }
+};
+inline constexpr PushId<ToppedUp> kChargePush{0x10000037};
 inline constexpr Cmd kActivityPush = 0x1000003c;
 inline constexpr Cmd kWheelPush = 0x1000003e;
 inline constexpr Cmd kHolidayPush = 0x1000003f;

@@ -12,18 +12,12 @@ constexpr int kRewardWidth = 128;
 
 Topup onSNCharge(Message& m) {
     skipUid(m);
-    m.skip(3);  // the price, and the offer's type with its parameter
-    Topup topup;
-    Long bought, onTop, gold;
-    int box;
-    m.read(topup.charge, bought, onTop, gold, box);
-    m.skip(kReserved);
-    const auto extras = m.getList(readGift);
-
-    topup.gifts.push_back({GiftKind::Gold, 0, bought + onTop});
-    if (dd.myUnion["unionid"] > 0 && box > 0) topup.gifts.push_back({GiftKind::UnionGift, box, 1});
-    topup.gifts.insert(topup.gifts.end(), extras.begin(), extras.end());
-    dd.gold(gold);
+    const auto done = decode<ToppedUp>(m);
+    Topup topup{done.charge, {}};
+    topup.gifts.push_back({GiftKind::Gold, 0, done.bought + done.onTop});
+    if (dd.myUnion["unionid"] > 0 && done.box > 0) topup.gifts.push_back({GiftKind::UnionGift, done.box, 1});
+    for (const GiftRecord& gift : done.gifts) topup.gifts.push_back(gift.gift());
+    dd.gold(done.gold);
     return topup;
 }
 

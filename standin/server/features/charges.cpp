@@ -200,11 +200,10 @@ bool grantCharge(Player& p, Id charge) {
     p.mygifts.set("nHasTopuped", 1);
     p.table(kTimedOffers).removeRow("id", charge);
 
-    Message push(kChargePush, p.uid(), offer->gold, offer->type, 0, charge, offer->getgold, offer->moregold,
-                 p.held(Resource::Gold), box);
-    push.addZeros(kReserved).add(gifts.size());
-    for (const Gift& gift : gifts) push.add(gift.kind, gift.id, gift.count);
-    p.send(std::move(push));
+    ToppedUp done{offer->gold, offer->type, 0, charge, offer->getgold, offer->moregold, p.held(Resource::Gold),
+                  int(box)};
+    for (const Gift& gift : gifts) done.gifts.push_back({gift.kind, gift.id, gift.count});
+    p.push(kChargePush, done);
     return true;
 }
 
