@@ -8,7 +8,6 @@ namespace qelt::pushes {
 namespace {
 
 constexpr int kReserved = 4;
-constexpr int kRewardWidth = 128;
 
 Topup onSNCharge(Message& m) {
     skipUid(m);
@@ -23,16 +22,18 @@ Topup onSNCharge(Message& m) {
 
 void onSNEvtContinuousTopup(Message& m) {
     skipUid(m);
-    const auto readDay = [](Message& row) { return row.getString(kRewardWidth); };
-    dd.lianxuChong = ContinuousTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readDay)};
+    const auto week = decode<DaysToppedUp>(m);
+    ContinuousTopup topup{week.start, week.end, week.days, {}};
+    for (const auto& reward : week.rewards) topup.reward.push_back(reward);
+    dd.lianxuChong = std::move(topup);
 }
 
 void onSNEvtSumTopup(Message& m) {
     skipUid(m);
-    const auto readStep = [](Message& row) {
-        return CumulativeTopup::Step{row.getLong(), row.getString(kRewardWidth)};
-    };
-    dd.leijiChong = CumulativeTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readStep)};
+    const auto week = decode<AmountToppedUp>(m);
+    CumulativeTopup topup{week.start, week.end, week.amount, {}};
+    for (const auto& tier : week.tiers) topup.reward.push_back({tier.amount, tier.reward});
+    dd.leijiChong = std::move(topup);
 }
 
 // The store's own prices, in the player's currency, are those of the offer that sells the same product.
