@@ -38,18 +38,6 @@ struct TroopPush : RowPush {
     Id uid = 0;
 };
 
-// What earned a reward; a screen shows those that are its own.
-enum class DropSource {
-    Item = 2,
-    Task = 3,
-    GiftCode = 22,
-    Prison = 23,
-    Alchemist = 24,
-    Tower = 25,
-    TowerBoss = 26,
-    Pack = 27
-};
-
 struct Drops {
     DropSource from{};
     std::vector<Gift> gifts;

@@ -62,21 +62,21 @@ Code onHeroSkillAction(Message& m) {
     return code;
 }
 
-ZombieTurn readTurn(Message& m) {
-    ZombieTurn t{};
-    m.read(t.turn, t.r_blood, t.b_blood, t.r_mz, t.r_sx, t.r_normal, t.r_sxnum, t.r_power);
-    m.read(t.b_mz, t.b_sx, t.b_normal, t.b_sxnum, t.b_power, t.r_e_blood, t.b_e_blood);
-    return t;
-}
-
 ZombieFight onCityZombieFight(Message& m) {
     ZombieFight fight{m.getCode()};
     if (!fight.code.ok()) return fight;
-    m.read(fight.zombie, fight.zombieHealth, fight.outcome, fight.hid, fight.expGained, fight.level, fight.exp,
-           fight.coolDownEnd);
-    fight.turns = m.getList(readTurn);
-    fight.drops = m.getList([](Message& row) { return Gift{row.get<GiftKind>(), row.getInt(), row.getLong()}; });
-    fight.health = decode<PveHealth>(m);
+    auto fought = decode<ZombieFought>(m);
+    fight.zombie = fought.zombie;
+    fight.zombieHealth = fought.zombieHealth;
+    fight.outcome = fought.outcome;
+    fight.hid = fought.hid;
+    fight.expGained = fought.expGained;
+    fight.level = fought.level;
+    fight.exp = fought.exp;
+    fight.coolDownEnd = fought.coolDownEnd;
+    fight.turns = std::move(fought.turns);
+    for (const GiftRecord& drop : fought.drops) fight.drops.push_back(drop.gift());
+    fight.health = fought.health;
     return fight;
 }
 

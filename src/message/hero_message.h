@@ -11,21 +11,12 @@
 
 namespace qelt {
 
-enum class ZombieFightOutcome { Won = 1, Lost = 2 };
-
 struct SetEquipResult {
     Code code;
     Id tid = 0;  // now in the slot; 0 when it was emptied
 };
 
 // One turn: r_ is the hero and b_ the zombie. `mz` is whether the blow hit, `sx` whether it had an attribute bonus.
-struct ZombieTurn {
-    Long turn, r_blood, b_blood;
-    Long r_mz, r_sx, r_normal, r_sxnum, r_power;
-    Long b_mz, b_sx, b_normal, b_sxnum, b_power;
-    Long r_e_blood, b_e_blood;
-};
-
 // The fight popup applies it as it plays the turns back; the reader changes nothing.
 struct ZombieFight {
     Code code;

@@ -5,9 +5,7 @@
 namespace qelt {
 
 Balances Balances::read(Message& m) {
-    Balances balances{m.getLong()};
-    for (Count& amount : balances.stored) amount = m.getLong();
-    return balances;
+    return {decode<BalancesRecord>(m)};
 }
 
 void Balances::apply() const {
@@ -16,9 +14,7 @@ void Balances::apply() const {
 }
 
 QueueRow QueueRow::read(Message& m) {
-    QueueRow job;
-    m.read(job.type, job.start, job.end, job.param1, job.param2, job.param3, job.param4);
-    return job;
+    return {decode<QueueRecord>(m)};
 }
 
 void QueueRow::writeTo(TableRow row) const {

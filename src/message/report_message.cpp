@@ -10,8 +10,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = 15, kTag = 3;
-
 ReportRow readRow(Message& m) {
     ReportRow row{m.getSuperLong(),    m.getLong(),        m.get<ReportState>(),
                   m.get<ReportKind>(), m.getSizedString(), m.getLong()};
@@ -37,8 +35,9 @@ std::optional<ReportPage> onReportGetList(Message& m) {
 
 std::optional<ReportActionResult> onReportAction(Message& m) {
     if (!m.getCode().ok()) return std::nullopt;
-    ReportActionResult result{m.get<ReportOperation>(), m.get<ReportState>(),
-                              m.getList([](Message& row) { return row.getSuperLong(); })};
+    const auto done = decode<ReportAction>(m);
+    ReportActionResult result{done.operation, done.state, {}};
+    for (const SuperLong id : done.ids) result.info.push_back(id.value);
     if (result.opType == ReportOperation::Delete) showSuccess("删除成功");
     if (result.opType == ReportOperation::SetState && result.state == ReportState::Collected) showSuccess("收藏成功");
     return result;
@@ -46,25 +45,40 @@ std::optional<ReportActionResult> onReportAction(Message& m) {
 
 ReportBonus onGetReportGetBonus(Message& m) {
     const Code code = getCodeWithTip(m);
-    return {code, code.ok() ? m.getSuperLong() : 0};
+    return {code, code.ok() ? decode<ReportById>(m).report.value : 0};
 }
 
-ScoutReport::Party readParty(Message& m) {
-    return {m.getLong(), m.getLong(), m.getString(kTag), m.getString(kName), m.getLong(), m.getLong()};
+ScoutReport::Party partyOf(const ScoutBody::Party& p) {
+    return {p.uid, p.office, p.tag, p.name, p.ico, p.pos};
+}
+
+std::vector<ScoutReport::Entry> entriesOf(const std::vector<ScoutBody::Entry>& entries) {
+    std::vector<ScoutReport::Entry> list;
+    for (const auto& [id, count] : entries) list.push_back({id, count});
+    return list;
 }
 
 ScoutReport onGetScoutReport(Message& m) {
     ScoutReport r{m.getCode()};
     if (!r.code.ok()) return r;
-    r.id = m.getSuperLong();
-    m.read(r.time, r.pos, r.result);
-    r.A = readParty(m);
-    r.B = readParty(m);
-    r.hero_name = m.getString(kName);
-    m.read(r.hero_id, r.hero_office, r.hero_level, r.hero_power);
-    for (auto* list : {&r.aryminfo, &r.cityinfo, &r.buildinfo, &r.tecinfo, &r.resinfo, &r.iteminfo}) {
-        *list = m.getList([](Message& row) { return ScoutReport::Entry{row.getLong(), row.getLong()}; });
-    }
+    const auto body = decode<ScoutBody>(m);
+    r.id = body.id.value;
+    r.time = body.time;
+    r.pos = body.pos;
+    r.result = body.result;
+    r.A = partyOf(body.scout);
+    r.B = partyOf(body.scouted);
+    r.hero_name = body.heroName;
+    r.hero_id = body.heroId;
+    r.hero_office = body.heroOffice;
+    r.hero_level = body.heroLevel;
+    r.hero_power = body.heroPower;
+    r.aryminfo = entriesOf(body.troops);
+    r.cityinfo = entriesOf(body.walls);
+    r.buildinfo = entriesOf(body.buildings);
+    r.tecinfo = entriesOf(body.research);
+    r.resinfo = entriesOf(body.resources);
+    r.iteminfo = entriesOf(body.items);
     return r;
 }
 

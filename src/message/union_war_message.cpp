@@ -14,18 +14,6 @@ namespace {
 
 constexpr int kColumnsBeforeLeader = 4;
 
-WarMember memberOf(WarMemberRecord& r) {
-    const auto& [gInfantryNums, gInfantryLevel, gCavalryNums, gCavalryLevel, gArcherNums, gArcherLevel] = r.academy;
-    return {r.uid,          std::move(r.name.value),
-            r.face,         r.startTime,
-            r.arrival,      std::move(r.heroName.value),
-            r.heroGID,      r.heroLevel,
-            r.soldiers,     gInfantryNums,
-            gInfantryLevel, gCavalryNums,
-            gCavalryLevel,  gArcherNums,
-            gArcherLevel,   r.unionJob};
-}
-
 WarDetail getUnionWarInfoBack(Message& m) {
     WarDetail war{m.getCode()};
     if (!war.code.ok()) {
@@ -87,9 +75,16 @@ WarReturnResult onUnionWarAllyWarReturn(Message& m) {
 
 }  // namespace
 
-WarMember readWarMember(Message& m) {
-    WarMemberRecord member = decode<WarMemberRecord>(m);
-    return memberOf(member);
+WarMember memberOf(WarMemberRecord& r) {
+    const auto& [gInfantryNums, gInfantryLevel, gCavalryNums, gCavalryLevel, gArcherNums, gArcherLevel] = r.academy;
+    return {r.uid,          std::move(r.name.value),
+            r.face,         r.startTime,
+            r.arrival,      std::move(r.heroName.value),
+            r.heroGID,      r.heroLevel,
+            r.soldiers,     gInfantryNums,
+            gInfantryLevel, gCavalryNums,
+            gCavalryLevel,  gArcherNums,
+            gArcherLevel,   r.unionJob};
 }
 
 Message warDetailRequest(WarType type, Id leader) {

@@ -78,7 +78,8 @@ inline constexpr Reply<WarSlotNotice> Qmb_unionWarAddItemNotify{kWarSlotPush};
 inline constexpr Reply<Code> Qmb_unionWarAllyWarCancel{kCancelWar.reply()};
 inline constexpr Reply<WarReturnResult> Qmb_unionWarAllyWarReturn{kSendBack.reply()};
 
-WarMember readWarMember(Message& m);
+// The client's row of a member as the war messages declare it; the record's texts move into it.
+WarMember memberOf(WarMemberRecord& record);
 
 Message warDetailRequest(WarType type, Id leader);
 Message cancelWarRequest();

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
+#include "protocol/world.h"
 
 namespace qelt {
 
@@ -184,7 +186,30 @@ struct StrongholdWarDetailOrder {
     Id stronghold = 0;
     static auto fields(auto& m) { return std::tie(m.stronghold); }
 };
-inline constexpr RequestId<StrongholdWarDetailOrder> kStrongholdWarDetail{0x05f};
+// An alliance that contends for a stronghold.
+struct StrongholdContender {
+    Id unionid = 0;
+    MapTag tag;
+    MapName name;
+    Id badge = 0;
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.unionid, m.tag, m.name, m.badge, m.unused); }
+};
+// Who holds the stronghold and since when, the soldiers in it, its room and their power, and its contenders.
+struct StrongholdWarShown {
+    Id stronghold = 0;
+    HoldSighting hold;
+    Seconds heldSince = 0;  // 0 when nobody holds it
+    std::array<Long, 2> unused{};
+    Count army = 0, room = 0;
+    Count power = 0;
+    std::array<Long, 6> reserved{};
+    std::vector<StrongholdContender> contenders;
+    static auto fields(auto& m) {
+        return std::tie(m.stronghold, m.hold, m.heldSince, m.unused, m.army, m.room, m.power, m.reserved, m.contenders);
+    }
+};
+inline constexpr RequestId<StrongholdWarDetailOrder, StrongholdWarShown> kStrongholdWarDetail{0x05f};
 
 // A stronghold's stores of items and of resource sites.
 struct StoreOrder {
@@ -193,8 +218,43 @@ struct StoreOrder {
     Id stronghold = 0;
     static auto fields(auto& m) { return std::tie(m.operation, m.pos, m.stronghold); }
 };
-inline constexpr RequestId<StoreOrder> kItemStore{0x17d};
-inline constexpr RequestId<StoreOrder> kMineStore{0x17e};
+// A row of a store: what it sells, its price in contribution, what it requires (the item store: a rank in the
+// alliance; the mine store: a city level), how many were bought and how many may be.
+struct StoreRow {
+    Id id = 0;
+    Count price = 0;
+    Long requirement = 0;
+    Count bought = 0, stock = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.price, m.requirement, m.bought, m.stock); }
+};
+// The store after the operation: when it may sell again, the contribution left, the item bought and how many of it
+// are held, and its rows.
+struct ItemStoreShown {
+    StoreOperation operation{};
+    Id stronghold = 0;
+    Seconds cooldown = 0;
+    Count contribution = 0;
+    HeldItem bought;
+    std::vector<StoreRow> rows;
+    static auto fields(auto& m) {
+        return std::tie(m.operation, m.stronghold, m.cooldown, m.contribution, m.bought, m.rows);
+    }
+};
+inline constexpr RequestId<StoreOrder, ItemStoreShown> kItemStore{0x17d};
+// As the item store, with the resource site bought and its cell in place of the item.
+struct MineStoreShown {
+    StoreOperation operation{};
+    Id stronghold = 0;
+    Seconds cooldown = 0;
+    Count contribution = 0;
+    Id field = 0;
+    Id cell = 0;
+    std::vector<StoreRow> rows;
+    static auto fields(auto& m) {
+        return std::tie(m.operation, m.stronghold, m.cooldown, m.contribution, m.field, m.cell, m.rows);
+    }
+};
+inline constexpr RequestId<StoreOrder, MineStoreShown> kMineStore{0x17e};
 
 struct DistrictTech {
     DistrictTechAction action{};
@@ -202,6 +262,24 @@ struct DistrictTech {
     Id technology = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.core, m.technology); }
 };
-inline constexpr RequestId<DistrictTech> kDistrictTech{0x147};
+// A technology of a district core: its level and experience, the experience of the next level, and its effect now
+// and at the next level.
+struct DistrictTechRecord {
+    Id id = 0;
+    Long level = 0;
+    Count exp = 0, nextexp = 0;
+    Long can = 0, nextcan = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.level, m.exp, m.nextexp, m.can, m.nextcan); }
+};
+// The action repeated, the contribution it gained and the contribution held, and every technology of the core.
+struct DistrictTechShown {
+    DistrictTechAction action{};
+    Id core = 0;
+    Id technology = 0;
+    Count gained = 0, held = 0;
+    std::vector<DistrictTechRecord> techs;
+    static auto fields(auto& m) { return std::tie(m.action, m.core, m.technology, m.gained, m.held, m.techs); }
+};
+inline constexpr RequestId<DistrictTech, DistrictTechShown> kDistrictTech{0x147};
 
 }  // namespace qelt

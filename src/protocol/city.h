@@ -29,7 +29,39 @@ struct UserInfo {
     Name name;
     static auto fields(auto& m) { return std::tie(m.player, m.name); }
 };
-inline constexpr RequestId<UserInfo> kUserInfo{0x00f};
+// A lord's card: who they are, their alliance, their power by its parts, and their record of war.
+struct LordCard {
+    Id uid = 0;
+    Name name;
+    Id face = 0;
+    Name cityName;
+    Long level = 0;
+    Id unionid = 0;
+    Long unionofficial = 0;
+    Text<3> unionflag;
+    Name unionname;
+    Count power = 0;
+    Count kills = 0;
+    Long vip = 0;
+    Count contribution = 0;
+    Count heroes = 0, soldiers = 0, defences = 0, buildings = 0, research = 0;
+    // attacks won and lost, defences won and lost, players scouted
+    Count atkwon = 0, atklost = 0, defwon = 0, deflost = 0, scouted = 0;
+    // soldiers killed, defences destroyed, soldiers and defences lost
+    Count soldierkill = 0, citykill = 0, soldierlost = 0, citylost = 0;
+    // wounded, prisoners taken, heroes caught and rescued, helps given
+    Count wounded = 0, prisoners = 0, herocaught = 0, herorescued = 0, helps = 0;
+    Long rank = 0;  // the alliance's place in the ranking
+    Id totem = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.uid, m.name, m.face, m.cityName, m.level, m.unionid, m.unionofficial, m.unionflag,
+                        m.unionname, m.power, m.kills, m.vip, m.contribution, m.heroes, m.soldiers, m.defences,
+                        m.buildings, m.research, m.atkwon, m.atklost, m.defwon, m.deflost, m.scouted, m.soldierkill,
+                        m.citykill, m.soldierlost, m.citylost, m.wounded, m.prisoners, m.herocaught, m.herorescued,
+                        m.helps, m.rank, m.totem);
+    }
+};
+inline constexpr RequestId<UserInfo, LordCard> kUserInfo{0x00f};
 
 struct RemoveProtection {
     Protection protection{};

@@ -2,6 +2,8 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
+#include "protocol/jobs.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -33,7 +35,18 @@ struct QueueAction {
     QueueType type{};
     static auto fields(auto& m) { return std::tie(m.action, m.param, m.type); }
 };
-inline constexpr RequestId<QueueAction> kQueueAction{0x104};
+// The action and its parameter again, the gold left, the item used and how many of it are left, the job as it stands
+// (its start 0 when it ended), and the power that its end added.
+struct QueueActed {
+    QueueActionCode action{};
+    Long param = 0;
+    Count gold = 0;
+    HeldItem item;
+    QueueRecord job;
+    Count powerGained = 0;
+    static auto fields(auto& m) { return std::tie(m.action, m.param, m.gold, m.item, m.job, m.powerGained); }
+};
+inline constexpr RequestId<QueueAction, QueueActed> kQueueAction{0x104};
 
 // Asks the alliance to help with the job of that queue.
 struct AskForHelp {
@@ -47,7 +60,18 @@ struct TecStudy {
     Id tec = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.tec); }
 };
-inline constexpr RequestId<TecStudy> kTecStudy{0x105};
+// The study and the level now, the totals left, the lord's power, and the job: in the research queue, or done at once.
+struct TecStudied {
+    ResearchAction action{};
+    Id tec = 0;
+    Long level = 0;
+    BalancesRecord balances;
+    std::array<Long, 3> unused{};
+    Count power = 0;
+    QueueRecord job;
+    static auto fields(auto& m) { return std::tie(m.action, m.tec, m.level, m.balances, m.unused, m.power, m.job); }
+};
+inline constexpr RequestId<TecStudy, TecStudied> kTecStudy{0x105};
 
 inline constexpr RequestId<NoFields> kTecInfo{0x007};
 

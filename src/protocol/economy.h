@@ -4,6 +4,7 @@
 
 #include "protocol/declared.h"
 #include "protocol/items.h"
+#include "protocol/jobs.h"
 #include "state/action_codes.h"
 #include "state/enums.h"
 
@@ -25,9 +26,40 @@ struct TroopOrder {
     Count count = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.soldier, m.count); }
 };
-inline constexpr RequestId<TroopOrder> kArmysAction{0x106};
-inline constexpr RequestId<TroopOrder> kWallAction{0x107};
-inline constexpr RequestId<TroopOrder> kHealsAction{0x108};
+// The three answers differ only in what they leave out. After the order come how many of the kind the city holds (and
+// how many of them are wounded), the totals left, the lord's power, and the job that the order started, if any.
+struct TroopsOrdered {
+    TroopAction action{};
+    Id soldier = 0;
+    Count count = 0, wounded = 0;
+    BalancesRecord balances;
+    Count power = 0;
+    QueueRecord job;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.soldier, m.count, m.wounded, m.balances, m.power, m.job);
+    }
+};
+struct DefencesOrdered {
+    TroopAction action{};
+    Id defence = 0;
+    Count count = 0;
+    BalancesRecord balances;
+    Count power = 0;
+    QueueRecord job;
+    static auto fields(auto& m) { return std::tie(m.action, m.defence, m.count, m.balances, m.power, m.job); }
+};
+// Healing leaves the power out.
+struct HealingOrdered {
+    TroopAction action{};
+    Id soldier = 0;
+    Count count = 0, wounded = 0;
+    BalancesRecord balances;
+    QueueRecord job;
+    static auto fields(auto& m) { return std::tie(m.action, m.soldier, m.count, m.wounded, m.balances, m.job); }
+};
+inline constexpr RequestId<TroopOrder, TroopsOrdered> kArmysAction{0x106};
+inline constexpr RequestId<TroopOrder, DefencesOrdered> kWallAction{0x107};
+inline constexpr RequestId<TroopOrder, HealingOrdered> kHealsAction{0x108};
 
 struct CityFirmness {
     FirmnessAction action{};
@@ -53,7 +85,8 @@ struct TroopById {
     static auto fields(auto& m) { return std::tie(m.troop); }
 };
 inline constexpr RequestId<TroopById> kWatchTowerDetail{0x01e};
-inline constexpr RequestId<TroopById> kReinforceSendBack{0x127};
+// The answer names the troop that was sent home.
+inline constexpr RequestId<TroopById, TroopById> kReinforceSendBack{0x127};
 
 // Tasks
 

@@ -10,6 +10,7 @@ namespace qelt {
 enum class SkillAction { Raise = 1, Reset = 9 };
 enum class PveAttribute { Reset = 0, Attack = 1, Defence = 2, Health = 3 };
 enum class HeroOffice { None = 0, Defence = 2, Interior = 4 };
+enum class ZombieFightOutcome { Won = 1, Lost = 2 };
 
 // A hero's health at one moment, from which it recovers.
 struct PveHealth {
@@ -84,7 +85,38 @@ struct CityZombieFight {
     Long unused = 0;
     static auto fields(auto& m) { return std::tie(m.zombie, m.hid, m.unused); }
 };
-inline constexpr RequestId<CityZombieFight> kCityZombieFight{0x163};
+// A turn of a zombie fight: the health of the hero (r) and of the zombie (b) before it, each side's blow as its hit,
+// attribute, normal damage, attribute damage and power, and the health after it. A closing turn 0 ends the list.
+struct ZombieTurn {
+    Long turn = 0, r_blood = 0, b_blood = 0;
+    Long r_mz = 0, r_sx = 0, r_normal = 0, r_sxnum = 0, r_power = 0;
+    Long b_mz = 0, b_sx = 0, b_normal = 0, b_sxnum = 0, b_power = 0;
+    Long r_e_blood = 0, b_e_blood = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.turn, m.r_blood, m.b_blood, m.r_mz, m.r_sx, m.r_normal, m.r_sxnum, m.r_power, m.b_mz, m.b_sx,
+                        m.b_normal, m.b_sxnum, m.b_power, m.r_e_blood, m.b_e_blood);
+    }
+};
+// The zombie and the health it has left, how it went, the hero's experience gained, level and experience after it,
+// the end of the cool-down, the turns, what it dropped, and the hero's health.
+struct ZombieFought {
+    Id zombie = 0;
+    Count zombieHealth = 0;
+    ZombieFightOutcome outcome{};
+    Id hid = 0;
+    Count expGained = 0;
+    Long level = 0;
+    Count exp = 0;
+    Seconds coolDownEnd = 0;
+    std::vector<ZombieTurn> turns;
+    std::vector<GiftRecord> drops;
+    PveHealth health;
+    static auto fields(auto& m) {
+        return std::tie(m.zombie, m.zombieHealth, m.outcome, m.hid, m.expGained, m.level, m.exp, m.coolDownEnd, m.turns,
+                        m.drops, m.health);
+    }
+};
+inline constexpr RequestId<CityZombieFight, ZombieFought> kCityZombieFight{0x163};
 
 struct PveAttributeOrder {
     Id hid = 0;

@@ -186,14 +186,51 @@ struct ReportAction {
     std::vector<SuperLong> ids;
     static auto fields(auto& m) { return std::tie(m.operation, m.state, m.ids); }
 };
-inline constexpr RequestId<ReportAction> kReportAction{0x136};
+// The answer repeats the request with the ids of the rows that were acted on.
+inline constexpr RequestId<ReportAction, ReportAction> kReportAction{0x136};
 
 struct ReportById {
     SuperLong report{};
     static auto fields(auto& m) { return std::tie(m.report); }
 };
-inline constexpr RequestId<ReportById> kReportBonus{0x161};
-inline constexpr RequestId<ReportById> kScoutReportBody{0x029};
+// The notice whose award was taken.
+inline constexpr RequestId<ReportById, ReportById> kReportBonus{0x161};
+
+// What a scouting saw: the two sides, the target's hero (a level of 0 without one), and lists of ids with a count
+// (for a building or a technology, its level).
+struct ScoutBody {
+    struct Party {
+        Id uid = 0;
+        Long office = 0;
+        Text<3> tag;  // of their alliance
+        Name name;
+        Id ico = 0;
+        Id pos = 0;
+        static auto fields(auto& m) { return std::tie(m.uid, m.office, m.tag, m.name, m.ico, m.pos); }
+    };
+    struct Entry {
+        Id id = 0;
+        Count count = 0;
+        static auto fields(auto& m) { return std::tie(m.id, m.count); }
+    };
+
+    SuperLong id{};
+    Seconds time = 0;
+    Id pos = 0;
+    Long result = 0;
+    Party scout, scouted;
+    Name heroName;
+    Id heroId = 0;
+    Long heroOffice = 0;
+    Long heroLevel = 0;
+    Count heroPower = 0;
+    std::vector<Entry> troops, walls, buildings, research, resources, items;
+    static auto fields(auto& m) {
+        return std::tie(m.id, m.time, m.pos, m.result, m.scout, m.scouted, m.heroName, m.heroId, m.heroOffice,
+                        m.heroLevel, m.heroPower, m.troops, m.walls, m.buildings, m.research, m.resources, m.items);
+    }
+};
+inline constexpr RequestId<ReportById, ScoutBody> kScoutReportBody{0x029};
 
 struct FightReportOrder {
     SuperLong report{};

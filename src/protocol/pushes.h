@@ -3,13 +3,47 @@
 #pragma once
 
 #include "protocol/declared.h"
+#include "protocol/items.h"
+#include "protocol/jobs.h"
 #include "protocol/map_pushes.h"
 
 namespace qelt {
 
 // The city's jobs, and what they gave
-inline constexpr Cmd kQueuePush = 0x10000001;
-inline constexpr Cmd kDropPush = 0x10000004;  // a gift, by its source
+// A job that was set or has ended, and the lord's power after it.
+struct QueueChanged {
+    QueueReason reason{};
+    QueueRecord job;
+    std::array<Long, 3> unused{};
+    Count power = 0;
+    static auto fields(auto& m) { return std::tie(m.reason, m.job, m.unused, m.power); }
+};
+inline constexpr PushId<QueueChanged> kQueuePush{0x10000001};
+// What earned a reward; a screen shows those that are its own.
+enum class DropSource {
+    Item = 2,
+    Task = 3,
+    GiftCode = 22,
+    Prison = 23,
+    Alchemist = 24,
+    Tower = 25,
+    TowerBoss = 26,
+    Pack = 27
+};
+// Gifts granted, by their source and a parameter of it, each with how many of its kind are held now.
+struct Dropped {
+    struct Gift {
+        GiftRecord gift;
+        Count total = 0;
+        static auto fields(auto& m) { return std::tie(m.gift, m.total); }
+    };
+
+    DropSource source{};
+    Long parameter = 0;
+    std::vector<Gift> gifts;
+    static auto fields(auto& m) { return std::tie(m.source, m.parameter, m.gifts); }
+};
+inline constexpr PushId<Dropped> kDropPush{0x10000004};
 inline constexpr Cmd kUserEventPush = 0x10000009;
 inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
@@ -154,7 +188,16 @@ inline constexpr Cmd kZombiePush = 0x1000002e;
 inline constexpr Cmd kTasksPush = 0x1000002f;
 inline constexpr Cmd kGoldTaskPush = 0x10000030;
 inline constexpr Cmd kNoticesPush = 0x10000032;
-inline constexpr Cmd kRatingPush = 0x10000039;
+// The invitation to rate the game, which is everybody's and so comes under a uid of 0: its days, the level that it
+// asks for, its reward (a gift list) and the days in which the reward may be taken.
+struct RatingOffer {
+    Seconds start = 0, end = 0;
+    Long level = 0;
+    Text<512> reward;
+    Seconds rewardStart = 0, rewardEnd = 0;
+    static auto fields(auto& m) { return std::tie(m.start, m.end, m.level, m.reward, m.rewardStart, m.rewardEnd); }
+};
+inline constexpr PushId<RatingOffer> kRatingPush{0x10000039};
 // The timed newbie task: which it is, its deadline, and how far it has come.
 struct TimedTask {
     Id task = 0;
@@ -176,11 +219,47 @@ struct XmasStar {
 inline constexpr PushId<XmasStar> kXmasStarPush{0x1000000a};
 inline constexpr Cmd kCardPush = 0x1000001d;
 inline constexpr Cmd kMallPush = 0x1000001e;
-inline constexpr Cmd kContinuousPush = 0x10000022;
-inline constexpr Cmd kCumulativePush = 0x10000024;
+// The week of the top-up events: the days in a row with a top-up and a reward (a gift list) for each day, and the
+// amount topped up with a reward for each amount reached.
+struct DaysToppedUp {
+    Seconds start = 0, end = 0;
+    Long days = 0;
+    std::vector<Text<128>> rewards;
+    static auto fields(auto& m) { return std::tie(m.start, m.end, m.days, m.rewards); }
+};
+inline constexpr PushId<DaysToppedUp> kContinuousPush{0x10000022};
+struct AmountToppedUp {
+    struct Tier {
+        Count amount = 0;
+        Text<128> reward;
+        static auto fields(auto& m) { return std::tie(m.amount, m.reward); }
+    };
+
+    Seconds start = 0, end = 0;
+    Count amount = 0;
+    std::vector<Tier> tiers;
+    static auto fields(auto& m) { return std::tie(m.start, m.end, m.amount, m.tiers); }
+};
+inline constexpr PushId<AmountToppedUp> kCumulativePush{0x10000024};
 inline constexpr Cmd kGemTradePush = 0x10000026;
 inline constexpr Cmd kClimbTowerPush = 0x10000027;
-inline constexpr Cmd kChargePush = 0x10000037;
+// A top-up that went through: its price, the offer's type and parameter, the charge, the gold it bought and the gold
+// on top, the gold held now, the alliance gift box it gives, and its other gifts.
+struct ToppedUp {
+    Count price = 0;
+    Long offerType = 0, parameter = 0;
+    Id charge = 0;
+    Count bought = 0, onTop = 0;
+    Count gold = 0;
+    int box = 0;
+    std::array<Long, 4> reserved{};
+    std::vector<GiftRecord> gifts;
+    static auto fields(auto& m) {
+        return std::tie(m.price, m.offerType, m.parameter, m.charge, m.bought, m.onTop, m.gold, m.box, m.reserved,
+                        m.gifts);
+    }
+};
+inline constexpr PushId<ToppedUp> kChargePush{0x10000037};
 inline constexpr Cmd kActivityPush = 0x1000003c;
 inline constexpr Cmd kWheelPush = 0x1000003e;
 inline constexpr Cmd kHolidayPush = 0x1000003f;

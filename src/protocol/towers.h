@@ -2,6 +2,7 @@
 // actions send zeros in their place.
 #pragma once
 
+#include "protocol/items.h"
 #include "protocol/world.h"
 
 namespace qelt {
@@ -29,6 +30,23 @@ struct Climb {
     TroopBlock troops{};
     static auto fields(auto& m) { return std::tie(m.action, m.attack, m.unused, m.hid, m.troops); }
 };
-inline constexpr RequestId<Climb> kClimbAction{0x145};
+// The action answered and how it went, the gold left, the item used and how many of it are left, and of a fight its
+// outcome, the soldiers sent, wounded and dead, the guard's health before and after, and the spoils.
+struct Climbed {
+    Long action = 0;
+    Long actresult = 0;
+    Count gold = 0;
+    HeldItem item;
+    Long unused = 0;
+    Long fightresult = 0;
+    Count sent = 0, wounded = 0, dead = 0;
+    Count startHp = 0, endHp = 0;
+    std::vector<GiftRecord> rewards;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.actresult, m.gold, m.item, m.unused, m.fightresult, m.sent, m.wounded, m.dead,
+                        m.startHp, m.endHp, m.rewards);
+    }
+};
+inline constexpr RequestId<Climb, Climbed> kClimbAction{0x145};
 
 }  // namespace qelt

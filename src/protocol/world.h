@@ -179,12 +179,6 @@ struct StrongholdsListed {
 inline constexpr RequestId<NoFields, StrongholdsListed> kStrongholdList{0x05e};
 inline constexpr RequestId<NoFields, StrongholdsListed> kMyStrongholdList{0x060};
 
-struct CoreDetail {
-    Id core = 0;
-    static auto fields(auto& m) { return std::tie(m.core); }
-};
-inline constexpr RequestId<CoreDetail> kCoreDetail{0x061};
-
 struct CityMove {
     Id item = 0;
     Long cid = 0;
@@ -316,6 +310,28 @@ struct WarMemberRecord {
                         m.academy, m.unionJob);
     }
 };
+
+// A district core's detail, whose garrison is listed as a rally's members are.
+struct CoreDetail {
+    Id core = 0;
+    static auto fields(auto& m) { return std::tie(m.core); }
+};
+// Who holds a district core and since when, its defence, its garrison's soldiers and room, and who sent them.
+struct CoreDescribed {
+    Id core = 0;
+    HoldSighting hold;
+    Seconds heldSince = 0;
+    int defState = 0;
+    Long unused = 0;
+    Count soldiers = 0, room = 0;
+    Count total = 0;
+    std::vector<WarMemberRecord> garrison;
+    static auto fields(auto& m) {
+        return std::tie(m.core, m.hold, m.heldSince, m.defState, m.unused, m.soldiers, m.room, m.total, m.garrison);
+    }
+};
+inline constexpr RequestId<CoreDetail, CoreDescribed> kCoreDetail{0x061};
+
 // `site` is the cell that reinforcements march to; of a defence `buildMapID` is the attacker's cell. The leader, or the
 // defended player, comes first among the members.
 struct WarDetailRecord {

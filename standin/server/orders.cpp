@@ -18,9 +18,9 @@ void payFor(Player& player, Payment payment, const Resources& need, Cost extra) 
                    extra.itemCount});
 }
 
-std::array<Count, 6> balancesOf(const Player& player) {
+BalancesRecord balancesOf(const Player& player) {
     const Resources held = storedIn(player.mycity);
-    return {player.held(Resource::Gold), held.stone, held.wood, held.iron, held.food, held.silver};
+    return {player.held(Resource::Gold), {held.stone, held.wood, held.iron, held.food, held.silver}};
 }
 
 Seconds freeTimeOf(const Player& player) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "protocol/jobs.h"
 #include "standin/server/player.h"
 #include "state/rules/costs.h"
 
@@ -18,7 +19,7 @@ Payment paymentOf(Long action);
 void payFor(Player& player, Payment payment, const Resources& need, Cost extra = {});
 
 // Gold and the stored resources, as replies carry them.
-std::array<Count, 6> balancesOf(const Player& player);
+BalancesRecord balancesOf(const Player& player);
 // What the VIP level finishes for free.
 Seconds freeTimeOf(const Player& player);
 

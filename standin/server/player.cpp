@@ -200,9 +200,9 @@ Count Player::addVipPoints(Count amount) {
 }
 
 void Player::grant(const std::vector<Gift>& gifts, Long source, Long parameter) {
-    Message drop(kDropPush, uid(), source, parameter, gifts.size());
-    for (const Gift& gift : gifts) drop.add(gift.kind, gift.id, gift.count, give(gift));
-    send(std::move(drop));
+    Dropped drop{DropSource(source), parameter, {}};
+    for (const Gift& gift : gifts) drop.gifts.push_back({{gift.kind, gift.id, gift.count}, give(gift)});
+    push(kDropPush, drop);
 }
 
 bool Player::isOnline() const {

@@ -6,13 +6,17 @@
 namespace qelt::server {
 namespace {
 
-enum class Reason { Set = 0, Finished = 1 };
-
-void push(Player& player, Reason reason, ConstTableRow job) {
-    player.send(Message(kQueuePush, player.uid(), reason).addRow(job).addZeros(3).add(player.power()));
+void push(Player& player, QueueReason reason, ConstTableRow job) {
+    player.push(kQueuePush, {.reason = reason, .job = queueRecord(job), .power = player.power()});
 }
 
 }  // namespace
+
+QueueRecord queueRecord(ConstTableRow job) {
+    if (!job) throw Error("no job to write");
+    return {QueueType(job["type"]), job["start"],  job["end"],   job["param1"],
+            job["param2"],          job["param3"], job["param4"]};
+}
 
 TableRow startQueue(Player& player, Long type, Seconds duration, std::array<Long, 4> params) {
     require(!player.mylists.findRow("type", type), code::kQueueBusy);
@@ -22,7 +26,7 @@ TableRow startQueue(Player& player, Long type, Seconds duration, std::array<Long
 }
 
 void pushQueue(Player& player, ConstTableRow job) {
-    push(player, Reason::Set, job);
+    push(player, QueueReason::Set, job);
 }
 
 void finishQueue(Player& player, Long type, Announce announce) {
@@ -32,7 +36,7 @@ void finishQueue(Player& player, Long type, Announce announce) {
     player.mylists.removeRow("type", type);
     const auto& appliers = player.server.hooks().queueDone;
     if (const auto apply = appliers.find(type); apply != appliers.end()) apply->second(player, job);
-    if (announce == Announce::ByPush) push(player, Reason::Finished, job);
+    if (announce == Announce::ByPush) push(player, QueueReason::Finished, job);
 }
 
 }  // namespace qelt::server

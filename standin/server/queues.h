@@ -3,12 +3,16 @@
 
 #include <array>
 
+#include "protocol/jobs.h"
 #include "standin/server/player.h"
 
 namespace qelt::server {
 
 // Refuses the request when a job of that type is running. Nothing is pushed: the replies carry the new row.
 TableRow startQueue(Player& player, Long type, Seconds duration, std::array<Long, 4> params = {});
+
+// The row as replies carry it; a row that is not there is refused as a bug, as the codec refuses it.
+QueueRecord queueRecord(ConstTableRow job);
 
 // Tells the client of a row that is new or has changed.
 void pushQueue(Player& player, ConstTableRow job);

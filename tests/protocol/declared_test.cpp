@@ -109,6 +109,13 @@ TEST(Declared, RepliesAndPushesKeepTheirBytes) {
         {"push with a record in it",
          {encode(kWarSlotPush, 9, {3001, 4, {}}),
           Message(0x1000000b, 9, 3001, 4, 0, FixedText{"", 15}, 0, 0, 0, FixedText{"", 15}).addZeros(33)}},
+        {"push with a list of texts",
+         {encode(kContinuousPush, 9, {100, 700, 2, {"7^0^50", "7^0^80"}}),
+          Message(0x10000022, 9, 100, 700, 2, 2, FixedText{"7^0^50", 128}, FixedText{"7^0^80", 128})}},
+        // The job's record, then three fields that the push leaves unused, then the power.
+        {"push of a job",
+         {encode(kQueuePush, 9, {QueueReason::Finished, {queue::Research, 10, 70, 5, 0, 1, 2}, {}, 880}),
+          Message(0x10000001, 9, 1, 2, 10, 70, 5, 0, 1, 2, 0, 0, 0, 880)}},
         {"reply with records in rows",
          {members, Message(0x1012, 0, FixedText{"NCR", 3}, 3, 1, 7, 0, 0, FixedText{"Wren", 15}, 0, 0, 0, 0, 0, 3, 0, 0,
                            0, 0, 0, 0)}},

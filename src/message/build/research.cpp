@@ -15,16 +15,15 @@ TecStudyResult onTecStudy(Message& m) {
     using enum ResearchAction;
     TecStudyResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long level;
-    m.read(result.action, result.tec, level);
-    const auto balances = Balances::read(m);
-    m.skip(3);
-    const Count power = m.getLong();
-    const auto job = QueueRow::read(m);
+    const auto studied = decode<TecStudied>(m);
+    result.action = studied.action;
+    result.tec = studied.tec;
+    const Long level = studied.level;
+    const QueueRow job{studied.job};
     result.type = job.type;
 
-    balances.apply();
-    dd.myinfo.set("power", power);
+    Balances{studied.balances}.apply();
+    dd.myinfo.set("power", studied.power);
     switch (result.action) {
         case LearnNow:
         case RaiseNow: dd.myTec.upsert("tec_id", result.tec).set("lv", level); break;

@@ -29,21 +29,44 @@ void setCounts(Order order, const TroopActionResult& result, Count count, Count 
     if (order != Order::Defences) row.set("hurtcount", wounded);
 }
 
+// The fields that the three answers share, whichever they leave out.
+struct Ordered {
+    TroopAction action{};
+    Id soldier = 0;
+    Count count = 0, wounded = 0;
+    Balances balances;
+    std::optional<Count> power;
+    QueueRow job;
+};
+
+Ordered orderedOf(Order order, Message& m) {
+    switch (order) {
+        case Order::Soldiers: {
+            const auto o = decode<TroopsOrdered>(m);
+            return {o.action, o.soldier, o.count, o.wounded, {o.balances}, o.power, {o.job}};
+        }
+        case Order::Defences: {
+            const auto o = decode<DefencesOrdered>(m);
+            return {o.action, o.defence, o.count, 0, {o.balances}, o.power, {o.job}};
+        }
+        case Order::Healing: break;
+    }
+    const auto o = decode<HealingOrdered>(m);
+    return {o.action, o.soldier, o.count, o.wounded, {o.balances}, std::nullopt, {o.job}};
+}
+
 TroopActionResult onOrder(Order order, Message& m) {
     TroopActionResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.read(result.action, result.soldier);
-    const Count count = m.getLong();
-    const Count wounded = order == Order::Defences ? 0 : m.getLong();
-    const auto balances = Balances::read(m);
-    const auto power = order == Order::Healing ? std::nullopt : std::optional(m.getLong());
-    const auto job = QueueRow::read(m);
-    result.type = job.type;
+    const Ordered o = orderedOf(order, m);
+    result.action = o.action;
+    result.soldier = o.soldier;
+    result.type = o.job.type;
 
-    setCounts(order, result, count, wounded);
-    balances.apply();
-    if (power) dd.myinfo.set("power", *power);
-    if (job.start > 0) job.begin();
+    setCounts(order, result, o.count, o.wounded);
+    o.balances.apply();
+    if (o.power) dd.myinfo.set("power", *o.power);
+    if (o.job.start > 0) o.job.begin();
     return result;
 }
 

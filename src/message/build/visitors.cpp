@@ -20,7 +20,7 @@ Reinforcements onGetMyReinforceInfo(Message& m) {
 
 SendBackResult onReinforceSendBack(Message& m) {
     SendBackResult result{m.getCode()};
-    if (result.code.ok()) result.troop = m.getLong();
+    if (result.code.ok()) result.troop = decode<TroopById>(m).troop;
     return result;
 }
 

@@ -12,9 +12,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kNameWidth = 15;
-constexpr int kTagWidth = 3;
-
 CityNameResult onCityChangeName(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
@@ -28,19 +25,24 @@ CityNameResult onCityChangeName(Message& m) {
 }
 
 PlayerDetails readDetails(Message& m) {
-    PlayerDetails p{m.getLong(), m.getString(kNameWidth), m.getLong()};
-    m.getString(kNameWidth);  // the city's name
-    m.read(p._level, p._unionid, p._uionoff);
-    p._unionflag = m.getString(kTagWidth);
-    p._unionname = m.getString(kNameWidth);
-    m.read(p._totalpower);
-    m.skip(3);  // kills, VIP level, contribution
-    m.read(p._heropower, p._soldierpower, p._citypower, p._buildpower, p._tecpower);
-    m.read(p._atkwon, p._atklost, p._defwon, p._deflost);
-    m.skip();  // players scouted
-    m.read(p._soldierkill, p._citykill, p._soldierlost, p._citylost);
-    m.skip(5);  // wounded, prisoners, heroes captured and rescued, helps
-    m.read(p._relicpower, p._totem);
+    const auto card = decode<LordCard>(m);
+    PlayerDetails p{card.uid,           card.name,      card.face,      card.level, card.unionid,
+                    card.unionofficial, card.unionflag, card.unionname, card.power};
+    p._heropower = card.heroes;
+    p._soldierpower = card.soldiers;
+    p._citypower = card.defences;
+    p._buildpower = card.buildings;
+    p._tecpower = card.research;
+    p._atkwon = card.atkwon;
+    p._atklost = card.atklost;
+    p._defwon = card.defwon;
+    p._deflost = card.deflost;
+    p._soldierkill = card.soldierkill;
+    p._soldierlost = card.soldierlost;
+    p._citykill = card.citykill;
+    p._citylost = card.citylost;
+    p._relicpower = card.rank;
+    p._totem = card.totem;
     return p;
 }
 

@@ -59,10 +59,10 @@ void cancel(QueueJob& job) {
 
 QueuePush notify_SNQueueInfo(Message& m) {
     m.skip();
-    const auto reason = m.get<QueueReason>();
-    const auto row = QueueRow::read(m);
-    m.skip(3);
-    const Count power = m.getLong();
+    const auto changed = decode<QueueChanged>(m);
+    const auto reason = changed.reason;
+    const QueueRow row{changed.job};
+    const Count power = changed.power;
 
     QueuePush push{jobOf(row), reason};
     if (reason == QueueReason::Set) row.writeTo(dd.mylists.upsert("type", row.type));
@@ -74,15 +74,13 @@ QueuePush notify_SNQueueInfo(Message& m) {
 QueueActionResult onQueueAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {{}, code};
-    const auto action = m.get<QueueActionCode>();
-    const Long param = m.getLong();
-    const Count gold = m.getLong();
-    const auto item = ItemCount::read(m);
-    const auto row = QueueRow::read(m);
-    QueueActionResult result{jobOf(row), code, action, row.start, m.getLong(), param};
+    const auto acted = decode<QueueActed>(m);
+    const auto action = acted.action;
+    const QueueRow row{acted.job};
+    QueueActionResult result{jobOf(row), code, action, row.start, acted.powerGained, acted.param};
 
-    dd.gold(gold);
-    item.apply();
+    dd.gold(acted.gold);
+    ItemCount{acted.item}.apply();
     if (action == QueueActionCode::Cancel) {
         cancel(result);
     } else if (row.start == 0) {

@@ -23,8 +23,6 @@ struct QueueJob {
     bool raisesBuilding() const;
 };
 
-enum class QueueReason { Set = 0, Finished = 1 };
-
 struct QueuePush : QueueJob {
     QueueReason reason{};
 };

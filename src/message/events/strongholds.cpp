@@ -12,81 +12,83 @@
 namespace qelt {
 namespace {
 
-StrongholdAlliance readAlliance(Message& m) {
-    return {m.getLong(), m.getString(3), m.getString(15), m.getLong()};
-}
-
-StrongholdAlliance readContender(Message& m) {
-    StrongholdAlliance contender = readAlliance(m);
-    m.skip(4);
-    return contender;
+StrongholdAlliance holderOf(const HoldSighting& hold) {
+    return {hold.unionid, hold.tag, hold.name, hold.badge};
 }
 
 StrongholdWarDetail onQmb_GetStrongholdWarDetail(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return {code};
-    StrongholdWarDetail war{code, m.getLong(), m.get<SiteState>(), m.getLong(), readAlliance(m), m.getLong()};
-    m.skip(2);
-    m.read(war.army, war.armyMax, war.pow);
-    m.skip(6);
-    war.unionList = m.getList(readContender);
+    const auto shown = decode<StrongholdWarShown>(m);
+    StrongholdWarDetail war{
+        code,       shown.stronghold, shown.hold.state, shown.hold.until, holderOf(shown.hold), shown.heldSince,
+        shown.army, shown.room,       shown.power};
+    for (const StrongholdContender& c : shown.contenders) war.unionList.push_back({c.unionid, c.tag, c.name, c.badge});
     return war;
 }
 
-StrongholdStoreInfo readStoreHead(Message& m) {
-    StrongholdStoreInfo store{getCodeWithTip(m)};
-    if (store.code.ok()) m.read(store.operType, store.id, store.cd, store.AllyPoint);
-    return store;
-}
-
 // The two stores differ in what their rows require.
-std::vector<StrongholdStoreRow> readStoreRows(Message& m, Long StrongholdStoreRow::*requirement) {
-    return m.getList([requirement](Message& fields) {
-        StrongholdStoreRow row;
-        fields.read(row.id, row.needAllyPoint, row.*requirement, row.havecount, row.cancount);
-        return row;
-    });
+std::vector<StrongholdStoreRow> storeRows(const std::vector<StoreRow>& rows, Long StrongholdStoreRow::*requirement) {
+    std::vector<StrongholdStoreRow> list;
+    for (const StoreRow& row : rows) {
+        StrongholdStoreRow& shown = list.emplace_back();
+        shown.id = row.id;
+        shown.needAllyPoint = row.price;
+        shown.*requirement = row.requirement;
+        shown.havecount = row.bought;
+        shown.cancount = row.stock;
+    }
+    return list;
 }
 
 StrongholdStoreInfo onQmb_GetLCStrongholdItemStore(Message& m) {
-    StrongholdStoreInfo store = readStoreHead(m);
+    StrongholdStoreInfo store{getCodeWithTip(m)};
     if (!store.code.ok()) return store;
-    const auto bought = ItemCount::read(m);
-    store.rows = readStoreRows(m, &StrongholdStoreRow::needAllyGuan);
-    bought.apply();
+    const auto shown = decode<ItemStoreShown>(m);
+    store.operType = shown.operation;
+    store.id = shown.stronghold;
+    store.cd = shown.cooldown;
+    store.AllyPoint = shown.contribution;
+    store.rows = storeRows(shown.rows, &StrongholdStoreRow::needAllyGuan);
+    ItemCount{shown.bought}.apply();
     return store;
 }
 
 StrongholdStoreInfo onQmb_GetLCStrongholdMineStore(Message& m) {
-    StrongholdStoreInfo store = readStoreHead(m);
+    StrongholdStoreInfo store{getCodeWithTip(m)};
     if (!store.code.ok()) return store;
-    m.read(store.zyid, store.zypos);
-    store.rows = readStoreRows(m, &StrongholdStoreRow::needcity);
+    const auto shown = decode<MineStoreShown>(m);
+    store.operType = shown.operation;
+    store.id = shown.stronghold;
+    store.cd = shown.cooldown;
+    store.AllyPoint = shown.contribution;
+    store.zyid = shown.field;
+    store.zypos = shown.cell;
+    store.rows = storeRows(shown.rows, &StrongholdStoreRow::needcity);
     return store;
 }
 
 DistrictCoreDetail onGetLCStrongholdG2Detail(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return {code};
-    DistrictCoreDetail core{code, m.getLong(), m.get<SiteState>(), m.getLong(), readAlliance(m)};
-    m.read(core.haveTime, core.defState);
-    m.skip();
-    m.read(core.nowBing, core.maxBing, core.total);
-    core.amy = m.getList(readWarMember);
+    auto shown = decode<CoreDescribed>(m);
+    DistrictCoreDetail core{
+        code,           shown.core,     shown.hold.state, shown.hold.until, holderOf(shown.hold), shown.heldSince,
+        shown.defState, shown.soldiers, shown.room,       shown.total};
+    for (WarMemberRecord& member : shown.garrison) core.amy.push_back(memberOf(member));
     return core;
-}
-
-DistrictTechRow readTech(Message& m) {
-    DistrictTechRow tech;
-    m.read(tech.id, tech.level, tech.exp, tech.nextexp, tech.can, tech.nextcan);
-    return tech;
 }
 
 DistrictTechList onLCStrongholdG2TechAction(Message& m) {
     DistrictTechList list{getCodeWithTip(m)};
     if (!list.code.ok()) return list;
-    m.read(list.type, list.id, list.tecid, list.getgong, list.nowgong);
-    list.tec = m.getList(readTech);
+    const auto shown = decode<DistrictTechShown>(m);
+    list.type = shown.action;
+    list.id = shown.core;
+    list.tecid = shown.technology;
+    list.getgong = shown.gained;
+    list.nowgong = shown.held;
+    for (const auto& t : shown.techs) list.tec.push_back({t.id, t.level, t.exp, t.nextexp, t.can, t.nextcan});
     return list;
 }
 

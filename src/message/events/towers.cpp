@@ -53,15 +53,13 @@ XmasTowerResult onQmb_TowerXmasAction(Message& m) {
 ClimbResult ontowerfightAction(Message& m) {
     ClimbResult result{getCodeWithTip(m)};
     if (!result.code.ok()) return result;
+    const auto climbed = decode<Climbed>(m);
     ClimbOutcome& info = result.info;
-    m.read(info.type, info.actresult);
-    const Count gold = m.getLong();
-    const ItemCount item = ItemCount::read(m);
-    m.skip();
-    m.read(info.fightresult, info.chuall, info.shangall, info.siall, info.startHp, info.endHp);
-    info.list = readGifts(m);
-    dd.gold(gold);
-    item.apply();
+    info = {climbed.action,  climbed.actresult, climbed.fightresult, climbed.sent,
+            climbed.wounded, climbed.dead,      climbed.startHp,     climbed.endHp};
+    for (const GiftRecord& gift : climbed.rewards) info.list.push_back(gift.gift());
+    dd.gold(climbed.gold);
+    ItemCount{climbed.item}.apply();
     return result;
 }
 

@@ -60,7 +60,9 @@ void onShareInfo(Message& m) {
 // The event is everybody's, so it comes under no uid.
 void global_SNEvtGoogleRate(Message& m) {
     if (m.getLong() != 0) return;
-    dd.openGameStar = RatingEvent{m.getLong(), m.getLong(), m.getLong(), m.getString(512), m.getLong(), m.getLong()};
+    const auto offer = decode<RatingOffer>(m);
+    dd.openGameStar =
+        RatingEvent{offer.start, offer.end, offer.level, offer.reward, offer.rewardStart, offer.rewardEnd};
 }
 
 // It becomes a line of the local world chat, under the alliance leader's name.

@@ -8,37 +8,32 @@ namespace qelt::pushes {
 namespace {
 
 constexpr int kReserved = 4;
-constexpr int kRewardWidth = 128;
 
 Topup onSNCharge(Message& m) {
     skipUid(m);
-    m.skip(3);  // the price, and the offer's type with its parameter
-    Topup topup;
-    Long bought, onTop, gold;
-    int box;
-    m.read(topup.charge, bought, onTop, gold, box);
-    m.skip(kReserved);
-    const auto extras = m.getList(readGift);
-
-    topup.gifts.push_back({GiftKind::Gold, 0, bought + onTop});
-    if (dd.myUnion["unionid"] > 0 && box > 0) topup.gifts.push_back({GiftKind::UnionGift, box, 1});
-    topup.gifts.insert(topup.gifts.end(), extras.begin(), extras.end());
-    dd.gold(gold);
+    const auto done = decode<ToppedUp>(m);
+    Topup topup{done.charge, {}};
+    topup.gifts.push_back({GiftKind::Gold, 0, done.bought + done.onTop});
+    if (dd.myUnion["unionid"] > 0 && done.box > 0) topup.gifts.push_back({GiftKind::UnionGift, done.box, 1});
+    for (const GiftRecord& gift : done.gifts) topup.gifts.push_back(gift.gift());
+    dd.gold(done.gold);
     return topup;
 }
 
 void onSNEvtContinuousTopup(Message& m) {
     skipUid(m);
-    const auto readDay = [](Message& row) { return row.getString(kRewardWidth); };
-    dd.lianxuChong = ContinuousTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readDay)};
+    const auto week = decode<DaysToppedUp>(m);
+    ContinuousTopup topup{week.start, week.end, week.days, {}};
+    for (const auto& reward : week.rewards) topup.reward.push_back(reward);
+    dd.lianxuChong = std::move(topup);
 }
 
 void onSNEvtSumTopup(Message& m) {
     skipUid(m);
-    const auto readStep = [](Message& row) {
-        return CumulativeTopup::Step{row.getLong(), row.getString(kRewardWidth)};
-    };
-    dd.leijiChong = CumulativeTopup{m.getLong(), m.getLong(), m.getLong(), m.getList(readStep)};
+    const auto week = decode<AmountToppedUp>(m);
+    CumulativeTopup topup{week.start, week.end, week.amount, {}};
+    for (const auto& tier : week.tiers) topup.reward.push_back({tier.amount, tier.reward});
+    dd.leijiChong = std::move(topup);
 }
 
 // The store's own prices, in the player's currency, are those of the offer that sells the same product.

@@ -32,9 +32,11 @@ void store(const Drop& drop) {
 
 Drops onSNGetBonus(Message& m) {
     skipUid(m);
-    Drops drops{m.get<DropSource>()};
-    const bool announcesGold = m.getLong() == kGoldIsAnnounced && drops.from == DropSource::Task;
-    for (const Drop& drop : m.getList([](Message& row) { return Drop{readGift(row), row.getLong()}; })) {
+    const auto dropped = decode<Dropped>(m);
+    Drops drops{dropped.source};
+    const bool announcesGold = dropped.parameter == kGoldIsAnnounced && drops.from == DropSource::Task;
+    for (const auto& [gift, total] : dropped.gifts) {
+        const Drop drop{gift.gift(), total};
         drops.gifts.push_back(drop.gift);
         store(drop);
         if (announcesGold && drop.gift.kind == GiftKind::Gold && dd.mainUI) {

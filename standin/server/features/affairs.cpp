@@ -9,7 +9,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kNameWidth = 15, kTagWidth = 3;
 constexpr Id kNameplate = 1006;  // the city's; the lord's is 1005
 constexpr Code kNoSuchPlayer = 2;
 constexpr Code kSignedAlready = 27;
@@ -32,10 +31,15 @@ Player* findByName(Server& server, std::string_view name) {
     return nullptr;
 }
 
-// The battle record is whatever `myinfo` holds: no fight adds to it.
-constexpr const char* kRecord[]{"atkwon",      "atklost",    "defwon",      "deflost",  "scouted",
-                                "soldierkill", "citykill",   "soldierlost", "citylost", "wounded",
-                                "prisoners",   "herocaught", "herorescued", "helps"};
+// The record of war, column by column: whatever `myinfo` holds, since no fight adds to it.
+constexpr std::pair<const char*, Count LordCard::*> kRecord[]{
+    {"atkwon", &LordCard::atkwon},           {"atklost", &LordCard::atklost},
+    {"defwon", &LordCard::defwon},           {"deflost", &LordCard::deflost},
+    {"scouted", &LordCard::scouted},         {"soldierkill", &LordCard::soldierkill},
+    {"citykill", &LordCard::citykill},       {"soldierlost", &LordCard::soldierlost},
+    {"citylost", &LordCard::citylost},       {"wounded", &LordCard::wounded},
+    {"prisoners", &LordCard::prisoners},     {"herocaught", &LordCard::herocaught},
+    {"herorescued", &LordCard::herorescued}, {"helps", &LordCard::helps}};
 
 void describePlayer(Request& r, const UserInfo& a) {
     const Id uid = a.player;
@@ -48,14 +52,28 @@ void describePlayer(Request& r, const UserInfo& a) {
 
     const NetTable &info = p->myinfo, &alliance = p->myUnion;
     const PowerParts power = p->powerParts();
-    Message card;
-    card.add(p->uid()).addString(p->name(), kNameWidth).add(info["face"]).addString(p->mycity.text("name"), kNameWidth);
-    card.add(p->level(), alliance["unionid"], alliance["unionofficial"]);
-    card.addString(alliance.text("unionflag"), kTagWidth).addString(alliance.text("unionname"), kNameWidth);
-    card.add(power.total(), info["kills"], info["vip"], alliance["unionpoint"]);
-    card.add(power.heroes, power.soldiers, power.defences, power.buildings, power.research);
-    for (const char* figure : kRecord) card.add(info[figure]);
-    r.ok(card.add(alliance["rank"], alliance["totem"]).fields());
+    LordCard card{p->uid(),
+                  p->name(),
+                  info["face"],
+                  p->mycity.text("name"),
+                  p->level(),
+                  alliance["unionid"],
+                  alliance["unionofficial"],
+                  alliance.text("unionflag"),
+                  alliance.text("unionname"),
+                  power.total(),
+                  info["kills"],
+                  info["vip"],
+                  alliance["unionpoint"],
+                  power.heroes,
+                  power.soldiers,
+                  power.defences,
+                  power.buildings,
+                  power.research};
+    for (const auto& [column, figure] : kRecord) card.*figure = info[column];
+    card.rank = alliance["rank"];
+    card.totem = alliance["totem"];
+    r.ok(card);
 }
 
 void dropProtection(Request& r, const RemoveProtection& a) {

@@ -120,17 +120,15 @@ void describeCore(Request& r, const CoreDetail& a) {
     const auto core = std::ranges::find(cores, a.core, &Site::id);
     require(core != cores.end(), code::kNoTarget);
     const SiteHold hold = realm.holdAt(core->gid1()).value();
-    Message garrison;
-    Long members = 0;
+    CoreDescribed shown{.core = core->id, .hold = holdSighting(r.server, hold), .defState = int(hold.defState)};
     for (const March& march : realm.marches()) {
         if (march.type() != MarchType::Reinforce || march.state() == MarchState::Returning) continue;
         if (march.to() != core->gid1()) continue;
-        addWarMember(garrison, *march.owner, armyOf(march), &march);
-        ++members;
+        shown.garrison.push_back(warMember(*march.owner, armyOf(march), &march));
     }
-    const Count soldiers = reinforcementsAt(realm, core->gid1());
-    r.ok(core->id, holdFields(r.server, hold).fields(), 0, hold.defState, 0, soldiers, kGarrisonRoom, soldiers, members,
-         garrison.fields());
+    shown.soldiers = shown.total = reinforcementsAt(realm, core->gid1());
+    shown.room = kGarrisonRoom;
+    r.ok(shown);
 }
 
 // The city

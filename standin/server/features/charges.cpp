@@ -15,7 +15,6 @@ constexpr Code kClaimedToday = 232;
 constexpr Code kNotBought = 233;
 
 constexpr int kReserved = 4;
-constexpr int kRewardWidth = 128;
 
 // The two month cards: what they cost is in cfg_charge, what they give each day is theirs.
 struct MonthCard {
@@ -143,16 +142,16 @@ TopUps topUpsOf(Player& p) {
 
 Message continuousPush(Player& p) {
     const Seconds week = weekStart(p.server);
-    Message push(kContinuousPush, p.uid(), week, week + kEventWeek, topUpsOf(p).days, std::size(kDayRewards));
-    for (const char* reward : kDayRewards) push.add(FixedText{reward, kRewardWidth});
-    return push;
+    DaysToppedUp topped{week, week + kEventWeek, topUpsOf(p).days, {}};
+    for (const char* reward : kDayRewards) topped.rewards.push_back(reward);
+    return encode(kContinuousPush, p.uid(), topped);
 }
 
 Message cumulativePush(Player& p) {
     const Seconds week = weekStart(p.server);
-    Message push(kCumulativePush, p.uid(), week, week + kEventWeek, topUpsOf(p).cents, std::size(kTiers));
-    for (const Tier& tier : kTiers) push.add(tier.cents, FixedText{tier.reward, kRewardWidth});
-    return push;
+    AmountToppedUp topped{week, week + kEventWeek, topUpsOf(p).cents, {}};
+    for (const Tier& tier : kTiers) topped.tiers.push_back({tier.cents, tier.reward});
+    return encode(kCumulativePush, p.uid(), topped);
 }
 
 void countTopUp(Player& p, Count cents) {
@@ -200,11 +199,10 @@ bool grantCharge(Player& p, Id charge) {
     p.mygifts.set("nHasTopuped", 1);
     p.table(kTimedOffers).removeRow("id", charge);
 
-    Message push(kChargePush, p.uid(), offer->gold, offer->type, 0, charge, offer->getgold, offer->moregold,
-                 p.held(Resource::Gold), box);
-    push.addZeros(kReserved).add(gifts.size());
-    for (const Gift& gift : gifts) push.add(gift.kind, gift.id, gift.count);
-    p.send(std::move(push));
+    ToppedUp done{offer->gold, offer->type, 0, charge, offer->getgold, offer->moregold, p.held(Resource::Gold),
+                  int(box)};
+    for (const Gift& gift : gifts) done.gifts.push_back({gift.kind, gift.id, gift.count});
+    p.push(kChargePush, done);
     return true;
 }
 

@@ -191,11 +191,20 @@ void climbAction(Request& r, const Climb& asked) {
         default: require(false);
     }
     pushTower(p);
-    Message m;
-    m.add(action, o.actresult, p.held(Resource::Gold), o.item, o.item != 0 ? p.itemCount(o.item) : 0, Long(0));
-    m.add(o.fightresult, o.sent, o.wounded, o.dead, o.startHp, o.endHp, Long(o.rewards.size()));
-    for (const Gift& gift : o.rewards) m.add(Long(gift.kind), Long(gift.id), gift.count);
-    r.ok(m.fields());
+    Climbed climbed{action,
+                    o.actresult,
+                    p.held(Resource::Gold),
+                    {int(o.item), o.item != 0 ? p.itemCount(o.item) : 0},
+                    0,
+                    o.fightresult,
+                    o.sent,
+                    o.wounded,
+                    o.dead,
+                    o.startHp,
+                    o.endHp,
+                    {}};
+    for (const Gift& gift : o.rewards) climbed.rewards.push_back({gift.kind, gift.id, gift.count});
+    r.ok(climbed);
 }
 
 }  // namespace

@@ -140,7 +140,9 @@ void buildingAction(Request& r, const BuildingAction& a) {
     tail.add(item, p.itemCount(item)).addZeros(3).add(p.power());
     if (takesQueue(order.action)) tail.addRow(constructionOn(p.mylists, order.pos));
     const auto built = p.mybuilds.findRow("pos", order.pos);
-    r.ok(order.action, order.pos, order.bid, built["level"], built["state"], balancesOf(p), tail.fields());
+    const BalancesRecord balances = balancesOf(p);
+    r.ok(order.action, order.pos, order.bid, built["level"], built["state"], balances.gold, balances.stored,
+         tail.fields());
 }
 
 void finishConstruction(Player& p, ConstTableRow job) {

@@ -53,14 +53,14 @@ void techAction(Request& r, const DistrictTech& a) {
         gained = kContribution;
         r.player.myUnion.set("unionpoint", r.player.myUnion["unionpoint"] + gained);
     }
-    Message rows;
+    DistrictTechShown shown{a.action, core, tech, gained, r.player.myUnion["unionpoint"], {}};
     for (Id id = 1; id <= techs; ++id) {
         const auto row = table.findRow("key", core * 100 + id);
         const Long level = row["level"];
-        rows.add(id, level, row["exp"], level >= kMostLevel ? 0 : nextExperience(level), effectAt(id, level),
-                 effectAt(id, std::min(level + 1, kMostLevel)));
+        shown.techs.push_back({id, level, row["exp"], level >= kMostLevel ? 0 : nextExperience(level),
+                               effectAt(id, level), effectAt(id, std::min(level + 1, kMostLevel))});
     }
-    r.ok(kind, core, tech, gained, r.player.myUnion["unionpoint"], techs, rows.fields());
+    r.ok(shown);
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ void sendBack(Request& r, const TroopById& a) {
     const auto guest = std::find_if(guests.begin(), guests.end(), [troop](March march) { return march.id() == troop; });
     require(guest != guests.end());
     sendHome(*guest, r.server.now());
-    r.ok(troop);
+    r.ok(TroopById{troop});
 }
 
 }  // namespace

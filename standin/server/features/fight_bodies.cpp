@@ -173,50 +173,43 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
 namespace qelt::server {
 
 // Content: role, result, then the scout's and the target's uid, office, tag, name, face and cell.
-void writeScoutBody(Message& m, Player& player, Id report, std::string_view content, Seconds time) {
+ScoutBody scoutBody(Player& player, Id report, std::string_view content, Seconds time) {
     const auto f = Split(std::string(content), "\\");
     Player* target = named(player.server, field(f, 12));
     const Id cell = target ? target->mycity["cid"] : std::atol(field(f, 14).c_str());
-    m.add(SuperLong{report}, time, cell, 1);
+    ScoutBody body{.id = {report}, .time = time, .pos = cell, .result = 1};
     const auto party = [&](Player* p, const std::string& tag, const std::string& name) {
-        m.add(p ? p->uid() : 0, 0).addString(tag, kTag).addString(p ? p->name() : name, kName);
-        m.add(p ? p->myinfo["face"] : 1001, p ? p->mycity["cid"] : 0);
+        return ScoutBody::Party{p ? p->uid() : 0,        0, tag, p ? p->name() : name, p ? p->myinfo["face"] : 1001,
+                                p ? p->mycity["cid"] : 0};
     };
-    party(&player, player.myUnion.text("unionflag"), player.name());
-    party(target, field(f, 11), field(f, 12));
-    const bool hero = target && target->heros.rowCount() > 0;
-    m.addString(hero ? target->heros.row(1).text("name") : "", kName);
-    m.add(hero ? target->heros.row(1)["id"] : 0, 0, hero ? target->heros.row(1)["level"] : 0, 0);
+    body.scout = party(&player, player.myUnion.text("unionflag"), player.name());
+    body.scouted = party(target, field(f, 11), field(f, 12));
+    if (target && target->heros.rowCount() > 0) {
+        const ConstTableRow hero = target->heros.row(1);
+        body.heroName = hero.text("name");
+        body.heroId = hero["id"];
+        body.heroLevel = hero["level"];
+    }
 
-    const auto list = [&](const std::vector<std::pair<Long, Long>>& entries) {
-        m.add(Long(entries.size()));
-        for (const auto& [id, count] : entries) m.add(id, count);
-    };
-    std::vector<std::pair<Long, Long>> troops, walls, builds, tecs, resources;
     if (target) {
         for (const ConstTableRow row : target->soliders) {
-            if (row["count"] > 0) troops.emplace_back(row["soldierid"], report % 3 == 0 ? 0 : row["count"]);
+            if (row["count"] > 0) body.troops.push_back({row["soldierid"], report % 3 == 0 ? 0 : row["count"]});
         }
         for (const ConstTableRow row : target->myWall) {
-            if (row["count"] > 0) walls.emplace_back(row["wallid"], row["count"]);
+            if (row["count"] > 0) body.walls.push_back({row["wallid"], row["count"]});
         }
         for (const ConstTableRow row : target->mybuilds) {
-            if (row["bid"] > 0 && std::ranges::none_of(builds, [&](auto& b) { return b.first == row["bid"]; })) {
-                builds.emplace_back(row["bid"], row["level"]);
+            if (row["bid"] > 0 && std::ranges::none_of(body.buildings, [&](auto& b) { return b.id == row["bid"]; })) {
+                body.buildings.push_back({row["bid"], row["level"]});
             }
         }
-        for (const ConstTableRow row : target->myTec) tecs.emplace_back(row["tec_id"], row["lv"]);
+        for (const ConstTableRow row : target->myTec) body.research.push_back({row["tec_id"], row["lv"]});
         int n = 1;
-        for (const Resource r : kCityResources) resources.emplace_back(n++, target->held(r));
+        for (const Resource r : kCityResources) body.resources.push_back({n++, target->held(r)});
     }
-    builds.resize(std::min<std::size_t>(builds.size(), 6));
-    list(troops);
-    list(walls);
-    list(builds);
-    list(tecs);
-    list(resources);
-    list(report % 2 == 0 ? std::vector<std::pair<Long, Long>>{{1003, 2}, {1004, 1}}
-                         : std::vector<std::pair<Long, Long>>{});
+    body.buildings.resize(std::min<std::size_t>(body.buildings.size(), 6));
+    if (report % 2 == 0) body.items = {{1003, 2}, {1004, 1}};
+    return body;
 }
 
 }  // namespace qelt::server

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/mail.h"
 #include "standin/server/player.h"
 
 namespace qelt::server {
@@ -59,7 +60,7 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
 namespace qelt::server {
 
 // The details of a scouting by the player: what the target's city held when the report was read.
-void writeScoutBody(Message& m, Player& player, Id report, std::string_view content, Seconds time);
+ScoutBody scoutBody(Player& player, Id report, std::string_view content, Seconds time);
 
 }  // namespace qelt::server
 

@@ -82,8 +82,12 @@ void queueAction(Request& r, const QueueAction& a) {
 
     const Id item = action == QueueActionCode::UseItem || action == QueueActionCode::BuyItem ? param : 0;
     const TableRow running = p.mylists.findRow("type", type);
-    r.ok(action, param, p.held(Resource::Gold), item, p.itemCount(item),
-         Message().addRow(running ? running : ended).fields(), p.power() - power);
+    r.ok(QueueActed{action,
+                    param,
+                    p.held(Resource::Gold),
+                    {int(item), p.itemCount(item)},
+                    queueRecord(running ? running : ended),
+                    p.power() - power});
 }
 
 TableRow ownRequest(Player& p, Long type) {

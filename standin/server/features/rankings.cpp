@@ -6,6 +6,7 @@
 
 #include "protocol/activities.h"
 #include "protocol/alliance_membership.h"
+#include "protocol/city.h"
 #include "protocol/personal.h"
 #include "standin/server/alliances.h"
 #include "standin/server/joining.h"
@@ -241,17 +242,26 @@ bool describeOtherLord(Request& r, Id uid, std::string_view name) {
     const std::vector<Ranked> alliances = rankAlliances(r.server, 0);
     const auto alliance = std::as_const(r.server.world.table(kAlliances)).findRow("unionid", (*lord)["unionid"]);
     const Long seed = (*lord)["uid"];
-    Message card;
-    card.add(seed).addString(lord->text("name"), kNameWidth).add((*lord)["face"]).addString("", kNameWidth);
-    card.add((*lord)["level"], (*lord)["unionid"], (*lord)["office"]);
-    card.addString(alliance ? alliance.text("unionflag") : "", kTagWidth);
-    card.addString(alliance ? alliance.text("unionname") : "", kNameWidth);
-    card.add((*lord)["power"], (*lord)["kills"], 0, 0).addZeros(5);
-    // attacks won and lost, defences won and lost, scouts; soldiers killed, defences destroyed, soldiers and
-    // defences lost; then five more that the rankings don't tell
-    card.add(seed % 40, seed % 9, seed % 25, seed % 11, 0, (*lord)["kills"], 0, 0, 0).addZeros(5);
-    card.add(rankOf(alliances, (*lord)["unionid"]), alliance ? alliance["totem"] : 0);
-    r.ok(card.fields());
+    LordCard card{seed,
+                  lord->text("name"),
+                  (*lord)["face"],
+                  "",
+                  (*lord)["level"],
+                  (*lord)["unionid"],
+                  (*lord)["office"],
+                  alliance ? alliance.text("unionflag") : "",
+                  alliance ? alliance.text("unionname") : "",
+                  (*lord)["power"],
+                  (*lord)["kills"]};
+    // The record of war is made up from the uid; of the rest the rankings tell only the kills.
+    card.atkwon = seed % 40;
+    card.atklost = seed % 9;
+    card.defwon = seed % 25;
+    card.deflost = seed % 11;
+    card.soldierkill = (*lord)["kills"];
+    card.rank = rankOf(alliances, (*lord)["unionid"]);
+    card.totem = alliance ? alliance["totem"] : 0;
+    r.ok(card);
     return true;
 }
 

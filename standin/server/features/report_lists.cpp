@@ -101,11 +101,9 @@ void listRows(Request& r, const ReportList& a) {
 
 void actOnRows(Request& r, const ReportAction& a) {
     const Long op = Long(a.operation), state = Long(a.state);
-    std::vector<Id> ids;
-    for (const SuperLong id : a.ids) ids.push_back(id.value);
     NetTable& rows = r.player.table(kRows);
-    std::vector<Id> done;
-    for (const Id id : ids) {
+    ReportAction done{a.operation, a.state, {}};
+    for (const auto [id] : a.ids) {
         const TableRow row = rows.findRow("id", id);
         if (!row) continue;
         if (op == kDelete) {
@@ -116,11 +114,9 @@ void actOnRows(Request& r, const ReportAction& a) {
         } else {
             rows.delRow(row.number());  // a kind's list cleared
         }
-        done.push_back(id);
+        done.ids.push_back({id});
     }
-    Message list;
-    for (const Id id : done) list.add(SuperLong{id});
-    r.ok(op, state, done.size(), list.fields());
+    r.ok(done);
     recount(r.player);
 }
 
@@ -149,9 +145,7 @@ void scoutReport(Request& r, const ReportById& a) {
     const Id id = a.report.value;
     const TableRow row = r.player.table(kRows).findRow("id", id);
     require(row && row["type"] == kScout, 1);
-    Message body;
-    writeScoutBody(body, r.player, id, row.text("content"), row["time"]);
-    r.ok(body.fields());
+    r.ok(scoutBody(r.player, id, row.text("content"), row["time"]));
 }
 
 void claimAward(Request& r, const ReportById& a) {
@@ -159,7 +153,7 @@ void claimAward(Request& r, const ReportById& a) {
     const TableRow row = r.player.table(kRows).findRow("id", id);
     require(row && row["list"] == kNotices && row["awardTime"] == kAwaiting, 1);
     row.set("awardTime", r.server.now());
-    r.ok(SuperLong{id});
+    r.ok(ReportById{{id}});
     r.player.grant(giftPack(row.text("awardStr")), kFromNotice);
 }
 

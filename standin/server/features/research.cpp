@@ -28,17 +28,17 @@ void study(Request& r, const TecStudy& a) {
     require(PreCheck(*level, p.mybuilds, p.myTec).met(), kRequirementUnmet);
 
     const Seconds time = researchTime(*level, p.myeffect, config);
-    Message job;
+    QueueRecord job;
     if (payment == Payment::Now) {
         payFor(p, payment, researchCost(*level), {.gold = finishNowPrice(0, time, freeTimeOf(p))});
         p.myTec.upsert("tec_id", tec).set("lv", from + 1);
-        job.add(Long(queue::Research)).addZeros(2).add(tec, 0, from, from + 1);
+        job = {queue::Research, 0, 0, tec, 0, from, from + 1};
     } else {
         require(!p.mylists.findRow("type", queue::Research), code::kQueueBusy);
         payFor(p, payment, researchCost(*level));
-        job.addRow(startQueue(p, queue::Research, time, {tec, 0, from, from + 1}));
+        job = queueRecord(startQueue(p, queue::Research, time, {tec, 0, from, from + 1}));
     }
-    r.ok(action, tec, tecLevelIn(p.myTec, tec), balancesOf(p), 0, 0, 0, p.power(), job.fields());
+    r.ok(TecStudied{a.action, tec, tecLevelIn(p.myTec, tec), balancesOf(p), {}, p.power(), job});
 }
 
 void listResearch(Request& r) {

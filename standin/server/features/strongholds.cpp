@@ -46,20 +46,20 @@ void describe(Request& r, const StrongholdWarDetailOrder& a) {
     const Realm realm(r.player);
     const SiteHold hold = realm.holdAt(site.gid1()).value();
     const Count army = hold.alliance > 0 ? reinforcementsAt(realm, site.gid1()) : 0;
-    Message contenders;
-    Long count = 0;
+    StrongholdWarShown shown{.stronghold = site.id,
+                             .hold = holdSighting(r.server, hold),
+                             .heldSince = hold.alliance > 0 ? heldSince(r.server, site) : 0,
+                             .army = army,
+                             .room = kGarrisonRoom,
+                             .power = army * kPowerPerSoldier};
     if (hold.state == Long(SiteState::Contest)) {
         for (const Id alliance : {kFriendlyAlliance, kRivalAlliance}) {
             if (alliance == hold.alliance) continue;
             const auto row = allianceRow(r.server, alliance);
-            contenders.add(alliance, FixedText{row.text("unionflag"), kMapTagWidth},
-                           FixedText{row.text("unionname"), kMapNameWidth}, row["totem"]);
-            contenders.addZeros(4);
-            ++count;
+            shown.contenders.push_back({alliance, row.text("unionflag"), row.text("unionname"), row["totem"]});
         }
     }
-    r.ok(site.id, holdFields(r.server, hold).fields(), hold.alliance > 0 ? heldSince(r.server, site) : 0, 0, 0, army,
-         kGarrisonRoom, army * kPowerPerSoldier, Message().addZeros(6).fields(), count, contenders.fields());
+    r.ok(shown);
 }
 
 // Only the holder's members shop, and only while the stronghold is protected.
@@ -92,13 +92,13 @@ StoreHead storeOf(Request& r, const StoreOrder& order) {
     return head;
 }
 
-Message storeRows(Player& player, Long store, const Site& site) {
-    Message rows;
+std::vector<StoreRow> storeRows(Player& player, Long store, const Site& site) {
+    std::vector<StoreRow> rows;
     const std::size_t size = store == 1 ? kStoreItems.size() : kMineKinds.size();
     for (std::size_t i = 1; i <= size; ++i) {
         const auto pos = Long(i);
         const Count bought = player.table(kBought).findRow("key", keyOf(store, site, pos))["count"];
-        rows.add(Long(store * 100 + pos), priceOf(store, pos), 0, bought, store == 1 ? kStock : Count(1'000));
+        rows.push_back({Long(store * 100 + pos), priceOf(store, pos), 0, bought, store == 1 ? kStock : Count(1'000)});
     }
     return rows;
 }
@@ -126,9 +126,12 @@ void itemStore(Request& r, const StoreOrder& order) {
         r.player.addItem(item, 1);
         cooldown.set("until", r.server.now() + kItemCooldown);
     }
-    const auto rows = Long(kStoreItems.size());
-    r.ok(head.operation, site.id, cooldown["until"], r.player.myUnion["unionpoint"], item, r.player.itemCount(item),
-         rows, storeRows(r.player, 1, site).fields());
+    r.ok(ItemStoreShown{order.operation,
+                        site.id,
+                        cooldown["until"],
+                        r.player.myUnion["unionpoint"],
+                        {int(item), r.player.itemCount(item)},
+                        storeRows(r.player, 1, site)});
 }
 
 void mineStore(Request& r, const StoreOrder& order) {
@@ -147,8 +150,8 @@ void mineStore(Request& r, const StoreOrder& order) {
         realm.setSpot(cell, {CellType::Resource, field, r.server.config.cfgWorldRes[field].count}, kFieldLasts);
         cooldown.set("until", r.server.now() + kMineCooldown);
     }
-    r.ok(head.operation, site.id, cooldown["until"], r.player.myUnion["unionpoint"], field, cell,
-         Long(kMineKinds.size()), storeRows(r.player, 2, site).fields());
+    r.ok(MineStoreShown{order.operation, site.id, cooldown["until"], r.player.myUnion["unionpoint"], field, cell,
+                        storeRows(r.player, 2, site)});
 }
 
 }  // namespace

@@ -76,24 +76,28 @@ void takeOrder(Request& r, const TroopOrder& asked) {
     }
 
     const Id kind = order.kind.soldierid;
-    Message reply(replyTo(r.getCmd()), code::kOk, order.action, kind);
+    // The job's type is the order's, whether or not a job was started.
+    const QueueRecord started{order.job,     job["start"],  job["end"],   job["param1"],
+                              job["param2"], job["param3"], job["param4"]};
     if (order.job == queue::Wall) {
-        reply.add(p.myWall.findRow("wallid", kind)["count"]);
-    } else {
-        const auto row = p.soliders.findRow("soldierid", kind);
-        reply.add(row["count"], row["hurtcount"]);
+        r.ok(DefencesOrdered{order.action, kind, p.myWall.findRow("wallid", kind)["count"], balancesOf(p), p.power(),
+                             started});
+        return;
     }
-    reply.add(balancesOf(p));
-    if (order.job != queue::Heal) reply.add(p.power());
-    reply.add(order.job);
-    for (const char* column : {"start", "end", "param1", "param2", "param3", "param4"}) reply.add(job[column]);
-    p.send(std::move(reply));
+    const auto row = p.soliders.findRow("soldierid", kind);
+    if (order.job == queue::Heal) {
+        r.ok(HealingOrdered{order.action, kind, row["count"], row["hurtcount"], balancesOf(p), started});
+    } else {
+        r.ok(TroopsOrdered{order.action, kind, row["count"], row["hurtcount"], balancesOf(p), p.power(), started});
+    }
 }
 
 }  // namespace
 
 void troops(Server& server) {
-    for (const auto request : {kArmysAction, kWallAction, kHealsAction}) server.on(request, takeOrder);
+    server.on(kArmysAction, takeOrder);
+    server.on(kWallAction, takeOrder);
+    server.on(kHealsAction, takeOrder);
 }
 
 }  // namespace qelt::server

@@ -170,10 +170,6 @@ WarMemberRecord warMember(Player& owner, const Army& army, const March* march) {
     return member;
 }
 
-void addWarMember(Message& m, Player& owner, const Army& army, const March* march) {
-    declared::write(m, warMember(owner, army, march));
-}
-
 bool rallyHasRoom(Player& leader, Count soldiers) {
     const std::vector<War> wars = warsOf(leader);
     const War* war = findWar(wars, leader.uid(), kRally);

@@ -39,8 +39,7 @@ void activate(Request& r, const VipActivation& a) {
 void announceRating(Player& p) {
     if (p.number("rated") != 0) return;
     const Seconds start = p.server.dayStart();
-    p.send(Message(kRatingPush, 0, start, start + 30 * kDay, kRatingLevel, FixedText{kRatingReward, 512}, start,
-                   start + 30 * kDay));
+    p.send(encode(kRatingPush, 0, {start, start + 30 * kDay, kRatingLevel, kRatingReward, start, start + 30 * kDay}));
 }
 
 void rate(Request& r, const Rating& a) {

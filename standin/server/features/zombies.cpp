@@ -150,15 +150,8 @@ Blow strike(Random& random, const Side& by, const Side& on, int hitChance, Long 
     return blow;
 }
 
-// The row's columns in order.
-void setAll(TableRow row, std::initializer_list<Long> values) {
-    int column = 0;
-    for (const Long value : values) row.set(row.table()->column(++column).name, value);
-}
-
 struct Fight {
-    NetTable turns = NetTable::plain({"turn", "r_blood", "b_blood", "r_mz", "r_sx", "r_normal", "r_sxnum", "r_power",
-                                      "b_mz", "b_sx", "b_normal", "b_sxnum", "b_power", "r_e_blood", "b_e_blood"});
+    std::vector<ZombieTurn> turns;
     Side hero, zombie;
     bool won = false;
 };
@@ -171,16 +164,18 @@ Fight fight(Random& random, Side hero, Side zombie, bool firstBlowKills) {
         const Long zombieLeft = std::max<Long>(f.zombie.health - mine.total(), 0);
         const Blow theirs = zombieLeft > 0 ? strike(random, f.zombie, f.hero, 70, 30) : Blow{};
         const Long heroLeft = std::max<Long>(f.hero.health - theirs.total(), 0);
-        setAll(f.turns.append(), {turn, f.hero.health, f.zombie.health, mine.hit, mine.attribute, mine.normal,
-                                  mine.attributeDamage, mine.power, theirs.hit, theirs.attribute, theirs.normal,
-                                  theirs.attributeDamage, theirs.power, heroLeft, zombieLeft});
+        f.turns.push_back({turn, f.hero.health, f.zombie.health, mine.hit, mine.attribute, mine.normal,
+                           mine.attributeDamage, mine.power, theirs.hit, theirs.attribute, theirs.normal,
+                           theirs.attributeDamage, theirs.power, heroLeft, zombieLeft});
         f.hero.health = heroLeft;
         f.zombie.health = zombieLeft;
     }
     f.won = f.zombie.health <= 0;
     // The closing row starts where the last turn ended.
-    setAll(f.turns.append(),
-           {0, f.hero.health, f.zombie.health, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, f.hero.health, f.zombie.health});
+    f.turns.push_back({.r_blood = f.hero.health,
+                       .b_blood = f.zombie.health,
+                       .r_e_blood = f.hero.health,
+                       .b_e_blood = f.zombie.health});
     return f;
 }
 
@@ -241,12 +236,19 @@ void fightZombie(Request& r, const CityZombieFight& a) {
     hero.set("PVEHpNow", f.hero.health).set("PVEHpTime", now);
     coolDown = std::max(coolDown, now) + kCoolDownPerFight;
 
-    Message reply(replyTo(r.getCmd()), code::kOk, id, f.zombie.health, f.won ? 1 : 2, hid, exp, hero["level"],
-                  hero["heroexp"], coolDown);
-    reply.addRows(f.turns).add(Long(drops.size()));
-    for (const Gift& gift : drops) reply.add(gift.kind, gift.id, gift.count);
-    reply.add(hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]);
-    p.send(std::move(reply));
+    ZombieFought fought{id,
+                        f.zombie.health,
+                        f.won ? ZombieFightOutcome::Won : ZombieFightOutcome::Lost,
+                        hid,
+                        exp,
+                        hero["level"],
+                        hero["heroexp"],
+                        coolDown,
+                        f.turns,
+                        {},
+                        {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]}};
+    for (const Gift& gift : drops) fought.drops.push_back({gift.kind, gift.id, gift.count});
+    r.ok(fought);
 
     writeReport(p, kHeroReport, heroReport(zombie, hero, f.won, drops));
     if (f.won) {

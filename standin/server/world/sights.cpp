@@ -158,12 +158,6 @@ HoldSighting holdSighting(Server& server, const SiteHold& hold) {
             alliance.text("unionname"), alliance["totem"]};
 }
 
-Message holdFields(Server& server, const SiteHold& hold) {
-    Message fields;
-    declared::write(fields, holdSighting(server, hold));
-    return fields;
-}
-
 Message strongholdPush(Player& viewer, const Site& site) {
     const SiteHold hold = Realm(viewer).holdAt(site.gid1()).value();
     return encode(kStrongholdPush, viewer.uid(),

@@ -34,6 +34,5 @@ Message areaPush(Player& viewer, int area, const std::vector<Sight>& sights);
 
 // Its state, end, alliance, tag, name and badge, as every message about a site has them.
 HoldSighting holdSighting(Server& server, const SiteHold& hold);
-Message holdFields(Server& server, const SiteHold& hold);
 
 }  // namespace qelt::server

@@ -8,7 +8,6 @@ namespace qelt::server {
 
 // Without a march: a player at home, with the soldiers given.
 WarMemberRecord warMember(Player& owner, const Army& army, const March* march);
-void addWarMember(Message& m, Player& owner, const Army& army, const March* march);
 
 // Whether the rally that `leader` leads has a place left for one more march, and room in its cap for `soldiers`.
 bool rallyHasRoom(Player& leader, Count soldiers);
