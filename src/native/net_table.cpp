@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <numeric>
 #include <utility>
 
 #include "engine/base/diagnostics.h"
@@ -345,9 +346,25 @@ TableRow NetTable::append() {
 }
 
 Long NetTable::sum(std::string_view column) const {
+    if (const int index = getColIndex(column); index > 0) {
+        const Cells& cells = _columns[std::size_t(index - 1)];
+        if (cells.kind != NET_STRING && cells.kind != NET_TABLE)
+            return std::accumulate(cells.numbers.begin(), cells.numbers.begin() + _rowCount, Long{0});
+    }
     Long total = 0;
     for (const auto each : *this) total += each[column];
     return total;
+}
+
+std::span<const Long> NetTable::numbersOf(std::string_view column) const {
+    if (empty()) return {};
+    const Cells* cells = readable(1, column);
+    if (!cells) return {};
+    if (cells->kind == NET_STRING || cells->kind == NET_TABLE) {
+        diagnose("column {} holds no numbers", column);
+        return {};
+    }
+    return {cells->numbers.data(), std::size_t(_rowCount)};
 }
 
 }  // namespace qelt

@@ -10,6 +10,7 @@
 // 0 or "" wherever it is read. In any other, a missing row or column reads the same but gives a diagnostic.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -72,7 +73,11 @@ public:
     // diagnostic, as a missing column does: the server's nonsense never wraps round into a number of this type.
     template <class T>
     T as(std::string_view column) const {
-        const Long value = (*this)[column];
+        return narrowed<T>((*this)[column], column);
+    }
+    // A cell of that column read as `as` reads it.
+    template <class T>
+    static T narrowed(Long value, std::string_view column) {
         if constexpr (std::is_enum_v<T>) {
             return fits<std::underlying_type_t<T>>(value, column) ? T(value) : T{};
         } else {
@@ -195,6 +200,9 @@ public:
     TableRow upsert(std::string_view column, CellNumber key);
     TableRow append();
     Long sum(std::string_view column) const;
+    // A number column's cells, row 1 first, for a pass over every row that would look the column up in each. Empty,
+    // with a diagnostic, when there is no such column or it holds texts or tables.
+    std::span<const Long> numbersOf(std::string_view column) const;
 
     // Row 1, for the one-row tables.
     Long operator[](std::string_view column) const { return getLong(1, column); }

@@ -33,7 +33,7 @@ protected:
 
 TEST_F(AllianceCard, TheListsCardManagesFromTheCaptainsAndTheRankingsFromTheDeputies) {
     const AllianceMemberCard list({.managerRank = kListManagerRank, .tall = 540, .shortHeight = 440});
-    const AllianceMemberCard ranking({.managerRank = kRankingManagerRank, .tall = 430, .shortHeight = 396});
+    const AllianceMemberCard ranking({.managerRank = kRankingManagerRank, .tall = 540, .shortHeight = 440});
     struct Case {
         Long mine, rank;
         bool listManages, rankingManages;

@@ -5,6 +5,7 @@
 #include "framework/screens/alliance.h"
 #include "message/union/board.h"
 #include "message/union/lists.h"
+#include "message/union/perks.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
 
@@ -149,6 +150,51 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
 }
 
+// A member's card, over the inner ranking and over the member list: 540 high for a viewer who manages from there
+// (a deputy in the ranking, a captain in the list), 440 for anyone else, its close button's middle 25 under its top.
+TEST_P(AllianceGeometry, AMembersCardIsTallForThoseWhoManage) {
+    const std::vector<Field> member{Field(9),   Field(1), Field(5000), Field(FixedText{"Ada", 15}),
+                                    Field(900), Field(3), Field(12),   Field(2),
+                                    Field(77),  Field(3), Field(0),    Field(0),
+                                    Field(0),   Field(0), Field(0),    Field(44)};
+    const auto expectCard = [&](const Widget& screen, float tall, const char* who) {
+        const Node& card = screen.child("card");
+        ASSERT_TRUE(card.isVisible()) << who;
+        EXPECT_EQ(card.size().height, tall) << who;
+        EXPECT_FLOAT_EQ(card.screenBounds().top() - card.child("close").screenBounds().centre().y, 25) << who;
+    };
+    dd.myUnion.set("unionid", 9).set("unionflag", std::string("ABC"));
+    pop.onShowPopDialog(screen::unionInnerRank);
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionInnerRank);
+    for (const auto& [mine, tall] : {std::pair{6, 540.0F}, {5, 540.0F}, {4, 440.0F}, {1, 440.0F}}) {
+        dd.myUnion.set("unionofficial", mine);
+        receive(Qmb_GetAllyMemberBrief, 0, member);
+        wait(0.1F);
+        expectCard(ranking, tall, "the ranking's");
+    }
+    pop.onClosePopDialog(screen::unionInnerRank);
+    wait(1);
+
+    pop.onShowPopDialog(screen::unionMember);
+    wait(1);
+    Widget& list = *pop.getDialog(screen::unionMember);
+    receive(Qmb_rpc_getUnionMembersNum, 0, FixedText{"ABC", 3}, 0, 0, 1, 0, 0, 0);
+    for (const int rank : {6, 5, 4}) receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, rank, 0);
+    wait(0.1F);
+    tap(placeAt(list, "list/r3/head"));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 3, 1, member);
+    wait(0.5F);
+    for (const auto& [mine, tall] : {std::pair{4, 540.0F}, {3, 440.0F}}) {
+        dd.myUnion.set("unionofficial", mine);
+        tap(placeAt(list, "list/r3/content/grid/#1"));
+        wait(0.1F);
+        expectCard(list, tall, "the list's");
+        tap(list.child<Widget>("card/close"));
+        wait(0.1F);
+    }
+}
+
 // The research, the help list and the festive tree take the whole screen.
 TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
     dd.myUnion.set("unionid", 9);
@@ -161,6 +207,27 @@ TEST_P(AllianceGeometry, TheFullScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+}
+
+// The contribution that helping every ally earned rises from the middle of the screen.
+TEST_P(AllianceGeometry, HelpsContributionRisesFromTheMiddle) {
+    dd.myUnion.set("unionid", 9).set("unionpoint", 0);
+    pop.onShowPopDialog(screen::unionHelp);
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::unionHelp), nullptr);
+    receive(Qmb_union_AllyHelpAction, 0, 50, 0, 0);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back()->position(), (Vec2{360, float(height()) / 2} - Vec2{60, 0}));
+}
+
+// The transport to an ally takes the whole screen.
+TEST_P(AllianceGeometry, TheTransportTakesTheWholeScreen) {
+    pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = 8, .level = 20, .name = "Ada", .cid = 700});
+    wait(1);
+    Widget* transport = pop.getDialog(screen::transport);
+    ASSERT_NE(transport, nullptr);
+    expectPlacesIn(*transport, {{"", {0, 0, 720, float(height())}}});
 }
 
 // The home's shop and its diplomacy fill the home under its title and tabs, their masks over them and their lists

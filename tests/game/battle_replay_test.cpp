@@ -265,6 +265,30 @@ TEST_P(BattleGeometry, FiguresStandAtTheirPlacesInTheirBlocks) {
     }
 }
 
+// The result stands 105 below its parent's origin, 720 by the screen; its title 40 over the subtitle; a loot's
+// bubble, anchored at its lower left, 67 over the slot's middle and centred on it, but 110 to the right for the first
+// slot and 110 to the left for the fifth, its pointer 90 toward the slot.
+TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
+    FightReport won = fight(FightSideId::A, {});
+    won.resInfo.clear();
+    for (const int kind : {2, 3, 4, 5, 6})
+        won.resInfo.push_back({.playerid = kUid, .itemType = GiftKind(kind), .itemCnt = 1000 * kind});
+    runBattleScene(std::make_shared<FightReport>(won));
+    play(2000);
+    ASSERT_TRUE(result());
+    resultLayer& popup = *result();
+    expectPlaces(popup, {{"", {0, -105, 720, float(height())}}});
+    EXPECT_FLOAT_EQ(popup.child("box/head/title").position().y, popup.child("box/head/subtitle").position().y + 40);
+    for (const auto& [slot, shift, pointer] : {std::tuple{1, 110.0F, -90.0F}, {3, 0.0F, 0.0F}, {5, -110.0F, 90.0F}}) {
+        Widget& loot = popup.child<Widget>(fmt::format("box/loot/res{}", slot));
+        tap(loot);
+        const Node& bubble = popup.child(resultLayer::kBubbleTag);
+        const Vec2 middle = popup.toLocal(loot.screenBounds().centre());
+        EXPECT_EQ(bubble.position(), (Vec2{middle.x - 165 + shift, middle.y + 67})) << "slot " << slot;
+        EXPECT_FLOAT_EQ(bubble.child("arrow").position().x, 165 + pointer) << "slot " << slot;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BattleGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -65,6 +65,14 @@ TEST_F(BuildMenuTest, AShorterListDropsRowsAndBackReturnsFromThePickToTheList) {
     wait(1);
     ASSERT_EQ(list.itemCount(), 3U);
     EXPECT_EQ(list.item(0).look(), Look::Highlight);
+    // The hand points from (400, 180) of the row, dipping by (-20, -40) and back each second.
+    const Node& hand = list.item(0).child(Tag(77));
+    const Vec2 start = hand.position();
+    EXPECT_NEAR(start.x, 400, 1);
+    EXPECT_NEAR(start.y, 180, 2);
+    wait(0.5F);
+    EXPECT_NEAR(hand.position().x - start.x, -20, 1);
+    EXPECT_NEAR(hand.position().y - start.y, -40, 2);
 
     tap(list.item(0));
     EXPECT_EQ(menu().bid(), building::Hospital);

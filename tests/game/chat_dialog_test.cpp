@@ -213,6 +213,48 @@ TEST_P(ChatGeometry, FriendsStandInCellsOf144) {
     EXPECT_EQ(content.position().x, rest);
 }
 
+// The member picker's backdrop covers the whole screen, its friends in cells of 720 by 144.
+TEST_P(ChatGeometry, ThePickersFriendsStandInCellsOf144) {
+    dd.myfriends = createFriendTable();
+    dd.myfriends.append().set("uid", 8).set("name", "Ann");
+    dd.myfriends.append().set("uid", 9).set("name", "Bo");
+    createChatHistory();
+    open({});
+    tap(dialog().child<Widget>("btns/private"));
+    wait(1);
+    tap(dialog().child<Widget>("chatgroup/addfriend/addbtn"));
+    wait(1);
+    ASSERT_TRUE(dialog().child("addmember").isVisible());
+    expectPlacesIn(dialog(), {{"addmember/back", {0, 0, 720, float(height())}}});
+    auto& friends = dialog().child<TableView>("addmember/friends/list");
+    for (const int at : {0, 1}) {
+        Widget* cell = friends.findCell(at);
+        ASSERT_NE(cell, nullptr) << at;
+        EXPECT_EQ(cell->size(), (Size{720, 144})) << at;
+    }
+}
+
+// A long press on a line shows the copy bubble where the finger went down, its middle there, held inside the width.
+TEST_P(ChatGeometry, TheCopyBubbleStandsWhereTheFingerWentDown) {
+    store(ChatChannel::World, 0, 1, "Hello");
+    open({.page = ChatPage::World});
+    Widget& bubble = dialog().child<Widget>("copyitem");
+    const Rect text = lines().item(0).child("detail").screenBounds();
+    const float width = bubble.size().width;
+    ASSERT_GT(width, 0);
+    for (const float x : {text.x + 2, text.centre().x, text.right() - 2}) {
+        const Vec2 at{x, text.centre().y};
+        press(at);
+        wait(1.3F);
+        release(at);
+        ASSERT_TRUE(bubble.isVisible()) << x;
+        const Vec2 local = at - dialog().screenBounds().origin();
+        EXPECT_FLOAT_EQ(bubble.position().x, std::clamp(local.x - width / 2, 0.F, 720 - width)) << x;
+        EXPECT_FLOAT_EQ(bubble.position().y, local.y) << x;
+        tap(dialog().child<Widget>("copyitem/reportbtn"));
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

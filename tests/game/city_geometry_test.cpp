@@ -11,6 +11,8 @@
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
+#include "message/events/military.h"
+#include "message/prop_message.h"
 #include "message/world_map_message.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -54,9 +56,15 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
 }
 
-// The prison stands on the bottom bar, 720 by H - 214.
+// The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
 TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
-    expectPlaces(open(screen::Jail), {{"", {0, 214, 720, heightMinus(214)}}});
+    Widget& prison = open(screen::Jail);
+    receive(Qmv_GetPrisonLists, 0, 0);  // the list it asks for on opening
+    tap(prison.child<Widget>("help"));
+    wait(0.1F);
+    ASSERT_TRUE(prison.child("helpView").isVisible());
+    expectPlacesIn(prison, {{"", {0, 0, 720, heightMinus(214)}}, {"helpView", {0, 0, 720, heightMinus(214 + 105)}}});
+    expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
@@ -78,16 +86,17 @@ TEST_P(CityGeometry, TheSkinsListTakesTheScreenUnderTheBar) {
     EXPECT_EQ(placeAt(screen, "scrollview/#1").tag(), 1) << "the time comes first";
 }
 
-// The club: a list 720 by H − 165 at the bottom, whose entries stand 390 apart from 400 below its top; the content
-// grows where they do not fit.
+// The club: a list 720 by H − 165 at the bottom, whose entries stand 390 apart from 400 below its top, the slot
+// machine in the place after the invitations (no gap on a tall phone); the content grows where they do not fit.
 TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
     Widget& screen = open(screen::club);
-    const float list = heightMinus(165), content = std::max(list, 1180.0F);
+    const float list = heightMinus(165), content = std::max(list, 1190.0F);
     EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize(), (Size{720, content}));
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}},
                           {"list", {0, 0, 720, list}},
                           {"list/wheel", {kAny, content - 400, kAny, kAny}},
-                          {"list/invite", {kAny, content - 790, kAny, kAny}}});
+                          {"list/invite", {kAny, content - 790, kAny, kAny}},
+                          {"list/slots", {kAny, content - 1180, kAny, kAny}}});
 }
 
 // The portraits: three a line, lines 214 apart, in a content at least as high as the list.
@@ -188,9 +197,24 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(table.size().width, 690);
     EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
+
+    // The gold a purchase cost floats from 225 over the middle of the buy button that was tapped.
+    Widget& buy = table.findRow(0)->child<Widget>("btn_buy");
+    const Vec2 button = buy.screenBounds().centre();
+    const int item = int(table.findRow(0)->tag());
+    dd.gold(50000);
+    tap(buy);
+    wait(0.6F);
+    ASSERT_TRUE(screen.child("panel_buyItem").isVisible());
+    tap(screen.child<Widget>("panel_buyItem/view/sure"));
+    receive(Qmb_prop_buy, 0, item, 1, 1, 49900);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back()->position(), (button + Vec2{0, 225} - Vec2{60, 0}));
 }
 
-// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room.
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room;
+// the barracks' rows stand 5 apart.
 TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
     for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
                                           std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
@@ -204,9 +228,16 @@ TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+    // The barracks' rows stand 5 apart.
+    Widget& barracks = open(screen::barrackHelp);
+    wait(0.5F);
+    auto& rows = static_cast<ScrollView&>(barracks.child("table/levels"));
+    expectPlaces(rows, {{"#1", {kAny, kAny, kAny, 52}}});
+    EXPECT_EQ(placeAt(rows, "#1").bounds().y - placeAt(rows, "#2").bounds().top(), 5);
 }
 
-// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map.
+// Screens over the whole screen: the forge catalogue, the march dispatch, a march's popup, the overview map and an
+// incoming march's detail.
 TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     const Rect whole{0, 0, 720, float(height())};
     expectPlaces(open(screen::equipforge), {{"", whole}});
@@ -214,6 +245,8 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     dd.myTroops.append().set("id", 9).set("state", 3);
     expectPlaces(open(screen::armyInfo, std::int64_t{9}), {{"", whole}});
     expectPlaces(open(screen::worldmap), {{"", whole}, {"mapArea", {kAny, kAny, 720, float(height())}}});
+    dd.myTower.append().set("army_id", 4).set("type", 1);
+    expectPlaces(open(screen::towerinfo, std::int64_t{4}), {{"", whole}});
 }
 
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip

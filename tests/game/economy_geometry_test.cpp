@@ -120,6 +120,17 @@ TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
 }
 
+// The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.
+TEST_P(EconomyGeometry, TheBanksFundDetailKeepsItsMargins) {
+    dd.myGrowthFund.upsert("type", 2).set("state", 0);
+    Widget& screen = openBuilding(building::Bank, screen::bank);
+    auto& list = static_cast<ScrollView&>(screen.child("types/list"));
+    tap(list.innerContainer().child(Tag(2)).child("get"));
+    wait(1);
+    ASSERT_TRUE(screen.child("pop").isVisible());
+    expectPlacesIn(screen, {{"pop/view", {40, kAny, 640, kAny}}});
+}
+
 // The fund offer covers the screen, its panel in the middle, where one of 720 would stand from H / 2 − 360.
 TEST_P(EconomyGeometry, TheFundOffersPanelStandsInTheMiddle) {
     Widget& popup = open(screen::bankpop);

@@ -394,13 +394,14 @@ TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
 }
 
 // The HUD: the top bar's 112 at the top, the bottom bar's 214 at the bottom, the map's room between them, the
-// buttons' room 31 shorter under the top bar, and the building menu over the bottom bar.
+// buttons' room 31 shorter under the top bar, the candy at 519, and the building menu over the bottom bar.
 TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
     wait(1.2F);
     expectPlaces(cityUI(), {{"top", {0, heightMinus(112), 720, 112}},
                             {"bottom", {0, 0, 720, 214}},
                             {"mapArea", {0, 214, 720, heightMinus(112 + 214)}},
-                            {"mainBtns", {0, 214, 720, heightMinus(112 + 31 + 214)}}});
+                            {"mainBtns", {0, 214, 720, heightMinus(112 + 31 + 214)}},
+                            {"Bonus", {kAny, 519, kAny, kAny}}});
     openPlot(kHeadquartersPlot);
     const Rect menuAt = menu().screenBounds();
     EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));

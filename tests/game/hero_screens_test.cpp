@@ -127,6 +127,32 @@ TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
                         {"#3", {kAny, content - 2 * 130 - 120, kAny, 120}}});
 }
 
+// The attribute sheet, the points screen, the picker, the offices and the portraits take the whole screen; the points
+// screen's shade leaves its title bar of 92 to its back and gold buttons.
+TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
+    hero(1, 1);
+    const Rect whole{0, 0, 720, float(height())};
+    const auto shown = [&](auto key, auto argument) -> Widget& {
+        pop.onShowPopDialog(key, argument);
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error(std::string(key.name) + " did not open");
+        return *screen;
+    };
+    expectPlacesIn(shown(screen::heroInfo, std::int64_t{1}), {{"", whole}});
+    Widget& points = shown(screen::heroskillEx, 1);
+    tap(points.child<Widget>("attack"));
+    wait(0.5F);
+    ASSERT_TRUE(points.child("mask").isVisible());
+    expectPlacesIn(points, {{"", whole}, {"mask", {0, 0, 720, heightMinus(92)}}});
+    expectPlacesIn(shown(screen::arms, ArmChoice{}), {{"", whole}});
+    expectPlacesIn(shown(screen::selectHero, 4), {{"", whole}});
+    pop.onShowPopDialog(screen::changeHead);
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::changeHead), nullptr);
+    expectPlacesIn(*pop.getDialog(screen::changeHead), {{"", whole}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -1,4 +1,6 @@
 // Where the HUD's floating gains, notices, prompt and alarm stand, at both phone heights.
+#include <functional>
+
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/pictures.h"
@@ -7,6 +9,7 @@
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
+#include "game/hud/dialogs/cell_search.h"
 #include "game/hud/gains.h"
 #include "game/hud/top_bar.h"
 #include "state/config/city_rows.h"
@@ -69,6 +72,49 @@ TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
         SCOPED_TRACE(box);
         expectPlaces(at(box), {{"", {0, 0, 720, float(height())}}});
         EXPECT_EQ(at(box).child("warning").position(), (Vec2{360, float(height()) / 2 + 100}));
+    }
+}
+
+// The coordinate search's box stands 200 over the middle of the screen, on a panel over the whole of it.
+TEST_P(HudGeometry, TheSearchBoxStands200OverTheMiddle) {
+    hudElement<CellSearch>().showSearch();
+    wait(1.5F);
+    expectPlaces(at("search"), {{"", {0, 0, 720, float(height())}}});
+    EXPECT_EQ(at("search/view").position(), (Vec2{360, float(height()) / 2 + 200}));
+}
+
+// A toast stands 580 under the top of the screen, whatever its height.
+TEST_P(HudGeometry, AToastStands580UnderTheTop) {
+    hud().onShowTips("\tone");
+    EXPECT_EQ(at("warning_1/toast").screenBounds().centre().y, heightMinus(580));
+}
+
+// The synthesis, demolish and share dialogs rise from under the screen to stand on the bottom bar, 214 up, over a
+// panel of the whole screen.
+TEST_P(HudGeometry, SheetsRiseOntoTheBottomBar) {
+    dd.mybuilds.upsert("pos", 101).set("bid", building::Farm).set("level", 3);
+    if (!pictures().hasSheet("images/world/world.plist")) pictures().addSheet("images/world/world.plist");
+    ASSERT_FALSE(dd.cfgPropsynthersis.empty());
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+    } sheets[]{{"hecheng", [] { hud().showHeChengView(dd.cfgPropsynthersis.keys().front()); }},
+               {"remove", [] { hud().onShowRemove(101); }},
+               {"share", [] {
+                    hud().showShare(SharedCell{.cid = 5,
+                                               .image = "world/800.png",
+                                               .sharename = "Camp",
+                                               .res_type = SharedCell::Kind::Camp,
+                                               .level = 3});
+                }}};
+    for (const auto& [panel, open] : sheets) {
+        SCOPED_TRACE(panel);
+        open();
+        const Node& view = at(panel).child("view");
+        EXPECT_LE(view.screenBounds().top(), 0) << "it starts under the screen";
+        wait(0.6F);
+        expectPlaces(at(panel), {{"", {0, 0, 720, float(height())}}, {"view", {0, 214, 720, kAny}}});
+        at(panel).setVisible(false);
     }
 }
 

@@ -1,6 +1,7 @@
 // Where the world view, its panels and a few popups of other buildings stand, at both phone heights: the numbers they
 // keep whatever their look.
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "app/screens/screens.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/popups.h"
+#include "framework/screens/buildings.h"
 #include "framework/screens/economy.h"
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
@@ -46,7 +48,8 @@ protected:
 };
 
 // The world's view stands on the bottom bar: the screen's width by H − 214 shown, enlarged by the tilted grid's 1.4,
-// over a map of 252 by 140 a cell that is shown at 0.8 from the container's origin.
+// over a map of 252 by 140 a cell that is shown at 0.8 from the container's origin; the signpost home at
+// (640, H − 260).
 TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     runWorldScene();
     wait(1);
@@ -64,6 +67,17 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     EXPECT_FLOAT_EQ(tiles.scale(), 0.8F);
     EXPECT_EQ(tiles.bounds().x, 0);
     EXPECT_EQ(tiles.bounds().y, 0);
+    // The signpost home stands 80 in from the right edge and 260 under the top.
+    const std::function<const Node*(const Node&)> signpost = [&](const Node& node) -> const Node* {
+        if (node.name() == "dis_tag") return &node;
+        for (const auto& child : node.children()) {
+            if (const Node* found = signpost(*child)) return found;
+        }
+        return nullptr;
+    };
+    const Node* post = signpost(*dd.currentScene);
+    ASSERT_TRUE(post);
+    EXPECT_EQ(post->screenBounds().centre(), (Vec2{640, heightMinus(260)}));
     runCityScene(false);  // as the player goes home, so that the world is taken down in order
     wait(1);
 }
@@ -206,6 +220,17 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
         view.hide();
     }
+}
+
+// The embassy is the menu's room less 190; the shade under an ally's army is the room less 105, over the menu's tabs,
+// so that a touch on a tab does not change the page under it.
+TEST_P(SweepGeometry, TheEmbassysArmyShadeLiesOverTheTabs) {
+    build(101, building::Headquarters, 9);
+    build(108, building::Embassy, 5);
+    openPlot(108);
+    Widget& screen = shown(screen::embassy);
+    const float room = heightMinus(214);
+    expectPlaces(screen, {{"", {0, 0, 720, room - 190}}, {"detail", {0, 0, 720, room - 105}}});
 }
 
 // The war college's equipment: the card of the chosen piece stands directly under its row, its pointer under its

@@ -153,7 +153,7 @@ TEST_F(TroopScreensTest, TheEmbassyOrdersSquadsByTierAndKeepsATroopThatWasNotSen
 using TroopGeometry = AtPhoneHeights<TroopScreensTest>;
 
 // Kinds stand three to a row in rows of 270: six rows in the barracks; in the hospital as many as the wounded kinds
-// need, in an area at least 255 shorter than the building menu.
+// need, in an area at least 255 shorter than the building menu; at the wall one, under the barricade.
 TEST_P(TroopGeometry, KindsStandInRowsOf270) {
     const auto area = [] { return static_cast<ScrollView&>(part("kinds")).innerSize().height; };
     openPlot(kBarracks);
@@ -168,6 +168,13 @@ TEST_P(TroopGeometry, KindsStandInRowsOf270) {
     for (const Id kind : {5, 6, 11, 12, 13, 14, 15, 16, 21}) dd.soliders.upsert("soldierid", kind).set("hurtcount", 5);
     reopen(kHospital);
     EXPECT_EQ(area(), std::max(heightMinus(214 + 255), 5 * 270.0F));
+
+    reopen(kWall);
+    // The wall's defences take one row, at the top of the area, with the barricade above it.
+    const Node& kinds = part("kinds");
+    EXPECT_EQ(placeAt(kinds, "grid").bounds().height, 260);
+    EXPECT_EQ(placeAt(kinds, "grid").screenBounds().top(), kinds.screenBounds().top());
+    EXPECT_GE(part("barricade").screenBounds().y, kinds.screenBounds().top());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TroopGeometry, testing::ValuesIn(kPhoneHeights));

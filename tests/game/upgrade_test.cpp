@@ -183,7 +183,8 @@ TEST_F(UpgradeTest, TheLevelTableShowsItsColumnsAndStopsAtTheHighestLevel) {
 
 using UpgradeGeometry = AtPhoneHeights<UpgradeTest>;
 
-// The building's texts: 400 wide, and 30 + its effects + 8 + 28 + the next level's effects high, at least 220.
+// The building's texts: 400 wide, and 30 + its effects + 8 + 28 + the next level's effects high, at least 220; both
+// kinds of effect wrap at 360.
 TEST_P(UpgradeGeometry, TheTextsAreaGrowsWithItsTexts) {
     next().param2 = next().param1;
     next().value2 = next().value1;
@@ -198,6 +199,10 @@ TEST_P(UpgradeGeometry, TheTextsAreaGrowsWithItsTexts) {
         EXPECT_EQ(info.innerSize().height, std::max(220.0F, texts)) << tall;
         EXPECT_EQ(info.child("label").size().height, 30);
         EXPECT_EQ(info.child("next").size().height, 28);
+        for (const char* texts : {"tips", "nexttip"}) {
+            const Widget& label = info.child<Widget>(texts);
+            EXPECT_EQ(inside(label.localBounds(), label.flow().padding).width, 360) << texts << " wraps at 360";
+        }
     }
 }
 

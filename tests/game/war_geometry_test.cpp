@@ -1,8 +1,11 @@
 // Where the alliance-war screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
+#include "message/events/strongholds.h"
 #include "message/fight_report.h"
+#include "message/union_war_message.h"
 #include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -68,6 +71,110 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
 }
 
+// The joint-operations centre: the building menu's room less 184.
+TEST_P(WarGeometry, TheJointOperationsCentreIsTheMenusRoomLess184) {
+    constexpr int kPlot = 104;
+    build(kPlot, building::JointOperations, 10);
+    openPlot(kPlot);
+    Widget* centre = pop.getDialog(screen::warHouse);
+    ASSERT_NE(centre, nullptr);
+    expectPlaces(*centre, {{"", {kAny, kAny, 720, heightMinus(214 + 184)}}});
+}
+
+// A rally's slots: the leader's keeps its room for the reinforcement line; every slot after it, a member's, a free
+// one or the locked one, takes the compact 170.
+TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
+    Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
+    const Seconds now = getServerTime();
+    const auto member = [](Id uid, const char* name) {
+        std::vector<Field> fields{Field(uid), Field(FixedText{name, 15}), Field(1001), Field(0),
+                                  Field(0),   Field(FixedText{"", 15}),   Field(0),    Field(0)};
+        for (int i = 0; i < 24; ++i) fields.push_back(Field(i == 0 ? 500 : 0));
+        for (int i = 0; i < 6; ++i) fields.push_back(Field(0));
+        fields.push_back(Field(5));
+        return fields;
+    };
+    receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 3, 0, 12000, 2, member(kUid, "Lord"),
+            member(9, "Ann"));
+    wait(0.2F);
+    const float first = placeAt(rally, "contain2/listcontain/#1").bounds().height;
+    EXPECT_GT(first, 170);
+    expectPlaces(rally, {{"contain2/listcontain/#2", {kAny, kAny, kAny, 170}},
+                         {"contain2/listcontain/#3", {kAny, kAny, kAny, 170}},
+                         {"contain2/listcontain/#4", {kAny, kAny, kAny, 170}}});
+}
+
+// A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
+// 280 apart from the top; the area 296 high for one row and 579 for more, the view 100 higher, and 120 more with its
+// action bar, which a garrison's own member gets.
+TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
+    const auto detail = [&](WarStatus status) {
+        const Seconds now = getServerTime();
+        const auto member = [](Id uid, const char* name, Id hero, int kinds) {
+            std::vector<Field> fields{Field(uid), Field(FixedText{name, 15}), Field(1001), Field(0),
+                                      Field(0),   Field(FixedText{"", 15}),   Field(hero), Field(hero > 0 ? 12 : 0)};
+            for (int i = 0; i < 24; ++i) fields.push_back(Field(i < kinds ? 500 : 0));
+            for (int i = 0; i < 6; ++i) fields.push_back(Field(0));
+            fields.push_back(Field(5));
+            return fields;
+        };
+        receive(Qmb_getUnionWarInfo, 0, 1, 123400, int(status), now - 60, now + 600, 1000, 5000, 3, 0, 12000, 2,
+                member(kUid, "Lord", 1, 1), member(9, "Ann", 0, 7));
+        wait(0.2F);
+    };
+    Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
+    detail(WarStatus::Gathering);
+    const auto viewOf = [&](int slot) -> const Widget& {
+        tap(placeAt(rally, fmt::format("contain2/listcontain/#{}/infobtn", slot)));
+        wait(0.6F);
+        return rally.child<Widget>("armyInfo/view");
+    };
+    const Widget& view = viewOf(1);  // the hero and one kind: one row
+    const Node& grid = placeAt(view, "list/grid");
+    const auto middle = [&](int icon) { return placeAt(grid, fmt::format("#{}", icon)).bounds().centre(); };
+    expectPlaces(view, {{"list", {kAny, kAny, 720, 296}}});
+    EXPECT_FLOAT_EQ(view.size().height, 296 + 100);
+    EXPECT_FLOAT_EQ(middle(1).x, 125);
+    EXPECT_FLOAT_EQ(middle(2).x, 360);
+    tap(rally.child("armyInfo/view/close"));
+    wait(0.2F);
+
+    ASSERT_FALSE(rally.child("armyInfo").isVisible());
+    viewOf(2);  // seven kinds: three rows
+    ASSERT_EQ(view.child<Widget>("num_text").text(), "3,500");
+    expectPlaces(view, {{"list", {kAny, kAny, 720, 579}}});
+    EXPECT_FLOAT_EQ(view.size().height, 579 + 100);
+    EXPECT_FLOAT_EQ(middle(3).x, 595);
+    EXPECT_FLOAT_EQ(middle(1).y - middle(4).y, 280);
+    EXPECT_FLOAT_EQ(middle(4).y - middle(7).y, 280);
+    EXPECT_FLOAT_EQ(grid.size().height - placeAt(grid, "#1").bounds().top(), 0) << "the first row at the top";
+    tap(rally.child("armyInfo/view/close"));
+    wait(0.2F);
+
+    detail(WarStatus::Garrison);
+    viewOf(1);
+    EXPECT_TRUE(view.child("oper").isVisible());
+    EXPECT_FLOAT_EQ(view.size().height, 296 + 100 + 120);
+}
+
+// A district core's garrison: a member's entry 180 high closed, and 180 a line of five kinds more open.
+TEST_P(WarGeometry, ACoresMemberOpensBy180ALine) {
+    Widget& core = open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 20, .cid = 1});
+    std::vector<Field> soldiers(24, Field(0));
+    for (const std::size_t kind : {0U, 1U, 2U, 3U, 4U, 5U, 6U}) soldiers[kind] = Field(10);  // b1 to b6 and q1
+    const std::vector<Field> alliance{Field(2), Field(FixedText{"ABC", 3}), Field(FixedText{"Allies", 15}), Field(6)};
+    receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 1, 0, 40, 50, 60, 1, 8, FixedText{"Bo", 15}, 1,
+            10, 20, FixedText{"", 15}, 2, 9, soldiers, std::vector<Field>(6, Field(0)), 5);
+    wait(0.2F);
+    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+    tap(placeAt(core, "list/#2/item/down"));
+    wait(0.2F);
+    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 3 * 180}}, {"list/#2/item", {kAny, 2 * 180, kAny, 180}}});
+    tap(placeAt(core, "list/#2/item/up"));
+    wait(0.2F);
+    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+}
+
 // A zombie's fight popup covers the screen; a reward's tip stands 200 right of and 130 above the reward's middle,
 // and is held inside the screen where that would cut it.
 TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
@@ -91,6 +198,32 @@ TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
         want.x = std::min(want.x, 720 - tip.size().width / 2 - 8);
         EXPECT_EQ(tip.position(), want) << "reward " << at;
     }
+}
+
+// A zombie's rewards stand 144 apart from the left; a locked button's label sits 12 lower than an open one's, and
+// goes back up when the lock ends.
+TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
+    const Seconds now = getServerTime();
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1)
+        .set("info", 1)
+        .set("level", 5)
+        .set("time", now - 100)  // given up a moment ago: the give-up button waits a day
+        .set("show", std::string_view("1^20101^2|1^20102^1|1^20103^1"));
+    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    auto& rewards = popup.child<Widget>("choose/rewards");
+    const float first = placeAt(rewards, "#1").bounds().x;
+    EXPECT_FLOAT_EQ(placeAt(rewards, "#2").bounds().x - first, 144);
+    EXPECT_FLOAT_EQ(placeAt(rewards, "#3").bounds().x - first, 2 * 144);
+    const auto labelY = [&](const char* button) {
+        return popup.child(std::string("choose/") + button + "/label").position().y;
+    };
+    EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight") - 12);
+    clock.advance(Millis(86400) * 1000);
+    wait(1.1F);
+    EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));

@@ -104,7 +104,8 @@ TEST_F(WorldMenuTest, AMenuClosedBeforeItShowsStaysClosed) {
 using WorldMenuGeometry = AtPhoneHeights<WorldMenuTest>;
 
 // The menu's ring stands centred above 221; its info box is 60 high and 40 wider than its title, 120 beside a
-// resource's icon, 40 wider than the coordinates on empty land, and never narrower than those.
+// resource's icon, 40 wider than the coordinates on empty land, and never narrower than those. The title stands in
+// the box's middle, a resource's icon 30 left of the title's start.
 TEST_P(WorldMenuGeometry, TheInfoBoxIsAsWideAsItsTitle) {
     auto& menu = hudElement<ActionMenu>();
     const auto width = [](std::string_view path) {
@@ -117,6 +118,9 @@ TEST_P(WorldMenuGeometry, TheInfoBoxIsAsWideAsItsTitle) {
     EXPECT_EQ(at("map/map").position(), (Vec2{360, 221 + (float(height()) - 221) / 2}));
     menu.open({.subject = 5, .title = "Iron Mine LV.3", .place = 5, .icon = "public/ic03.png"});
     EXPECT_EQ(box(), (Size{width("name") + 120, 60}));
+    const Rect name = at("map/map/info/name").screenBounds();
+    EXPECT_FLOAT_EQ(name.centre().x, at("map/map/info").screenBounds().centre().x);
+    EXPECT_FLOAT_EQ(at("map/map/info/icon").screenBounds().centre().x, name.centre().x - width("name") / 2 - 30);
     menu.open({.subject = 5, .title = "A", .place = 5});
     EXPECT_EQ(box(), (Size{width("city") + 40, 60}));
     menu.open({.subject = 5, .title = "Empty land of a long name", .place = 5, .sizedByPlace = true});

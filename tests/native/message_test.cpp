@@ -196,6 +196,31 @@ TEST(NetTable, FindsEveryColumnByNameInEachCopy) {
     table.clear();
     EXPECT_EQ(table.getColIndex("mid"), 0);
 }
+// A pass over a column reads the cells that rows read one by one, after rows come and go; a column of texts has no
+// numbers to give, though it still sums by what its texts begin with.
+TEST(NetTable, AColumnsNumbersAreItsRowsCellsInOrder) {
+    NetTable table = NetTable::plain({"id", textCol("note", 8)}, {"count"});
+    for (const Long id : {5, 6, 7, 8})
+        table.append().set("id", id).set("count", 10 * id).set("note", std::to_string(id));
+    table.delRow(2);
+    std::vector<Long> ids, counts;
+    for (const auto row : table) ids.push_back(row["id"]), counts.push_back(row["count"]);
+    const auto cells = [&](std::string_view column) {
+        const auto numbers = table.numbersOf(column);
+        return std::vector<Long>(numbers.begin(), numbers.end());
+    };
+    EXPECT_EQ(cells("id"), ids);
+    EXPECT_EQ(cells("count"), counts);
+    EXPECT_EQ(ids, (std::vector<Long>{5, 7, 8}));
+    EXPECT_EQ(table.sum("count"), 200);
+    EXPECT_EQ(table.sum("note"), 20);
+    test::Complaints complaints;
+    EXPECT_TRUE(table.numbersOf("note").empty());
+    EXPECT_TRUE(table.numbersOf("other").empty());
+    EXPECT_TRUE(NetTable::plain({"id"}).numbersOf("id").empty());
+    EXPECT_EQ(complaints.diagnostics.size(), 2u);
+}
+
 TEST(NetTable, ANumberThatItsTypeCannotHoldReadsAsZeroWithADiagnostic) {
     enum class Small : std::int8_t { A = 1 };
     NetTable table = NetTable::plain({"n"});

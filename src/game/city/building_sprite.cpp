@@ -56,11 +56,6 @@ bool canAffordNext(int bid, int level, const CityStanding& standing) {
            stands(next->bid1, next->level1) && stands(next->bid2, next->level2);
 }
 
-bool isUnderConstruction(int pos) {
-    return dd.mylists.findRow("type", queue::Build)["param1"] == pos ||
-           dd.mylists.findRow("type", queue::SecondBuild)["param1"] == pos;
-}
-
 bool hasOutputReady(int pos) {
     const auto output = dd.myResInfo.find(pos);
     return output != dd.myResInfo.end() && output->second.limit > 0 &&
@@ -219,12 +214,19 @@ CityStanding CityStanding::now() {
                           .iron = dd.iron(),
                           .stone = dd.stone(),
                           .food = dd.food(),
-                          .wood = dd.wood()};
-    for (const auto row : dd.mybuilds) {
-        int& highest = standing.levels[row.as<int>("bid")];
-        highest = std::max(highest, row.as<int>("level"));
+                          .wood = dd.wood(),
+                          .building{dd.mylists.findRow("type", queue::Build)["param1"],
+                                    dd.mylists.findRow("type", queue::SecondBuild)["param1"]}};
+    const auto kinds = dd.mybuilds.numbersOf("bid"), levels = dd.mybuilds.numbersOf("level");
+    for (std::size_t row = 0; row < std::min(kinds.size(), levels.size()); ++row) {
+        int& highest = standing.levels[ConstTableRow::narrowed<int>(kinds[row], "bid")];
+        highest = std::max(highest, ConstTableRow::narrowed<int>(levels[row], "level"));
     }
     return standing;
+}
+
+bool CityStanding::isBuilding(int pos) const {
+    return std::ranges::find(building, pos) != building.end();
 }
 
 int CityStanding::levelOf(int bid) const {
@@ -238,7 +240,7 @@ void BuildingSprite::showCanUp(const CityStanding& standing) {
     checkResTag();
     checkShowName();
     if (_bid == building::Wall || _bid == building::Arena || _openLevel > standing.playerLevel) return;
-    const bool busy = isUnderConstruction(_pos);
+    const bool busy = standing.isBuilding(_pos);
     if (!busy && _level == 0) return;
     city().markers().showUpLevel(!busy && canAffordNext(_bid, _level, standing), _pos, {body().size().width / 2, 70});
 }

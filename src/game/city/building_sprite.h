@@ -1,6 +1,7 @@
 // One plot of the city: what stands on it, the marks it carries, and what a tap on it does.
 #pragma once
 
+#include <array>
 #include <unordered_map>
 
 #include "engine/scene/node.h"
@@ -17,9 +18,11 @@ struct CityStanding {
     std::unordered_map<int, int> levels;  // the highest of each kind of building
     Long playerLevel = 0;
     Count iron = 0, stone = 0, food = 0, wood = 0;
+    std::array<Long, 2> building{};  // the plots of the two construction queues
 
     static CityStanding now();
     int levelOf(int bid) const;
+    bool isBuilding(int pos) const;
 };
 
 // The node stands at the middle of what it shows. It is tagged with its plot number.

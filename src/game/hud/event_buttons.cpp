@@ -72,8 +72,8 @@ Due growthFund() {
 
 bool holdsExpiringItems() {
     const Long vanishing = dd.myinfo["level"] + 1;
-    for (const auto held : dd.mytools) {
-        const PropRow* item = dd.cfgProp.find(held["tid"]);
+    for (const Long held : dd.mytools.numbersOf("tid")) {
+        const PropRow* item = dd.cfgProp.find(held);
         if (item && item->vanish == vanishing) return true;
     }
     return false;

@@ -119,12 +119,13 @@ void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
     });
 }
 
-void addRewardGlow(Node& on, float side) {
+Node& addRewardGlow(Node& on, float side) {
     constexpr Size kDrawn{122, 148};
     auto& glow = on.add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
     glow.setPosition(on.size().centre());
     glow.setScale(side / kDrawn.width, side / kDrawn.height);
     glow.loop("Guangquan_animation");
+    return glow;
 }
 
 }  // namespace qelt

@@ -18,7 +18,7 @@ int getBoxColor(GiftKind kind, int id);
 
 // The looping glow round a reward, centred on `on`, a square `side` wide. Its picture is drawn for a gift with its
 // name under it; round a bare frame it must be squared, or the strip that holds the frame cuts it down to two bars.
-void addRewardGlow(Node& on, float side);
+Node& addRewardGlow(Node& on, float side);
 
 // An item of the bag, on its own colour.
 void showProp(ItemSlot& slot, int item, std::string_view count);

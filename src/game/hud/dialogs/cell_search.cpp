@@ -44,7 +44,11 @@ void CellSearch::showSearch() {
     setText("view/input_x", std::to_string(_x));
     setText("view/input_y", std::to_string(_y));
     open();
-    pop.showPopEffect(Effect::Zoom, child("view"));
+    // Above the middle, so that the phone's keyboard leaves it in sight.
+    constexpr float kAboveCentre = 200;
+    Node& box = child("view");
+    box.setPosition(size().centre() + Vec2{0, kAboveCentre});
+    pop.showPopEffect(Effect::Zoom, box);
 }
 
 void CellSearch::onWorldGo() {

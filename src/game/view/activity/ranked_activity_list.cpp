@@ -286,6 +286,9 @@ void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& h
     }
     row.setText("name", holder.name);
     row.setPicture("face", getPlayerIcon(holder.ico));
+    // The player finds their own place on the lit plate that the rankings use for it.
+    row.setPicture("plain",
+                   holder.userid == dd.uid ? "images/icon/rank/block12_on.png" : "images/icon/rank/block04.png");
 }
 
 // One block for each past week held, found by its position, and filled again in place.

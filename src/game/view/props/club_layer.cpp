@@ -21,6 +21,7 @@ constexpr int kWheelLevel = 7;
 constexpr float kPlace = 390;       // from one entry to the next
 constexpr float kFirstPlace = 400;  // the first entry's foot, below the list's top
 constexpr float kEntryLeft = 10;
+constexpr float kEntryFoot = 10;  // the lowest entry's foot, over the list's bottom
 constexpr int kPearls = 11;
 constexpr std::array<int, kPearls> kPearlPictures{4, 5, 6, 7, 8, 9, 11, 11, 13, 13, 9};
 constexpr float kBlinkSeconds = 0.5F;
@@ -66,8 +67,9 @@ void clubLayer::onEnd() {
         holiday->removeFromParent();
 }
 
-// The wheels and the invitations stand from the top of the list, the slot machine at its foot. Where the list is
-// too short for them all, its content grows to hold them, so that none is cut or covered.
+// The wheels and the invitations stand from the top of the list, and the slot machine in the place after them, so
+// that a tall phone shows no gap between them. Where the list is too short for them all, its content grows to hold
+// them, so that none is cut or covered.
 void clubLayer::placeEntries() {
     auto& list = child<ScrollView>("list");
     Widget* holiday = list.innerContainer().findChild<Widget>(kHoliday);
@@ -75,13 +77,14 @@ void clubLayer::placeEntries() {
     if (holiday) placed.push_back(holiday);
     placed.push_back(&child<Widget>("list/wheel"));
     placed.push_back(&child<Widget>("list/invite"));
-    const float places = kPlace * float(placed.size() + 1) + kFirstPlace - kPlace;
-    const float height = std::max(list.size().height, places);
+    const auto foot = [&](float height, std::size_t place) { return height - kFirstPlace - kPlace * float(place); };
+    const float height = std::max(list.size().height, kEntryFoot - foot(0, placed.size()));
     list.setInnerSize({list.size().width, height});
     for (std::size_t place = 0; place < placed.size(); ++place) {
-        placed[place]->setPosition({kEntryLeft, height - kFirstPlace - kPlace * float(place)});
+        placed[place]->setPosition({kEntryLeft, foot(height, place)});
         placed[place]->setVisible(true);
     }
+    child<Widget>("list/slots").setPosition({kEntryLeft, foot(height, placed.size())});
 }
 
 void clubLayer::onWheel(bool holiday) {

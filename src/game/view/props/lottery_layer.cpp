@@ -28,6 +28,7 @@ namespace {
 constexpr Id kChip = 1024;
 constexpr Code kTooFewChips = 101024;
 constexpr std::size_t kPrizeCells = 30;
+constexpr std::size_t kPrizeColumns = 6;
 constexpr float kCell = 130;
 constexpr int kCells = 13;
 constexpr float kStartOffset = -130, kRestOffset = -390;
@@ -345,6 +346,8 @@ void lotteryLayer::showPrize() {
     Widget& hint = child<Widget>("prize/hint");
     hint.setVisible(true);
     hint.run(act::forever(act::sequence(act::blink(0.5F, 2), act::delay(1.5F))), kHint);
+    // One crystal stands alone on the panel; the grid of cells, empty for it, takes no room.
+    show("prize/grid", cryget.size() != 1);
     if (cryget.size() == 1) {
         Widget& single = child<Widget>("prize/single");
         single.setVisible(true);
@@ -355,8 +358,13 @@ void lotteryLayer::showPrize() {
         return;
     }
     auto& cells = child<Widget>("prize/grid").children();
+    // The panel holds the lines that the crystals fill; the rest of the grid takes room only once a tap shows it all.
+    const std::size_t kept = (cryget.size() + kPrizeColumns - 1) / kPrizeColumns * kPrizeColumns;
     for (std::size_t i = 0; i < cells.size(); ++i) {
         auto& cell = static_cast<Widget&>(*cells[i]);
+        Placement placement = cell.placement();
+        placement.keepsRoom = i < kept;
+        cell.setPlacement(placement);
         cell.setVisible(false);
         cell.setScale(3);
         cell.child<Widget>("icon").setPicture(i < cryget.size() ? getHuizhangIcon(cryget[i]) : "");

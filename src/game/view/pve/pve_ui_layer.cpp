@@ -32,6 +32,7 @@ constexpr float kTipSeconds = 2;
 constexpr Vec2 kWeakTipOffset{73, 98}, kRewardTipOffset{200, 130};
 constexpr int kTipsPerBox = 3;
 constexpr Id kExpBonusEffect = 7;
+constexpr float kLockedLabelDrop = 12;  // a locked button's label sits lower, over its countdown
 
 Health healthOf(ConstTableRow hero) {
     return {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]};
@@ -71,6 +72,7 @@ void pveUILayer::onCreate() {
     onTap("lose/inner/loseClose", [this] { endBattle(); });
     child<ListView>("battle/detail/log").setLineLimit(500);
     child<Widget>("win").setTouchable(true);
+    _labelPlacement = child<Widget>("choose/giveup/label").placement();
     // A touch anywhere folds the reward tips away; the popup's own controls fold them too, since they take the touch.
     setTouchListener({.began = [this](const Touch&) {
         foldTips();
@@ -245,7 +247,11 @@ void pveUILayer::checkTime() {
         auto& target = child<Button>(button);
         target.setBright(!left);
         target.setTouchable(!left);
-        target.child<Widget>("label").setColor(left ? Color{116, 123, 125} : kWhite);
+        auto& label = target.child<Widget>("label");
+        label.setColor(left ? Color{116, 123, 125} : kWhite);
+        Placement placed = _labelPlacement;
+        if (left) placed.down.centre = Length{kLockedLabelDrop, 0.5F};  // from the top: below the middle
+        label.setPlacement(placed);
         show(countdown, left.has_value());
         if (left) child<Widget>(countdown).setText(getDateByTimes(*left));
     };

@@ -81,6 +81,7 @@ private:
     Long _zombieid = 0;
     Long _level = 0;
     Seconds _time = 0;
+    Placement _labelPlacement;  // of the give-up button's label: where an open button has it
     Id _hid = 0;
     std::optional<ZombieFight> _info;
     std::size_t _turn = 0;

@@ -1,5 +1,4 @@
 // The reward screen's second tab: the online packs of the day, one current at a time.
-#include "engine/anim/skeleton.h"
 #include "engine/ui/list_view.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
@@ -15,6 +14,7 @@ namespace qelt {
 namespace {
 
 constexpr Tag kGlow = 77;
+constexpr float kGlowMargin = 12;
 constexpr int kGiftsPerPack = 3;
 constexpr int kLastPack = 8;  // what a new id of 0 stands for: the pack after the last claimed
 constexpr float kStampSeconds = 0.1F;
@@ -62,10 +62,9 @@ void onlineRewardLayer::addOnItem(int pack) {
             _onlineId = pack;
             break;
         case PackState::Claimable: {
-            const auto glow = makeNode<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
-            glow->setPosition(back.size().centre());
-            glow->loop("Guangquan_animation");
-            back.addChild(glow, 1, kGlow);
+            Node& glow = addRewardGlow(back, back.size().width + kGlowMargin);
+            glow.setZOrder(1);
+            glow.setTag(kGlow);
             break;
         }
         case PackState::Waiting: row.setText("chu_time", langString("奖励") + " #" + std::to_string(pack)); break;

@@ -1,7 +1,6 @@
 // The frame of the reward screen and its daily goals; the online packs are in online_packs.cpp.
 #include "game/view/reward/online_reward_layer.h"
 
-#include "engine/anim/skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
@@ -27,6 +26,7 @@ constexpr int kGoals = 5;
 constexpr int kStages = 3;
 constexpr int kStarChests = 3;
 constexpr Tag kGlow = 77;
+constexpr float kGlowMargin = 12;
 constexpr float kBalloonLeftEdge = 100;
 constexpr float kStampSeconds = 0.2F;
 
@@ -55,10 +55,10 @@ Seconds nextServerDay() {
 void setGlow(Widget& holder, bool shown) {
     if (Node* glow = holder.findChild(kGlow)) glow->removeFromParent();
     if (!shown) return;
-    const auto glow = makeNode<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
-    glow->setPosition(holder.size().centre());
-    glow->loop("Guangquan_animation");
-    holder.addChild(glow, 1, kGlow);
+    // Squared to the chest, so that it frames the icon and leaves the caption under it whole.
+    Node& glow = addRewardGlow(holder, holder.size().width + kGlowMargin);
+    glow.setZOrder(1);
+    glow.setTag(kGlow);
 }
 
 Seconds chestTime() {

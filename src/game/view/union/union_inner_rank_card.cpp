@@ -15,7 +15,7 @@
 namespace qelt {
 namespace {
 
-const AllianceMemberCard kCard({.managerRank = kRankingManagerRank, .tall = 430, .shortHeight = 396});
+const AllianceMemberCard kCard({.managerRank = kRankingManagerRank, .tall = 540, .shortHeight = 440});
 
 }  // namespace
 

@@ -89,6 +89,7 @@ void warhouseinfo::onCreate() {
     setText("armyInfo/view/oper/join", langString("Add troops"));
     onTap("armyInfo/view/oper/cancel", [this] { cancelAttackEx(); });
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
+    onTap("armyInfo/view/close", [this] { onReturn(); });
     child<Widget>("item/infobtn").onTap([this](Widget& button) { openSoilderInfo(int(button.tag())); });
     child<Widget>("item/zengyuanbtn").onTap([this] { zengyuan(); });
     child<Widget>("item/btn_open").onTouch(listTap([this](Widget&) { unlock(); }));

@@ -135,6 +135,7 @@ void ActionMenu::setTitle(std::string_view title) {
 
 void ActionMenu::setIcon(std::string_view picture) {
     show("map/info/icon", !picture.empty());
+    show("map/info/iconRoom", !picture.empty());
     if (!picture.empty()) setPicture("map/info/icon", picture);
     fitInfo();
 }

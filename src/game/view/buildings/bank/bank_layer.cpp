@@ -199,7 +199,9 @@ void bankLayer::openPop(int type) {
     _jjType = type;
     _pay = updatePopInfo(child<Widget>("pop/view"), type, _Cfg_growthFund[type], _lv).value_or(_pay);
     show("pop", true);
-    pop.showPopEffect(Effect::Rise2, child("pop/view"));
+    // The whole popup rises: its panel keeps the margins that the layout gives it, which a move of the panel alone
+    // would lose (the effect ends at the mover's own origin).
+    pop.showPopEffect(Effect::Rise2, child("pop"));
 }
 
 void bankLayer::buyJJ() {

@@ -11,11 +11,13 @@ namespace {
 constexpr float kListDelay = 0.3F;
 constexpr float kSlideSeconds = 1;
 constexpr float kSlideDistance = 720;
+constexpr float kRowGap = 5;  // unlike the other buildings' tables, whose rows touch
 
 }  // namespace
 
 void barrackHelpLayer::onCreate() {
     setText("title", langString("Barracks"));
+    levels().setItemsMargin(kRowGap);
     onTap("intro/next", [this] { turnPanel("intro", "lines", kSlideDistance); });
     onTap("lines/front", [this] { turnPanel("lines", "intro", -kSlideDistance); });
 }

@@ -1,0 +1,139 @@
+// Where the report screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <string>
+#include <vector>
+
+#include "app/screens/screens.h"
+#include "engine/ui/list_view.h"
+#include "framework/screens/war.h"
+#include "message/fight_report.h"
+#include "message/report_message.h"
+#include "tests/game/build_fixture.h"
+#include "tests/game/geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class ReportGeometry : public AtPhoneHeights<BuildFixture> {
+protected:
+    ReportGeometry() { registerScreens(); }
+
+    template <class Arguments>
+    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
+        pop.onShowPopDialog(key, arguments);
+        wait(1);
+        Widget* screen = pop.getDialog(key);
+        if (screen == nullptr) throw std::runtime_error("the screen did not open");
+        return *screen;
+    }
+    void close(ScreenKey<auto> key) {
+        pop.onClosePopDialog(key);
+        wait(1);
+    }
+
+    // A page of one report kind, each row with its summary fields.
+    void page(int kind, const std::vector<std::string>& contents) {
+        std::vector<Field> rows;
+        Id id = 100;
+        for (const std::string& content : contents) {
+            const int length = int(content.size());
+            for (const Field& field : {Field(SuperLong{++id}), Field(1000), Field(1), Field(kind), Field(length + 1),
+                                       Field(FixedText{content, length}), Field(-1), Field(0)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_User_Report_GetList, 0, kind, 0, 0, 0, 0, 0, int(contents.size()), rows, 0, 0, 0, 0, 0);
+        wait(0.5F);
+    }
+
+    // The gap over each row of a list, from the top: the first row's from the content's top.
+    static std::vector<float> gapsOver(const Widget& list) {
+        std::vector<float> gaps;
+        float above = list.content().size().height;
+        for (const auto& child : list.content().children()) {
+            if (!child->isVisible()) continue;
+            const Rect at = child->bounds();
+            gaps.push_back(above - at.top());
+            above = at.y;
+        }
+        return gaps;
+    }
+};
+
+// The list of one kind takes the whole screen; a row is 700 wide and as high as its blocks: a boss row its panel of
+// 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the details; an event wave
+// its help of 160 first and a head of 180, which opens over 340 of siege. Rows stand 5 apart.
+TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
+    Widget& bosses = open(screen::repView, 215);
+    expectPlaces(bosses, {{"", {0, 0, 720, float(height())}}});
+    page(215, {"1\\210001\\123400\\5000\\300\\200\\12000\\0\\100000\\40000\\60000",
+               "0\\210001\\123401\\5000\\300\\200\\12000\\0\\100000\\90000\\10000"});
+    expectPlaces(bosses, {{"scrollview/#1", {kAny, kAny, 700, 250 + 200 + 160 + 162}},
+                          {"scrollview/#1/#1", {kAny, kAny, 700, 250}},
+                          {"scrollview/#2", {kAny, kAny, 700, 772}}});
+    EXPECT_EQ(gapsOver(bosses.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
+    close(screen::repView);
+
+    Widget& monsters = open(screen::repView, 214);
+    page(214, {"1\\1\\123400\\5000\\300\\200\\12000\\\\0"});
+    expectPlaces(monsters, {{"scrollview/#1", {kAny, kAny, 700, 140 + 200}}});
+    close(screen::repView);
+
+    Widget& waves = open(screen::repView, 216);
+    page(216, {"1\\0\\123400\\5000\\300\\200\\12000\\50\\3"});
+    expectPlaces(waves, {{"scrollview/#1", {kAny, kAny, 700, 160}}, {"scrollview/#2", {kAny, kAny, 700, 180}}});
+    tap(placeAt(waves, "scrollview/#2/head/open"));
+    wait(0.1F);
+    expectPlaces(waves, {{"scrollview/#2", {kAny, kAny, 700, 180 + 340}}});
+    EXPECT_EQ(gapsOver(waves.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
+}
+
+// A scout report takes the whole screen; its troops and defences stand two to a row of 96 in a panel 700 wide, its
+// buildings one to a row of 50 from the panel's bottom up, the first building lowest.
+TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
+    Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = "1\\1", .time = 1000});
+    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}});
+    const auto party = [](Id uid) {
+        return std::vector<Field>{Field(uid),  Field(0),     Field(FixedText{"TAG", 3}), Field(FixedText{"Bo", 15}),
+                                  Field(1001), Field(123400)};
+    };
+    const auto entries = [](std::vector<std::pair<int, int>> list) {
+        std::vector<Field> fields{Field(int(list.size()))};
+        for (const auto& [id, count] : list) {
+            fields.push_back(Field(id));
+            fields.push_back(Field(count));
+        }
+        return fields;
+    };
+    receive(Qmb_Get_Scout_Report, 0, SuperLong{9}, 1000, 123400, 1, party(7), party(8), FixedText{"", 15}, 0, 0, 0, 0,
+            entries({{1, 100}, {2, 50}, {3, 20}}), entries({{100, 5}, {101, 4}}), entries({{1, 10}, {2, 8}, {3, 7}}),
+            entries({}), entries({}), entries({}));
+    wait(0.5F);
+    const Node& troops = placeAt(screen, "details/troops");
+    expectPlaces(screen, {{"details/troops", {kAny, kAny, 700, 3 * 96}}, {"details/lines", {kAny, kAny, 700, 3 * 50}}});
+    expectPlaces(troops, {{"#1", {0, 2 * 96, 700, 96}}, {"#3", {0, 0, 700, 96}}});
+    EXPECT_TRUE(placeAt(troops, "#3/c1").isVisible());
+    EXPECT_FALSE(placeAt(troops, "#3/c2").isVisible()) << "five entries leave the last row's second cell empty";
+    const Node& lines = placeAt(screen, "details/lines");
+    const auto lineOf = [&](std::string_view name) -> const Node& {
+        for (const auto& line : lines.content().children()) {
+            if (static_cast<const Widget&>(*line).child<Widget>("level").text().empty()) continue;
+            if (static_cast<const Widget&>(*line).child<Widget>("name").text() == name) return *line;
+        }
+        throw std::out_of_range(std::string(name));
+    };
+    const auto name = [](int id) { return langString(dd.cfgBuilding[id].name); };
+    EXPECT_EQ(lineOf(name(1)).bounds(), (Rect{0, 0, 700, 50}));
+    EXPECT_EQ(lineOf(name(2)).bounds(), (Rect{0, 50, 700, 50}));
+    EXPECT_EQ(lineOf(name(3)).bounds(), (Rect{0, 100, 700, 50}));
+}
+
+// The comparison keeps the participants' sizing: the whole screen, its list H − 110 from the bottom.
+TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
+    Widget& screen = open(screen::fightCompare, FightComparison{});
+    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {kAny, 0, kAny, heightMinus(110)}}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, ReportGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
