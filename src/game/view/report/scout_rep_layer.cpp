@@ -173,12 +173,6 @@ void scoutRepLayer::addTroops(Widget& into) {
         const std::string name = soldier ? langString(soldier->soldierName) : std::to_string(e.id);
         cell.setText("text", labelValue(name, e.count > 0 ? showKM(e.count) : "???", Colon::Narrow));
     }
-    // A lone last cell keeps half of its row: its empty partner holds the other half, unseen.
-    if (entries.size() % 2 == 1) {
-        Widget& spare = pair->child<Widget>("c2");
-        spare.setVisible(true);
-        spare.setOpacity(0);
-    }
 }
 
 void scoutRepLayer::addResources(Widget& into) {
