@@ -113,6 +113,8 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     expectPlaces(troops, {{"#1", {0, 2 * 96, 700, 96}}, {"#3", {0, 0, 700, 96}}});
     EXPECT_TRUE(placeAt(troops, "#3/c1").isVisible());
     EXPECT_FALSE(placeAt(troops, "#3/c2").isVisible()) << "five entries leave the last row's second cell empty";
+    // A lone last cell keeps its half of the row.
+    expectPlaces(troops, {{"#1/c1", {0, kAny, 345, kAny}}, {"#3/c1", {0, kAny, 345, kAny}}});
     const Node& lines = placeAt(screen, "details/lines");
     const auto lineOf = [&](std::string_view name) -> const Node& {
         for (const auto& line : lines.content().children()) {
