@@ -5,6 +5,7 @@
 #include "framework/screens/alliance.h"
 #include "message/union/board.h"
 #include "message/union/lists.h"
+#include "message/union/membership.h"
 #include "message/union/perks.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -242,6 +243,20 @@ TEST_P(AllianceGeometry, HelpsContributionRisesFromTheMiddle) {
     receive(Qmb_union_AllyHelpAction, 0, 50, 0, 0);
     const auto& notices = at("effect").children();
     ASSERT_FALSE(notices.empty());
+    EXPECT_EQ(notices.back()->position(), (Vec2{360, float(height()) / 2} - Vec2{60, 0}));
+}
+
+// The gold that renaming the alliance cost floats from the middle of the screen.
+TEST_P(AllianceGeometry, ARenamesGoldFloatsFromTheMiddle) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 6);
+    dd.myinfo.set("gold", 5000);
+    pop.onShowPopDialog(screen::unionOption);
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::unionOption), nullptr);
+    const std::size_t before = at("effect").children().size();
+    receive(Qmb_AllyNameAction, 0, 1, FixedText{"Iron Wolves", 15}, FixedText{"IRN", 3}, 0, 4000);
+    const auto& notices = at("effect").children();
+    ASSERT_GT(notices.size(), before);
     EXPECT_EQ(notices.back()->position(), (Vec2{360, float(height()) / 2} - Vec2{60, 0}));
 }
 

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/city.h"
 #include "framework/screens/heroes.h"
@@ -128,7 +129,7 @@ TEST_P(CityGeometry, TheStoreRoomsCellsStand176Apart) {
 }
 
 // The store-room's details: the pane is 85 higher than its taller column of lines (an alloy's 95), its columns 350
-// wide, and the rows under it move down by its height and 20 more.
+// wide, the rows under it move down by its height and 20 more, and its pointer stands under the chosen column.
 TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
     dd.mytools.upsert("tid", 10101).set("count", 3);
     dd.mytools.upsert("tid", 8012).set("count", 2);
@@ -156,6 +157,13 @@ TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
         EXPECT_FLOAT_EQ(placeAt(list, "#1").bounds().y - placeAt(list, "#3").bounds().top(),
                         apart + pane.size().height + 20);
     }
+    // The pointer stands under the chosen cell's column.
+    Widget& list = screen.child<Widget>("lists/view4");
+    tap(placeAt(list, "#1/block3"));
+    wait(0.5F);
+    const Node& pointer = placeAt(list, "tips/#1/arrow/p3");
+    EXPECT_EQ(static_cast<const Label&>(pointer).text(), "▲");
+    EXPECT_FLOAT_EQ(pointer.screenBounds().centre().x, placeAt(list, "#1/block3").screenBounds().centre().x);
 }
 
 // The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
