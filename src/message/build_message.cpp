@@ -65,7 +65,7 @@ BuildingActionResult onBuildingAction(Message& m) {
     const auto item = ItemCount::read(m);
     m.skip(3);
     const Count power = m.getLong();
-    const auto job = takesQueue(action) ? std::optional(QueueRow::read(m)) : std::nullopt;
+    const auto job = takesQueue(action) ? std::optional(JobRow::read(m)) : std::nullopt;
 
     applyToPlot(action, now);
     balances.apply();

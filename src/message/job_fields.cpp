@@ -13,16 +13,16 @@ void Balances::apply() const {
     for (std::size_t i = 0; i < stored.size(); ++i) setResource(kCityResources[i], stored[i]);
 }
 
-QueueRow QueueRow::read(Message& m) {
+JobRow JobRow::read(Message& m) {
     return {decode<QueueRecord>(m)};
 }
 
-void QueueRow::writeTo(TableRow row) const {
+void JobRow::writeTo(TableRow row) const {
     row.set("start", start).set("end", end);
     row.set("param1", param1).set("param2", param2).set("param3", param3).set("param4", param4);
 }
 
-void QueueRow::begin() const {
+void JobRow::begin() const {
     writeTo(dd.mylists.upsert("type", type).set("param5", 0));
 }
 

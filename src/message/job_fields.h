@@ -17,8 +17,8 @@ struct Balances : BalancesRecord {
 };
 
 // A row of `mylists` as it travels.
-struct QueueRow : QueueRecord {
-    static QueueRow read(Message& m);
+struct JobRow : QueueRecord {
+    static JobRow read(Message& m);
     void writeTo(TableRow row) const;
     // As a new job. It takes the place of a row of its type, or the two would both be applied.
     void begin() const;

@@ -19,7 +19,7 @@ TecStudyResult onTecStudy(Message& m) {
     result.action = studied.action;
     result.tec = studied.tec;
     const Long level = studied.level;
-    const QueueRow job{studied.job};
+    const JobRow job{studied.job};
     result.type = job.type;
 
     Balances{studied.balances}.apply();

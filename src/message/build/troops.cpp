@@ -36,7 +36,7 @@ struct Ordered {
     Count count = 0, wounded = 0;
     Balances balances;
     std::optional<Count> power;
-    QueueRow job;
+    JobRow job;
 };
 
 Ordered orderedOf(Order order, Message& m) {

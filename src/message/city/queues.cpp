@@ -12,7 +12,7 @@
 namespace qelt {
 namespace {
 
-QueueJob jobOf(const QueueRow& row) {
+QueueJob jobOf(const JobRow& row) {
     return {row.type, row.param1, row.param2, row.param3, row.param4};
 }
 
@@ -61,7 +61,7 @@ QueuePush notify_SNQueueInfo(Message& m) {
     m.skip();
     const auto changed = decode<QueueChanged>(m);
     const auto reason = changed.reason;
-    const QueueRow row{changed.job};
+    const JobRow row{changed.job};
     const Count power = changed.power;
 
     QueuePush push{jobOf(row), reason};
@@ -76,7 +76,7 @@ QueueActionResult onQueueAction(Message& m) {
     if (!code.ok()) return {{}, code};
     const auto acted = decode<QueueActed>(m);
     const auto action = acted.action;
-    const QueueRow row{acted.job};
+    const JobRow row{acted.job};
     QueueActionResult result{jobOf(row), code, action, row.start, acted.powerGained, acted.param};
 
     dd.gold(acted.gold);

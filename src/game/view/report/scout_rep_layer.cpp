@@ -173,11 +173,12 @@ void scoutRepLayer::addTroops(Widget& into) {
         const std::string name = soldier ? langString(soldier->soldierName) : std::to_string(e.id);
         cell.setText("text", labelValue(name, e.count > 0 ? showKM(e.count) : "???", Colon::Narrow));
     }
-    // A lone last cell keeps half of its row: its empty partner holds the other half, unseen.
+    // A lone last cell keeps half of its row: its hidden partner holds the other half.
     if (entries.size() % 2 == 1) {
         Widget& spare = pair->child<Widget>("c2");
-        spare.setVisible(true);
-        spare.setOpacity(0);
+        Placement placement = spare.placement();
+        placement.keepsRoom = true;
+        spare.setPlacement(placement);
     }
 }
 
