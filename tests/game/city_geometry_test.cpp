@@ -18,35 +18,13 @@
 #include "message/world_map_message.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
-#include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
 
 namespace qelt::test {
 namespace {
 
-class CityGeometry : public AtPhoneHeights<BuildFixture> {
-protected:
-    CityGeometry() { registerScreens(); }
-
-    template <class Arguments>
-    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
-        pop.onShowPopDialog(key, arguments);
-        return opened(key);
-    }
-    Widget& open(ScreenKey<> key) {
-        pop.onShowPopDialog(key);
-        return opened(key);
-    }
-
-private:
-    template <class Arguments>
-    Widget& opened(ScreenKey<Arguments> key) {
-        wait(1);
-        Widget* screen = pop.getDialog(key);
-        if (screen == nullptr) throw std::runtime_error("the screen did not open");
-        return *screen;
-    }
-};
+class CityGeometry : public ScreensAtPhoneHeights {};
 
 // The resource overview and the boosts: 720 by H − 214, a list 720 wide at the bottom, 110 and 120 shorter than the
 // screen.

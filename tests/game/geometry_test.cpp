@@ -29,32 +29,18 @@
 #include "state/config/item_rows.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
-#include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
 
 namespace qelt::test {
 namespace {
 
-class ScreenGeometry : public AtPhoneHeights<BuildFixture> {
+class ScreenGeometry : public ScreensAtPhoneHeights {
 protected:
     static Seconds now() { return getServerTime(); }
     static Widget& shown(Widget* screen) {
         if (screen == nullptr) throw std::runtime_error("the screen did not open");
         return *screen;
-    }
-
-    ScreenGeometry() { registerScreens(); }
-
-    template <class Arguments>
-    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
-        pop.onShowPopDialog(key, arguments);
-        wait(1);
-        return shown(pop.getDialog(key));
-    }
-    Widget& open(ScreenKey<> key) {
-        pop.onShowPopDialog(key);
-        wait(1);
-        return shown(pop.getDialog(key));
     }
 };
 

@@ -5,25 +5,13 @@
 #include "game/kit/row_table.h"
 #include "message/city/affairs.h"
 #include "message/personal/profile.h"
-#include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
 
 namespace qelt::test {
 namespace {
 
-class ProfileGeometry : public AtPhoneHeights<BuildFixture> {
-protected:
-    ProfileGeometry() { registerScreens(); }
-
-    template <class Arguments>
-    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
-        pop.onShowPopDialog(key, arguments);
-        wait(1);
-        Widget* screen = pop.getDialog(key);
-        if (screen == nullptr) throw std::runtime_error("the screen did not open");
-        return *screen;
-    }
-};
+class ProfileGeometry : public ScreensAtPhoneHeights {};
 
 // The rankings: the views are 720 by H − 319 under the bar; the lists leave 270 for the tabs, the search and the
 // strips, 205 without the search, 200 in a cross-server room.

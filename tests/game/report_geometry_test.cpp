@@ -7,29 +7,14 @@
 #include "framework/screens/war.h"
 #include "message/fight_report.h"
 #include "message/report_message.h"
-#include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
 
 namespace qelt::test {
 namespace {
 
-class ReportGeometry : public AtPhoneHeights<BuildFixture> {
+class ReportGeometry : public ScreensAtPhoneHeights {
 protected:
-    ReportGeometry() { registerScreens(); }
-
-    template <class Arguments>
-    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
-        pop.onShowPopDialog(key, arguments);
-        wait(1);
-        Widget* screen = pop.getDialog(key);
-        if (screen == nullptr) throw std::runtime_error("the screen did not open");
-        return *screen;
-    }
-    void close(ScreenKey<auto> key) {
-        pop.onClosePopDialog(key);
-        wait(1);
-    }
-
     // A page of one report kind, each row with its summary fields.
     void page(int kind, const std::vector<std::string>& contents) {
         std::vector<Field> rows;

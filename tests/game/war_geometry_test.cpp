@@ -7,29 +7,13 @@
 #include "message/fight_report.h"
 #include "message/union_war_message.h"
 #include "state/tables/tables.h"
-#include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
 
 namespace qelt::test {
 namespace {
 
-class WarGeometry : public AtPhoneHeights<BuildFixture> {
-protected:
-    WarGeometry() { registerScreens(); }
-
-    template <class Arguments>
-    Widget& open(ScreenKey<Arguments> key, const Arguments& arguments) {
-        pop.onShowPopDialog(key, arguments);
-        wait(1);
-        Widget* screen = pop.getDialog(key);
-        if (screen == nullptr) throw std::runtime_error("the screen did not open");
-        return *screen;
-    }
-    void close(ScreenKey<auto> key) {
-        pop.onClosePopDialog(key);
-        wait(1);
-    }
-};
+class WarGeometry : public ScreensAtPhoneHeights {};
 
 // The rules, the strongholds, the district core and the sentry tower take the whole screen; the arena's list ends on
 // its sign-up bar, the other rules' fill the screen under the title bar.
