@@ -107,7 +107,11 @@ std::vector<TextRun> sharedRuns(const SharedPlace& place, const std::string& lev
          palette::kGood},
         {" ", palette::kBad},
         {fmt::format("(X:{},Y:{})", place.cell.x, place.cell.y), palette::kBad, false, true}};
-    if (!place.level.empty()) runs.push_back({" " + level, palette::kGood});
+    // "Lv. 20" stays whole too, as a name of one thing.
+    if (!place.level.empty()) {
+        runs.push_back({" ", palette::kGood});
+        runs.push_back({level, palette::kGood, false, true});
+    }
     return runs;
 }
 
