@@ -366,10 +366,21 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
                          {"view/list/gifts/#5", {12 + 4 * 140, 2 * 165 + 7.5F, 124, 150}},
                          {"view/list/gifts/#11", {12, 7.5F, 124, 150}}});
     EXPECT_EQ(popup.child("view/list").screenBounds().x, 0) << "the cells count from the panel's left edge";
-    auto& cell = placeAt(popup, "view/list/gifts/#2");
-    tap(cell);
-    const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
-    expectPlaces(popup, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+    // The tip leans right of a point left of 100 and left of one right of 550; it is 360 wide and 60 higher than its
+    // text, which wraps at 330.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {2, 0.5F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& cell = placeAt(popup, "view/list/gifts/#" + std::to_string(at));
+        tap(cell);
+        const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
+        const float text = popup.child("tips/text").size().height;
+        expectPlaces(
+            popup, {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}, {"tips/text", {kAny, kAny, 330, kAny}}});
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
+    }
+    // With the sharing strip the grid and the panel are 40 higher.
+    Widget& shared = open(screen::reward, RewardArgs{.gifts = {gifts.begin(), gifts.begin() + 3}, .share = true});
+    expectPlaces(shared, {{"view", {0, 214, 720, 380 + 165 + 40}}, {"view/list", {kAny, kAny, 720, 165 + 40}}});
 }
 
 // The items of the speed-up, buying and picking dialogs stand 144 apart, and the chosen one's box points at the
