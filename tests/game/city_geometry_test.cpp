@@ -26,14 +26,17 @@ namespace {
 
 class CityGeometry : public ScreensAtPhoneHeights {};
 
-// The resource overview and the boosts: 720 by H − 214, a list 720 wide at the bottom, 110 and 120 shorter than the
-// screen.
+// The resource overview and the boosts: 720 by H − 214 under a title bar of 105, a list 720 wide at the bottom, 110
+// and 120 shorter than the screen.
 TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     dd.myResOut.append();
     Widget& resources = open(screen::resources, ResourcesPage::Overview);
     expectPlaces(resources, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"resources", {0, 0, 720, heightMinus(324)}}});
     Widget& buffs = open(screen::buffs);
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
+    // Both under a title bar of 105 at the top.
+    for (const Widget* screen : {&resources, &buffs})
+        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(214 + 105), 720, 105}));
 }
 
 // The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
