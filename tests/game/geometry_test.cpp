@@ -414,6 +414,23 @@ TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
     EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));
 }
 
+// The building menu: a built plot's tabs end 190 under the menu's top; an empty plot's list fills the menu under its
+// title, each building's picture 200 wide in the middle of a 200 box.
+TEST_P(ScreenGeometry, TheBuildingMenusTabsEnd190Down) {
+    const float menu = heightMinus(214);
+    openPlot(kHeadquartersPlot);
+    expectPlaces(at("builds"), {{"tabRoom", {0, menu - 190, 720, 85}}});
+    openPlot(kField);
+    expectPlaces(at("builds"), {{"lists", {0, 0, 720, menu - 105}}});
+    const Node& icon = placeAt(at("builds/lists"), "#1/icon");
+    EXPECT_EQ(icon.size(), (Size{200, 200}));
+    ASSERT_FALSE(icon.children().empty());
+    // A skeleton is drawn around its position, as a picture is around its anchored centre.
+    const Node& picture = *icon.children().front();
+    EXPECT_NEAR(picture.size().width * picture.scaleX(), 200, 0.01F);
+    EXPECT_EQ(picture.position(), (Vec2{100, 100}));
+}
+
 // Screens under a title bar of 105: the task panel above the bottom bar, the store over the whole screen.
 TEST_P(ScreenGeometry, TitleBarsAre105High) {
     const auto titleBar = [](const Widget& screen) { return screen.child("title").parent()->bounds(); };
