@@ -239,6 +239,22 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
+// The thirty-day sign-in: from day 10 on, the days open scrolled to today's share of the thirty; up to day 9, at the
+// top.
+TEST_P(CityGeometry, TheSignInOpensScrolledToToday) {
+    for (const auto& [today, share] : {std::pair{9, 0.0F}, {10, 10.0F / 30}, {24, 24.0F / 30}}) {
+        dd.mygifts.set("checkDay", today).set("checkDayInfo", 0);
+        Widget& screen = open(screen::Attendance);
+        wait(0.5F);
+        const auto& days = screen.child<ScrollView>("days");
+        const float range = days.size().height - days.innerSize().height;
+        ASSERT_LT(range, 0) << "the thirty days fit the view at height " << height();
+        EXPECT_NEAR(days.offset().y, range * (1 - share), 0.5F) << "day " << today << " at height " << height();
+        pop.onClosePopDialog(screen::Attendance);
+        wait(0.5F);
+    }
+}
+
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip
 // 390 down from showing cells 11 to 13, so 260 past cell 12); the prizes in 5 rows of 6.
 TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
