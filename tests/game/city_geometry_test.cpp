@@ -26,14 +26,17 @@ namespace {
 
 class CityGeometry : public ScreensAtPhoneHeights {};
 
-// The resource overview and the boosts: 720 by H − 214, a list 720 wide at the bottom, 110 and 120 shorter than the
-// screen.
+// The resource overview and the boosts: 720 by H − 214 under a title bar of 105, a list 720 wide at the bottom, 110
+// and 120 shorter than the screen.
 TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     dd.myResOut.append();
     Widget& resources = open(screen::resources, ResourcesPage::Overview);
     expectPlaces(resources, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"resources", {0, 0, 720, heightMinus(324)}}});
     Widget& buffs = open(screen::buffs);
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
+    // Both under a title bar of 105 at the top.
+    for (const Widget* screen : {&resources, &buffs})
+        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(214 + 105), 720, 105}));
 }
 
 // The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
@@ -234,6 +237,22 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     dd.myTower.append().set("army_id", 4).set("type", 1);
     expectPlaces(open(screen::towerinfo, std::int64_t{4}), {{"", whole}});
     expectPlaces(open(screen::Attendance), {{"", whole}});
+}
+
+// The thirty-day sign-in: from day 10 on, the days open scrolled to today's share of the thirty; up to day 9, at the
+// top.
+TEST_P(CityGeometry, TheSignInOpensScrolledToToday) {
+    for (const auto& [today, share] : {std::pair{9, 0.0F}, {10, 10.0F / 30}, {24, 24.0F / 30}}) {
+        dd.mygifts.set("checkDay", today).set("checkDayInfo", 0);
+        Widget& screen = open(screen::Attendance);
+        wait(0.5F);
+        const auto& days = screen.child<ScrollView>("days");
+        const float range = days.size().height - days.innerSize().height;
+        ASSERT_LT(range, 0) << "the thirty days fit the view at height " << height();
+        EXPECT_NEAR(days.offset().y, range * (1 - share), 0.5F) << "day " << today << " at height " << height();
+        pop.onClosePopDialog(screen::Attendance);
+        wait(0.5F);
+    }
 }
 
 // The slot machine: each reel a strip of 13 cells 130 high, cell 10 in the middle of the window at rest (the strip

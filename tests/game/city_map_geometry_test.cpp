@@ -103,6 +103,31 @@ TEST_F(CityMapGeometry, SoldiersStandAroundTheirSlotsAndTheWallOnItsCorners) {
     EXPECT_EQ(soldiers.child(4008).position(), (Vec2{slot.x - 23, 2208 - (slot.y + 9)}));
 }
 
+// Every figure of a block by its rank, from the block's slot (y down): nine around the slot for men and horses, two
+// for vehicles, three quarters of the men's steps apart.
+TEST_F(CityMapGeometry, EachFigureOfABlockHasItsPlace) {
+    pictures().addSheet("images/city/city_armys.plist");
+    dd.soliders.upsert("soldierid", 1).set("count", 1'000'000'000);
+    dd.soliders.upsert("soldierid", 21).set("count", 1'000'000'000);
+    auto& soldiers = scene().add<CitySoldiers>();
+    soldiers.updateCityArmys();
+    const auto slotOf = [](int pos) {
+        const NetTable slots =
+            qz.dbmanager.sql_fetch_rows("select * from client_army_show where pos = " + std::to_string(pos));
+        return Vec2{float(slots.row(1)["x"]), float(slots.row(1)["y"])};
+    };
+    const struct {
+        int tag;
+        Vec2 offset;
+    } cases[]{{4005, {0, 0}},   {4008, {-23, 9}},         {4002, {23, -9}},        {4004, {-23, -9}},
+              {4007, {-46, 0}}, {4001, {0, -18}},         {4006, {23, 9}},         {4009, {0, 18}},
+              {4003, {46, 0}},  {6005, {17.25F, -6.75F}}, {6008, {-17.25F, 6.75F}}};
+    for (const auto& [tag, offset] : cases) {
+        const Vec2 slot = slotOf(tag / 1000 == 6 ? 11 : 1);
+        EXPECT_EQ(soldiers.child(tag).position(), (Vec2{slot.x + offset.x, 2208 - (slot.y + offset.y)})) << tag;
+    }
+}
+
 // A marching group's figures stand around its holder by its size and facing, and its last leg ends at (2750, 908).
 TEST(CityMarchGeometry, MarchingFiguresKeepTheirFormation) {
     const struct {

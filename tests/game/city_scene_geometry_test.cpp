@@ -37,6 +37,12 @@ TEST_P(CitySceneGeometry, TheMapFillsItsContentAtTheZoom) {
     EXPECT_EQ(map.position(), (Vec2{2048 * zoom, 1104 * zoom}));
     EXPECT_EQ(map.parent()->size(), (Size{4096 * zoom, 2208 * zoom}));
     EXPECT_EQ(map.children().front()->zOrder(), 0);
+    // The view is the HUD's room between its bars, and the map's middle shows in the middle of it.
+    const Rect view = at("mapArea").screenBounds();
+    EXPECT_EQ(map.parent()->parent()->screenBounds(), view);
+    const Vec2 middle = map.toScreen({2048, 1104});
+    EXPECT_NEAR(middle.x, 360, 0.01F);
+    EXPECT_NEAR(middle.y, view.centre().y, 0.01F) << "at height " << height();
 }
 
 // The wheel zooms the city between 0.53 and 1.35, and may overshoot to 1.45 and 0.45 before it springs back; on a

@@ -366,10 +366,21 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
                          {"view/list/gifts/#5", {12 + 4 * 140, 2 * 165 + 7.5F, 124, 150}},
                          {"view/list/gifts/#11", {12, 7.5F, 124, 150}}});
     EXPECT_EQ(popup.child("view/list").screenBounds().x, 0) << "the cells count from the panel's left edge";
-    auto& cell = placeAt(popup, "view/list/gifts/#2");
-    tap(cell);
-    const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
-    expectPlaces(popup, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+    // The tip leans right of a point left of 100 and left of one right of 550; it is 360 wide and 60 higher than its
+    // text, which wraps at 330.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {2, 0.5F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& cell = placeAt(popup, "view/list/gifts/#" + std::to_string(at));
+        tap(cell);
+        const Vec2 point = popup.toLocal(cell.toScreen({68, 140}));
+        const float text = popup.child("tips/text").size().height;
+        expectPlaces(
+            popup, {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}, {"tips/text", {kAny, kAny, 330, kAny}}});
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360);
+    }
+    // With the sharing strip the grid and the panel are 40 higher.
+    Widget& shared = open(screen::reward, RewardArgs{.gifts = {gifts.begin(), gifts.begin() + 3}, .share = true});
+    expectPlaces(shared, {{"view", {0, 214, 720, 380 + 165 + 40}}, {"view/list", {kAny, kAny, 720, 165 + 40}}});
 }
 
 // The items of the speed-up, buying and picking dialogs stand 144 apart, and the chosen one's box points at the
@@ -401,6 +412,23 @@ TEST_P(ScreenGeometry, TheHudsBarsLeaveTheMapItsRoom) {
     openPlot(kHeadquartersPlot);
     const Rect menuAt = menu().screenBounds();
     EXPECT_EQ(menuAt, (Rect{0, 214, 720, heightMinus(214)}));
+}
+
+// The building menu: a built plot's tabs end 190 under the menu's top; an empty plot's list fills the menu under its
+// title, each building's picture 200 wide in the middle of a 200 box.
+TEST_P(ScreenGeometry, TheBuildingMenusTabsEnd190Down) {
+    const float menu = heightMinus(214);
+    openPlot(kHeadquartersPlot);
+    expectPlaces(at("builds"), {{"tabRoom", {0, menu - 190, 720, 85}}});
+    openPlot(kField);
+    expectPlaces(at("builds"), {{"lists", {0, 0, 720, menu - 105}}});
+    const Node& icon = placeAt(at("builds/lists"), "#1/icon");
+    EXPECT_EQ(icon.size(), (Size{200, 200}));
+    ASSERT_FALSE(icon.children().empty());
+    // A skeleton is drawn around its position, as a picture is around its anchored centre.
+    const Node& picture = *icon.children().front();
+    EXPECT_NEAR(picture.size().width * picture.scaleX(), 200, 0.01F);
+    EXPECT_EQ(picture.position(), (Vec2{100, 100}));
 }
 
 // Screens under a title bar of 105: the task panel above the bottom bar, the store over the whole screen.
