@@ -1,4 +1,6 @@
 // Where the events' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <fmt/format.h>
+
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "framework/screens/tasks.h"
@@ -49,6 +51,29 @@ TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
         pop.onClosePopDialog(key);
         wait(1);
     }
+}
+
+// The hub: a bar of 105, the banner 380 under it and the list in the rest, all 720 wide; with P pages the dots stand 30
+// apart from 376 - 30 * P/2 (P even) or 394 - 30 * (P/2 + 1) (P odd), over the screen's own x.
+TEST_P(EventsGeometry, TheHubsBannerStandsUnderItsBarWithItsDotsAboutTheMiddle) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    for (const Long realId : {501, 502, 503})
+        dd.ActiveInfo.upsert("realId", realId)
+            .set("type", 1)
+            .set("id", 11 + (realId - 501))
+            .set("startTime", now - 60)
+            .set("endTime", now + 3600);
+    Widget& screen = open(screen::Activityshou);
+    pump(Message(0x1056, Code(0), Long(0)));  // an empty activity list keeps the rows and rebuilds from them
+    wait(0.1F);
+    const float h = float(height());
+    expectPlacesIn(screen, {{"banner", {0, h - 105 - 380, 720, 380}}, {"list", {0, 0, 720, h - 485}}});
+    for (int n = 1; n <= 3; ++n) {
+        const Node& dot = placeAt(screen, fmt::format("banner/Check{}", n));
+        EXPECT_NEAR(dot.parent()->toScreen(dot.position()).x, 394 - 30 * 2 + 30 * (n - 1), 0.01F) << "dot " << n;
+    }
+    EXPECT_FALSE(placeAt(screen, "banner/Check4").isVisible());
 }
 
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
