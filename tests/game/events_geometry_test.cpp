@@ -76,6 +76,15 @@ TEST_P(EventsGeometry, TheHubsBannerStandsUnderItsBarWithItsDotsAboutTheMiddle) 
     EXPECT_FALSE(placeAt(screen, "banner/Check4").isVisible());
 }
 
+// The recipe list: the bar of 105 and the list under it over the rest of the height, 720 wide.
+TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
+    pop.onShowPopDialog(screen::hechengJump, 1044);
+    wait(1);
+    Widget* screen = pop.getDialog(screen::hechengJump);
+    ASSERT_NE(screen, nullptr);
+    expectPlacesIn(*screen, {{"list", {0, 0, 720, float(height()) - 105}}});
+}
+
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
 TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     Widget& screen = open(screen::TowerXmas);
