@@ -85,6 +85,49 @@ TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
     expectPlacesIn(*screen, {{"list", {0, 0, 720, float(height()) - 105}}});
 }
 
+// The ranked screen: the ranking bar stands under the list in the medal view and the list is shortened by its
+// height; the medal ranking covers the tabs and the list, everything under the bar of 105.
+TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUnderTheBar) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    dd.ActiveInfo.upsert("realId", 5)
+        .set("type", 1)
+        .set("id", 11)
+        .set("startTime", now - 60)
+        .set("endTime", now + 3600);
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 5});
+    wait(1);
+    Widget* shown = pop.getDialog(screen::ActivityneiEx);
+    ASSERT_NE(shown, nullptr);
+    Widget& screen = *shown;
+    // The record of an activity of this server whose medal ranking runs.
+    Message record(0x1057, Code(0), Long(5), Long(11), Long(now - 60), Long(now + 3600), Long(5), Long(0));
+    record.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(15), SuperLong{900}, Long(2),
+                           Long(0), Long(1));
+    record.addZeros(8).add(Long(0));  // no servers in its group
+    pump(record);
+    wait(0.1F);
+    const float h = float(height());
+    const float listHeight = placeAt(screen, "list").size().height;
+    EXPECT_FALSE(placeAt(screen, "rankBar").isVisible());
+
+    tap(placeAt(screen, "viewBar/viewTabs/view3"));
+    wait(0.1F);
+    const Rect list = placeAt(screen, "list").screenBounds();
+    const Rect bar = placeAt(screen, "rankBar").screenBounds();
+    ASSERT_TRUE(placeAt(screen, "rankBar").isVisible());
+    EXPECT_NEAR(list.height, listHeight - bar.height, 0.01F) << "the list gives the bar its height";
+    EXPECT_LE(bar.top(), list.y + 0.01F) << "the bar stands under the list";
+
+    tap(placeAt(screen, "rankBar/view"));
+    wait(1);
+    const Rect cover = placeAt(screen, "rankPop").screenBounds();
+    const Rect tabs = placeAt(screen, "viewBar").screenBounds();
+    EXPECT_NEAR(cover.top(), h - 105, 0.01F) << "right under the bar";
+    EXPECT_LE(cover.y, list.y);
+    EXPECT_TRUE(cover.x <= tabs.x && cover.right() >= tabs.right() && cover.top() >= tabs.top()) << "over the tabs";
+}
+
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
 TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     Widget& screen = open(screen::TowerXmas);
