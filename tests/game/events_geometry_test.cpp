@@ -1,4 +1,6 @@
 // Where the events' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/screens/screens.h"
@@ -148,7 +150,8 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     EXPECT_EQ(bubble.size().width, 360);
 }
 
-// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high.
+// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high and 100 wide for each
+// (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall = tables::myEvtMall();
     const Seconds now = getServerTime();
@@ -159,6 +162,10 @@ TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     wait(1);  // the strip follows the offers once a second
     auto& strip = screen.child<ScrollView>("mall");
     EXPECT_EQ(strip.innerSize().height, 100);
+    EXPECT_EQ(strip.innerSize().width, std::max(strip.size().width, 2 * 100.0F)) << "two live offers, or the view";
+    for (int id = 10; id < 17; ++id) dd.myEvtMall.upsert("id", id).set("latetime", now + 600);
+    wait(1);
+    EXPECT_EQ(strip.innerSize().width, 9 * 100) << "nine live offers";
     expectPlaces(strip.innerContainer(), {{"@7", {0, 0, kAny, kAny}}, {"@9", {90, 0, kAny, kAny}}});
     EXPECT_FALSE(strip.innerContainer().findChild<Widget>(Tag(8)));
 }
