@@ -1,4 +1,8 @@
 // Where the events' screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "framework/screens/tasks.h"
@@ -51,6 +55,81 @@ TEST_P(EventsGeometry, TheEventScreensTakeTheWholeHeight) {
     }
 }
 
+// The hub: a bar of 105, the banner 380 under it and the list in the rest, all 720 wide; with P pages the dots stand 30
+// apart from 376 - 30 * P/2 (P even) or 394 - 30 * (P/2 + 1) (P odd), over the screen's own x.
+TEST_P(EventsGeometry, TheHubsBannerStandsUnderItsBarWithItsDotsAboutTheMiddle) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    for (const Long realId : {501, 502, 503})
+        dd.ActiveInfo.upsert("realId", realId)
+            .set("type", 1)
+            .set("id", 11 + (realId - 501))
+            .set("startTime", now - 60)
+            .set("endTime", now + 3600);
+    Widget& screen = open(screen::Activityshou);
+    pump(Message(0x1056, Code(0), Long(0)));  // an empty activity list keeps the rows and rebuilds from them
+    wait(0.1F);
+    const float h = float(height());
+    expectPlacesIn(screen, {{"banner", {0, h - 105 - 380, 720, 380}}, {"list", {0, 0, 720, h - 485}}});
+    for (int n = 1; n <= 3; ++n) {
+        const Node& dot = placeAt(screen, fmt::format("banner/Check{}", n));
+        EXPECT_NEAR(dot.parent()->toScreen(dot.position()).x, 394 - 30 * 2 + 30 * (n - 1), 0.01F) << "dot " << n;
+    }
+    EXPECT_FALSE(placeAt(screen, "banner/Check4").isVisible());
+}
+
+// The recipe list: the bar of 105 and the list under it over the rest of the height, 720 wide.
+TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
+    pop.onShowPopDialog(screen::hechengJump, 1044);
+    wait(1);
+    Widget* screen = pop.getDialog(screen::hechengJump);
+    ASSERT_NE(screen, nullptr);
+    expectPlacesIn(*screen, {{"list", {0, 0, 720, float(height()) - 105}}});
+}
+
+// The ranked screen: the ranking bar stands under the list in the medal view and the list is shortened by its
+// height; the medal ranking covers the tabs and the list, everything under the bar of 105.
+TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUnderTheBar) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    dd.ActiveInfo.upsert("realId", 5)
+        .set("type", 1)
+        .set("id", 11)
+        .set("startTime", now - 60)
+        .set("endTime", now + 3600);
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 5});
+    wait(1);
+    Widget* shown = pop.getDialog(screen::ActivityneiEx);
+    ASSERT_NE(shown, nullptr);
+    Widget& screen = *shown;
+    // The record of an activity of this server whose medal ranking runs.
+    Message record(0x1057, Code(0), Long(5), Long(11), Long(now - 60), Long(now + 3600), Long(5), Long(0));
+    record.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(15), SuperLong{900}, Long(2),
+                           Long(0), Long(1));
+    record.addZeros(8).add(Long(0));  // no servers in its group
+    pump(record);
+    wait(0.1F);
+    const float h = float(height());
+    const float listHeight = placeAt(screen, "list").size().height;
+    EXPECT_FALSE(placeAt(screen, "rankBar").isVisible());
+
+    tap(placeAt(screen, "viewBar/viewTabs/view3"));
+    wait(0.1F);
+    const Rect list = placeAt(screen, "list").screenBounds();
+    const Rect bar = placeAt(screen, "rankBar").screenBounds();
+    ASSERT_TRUE(placeAt(screen, "rankBar").isVisible());
+    EXPECT_NEAR(list.height, listHeight - bar.height, 0.01F) << "the list gives the bar its height";
+    EXPECT_LE(bar.top(), list.y + 0.01F) << "the bar stands under the list";
+
+    tap(placeAt(screen, "rankBar/view"));
+    wait(1);
+    const Rect cover = placeAt(screen, "rankPop").screenBounds();
+    const Rect tabs = placeAt(screen, "viewBar").screenBounds();
+    EXPECT_NEAR(cover.top(), h - 105, 0.01F) << "right under the bar";
+    EXPECT_LE(cover.y, list.y);
+    EXPECT_TRUE(cover.x <= tabs.x && cover.right() >= tabs.right() && cover.top() >= tabs.top()) << "over the tabs";
+}
+
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
 TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     Widget& screen = open(screen::TowerXmas);
@@ -71,7 +150,8 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     EXPECT_EQ(bubble.size().width, 360);
 }
 
-// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high.
+// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high and 100 wide for each
+// (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall = tables::myEvtMall();
     const Seconds now = getServerTime();
@@ -82,6 +162,10 @@ TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     wait(1);  // the strip follows the offers once a second
     auto& strip = screen.child<ScrollView>("mall");
     EXPECT_EQ(strip.innerSize().height, 100);
+    EXPECT_EQ(strip.innerSize().width, std::max(strip.size().width, 2 * 100.0F)) << "two live offers, or the view";
+    for (int id = 10; id < 17; ++id) dd.myEvtMall.upsert("id", id).set("latetime", now + 600);
+    wait(1);
+    EXPECT_EQ(strip.innerSize().width, 9 * 100) << "nine live offers";
     expectPlaces(strip.innerContainer(), {{"@7", {0, 0, kAny, kAny}}, {"@9", {90, 0, kAny, kAny}}});
     EXPECT_FALSE(strip.innerContainer().findChild<Widget>(Tag(8)));
 }
