@@ -111,10 +111,19 @@ TEST_P(ScreenGeometry, TheOffersGiftsStandOnTheirGrid) {
                           {"view/list/gifts/@1", {15, 175, 124, 150}},
                           {"view/list/gifts/@5", {555, 175, 124, 150}},
                           {"view/list/gifts/@6", {15, 8, 124, 150}}});
-    auto& gift = placeAt(screen, "view/list/gifts/@2");
-    tap(gift);
-    const Vec2 point = gift.toScreen({65, 110});
-    expectPlaces(screen, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+    // The bubble is 360 wide and 60 higher than its text, which wraps at 330, with the name 40 over the text; it
+    // leans right of a point left of 100, left of one right of 550, its pointer at the point.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {2, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& gift = placeAt(screen, "view/list/gifts/@" + std::to_string(at));
+        tap(gift);
+        const Vec2 point = gift.toScreen({65, 110});
+        const float text = screen.child("tips/text").size().height;
+        EXPECT_EQ(screen.child("tips/text").size().width, 330);
+        expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}});
+        EXPECT_FLOAT_EQ(screen.child("tips/arrow").position().x, lean * 360);
+        EXPECT_FLOAT_EQ(screen.child("tips/name").position().y, text + 40);
+    }
 }
 
 // The list is 690 wide and 240 shorter than the screen; a row is 660 wide and 120 higher than its text, whose room
