@@ -607,8 +607,8 @@ TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
     }
 }
 
-// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in
-// rows of 130, 140 apart from the top of their list.
+// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end (600 at the
+// top level); effects in rows of 130, 140 apart from the top of their list.
 TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     Widget& screen = open(screen::vip, 0);
     expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}});
@@ -618,6 +618,14 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     const double percent = screen.child<ProgressBar>("info/track/bar").percent();
     EXPECT_NEAR(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x,
                 62 + 536 * percent / 100, 0.01);
+    // At the top level the bar stops at 99 % and the pointer stands at the end, 600.
+    pop.onClosePopDialog(screen::vip);
+    wait(1);
+    dd.myinfo.set("vip", 12);
+    open(screen::vip, 0);
+    EXPECT_DOUBLE_EQ(screen.child<ProgressBar>("info/track/bar").percent(), 99);
+    EXPECT_FLOAT_EQ(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x, 600);
+
     auto& effects = placeAt(screen, "list/effects");
     ASSERT_GE(effects.children().size(), 2U);
     const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
