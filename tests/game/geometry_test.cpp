@@ -19,6 +19,7 @@
 #include "game/hud/task_bar.h"
 #include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
+#include "message/global_message.h"
 #include "message/mail_message.h"
 #include "message/personal/daily.h"
 #include "message/personal/offers.h"
@@ -31,6 +32,7 @@
 #include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/screen_geometry.h"
+#include "tests/support/complaints.h"
 
 namespace qelt::test {
 namespace {
@@ -111,10 +113,19 @@ TEST_P(ScreenGeometry, TheOffersGiftsStandOnTheirGrid) {
                           {"view/list/gifts/@1", {15, 175, 124, 150}},
                           {"view/list/gifts/@5", {555, 175, 124, 150}},
                           {"view/list/gifts/@6", {15, 8, 124, 150}}});
-    auto& gift = placeAt(screen, "view/list/gifts/@2");
-    tap(gift);
-    const Vec2 point = gift.toScreen({65, 110});
-    expectPlaces(screen, {{"tips", {point.x - 0.5F * 360, point.y, 360, kAny}}});
+    // The bubble is 360 wide and 60 higher than its text, which wraps at 330, with the name 40 over the text; it
+    // leans right of a point left of 100, left of one right of 550, its pointer at the point.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {2, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& gift = placeAt(screen, "view/list/gifts/@" + std::to_string(at));
+        tap(gift);
+        const Vec2 point = gift.toScreen({65, 110});
+        const float text = screen.child("tips/text").size().height;
+        EXPECT_EQ(screen.child("tips/text").size().width, 330);
+        expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}});
+        EXPECT_FLOAT_EQ(screen.child("tips/arrow").position().x, lean * 360);
+        EXPECT_FLOAT_EQ(screen.child("tips/name").position().y, text + 40);
+    }
 }
 
 // The list is 690 wide and 240 shorter than the screen; a row is 660 wide and 120 higher than its text, whose room
@@ -584,8 +595,48 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 
-// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end; effects in
-// rows of 130, 140 apart from the top of their list.
+// A bought offer's six coins leave its icon's middle from their own offsets, and fly to 70 left of and 70 under the
+// gold's icon; one starting in the 105 of title or within 30 under it stays hidden.
+TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
+    Widget& store = open(screen::charge);
+    std::vector<Long> rows;
+    for (const Id id : {901, 902, 903, 904, 905}) rows.insert(rows.end(), {id, 1, 0, 0});
+    receive(Qmb_charge_GetTopupLists, 0, 5, 5, rows);
+    wait(1);
+    // The second offer's icon 120 under the line, so that its lowest coin shows and the others start too high.
+    const float hiddenAbove = store.size().height - 105 - 30;
+    auto& list = store.child<ScrollView>("list");
+    const auto iconOf = [&] { return store.toLocal(placeAt(store, "list/#2/icon").screenBounds().centre()); };
+    list.scrollBy({0, hiddenAbove - 120 - iconOf().y});
+    const Vec2 icon = iconOf();
+    ASSERT_FLOAT_EQ(icon.y, hiddenAbove - 120);
+    const Vec2 gold = store.toLocal(placeAt(store, "gold/icon").screenBounds().centre());
+
+    const Complaints unpainted;  // the coins' frames come with the art, which the fixture has not
+    // The gold stays as it was, so that its figure keeps its width and its icon its place.
+    receive(Qmb_notify_SNCharge, 0, 0, 0, 0, 902, 1000, 50, Long(dd.gold()), 0, 0, 0, 0, 0, 0);
+    std::vector<Ref<Node>> coins;
+    for (const auto& child : store.children()) {
+        if (child->zOrder() == 100) coins.push_back(child);
+    }
+    ASSERT_EQ(coins.size(), 6U);
+    const Vec2 starts[] = {{150, 100}, {110, 130}, {200, 150}, {130, 200}, {150, 100}, {110, 130}};
+    wait(0.05F);
+    for (std::size_t n = 0; n < 6; ++n) {  // 0.1 s apart, each seen just after it leaves
+        SCOPED_TRACE(n);
+        EXPECT_EQ(coins[n]->isVisible(), icon.y + starts[n].y <= hiddenAbove);
+        wait(0.1F);
+    }
+    wait(2);  // each lands 70 left of and under the gold's icon, hides, and goes 0.1 s later
+    for (const auto& coin : coins) {
+        EXPECT_EQ(coin->position(), (gold - Vec2{70, 70}));
+        EXPECT_FALSE(coin->isVisible());
+        EXPECT_EQ(coin->parent(), nullptr);
+    }
+}
+
+// The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end (600 at the
+// top level); effects in rows of 130, 140 apart from the top of their list.
 TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     Widget& screen = open(screen::vip, 0);
     expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}});
@@ -595,6 +646,14 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     const double percent = screen.child<ProgressBar>("info/track/bar").percent();
     EXPECT_NEAR(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x,
                 62 + 536 * percent / 100, 0.01);
+    // At the top level the bar stops at 99 % and the pointer stands at the end, 600.
+    pop.onClosePopDialog(screen::vip);
+    wait(1);
+    dd.myinfo.set("vip", 12);
+    open(screen::vip, 0);
+    EXPECT_DOUBLE_EQ(screen.child<ProgressBar>("info/track/bar").percent(), 99);
+    EXPECT_FLOAT_EQ(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x, 600);
+
     auto& effects = placeAt(screen, "list/effects");
     ASSERT_GE(effects.children().size(), 2U);
     const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();

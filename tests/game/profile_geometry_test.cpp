@@ -26,6 +26,9 @@ TEST_P(ProfileGeometry, TheRankingsListsLeaveTheirBarsTheirRoom) {
                           {"rankInfo/search", {10, kAny, 700, 61}},
                           {"rankInfo/top", {11.5F, kAny, 697, 60}},
                           {"rankInfo/rankArea", {kAny, kAny, kAny, heightMinus(589)}}});
+    // The name box is its field less 40 by its field less 2, its middle at (5 + half its width, 5 over the field's).
+    const Size field = screen.child("rankInfo/search/input_bg").size();
+    expectPlaces(screen, {{"rankInfo/search/input_bg/searchBox", {5, 6, field.width - 40, field.height - 2}}});
     pop.onClosePopDialog(screen::personRank);
     wait(1);
     open(screen::personRank, RankingScope::Home);

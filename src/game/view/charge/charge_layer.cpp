@@ -252,11 +252,12 @@ void chargeLayer::flyCoins(const Widget& from) {
 // just under it, stays hidden.
 void chargeLayer::addAnimation(Vec2 start, float after) {
     constexpr float kSpeed = 1000;
-    constexpr float kBarRoom = 105 + 30;
+    constexpr float kTitleBar = 105, kUnderBar = 30;
     constexpr int kFrames = 9;
     auto& gold = child<Widget>("gold/icon");
     const Vec2 target = toLocal(gold.screenBounds().centre() - Vec2{70, 70});
-    const float barBottom = toLocal({0, gold.screenBounds().centre().y}).y - kBarRoom;
+    // Measured from the title bar's lower edge, not from the gold's icon, which stands in the bar's middle.
+    const float barBottom = size().height - kTitleBar - kUnderBar;
 
     std::vector<Frame> frames;
     for (int n = 0; n < kFrames; ++n) frames.push_back(pictures().get(fmt::format("charge_jinbi_{}.png", n)));

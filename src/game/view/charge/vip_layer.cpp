@@ -207,13 +207,14 @@ void vipLayer::onUpdateVipInfo() {
         setText("info/caption", langString("VIP 升到下一级还需要 {0}点", std::max<Count>(0, next - points)));
         setText("info/track/pointer", fmt::format("{}/{}", getFormatMoney(points), getFormatMoney(next)));
     }
-    // The pointer's middle stands over the bar's end, 62 + 536 × percent from the screen's left, and the pointer
-    // stays on the screen.
-    constexpr float kBarLeft = 62, kBarWidth = 536;
+    // The pointer's middle stands over the bar's end, 62 + 536 × percent from the screen's left (at 600, the end,
+    // for the top level, whose bar stops at 99 %), and the pointer stays on the screen.
+    constexpr float kBarLeft = 62, kBarWidth = 536, kTopLevelAt = 600;
     auto& pointer = child<Widget>("info/track/pointer");
     const float trackLeft = child<Widget>("info/track").screenBounds().x - screenBounds().x;
     const float half = pointer.size().width / 2;
-    const float x = std::clamp(kBarLeft + kBarWidth * float(percent) / 100, half, std::max(half, size().width - half));
+    const float end = vip >= kVipMax ? kTopLevelAt : kBarLeft + kBarWidth * float(percent) / 100;
+    const float x = std::clamp(end, half, std::max(half, size().width - half));
     pointer.setPosition(x - trackLeft, pointer.position().y);
 }
 
