@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kSlots = 5;
 constexpr const char* kTreeSkeleton = "images/active/tree";
-constexpr float kStageHeight = 560, kMostTreeScale = 1.5F;  // the stage at its least, and how far the tree grows
+// The stage at its least, and the tree's art with its falling snow, which must stay inside the stage's margins.
+constexpr float kStageHeight = 560, kTreeWidth = 340, kStageMargin = 24;
 constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdanshu2_play",
                                 "dianliangshengdanshu3_play"};
 
@@ -174,9 +175,10 @@ void ChristmasTreeLayer::showList() {
     if (!_tree) {
         Widget& holder = _card->child<Widget>("stage/tree");
         _tree = &holder.add<Skeleton>(kTreeSkeleton);
-        // On a tall screen the tree grows with its stage, standing where it stood.
+        // On a tall screen the tree grows with its stage, standing where it stood, until it meets the stage's sides.
+        const Size stage = _card->child<Widget>("stage").size();
         const float scale =
-            std::clamp(_card->child<Widget>("stage").size().height / kStageHeight, 1.0F, kMostTreeScale);
+            std::max(std::min(stage.height / kStageHeight, (stage.width - 2 * kStageMargin) / kTreeWidth), 1.0F);
         _tree->setScale(scale);
         _tree->setPosition({holder.size().width / 2, holder.size().height / 2 * scale});
     }
