@@ -150,6 +150,17 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     EXPECT_EQ(bubble.size().width, 360);
 }
 
+// The festive tower's four panels each lie on a shade over all of the screen under the top bar, the box in its middle.
+TEST_P(EventsGeometry, TheFestiveTowersPanelsShadeAllUnderTheBar) {
+    Widget& screen = open(screen::TowerXmas);
+    const float under = float(height()) - 105;
+    for (const char* panel : {"pop1", "pop2", "win", "lose"}) {
+        expectPlacesIn(screen, {{panel, {0, 0, 720, under}}});
+        const Rect box = screen.child(panel).children().front()->screenBounds();
+        EXPECT_NEAR(box.centre().y, under / 2, 0.5F) << panel << " at height " << height();
+    }
+}
+
 // The tower's mall strip: a live offer 90 right of the one before, in a content 100 high and 100 wide for each
 // (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
