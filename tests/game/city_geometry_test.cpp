@@ -81,6 +81,20 @@ TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
                           {"list/invite", {kAny, content - 790, kAny, kAny}}});
 }
 
+// In the holiday window the holiday wheel takes the first place and the others move down one, 400, 790 and 1180
+// under the top; the content grows to keep the third clear of the slot machine under it.
+TEST_P(CityGeometry, TheClubsHolidayWheelComesFirst) {
+    const Seconds now = getServerTime();
+    dd.LotteryPaidTimeActive = now - 60;
+    dd.LotteryPaidTimeEndActive = now + 3600;
+    Widget& screen = open(screen::club);
+    const float content = std::max(heightMinus(165), 1180.0F + 390);
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize(), (Size{720, content}));
+    expectPlaces(screen, {{"list/holiday", {kAny, content - 400, kAny, kAny}},
+                          {"list/wheel", {kAny, content - 790, kAny, kAny}},
+                          {"list/invite", {kAny, content - 1180, kAny, kAny}}});
+}
+
 // The portraits: three a line, lines 214 apart, in a content at least as high as the list.
 TEST_P(CityGeometry, PortraitsStandInLines214Apart) {
     Widget& screen = open(screen::changeHead);
@@ -168,6 +182,12 @@ TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
                           {"bg", {0, 0, 720, heightMinus(105)}},
                           {"bg/info", {0, heightMinus(105 + 41), 720, 41}},
                           {"bg/wheel", {0, (heightMinus(105) - 960) / 2, 720, 960}}});
+    // The touch blocker covers the whole screen, the award's text stands in its middle.
+    expectPlacesIn(screen, {{"blocker", {0, 0, 720, float(height())}}});
+    screen.child("award").setVisible(true);
+    screen.setText("award/awardText", "Lucky Coin  X  3");
+    wait(0.1F);
+    EXPECT_FLOAT_EQ(screen.child("award/awardText").screenBounds().centre().x, 360);
 }
 
 // The item store: cells 690 wide and 225 high, from the top.
@@ -259,9 +279,13 @@ TEST_P(CityGeometry, TheSignInOpensScrolledToToday) {
 // 390 down from showing cells 11 to 13, so 260 past cell 12); the prizes in 5 rows of 6.
 TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
     Widget& screen = open(screen::lottery);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
+    // The display's title rests in the middle of the screen.
+    EXPECT_FLOAT_EQ(screen.child("machine/display/displayTitle").screenBounds().centre().x, 360);
     for (int reel = 1; reel <= 3; ++reel) {
         const Node& window = screen.child("machine/reel" + std::to_string(reel));
         const Node& strip = window.child("strip");
+        EXPECT_EQ(window.size().height, 3 * 130) << "a window of three cells";
         EXPECT_EQ(strip.size().height, 13 * 130);
         for (int cell = 1; cell <= 13; ++cell)
             EXPECT_EQ(strip.child(Tag(cell)).position().y, 130 * float(13 - cell) + 65) << "reel " << reel;
