@@ -141,7 +141,8 @@ TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
 }
 
 // The attribute sheet, the points screen, the picker, the offices and the portraits take the whole screen; the points
-// screen's shade leaves its title bar of 92 to its back and gold buttons.
+// screen's shade leaves its title bar of 92 to its back and gold buttons. The sheet's list of few bonuses is as high as
+// its view.
 TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     hero(1, 1);
     const Rect whole{0, 0, 720, float(height())};
@@ -152,7 +153,10 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
         if (screen == nullptr) throw std::runtime_error(std::string(key.name) + " did not open");
         return *screen;
     };
-    expectPlacesIn(shown(screen::heroInfo, std::int64_t{1}), {{"", whole}});
+    Widget& sheet = shown(screen::heroInfo, std::int64_t{1});
+    expectPlacesIn(sheet, {{"", whole}});
+    const auto& bonuses = sheet.child<ScrollView>("pvp");
+    EXPECT_EQ(bonuses.innerSize().height, bonuses.size().height) << "a short list keeps the view's height";
     Widget& points = shown(screen::heroskillEx, 1);
     tap(points.child<Widget>("attack"));
     wait(0.5F);
