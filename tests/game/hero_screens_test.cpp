@@ -127,6 +127,30 @@ TEST_P(HeroGeometryTest, ThePickersTipOpensUnderTheChosenRow) {
                           {"list/card/gems", {kAny, kAny, 310, kAny}}});
 }
 
+// A tip that would reach under the list's foot scrolls the list up by what it overhangs, in 0.3 s.
+TEST_P(HeroGeometryTest, APickersTipUnderTheFootScrollsIntoView) {
+    ArmChoice choice;
+    for (Id tid = 1; tid <= 60; ++tid) {
+        dd.myArms.upsert("tid", tid).set("aid", kWrench);
+        choice.tids.push_back(tid);
+    }
+    pop.onShowPopDialog(screen::arms, choice);
+    wait(0.5F);
+    Widget& screen = *pop.getDialog(screen::arms);
+    auto& list = static_cast<ScrollView&>(screen.child("list"));
+    const Rect view = list.screenBounds();
+    // The last row whose cells show whole.
+    int row = 1;
+    while (placeAt(screen, "list/#" + std::to_string(row + 1)).screenBounds().y >= view.y) ++row;
+    tap(placeAt(screen, "list/#" + std::to_string(row) + "/#1"));
+    wait(0.1F);
+    const Node& card = screen.child("list/card");
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_LT(card.screenBounds().y, view.y - 1) << "still on its way";
+    wait(0.25F);
+    EXPECT_NEAR(card.screenBounds().y, view.y, 0.5F) << "the tip's foot on the list's foot";
+}
+
 // An office's heroes stand 130 apart from the top of a content at least as high as the list.
 TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
     for (Id hid = 1; hid <= 3; ++hid) hero(hid, int(hid));
