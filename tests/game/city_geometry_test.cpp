@@ -314,6 +314,26 @@ TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
     }
 }
 
+// A pull shortens the lever's arm by 200 and brings its knob 200 down in 0.2 s, and both are back after 0.33 s.
+TEST_P(CityGeometry, TheLeverGoes200Down) {
+    Widget& screen = open(screen::lottery);
+    const Node& arm = screen.child("machine/lever/arm");
+    const Node& knob = screen.child("machine/lever/knob");
+    const float length = arm.size().height, rest = knob.position().y;
+    ASSERT_EQ(length, 220);
+    tap(screen.child("machine/spin1"));
+    float shortest = length, lowest = rest;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        shortest = std::min(shortest, arm.size().height);
+        lowest = std::min(lowest, knob.position().y);
+    }
+    EXPECT_NEAR(shortest, length - 200, 0.5F);
+    EXPECT_NEAR(lowest, rest - 200, 0.5F);
+    EXPECT_EQ(arm.size().height, length);
+    EXPECT_EQ(knob.position().y, rest);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
