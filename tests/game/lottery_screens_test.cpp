@@ -103,7 +103,8 @@ TEST_P(LotteryGeometry, APrizesTipStands50OverItsSlot) {
 }
 
 // The stars come at 100 to 599 across the wheel's area and 710 to 859 over its foot; the sparkles of a step start on
-// the sides of a square of 125 round the slot that the pointer has reached.
+// the sides of a square of 125 round the slot that the pointer has reached, those of the win on a square of 200 round
+// the prize's picture.
 TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
     openWheel();
     Widget& screen = wheel();
@@ -128,6 +129,19 @@ TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
         const Vec2 off = made[i]->position() - middle;
         const auto on = [](float side, float across) {
             return std::abs(std::abs(side) - 62.5F) < 0.01F && std::abs(across) < 62.51F;
+        };
+        EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
+    }
+
+    // The win's burst: forty from the sides of a square of 200 round the middle of the picture.
+    const Node& centre = ring.child("centreImage");
+    for (int frames = 0; centre.children().size() < 40 && frames < 600; ++frames) step();
+    ASSERT_EQ(centre.children().size(), 40U);
+    const Vec2 pictureMiddle = centre.size().centre();
+    for (const auto& spark : centre.children()) {
+        const Vec2 off = spark->position() - pictureMiddle;
+        const auto on = [](float side, float across) {
+            return std::abs(std::abs(side) - 100) < 0.01F && std::abs(across) < 100.01F;
         };
         EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
     }
