@@ -81,6 +81,20 @@ TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
                           {"list/invite", {kAny, content - 790, kAny, kAny}}});
 }
 
+// In the holiday window the holiday wheel takes the first place and the others move down one, 400, 790 and 1180
+// under the top; the content grows to keep the third clear of the slot machine under it.
+TEST_P(CityGeometry, TheClubsHolidayWheelComesFirst) {
+    const Seconds now = getServerTime();
+    dd.LotteryPaidTimeActive = now - 60;
+    dd.LotteryPaidTimeEndActive = now + 3600;
+    Widget& screen = open(screen::club);
+    const float content = std::max(heightMinus(165), 1180.0F + 390);
+    EXPECT_EQ(static_cast<ScrollView&>(screen.child("list")).innerSize(), (Size{720, content}));
+    expectPlaces(screen, {{"list/holiday", {kAny, content - 400, kAny, kAny}},
+                          {"list/wheel", {kAny, content - 790, kAny, kAny}},
+                          {"list/invite", {kAny, content - 1180, kAny, kAny}}});
+}
+
 // The portraits: three a line, lines 214 apart, in a content at least as high as the list.
 TEST_P(CityGeometry, PortraitsStandInLines214Apart) {
     Widget& screen = open(screen::changeHead);
@@ -168,6 +182,12 @@ TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
                           {"bg", {0, 0, 720, heightMinus(105)}},
                           {"bg/info", {0, heightMinus(105 + 41), 720, 41}},
                           {"bg/wheel", {0, (heightMinus(105) - 960) / 2, 720, 960}}});
+    // The touch blocker covers the whole screen, the award's text stands in its middle.
+    expectPlacesIn(screen, {{"blocker", {0, 0, 720, float(height())}}});
+    screen.child("award").setVisible(true);
+    screen.setText("award/awardText", "Lucky Coin  X  3");
+    wait(0.1F);
+    EXPECT_FLOAT_EQ(screen.child("award/awardText").screenBounds().centre().x, 360);
 }
 
 // The item store: cells 690 wide and 225 high, from the top.
@@ -239,6 +259,15 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
+// The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size.
+TEST_P(CityGeometry, TheOverviewMapIs2048By1280) {
+    Widget& screen = open(screen::worldmap);
+    const Node& canvas = screen.child("mapArea/canvas");
+    EXPECT_EQ(canvas.size().width, 2048);
+    EXPECT_EQ(canvas.child("worldmap").size(), (Size{2048, 1280}));
+    EXPECT_FLOAT_EQ(canvas.child("worldmap").bounds().centre().y, canvas.size().height / 2);
+}
+
 // The thirty-day sign-in: from day 10 on, the days open scrolled to today's share of the thirty; up to day 9, at the
 // top.
 TEST_P(CityGeometry, TheSignInOpensScrolledToToday) {
@@ -259,9 +288,13 @@ TEST_P(CityGeometry, TheSignInOpensScrolledToToday) {
 // 390 down from showing cells 11 to 13, so 260 past cell 12); the prizes in 5 rows of 6.
 TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
     Widget& screen = open(screen::lottery);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
+    // The display's title rests in the middle of the screen.
+    EXPECT_FLOAT_EQ(screen.child("machine/display/displayTitle").screenBounds().centre().x, 360);
     for (int reel = 1; reel <= 3; ++reel) {
         const Node& window = screen.child("machine/reel" + std::to_string(reel));
         const Node& strip = window.child("strip");
+        EXPECT_EQ(window.size().height, 3 * 130) << "a window of three cells";
         EXPECT_EQ(strip.size().height, 13 * 130);
         for (int cell = 1; cell <= 13; ++cell)
             EXPECT_EQ(strip.child(Tag(cell)).position().y, 130 * float(13 - cell) + 65) << "reel " << reel;
@@ -279,6 +312,26 @@ TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
             EXPECT_LT(boxes[i]->bounds().y, boxes[i - 6]->bounds().y);
         }
     }
+}
+
+// A pull shortens the lever's arm by 200 and brings its knob 200 down in 0.2 s, and both are back after 0.33 s.
+TEST_P(CityGeometry, TheLeverGoes200Down) {
+    Widget& screen = open(screen::lottery);
+    const Node& arm = screen.child("machine/lever/arm");
+    const Node& knob = screen.child("machine/lever/knob");
+    const float length = arm.size().height, rest = knob.position().y;
+    ASSERT_EQ(length, 220);
+    tap(screen.child("machine/spin1"));
+    float shortest = length, lowest = rest;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        shortest = std::min(shortest, arm.size().height);
+        lowest = std::min(lowest, knob.position().y);
+    }
+    EXPECT_NEAR(shortest, length - 200, 0.5F);
+    EXPECT_NEAR(lowest, rest - 200, 0.5F);
+    EXPECT_EQ(arm.size().height, length);
+    EXPECT_EQ(knob.position().y, rest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));

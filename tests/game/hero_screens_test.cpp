@@ -75,15 +75,26 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
 using HeroGeometryTest = AtPhoneHeights<HeroScreensTest>;
 
 // The tree is 305 shorter than the screen; a tree of three rows is as high as it, with its top row 154 below the top.
+// Bars 9 wide rise from a cell's top: straight to the cell above it, or by an elbow to one in another column.
 TEST_P(HeroGeometryTest, TheSkillTreeKeepsItsViewAndCells) {
     hero(1, 1);
     pop.onShowPopDialog(screen::heroskill, 1);
     wait(0.5F);
     const float tree = heightMinus(305);
+    const float column1 = 54 + 60 - 4.5F, column4 = column1 + 3 * 82;     // a bar's left, in the middle of its cells
+    const float row1 = tree - 154, row2 = row1 - 198, row3 = row2 - 198;  // their feet
     expectPlaces(*pop.getDialog(screen::heroskill), {{"tree", {16, 112, 688, tree}},
-                                                     {"tree/@11", {54, tree - 154, 120, 120}},
-                                                     {"tree/@15", {54 + 3 * 82, tree - 154 - 198, 120, 120}},
-                                                     {"tree/@16", {54 + 3 * 82, tree - 154 - 2 * 198, 120, 120}}});
+                                                     {"tree/@11", {54, row1, 120, 120}},
+                                                     {"tree/@15", {54 + 3 * 82, row2, 120, 120}},
+                                                     {"tree/@16", {54 + 3 * 82, row3, 120, 120}},
+                                                     {"tree/bars/#1", {column1, row2 + 120, 9, row1 - row2 - 120}},
+                                                     {"tree/bars/#2", {column4, row2 + 120, 9, row1 - row2 - 120}},
+                                                     {"tree/bars/#3", {column4, row3 + 120, 9, kAny}},
+                                                     {"tree/bars/#4", {column1, kAny, column4 - column1 + 9, 9}},
+                                                     {"tree/bars/#5", {column1, kAny, 9, kAny}}});
+    const Node& bars = pop.getDialog(screen::heroskill)->child("tree/bars");
+    EXPECT_FLOAT_EQ(placeAt(bars, "#5").bounds().top(), row2) << "the elbow reaches the cell above";
+    EXPECT_FLOAT_EQ(placeAt(bars, "#4").bounds().y, placeAt(bars, "#3").bounds().top());
 }
 
 // Five cells a row, 140 apart from 13, in rows 147 high; the seventh's tip opens under the second row, as tall as its
@@ -111,7 +122,33 @@ TEST_P(HeroGeometryTest, ThePickersTipOpensUnderTheChosenRow) {
                           {"list/#3/pointers/p2", {71 + 140 - 59, kAny, 118, kAny}},
                           {"list/#4", {0, content - 3 * 147 - space, 720, 147}},
                           {"list/#4/#1", {13, 0, 118, 118}},
-                          {"list/#4/#5", {13 + 4 * 140, 0, 118, 118}}});
+                          {"list/#4/#5", {13 + 4 * 140, 0, 118, 118}},
+                          {"list/card/own", {kAny, kAny, 310, kAny}},
+                          {"list/card/gems", {kAny, kAny, 310, kAny}}});
+}
+
+// A tip that would reach under the list's foot scrolls the list up by what it overhangs, in 0.3 s.
+TEST_P(HeroGeometryTest, APickersTipUnderTheFootScrollsIntoView) {
+    ArmChoice choice;
+    for (Id tid = 1; tid <= 60; ++tid) {
+        dd.myArms.upsert("tid", tid).set("aid", kWrench);
+        choice.tids.push_back(tid);
+    }
+    pop.onShowPopDialog(screen::arms, choice);
+    wait(0.5F);
+    Widget& screen = *pop.getDialog(screen::arms);
+    auto& list = static_cast<ScrollView&>(screen.child("list"));
+    const Rect view = list.screenBounds();
+    // The last row whose cells show whole.
+    int row = 1;
+    while (placeAt(screen, "list/#" + std::to_string(row + 1)).screenBounds().y >= view.y) ++row;
+    tap(placeAt(screen, "list/#" + std::to_string(row) + "/#1"));
+    wait(0.1F);
+    const Node& card = screen.child("list/card");
+    ASSERT_TRUE(card.isVisible());
+    EXPECT_LT(card.screenBounds().y, view.y - 1) << "still on its way";
+    wait(0.25F);
+    EXPECT_NEAR(card.screenBounds().y, view.y, 0.5F) << "the tip's foot on the list's foot";
 }
 
 // An office's heroes stand 130 apart from the top of a content at least as high as the list.
@@ -128,7 +165,8 @@ TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
 }
 
 // The attribute sheet, the points screen, the picker, the offices and the portraits take the whole screen; the points
-// screen's shade leaves its title bar of 92 to its back and gold buttons.
+// screen's shade leaves its title bar of 92 to its back and gold buttons. The sheet's list of few bonuses is as high as
+// its view.
 TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     hero(1, 1);
     const Rect whole{0, 0, 720, float(height())};
@@ -139,7 +177,10 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
         if (screen == nullptr) throw std::runtime_error(std::string(key.name) + " did not open");
         return *screen;
     };
-    expectPlacesIn(shown(screen::heroInfo, std::int64_t{1}), {{"", whole}});
+    Widget& sheet = shown(screen::heroInfo, std::int64_t{1});
+    expectPlacesIn(sheet, {{"", whole}});
+    const auto& bonuses = sheet.child<ScrollView>("pvp");
+    EXPECT_EQ(bonuses.innerSize().height, bonuses.size().height) << "a short list keeps the view's height";
     Widget& points = shown(screen::heroskillEx, 1);
     tap(points.child<Widget>("attack"));
     wait(0.5F);
@@ -151,6 +192,26 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     wait(1);
     ASSERT_NE(pop.getDialog(screen::changeHead), nullptr);
     expectPlacesIn(*pop.getDialog(screen::changeHead), {{"", whole}});
+}
+
+// The headquarters and the war college fill the building menu's room less its 190 of title and tabs; a prisoner's
+// picture stands at 80 %, a free hero's whole.
+TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
+    const float room = heightMinus(214) - 190;
+    openPlot(kHeadquartersPlot);
+    ASSERT_NE(pop.getDialog(screen::mainbase), nullptr);
+    expectPlaces(*pop.getDialog(screen::mainbase), {{"", {0, 0, 720, room}}});
+    hero(1, 1).set("status", 2);
+    hero(2, 2);
+    openPlot(kCollege);
+    Widget& college = *pop.getDialog(screen::warcollege);
+    expectPlaces(college, {{"", {0, 0, 720, room}}});
+    const Node& big = college.child("big");
+    EXPECT_FLOAT_EQ(big.bounds().width, big.size().width * 0.8F);
+    EXPECT_FLOAT_EQ(big.bounds().height, big.size().height * 0.8F);
+    tap(college.child("hero2"));
+    wait(0.1F);
+    EXPECT_EQ(big.bounds().size(), big.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));

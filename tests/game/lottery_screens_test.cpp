@@ -102,6 +102,51 @@ TEST_P(LotteryGeometry, APrizesTipStands50OverItsSlot) {
     EXPECT_GT(checked, 0) << "no slot near an edge";
 }
 
+// The stars come at 100 to 599 across the wheel's area and 710 to 859 over its foot; the sparkles of a step start on
+// the sides of a square of 125 round the slot that the pointer has reached, those of the win on a square of 200 round
+// the prize's picture.
+TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
+    openWheel();
+    Widget& screen = wheel();
+    wait(2);
+    const Rect area = screen.child("bg/wheel").screenBounds();
+    const auto& stars = screen.child("bg/stars").children();
+    ASSERT_FALSE(stars.empty());
+    for (const auto& star : stars) {
+        const Vec2 at = star->parent()->toScreen(star->position()) - Vec2{area.x, area.y};
+        EXPECT_TRUE(at.x > 99.99F && at.x < 599.01F && at.y > 709.99F && at.y < 859.01F) << at.x << ", " << at.y;
+    }
+
+    receive(Qmv_lottery_paid, 0, 1, 0, 4, 100, 3005, 1, 1);
+    const Node& ring = screen.child("bg/wheel/ring");
+    const Node& sparks = ring.child("sparks");
+    const int from = wheel().pointerSlot();
+    for (int frames = 0; wheel().pointerSlot() == from && frames < 100; ++frames) step();
+    const auto& made = sparks.children();
+    ASSERT_GE(made.size(), 10U);
+    const Vec2 middle = ring.child(Tag(wheel().pointerSlot())).bounds().centre();
+    for (std::size_t i = made.size() - 10; i < made.size(); ++i) {
+        const Vec2 off = made[i]->position() - middle;
+        const auto on = [](float side, float across) {
+            return std::abs(std::abs(side) - 62.5F) < 0.01F && std::abs(across) < 62.51F;
+        };
+        EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
+    }
+
+    // The win's burst: forty from the sides of a square of 200 round the middle of the picture.
+    const Node& centre = ring.child("centreImage");
+    for (int frames = 0; centre.children().size() < 40 && frames < 600; ++frames) step();
+    ASSERT_EQ(centre.children().size(), 40U);
+    const Vec2 pictureMiddle = centre.size().centre();
+    for (const auto& spark : centre.children()) {
+        const Vec2 off = spark->position() - pictureMiddle;
+        const auto on = [](float side, float across) {
+            return std::abs(std::abs(side) - 100) < 0.01F && std::abs(across) < 100.01F;
+        };
+        EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, LotteryGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

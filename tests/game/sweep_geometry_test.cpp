@@ -2,6 +2,7 @@
 // keep whatever their look.
 #include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "app/screens/screens.h"
@@ -15,10 +16,12 @@
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
+#include "framework/wating_layer.h"
 #include "game/city/city_layer.h"
 #include "game/world/menus/detail_views.h"
 #include "game/world/menus/selection.h"
 #include "game/world/world_control.h"
+#include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -49,7 +52,7 @@ protected:
 
 // The world's view stands on the bottom bar: the screen's width by H − 214 shown, enlarged by the tilted grid's 1.4,
 // over a map of 252 by 140 a cell that is shown at 0.8 from the container's origin; the signpost home at
-// (640, H − 260).
+// (640, H − 260). The view reaches each corner cell, a finger marks its cell, and the zoom keeps to its limits.
 TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     runWorldScene();
     wait(1);
@@ -78,6 +81,38 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     const Node* post = signpost(*dd.currentScene);
     ASSERT_TRUE(post);
     EXPECT_EQ(post->screenBounds().centre(), (Vec2{640, heightMinus(260)}));
+    // The wheel zooms the world between 0.7 and 1.2, overshooting to 0.6 and 1.3 before it springs back.
+    hideWating();  // nobody answers the entry's requests here
+    // A cell on the map's edge comes to the view's middle, the margins beyond the map being half the view.
+    WorldUILayer& world = *findWorld();
+    for (const int corner : {1, cells.width, cells.width * (cells.height - 1) + 1, cells.width * cells.height}) {
+        world.setSceneCenterByGid(corner - 1);
+        wait(0.1F);
+        EXPECT_EQ(world.getSceneCenterGid(), corner);
+    }
+    // A finger on the map marks the cell under it, at the cell's centre in the container, over the map.
+    constexpr int kCell = 204480;
+    world.setSceneCenterByGid(kCell - 1);
+    wait(0.1F);
+    WorldMapLayer& tiled = world.map();
+    const Vec2 finger = world.screenPointOf(kCell);
+    press(finger);
+    step();
+    const Node& marker = tiled.parent()->child(Tag(99));
+    EXPECT_EQ(marker.position(), tiled.cellCentre(kCell) * tiled.scale());
+    EXPECT_EQ(marker.zOrder(), 99);
+    release(finger);
+    wait(0.5F);
+    EXPECT_FALSE(tiled.parent()->findChild(Tag(99))) << "gone with the finger";
+    worldControl().closeAll();
+    wait(0.6F);
+    const Vec2 middle{360, 214 + heightMinus(214) / 2};
+    for (const auto& [notches, overshoot, rest] : {std::tuple{40.0F, 1.3F, 1.2F}, {-40.0F, 0.6F, 0.7F}}) {
+        wheel(middle, notches);
+        EXPECT_FLOAT_EQ(tiles.scale(), overshoot) << notches;
+        wait(1);
+        EXPECT_FLOAT_EQ(tiles.scale(), rest) << notches;
+    }
     runCityScene(false);  // as the player goes home, so that the world is taken down in order
     wait(1);
 }

@@ -1,5 +1,6 @@
 #include "game/world/world_data.h"
 
+#include <cmath>
 #include <set>
 #include <tuple>
 
@@ -395,6 +396,16 @@ TEST_F(WorldDataTest, TheLessonsSoldiersComeFromEightPoints) {
         started.emplace(soldier->position().x, soldier->position().y, soldier->isFlippedX());
     }
     EXPECT_EQ(started, expected);
+    // Each walks to the middle of the map's view, anchored at its middle.
+    const Vec2 middle{360, (float(qz.height) + 214) / 2};
+    const Node& first = *layer.children().front();
+    EXPECT_EQ(first.anchor(), (Vec2{0.5F, 0.5F}));
+    const Vec2 from = first.position();
+    wait(1);
+    const Vec2 way = first.position() - from, whole = middle - from;
+    EXPECT_NEAR(way.x * whole.y - way.y * whole.x, 0, 0.5F * std::hypot(whole.x, whole.y)) << "towards the middle";
+    wait(6);
+    EXPECT_TRUE(layer.children().empty()) << "all arrived and gone";
 }
 
 }  // namespace

@@ -127,6 +127,29 @@ TEST_P(WorldMenuGeometry, TheInfoBoxIsAsWideAsItsTitle) {
     EXPECT_EQ(box(), (Size{width("city") + 40, 60}));
 }
 
+// A site's info box is 40 wider than its coordinates and 60 high, its title and coordinates in its middle; where the
+// site's name is the wider (in English), 40 wider than the name, so that the name stays inside.
+TEST_P(WorldMenuGeometry, ASitesInfoBoxIsAsWideAsItsCoordinates) {
+    const auto width = [](std::string_view path) {
+        const auto& label = cityUI().child<Label>(std::string("map/map/info/") + std::string(path));
+        return measureText({.runs = {{.text = label.text()}}, .style = label.style()}).width;
+    };
+    constexpr int kStronghold = 204480, kCore = 136534;
+    for (const int cid : {kStronghold, kCore}) {
+        SCOPED_TRACE(cid);
+        worldControl().closePannel();
+        if (cid == kStronghold)
+            worldControl().showStronghold(cid, SiteMenu::Contested);
+        else
+            worldControl().showStronghold2(cid, SiteMenu::Contested);
+        wait(0.6F);
+        EXPECT_EQ(at("map/map/info").size(), (Size{std::max(width("city"), width("name")) + 40, 60}));
+        const float middle = at("map/map/info").screenBounds().centre().x;
+        EXPECT_FLOAT_EQ(at("map/map/info/name").screenBounds().centre().x, middle);
+        EXPECT_FLOAT_EQ(at("map/map/info/city").screenBounds().centre().x, middle);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

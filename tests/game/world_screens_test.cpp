@@ -119,6 +119,17 @@ TEST_P(WorldScreenGeometry, AZombiesRewardTipIsAsWideAsItsText) {
     expectPlaces(card, {{"tips", {kAny, kAny, tip.child("label").size().width + 20, 30}}});
 }
 
+// A new bookmark's name is typed in a box 20 narrower and 15 shorter than its well, 7 over the well's middle.
+TEST_P(WorldScreenGeometry, ABookmarksNameBoxStandsInItsWell) {
+    pop.onShowPopDialog(screen::colPop, {.cid = kCell, .res = 7, .name = "Varga", .level = 5});
+    wait(1);
+    const Node& well = pop.getDialog(screen::colPop)->child("input_bg");
+    const Size size = well.size();
+    ASSERT_GT(size.height, 15);
+    expectPlaces(well, {{"input", {10, 14.5F, size.width - 20, size.height - 15}}});
+    EXPECT_FLOAT_EQ(well.child("input").bounds().centre().y, size.height / 2 + 7);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

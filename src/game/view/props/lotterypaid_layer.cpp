@@ -332,7 +332,9 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
     const NetTable& table = prizes();
     if (pos <= table.rowCount()) setPicture("bg/wheel/ring/centreImage", getToolsIcon(table.row(pos)["id"]));
     const Vec2 middle = slotPlace(pos);
-    sparkle(child("bg/wheel/ring/sparks"), {middle.x - 62, middle.y - 62, 124, 124}, 10, false);
+    constexpr float kSparkSquare = 125;
+    sparkle(child("bg/wheel/ring/sparks"),
+            {middle.x - kSparkSquare / 2, middle.y - kSparkSquare / 2, kSparkSquare, kSparkSquare}, 10, false);
 }
 
 void lotterypaidLayer::finish() {
@@ -380,9 +382,10 @@ void lotterypaidLayer::halfSecond() {
     const Ref<Sprite> made = newSpriteFromUI("images/ui/lightEffectex.png");
     stars.addChild(made);
     Sprite& star = *made;
-    const Rect area = child("bg/wheel/ring").parent()->screenBounds();
+    // Over the wheel, counted from the wheel area's lower left corner.
+    const Rect area = child("bg/wheel").screenBounds();
     star.setPosition(stars.toLocal(
-        {area.x + float(gameRandom().between(100, 599)), area.y + float(gameRandom().between(710, 859)) - 200}));
+        {area.x + float(gameRandom().between(100, 599)), area.y + float(gameRandom().between(710, 859))}));
     star.setScale(0.1F);
     const float turn = gameRandom().between(0, 1) == 0 ? 900 : -900;
     star.run(act::sequence(act::scaleTo(1, 1.6F), act::delay(0.5F), act::scaleTo(1, 0.2F), act::removeSelf()));

@@ -52,7 +52,7 @@ std::string pictureOf(int cid) {
 
 void colPopLayer::onCreate() {
     onTap("save_btn", [this] { save(); });
-    child<EditBox>("input").onEdit([this](EditBox&, EditEvent event) {
+    child<EditBox>("input_bg/input").onEdit([this](EditBox&, EditEvent event) {
         if (event == EditEvent::Ended && isOpen()) checkName();
     });
 }
@@ -62,8 +62,8 @@ void colPopLayer::onShowColPop(const BookmarkArgs& cell) {
     setText("chu_name_text", fmt::format("{}({})", titleOf(cell), getCidStr(_cid)));
     setText("lv_text", fmt::format("Lv.{}", cell.level));
     setPicture("pos_icon", pictureOf(_cid));
-    setText("input", proposedName(cell));
-    addInput(child<EditBox>("input"));
+    setText("input_bg/input", proposedName(cell));
+    addInput(child<EditBox>("input_bg/input"));
 }
 
 void colPopLayer::onStart() {
@@ -80,13 +80,14 @@ void colPopLayer::freePictures() {
 }
 
 bool colPopLayer::checkName() {
-    const bool named = !child<EditBox>("input").text().empty();
+    const bool named = !child<EditBox>("input_bg/input").text().empty();
     if (!named) tip("输入的名称不能为空");
     return named;
 }
 
 void colPopLayer::save() {
-    if (checkName()) qz.net->rpc(bookmarkRequest(BookmarkOp::Add, _cid, child<EditBox>("input").text()), Mask::Clear);
+    if (checkName())
+        qz.net->rpc(bookmarkRequest(BookmarkOp::Add, _cid, child<EditBox>("input_bg/input").text()), Mask::Clear);
 }
 
 void colPopLayer::backBookMarkAction(const BookmarkResult& result) {
