@@ -230,6 +230,49 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
                           {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
 }
 
+// A claimed award's gold goes as six coins from its slot's offsets to 70 left of and under the gold's icon, one whose
+// start is within 30 of the title bar staying hidden; any other gift rises 30 and drifts to (200, 100) of the HUD.
+TEST_P(ScreenGeometry, TheNoticeReadersClaimFliesToTheGoldAndTheHud) {
+    mailLayer::NoticeRow row;
+    row.id = 1;
+    row.state = ReportState::Read;
+    row.type = ReportKind(101);
+    row.content = "Title\\Text";
+    row.awardTime = 0;
+    row.awardStr = "7^0^100|1^10101^1";
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    box.notices() = {row};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});
+    Node& layer = at("effect");
+    layer.removeAllChildren();
+    const auto slotMiddle = [&](int slot) {
+        const Node& gift = placeAt(reader, fmt::format("list/#1/award/gifts/#{}", slot));
+        return layer.toLocal(gift.screenBounds().centre());
+    };
+    const Vec2 gold = slotMiddle(1), item = slotMiddle(2);
+    const Node& icon = reader.child("gold/icon");
+    const Vec2 target = layer.toLocal(icon.toScreen(icon.size().centre())) - Vec2{70, 70};
+    const float hiddenAbove = reader.screenBounds().top() - 105 - 30;
+    const float goldOnScreen = placeAt(reader, "list/#1/award/gifts/#1").screenBounds().centre().y;
+
+    const Complaints unpainted;  // the coins' frames come with the art, which the fixture has not
+    receive(Qmb_Get_Report_Get_Bonus, 0, SuperLong{1});
+    std::vector<Ref<Node>> flights(layer.children().begin(), layer.children().end());
+    ASSERT_EQ(flights.size(), 7U);
+    const Vec2 offsets[] = {{50, 0}, {10, 30}, {100, 50}, {30, 100}, {50, 0}, {10, 30}};
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(flights[n]->position(), gold + offsets[n]) << "coin " << n;
+    EXPECT_EQ(flights[6]->position(), item);
+    wait(0.05F);
+    for (std::size_t n = 0; n < 6; ++n) {  // 0.1 s apart, each seen just after it leaves
+        EXPECT_EQ(flights[n]->isVisible(), goldOnScreen + offsets[n].y <= hiddenAbove) << "coin " << n;
+        wait(0.1F);
+    }
+    wait(2);
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(flights[n]->position(), target) << "coin " << n;
+    EXPECT_EQ(flights[6]->position(), (Vec2{200, 100}));
+    for (const auto& flight : flights) EXPECT_EQ(flight->parent(), nullptr);
+}
+
 // A rank's block is its title, 77 high, over its members in rows of 200, two a row: the leader's and the deputies'
 // one row, a grid as many as its members need. A rank opened near the bottom lifts the list to show its first row.
 TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
