@@ -265,9 +265,18 @@ TEST_P(BattleGeometry, FiguresStandAtTheirPlacesInTheirBlocks) {
     }
 }
 
+// The field's picture stands on the middle of the screen, under everything else.
+TEST_P(BattleGeometry, TheFieldsPictureStandsOnTheScreensMiddle) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 800, 0}, {kEnemy, 2, 300, 0}})));
+    step();
+    const Node& field = *findBattle()->children().front();
+    EXPECT_EQ(field.zOrder(), 0);
+    EXPECT_EQ(field.screenBounds().centre(), (Vec2{360, float(height()) / 2}));
+}
+
 // The result stands 105 below its parent's origin, 720 by the screen; its title 40 over the subtitle; a loot's
 // bubble, anchored at its lower left, 67 over the slot's middle and centred on it, but 110 to the right for the first
-// slot and 110 to the left for the fifth, its pointer 90 toward the slot.
+// slot and 110 to the left for the fifth, its pointer 90 toward the slot; its text 330 wide.
 TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
     FightReport won = fight(FightSideId::A, {});
     won.resInfo.clear();
@@ -284,8 +293,15 @@ TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
         tap(loot);
         const Node& bubble = popup.child(resultLayer::kBubbleTag);
         const Vec2 middle = popup.toLocal(loot.screenBounds().centre());
-        EXPECT_EQ(bubble.position(), (Vec2{middle.x - 165 + shift, middle.y + 67})) << "slot " << slot;
-        EXPECT_FLOAT_EQ(bubble.child("arrow").position().x, 165 + pointer) << "slot " << slot;
+        EXPECT_EQ(bubble.position(), (Vec2{middle.x - 175 + shift, middle.y + 67})) << "slot " << slot;
+        EXPECT_FLOAT_EQ(bubble.child("arrow").position().x, 175 + pointer) << "slot " << slot;
+        // The text 330 wide, its foot 20 over the frame's, which is 40 higher than it and stands 60 up the bubble.
+        const Node& frame = bubble.child("frame");
+        ASSERT_EQ(frame.children().size(), 1U);
+        const Rect text = frame.children().front()->bounds();
+        EXPECT_FLOAT_EQ(text.width, 330) << "slot " << slot;
+        EXPECT_FLOAT_EQ(text.y, 20) << "slot " << slot;
+        expectPlaces(bubble, {{"frame", {kAny, 60, 350, text.height + 40}}});
     }
 }
 
