@@ -46,7 +46,8 @@ protected:
 
 // The list of one kind takes the whole screen; a row is 700 wide and as high as its blocks: a boss row its panel of
 // 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the details; an event wave
-// its help of 160 first and a head of 180, which opens over 340 of siege. Rows stand 5 apart.
+// its help of 160 first and a head of 180, which opens over 340 of siege, a castle's over 200 of troops and 215 of
+// award; a hero row opens 215 of award and 200 of crystal, a monster's first kill adds 195. Rows stand 5 apart.
 TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     Widget& bosses = open(screen::repView, 215);
     expectPlaces(bosses, {{"", {0, 0, 720, float(height())}}});
@@ -70,6 +71,30 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     wait(0.1F);
     expectPlaces(waves, {{"scrollview/#2", {kAny, kAny, 700, 180 + 340}}});
     EXPECT_EQ(gapsOver(waves.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
+    close(screen::repView);
+
+    // A hero row opens its award of 215 and its crystal of 200 under the head.
+    Widget& heroes = open(screen::repView, 211);
+    page(211, {"1\\5\\0\\1\\0\\0\\1\\1^10101^2|15^101^1\\0\\0\\0"});
+    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140}}});
+    tap(placeAt(heroes, "scrollview/#1/head/open"));
+    wait(0.1F);
+    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140 + 215 + 200}}});
+    close(screen::repView);
+
+    // A first kill with an award starts open: head, the notice of 195, the award and the details.
+    Widget& firstKill = open(screen::repView, 214);
+    page(214, {"1\\1\\123400\\5000\\300\\200\\12000\\1^10101^2\\1"});
+    expectPlaces(firstKill, {{"scrollview/#1", {kAny, kAny, 700, 140 + 195 + 215 + 200}}});
+    close(screen::repView);
+
+    // An underground castle wave opens its troops of 200 and its award.
+    Widget& castle = open(screen::repView, 217);
+    page(217, {"1\\123400\\500\\400\\100\\1^10101^2\\3\\7"});
+    expectPlaces(castle, {{"scrollview/#1", {kAny, kAny, 700, 160}}, {"scrollview/#2", {kAny, kAny, 700, 180}}});
+    tap(placeAt(castle, "scrollview/#2/head/open"));
+    wait(0.1F);
+    expectPlaces(castle, {{"scrollview/#2", {kAny, kAny, 700, 180 + 200 + 215}}});
 }
 
 // A scout report takes the whole screen; its troops and defences stand two to a row of 96 in a panel 700 wide, its

@@ -309,7 +309,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                 if (c && c->color >= 1 && c->color <= 5) {
                     block.setPicture("frame", fmt::format("cp_boxex_{}.png", c->color));
                 }
-                block.setPicture("item", getGiftsIcon(GiftKind::Crystal, crystal->id));
+                block.setPicture("frame/item", getGiftsIcon(GiftKind::Crystal, crystal->id));
                 block.setText("name", (c ? langString(c->name) : "") + " X 1");
             }
             break;
