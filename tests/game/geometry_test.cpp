@@ -366,15 +366,15 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
 
 // The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
 // 80 of the ticking bar, with the list below them to the bottom; when the ticking bar goes, the reports' list keeps
-// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle.
+// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle. Rows stand 5 apart.
 TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     const auto page = [this](int kind, std::vector<Field> rows) {
         const int count = int(rows.size() / 8);
         receive(Qmb_User_Report_GetList, 0, kind, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
         wait(0.5F);
     };
-    const auto row = [](int type) {
-        return std::vector<Field>{SuperLong{1}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
+    const auto row = [](int type, Id id = 1) {
+        return std::vector<Field>{SuperLong{id}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
     };
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
     const float room = heightMinus(214);
@@ -395,9 +395,13 @@ TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     EXPECT_NEAR(box.child("noNotice").bounds().centre().y, (room - 195) / 2, 0.01F);
     box.selectTab(MailTab::Inbox);
     box.selectTab(MailTab::Notices);
-    page(1, row(101));
+    std::vector<Field> two = row(101);
+    for (const Field& field : row(101, 2)) two.push_back(field);
+    page(1, two);
     EXPECT_EQ(bar("ops"), std::pair(192.0F, 80.0F));
     expectPlaces(box, {{"list", {0, 0, 720, room - 272}}});
+    EXPECT_FLOAT_EQ(placeAt(box, "list/#1").bounds().y - placeAt(box, "list/#2").bounds().top(), 5)
+        << "rows stand 5 apart";
 
     box.selectTab(MailTab::Reports);
     page(2, row(201));  // a summary, which cannot be ticked
@@ -567,12 +571,12 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
 }
 
-// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, each 720 wide
-// and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer and the
-// friend picker take the whole screen, the picker's rows 720 by 140 under the title.
+// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, 5 apart, each
+// 720 wide and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer
+// and the friend picker take the whole screen, the picker's rows 720 by 140 under the title.
 TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
-    const auto header = [] {
-        return std::vector<Field>{SuperLong{50},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+    const auto header = [](Id id = 50) {
+        return std::vector<Field>{SuperLong{id},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
                                   FixedText{"Hi", 63}};
     };
     const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
@@ -583,7 +587,11 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
         pop.popDialog(screen::mailReceive, box, MailPlace{.index = 1, .count = 1, .mail = 50});  // as a row's tap does
         wait(1);
         Widget& reader = shown(pop.getDialog(screen::mailReceive));
-        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{0});
+        // It answers mail 49, which the reader fetches at once and puts under it.
+        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{49});
+        wait(0.1F);
+        receive(Qmb_Mail_GetMailContent, 0, header(49), FixedText{"Hello", 4095}, 1, FixedText{"ch", 15}, 2,
+                SuperLong{0});
         wait(0.6F);
         return std::ref(reader);
     };
@@ -594,7 +602,10 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
                             {"list", {0, 167, 720, room - 105 - 190 - 167}},
                             {"backing", {10, 167, 700, room - 105 - 190 - 167}},
                             {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
-                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}}});
+                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}},
+                            {"list/#2", {0, kAny, 720, 30 + 80}}});
+    EXPECT_FLOAT_EQ(placeAt(reader, "list/#1").bounds().y - placeAt(reader, "list/#2").bounds().top(), 5)
+        << "paragraphs stand 5 apart";
     pop.onClosePopDialog(screen::mailReceive);
     pop.onClosePopDialog(screen::mail);
     wait(1);
