@@ -98,7 +98,7 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
 }
 
 // A scout report takes the whole screen; its troops and defences stand two to a row of 96 in a panel 700 wide, its
-// buildings one to a row of 50 from the panel's bottom up, the first building lowest.
+// buildings one to a row of 50 from the panel's bottom up, the first building lowest, and the research the same way.
 TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = "1\\1", .time = 1000});
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}});
@@ -116,7 +116,7 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     };
     receive(Qmb_Get_Scout_Report, 0, SuperLong{9}, 1000, 123400, 1, party(7), party(8), FixedText{"", 15}, 0, 0, 0, 0,
             entries({{1, 100}, {2, 50}, {3, 20}}), entries({{100, 5}, {101, 4}}), entries({{1, 10}, {2, 8}, {3, 7}}),
-            entries({}), entries({}), entries({}));
+            entries({{1701, 3}, {1702, 1}}), entries({}), entries({}));
     wait(0.5F);
     const Node& troops = placeAt(screen, "details/troops");
     expectPlaces(screen, {{"details/troops", {kAny, kAny, 700, 3 * 96}}, {"details/lines", {kAny, kAny, 700, 3 * 50}}});
@@ -137,6 +137,14 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(lineOf(name(1)).bounds(), (Rect{0, 0, 700, 50}));
     EXPECT_EQ(lineOf(name(2)).bounds(), (Rect{0, 50, 700, 50}));
     EXPECT_EQ(lineOf(name(3)).bounds(), (Rect{0, 100, 700, 50}));
+    // The research's panel, the last, is laid out as the buildings' is.
+    const Node& research = *placeAt(screen, "details").content().children().back();
+    ASSERT_EQ(research.name(), "lines");
+    EXPECT_EQ(research.size(), (Size{700, 2 * 50}));
+    const auto& researched = research.content().children();
+    ASSERT_EQ(researched.size(), 2U);
+    EXPECT_EQ(researched.back()->bounds(), (Rect{0, 0, 700, 50})) << "the first researched reads lowest";
+    EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
 }
 
 // A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list H − 110

@@ -65,8 +65,8 @@ TEST_P(WarGeometry, TheJointOperationsCentreIsTheMenusRoomLess184) {
     expectPlaces(*centre, {{"", {kAny, kAny, 720, heightMinus(214 + 184)}}});
 }
 
-// A rally's slots: the leader's keeps its room for the reinforcement line; every slot after it, a member's, a free
-// one or the locked one, takes the compact 170.
+// A rally's screen is 214 shorter than the screen. Its slots: the leader's keeps its room for the reinforcement line;
+// every slot after it, a member's, a free one or the locked one, takes the compact 170.
 TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
     Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
     const Seconds now = getServerTime();
@@ -81,6 +81,7 @@ TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
     receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 3, 0, 12000, 2, member(kUid, "Lord"),
             member(9, "Ann"));
     wait(0.2F);
+    expectPlaces(rally, {{"", {kAny, kAny, 720, heightMinus(214)}}});
     const float first = placeAt(rally, "contain2/listcontain/#1").bounds().height;
     EXPECT_GT(first, 170);
     expectPlaces(rally, {{"contain2/listcontain/#2", {kAny, kAny, kAny, 170}},
@@ -157,6 +158,40 @@ TEST_P(WarGeometry, ACoresMemberOpensBy180ALine) {
     tap(placeAt(core, "list/#2/item/up"));
     wait(0.2F);
     expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+}
+
+// A district core's list fills the room between its info bar and the garrison's bottom bar, and takes the bar's room
+// too on the technology tab, where the bar goes.
+TEST_P(WarGeometry, ACoresListTakesTheBottomBarsRoomWhenTheBarGoes) {
+    Widget& core = open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 20, .cid = 1});
+    const std::vector<Field> alliance{Field(2), Field(FixedText{"ABC", 3}), Field(FixedText{"Allies", 15}), Field(6)};
+    receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 0, 0, 40, 50, 60, 0);
+    wait(0.2F);
+    const auto box = [&](std::string_view path) { return core.child(path).bounds(); };
+    const float gap = box("info").y - box("list").top();
+    EXPECT_GE(gap, 0);
+    EXPECT_FLOAT_EQ(box("list").y - box("oper").top(), gap);
+    tap(placeAt(core, "topNavi/navi2"));
+    wait(0.2F);
+    ASSERT_FALSE(core.child("oper").isVisible());
+    EXPECT_FLOAT_EQ(box("info").y - box("list").top(), gap);
+    EXPECT_LT(box("list").y, box("oper").top()) << "the list reaches down into the bar's room";
+    EXPECT_FLOAT_EQ(box("list").y, box("oper").y);
+}
+
+// A stronghold in a cross-server room has no tabs: its header and list move up into their place.
+TEST_P(WarGeometry, AStrongholdInARoomMovesItsHeaderIntoTheTabsPlace) {
+    Widget& home = open(screen::StrongholdInfo, 21);
+    const float tabsTop = home.child("topNavi").bounds().top();
+    const float infoTop = home.child("info").bounds().top(), listTop = home.child("list").bounds().top();
+    ASSERT_LT(infoTop, tabsTop);
+    close(screen::StrongholdInfo);
+    dd.KSRoom = 7;
+    Widget& room = open(screen::StrongholdInfo, 21);
+    ASSERT_FALSE(room.child("topNavi").isVisible());
+    EXPECT_FLOAT_EQ(room.child("info").bounds().top(), tabsTop);
+    EXPECT_FLOAT_EQ(room.child("list").bounds().top(), listTop + (tabsTop - infoTop));
+    dd.KSRoom = 0;
 }
 
 // A zombie's fight popup covers the screen; a reward's tip stands 200 right of and 130 above the reward's middle,
