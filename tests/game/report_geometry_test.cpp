@@ -147,13 +147,13 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
 }
 
-// A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list H − 110
-// from the bottom.
+// A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list 720 by H −
+// 110 from the bottom.
 TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
     expectPlaces(open(screen::fightRep, FightReportArgs{.id = 9}), {{"", {0, 0, 720, float(height())}}});
     close(screen::fightRep);
     Widget& screen = open(screen::fightCompare, FightComparison{});
-    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {kAny, 0, kAny, heightMinus(110)}}});
+    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ReportGeometry, testing::ValuesIn(kPhoneHeights));

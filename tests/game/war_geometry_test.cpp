@@ -32,8 +32,8 @@ TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
     expectPlaces(open(screen::StrongholdInfo, 1), {{"", whole}});
 }
 
-// A fight's participants: a list of H − 110 from the bottom; an entry 690 by 136 closed, and open its header 136, the
-// troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
+// A fight's participants: a list of 720 by H − 110 from the bottom; an entry 690 by 136 closed, 15 in, and open its
+// header 136, the troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
 TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     FightReport report;
     report.A.info = {{.type = FightParticipant::Type::Player, .id = 11, .name = "Aldric", .ico = 1001}};
@@ -42,8 +42,8 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     report.resInfo = {{11, GiftKind::Item, 1001, 2}};
     Widget& screen = open(screen::fightShowOthers, report);
     const auto entry = [&](int tag) -> Widget& { return screen.child("list").child<Widget>(Tag(tag)); };
-    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {15, 0, 690, heightMinus(110)}}});
-    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
+    expectPlaces(entry(1), {{"", {15, kAny, 690, 136}}});
     tap(entry(1).child("header/open"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"header", {0, kAny, 690, 136}}});
