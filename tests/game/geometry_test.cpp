@@ -618,6 +618,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     dd.myfriends.append().set("uid", 8).set("name", "Ann");
     Widget& picker = open(screen::Friend, FriendArgs{});
     expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
+    expectPlaces(picker.child("list"), {{"#1", {0, heightMinus(105) - 140, 720, 140}}});
 }
 
 // A month card's claimed gold floats from the point (180, 250), its notice 60 left of it.

@@ -91,7 +91,7 @@ TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
 
 // A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
 // 280 apart from the top; the area 296 high for one row and 579 for more, the view 100 higher, and 120 more with its
-// action bar, which a garrison's own member gets.
+// action bar, which a garrison's own member gets. The view rises from under the screen's foot in 0.5 s.
 TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     const auto detail = [&](WarStatus status) {
         const Seconds now = getServerTime();
@@ -125,6 +125,13 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     wait(0.2F);
 
     ASSERT_FALSE(rally.child("armyInfo").isVisible());
+    // It rises from under the screen's foot to stand on it in 0.5 s.
+    tap(placeAt(rally, "contain2/listcontain/#2/infobtn"));
+    EXPECT_LT(view.position().y, -view.size().height / 2) << "a frame after the tap, still mostly under the foot";
+    wait(0.5F);
+    EXPECT_EQ(view.position(), (Vec2{0, 0}));
+    tap(rally.child("armyInfo/view/close"));
+    wait(0.2F);
     viewOf(2);  // seven kinds: three rows
     ASSERT_EQ(view.child<Widget>("num_text").text(), "3,500");
     expectPlaces(view, {{"list", {kAny, kAny, 720, 579}}});
