@@ -836,6 +836,33 @@ TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
                                          {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
 }
 
+// A page that leaves more than ten mails listed moves the list's content 20 up in 0.5 s; ten or fewer show the list
+// from its top.
+TEST_P(ScreenGeometry, AMailPageOfMoreThanTenMovesTheList20Up) {
+    const auto page = [this](Id count) {
+        std::vector<Field> rows;
+        for (Id id = 1; id <= count; ++id) {
+            for (const Field& field :
+                 {Field(SuperLong{id}), Field(1000), Field(0), Field(7), Field(FixedText{"Bo", 15}),
+                  Field(FixedText{"TAG", 3}), Field(FixedText{"Hi", 63}), Field(FixedText{"Hi", 31}), Field(1)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_Mail_GetMailList, 0, 1, 25, 0, int(count), rows);
+    };
+    for (const Id count : {10, 11}) {
+        SCOPED_TRACE(count);
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        page(count);
+        auto& list = box.child<ScrollView>("list");
+        wait(0.6F);
+        ASSERT_GT(list.innerSize().height, list.size().height);
+        const float top = list.size().height - list.innerSize().height;  // the offset that shows the first row
+        EXPECT_FLOAT_EQ(list.offset().y, top + (count > 10 ? 20 : 0));
+        close(screen::mail);
+    }
+}
+
 // A fight report's line in the mailbox is 400 wide, and wraps there.
 TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
