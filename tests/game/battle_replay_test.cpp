@@ -1,6 +1,9 @@
 // The battle replay on its clock: its steps, its health bars, the result popup and the way out.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
+#include "engine/anim/frame_effect.h"
 #include "engine/ui/progress.h"
 #include "framework/popups.h"
 #include "framework/screens/war.h"
@@ -262,6 +265,73 @@ TEST_P(BattleGeometry, FiguresStandAtTheirPlacesInTheirBlocks) {
         for (std::size_t n = 1; n <= c.figures.size(); ++n) {
             EXPECT_EQ(army.child(Tag(n)).position(), c.figures[n - 1]) << "figure " << n;
         }
+    }
+}
+
+// A rocket leaves its block turned toward its target at a fifth of its size and lands there at 1.2, at 300 a second;
+// a smoke puff every 15 of the way, standing on its foot and growing by half of 15 over the distance each; the blast
+// stands on its point a quarter up.
+TEST_P(BattleGeometry, ARocketFliesStraightAtItsTarget) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 16, 800, 200}, {kEnemy, 2, 300, 100}})));
+    const auto effects = [] {
+        std::vector<Ref<Node>> found;
+        for (const auto& child : findBattle()->children()) {
+            if (child->zOrder() == battleLayer::kEffectsZ) found.push_back(child);
+        }
+        return found;
+    };
+    const auto isBlast = [](const Ref<Node>& node) { return dynamic_cast<const FrameEffect*>(node.get()) != nullptr; };
+    Ref<Node> warhead;
+    for (Millis waited = 0; !warhead && waited < 20000; waited += 16) {
+        play(16);
+        for (const auto& node : effects()) {
+            if (!isBlast(node) && node->anchor() == Vec2{0.5F, 0.5F}) warhead = node;
+        }
+    }
+    ASSERT_TRUE(warhead) << "no rocket took off";
+    const Node* attacker = nullptr;
+    const Node* defender = nullptr;
+    for (const auto& child : findBattle()->child(Tag(1)).children()) {
+        if (const auto* army = dynamic_cast<const armySprite*>(child.get()))
+            (army->sid() == 16 ? attacker : defender) = army;
+    }
+    ASSERT_TRUE(attacker && defender);
+    const Vec2 from = attacker->position(), to = defender->position(), gap = to - from;
+    const float distance = gap.length();
+    const float degrees = std::atan2(gap.y, gap.x) * 180 / std::numbers::pi_v<float>;
+    EXPECT_FLOAT_EQ(warhead->rotation(), -90 - degrees);
+    EXPECT_NEAR(warhead->scale(), 0.2F, 0.03F) << "at most a frame into its flight";
+    EXPECT_NEAR((warhead->position() - from).length(), 0, 300 * 0.017F);
+
+    // Each figure of the block fires its own, so puffs of several rockets stand along the same line.
+    std::vector<Ref<Node>> puffs;
+    Ref<Node> blast;
+    for (Millis flown = 0; !blast && flown < 3000; flown += 16) {
+        play(16);
+        for (const auto& node : effects()) {
+            if (isBlast(node)) {
+                blast = node;
+            } else if (node->anchor() == Vec2{0.5F, 0} && std::ranges::find(puffs, node) == puffs.end()) {
+                puffs.push_back(node);
+            }
+        }
+    }
+    ASSERT_TRUE(blast) << "the rocket never landed";
+    EXPECT_EQ(blast->position(), to);
+    EXPECT_EQ(blast->anchor(), (Vec2{0.5F, 0.25F}));
+    EXPECT_EQ(warhead->parent(), nullptr);
+    EXPECT_FLOAT_EQ(warhead->scale(), 1.2F);
+    EXPECT_EQ(warhead->position(), to);
+    const int perRocket = int(distance / 15);
+    ASSERT_GE(puffs.size(), std::size_t(perRocket));
+    for (const auto& puff : puffs) {
+        EXPECT_FLOAT_EQ(puff->rotation(), -90 - degrees);
+        const float k = (puff->scale() - 0.2F) / ((15 / distance) * 0.5F);
+        EXPECT_NEAR(k, std::round(k), 0.01F);
+        EXPECT_GE(k, -0.01F);
+        EXPECT_LT(k, float(perRocket));
+        const Vec2 along = puff->position() - from;
+        EXPECT_NEAR(along.x * gap.y - along.y * gap.x, 0, 0.5F * distance) << "on the rocket's line";
     }
 }
 
