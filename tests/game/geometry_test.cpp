@@ -221,6 +221,8 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
     row.awardTime = 0;
     row.awardStr = "1^10101^1|1^10102^2|1^10103^3|1^10104^4|1^10201^5|1^10202^6|1^10203^7";
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    receive(Qmb_User_Report_GetList, 0, 1, 0, 0, 0, 0, 0, 0, std::vector<Field>{}, 0, 0, 0, 0, 0);  // its page, empty
+    wait(0.5F);
     box.notices() = {row};
     Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});
     expectPlaces(reader, {{"list/#1/award/gifts", {kAny, kAny, 656, 196}},
@@ -228,6 +230,23 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
                           {"list/#1/award/gifts/#5", {560, 100, 96, 96}},
                           {"list/#1/award/gifts/#6", {0, 0, 96, 96}},
                           {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
+    // A gift's tip is 360 wide and 60 higher than its text, which wraps at 330; it leans right of a point left of 250,
+    // left of one right of 550, its pointer at the point.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& gift = placeAt(reader, fmt::format("list/#1/award/gifts/#{}", at));
+        tap(gift);
+        const Node& tips = reader.child("tips");
+        ASSERT_TRUE(tips.isVisible());
+        const float text = tips.child("text").size().height;
+        EXPECT_EQ(tips.child("text").size().width, 330);
+        const Rect box = tips.screenBounds();
+        EXPECT_EQ(box.width, 360);
+        EXPECT_EQ(box.height, text + 60);
+        const float point = gift.screenBounds().centre().x;
+        EXPECT_FLOAT_EQ(box.x, point - lean * 360);
+        EXPECT_FLOAT_EQ(tips.child("arrow").position().x, lean * 360);
+    }
 }
 
 // A claimed award's gold goes as six coins from its slot's offsets to 70 left of and under the gold's icon, one whose
