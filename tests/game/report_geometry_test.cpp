@@ -44,13 +44,15 @@ protected:
     }
 };
 
-// The list of one kind takes the whole screen; a row is 700 wide and as high as its blocks: a boss row its panel of
-// 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the details; an event wave
-// its help of 160 first and a head of 180, which opens over 340 of siege, a castle's over 200 of troops and 215 of
-// award; a hero row opens 215 of award and 200 of crystal, a monster's first kill adds 195. Rows stand 5 apart.
+// The list of one kind takes the whole screen, its list down to the foot; a row is 700 wide and as high as its blocks:
+// a boss row its panel of 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the
+// details; an event wave its help of 160 first and a head of 180, which opens over 340 of siege, a castle's over 200 of
+// troops and 215 of award; a hero row opens 215 of award and 200 of crystal, a monster's first kill adds 195. Rows
+// stand 5 apart.
 TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     Widget& bosses = open(screen::repView, 215);
     expectPlaces(bosses, {{"", {0, 0, 720, float(height())}}});
+    expectPlacesIn(bosses, {{"scrollview", {10, 0, 700, kAny}}});
     page(215, {"1\\210001\\123400\\5000\\300\\200\\12000\\0\\100000\\40000\\60000",
                "0\\210001\\123401\\5000\\300\\200\\12000\\0\\100000\\90000\\10000"});
     expectPlaces(bosses, {{"scrollview/#1", {kAny, kAny, 700, 250 + 200 + 160 + 162}},
