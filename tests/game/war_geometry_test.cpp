@@ -16,13 +16,14 @@ namespace {
 class WarGeometry : public ScreensAtPhoneHeights {};
 
 // The rules, the strongholds, the district core and the sentry tower take the whole screen; the arena's list ends on
-// its sign-up bar, the other rules' fill the screen under the title bar.
+// its sign-up bar at the foot, the other rules' fill the screen under the title bar.
 TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
     const Rect whole{kAny, kAny, 720, float(height())};
     for (const RulesPage page : {RulesPage::Stronghold, RulesPage::CrossServer, RulesPage::RoomStronghold}) {
         Widget& rules = open(screen::StrongholdInfoShow, page);
-        const float bar = page == RulesPage::CrossServer ? rules.child("oper").size().height + 12 : 0;
-        expectPlaces(rules, {{"", whole}, {"scrollview", {kAny, kAny, 688, heightMinus(105 + 32) - bar}}});
+        const float bar = page == RulesPage::CrossServer ? rules.child("oper").size().height : 0;
+        expectPlacesIn(rules,
+                       {{"", {0, 0, 720, float(height())}}, {"scrollview", {0, bar, 720, heightMinus(105) - bar}}});
         close(screen::StrongholdInfoShow);
     }
     expectPlaces(open(screen::StrongTower, SentryTowerArgs{.cid = 1, .district = 1}), {{"", whole}});
