@@ -358,6 +358,13 @@ TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
     resultLayer& popup = *result();
     expectPlaces(popup, {{"", {0, -105, 720, float(height())}}});
     EXPECT_FLOAT_EQ(popup.child("box/head/title").position().y, popup.child("box/head/subtitle").position().y + 40);
+    // Each loot slot's ring stands on the middle of a slot the size of the first, under the slot's own parts.
+    const Vec2 ringAt = popup.child("box/loot/res1").size().centre();
+    for (int slot = 1; slot <= 5; ++slot) {
+        const Node& ring = popup.child(fmt::format("box/loot/res{}", slot)).child(Tag(31));
+        EXPECT_EQ(ring.position(), ringAt) << "slot " << slot;
+        EXPECT_EQ(ring.zOrder(), 0) << "slot " << slot;
+    }
     for (const auto& [slot, shift, pointer] : {std::tuple{1, 110.0F, -90.0F}, {3, 0.0F, 0.0F}, {5, -110.0F, 90.0F}}) {
         Widget& loot = popup.child<Widget>(fmt::format("box/loot/res{}", slot));
         tap(loot);
