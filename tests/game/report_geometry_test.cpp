@@ -4,6 +4,7 @@
 
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/war.h"
 #include "message/fight_report.h"
 #include "message/report_message.h"
@@ -156,6 +157,21 @@ TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
     close(screen::fightRep);
     Widget& screen = open(screen::fightCompare, FightComparison{});
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
+}
+
+// A comparison shown again starts from the top of its list, gliding there in 0.5 s.
+TEST_P(ReportGeometry, AComparisonShowsItsListFromTheTop) {
+    Widget& screen = open(screen::fightCompare, FightComparison{});
+    auto& list = screen.child<ScrollView>("list");
+    ASSERT_GT(list.innerSize().height, list.size().height);
+    const float top = list.size().height - list.innerSize().height;
+    EXPECT_FLOAT_EQ(list.offset().y, top);
+    list.scrollToBottom();
+    ASSERT_FLOAT_EQ(list.offset().y, 0);
+    close(screen::fightCompare);
+    open(screen::fightCompare, FightComparison{});
+    wait(0.5F);
+    EXPECT_FLOAT_EQ(list.offset().y, top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ReportGeometry, testing::ValuesIn(kPhoneHeights));
