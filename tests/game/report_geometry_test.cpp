@@ -159,6 +159,27 @@ TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
 }
 
+// A page that comes when ten rows or more are held moves the list's content 20 up in 0.5 s; one that comes to
+// fewer leaves it where it stands.
+TEST_P(ReportGeometry, ALaterPageMovesTheList20Up) {
+    for (const int held : {9, 10}) {
+        SCOPED_TRACE(held);
+        Widget& screen = open(screen::repView, 214);
+        auto& list = screen.child<ScrollView>("scrollview");
+        page(214, std::vector<std::string>(std::size_t(held), "0\\1\\123400\\5000\\300\\200\\12000\\\\0"));
+        list.scrollToBottom();
+        step();
+        const auto lastRow = [&] { return placeAt(list, fmt::format("#{}", held)).screenBounds().y; };
+        const float before = lastRow();
+        wheel(list.screenBounds().centre(), -1);  // a pull past the end asks the next page
+        wait(0.3F);
+        ASSERT_FLOAT_EQ(lastRow(), before);
+        page(214, {"0\\1\\123400\\5000\\300\\200\\12000\\\\0"});  // it waits half a second
+        EXPECT_FLOAT_EQ(lastRow(), before + (held >= 10 ? 20 : 0));
+        close(screen::repView);
+    }
+}
+
 // A comparison shown again starts from the top of its list, gliding there in 0.5 s.
 TEST_P(ReportGeometry, AComparisonShowsItsListFromTheTop) {
     Widget& screen = open(screen::fightCompare, FightComparison{});
