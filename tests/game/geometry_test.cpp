@@ -149,6 +149,29 @@ TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
                           {"list/#2", {15, kAny, 660, 90 + 30 + 120}}});
 }
 
+// A pull past the last announcement adds the next ten under it, leaves the rows in view where they stood, and then
+// moves them 20 up in 0.3 s.
+TEST_P(ScreenGeometry, AnAnnouncementsPageMovesTheList20Up) {
+    dd.sysBroadMsg.clear();
+    for (Id id = 1; id <= 15; ++id) {
+        dd.sysBroadMsg.push_back({.id = id, .title = "A", .content = std::string(40, 'a'), .content_len = 41});
+    }
+    Widget& screen = open(screen::gameIntroduce);
+    auto& list = screen.child<ScrollView>("list");
+    ASSERT_EQ(list.content().children().size(), 10U);
+    list.scrollToBottom();
+    step();
+    const auto lastOfFirstPage = [&] { return placeAt(list, "#10").screenBounds().y; };
+    const float before = lastOfFirstPage();
+    wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+    step();
+    ASSERT_EQ(list.content().children().size(), 15U);
+    EXPECT_GE(lastOfFirstPage(), before) << "the rows in view stay where they stood, a frame into the move";
+    EXPECT_LT(lastOfFirstPage(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(lastOfFirstPage(), before + 20);
+}
+
 // The materials' list is 700 wide and 494 shorter than the screen, in rows 170 high from the top of a content at
 // least as high; the chosen cell's pane, 130 high, lies under its row and pushes the rows below it down, and its
 // pointer stands 87 + 175 a column from the pane's left.
@@ -878,6 +901,54 @@ TEST_P(ScreenGeometry, AMailPageOfMoreThanTenMovesTheList20Up) {
         ASSERT_GT(list.innerSize().height, list.size().height);
         const float top = list.size().height - list.innerSize().height;  // the offset that shows the first row
         EXPECT_FLOAT_EQ(list.offset().y, top + (count > 10 ? 20 : 0));
+        close(screen::mail);
+    }
+}
+
+// A later page of reports or mails moves the list's content 20 up in 0.5 s, from where the new rows leave it.
+TEST_P(ScreenGeometry, AMailboxsLaterPageMovesTheList20Up) {
+    const auto reports = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field : {Field(SuperLong{id}), Field(1000), Field(1), Field(212), Field(11),
+                                       Field(FixedText{"1\\1\\3", 10}), Field(-1), Field(0)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
+    };
+    const auto mails = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field :
+                 {Field(SuperLong{id}), Field(1000), Field(0), Field(7), Field(FixedText{"Bo", 15}),
+                  Field(FixedText{"TAG", 3}), Field(FixedText{"Hi", 63}), Field(FixedText{"Hi", 31}), Field(1)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_Mail_GetMailList, 0, 1, 25, 0, count, rows);
+    };
+    for (const MailTab tab : {MailTab::Reports, MailTab::Inbox}) {
+        SCOPED_TRACE(int(tab));
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        if (tab == MailTab::Reports) {
+            box.selectTab(tab);
+            reports(101, 10);
+        } else {
+            mails(1, 10);
+        }
+        wait(0.6F);
+        auto& list = box.child<ScrollView>("list");
+        list.scrollToBottom();
+        step();
+        const auto tenth = [&] { return placeAt(list, "@10").screenBounds().y; };
+        const float before = tenth();
+        wheel(list.screenBounds().centre(), -1);  // a pull past the end asks the next page
+        wait(0.3F);
+        ASSERT_FLOAT_EQ(tenth(), before);
+        tab == MailTab::Reports ? reports(111, 5) : mails(11, 5);
+        wait(0.5F);
+        EXPECT_FLOAT_EQ(tenth(), before + 20);
         close(screen::mail);
     }
 }
