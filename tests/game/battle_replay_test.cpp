@@ -1,6 +1,9 @@
 // The battle replay on its clock: its steps, its health bars, the result popup and the way out.
 #include <gtest/gtest.h>
 
+#include <numbers>
+
+#include "engine/anim/frame_effect.h"
 #include "engine/ui/progress.h"
 #include "framework/popups.h"
 #include "framework/screens/war.h"
@@ -265,9 +268,85 @@ TEST_P(BattleGeometry, FiguresStandAtTheirPlacesInTheirBlocks) {
     }
 }
 
+// A rocket leaves its block turned toward its target at a fifth of its size and lands there at 1.2, at 300 a second;
+// a smoke puff every 15 of the way, standing on its foot and growing by half of 15 over the distance each; the blast
+// stands on its point a quarter up.
+TEST_P(BattleGeometry, ARocketFliesStraightAtItsTarget) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 16, 800, 200}, {kEnemy, 2, 300, 100}})));
+    const auto effects = [] {
+        std::vector<Ref<Node>> found;
+        for (const auto& child : findBattle()->children()) {
+            if (child->zOrder() == battleLayer::kEffectsZ) found.push_back(child);
+        }
+        return found;
+    };
+    const auto isBlast = [](const Ref<Node>& node) { return dynamic_cast<const FrameEffect*>(node.get()) != nullptr; };
+    Ref<Node> warhead;
+    for (Millis waited = 0; !warhead && waited < 20000; waited += 16) {
+        play(16);
+        for (const auto& node : effects()) {
+            if (!isBlast(node) && node->anchor() == Vec2{0.5F, 0.5F}) warhead = node;
+        }
+    }
+    ASSERT_TRUE(warhead) << "no rocket took off";
+    const Node* attacker = nullptr;
+    const Node* defender = nullptr;
+    for (const auto& child : findBattle()->child(Tag(1)).children()) {
+        if (const auto* army = dynamic_cast<const armySprite*>(child.get()))
+            (army->sid() == 16 ? attacker : defender) = army;
+    }
+    ASSERT_TRUE(attacker && defender);
+    const Vec2 from = attacker->position(), to = defender->position(), gap = to - from;
+    const float distance = gap.length();
+    const float degrees = std::atan2(gap.y, gap.x) * 180 / std::numbers::pi_v<float>;
+    EXPECT_FLOAT_EQ(warhead->rotation(), -90 - degrees);
+    EXPECT_NEAR(warhead->scale(), 0.2F, 0.03F) << "at most a frame into its flight";
+    EXPECT_NEAR((warhead->position() - from).length(), 0, 300 * 0.017F);
+
+    // Each figure of the block fires its own, so puffs of several rockets stand along the same line.
+    std::vector<Ref<Node>> puffs;
+    Ref<Node> blast;
+    for (Millis flown = 0; !blast && flown < 3000; flown += 16) {
+        play(16);
+        for (const auto& node : effects()) {
+            if (isBlast(node)) {
+                blast = node;
+            } else if (node->anchor() == Vec2{0.5F, 0} && std::ranges::find(puffs, node) == puffs.end()) {
+                puffs.push_back(node);
+            }
+        }
+    }
+    ASSERT_TRUE(blast) << "the rocket never landed";
+    EXPECT_EQ(blast->position(), to);
+    EXPECT_EQ(blast->anchor(), (Vec2{0.5F, 0.25F}));
+    EXPECT_EQ(warhead->parent(), nullptr);
+    EXPECT_FLOAT_EQ(warhead->scale(), 1.2F);
+    EXPECT_EQ(warhead->position(), to);
+    const int perRocket = int(distance / 15);
+    ASSERT_GE(puffs.size(), std::size_t(perRocket));
+    for (const auto& puff : puffs) {
+        EXPECT_FLOAT_EQ(puff->rotation(), -90 - degrees);
+        const float k = (puff->scale() - 0.2F) / ((15 / distance) * 0.5F);
+        EXPECT_NEAR(k, std::round(k), 0.01F);
+        EXPECT_GE(k, -0.01F);
+        EXPECT_LT(k, float(perRocket));
+        const Vec2 along = puff->position() - from;
+        EXPECT_NEAR(along.x * gap.y - along.y * gap.x, 0, 0.5F * distance) << "on the rocket's line";
+    }
+}
+
+// The field's picture stands on the middle of the screen, under everything else.
+TEST_P(BattleGeometry, TheFieldsPictureStandsOnTheScreensMiddle) {
+    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 800, 0}, {kEnemy, 2, 300, 0}})));
+    step();
+    const Node& field = *findBattle()->children().front();
+    EXPECT_EQ(field.zOrder(), 0);
+    EXPECT_EQ(field.screenBounds().centre(), (Vec2{360, float(height()) / 2}));
+}
+
 // The result stands 105 below its parent's origin, 720 by the screen; its title 40 over the subtitle; a loot's
 // bubble, anchored at its lower left, 67 over the slot's middle and centred on it, but 110 to the right for the first
-// slot and 110 to the left for the fifth, its pointer 90 toward the slot.
+// slot and 110 to the left for the fifth, its pointer 90 toward the slot; its text 330 wide.
 TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
     FightReport won = fight(FightSideId::A, {});
     won.resInfo.clear();
@@ -279,13 +358,27 @@ TEST_P(BattleGeometry, TheResultsBubbleStandsOverItsLoot) {
     resultLayer& popup = *result();
     expectPlaces(popup, {{"", {0, -105, 720, float(height())}}});
     EXPECT_FLOAT_EQ(popup.child("box/head/title").position().y, popup.child("box/head/subtitle").position().y + 40);
+    // Each loot slot's ring stands on the middle of a slot the size of the first, under the slot's own parts.
+    const Vec2 ringAt = popup.child("box/loot/res1").size().centre();
+    for (int slot = 1; slot <= 5; ++slot) {
+        const Node& ring = popup.child(fmt::format("box/loot/res{}", slot)).child(Tag(31));
+        EXPECT_EQ(ring.position(), ringAt) << "slot " << slot;
+        EXPECT_EQ(ring.zOrder(), 0) << "slot " << slot;
+    }
     for (const auto& [slot, shift, pointer] : {std::tuple{1, 110.0F, -90.0F}, {3, 0.0F, 0.0F}, {5, -110.0F, 90.0F}}) {
         Widget& loot = popup.child<Widget>(fmt::format("box/loot/res{}", slot));
         tap(loot);
         const Node& bubble = popup.child(resultLayer::kBubbleTag);
         const Vec2 middle = popup.toLocal(loot.screenBounds().centre());
-        EXPECT_EQ(bubble.position(), (Vec2{middle.x - 165 + shift, middle.y + 67})) << "slot " << slot;
-        EXPECT_FLOAT_EQ(bubble.child("arrow").position().x, 165 + pointer) << "slot " << slot;
+        EXPECT_EQ(bubble.position(), (Vec2{middle.x - 175 + shift, middle.y + 67})) << "slot " << slot;
+        EXPECT_FLOAT_EQ(bubble.child("arrow").position().x, 175 + pointer) << "slot " << slot;
+        // The text 330 wide, its foot 20 over the frame's, which is 40 higher than it and stands 60 up the bubble.
+        const Node& frame = bubble.child("frame");
+        ASSERT_EQ(frame.children().size(), 1U);
+        const Rect text = frame.children().front()->bounds();
+        EXPECT_FLOAT_EQ(text.width, 330) << "slot " << slot;
+        EXPECT_FLOAT_EQ(text.y, 20) << "slot " << slot;
+        expectPlaces(bubble, {{"frame", {kAny, 60, 350, text.height + 40}}});
     }
 }
 

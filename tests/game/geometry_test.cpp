@@ -149,6 +149,29 @@ TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
                           {"list/#2", {15, kAny, 660, 90 + 30 + 120}}});
 }
 
+// A pull past the last announcement adds the next ten under it, leaves the rows in view where they stood, and then
+// moves them 20 up in 0.3 s.
+TEST_P(ScreenGeometry, AnAnnouncementsPageMovesTheList20Up) {
+    dd.sysBroadMsg.clear();
+    for (Id id = 1; id <= 15; ++id) {
+        dd.sysBroadMsg.push_back({.id = id, .title = "A", .content = std::string(40, 'a'), .content_len = 41});
+    }
+    Widget& screen = open(screen::gameIntroduce);
+    auto& list = screen.child<ScrollView>("list");
+    ASSERT_EQ(list.content().children().size(), 10U);
+    list.scrollToBottom();
+    step();
+    const auto lastOfFirstPage = [&] { return placeAt(list, "#10").screenBounds().y; };
+    const float before = lastOfFirstPage();
+    wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+    step();
+    ASSERT_EQ(list.content().children().size(), 15U);
+    EXPECT_GE(lastOfFirstPage(), before) << "the rows in view stay where they stood, a frame into the move";
+    EXPECT_LT(lastOfFirstPage(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(lastOfFirstPage(), before + 20);
+}
+
 // The materials' list is 700 wide and 494 shorter than the screen, in rows 170 high from the top of a content at
 // least as high; the chosen cell's pane, 130 high, lies under its row and pushes the rows below it down, and its
 // pointer stands 87 + 175 a column from the pane's left.
@@ -221,6 +244,8 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
     row.awardTime = 0;
     row.awardStr = "1^10101^1|1^10102^2|1^10103^3|1^10104^4|1^10201^5|1^10202^6|1^10203^7";
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    receive(Qmb_User_Report_GetList, 0, 1, 0, 0, 0, 0, 0, 0, std::vector<Field>{}, 0, 0, 0, 0, 0);  // its page, empty
+    wait(0.5F);
     box.notices() = {row};
     Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});
     expectPlaces(reader, {{"list/#1/award/gifts", {kAny, kAny, 656, 196}},
@@ -228,6 +253,66 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
                           {"list/#1/award/gifts/#5", {560, 100, 96, 96}},
                           {"list/#1/award/gifts/#6", {0, 0, 96, 96}},
                           {"list/#1/award/gifts/#7", {140, 0, 96, 96}}});
+    // A gift's tip is 360 wide and 60 higher than its text, which wraps at 330; it leans right of a point left of 250,
+    // left of one right of 550, its pointer at the point.
+    for (const auto& [at, lean] : {std::pair{1, 0.2F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(at);
+        auto& gift = placeAt(reader, fmt::format("list/#1/award/gifts/#{}", at));
+        tap(gift);
+        const Node& tips = reader.child("tips");
+        ASSERT_TRUE(tips.isVisible());
+        const float text = tips.child("text").size().height;
+        EXPECT_EQ(tips.child("text").size().width, 330);
+        const Rect box = tips.screenBounds();
+        EXPECT_EQ(box.width, 360);
+        EXPECT_EQ(box.height, text + 60);
+        const float point = gift.screenBounds().centre().x;
+        EXPECT_FLOAT_EQ(box.x, point - lean * 360);
+        EXPECT_FLOAT_EQ(tips.child("arrow").position().x, lean * 360);
+    }
+}
+
+// A claimed award's gold goes as six coins from its slot's offsets to 70 left of and under the gold's icon, one whose
+// start is within 30 of the title bar staying hidden; any other gift rises 30 and drifts to (200, 100) of the HUD.
+TEST_P(ScreenGeometry, TheNoticeReadersClaimFliesToTheGoldAndTheHud) {
+    mailLayer::NoticeRow row;
+    row.id = 1;
+    row.state = ReportState::Read;
+    row.type = ReportKind(101);
+    row.content = "Title\\Text";
+    row.awardTime = 0;
+    row.awardStr = "7^0^100|1^10101^1";
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
+    box.notices() = {row};
+    Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});
+    Node& layer = at("effect");
+    layer.removeAllChildren();
+    const auto slotMiddle = [&](int slot) {
+        const Node& gift = placeAt(reader, fmt::format("list/#1/award/gifts/#{}", slot));
+        return layer.toLocal(gift.screenBounds().centre());
+    };
+    const Vec2 gold = slotMiddle(1), item = slotMiddle(2);
+    const Node& icon = reader.child("gold/icon");
+    const Vec2 target = layer.toLocal(icon.toScreen(icon.size().centre())) - Vec2{70, 70};
+    const float hiddenAbove = reader.screenBounds().top() - 105 - 30;
+    const float goldOnScreen = placeAt(reader, "list/#1/award/gifts/#1").screenBounds().centre().y;
+
+    const Complaints unpainted;  // the coins' frames come with the art, which the fixture has not
+    receive(Qmb_Get_Report_Get_Bonus, 0, SuperLong{1});
+    std::vector<Ref<Node>> flights(layer.children().begin(), layer.children().end());
+    ASSERT_EQ(flights.size(), 7U);
+    const Vec2 offsets[] = {{50, 0}, {10, 30}, {100, 50}, {30, 100}, {50, 0}, {10, 30}};
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(flights[n]->position(), gold + offsets[n]) << "coin " << n;
+    EXPECT_EQ(flights[6]->position(), item);
+    wait(0.05F);
+    for (std::size_t n = 0; n < 6; ++n) {  // 0.1 s apart, each seen just after it leaves
+        EXPECT_EQ(flights[n]->isVisible(), goldOnScreen + offsets[n].y <= hiddenAbove) << "coin " << n;
+        wait(0.1F);
+    }
+    wait(2);
+    for (std::size_t n = 0; n < 6; ++n) EXPECT_EQ(flights[n]->position(), target) << "coin " << n;
+    EXPECT_EQ(flights[6]->position(), (Vec2{200, 100}));
+    for (const auto& flight : flights) EXPECT_EQ(flight->parent(), nullptr);
 }
 
 // A rank's block is its title, 77 high, over its members in rows of 200, two a row: the leader's and the deputies'
@@ -323,15 +408,15 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
 
 // The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
 // 80 of the ticking bar, with the list below them to the bottom; when the ticking bar goes, the reports' list keeps
-// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle.
+// 10 of its room and the notices' takes all but 3, and an empty list's text stands at its middle. Rows stand 5 apart.
 TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     const auto page = [this](int kind, std::vector<Field> rows) {
         const int count = int(rows.size() / 8);
         receive(Qmb_User_Report_GetList, 0, kind, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
         wait(0.5F);
     };
-    const auto row = [](int type) {
-        return std::vector<Field>{SuperLong{1}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
+    const auto row = [](int type, Id id = 1) {
+        return std::vector<Field>{SuperLong{id}, 1000, 0, type, 11, FixedText{"Title\\Text", 10}, -1, 0};
     };
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
     const float room = heightMinus(214);
@@ -352,9 +437,13 @@ TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     EXPECT_NEAR(box.child("noNotice").bounds().centre().y, (room - 195) / 2, 0.01F);
     box.selectTab(MailTab::Inbox);
     box.selectTab(MailTab::Notices);
-    page(1, row(101));
+    std::vector<Field> two = row(101);
+    for (const Field& field : row(101, 2)) two.push_back(field);
+    page(1, two);
     EXPECT_EQ(bar("ops"), std::pair(192.0F, 80.0F));
     expectPlaces(box, {{"list", {0, 0, 720, room - 272}}});
+    EXPECT_FLOAT_EQ(placeAt(box, "list/#1").bounds().y - placeAt(box, "list/#2").bounds().top(), 5)
+        << "rows stand 5 apart";
 
     box.selectTab(MailTab::Reports);
     page(2, row(201));  // a summary, which cannot be ticked
@@ -524,12 +613,12 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
 }
 
-// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, each 720 wide
-// and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer and the
-// friend picker take the whole screen, the picker's rows 720 by 140 under the title.
+// The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, 5 apart, each
+// 720 wide and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer
+// and the friend picker take the whole screen, the picker's rows 720 by 140 under the title.
 TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
-    const auto header = [] {
-        return std::vector<Field>{SuperLong{50},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+    const auto header = [](Id id = 50) {
+        return std::vector<Field>{SuperLong{id},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
                                   FixedText{"Hi", 63}};
     };
     const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
@@ -540,7 +629,11 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
         pop.popDialog(screen::mailReceive, box, MailPlace{.index = 1, .count = 1, .mail = 50});  // as a row's tap does
         wait(1);
         Widget& reader = shown(pop.getDialog(screen::mailReceive));
-        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{0});
+        // It answers mail 49, which the reader fetches at once and puts under it.
+        receive(Qmb_Mail_GetMailContent, 0, header(), FixedText{text, 4095}, 0, FixedText{"ch", 15}, 1, SuperLong{49});
+        wait(0.1F);
+        receive(Qmb_Mail_GetMailContent, 0, header(49), FixedText{"Hello", 4095}, 1, FixedText{"ch", 15}, 2,
+                SuperLong{0});
         wait(0.6F);
         return std::ref(reader);
     };
@@ -551,7 +644,10 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
                             {"list", {0, 167, 720, room - 105 - 190 - 167}},
                             {"backing", {10, 167, 700, room - 105 - 190 - 167}},
                             {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
-                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}}});
+                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}},
+                            {"list/#2", {0, kAny, 720, 30 + 80}}});
+    EXPECT_FLOAT_EQ(placeAt(reader, "list/#1").bounds().y - placeAt(reader, "list/#2").bounds().top(), 5)
+        << "paragraphs stand 5 apart";
     pop.onClosePopDialog(screen::mailReceive);
     pop.onClosePopDialog(screen::mail);
     wait(1);
@@ -564,6 +660,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     dd.myfriends.append().set("uid", 8).set("name", "Ann");
     Widget& picker = open(screen::Friend, FriendArgs{});
     expectPlacesIn(picker, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(105)}}});
+    expectPlaces(picker.child("list"), {{"#1", {0, heightMinus(105) - 140, 720, 140}}});
 }
 
 // A month card's claimed gold floats from the point (180, 250), its notice 60 left of it.
@@ -779,6 +876,81 @@ TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
                                          {"gifts/#5", {15 + 4 * 140, content - 150, 124, 150}},
                                          {"gifts/#6", {15, content - 171 - 150, 124, 150}},
                                          {"gifts/#11", {15, content - 2 * 171 - 150, 124, 150}}});
+}
+
+// A page that leaves more than ten mails listed moves the list's content 20 up in 0.5 s; ten or fewer show the list
+// from its top.
+TEST_P(ScreenGeometry, AMailPageOfMoreThanTenMovesTheList20Up) {
+    const auto page = [this](Id count) {
+        std::vector<Field> rows;
+        for (Id id = 1; id <= count; ++id) {
+            for (const Field& field :
+                 {Field(SuperLong{id}), Field(1000), Field(0), Field(7), Field(FixedText{"Bo", 15}),
+                  Field(FixedText{"TAG", 3}), Field(FixedText{"Hi", 63}), Field(FixedText{"Hi", 31}), Field(1)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_Mail_GetMailList, 0, 1, 25, 0, int(count), rows);
+    };
+    for (const Id count : {10, 11}) {
+        SCOPED_TRACE(count);
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        page(count);
+        auto& list = box.child<ScrollView>("list");
+        wait(0.6F);
+        ASSERT_GT(list.innerSize().height, list.size().height);
+        const float top = list.size().height - list.innerSize().height;  // the offset that shows the first row
+        EXPECT_FLOAT_EQ(list.offset().y, top + (count > 10 ? 20 : 0));
+        close(screen::mail);
+    }
+}
+
+// A later page of reports or mails moves the list's content 20 up in 0.5 s, from where the new rows leave it.
+TEST_P(ScreenGeometry, AMailboxsLaterPageMovesTheList20Up) {
+    const auto reports = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field : {Field(SuperLong{id}), Field(1000), Field(1), Field(212), Field(11),
+                                       Field(FixedText{"1\\1\\3", 10}), Field(-1), Field(0)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, count, rows, 0, 0, 0, 0, 0);
+    };
+    const auto mails = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field :
+                 {Field(SuperLong{id}), Field(1000), Field(0), Field(7), Field(FixedText{"Bo", 15}),
+                  Field(FixedText{"TAG", 3}), Field(FixedText{"Hi", 63}), Field(FixedText{"Hi", 31}), Field(1)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_Mail_GetMailList, 0, 1, 25, 0, count, rows);
+    };
+    for (const MailTab tab : {MailTab::Reports, MailTab::Inbox}) {
+        SCOPED_TRACE(int(tab));
+        auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+        if (tab == MailTab::Reports) {
+            box.selectTab(tab);
+            reports(101, 10);
+        } else {
+            mails(1, 10);
+        }
+        wait(0.6F);
+        auto& list = box.child<ScrollView>("list");
+        list.scrollToBottom();
+        step();
+        const auto tenth = [&] { return placeAt(list, "@10").screenBounds().y; };
+        const float before = tenth();
+        wheel(list.screenBounds().centre(), -1);  // a pull past the end asks the next page
+        wait(0.3F);
+        ASSERT_FLOAT_EQ(tenth(), before);
+        tab == MailTab::Reports ? reports(111, 5) : mails(11, 5);
+        wait(0.5F);
+        EXPECT_FLOAT_EQ(tenth(), before + 20);
+        close(screen::mail);
+    }
 }
 
 // A fight report's line in the mailbox is 400 wide, and wraps there.

@@ -4,6 +4,7 @@
 
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/screens/war.h"
 #include "message/fight_report.h"
 #include "message/report_message.h"
@@ -44,12 +45,15 @@ protected:
     }
 };
 
-// The list of one kind takes the whole screen; a row is 700 wide and as high as its blocks: a boss row its panel of
-// 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the details; an event wave
-// its help of 160 first and a head of 180, which opens over 340 of siege. Rows stand 5 apart.
+// The list of one kind takes the whole screen, its list down to the foot; a row is 700 wide and as high as its blocks:
+// a boss row its panel of 250, details of 200, text of 160 and rewards of 162; a monster row its head of 140 over the
+// details; an event wave its help of 160 first and a head of 180, which opens over 340 of siege, a castle's over 200 of
+// troops and 215 of award; a hero row opens 215 of award and 200 of crystal, a monster's first kill adds 195. Rows
+// stand 5 apart.
 TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     Widget& bosses = open(screen::repView, 215);
     expectPlaces(bosses, {{"", {0, 0, 720, float(height())}}});
+    expectPlacesIn(bosses, {{"scrollview", {10, 0, 700, kAny}}});
     page(215, {"1\\210001\\123400\\5000\\300\\200\\12000\\0\\100000\\40000\\60000",
                "0\\210001\\123401\\5000\\300\\200\\12000\\0\\100000\\90000\\10000"});
     expectPlaces(bosses, {{"scrollview/#1", {kAny, kAny, 700, 250 + 200 + 160 + 162}},
@@ -70,10 +74,34 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     wait(0.1F);
     expectPlaces(waves, {{"scrollview/#2", {kAny, kAny, 700, 180 + 340}}});
     EXPECT_EQ(gapsOver(waves.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
+    close(screen::repView);
+
+    // A hero row opens its award of 215 and its crystal of 200 under the head.
+    Widget& heroes = open(screen::repView, 211);
+    page(211, {"1\\5\\0\\1\\0\\0\\1\\1^10101^2|15^101^1\\0\\0\\0"});
+    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140}}});
+    tap(placeAt(heroes, "scrollview/#1/head/open"));
+    wait(0.1F);
+    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140 + 215 + 200}}});
+    close(screen::repView);
+
+    // A first kill with an award starts open: head, the notice of 195, the award and the details.
+    Widget& firstKill = open(screen::repView, 214);
+    page(214, {"1\\1\\123400\\5000\\300\\200\\12000\\1^10101^2\\1"});
+    expectPlaces(firstKill, {{"scrollview/#1", {kAny, kAny, 700, 140 + 195 + 215 + 200}}});
+    close(screen::repView);
+
+    // An underground castle wave opens its troops of 200 and its award.
+    Widget& castle = open(screen::repView, 217);
+    page(217, {"1\\123400\\500\\400\\100\\1^10101^2\\3\\7"});
+    expectPlaces(castle, {{"scrollview/#1", {kAny, kAny, 700, 160}}, {"scrollview/#2", {kAny, kAny, 700, 180}}});
+    tap(placeAt(castle, "scrollview/#2/head/open"));
+    wait(0.1F);
+    expectPlaces(castle, {{"scrollview/#2", {kAny, kAny, 700, 180 + 200 + 215}}});
 }
 
 // A scout report takes the whole screen; its troops and defences stand two to a row of 96 in a panel 700 wide, its
-// buildings one to a row of 50 from the panel's bottom up, the first building lowest.
+// buildings one to a row of 50 from the panel's bottom up, the first building lowest, and the research the same way.
 TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = "1\\1", .time = 1000});
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}});
@@ -91,7 +119,7 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     };
     receive(Qmb_Get_Scout_Report, 0, SuperLong{9}, 1000, 123400, 1, party(7), party(8), FixedText{"", 15}, 0, 0, 0, 0,
             entries({{1, 100}, {2, 50}, {3, 20}}), entries({{100, 5}, {101, 4}}), entries({{1, 10}, {2, 8}, {3, 7}}),
-            entries({}), entries({}), entries({}));
+            entries({{1701, 3}, {1702, 1}}), entries({}), entries({}));
     wait(0.5F);
     const Node& troops = placeAt(screen, "details/troops");
     expectPlaces(screen, {{"details/troops", {kAny, kAny, 700, 3 * 96}}, {"details/lines", {kAny, kAny, 700, 3 * 50}}});
@@ -112,15 +140,59 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(lineOf(name(1)).bounds(), (Rect{0, 0, 700, 50}));
     EXPECT_EQ(lineOf(name(2)).bounds(), (Rect{0, 50, 700, 50}));
     EXPECT_EQ(lineOf(name(3)).bounds(), (Rect{0, 100, 700, 50}));
+    // The research's panel, the last, is laid out as the buildings' is.
+    const Node& research = *placeAt(screen, "details").content().children().back();
+    ASSERT_EQ(research.name(), "lines");
+    EXPECT_EQ(research.size(), (Size{700, 2 * 50}));
+    const auto& researched = research.content().children();
+    ASSERT_EQ(researched.size(), 2U);
+    EXPECT_EQ(researched.back()->bounds(), (Rect{0, 0, 700, 50})) << "the first researched reads lowest";
+    EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
 }
 
-// A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list H − 110
-// from the bottom.
+// A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list 720 by H −
+// 110 from the bottom.
 TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
     expectPlaces(open(screen::fightRep, FightReportArgs{.id = 9}), {{"", {0, 0, 720, float(height())}}});
     close(screen::fightRep);
     Widget& screen = open(screen::fightCompare, FightComparison{});
-    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {kAny, 0, kAny, heightMinus(110)}}});
+    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
+}
+
+// A page that comes when ten rows or more are held moves the list's content 20 up in 0.5 s; one that comes to
+// fewer leaves it where it stands.
+TEST_P(ReportGeometry, ALaterPageMovesTheList20Up) {
+    for (const int held : {9, 10}) {
+        SCOPED_TRACE(held);
+        Widget& screen = open(screen::repView, 214);
+        auto& list = screen.child<ScrollView>("scrollview");
+        page(214, std::vector<std::string>(std::size_t(held), "0\\1\\123400\\5000\\300\\200\\12000\\\\0"));
+        list.scrollToBottom();
+        step();
+        const auto lastRow = [&] { return placeAt(list, fmt::format("#{}", held)).screenBounds().y; };
+        const float before = lastRow();
+        wheel(list.screenBounds().centre(), -1);  // a pull past the end asks the next page
+        wait(0.3F);
+        ASSERT_FLOAT_EQ(lastRow(), before);
+        page(214, {"0\\1\\123400\\5000\\300\\200\\12000\\\\0"});  // it waits half a second
+        EXPECT_FLOAT_EQ(lastRow(), before + (held >= 10 ? 20 : 0));
+        close(screen::repView);
+    }
+}
+
+// A comparison shown again starts from the top of its list, gliding there in 0.5 s.
+TEST_P(ReportGeometry, AComparisonShowsItsListFromTheTop) {
+    Widget& screen = open(screen::fightCompare, FightComparison{});
+    auto& list = screen.child<ScrollView>("list");
+    ASSERT_GT(list.innerSize().height, list.size().height);
+    const float top = list.size().height - list.innerSize().height;
+    EXPECT_FLOAT_EQ(list.offset().y, top);
+    list.scrollToBottom();
+    ASSERT_FLOAT_EQ(list.offset().y, 0);
+    close(screen::fightCompare);
+    open(screen::fightCompare, FightComparison{});
+    wait(0.5F);
+    EXPECT_FLOAT_EQ(list.offset().y, top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ReportGeometry, testing::ValuesIn(kPhoneHeights));

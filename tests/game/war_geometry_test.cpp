@@ -16,13 +16,14 @@ namespace {
 class WarGeometry : public ScreensAtPhoneHeights {};
 
 // The rules, the strongholds, the district core and the sentry tower take the whole screen; the arena's list ends on
-// its sign-up bar, the other rules' fill the screen under the title bar.
+// its sign-up bar at the foot, the other rules' fill the screen under the title bar.
 TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
     const Rect whole{kAny, kAny, 720, float(height())};
     for (const RulesPage page : {RulesPage::Stronghold, RulesPage::CrossServer, RulesPage::RoomStronghold}) {
         Widget& rules = open(screen::StrongholdInfoShow, page);
-        const float bar = page == RulesPage::CrossServer ? rules.child("oper").size().height + 12 : 0;
-        expectPlaces(rules, {{"", whole}, {"scrollview", {kAny, kAny, 688, heightMinus(105 + 32) - bar}}});
+        const float bar = page == RulesPage::CrossServer ? rules.child("oper").size().height : 0;
+        expectPlacesIn(rules,
+                       {{"", {0, 0, 720, float(height())}}, {"scrollview", {0, bar, 720, heightMinus(105) - bar}}});
         close(screen::StrongholdInfoShow);
     }
     expectPlaces(open(screen::StrongTower, SentryTowerArgs{.cid = 1, .district = 1}), {{"", whole}});
@@ -32,8 +33,8 @@ TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
     expectPlaces(open(screen::StrongholdInfo, 1), {{"", whole}});
 }
 
-// A fight's participants: a list of H − 110 from the bottom; an entry 690 by 136 closed, and open its header 136, the
-// troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
+// A fight's participants: a list of 720 by H − 110 from the bottom; an entry 690 by 136 closed, 15 in, and open its
+// header 136, the troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
 TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     FightReport report;
     report.A.info = {{.type = FightParticipant::Type::Player, .id = 11, .name = "Aldric", .ico = 1001}};
@@ -42,8 +43,8 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     report.resInfo = {{11, GiftKind::Item, 1001, 2}};
     Widget& screen = open(screen::fightShowOthers, report);
     const auto entry = [&](int tag) -> Widget& { return screen.child("list").child<Widget>(Tag(tag)); };
-    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {15, 0, 690, heightMinus(110)}}});
-    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
+    expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
+    expectPlaces(entry(1), {{"", {15, kAny, 690, 136}}});
     tap(entry(1).child("header/open"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"header", {0, kAny, 690, 136}}});
@@ -65,8 +66,8 @@ TEST_P(WarGeometry, TheJointOperationsCentreIsTheMenusRoomLess184) {
     expectPlaces(*centre, {{"", {kAny, kAny, 720, heightMinus(214 + 184)}}});
 }
 
-// A rally's slots: the leader's keeps its room for the reinforcement line; every slot after it, a member's, a free
-// one or the locked one, takes the compact 170.
+// A rally's screen is 214 shorter than the screen. Its slots: the leader's keeps its room for the reinforcement line;
+// every slot after it, a member's, a free one or the locked one, takes the compact 170.
 TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
     Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
     const Seconds now = getServerTime();
@@ -81,6 +82,7 @@ TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
     receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 3, 0, 12000, 2, member(kUid, "Lord"),
             member(9, "Ann"));
     wait(0.2F);
+    expectPlaces(rally, {{"", {kAny, kAny, 720, heightMinus(214)}}});
     const float first = placeAt(rally, "contain2/listcontain/#1").bounds().height;
     EXPECT_GT(first, 170);
     expectPlaces(rally, {{"contain2/listcontain/#2", {kAny, kAny, kAny, 170}},
@@ -90,7 +92,7 @@ TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
 
 // A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
 // 280 apart from the top; the area 296 high for one row and 579 for more, the view 100 higher, and 120 more with its
-// action bar, which a garrison's own member gets.
+// action bar, which a garrison's own member gets. The view rises from under the screen's foot in 0.5 s.
 TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     const auto detail = [&](WarStatus status) {
         const Seconds now = getServerTime();
@@ -124,6 +126,13 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     wait(0.2F);
 
     ASSERT_FALSE(rally.child("armyInfo").isVisible());
+    // It rises from under the screen's foot to stand on it in 0.5 s.
+    tap(placeAt(rally, "contain2/listcontain/#2/infobtn"));
+    EXPECT_LT(view.position().y, -view.size().height / 2) << "a frame after the tap, still mostly under the foot";
+    wait(0.5F);
+    EXPECT_EQ(view.position(), (Vec2{0, 0}));
+    tap(rally.child("armyInfo/view/close"));
+    wait(0.2F);
     viewOf(2);  // seven kinds: three rows
     ASSERT_EQ(view.child<Widget>("num_text").text(), "3,500");
     expectPlaces(view, {{"list", {kAny, kAny, 720, 579}}});
@@ -157,6 +166,40 @@ TEST_P(WarGeometry, ACoresMemberOpensBy180ALine) {
     tap(placeAt(core, "list/#2/item/up"));
     wait(0.2F);
     expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+}
+
+// A district core's list fills the room between its info bar and the garrison's bottom bar, and takes the bar's room
+// too on the technology tab, where the bar goes.
+TEST_P(WarGeometry, ACoresListTakesTheBottomBarsRoomWhenTheBarGoes) {
+    Widget& core = open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 20, .cid = 1});
+    const std::vector<Field> alliance{Field(2), Field(FixedText{"ABC", 3}), Field(FixedText{"Allies", 15}), Field(6)};
+    receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 0, 0, 40, 50, 60, 0);
+    wait(0.2F);
+    const auto box = [&](std::string_view path) { return core.child(path).bounds(); };
+    const float gap = box("info").y - box("list").top();
+    EXPECT_GE(gap, 0);
+    EXPECT_FLOAT_EQ(box("list").y - box("oper").top(), gap);
+    tap(placeAt(core, "topNavi/navi2"));
+    wait(0.2F);
+    ASSERT_FALSE(core.child("oper").isVisible());
+    EXPECT_FLOAT_EQ(box("info").y - box("list").top(), gap);
+    EXPECT_LT(box("list").y, box("oper").top()) << "the list reaches down into the bar's room";
+    EXPECT_FLOAT_EQ(box("list").y, box("oper").y);
+}
+
+// A stronghold in a cross-server room has no tabs: its header and list move up into their place.
+TEST_P(WarGeometry, AStrongholdInARoomMovesItsHeaderIntoTheTabsPlace) {
+    Widget& home = open(screen::StrongholdInfo, 21);
+    const float tabsTop = home.child("topNavi").bounds().top();
+    const float infoTop = home.child("info").bounds().top(), listTop = home.child("list").bounds().top();
+    ASSERT_LT(infoTop, tabsTop);
+    close(screen::StrongholdInfo);
+    dd.KSRoom = 7;
+    Widget& room = open(screen::StrongholdInfo, 21);
+    ASSERT_FALSE(room.child("topNavi").isVisible());
+    EXPECT_FLOAT_EQ(room.child("info").bounds().top(), tabsTop);
+    EXPECT_FLOAT_EQ(room.child("list").bounds().top(), listTop + (tabsTop - infoTop));
+    dd.KSRoom = 0;
 }
 
 // A zombie's fight popup covers the screen; a reward's tip stands 200 right of and 130 above the reward's middle,

@@ -27,7 +27,8 @@ constexpr Tag kRingTag = 31;
 constexpr float kTitleAbove = 40;
 constexpr float kTapSlack = 10;
 constexpr float kBubbleRaise = 67, kBubbleSide = 110, kPointerSide = 90;
-constexpr float kBubbleWidth = 330;
+// The text is 330 wide, with 10 of the frame on each side.
+constexpr float kBubbleWidth = 350, kTextWidth = 330;
 constexpr std::array<const char*, 5> kResourceNames{"石油", "木材", "钢铁", "粮食", "银币"};
 
 std::string slotName(int slot) {
@@ -156,7 +157,7 @@ void resultLayer::skipDialog(int resource, int slot, Widget& slotWidget, Count a
     auto text = makeNode<RichText>();
     text->setFontSize(24);
     text->setWrap(true);
-    text->setWrapWidth(kBubbleWidth - 20);
+    text->setWrapWidth(kTextWidth);
     text->setAlign(TextAlign::Centre);
     const Color color = qualityTextColor(1);
     const int index = std::clamp(resource, 1, 5);

@@ -35,6 +35,15 @@ float listHeight(float room, MailTab tab, bool ops) {
     return top - kTabBar - kFolderBar - kOpsBar;
 }
 
+// Redraws rows of the list, keeping those that were in view where they stood: the rows of a later page come under
+// them, and a first page shows from the top.
+template <class Draw>
+void keepingPlace(ListView& list, Draw draw) {
+    const float fromTop = list.offset().y + list.innerSize().height;
+    draw();
+    list.scrollTo({list.offset().x, fromTop - list.innerSize().height});
+}
+
 }  // namespace
 
 void mailLayer::onCreate() {
@@ -293,7 +302,7 @@ void mailLayer::updateReceiveMsg(const std::optional<MailPage>& page) {
     showWaiting(false);
     if (!page) return;
     if (!page->info.empty()) {
-        updateMails(page->info);
+        keepingPlace(list(), [&] { updateMails(page->info); });
         nudgeList(_showData.size());
     }
     checkBtnAll();
@@ -330,8 +339,8 @@ void mailLayer::getRepList(const std::optional<ReportPage>& page) {
     const Id cursor = page->type == ReportKind::Reports ? _repCount : _noticeCount;
     _canGet = page->info.size() >= kPageRows;
     if (!page->info.empty()) {
+        keepingPlace(list(), [&] { updateReps(*page); });
         if (cursor > Id(kPageRows)) list().scrollBy({0, 20}, 0.5F);
-        updateReps(*page);
     }
     checkBtnAll();
     if (cursor <= Id(kPageRows)) list().scrollToTop();

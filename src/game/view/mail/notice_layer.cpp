@@ -222,11 +222,12 @@ void noticeLayer::updateReporBonus(const ReportBonus& result) {
     content.show("award/claimed");
 }
 
-// Six coins spin from the slot to the gold counter, a thousand points a second.
+// Six coins spin from the slot to 70 left of and under the gold counter's icon, a thousand points a second.
 void noticeLayer::flyCoins(Vec2 from) {
     constexpr Vec2 kOffsets[]{{50, 0}, {10, 30}, {100, 50}, {30, 100}, {50, 0}, {10, 30}};
     constexpr float kApart = 0.1F, kSpeed = 1000;
-    const Vec2 to = getWorldPos(child("gold/icon"));
+    constexpr Vec2 kShort{70, 70};
+    const Vec2 to = getWorldPos(child("gold/icon")) - kShort;
     Node& layer = hud().node().child("effect");
     float delay = 0;
     for (const Vec2 offset : kOffsets) {

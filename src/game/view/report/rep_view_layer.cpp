@@ -178,15 +178,14 @@ void repViewLayer::onGetRepInfo(const std::optional<ReportPage>& page) {
     if (page->type != _type || !isOpen()) return;
     _spinner.spin(false);
     const bool rebuild = _repData.empty();
-    if (_repData.size() >= kNudgeRows && !page->info.empty()) {
-        auto& list = child<ListView>("scrollview");
-        list.scrollTo(list.offset() + Vec2{0, 20}, 0.5f);
-    }
+    const bool nudge = _repData.size() >= kNudgeRows && !page->info.empty();
     for (const ReportRow& row : page->info) {
         _repData.push_back(row);
         _repCount = row.id;
     }
     showInfo(rebuild);
+    // From where the new rows leave the list, so that the move is 20 and not the new page's height.
+    if (nudge) child<ListView>("scrollview").scrollBy({0, 20}, 0.5F);
 }
 
 void repViewLayer::showInfo(bool rebuild) {
@@ -309,7 +308,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                 if (c && c->color >= 1 && c->color <= 5) {
                     block.setPicture("frame", fmt::format("cp_boxex_{}.png", c->color));
                 }
-                block.setPicture("item", getGiftsIcon(GiftKind::Crystal, crystal->id));
+                block.setPicture("frame/item", getGiftsIcon(GiftKind::Crystal, crystal->id));
                 block.setText("name", (c ? langString(c->name) : "") + " X 1");
             }
             break;
