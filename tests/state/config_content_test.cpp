@@ -214,6 +214,34 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     EXPECT_GT(fromTheSide, 10);
 }
 
+// The step's text box (700 by 190, held by its lower-left corner) is drawn over the arrow, so it must leave the
+// arrow whole where it rests between its bounces, at both heights of the screen.
+TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
+    constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kBoxWidth = 700, kBoxHeight = 190;
+    const NetTable steps =
+        database.sql_fetch_rows("select id, datum, arrowpos, inforect, guideinfo_lan from client_guide");
+    int checked = 0;
+    for (int row = 1; row <= steps.rowCount(); ++row) {
+        const std::vector<std::string> arrow = Split(steps.getString(row, "arrowpos"), "|");
+        const std::vector<std::string> box = Split(steps.getString(row, "inforect"), "|");
+        if (arrow.size() != 3 || arrow[0].empty() || arrow[2] != "1" || box.size() != 4) continue;
+        if (steps.getLong(row, "guideinfo_lan") == 0) continue;
+        const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
+        for (const float height : {1280.0F, 1600.0F}) {
+            const auto up = [&](const std::string& y) {
+                return steps.getLong(row, "datum") == 0 ? height - number(y) : number(y);
+            };
+            const float arrowLeft = number(arrow[0]), arrowBottom = up(arrow[1]) - kArrowHalfHeight;
+            const float boxLeft = number(box[0]), boxBottom = up(box[1]);
+            const bool apart = arrowLeft + kArrowWidth <= boxLeft || boxLeft + kBoxWidth <= arrowLeft ||
+                               arrowBottom + 2 * kArrowHalfHeight <= boxBottom || boxBottom + kBoxHeight <= arrowBottom;
+            EXPECT_TRUE(apart) << steps.getLong(row, "id") << " at " << height;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 100);
+}
+
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
 class Builder {
 public:
