@@ -40,11 +40,11 @@ void restoreSettings() {
 }
 
 // Older builds cannot tell the phone's language.
-bool followsPhoneLanguage() {
+bool followsPhoneLanguage(int scriptVersion) {
     constexpr int kFirstApp = 1400;
     constexpr int kFirstScript = 1534;
     constexpr int kFirstIosScript = 1072;
-    return qz.apk_version >= kFirstApp || qz.old_version >= (qz.phone.isIos() ? kFirstIosScript : kFirstScript);
+    return qz.apk_version >= kFirstApp || scriptVersion >= (qz.phone.isIos() ? kFirstIosScript : kFirstScript);
 }
 
 void makeImageFolders() {
@@ -57,7 +57,12 @@ void makeImageFolders() {
 
 // Only the settings screen writes "lang", so once it is there it is the player's own choice.
 int chooseLanguage() {
-    if (preferences().has("lang") || !followsPhoneLanguage()) return offeredLanguage(preferences().getInteger("lang"));
+    return chooseLanguage(qz.old_version);
+}
+
+int chooseLanguage(int scriptVersion) {
+    if (preferences().has("lang") || !followsPhoneLanguage(scriptVersion))
+        return offeredLanguage(preferences().getInteger("lang"));
     return offeredLanguage(languageOfLocale(qz.phone.isAndroid() ? platform_getCurrentLanguage() : qz.locale));
 }
 

@@ -13,6 +13,8 @@ enum class SettingsSync { Store, Restore };
 void initSet(SettingsSync direction);
 
 int chooseLanguage();  // the player's choice, or else the phone's language
+// The same before the update check has read the installed script version, given here.
+int chooseLanguage(int scriptVersion);
 void initLang(int language);
 
 // The language id of "de_DE" or "zh_CN.UTF-8", offered or not; English for one that the game doesn't know.

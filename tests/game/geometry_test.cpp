@@ -963,6 +963,19 @@ TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
     expectPlacesIn(placeAt(box, "list/#1"), {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
 }
 
+// How a fight or scout went goes to the next line whole: "目标已经转移" left its last character alone there.
+TEST_P(ScreenGeometry, AReportsOutcomeIsNeverBrokenAcrossLines) {
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    box.selectTab(MailTab::Reports);
+    const std::vector<Field> scout{SuperLong{1}, 1000, 0, 213, 11, FixedText{"2\\0\\\\\\I\\R", 10}, -1, 0};
+    receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, scout, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    const auto& runs = placeAt(box, "list/#1").child<RichText>("lineHolder/line").runs();
+    ASSERT_FALSE(runs.empty());
+    EXPECT_EQ(runs.back().text, "Target moved");
+    EXPECT_TRUE(runs.back().whole);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

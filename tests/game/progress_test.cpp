@@ -98,6 +98,16 @@ TEST_F(Progress, AnIosPackagesFoldersGoFirstNowAndAtTheNextStart) {
     EXPECT_EQ(files().read("a.txt"), "inner");
 }
 
+// The iOS side tells no script version before the update check, yet the installed one already follows the phone.
+TEST_F(Progress, AnIosPhoneInChineseIsSpokenToInChineseFromTheFirstFrame) {
+    startOn(Ios);
+    qz.locale = "zh_CN";
+    serve = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+    runProgressScene();
+    wait(0.1F);
+    EXPECT_EQ(layout().child<Label>("version").text(), "版本：1.6.1600");
+}
+
 TEST_F(Progress, IosAsksAgainWhileTheLoginNamesNoGameServer) {
     launch(Ios, {{"loginEx", "ret:0"}});
     wait(3.5F);

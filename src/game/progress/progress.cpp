@@ -7,6 +7,7 @@
 #include "framework/platform.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "framework/version.h"
 #include "game/progress/progress_layer.h"
 #include "game/progress/progress_layer_ios.h"
 #include "state/dd.h"
@@ -19,11 +20,12 @@ namespace {
 constexpr int kLoadingMusic = music::City;
 constexpr int kLayerZ = 1;
 
-// The launch has things to say before it has a config database to read its texts from.
+// The launch has things to say before it has a config database to read its texts from. The update check has not
+// read the installed version yet, so the language is chosen as it will choose it.
 void useBundledTexts() {
     Database bundled;
     if (!bundled.create(files().bundled() / "data.db", Database::Mode::ReadOnly)) return;
-    qz.lang = chooseLanguage();
+    qz.lang = chooseLanguage(installedVersion());
     qz.texts.setLang(bundled, qz.lang);
 }
 

@@ -228,11 +228,16 @@ void mailLayer::dropReportKind(int kind) {
 
 namespace {
 
-// "Attack [TAG]Name success": the kind, the other side, and how it went.
+// "Attack [TAG]Name success": the kind, the other side, and how it went. How it went moves to the next line whole,
+// where a Chinese word would otherwise leave its last character alone there.
 std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string* icon) {
     const auto f = Split(report.content, "\\");
     std::vector<TextRun> runs;
     const auto add = [&](std::string text) { runs.push_back({std::move(text), color}); };
+    const auto addResult = [&](const char* word) {
+        add(" ");
+        runs.push_back({langString(word), color, false, true});
+    };
     const auto addTag = [&](const std::string& tag) {
         if (tag.size() > 1) runs.push_back({"[" + tag + "]", kTagColor});
     };
@@ -244,7 +249,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
         add(field(f, scouted ? 12 : 6));
         if (scouted) *icon = result == "1" ? "i11_mail.png" : "i12_mail.png";
         if (side == "2") *icon = result == "1" ? "i21_mail.png" : "i22_mail.png";
-        add(" " + langString(result == "2" ? "失败" : result == "0" ? "目标已经转移" : "成功"));
+        addResult(result == "2" ? "失败" : result == "0" ? "目标已经转移" : "成功");
         return runs;
     }
     if (side == "1") {
@@ -253,13 +258,13 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
         const std::string target = field(f, 3);
         add(target == "5" || target == "15" ? langString("哨塔") : target == "14" ? langString("据点") : field(f, 13));
         if (result == "2") {
-            add(" " + langString("失败"));
+            addResult("失败");
             *icon = "i04_mail.png";
         } else if (result == "3") {
-            add(" " + langString("被全灭"));
+            addResult("被全灭");
             *icon = "i04_mail.png";
         } else {
-            add(" " + langString("成功"));
+            addResult("成功");
             *icon = "i03_mail.png";
         }
         return runs;
@@ -267,7 +272,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
     add(langString("防御") + " ");
     addTag(field(f, 6));
     add(field(f, 7));
-    add(" " + langString(result == "2" ? "成功" : result == "3" ? "被全灭" : "失败"));
+    addResult(result == "2" ? "成功" : result == "3" ? "被全灭" : "失败");
     *icon = result == "2" ? "i07_mail.png" : "i08_mail.png";
     return runs;
 }
