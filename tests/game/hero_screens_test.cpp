@@ -1,4 +1,5 @@
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/heroes.h"
@@ -70,6 +71,22 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
     wait(0.5F);
     EXPECT_FALSE(pop.isShowing(screen::selectHero));
     EXPECT_EQ(toast(), "Appointed");
+}
+
+// A bonus against players takes its whole line, its value at the line's end under the zombie figures' right column,
+// so that a long name keeps its size and the values stand in one column.
+TEST_F(HeroScreensTest, TheSheetsBonusesTakeTheirWholeLine) {
+    hero(1, 1).set("arms1", 1);
+    dd.myArms.upsert("tid", 1).set("aid", kWrench);
+    pop.onShowPopDialog(screen::heroInfo, std::int64_t{1});
+    wait(1);
+    Widget& sheet = *pop.getDialog(screen::heroInfo);
+    Widget& bonus = static_cast<Widget&>(placeAt(sheet, "pvp/#1"));
+    ASSERT_FALSE(bonus.child<Label>("value1").text().empty());
+    EXPECT_FALSE(bonus.child("half2").isVisible());
+    const Rect value = bonus.child("value1").screenBounds();
+    const Rect zombies = placeAt(sheet, "pve/#1/half2/value2").screenBounds();
+    EXPECT_NEAR(value.x + value.width, zombies.x + zombies.width, 0.5F);
 }
 
 using HeroGeometryTest = AtPhoneHeights<HeroScreensTest>;

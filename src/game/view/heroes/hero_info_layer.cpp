@@ -207,10 +207,9 @@ void heroInfoLayer::updatePvpList(int row) {
         const EffectRow& kind = dd.cfgEffect[effect];
         line.setText("name1", langString(kind.name));
         line.setText("value1", "+" + TextParam(sum.value).text + (kind.tips2 != 0 ? langString(kind.tips2) : ""));
-        line.setText("name2", "");
-        line.setText("value2", "");
         line.show("flag1", false);
-        line.show("flag2", false);
+        // A bonus takes the whole line, its value at the line's end; only the zombie figures stand two to a line.
+        line.show("half2", false);
     }
     show("none", sorted.empty());
     list.scrollToTop();
@@ -243,10 +242,11 @@ void heroInfoLayer::updatePveList(int row) {
         stripe(line, r);
         for (std::size_t side = 0; side < 2; ++side) {
             const int position = positions[r][side];
+            const std::string half = side == 0 ? "" : "half2/";
             const std::string n = std::to_string(side + 1);
-            line.setText("name" + n, langString(kPve[position - 1].name));
-            line.setText("value" + n, "+" + TextParam(total(position)).text);
-            line.show("flag" + n, marked == markedAt[r][side]);
+            line.setText(half + "name" + n, langString(kPve[position - 1].name));
+            line.setText(half + "value" + n, "+" + TextParam(total(position)).text);
+            line.show(half + "flag" + n, marked == markedAt[r][side]);
         }
     }
 }
