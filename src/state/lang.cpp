@@ -145,8 +145,23 @@ std::string langString(Id id, const TextParams& params) {
     return id == kUpdatingFiles ? "Updating Files" : "UIID";
 }
 
+namespace {
+
+// The forms a label meets its value in; some screens keep a space after the colon, or around it.
+const char* labelForm(Colon colon) {
+    switch (colon) {
+        case Colon::Wide: return "{0}：{1}";
+        case Colon::Narrow: return "{0}:{1}";
+        case Colon::Spaced: return "{0}: {1}";
+        case Colon::Padded: return "{0} : {1}";
+    }
+    return "{0}：{1}";
+}
+
+}  // namespace
+
 std::string labelValue(std::string_view label, const TextParam& value, Colon colon) {
-    return langString(colon == Colon::Wide ? "{0}：{1}" : "{0}:{1}", {playerText(label), playerText(value.text)});
+    return langString(labelForm(colon), {playerText(label), playerText(value.text)});
 }
 
 std::string labelCaption(std::string_view label, Colon colon) {

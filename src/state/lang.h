@@ -51,8 +51,9 @@ std::string fillText(std::string text, const TextParams& params);
 // The same in one pass, for parameters that players typed: a "{1}" or a backslash-n in them stays as it is.
 std::string fillTextOnce(std::string_view text, const TextParams& params);
 
-// How the Chinese text writes a label's colon: full width, or as ":". Every other language has its own one form.
-enum class Colon { Wide, Narrow };
+// How the Chinese text writes a label's colon: full width, as ":", as ": " or as " : ", as a screen's own text has
+// it. Every other language has its own one form. A caption alone takes the narrow form for the last two.
+enum class Colon { Wide, Narrow, Spaced, Padded };
 // "Status: Idle": a label that is already shown, the language's colon ("状态：空闲"), then the value. Both are
 // filled in as they stand, so a player's name may be either.
 std::string labelValue(std::string_view label, const TextParam& value, Colon colon = Colon::Wide);

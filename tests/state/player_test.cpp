@@ -56,10 +56,16 @@ TEST_F(PlayerState, TextsAreLookedUpAndFilled) {
 TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "Status: Idle");
     EXPECT_EQ(labelValue("Sly {1}", "{0}"), "Sly {1}: {0}");
+    for (const Colon colon : {Colon::Narrow, Colon::Spaced, Colon::Padded}) {
+        EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), colon), "Status: Idle");
+    }
     EXPECT_EQ(levelText(5), "Lv.5");
     EXPECT_EQ(nameLevel("Sly {1}", "12"), "Sly {1} Lv.12");
     qz.texts.setLang(qz.dbmanager, 1);
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "状态：空闲");
+    EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Narrow), "状态:空闲");
+    EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Spaced), "状态: 空闲");
+    EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
     EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 LV.5");
     qz.texts.setLang(qz.dbmanager, qz.lang);
 }

@@ -39,7 +39,7 @@ std::string warTargetLine(ConstTableRow war) {
             const NpcRow* npc = dd.cfgNpc.find(war["attackedUid"]);
             if (!npc) return "";
             return labelValue(langString("攻击目标"),
-                              fmt::format("{}  {}", langString(npc->name), levelText(npc->level)), Colon::Narrow);
+                              fmt::format("{}  {}", langString(npc->name), levelText(npc->level)), Colon::Padded);
         }
         case kCityTarget: {
             const std::string tag = war.text("attackedUnionFlag");
@@ -107,7 +107,7 @@ Widget& warHouse::addItem(ConstTableRow war) {
                                          "【" + war.text("attackUnionFlag") + "】" + war.text("attackUname")));
     } else {
         row.setText("target",
-                    garrison ? labelValue(langString("目标"), langString("据点"), Colon::Narrow) : warTargetLine(war));
+                    garrison ? labelValue(langString("目标"), langString("据点"), Colon::Padded) : warTargetLine(war));
     }
     row.setText("strength", labelCaption(langString(defence ? "防御兵力" : "总兵力")));
     row.show("attackBar", !defence);

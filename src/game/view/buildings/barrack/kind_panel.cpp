@@ -49,7 +49,7 @@ void KindPanel::showKind(const TroopJob& job, const SoldierRow& kind) {
     showStars("attack", kind.atkstar, bonus.attack);
     showStars("life", kind.hpstar, bonus.life);
     showStars("speed", kind.spdstar, bonus.speed);
-    _root.setText("load", labelValue(langString("负载"), getFormatMoney(kind.count), Colon::Narrow));
+    _root.setText("load", labelValue(langString("负载"), getFormatMoney(kind.count), Colon::Spaced));
     _root.setText("upkeep", fmt::format("{}: {}/h", langString("消耗总计"), TextParam(kind.keepFood / 100.0).text));
 }
 
