@@ -1,6 +1,7 @@
 // The battle replay on its clock: its steps, its health bars, the result popup and the way out.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numbers>
 
 #include "engine/anim/frame_effect.h"
@@ -335,13 +336,23 @@ TEST_P(BattleGeometry, ARocketFliesStraightAtItsTarget) {
     }
 }
 
-// The field's picture stands on the middle of the screen, under everything else.
+// The field's picture stands on the middle of the screen, under everything else; the troops above the effects, the
+// attacker's blocks over the defender's, the engines and defences under both.
 TEST_P(BattleGeometry, TheFieldsPictureStandsOnTheScreensMiddle) {
-    runBattleScene(std::make_shared<FightReport>(fight(FightSideId::A, {{kUid, 3, 800, 0}, {kEnemy, 2, 300, 0}})));
-    step();
+    runBattleScene(std::make_shared<FightReport>(
+        fight(FightSideId::A, {{kUid, 3, 800, 0}, {kUid, 201, 100, 0}, {kEnemy, 2, 300, 0}, {kEnemy, 100, 100, 0}})));
+    play(1100);
     const Node& field = *findBattle()->children().front();
     EXPECT_EQ(field.zOrder(), 0);
     EXPECT_EQ(field.screenBounds().centre(), (Vec2{360, float(height()) / 2}));
+    const Node& troops = findBattle()->child(Tag(1));
+    EXPECT_EQ(troops.zOrder(), 2);
+    EXPECT_EQ(battleLayer::kEffectsZ, 1);
+    std::map<Long, int> orders;
+    for (const auto& child : troops.children()) {
+        if (const auto* army = dynamic_cast<const armySprite*>(child.get())) orders[army->sid()] = army->zOrder();
+    }
+    EXPECT_EQ(orders, (std::map<Long, int>{{3, 9}, {201, 0}, {2, 8}, {100, 0}})) << "by soldier id";
 }
 
 // The result stands 105 below its parent's origin, 720 by the screen; its title 40 over the subtitle; a loot's

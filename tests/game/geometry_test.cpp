@@ -128,13 +128,14 @@ TEST_P(ScreenGeometry, TheOffersGiftsStandOnTheirGrid) {
     }
 }
 
-// The list is 690 wide and 240 shorter than the screen; a row is 660 wide and 120 higher than its text, whose room
-// is 30 a line of 60 bytes in English and of 35 in Chinese, and 30 for each line break.
+// The screen is the whole screen, its list 690 wide and 240 shorter; a row is 660 wide and 120 higher than its text,
+// whose room is 30 a line of 60 bytes in English and of 35 in Chinese, and 30 for each line break.
 TEST_P(ScreenGeometry, AnnouncementsGetRoomForTheirLength) {
     const std::string forty(40, 'a');
     dd.sysBroadMsg = {{.id = 1, .title = "A", .content = forty, .content_len = 41},
                       {.id = 2, .title = "B", .content = forty + "/n" + forty, .content_len = 83}};
     Widget& screen = open(screen::gameIntroduce);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}});
     expectPlaces(screen, {{"list", {15, kAny, 690, heightMinus(240)}},
                           {"list/#1", {15, kAny, 660, 150}},
                           {"list/#1/text", {kAny, kAny, 600, 30}},

@@ -187,6 +187,34 @@ TEST_P(WarGeometry, ACoresListTakesTheBottomBarsRoomWhenTheBarGoes) {
     EXPECT_FLOAT_EQ(box("list").y, box("oper").y);
 }
 
+// A technology's detail: the shade shows at once, and the panel rises into its place from its own height under it
+// in 0.3 s, each time it opens.
+TEST_P(WarGeometry, ACoresTechnologyPanelRisesOverItsShade) {
+    Widget& core = open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 20, .cid = 1});
+    const std::vector<Field> alliance{Field(2), Field(FixedText{"ABC", 3}), Field(FixedText{"Allies", 15}), Field(6)};
+    receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 0, 0, 40, 50, 60, 0);
+    wait(0.2F);
+    tap(placeAt(core, "topNavi/navi2"));
+    receive(Qmv_LCStrongholdG2TechAction, 0, 0, 20, 0, 0, 500, 2, 1, 3, 40, 100, 15, 20, 2, 1, 10, 100, 20, 25);
+    wait(0.2F);
+    const Node& shade = core.child("masking");
+    const Node& panel = core.child("masking/utecinfo");
+    const Vec2 shadeAt = shade.position();
+    const Vec2 middle = shade.size().centre();
+    for (const int opening : {1, 2}) {
+        SCOPED_TRACE(opening);
+        tap(placeAt(core, "list/#2/item/down"));
+        ASSERT_TRUE(shade.isVisible());
+        EXPECT_LT(panel.screenBounds().top(), shade.toScreen(middle).y) << "it starts low";
+        wait(0.4F);
+        EXPECT_EQ(shade.position(), shadeAt) << "the shade does not move";
+        EXPECT_EQ(panel.bounds().centre(), middle) << "the panel ends in the middle of the shade";
+        tap(core.child<Widget>("masking/utecinfo/shut"));
+        wait(0.2F);
+        EXPECT_FALSE(shade.isVisible());
+    }
+}
+
 // A stronghold in a cross-server room has no tabs: its header and list move up into their place.
 TEST_P(WarGeometry, AStrongholdInARoomMovesItsHeaderIntoTheTabsPlace) {
     Widget& home = open(screen::StrongholdInfo, 21);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -252,7 +253,15 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
     panel.setText("progress",
                   row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
-    if (!child("masking").isVisible()) pop.showPopEffect(Effect::Rise2, child("masking"));
+    // The shade at once; the panel rises into its place from its own height under it.
+    if (!child("masking").isVisible()) {
+        constexpr float kRiseSeconds = 0.3F;
+        show("masking");
+        panel.stopAllActions();
+        const Vec2 place = panel.position();
+        panel.setPosition(place - Vec2{0, panel.size().height});
+        panel.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
+    }
 }
 
 void StrongholdInfoEEXLayer::onTechs(const DistrictTechList& list) {
