@@ -8,6 +8,7 @@
 #include "framework/version.h"
 #include "native/http.h"
 #include "native/packages.h"
+#include "state/built_in_text.h"
 #include "state/log.h"
 #include "state/qz.h"
 
@@ -51,7 +52,7 @@ void showStoreUpdate(LoadingLayer& scene) {
                         "You can update your apk with Dropbox if you DO NOT have installed Google Play.",
                         DialogCode::StoreUpdate);
     showLoadingFailed();
-    scene.setTips("Please Update your Qelt.");
+    scene.setTips(builtInText("Please Update your Qelt."));
 }
 
 }  // namespace
@@ -101,7 +102,7 @@ void VersionManager::checkVersion(std::optional<std::string> answer) {
 
 void VersionManager::downloadPackage(int target) {
     platform_showLoadingBar(LoadingBarState::Working);
-    _scene.setTips("Updated version...");
+    _scene.setTips(builtInText("Updated version..."));
     begin("cdn1", {.name = fmt::format("package/{}.zip", qz.old_version),
                    .install = [home = files().home(), from = qz.old_version,
                                target](const Path& archive) { installPackage(archive, home, from, target); },
@@ -119,7 +120,7 @@ void VersionManager::packageInstalled(int target) {
 void VersionManager::downDB() {
     if (_databaseDownloads++ >= kMostDatabaseDownloads) return giveUp(true);
     platform_showLoadingBar(LoadingBarState::Working);
-    _scene.setTips("Updating Files...");
+    _scene.setTips(builtInText("Updating Files..."));
     begin("cdn2", {.name = fmt::format("{}{}.zip", hif().entry(1).dbname, qz.db_version),
                    .install = [file = databaseFile()](const Path& archive) { installDatabase(archive, file); },
                    .installed = [] { preferences().setInteger("dbversion", qz.db_version); },

@@ -7,6 +7,7 @@
 #include "framework/version.h"
 #include "framework/version_manager.h"
 #include "standin/server/services/zip_writer.h"
+#include "state/fixed_lists.h"
 #include "tests/support/phone_fixture.h"
 
 namespace qelt {
@@ -98,14 +99,25 @@ TEST_F(Progress, AnIosPackagesFoldersGoFirstNowAndAtTheNextStart) {
     EXPECT_EQ(files().read("a.txt"), "inner");
 }
 
-// The iOS side tells no script version before the update check, yet the installed one already follows the phone.
-TEST_F(Progress, AnIosPhoneInChineseIsSpokenToInChineseFromTheFirstFrame) {
-    startOn(Ios);
-    qz.locale = "zh_CN";
-    serve = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
-    runProgressScene();
-    wait(0.1F);
-    EXPECT_EQ(layout().child<Label>("version").text(), "版本：1.6.1600");
+// The iOS side tells no script version before the update check, yet the installed one already follows the phone. A
+// desktop has no check, so it starts in English, as it goes on, whatever version a phone left in its home.
+TEST_F(Progress, ALoadingSceneSpeaksFromItsFirstFrameAsItWillGoOn) {
+    const struct {
+        RunningPlatform platform;
+        int language;
+    } cases[] = {{Ios, kSimplifiedChinese}, {Desktop, kEnglish}};
+    for (const auto& [platform, language] : cases) {
+        startOn(platform);
+        preferences().setInteger("version", 1600);
+        qz.locale = "zh_CN";
+        serve = [](const std::string&, const std::string&) { return std::optional<std::string>(); };
+        runProgressScene();
+        wait(0.1F);
+        EXPECT_EQ(qz.lang, language) << int(platform);
+        if (platform == Ios) {
+            EXPECT_EQ(layout().child<Label>("version").text(), "版本：1.6.1600");
+        }
+    }
 }
 
 TEST_F(Progress, IosAsksAgainWhileTheLoginNamesNoGameServer) {

@@ -17,9 +17,6 @@ constexpr Long kServerNameCount = 100;
 
 // Latin words that a text of any language may hold as they are.
 constexpr std::string_view kKeptLatin[] = {"km", "ID", "UID"};
-// The update check's tips, which the loading scene shows as they stand in every language.
-constexpr std::string_view kLaunchTips[] = {"Please Update your Qelt.", "Updated version...", "Updating Files...",
-                                            "Game Loading..."};
 
 bool isAscii(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](unsigned char c) { return c < 0x80; });
@@ -84,7 +81,6 @@ Origins::Origins(const Database& texts) : _texts(texts) {
     for (int language = 0; language < kLanguageCount; ++language) fixed(languageArr(language));
     for (Long zone = 1; zone <= kTimeZoneCount; ++zone) fixed(timeArr(zone));
     for (Long server = 1; server <= kServerNameCount; ++server) fixed(KauServerName(server));
-    for (const std::string_view tip : kLaunchTips) fixed(tip);
     _outside = _fixed;
     _witness = witnessTexts(*this);
     // A label keeps the reading of the moment it got its text: one given before the game had its table or its

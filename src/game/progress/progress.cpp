@@ -20,12 +20,12 @@ namespace {
 constexpr int kLoadingMusic = music::City;
 constexpr int kLayerZ = 1;
 
-// The launch has things to say before it has a config database to read its texts from. The update check has not
-// read the installed version yet, so the language is chosen as it will choose it.
+// The launch has things to say before it has a config database to read its texts from. On a phone the update check
+// has not read the installed version yet, so the language is chosen as it will choose it; a desktop has no check.
 void useBundledTexts() {
     Database bundled;
     if (!bundled.create(files().bundled() / "data.db", Database::Mode::ReadOnly)) return;
-    qz.lang = chooseLanguage(installedVersion());
+    qz.lang = chooseLanguage(qz.phone.isDesktop() ? qz.old_version : installedVersion());
     qz.texts.setLang(bundled, qz.lang);
 }
 

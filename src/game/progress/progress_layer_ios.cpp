@@ -12,6 +12,7 @@
 #include "framework/platform.h"
 #include "framework/version.h"
 #include "message/login_message.h"
+#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -52,7 +53,7 @@ std::string loadingText() {
     const auto column = quoteSqlName(fmt::format("l{}", qz.lang));
     const auto rows =
         qz.dbmanager.sql_fetch_rows("select " + column + " as text from cfg_lang where id = ?", {id.value_or(0)});
-    return rows.rowCount() == 1 ? rows.getString(1, "text") : "Game Loading...";
+    return rows.rowCount() == 1 ? rows.getString(1, "text") : builtInText("Game Loading...");
 }
 
 int percentOf(int done, int total) {
