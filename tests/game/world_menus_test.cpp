@@ -150,6 +150,19 @@ TEST_P(WorldMenuGeometry, ASitesInfoBoxIsAsWideAsItsCoordinates) {
     }
 }
 
+// A stronghold's contest badge stands 220 over its cell, where the title's foot would be: over such a site the title
+// stands 60 higher, and the next menu has it back in its place.
+TEST_P(WorldMenuGeometry, TheTitleClimbsOverAStrongholdsBadge) {
+    auto& menu = hudElement<ActionMenu>();
+    const auto foot = [] { return at("map/map/info").screenBounds().y; };
+    menu.open({.subject = 5, .title = "Stronghold", .place = 5});
+    const float usual = foot();
+    menu.open({.subject = 5, .title = "Stronghold", .place = 5, .overBadge = true});
+    EXPECT_FLOAT_EQ(foot(), usual + 60);
+    menu.open({.subject = 5, .title = "Stronghold", .place = 5});
+    EXPECT_FLOAT_EQ(foot(), usual);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float kFloor = 221;  // the ring is centred above this
 constexpr float kOpeningDelay = 0.1F, kUnfoldSeconds = 0.5F;
+constexpr float kOverBadge = 60;  // a stronghold's badge, 220 over its cell, would stand behind the title's foot
 
 struct Seat {
     std::string_view button;
@@ -64,6 +65,9 @@ void ActionMenu::open(const MenuContent& content) {
     _kind = content.kind;
     _subject = content.subject;
     _sizedByPlace = content.sizedByPlace;
+    Node& titleRow = *child("map/info").parent();
+    if (!_titleSeat) _titleSeat = titleRow.position();
+    titleRow.setPosition(*_titleSeat + Vec2{0, content.overBadge ? kOverBadge : 0});
     stopCountdown();
     setTitle(content.title);
     setIcon(content.icon);

@@ -2,6 +2,8 @@
 // brings its subject there. A touch beside it closes it.
 #pragma once
 
+#include <optional>
+
 #include "game/hud/hud_element.h"
 #include "game/world/menus/menu_choices.h"
 
@@ -21,6 +23,7 @@ struct MenuContent {
     std::string icon = {};      // beside the title
     std::string picture = {};   // over the cell
     bool sizedByPlace = false;  // empty land's box is as wide as its coordinates
+    bool overBadge = false;     // the site's contest badge stands where the title would: the title goes higher
 };
 
 class ActionMenu : public HudElement {
@@ -55,6 +58,7 @@ private:
     MenuKind _kind = MenuKind::Cell;
     bool _sizedByPlace = false;
     Id _subject = 0;
+    std::optional<Vec2> _titleSeat;  // where the layout puts the title's row
 };
 
 }  // namespace qelt

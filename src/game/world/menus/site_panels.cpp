@@ -39,8 +39,12 @@ void WorldControl::openSiteMenu(Selection site, MenuContent content) {
 void WorldControl::showStronghold(int cid, SiteMenu menu) {
     playSound(sound::Click);
     if (closeOpenMenu()) return;
-    openSiteMenu(strongholdAt(cid, site_kind::Stronghold, "images/icon/world/stronghold.png"),
-                 {.choices = strongholdChoices(menu, dd.KSRoom != 0)});
+    Selection site = strongholdAt(cid, site_kind::Stronghold, "images/icon/world/stronghold.png");
+    const auto live = dd.sites._Stronghold.find(site.cid);
+    // In a cross-server room the site is 3 by 3 and its badge stands inside the ring.
+    const bool badged = dd.KSRoom == 0 && live != dd.sites._Stronghold.end() &&
+                        (live->second.state == SiteState::Contest || live->second.state == SiteState::Protected);
+    openSiteMenu(std::move(site), {.choices = strongholdChoices(menu, dd.KSRoom != 0), .overBadge = badged});
 }
 
 void WorldControl::showStronghold2(int cid, SiteMenu menu) {

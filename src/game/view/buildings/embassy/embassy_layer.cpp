@@ -120,7 +120,7 @@ void embassyLayer::redraw() {
     setText("info/limit", labelValue(langString("当前驻守"),
                                      fmt::format("{}/{}", getFormatMoney(stationed),
                                                  getFormatMoney(dd.cfgBuildingUp[_bid][_lv].value1)),
-                                     Colon::Narrow));
+                                     Colon::Padded));
 }
 
 void embassyLayer::showDetail(Id id) {
