@@ -3,6 +3,8 @@
 #include <map>
 #include <tuple>
 
+#include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/camera.h"
 #include "framework/wating_layer.h"
@@ -13,9 +15,11 @@
 #include "game/city/city_map.h"
 #include "game/city/city_objects.h"
 #include "game/pve/pve_layer.h"
+#include "game/pve/zombie_figure.h"
 #include "message/city/queues.h"
 #include "state/config/city_rows.h"
 #include "state/player.h"
+#include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
@@ -341,6 +345,40 @@ TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
     EXPECT_EQ(map.anchor(), (Vec2{0.5F, 0.5F}));
     EXPECT_EQ(map.position(), (Vec2{500, 1000}));
     EXPECT_FLOAT_EQ(map.scale(), 1);
+}
+
+// A zombie's level badge stands at (70, 50) of its figure, its "Lv" 15 left of the badge's point and its digits 10
+// apart from it; a figure mirrored to face right carries the badge as far from its other side.
+TEST_P(CitySceneGeometry, AZombiesBadgeStandsAt70By50) {
+    runCityScene(true);
+    wait(1);
+    hideWating();
+    runPveScene();
+    wait(1);
+    hideWating();
+    pveLayer* field = findPve();
+    ASSERT_TRUE(field);
+    Node& map = static_cast<ScrollView&>(field->child(Tag(11))).innerContainer().child("map");
+    NetTable zombies = tables::myZombie();
+    for (const auto& [level, star, background] :
+         {std::tuple{7, 3, "levelBG1"}, {42, 4, "levelBG"}, {135, 5, "levelBG"}}) {
+        SCOPED_TRACE(level);
+        const ConstTableRow zombie =
+            zombies.upsert("id", 900 + level).set("info", 2).set("level", level).set("star", star);
+        Sprite& figure = makeZombieFigure(map, zombie);
+        playZombieFrames(figure, 2, 1, 1, false);
+        const Node& badge = figure.child(Tag(kZombieBadgeTag));
+        EXPECT_EQ(badge.position(), (Vec2{70, 50}));
+        const auto& parts = badge.children();
+        const std::string digits = std::to_string(level);
+        ASSERT_EQ(parts.size(), 2 + digits.size());
+        EXPECT_EQ(static_cast<const Sprite&>(*parts[0]).frame().texture(),
+                  pictures().get(std::string("images/pve/zombieLevel/") + background + ".png").texture());
+        EXPECT_EQ(parts[1]->position(), (Vec2{-15, 0}));
+        for (std::size_t i = 0; i < digits.size(); ++i) EXPECT_EQ(parts[2 + i]->position(), (Vec2{10 * float(i), 0}));
+        playZombieFrames(figure, 2, 1, 1, true);
+        EXPECT_EQ(badge.position(), (Vec2{figure.size().width - 70, 50}));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));

@@ -3,8 +3,11 @@
 #include "engine/ui/list_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
+#include "framework/wating_layer.h"
+#include "game/pve/pve_layer.h"
 #include "message/events/strongholds.h"
 #include "message/fight_report.h"
+#include "message/hero_message.h"
 #include "message/union_war_message.h"
 #include "state/tables/tables.h"
 #include "tests/game/geometry.h"
@@ -279,6 +282,50 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
     clock.advance(Millis(86400) * 1000);
     wait(1.1F);
     EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
+}
+
+// The fight's background is a tenth wider and higher than the screen. A hero too weak for the zombie says so 73 right
+// of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the left.
+TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
+    runPveScene();
+    wait(1);
+    hideWating();
+    dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
+    dd.heros.upsert("hid", 41)
+        .set("id", 1)
+        .set("level", 5)
+        .set("status", 0)
+        .set("PVEHpMax", 100)
+        .set("PVEHpNow", 100)
+        .set("PVEHpTime", getServerTime());
+    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    const float high = float(height());
+    EXPECT_EQ(popup.child("background").size(), (Size{792, 1.1F * std::max(high, 1280.0F)}));
+
+    tap(popup.child("choose/fight"));
+    pump(Message(Qmb_hero_CityZombieFight.id, 133));
+    const Widget& tip = popup.child<Widget>("weakTip");
+    ASSERT_TRUE(tip.isVisible());
+    const Node& slot = popup.child("choose/heroes").content().child(Tag(41));
+    Vec2 want = popup.toLocal(slot.toScreen(slot.size().centre())) + Vec2{73, 98};
+    want.x = std::clamp(want.x, tip.size().width / 2 + 8, 720 - tip.size().width / 2 - 8);
+    EXPECT_EQ(tip.position(), want);
+
+    tap(popup.child("choose/fight"));
+    const std::vector<Long> turn{1, 100, 100, 1, 0, 60, 0, 0, 1, 0, 10, 0, 0, 90, 40};
+    pump(Message(Qmb_hero_CityZombieFight.id, 0, 1, 0, 1, 41, 7, 5, 10, 0, 1, turn, 3, 1, 20101, 2, 1, 20102, 1, 1,
+                 20103, 1, 100, 90, getServerTime()));
+    wait(0.1F);
+    ASSERT_TRUE(popup.child("battle").isVisible());
+    tap(popup.child("battle/detail/endNow"));
+    wait(0.1F);
+    ASSERT_TRUE(popup.child("win").isVisible());
+    auto& drops = popup.child<Widget>("win/inner/drops");
+    const float first = placeAt(drops, "#1").bounds().x;
+    EXPECT_FLOAT_EQ(placeAt(drops, "#2").bounds().x - first, 144);
+    EXPECT_FLOAT_EQ(placeAt(drops, "#3").bounds().x - first, 2 * 144);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));

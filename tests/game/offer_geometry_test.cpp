@@ -1,0 +1,74 @@
+// Where the one-offer popup, the rating prompt and the newcomer's timed task stand, at both phone heights: the
+// numbers they keep whatever their look.
+#include <algorithm>
+#include <string>
+
+#include "app/screens/screens.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/store.h"
+#include "framework/screens/tasks.h"
+#include "state/config/item_rows.h"
+#include "state/dd.h"
+#include "tests/game/geometry.h"
+#include "tests/game/screen_geometry.h"
+
+namespace qelt::test {
+namespace {
+
+class OfferGeometry : public ScreensAtPhoneHeights {};
+
+// The one-offer popup: the offer 350 under the screen's middle; its gifts five a line, 135 apart from 15, in lines
+// of 167 from the top of a grid 720 wide and never fewer than two lines high, the gold and the box counted in. A
+// gift's tip points 65 right of and 110 above the gift's corner, leaning in near either edge.
+TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
+    ChargeRow& pack = dd.cfgCharge.edit(1301);
+    pack.moregold = 50;
+    pack.leaguebox = 0;
+    pack.otherthing = "1^2011^1|1^2012^1|1^2013^1|1^2001^1|1^2002^1|1^2003^1|1^2021^1|1^2022^1|1^3003^1";
+    Widget& popup = open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
+    EXPECT_EQ(popup.child("view").position(), (Vec2{0, float(height()) / 2 - 350}));
+    auto& list = popup.child<ScrollView>("view/list");
+    const float inner = 3 * 167;  // nine items with the gold and the box: ceil(11 / 5) lines
+    EXPECT_EQ(list.innerSize(), (Size{720, inner}));
+    auto& gifts = list.child("gifts");
+    for (const int n : {1, 5, 6, 10}) {
+        const Vec2 corner{15 + 135 * float((n - 1) % 5), inner + 8 - 167 - 167 * float((n - 1) / 5)};
+        EXPECT_EQ(placeAt(gifts, "@" + std::to_string(n)).position(), corner) << "gift " << n;
+    }
+    for (const auto& [n, lean] : {std::pair{1, 0.2F}, {3, 0.5F}, {5, 0.8F}}) {
+        SCOPED_TRACE(n);
+        Node& gift = placeAt(gifts, "@" + std::to_string(n));
+        tap(gift);
+        const Node& tips = popup.child("tips");
+        ASSERT_TRUE(tips.isVisible());
+        const Vec2 point = gift.toScreen({65, 110});
+        const Rect tip = tips.screenBounds();
+        EXPECT_FLOAT_EQ(tip.x + lean * 360, point.x);
+        EXPECT_FLOAT_EQ(tip.y, point.y);
+        EXPECT_EQ(tip.width, 360);
+        EXPECT_FLOAT_EQ(tip.height, popup.child("tips/text").size().height + 60);
+    }
+
+    // Without a gift the grid still holds two lines.
+    close(screen::SurpriseRecharge);
+    pack.moregold = 0;
+    pack.getgold = 0;
+    pack.otherthing = "0";
+    open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
+    EXPECT_EQ(list.innerSize(), (Size{720, 2 * 167}));
+}
+
+// The rating prompt and the newcomer's timed task cover the whole screen with their shades.
+TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
+    const Rect whole{0, 0, 720, float(height())};
+    Widget& prompt = open(screen::gameStar);
+    expectPlacesIn(prompt, {{"", whole}});
+    close(screen::gameStar);
+    Widget& task = open(screen::TaskNewbie);
+    expectPlacesIn(task, {{"", whole}, {"mask", whole}});
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));
+
+}  // namespace
+}  // namespace qelt::test
