@@ -204,7 +204,8 @@ const Seed kSeeds[]{
     {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
     {kReports, 214, R"(1\7\123400\3000\0\420\2520\\0)", 2000},
-    {kReports, 216, R"(1\\123400\\\\\\3)", 1000},
+    // A won wave 3: its wounded, wall lost, kills, award and wave; the score and the place; the wall's most and left.
+    {kReports, 216, R"(1\\123400\\420\960\2012\5^0^8000|3^0^12000|6^0^3000\3\2450\17\9400\8600)", 1000},
     {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
      kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)"},
     {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50",
