@@ -175,9 +175,10 @@ TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
 // arrow inside.
 TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kWholeRowHeight = 200, kSideGap = 60;
-    // The march's troop count, the food's tick and the Blacksmith's hint stand just above these: the arrow keeps to
-    // one side of them. Where no side is free above, the arrow points from the right instead (direction 2).
-    constexpr Long kBesideALabel[]{847, 1200, 7010};
+    // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's counts stand just above
+    // these: the arrow keeps to one side of them. Where no side is free above, the arrow points from the right instead
+    // (direction 2).
+    constexpr Long kBesideALabel[]{847, 1200, 1235, 7010};
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;

@@ -1,4 +1,5 @@
-// The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches; `tap-hole` taps the
+// The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches, and fails when the
+// step's text box lies over its hole; `tap-hole` taps the
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
@@ -20,6 +21,20 @@ StepLayer* drawnLayer() {
     return layer && layer->isVisible() && layer->drawnStep() == guide().step() ? layer : nullptr;
 }
 
+// The text box is drawn over the hole's frame and what it frames.
+void expectHoleInSight(Journey& journey) {
+    const Rect& hole = drawnLayer()->hole();
+    if (hole.width <= 0 || hole.height <= 0) return;
+    for (const Seen& box : journey.rig().look().atPath("GuideLayer/infoview")) {
+        const Rect& area = box.area;
+        const bool apart =
+            hole.right() <= area.x || area.right() <= hole.x || hole.top() <= area.y || area.top() <= hole.y;
+        if (!apart)
+            throw Error("the text box ({} {} {} {}) lies over the hole ({} {} {} {})", area.x, area.y, area.width,
+                        area.height, hole.x, hole.y, hole.width, hole.height);
+    }
+}
+
 void awaitStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     const Millis longest = step.accept("within") ? step.duration() : kLongestStepDelay;
@@ -27,7 +42,10 @@ void awaitStep(Journey& journey, Step& step) {
         const StepLayer* layer = drawnLayer();
         return layer && layer->drawnStep() == wanted && !guide().isMaskShowing();
     };
-    if (journey.rig().waitUntil(drawn, longest)) return;
+    if (journey.rig().waitUntil(drawn, longest)) {
+        expectHoleInSight(journey);
+        return;
+    }
     const StepLayer* layer = drawnLayer();
     throw Error("step {} is not drawn: the tutorial is at {}, {}", wanted, guide().step(),
                 layer ? fmt::format("showing {}", layer->drawnStep()) : std::string("showing none"));
