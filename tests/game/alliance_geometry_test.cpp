@@ -341,6 +341,65 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
     EXPECT_EQ(all.child("t1").screenBounds().right(), placeAt(*members, "rightsPanel/#2/#7").screenBounds().right());
 }
 
+// A later page of the inner ranking or of the diplomacy list leaves the rows in view where they stood, and then
+// moves the list's content 20 up in 0.3 s, so that the new rows come into view from below.
+TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
+    const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
+        list.scrollToBottom();
+        step();
+        const auto y = [&] { return placeAt(list.innerContainer(), tenth).screenBounds().y; };
+        const float before = y();
+        wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+        page();
+        step();
+        EXPECT_GE(y(), before) << "the rows in view stay where they stood, a frame into the move";
+        EXPECT_LT(y(), before + 10);
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(y(), before + 20);
+    };
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionInnerRank);
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionInnerRank);
+    std::vector<Field> members;
+    for (Long rank = 1; rank <= 15; ++rank) {
+        for (const Field& field :
+             {Field(rank), Field(100 + rank), Field(FixedText{"Ada", 15}), Field(1), Field(900), Field(50), Field(1)})
+            members.push_back(field);
+    }
+    receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 15, members);  // the whole ranking, laid out ten at a time
+    wait(0.5F);
+    auto& rankingList = ranking.child<ScrollView>("list");
+    ASSERT_EQ(rankingList.innerContainer().children().size(), 10U);
+    {
+        SCOPED_TRACE("the inner ranking");
+        pullPastTheEnd(rankingList, "#10", [] {});
+    }
+    EXPECT_EQ(rankingList.innerContainer().children().size(), 15U);
+    pop.onClosePopDialog(screen::unionInnerRank);
+    wait(1);
+
+    pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
+    wait(1);
+    Widget& diplomacy = *pop.getDialog(screen::unionDiplomacy);
+    const auto page = [this](Long first, Long count) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + count; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+                  Field(SuperLong{900}), Field(3), Field(5), Field(50), Field(0), Field(0)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 9, count, rows);
+    };
+    page(1, 10);
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the diplomacy");
+        pullPastTheEnd(diplomacy.child<ScrollView>("lists"), "#10", [&] { page(11, 5); });
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
