@@ -400,6 +400,41 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
     }
 }
 
+// The shop's buy view rises from one height of its own under its place in 0.5 s, fast at first; what a purchase cost
+// floats from the middle of the button that opened it, in the shop's own place, raised by 225.
+TEST_P(AllianceGeometry, TheShopsBuyViewRisesAndItsCostFloatsFromTheButton) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 4).set("unionpoint", 100000).set("nAllyFunds", 100000);
+    pop.onShowPopDialog(screen::union_, UnionTab::Shop);
+    wait(1);
+    Widget& shop = *pop.getDialog(screen::unionShop);
+    auto& list = shop.child<ListView>("list");
+    ASSERT_GT(list.itemCount(), 0U);
+    const Id item = Id(list.item(0).child("btn_buy").tag());
+    receive(Qmb_union_shopAction, 0, 0, 0, 0, 100000, 100000, 1, item, 5, 0);  // the stock
+    receive(Qmb_rpc_getUnionDetail, 1);                                        // refusals lift the waiting overlay too
+    receive(Qmb_union_GetMyAllyInfo, 1);
+    wait(0.1F);
+    auto& button = list.item(0).child<Widget>("btn_buy");
+    const Vec2 middle = button.screenBounds().centre();
+    tap(button);
+    auto& view = shop.child<Widget>("panel_buyItem");
+    ASSERT_TRUE(view.isVisible());
+    const float rise = view.size().height;
+    wait(0.1F);
+    EXPECT_GT(view.position().y, -0.3F * rise) << "most of the way in a fifth of the time";
+    EXPECT_LT(view.position().y, -0.15F * rise);
+    wait(0.4F);
+    EXPECT_EQ(view.position(), (Vec2{0, 0}));
+
+    tap(view.child<Widget>("btn_commit"));
+    receive(Qmb_union_shopAction, 0, 1, item, 1, 99000, 100000, 0);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    // The button's middle in the shop's own place, taken as a point of the screen, and 225 higher.
+    const Vec2 inShop = middle - shop.screenBounds().origin();
+    EXPECT_EQ(notices.back()->position(), (inShop + Vec2{0, 225} - Vec2{60, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
