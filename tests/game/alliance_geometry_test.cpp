@@ -125,14 +125,17 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     wait(1);
     pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
     wait(1);
-    std::vector<Field> rows;
-    for (const Id id : {11, 12}) {
-        for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
-                                   Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
-            rows.push_back(field);
-        for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
-    }
-    receive(Qmb_GetRecommendAllyList, 0, 2, rows);
+    const auto recommended = [this](Id count) {
+        std::vector<Field> rows;
+        for (Id id = 11; id < 11 + count; ++id) {
+            for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
+                                       Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
+                rows.push_back(field);
+            for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
+        }
+        receive(Qmb_GetRecommendAllyList, 0, count, rows);
+    };
+    recommended(2);
     wait(0.5F);
     expectPlacesIn(*screen, {{"union_join", {0, 0, 720, page}},
                              {"union_join/tabs", {0, page - 85, 720, 85}},
@@ -144,6 +147,12 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
                second = placeAt(list.innerContainer(), "@2").bounds();
     EXPECT_EQ(first.x, 15);
     EXPECT_EQ(first.y - second.y, 145);
+    EXPECT_EQ(list.innerSize().height, heightMinus(538)) << "a short list is as high as its view";
+    EXPECT_EQ(first.y, list.innerSize().height - 145) << "row n stands 145 n under the content's top";
+    recommended(12);
+    wait(0.5F);
+    EXPECT_EQ(list.innerSize().height, 145 * 12) << "a long one as high as its rows";
+    EXPECT_EQ(placeAt(list.innerContainer(), "@12").bounds().y, 0);
 
     // The invitations and applications stand 110 apart in a list of the same place and size.
     tap(screen->child<Widget>("union_join/tabs/tab3"));
@@ -162,6 +171,7 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
                application = placeAt(invitations.innerContainer(), "#2").bounds();
     EXPECT_EQ(invitation.x, 15);
     EXPECT_EQ(invitation.y - application.y, 110);
+    EXPECT_EQ(invitation.y, invitations.innerSize().height - 110);
 
     tap(screen->child<Widget>("union_join/tabs/tab2"));
     wait(1);
