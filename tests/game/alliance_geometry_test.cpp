@@ -445,6 +445,34 @@ TEST_P(AllianceGeometry, TheShopsBuyViewRisesAndItsCostFloatsFromTheButton) {
     EXPECT_EQ(notices.back()->position(), (inShop + Vec2{0, 225} - Vec2{60, 0}));
 }
 
+// The options' badge panel: the 60 badges in order, three a row from the top in 20 rows, in a scroll area as high as
+// the rows.
+TEST_P(AllianceGeometry, TheOptionsBadgesStandThreeARow) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 6).set("totem", 5);
+    pop.onShowPopDialog(screen::unionOption);
+    wait(1);
+    Widget& options = *pop.getDialog(screen::unionOption);
+    receive(Qmb_union_EditAllyCondition, 1, 0);  // refusals lift the waiting overlay too
+    receive(Qmb_AllyNameAction, 1);
+    tap(options.child<Widget>("list/row7"));
+    wait(0.1F);
+    ASSERT_TRUE(options.child("mark").isVisible());
+    auto& marks = options.child<ScrollView>("mark/marks");
+    const Node& grid = marks.child("grid");
+    ASSERT_EQ(grid.children().size(), 60U);
+    const auto at = [&](int badge) { return placeAt(grid, "@" + std::to_string(badge)).screenBounds(); };
+    const float pitch = at(1).y - at(4).y;
+    ASSERT_GT(pitch, at(1).height - 1);
+    for (int badge = 1; badge <= 60; ++badge) {
+        const int row = (badge - 1) / 3, column = (badge - 1) % 3;
+        EXPECT_FLOAT_EQ(at(badge).y, at(1).y - pitch * float(row)) << badge;
+        EXPECT_FLOAT_EQ(at(badge).x, at(1).x + (at(2).x - at(1).x) * float(column)) << badge;
+    }
+    EXPECT_GT(at(2).x, at(1).x);
+    EXPECT_GE(marks.innerSize().height, at(1).top() - at(60).y) << "the scroll height takes every row";
+    EXPECT_GT(marks.innerSize().height, marks.size().height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
