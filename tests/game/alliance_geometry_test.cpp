@@ -125,14 +125,17 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     wait(1);
     pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
     wait(1);
-    std::vector<Field> rows;
-    for (const Id id : {11, 12}) {
-        for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
-                                   Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
-            rows.push_back(field);
-        for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
-    }
-    receive(Qmb_GetRecommendAllyList, 0, 2, rows);
+    const auto recommended = [this](Id count) {
+        std::vector<Field> rows;
+        for (Id id = 11; id < 11 + count; ++id) {
+            for (const Field& field : {Field(id), Field(1), Field(1), Field(FixedText{"IRN", 3}),
+                                       Field(FixedText{"Iron Wolves", 15}), Field(SuperLong{900})})
+                rows.push_back(field);
+            for (int column = 0; column < 8; ++column) rows.push_back(Field(1));
+        }
+        receive(Qmb_GetRecommendAllyList, 0, count, rows);
+    };
+    recommended(2);
     wait(0.5F);
     expectPlacesIn(*screen, {{"union_join", {0, 0, 720, page}},
                              {"union_join/tabs", {0, page - 85, 720, 85}},
@@ -144,6 +147,12 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
                second = placeAt(list.innerContainer(), "@2").bounds();
     EXPECT_EQ(first.x, 15);
     EXPECT_EQ(first.y - second.y, 145);
+    EXPECT_EQ(list.innerSize().height, heightMinus(538)) << "a short list is as high as its view";
+    EXPECT_EQ(first.y, list.innerSize().height - 145) << "row n stands 145 n under the content's top";
+    recommended(12);
+    wait(0.5F);
+    EXPECT_EQ(list.innerSize().height, 145 * 12) << "a long one as high as its rows";
+    EXPECT_EQ(placeAt(list.innerContainer(), "@12").bounds().y, 0);
 
     // The invitations and applications stand 110 apart in a list of the same place and size.
     tap(screen->child<Widget>("union_join/tabs/tab3"));
@@ -162,6 +171,7 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
                application = placeAt(invitations.innerContainer(), "#2").bounds();
     EXPECT_EQ(invitation.x, 15);
     EXPECT_EQ(invitation.y - application.y, 110);
+    EXPECT_EQ(invitation.y, invitations.innerSize().height - 110);
 
     tap(screen->child<Widget>("union_join/tabs/tab2"));
     wait(1);
@@ -339,6 +349,128 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
         EXPECT_EQ(leaderOnly.child(rank).screenBounds().x, all.child(rank).screenBounds().x) << rank;
     }
     EXPECT_EQ(all.child("t1").screenBounds().right(), placeAt(*members, "rightsPanel/#2/#7").screenBounds().right());
+}
+
+// A later page of the inner ranking or of the diplomacy list leaves the rows in view where they stood, and then
+// moves the list's content 20 up in 0.3 s, so that the new rows come into view from below.
+TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
+    const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
+        list.scrollToBottom();
+        step();
+        const auto y = [&] { return placeAt(list.innerContainer(), tenth).screenBounds().y; };
+        const float before = y();
+        wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+        page();
+        step();
+        EXPECT_GE(y(), before) << "the rows in view stay where they stood, a frame into the move";
+        EXPECT_LT(y(), before + 10);
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(y(), before + 20);
+    };
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionInnerRank);
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionInnerRank);
+    std::vector<Field> members;
+    for (Long rank = 1; rank <= 15; ++rank) {
+        for (const Field& field :
+             {Field(rank), Field(100 + rank), Field(FixedText{"Ada", 15}), Field(1), Field(900), Field(50), Field(1)})
+            members.push_back(field);
+    }
+    receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 15, members);  // the whole ranking, laid out ten at a time
+    wait(0.5F);
+    auto& rankingList = ranking.child<ScrollView>("list");
+    ASSERT_EQ(rankingList.innerContainer().children().size(), 10U);
+    {
+        SCOPED_TRACE("the inner ranking");
+        pullPastTheEnd(rankingList, "#10", [] {});
+    }
+    EXPECT_EQ(rankingList.innerContainer().children().size(), 15U);
+    pop.onClosePopDialog(screen::unionInnerRank);
+    wait(1);
+
+    pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
+    wait(1);
+    Widget& diplomacy = *pop.getDialog(screen::unionDiplomacy);
+    const auto page = [this](Long first, Long count) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + count; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+                  Field(SuperLong{900}), Field(3), Field(5), Field(50), Field(0), Field(0)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 9, count, rows);
+    };
+    page(1, 10);
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the diplomacy");
+        pullPastTheEnd(diplomacy.child<ScrollView>("lists"), "#10", [&] { page(11, 5); });
+    }
+}
+
+// The shop's buy view rises from one height of its own under its place in 0.5 s, fast at first; what a purchase cost
+// floats from the middle of the button that opened it, in the shop's own place, raised by 225.
+TEST_P(AllianceGeometry, TheShopsBuyViewRisesAndItsCostFloatsFromTheButton) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 4).set("unionpoint", 100000).set("nAllyFunds", 100000);
+    pop.onShowPopDialog(screen::union_, UnionTab::Shop);
+    wait(1);
+    Widget& shop = *pop.getDialog(screen::unionShop);
+    auto& list = shop.child<ListView>("list");
+    ASSERT_GT(list.itemCount(), 0U);
+    const Id item = Id(list.item(0).child("btn_buy").tag());
+    receive(Qmb_union_shopAction, 0, 0, 0, 0, 100000, 100000, 1, item, 5, 0);  // the stock
+    receive(Qmb_rpc_getUnionDetail, 1);                                        // refusals lift the waiting overlay too
+    receive(Qmb_union_GetMyAllyInfo, 1);
+    wait(0.1F);
+    auto& button = list.item(0).child<Widget>("btn_buy");
+    const Vec2 middle = button.screenBounds().centre();
+    tap(button);
+    auto& view = shop.child<Widget>("panel_buyItem");
+    ASSERT_TRUE(view.isVisible());
+    const float rise = view.size().height;
+    wait(0.1F);
+    EXPECT_GT(view.position().y, -0.3F * rise) << "most of the way in a fifth of the time";
+    EXPECT_LT(view.position().y, -0.15F * rise);
+    wait(0.4F);
+    EXPECT_EQ(view.position(), (Vec2{0, 0}));
+
+    tap(view.child<Widget>("btn_commit"));
+    receive(Qmb_union_shopAction, 0, 1, item, 1, 99000, 100000, 0);
+    const auto& notices = at("effect").children();
+    ASSERT_FALSE(notices.empty());
+    // The button's middle in the shop's own place, taken as a point of the screen, and 225 higher.
+    const Vec2 inShop = middle - shop.screenBounds().origin();
+    EXPECT_EQ(notices.back()->position(), (inShop + Vec2{0, 225} - Vec2{60, 0}));
+}
+
+// The options' badge panel: the 60 badges in order, three a row from the top in 20 rows, in a scroll area as high as
+// the rows.
+TEST_P(AllianceGeometry, TheOptionsBadgesStandThreeARow) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 6).set("totem", 5);
+    pop.onShowPopDialog(screen::unionOption);
+    wait(1);
+    Widget& options = *pop.getDialog(screen::unionOption);
+    receive(Qmb_union_EditAllyCondition, 1, 0);  // refusals lift the waiting overlay too
+    receive(Qmb_AllyNameAction, 1);
+    tap(options.child<Widget>("list/row7"));
+    wait(0.1F);
+    ASSERT_TRUE(options.child("mark").isVisible());
+    auto& marks = options.child<ScrollView>("mark/marks");
+    const Node& grid = marks.child("grid");
+    ASSERT_EQ(grid.children().size(), 60U);
+    const auto at = [&](int badge) { return placeAt(grid, "@" + std::to_string(badge)).screenBounds(); };
+    const float pitch = at(1).y - at(4).y;
+    ASSERT_GT(pitch, at(1).height - 1);
+    for (int badge = 1; badge <= 60; ++badge) {
+        const int row = (badge - 1) / 3, column = (badge - 1) % 3;
+        EXPECT_FLOAT_EQ(at(badge).y, at(1).y - pitch * float(row)) << badge;
+        EXPECT_FLOAT_EQ(at(badge).x, at(1).x + (at(2).x - at(1).x) * float(column)) << badge;
+    }
+    EXPECT_GT(at(2).x, at(1).x);
+    EXPECT_GE(marks.innerSize().height, at(1).top() - at(60).y) << "the scroll height takes every row";
+    EXPECT_GT(marks.innerSize().height, marks.size().height);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, AllianceGeometry, testing::ValuesIn(kPhoneHeights));

@@ -255,6 +255,27 @@ TEST_P(ChatGeometry, TheCopyBubbleStandsWhereTheFingerWentDown) {
     }
 }
 
+// A pull at the top inserts the older lines above: the lines in view stay where they stood, and then the content moves
+// 20 down in 0.3 s, to show that lines came above.
+TEST_P(ChatGeometry, OlderLinesComeAboveAndTheContentMoves20Down) {
+    for (Id id = 1; id <= 25; ++id) store(ChatChannel::World, 0, id, std::string(150, 'w'));
+    open({.page = ChatPage::World});
+    const Id first = shownIds().front();
+    ASSERT_GT(first, 1);
+    ASSERT_GT(lines().innerSize().height, lines().size().height) << "the lines fill the view";
+    lines().scrollToTop();
+    step();
+    const auto y = [&] { return row(first).screenBounds().y; };
+    const float before = y();
+    wheel(lines().screenBounds().centre(), 1);  // at the top already: a pull past it
+    step();
+    ASSERT_LT(shownIds().front(), first) << "older lines came";
+    EXPECT_LE(y(), before) << "the lines in view stay where they stood, a frame into the move";
+    EXPECT_GT(y(), before - 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(y(), before - 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -131,7 +131,6 @@ void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
 
 void unionDiplomacyLayer::updatePage() {
     auto& list = child<ListView>("lists");
-    const Vec2 before = list.offset();
     bool drew = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
         const UnionRankPage::Row& held = _history[i];
@@ -149,8 +148,8 @@ void unionDiplomacyLayer::updatePage() {
         row.onTouch(listTap([this, i](Widget&) { rowTapped(i + 1); }));
         drew = true;
     }
+    // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
     if (drew && _history.size() > kRowsMadeAhead) {
-        list.scrollTo(before);
         list.scrollBy({0, kNudge}, kNudgeSeconds);
     }
     if (_history.empty()) tip("没有此外交关系的联盟");

@@ -183,7 +183,6 @@ void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const 
 // A page shows `pageNum` live rows; rows of kicked members are skipped and do not count.
 void unionInnerRankLayer::updatePage(bool further) {
     auto& list = child<ListView>("list");
-    const Vec2 before = list.offset();
     for (std::size_t i = lastID; i < infoList.size() && i < lastID + pageNum; ++i) {
         const Entry& entry = infoList[i];
         if (entry.del) {
@@ -201,7 +200,7 @@ void unionInnerRankLayer::updatePage(bool further) {
     }
     lastID = std::min(lastID + pageNum, infoList.size());
     if (!further) return showWaiting(false);
-    list.scrollTo(before);
+    // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
     list.scrollBy({0, kNudge}, kNudgeSeconds);
     performWithDelay(
         list, [this] { showWaiting(false); }, kNudgeSeconds);

@@ -225,7 +225,7 @@ void UnionShopLayer::updateGold() {
 }
 
 void UnionShopLayer::rowTapped(Widget& button, Mode mode) {
-    pos = button.toScreen(button.size().centre());
+    pos = toLocal(button.toScreen(button.size().centre()));
     const Id item = Id(button.tag());
     if (mode == Mode::Buy && dd.myUnion["unionofficial"] < kBuyerRank) {
         return tip("购买权限不足，需升级到2级会员");
@@ -294,6 +294,7 @@ void UnionShopLayer::commit() {
 
 void UnionShopLayer::responPropList(const UnionShop& result) {
     if (refuse(result.code)) return;
+    // The point is the shop's own, taken as the screen's: the rise lifts it from under the home's foot to the button.
     const Vec2 at = pos + Vec2{0, kNoticeRise};
     if (result.action == UnionShopAction::Buy) {
         setToolCount(result.item, result.count);
