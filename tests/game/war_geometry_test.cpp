@@ -256,8 +256,9 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
     EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
 }
 
-// The fight's background is a tenth wider and higher than the screen. A hero too weak for the zombie says so 73 right
-// of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the left.
+// The fight's background is a tenth wider and higher than the screen, and a blow shakes it. A hero too weak for the
+// zombie says so 73 right of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the
+// left.
 TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     runPveScene();
     wait(1);
@@ -291,6 +292,21 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
                  20103, 1, 100, 90, getServerTime()));
     wait(0.1F);
     ASSERT_TRUE(popup.child("battle").isVisible());
+    // A blow shakes the background by (10, 10), (−10, 10), (−10, −10) and (10, −10), 0.04 s each: up and back.
+    wait(0.6F);
+    const Node& background = popup.child("background");
+    const Vec2 home = background.position();
+    tap(popup.child("battle/detail/attack"));
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        step();
+        lowest = std::min(lowest, background.position().y - home.y);
+        highest = std::max(highest, background.position().y - home.y);
+    }
+    EXPECT_NEAR(highest, 20, 3);
+    EXPECT_NEAR(lowest, 0, 0.01F);
+    EXPECT_NEAR(background.position().x, home.x, 0.01F);
+    EXPECT_NEAR(background.position().y, home.y, 0.01F);
     tap(popup.child("battle/detail/endNow"));
     wait(0.1F);
     ASSERT_TRUE(popup.child("win").isVisible());
