@@ -290,10 +290,18 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     const std::vector<Long> turn{1, 100, 100, 1, 0, 60, 0, 0, 1, 0, 10, 0, 0, 90, 40};
     pump(Message(Qmb_hero_CityZombieFight.id, 0, 1, 0, 1, 41, 7, 5, 10, 0, 1, turn, 3, 1, 20101, 2, 1, 20102, 1, 1,
                  20103, 1, 100, 90, getServerTime()));
+    // The two sides slide 300 in from their edges, the hero's from the left and the zombie's from the right.
+    const char* const sides[] = {"heroPic", "heroSheet", "zombiePic", "zombieSheet"};
+    std::vector<Vec2> starts;
+    for (const char* side : sides) starts.push_back(popup.child(std::string("battle/field/") + side).position());
     wait(0.1F);
     ASSERT_TRUE(popup.child("battle").isVisible());
+    wait(0.5F);
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Vec2 moved = popup.child(std::string("battle/field/") + sides[n]).position() - starts[n];
+        EXPECT_EQ(moved, (Vec2{n < 2 ? 300.0F : -300.0F, 0})) << sides[n];
+    }
     // A blow shakes the background by (10, 10), (−10, 10), (−10, −10) and (10, −10), 0.04 s each: up and back.
-    wait(0.6F);
     const Node& background = popup.child("background");
     const Vec2 home = background.position();
     tap(popup.child("battle/detail/attack"));
