@@ -9,6 +9,7 @@
 #include "game/guide/guide_layer.h"
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
+#include "state/qz.h"
 #include "tests/support/fake_scene.h"
 #include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
@@ -293,7 +294,10 @@ TEST_F(GuideTest, TheIntrosPortraitsStandAt30Or50Or300) {
 // The mask is made before any step layer and outlives each one: every layer that stands gets its skip.
 TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     tutorial().ShowMaskLayer(true);
-    ASSERT_TRUE(fakeHud->findChild("guidemask"));
+    const Node* mask = fakeHud->findChild("guidemask");
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->screenBounds(), (Rect{0, 0, float(qz.width), float(qz.height)})) << "over the whole screen";
+    EXPECT_EQ(mask->zOrder(), 654321);
     EXPECT_FALSE(layer());
     ASSERT_TRUE(checkAt(300));
     Node* skips = layer()->infoView();
