@@ -256,7 +256,8 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
     EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
 }
 
-// The fight's background is a tenth wider and higher than the screen, and a blow shakes it. A hero too weak for the
+// The fight's background is a tenth wider and higher than the screen, and a blow shakes it; the chosen hero's slot
+// stands at full size, the others at 0.8. A hero too weak for the
 // zombie says so 73 right of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the
 // left.
 TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
@@ -276,6 +277,11 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
     const float high = float(height());
     EXPECT_EQ(popup.child("background").size(), (Size{792, 1.1F * std::max(high, 1280.0F)}));
+    // Five slots at least; the chosen hero's grows to 1, the others stay at 0.8.
+    wait(0.3F);
+    const auto& slots = popup.child("choose/heroes").content().children();
+    ASSERT_EQ(slots.size(), 5U);
+    for (const auto& slot : slots) EXPECT_FLOAT_EQ(slot->scale(), slot->tag() == 41 ? 1 : 0.8F) << slot->tag();
 
     tap(popup.child("choose/fight"));
     pump(Message(Qmb_hero_CityZombieFight.id, 133));
