@@ -257,9 +257,8 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
 }
 
 // The fight's background is a tenth wider and higher than the screen, and a blow shakes it; the chosen hero's slot
-// stands at full size, the others at 0.8. A hero too weak for the
-// zombie says so 73 right of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the
-// left.
+// stands at full size, the others at 0.8. A hero too weak for the zombie says so 73 right of and 98 above the middle
+// of the hero's slot; the two sides slide 300 in; a won fight's drops stand 144 apart from the left.
 TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     runPveScene();
     wait(1);
