@@ -324,7 +324,7 @@ TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
 }
 
 // The zombie field's view is the HUD's map area; its map, 1000 by 2000 and anchored at its middle, opens at scale 1
-// with the map's middle at the middle of the view.
+// with the map's middle at the middle of the view, and zooms between 0.9 and 1.
 TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
     runCityScene(true);
     wait(1);
@@ -345,6 +345,14 @@ TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
     EXPECT_EQ(map.anchor(), (Vec2{0.5F, 0.5F}));
     EXPECT_EQ(map.position(), (Vec2{500, 1000}));
     EXPECT_FLOAT_EQ(map.scale(), 1);
+    // The wheel zooms the field between 0.9 and 1, overshooting to 0.85 and 1.2 before it springs back.
+    const Vec2 middle{360, area.y + area.height / 2};
+    for (const auto& [notches, overshoot, rest] : {std::tuple{40.0F, 1.2F, 1.0F}, {-40.0F, 0.85F, 0.9F}}) {
+        wheel(middle, notches);
+        EXPECT_FLOAT_EQ(map.scale(), overshoot) << notches;
+        wait(1);
+        EXPECT_FLOAT_EQ(map.scale(), rest) << notches;
+    }
 }
 
 // A zombie's level badge stands at (70, 50) of its figure, its "Lv" 15 left of the badge's point and its digits 10

@@ -161,8 +161,8 @@ TEST_P(EventsGeometry, TheFestiveTowersPanelsShadeAllUnderTheBar) {
     }
 }
 
-// The tower's mall strip: a live offer 90 right of the one before, in a content 100 high and 100 wide for each
-// (never narrower than the strip).
+// The tower's mall strip under the title bar: a live offer 90 right of the one before, in a content 100 high and 100
+// wide for each (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall = tables::myEvtMall();
     const Seconds now = getServerTime();
@@ -179,6 +179,8 @@ TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     EXPECT_EQ(strip.innerSize().width, 9 * 100) << "nine live offers";
     expectPlaces(strip.innerContainer(), {{"@7", {0, 0, kAny, kAny}}, {"@9", {90, 0, kAny, kAny}}});
     EXPECT_FALSE(strip.innerContainer().findChild<Widget>(Tag(8)));
+    // The strip stands 100 high right under the title bar, on H − 205, where an offer let go flies to.
+    EXPECT_EQ(strip.screenBounds(), (Rect{16, float(height()) - 205, 688, 100}));
 }
 
 // The word game: 105 of title, a card of 240 and rules of 250 over a list 700 wide of what is left; words 170 apart

@@ -734,7 +734,7 @@ TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
 }
 
 // The VIP screen, over the bottom bar: its bar 536 wide from 62, the pointer's middle over the bar's end (600 at the
-// top level); effects in rows of 130, 140 apart from the top of their list.
+// top level); effects in rows of 130, 140 apart from the top of their list, which holds 140 a row.
 TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     Widget& screen = open(screen::vip, 0);
     expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}});
@@ -758,6 +758,14 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_EQ(first.height, 130);
     EXPECT_EQ(first.top() - second.top(), 140);
     EXPECT_EQ(first.top(), effects.size().height);
+    // The list holds 140 for each row of the longer column, and is never shorter than its view.
+    const auto shown = [&](const char* column) {
+        return std::ranges::count_if(placeAt(screen, column).children(),
+                                     [](const auto& row) { return row->isVisible(); });
+    };
+    const auto rows = std::max(shown("list/effects"), shown("list/extras"));
+    auto& list = screen.child<ScrollView>("list");
+    EXPECT_EQ(list.innerSize().height, std::max(140.0F * float(rows), list.size().height)) << rows << " rows";
 }
 
 // The notice of a finished building stands with its foot 580 under the top of the screen.

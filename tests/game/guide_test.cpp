@@ -9,6 +9,7 @@
 #include "game/guide/guide_layer.h"
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
+#include "state/qz.h"
 #include "tests/support/fake_scene.h"
 #include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
@@ -260,10 +261,43 @@ TEST_F(GuideTest, APositionAnswerPlacesTheCellAndARefusalLeavesTheMap) {
     EXPECT_TRUE(tutorial().inGuide());  // the next step is on its way
 }
 
+// The intro's speakers show in the text box as portraits 1 to 3, at x 30, 50 or 300 and 10 under the figure's place;
+// the first step a layer draws shows the first speaker's, whoever speaks.
+TEST_F(GuideTest, TheIntrosPortraitsStandAt30Or50Or300) {
+    for (const auto& [id, portrait] : {std::pair{50, 3}, {51, 2}, {52, 3}, {53, 1}}) {
+        add({.id = id,
+             .sceneId = 1,
+             .guideType = 1,
+             .popname = "0",
+             .datum = 1,
+             .bid = portrait,
+             .guideInfo = "Hello",
+             .infoRect = "0|300|720|200",
+             .nextId = id + 1});
+    }
+    add({.id = 54, .sceneId = 1, .guideType = 1, .popname = "0", .nextId = 310});
+    ASSERT_TRUE(checkAt(50));
+    for (const float x : {30.0F, 50.0F, 300.0F, 30.0F}) {
+        SCOPED_TRACE(tutorial().step());
+        Node* holder = layer()->infoView()->findChild("nvren");
+        ASSERT_TRUE(holder);
+        const Node* picture = holder->findChild(Tag(102));
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture->position(), (Vec2{x, -10}));
+        EXPECT_EQ(picture->anchor(), (Vec2{0, 0}));
+        layer()->goNextGuide();
+        tutorial().GuideCheck();
+        wait(0.1F);
+    }
+}
+
 // The mask is made before any step layer and outlives each one: every layer that stands gets its skip.
 TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     tutorial().ShowMaskLayer(true);
-    ASSERT_TRUE(fakeHud->findChild("guidemask"));
+    const Node* mask = fakeHud->findChild("guidemask");
+    ASSERT_TRUE(mask);
+    EXPECT_EQ(mask->screenBounds(), (Rect{0, 0, float(qz.width), float(qz.height)})) << "over the whole screen";
+    EXPECT_EQ(mask->zOrder(), 654321);
     EXPECT_FALSE(layer());
     ASSERT_TRUE(checkAt(300));
     Node* skips = layer()->infoView();

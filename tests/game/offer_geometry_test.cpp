@@ -68,6 +68,12 @@ TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
     expectPlacesIn(task, {{"", whole}, {"mask", whole}});
 }
 
+// The limited packs' confirmation and day list lie on a shade over all under the title bar, which stays in reach.
+TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
+    Widget& screen = open(screen::RestrictedGift);
+    expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}, {"warning", {0, 0, 720, heightMinus(105)}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -90,6 +90,8 @@ TEST_P(ProfileGeometry, ThePlayersCardLeavesTheTitleAndItsHead) {
                           {"mainArea", {kAny, 0, kAny, full - 110}},
                           {"mainArea/listcontain", {kAny, 0, kAny, full - 470}}});
     EXPECT_EQ(card.child("title").parent()->bounds(), (Rect{0, full - 105, 720, 105}));
+    EXPECT_EQ(card.child("mainArea").parent()->bounds(), (Rect{0, 0, 720, full - 105}))
+        << "the background, on the foot";
 }
 
 // The commander's profile, in its H − 214: the tabs 85 under the 105 of title, the pages h − 190 under them, the

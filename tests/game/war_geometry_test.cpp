@@ -284,8 +284,9 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
     EXPECT_FLOAT_EQ(labelY("giveup"), labelY("fight"));
 }
 
-// The fight's background is a tenth wider and higher than the screen. A hero too weak for the zombie says so 73 right
-// of and 98 above the middle of the hero's slot; a won fight's drops stand 144 apart from the left.
+// The fight's background is a tenth wider and higher than the screen, and a blow shakes it; the chosen hero's slot
+// stands at full size, the others at 0.8. A hero too weak for the zombie says so 73 right of and 98 above the middle
+// of the hero's slot; the two sides slide 300 in; a won fight's drops stand 144 apart from the left.
 TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     runPveScene();
     wait(1);
@@ -303,6 +304,11 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
     const float high = float(height());
     EXPECT_EQ(popup.child("background").size(), (Size{792, 1.1F * std::max(high, 1280.0F)}));
+    // Five slots at least; the chosen hero's grows to 1, the others stay at 0.8.
+    wait(0.3F);
+    const auto& slots = popup.child("choose/heroes").content().children();
+    ASSERT_EQ(slots.size(), 5U);
+    for (const auto& slot : slots) EXPECT_FLOAT_EQ(slot->scale(), slot->tag() == 41 ? 1 : 0.8F) << slot->tag();
 
     tap(popup.child("choose/fight"));
     pump(Message(Qmb_hero_CityZombieFight.id, 133));
@@ -317,8 +323,31 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     const std::vector<Long> turn{1, 100, 100, 1, 0, 60, 0, 0, 1, 0, 10, 0, 0, 90, 40};
     pump(Message(Qmb_hero_CityZombieFight.id, 0, 1, 0, 1, 41, 7, 5, 10, 0, 1, turn, 3, 1, 20101, 2, 1, 20102, 1, 1,
                  20103, 1, 100, 90, getServerTime()));
+    // The two sides slide 300 in from their edges, the hero's from the left and the zombie's from the right.
+    const char* const sides[] = {"heroPic", "heroSheet", "zombiePic", "zombieSheet"};
+    std::vector<Vec2> starts;
+    for (const char* side : sides) starts.push_back(popup.child(std::string("battle/field/") + side).position());
     wait(0.1F);
     ASSERT_TRUE(popup.child("battle").isVisible());
+    wait(0.5F);
+    for (std::size_t n = 0; n < 4; ++n) {
+        const Vec2 moved = popup.child(std::string("battle/field/") + sides[n]).position() - starts[n];
+        EXPECT_EQ(moved, (Vec2{n < 2 ? 300.0F : -300.0F, 0})) << sides[n];
+    }
+    // A blow shakes the background by (10, 10), (−10, 10), (−10, −10) and (10, −10), 0.04 s each: up and back.
+    const Node& background = popup.child("background");
+    const Vec2 home = background.position();
+    tap(popup.child("battle/detail/attack"));
+    float lowest = 0, highest = 0;
+    for (int frame = 0; frame < 15; ++frame) {
+        step();
+        lowest = std::min(lowest, background.position().y - home.y);
+        highest = std::max(highest, background.position().y - home.y);
+    }
+    EXPECT_NEAR(highest, 20, 3);
+    EXPECT_NEAR(lowest, 0, 0.01F);
+    EXPECT_NEAR(background.position().x, home.x, 0.01F);
+    EXPECT_NEAR(background.position().y, home.y, 0.01F);
     tap(popup.child("battle/detail/endNow"));
     wait(0.1F);
     ASSERT_TRUE(popup.child("win").isVisible());

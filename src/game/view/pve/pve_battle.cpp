@@ -246,8 +246,9 @@ void pveUILayer::addTips(int kind, const std::string& text, Long number, const T
 
 void pveUILayer::shakeOnce() {
     Widget& back = child<Widget>("background");
-    back.run(act::sequence(act::moveBy(0.04F, {10, 10}), act::moveBy(0.04F, {-20, 0}), act::moveBy(0.04F, {0, -20}),
-                           act::moveBy(0.04F, {20, 0}), act::moveBy(0.04F, {-10, 10})));
+    // Four steps that end where they began, so that shakes running over each other leave it in its place.
+    back.run(act::sequence(act::moveBy(0.04F, {10, 10}), act::moveBy(0.04F, {-10, 10}), act::moveBy(0.04F, {-10, -10}),
+                           act::moveBy(0.04F, {10, -10})));
     shake(&child<Widget>("battle/field/zombiePic"));
 }
 
