@@ -110,6 +110,31 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
     }
 }
 
+// The forge fills the height, its list of sections the room under the piece's panel within the screen's margins of
+// 16; the help panel rests on the bottom edge and slides up from its height and 20 below it, and back.
+TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
+    pop.onShowPopDialog(screen::equipmake, 1045);
+    wait(0.2F);
+    Widget& forge = *pop.getDialog(screen::equipmake);
+    const Rect info = forge.child("info").screenBounds(), main = forge.child("main").screenBounds();
+    expectPlacesIn(forge, {{"", {0, 0, 720, float(height())}}, {"main", {16, 16, 688, kAny}}});
+    EXPECT_LE(main.top(), info.y);
+    EXPECT_GE(main.top(), info.y - 8);
+    Widget& panel = forge.child<Widget>("pop2");
+    const float below = -(panel.size().height + 20);
+    tap(forge.child<Widget>("main/equip/help"));
+    wait(0.01F);
+    EXPECT_LT(panel.position().y, 0);
+    EXPECT_GT(panel.position().y, below);
+    wait(0.6F);
+    expectPlaces(forge, {{"pop2", {0, 0, 720, kAny}}});
+    EXPECT_TRUE(forge.child("show").isVisible());
+    tap(forge.child<Widget>("pop2/close2"));
+    wait(0.6F);
+    EXPECT_FLOAT_EQ(panel.position().y, below);
+    EXPECT_FALSE(panel.isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ForgeGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
