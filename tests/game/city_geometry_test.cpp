@@ -202,6 +202,27 @@ TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
     EXPECT_FLOAT_EQ(room.top(), heightMinus(105 + 12));
 }
 
+// The crystal picker's grid: four cells a row, left to right and down, and never fewer than two rows.
+TEST_P(CityGeometry, TheCrystalPickersGridHoldsTwoRowsOfFourAtLeast) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    dd.myCrystals.upsert("cid", 2).set("id", 101).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    tap(static_cast<Widget&>(placeAt(screen, "top")).child<Widget>("cry1"));
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("pop").isVisible());
+    const Node& cells = placeAt(screen, "pop/clist1/cells");
+    int shown = 0;
+    for (const auto& cell : cells.content().children()) shown += cell->isVisible();
+    EXPECT_EQ(shown, 8);
+    const auto at = [&](int k) { return placeAt(cells, "#" + std::to_string(k)).bounds(); };
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_FLOAT_EQ(at(k).y, at(1).y);
+        EXPECT_GT(at(k).x, at(k - 1).x);
+    }
+    EXPECT_FLOAT_EQ(at(5).x, at(1).x);
+    EXPECT_LT(at(5).top(), at(1).y);
+}
+
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
 // the room under the bar has over it.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
