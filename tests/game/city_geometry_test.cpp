@@ -161,6 +161,34 @@ TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
     EXPECT_FLOAT_EQ(pointer.screenBounds().centre().x, placeAt(list, "#1/block3").screenBounds().centre().x);
 }
 
+// The store-room's content: six rows at least, more for more items, rows of 168 from its top, never less than the
+// list's view, and taller by the pane and 20 while a pane shows; a pane on the lowest row of the list's end is in view.
+TEST_P(CityGeometry, TheStoreRoomsContentGrowsWithItsRowsAndPane) {
+    for (Id tid = 1; tid <= 5; ++tid) dd.myArms.upsert("tid", tid).set("aid", 1015);
+    Widget& screen = open(screen::warehouse);
+    auto& list = static_cast<ScrollView&>(screen.child("lists/view4"));
+    const float view = list.size().height;
+    EXPECT_FLOAT_EQ(list.innerSize().height, std::max(6 * 168.0F, view));
+    for (Id tid = 6; tid <= 25; ++tid) dd.myArms.upsert("tid", tid).set("aid", 1015);
+    tap(screen.child("topNavi3/navi1"));
+    wait(0.5F);
+    tap(screen.child("topNavi3/navi4"));
+    wait(0.5F);
+    const float base = std::max(7 * 168.0F, view);
+    EXPECT_FLOAT_EQ(list.innerSize().height, base);
+    expectPlaces(list, {{"#1", {kAny, base - 158, kAny, 158}}, {"#2", {kAny, base - 168 - 158, kAny, 158}}});
+    list.scrollToBottom();
+    wait(0.1F);
+    tap(placeAt(list, "#7/block1"));
+    wait(0.1F);
+    const Node& pane = placeAt(list, "tips/#1");
+    EXPECT_FLOAT_EQ(list.innerSize().height, base + pane.size().height + 20);
+    wait(0.3F);
+    const Rect shown = placeAt(list, "tips").bounds();
+    EXPECT_GE(shown.y + list.offset().y, 0);
+    EXPECT_LE(shown.top() + list.offset().y, view);
+}
+
 // The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
 TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
     dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
@@ -172,6 +200,27 @@ TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
     const Rect room = list.bounds();
     EXPECT_FLOAT_EQ(room.y, bottom);
     EXPECT_FLOAT_EQ(room.top(), heightMinus(105 + 12));
+}
+
+// The crystal picker's grid: four cells a row, left to right and down, and never fewer than two rows.
+TEST_P(CityGeometry, TheCrystalPickersGridHoldsTwoRowsOfFourAtLeast) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    dd.myCrystals.upsert("cid", 2).set("id", 101).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    tap(static_cast<Widget&>(placeAt(screen, "top")).child<Widget>("cry1"));
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("pop").isVisible());
+    const Node& cells = placeAt(screen, "pop/clist1/cells");
+    int shown = 0;
+    for (const auto& cell : cells.content().children()) shown += cell->isVisible();
+    EXPECT_EQ(shown, 8);
+    const auto at = [&](int k) { return placeAt(cells, "#" + std::to_string(k)).bounds(); };
+    for (int k = 2; k <= 4; ++k) {
+        EXPECT_FLOAT_EQ(at(k).y, at(1).y);
+        EXPECT_GT(at(k).x, at(k - 1).x);
+    }
+    EXPECT_FLOAT_EQ(at(5).x, at(1).x);
+    EXPECT_LT(at(5).top(), at(1).y);
 }
 
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/list_view.h"
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
 #include "game/kit/kit.h"
@@ -108,6 +109,55 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
         EXPECT_FLOAT_EQ(tip.x + reach * tip.width, centre.x);
         EXPECT_FLOAT_EQ(tip.y, centre.y);
     }
+}
+
+// The forge fills the height, its list of sections the room under the piece's panel within the screen's margins of
+// 16; the help panel rests on the bottom edge and slides up from its height and 20 below it, and back.
+TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
+    pop.onShowPopDialog(screen::equipmake, 1045);
+    wait(0.2F);
+    Widget& forge = *pop.getDialog(screen::equipmake);
+    const Rect info = forge.child("info").screenBounds(), main = forge.child("main").screenBounds();
+    expectPlacesIn(forge, {{"", {0, 0, 720, float(height())}}, {"main", {16, 16, 688, kAny}}});
+    EXPECT_LE(main.top(), info.y);
+    EXPECT_GE(main.top(), info.y - 8);
+    Widget& panel = forge.child<Widget>("pop2");
+    const float below = -(panel.size().height + 20);
+    tap(forge.child<Widget>("main/equip/help"));
+    wait(0.01F);
+    EXPECT_LT(panel.position().y, 0);
+    EXPECT_GT(panel.position().y, below);
+    wait(0.6F);
+    expectPlaces(forge, {{"pop2", {0, 0, 720, kAny}}});
+    EXPECT_TRUE(forge.child("show").isVisible());
+    tap(forge.child<Widget>("pop2/close2"));
+    wait(0.6F);
+    EXPECT_FLOAT_EQ(panel.position().y, below);
+    EXPECT_FALSE(panel.isVisible());
+}
+
+// A slot's material picker rises from just under the screen's bottom edge to its lowered place, with the list in
+// view; a touched material raises it onto the bottom edge, so that the detail is in view too.
+TEST_P(ForgeGeometry, TheMaterialPickerRisesFromUnderTheBottomEdge) {
+    dd.mytools.upsert("tid", 10105).set("count", 3);
+    pop.onShowPopDialog(screen::equipmake, 1045);
+    wait(0.2F);
+    Widget& forge = *pop.getDialog(screen::equipmake);
+    Widget& view = forge.child<Widget>("multools/view");
+    tap(forge.child<Widget>("main/block/block1"));
+    ASSERT_TRUE(forge.child("multools").isVisible());
+    const float first = view.position().y;  // a frame into the slide
+    EXPECT_GE(first, -view.size().height);
+    wait(0.6F);
+    const float lowered = view.position().y;
+    EXPECT_LT(first, lowered - 50);
+    EXPECT_LT(lowered, 0);
+    EXPECT_GE(view.child("lists").screenBounds().y, forge.screenBounds().y);
+    auto& list = view.child<ListView>("lists");
+    tap(list.content().children().front()->child<Widget>("select"));
+    wait(0.6F);
+    expectPlaces(forge, {{"multools/view", {0, 0, 720, kAny}}});
+    EXPECT_GE(view.child("detail").screenBounds().y, forge.screenBounds().y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ForgeGeometry, testing::ValuesIn(kPhoneHeights));

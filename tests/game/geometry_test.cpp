@@ -193,6 +193,40 @@ TEST_P(ScreenGeometry, TheFusionListKeepsItsRowsAndPane) {
                           {"mainitem/#4", {0, content - 3 * 170 - 130, 700, 170}},
                           {"mainitem/#3/arrow", {0, kAny, kAny, kAny}},
                           {"mainitem/#3/arrow/p3", {87 + 2 * 175 - 87, kAny, 174, kAny}}});
+    // Above the list: the recipe panel in its 244 under the 105 of title and 85 of tabs, the caption strip's 60.
+    expectPlacesIn(screen, {{"pro", {kAny, heightMinus(494), kAny, 60}},
+                            {"info", {kAny, heightMinus(105 + 85 + 244) + 7, kAny, 230}}});
+}
+
+// A pane that would end under the list's foot lifts the content by what is missing, over 0.3 s (at 1280; at 1600 the
+// five rows and the pane fit); the alloys' list stands where the materials' does.
+TEST_P(ScreenGeometry, TheFusionPaneUnderTheListsFootScrollsIntoView) {
+    int held = 0;
+    for (const int id : dd.cfgProp.keys()) {
+        if (dd.cfgProp[id].type > 100 && dd.cfgProp[id].type < 200 && held < 20) {
+            dd.mytools.upsert("tid", id).set("count", 5);
+            ++held;
+        }
+    }
+    ASSERT_EQ(held, 20);
+    Widget& screen = open(screen::equipcompose);
+    auto& list = static_cast<ScrollView&>(screen.child("mainitem"));
+    const float view = heightMinus(494), content = 5 * 170.0F + 130;
+    tap(placeAt(screen, "mainitem/#4/block1"));  // row 4 stands in view at both heights
+    wait(0.1F);
+    ASSERT_TRUE(screen.child("mainitem/tips").isVisible());
+    const auto paneFoot = [&] { return placeAt(screen, "mainitem/tips").bounds().y + list.offset().y; };
+    if (content > view) {
+        EXPECT_LT(paneFoot(), 0) << "the pane starts under the foot";
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(paneFoot(), 0);
+    } else {  // at 1600 five rows and the pane fit, and nothing moves
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(paneFoot(), view - 4 * 170 - 130);
+    }
+    tap(screen.child("topNavi/navi2"));
+    wait(0.5F);
+    expectPlaces(screen, {{"main", {0, 0, 700, view}}});
 }
 
 // The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has

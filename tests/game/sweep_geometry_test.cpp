@@ -223,6 +223,42 @@ TEST_P(SweepGeometry, TheInlaysTipOpensUnderTheChosenRow) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "row " << i + 1;
 }
 
+// The alloy grid: four cells a row, four rows at first; a pull past the bottom makes the one row that 17 alloys
+// need, and a further pull makes none.
+TEST_P(SweepGeometry, TheInlaysGridGrowsARowForAPullPastItsBottom) {
+    int held = 0;
+    for (const int id : dd.cfgProp.keys()) {
+        if (dd.cfgProp[id].type == 8 && held < 17) {
+            dd.mytools.upsert("tid", id).set("count", 2);
+            ++held;
+        }
+    }
+    ASSERT_EQ(held, 17);
+    pop.onShowPopDialog(screen::equipgem, 0);
+    wait(1);
+    Widget& screen = shown(screen::equipgem);
+    auto& grid = static_cast<ScrollView&>(screen.child("gemlist"));
+    const auto rows = [&] {
+        int count = 0;
+        for (const auto& child : grid.innerContainer().children()) count += child->name() == "list";
+        return count;
+    };
+    ASSERT_EQ(rows(), 4);
+    const Node& first = placeAt(grid.innerContainer(), "list");
+    EXPECT_NO_THROW(placeAt(first, "block4"));
+    EXPECT_THROW(placeAt(first, "block5"), std::exception);
+    grid.scrollToBottom();
+    wait(0.1F);
+    const Vec2 middle = grid.screenBounds().centre();
+    drag(middle, middle + Vec2{0, 200});
+    wait(0.05F);
+    EXPECT_EQ(rows(), 5);
+    wait(1);
+    drag(middle, middle + Vec2{0, 200});
+    wait(1);
+    EXPECT_EQ(rows(), 5);
+}
+
 // A march's menu: its info box is 40 wider than the owner's name and 60 high.
 TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     runWorldScene();
