@@ -177,6 +177,20 @@ TEST_P(TroopGeometry, KindsStandInRowsOf270) {
     EXPECT_GE(part("barricade").screenBounds().y, kinds.screenBounds().top());
 }
 
+// A reinforcing troop's cards: a view one row high for up to three entries, two rows high for more.
+TEST_P(TroopGeometry, AReinforcementsCardsTakeOneRowOrTwo) {
+    openPlot(kEmbassy);
+    NetTable rows = reinforcementTable();
+    rows.append().set("troopID", 5).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10);
+    rows.append().set("troopID", 6).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10).set("tou_1", 10);
+    pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
+    for (const auto& [troop, high] : {std::pair{5, 196}, {6, 2 * 196 + 12}}) {
+        tap(part("troops").child(troop).child("look"));
+        EXPECT_EQ(part("detail/squads").size().height, high) << troop;
+        EXPECT_TRUE(hosted().onReturn());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, TroopGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
