@@ -271,11 +271,13 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
     EXPECT_EQ(notices.back()->position(), (button + Vec2{0, 225} - Vec2{60, 0}));
 }
 
-// A building's own level table: rows 52 high from level 1 at the top; the headquarters' ends on a row's empty room;
-// the barracks' rows stand 5 apart.
+// A building's own level table: rows 52 high from level 1 at the top; the headquarters' and the joint-operations
+// centre's end on a row's empty room; the barracks' rows stand 5 apart.
 TEST_P(CityGeometry, LevelTablesStandInRowsOf52) {
     for (const auto& [key, bid, spare] : {std::tuple{screen::embassy_help, building::Embassy, 0},
-                                          std::tuple{screen::mainBaseHelp, building::Headquarters, 1}}) {
+                                          std::tuple{screen::hospitalHelp, building::Hospital, 0},
+                                          std::tuple{screen::mainBaseHelp, building::Headquarters, 1},
+                                          std::tuple{screen::warHouseHelp, building::JointOperations, 1}}) {
         Widget& screen = open(key);
         auto& list = static_cast<ScrollView&>(screen.child("table/levels"));
         const int levels = dd.cfgBuilding[bid].maxlevel;

@@ -91,6 +91,44 @@ TEST_P(CitySceneGeometry, TheMapsObjectsStandAtTheirPoints) {
     EXPECT_EQ(map.child("cc").anchor(), (Vec2{0.5F, 0.5F}));
 }
 
+// A townsman shows at his waypoint, behind the buildings, fades in for a second and walks in a straight line to the
+// next waypoint, in twice his leg's time in thirties.
+TEST_P(CitySceneGeometry, TownsfolkWalkFromWaypointToWaypoint) {
+    runCityScene(true);
+    wait(1);
+    const Node& walkers = city().map().child("walkers");
+    EXPECT_EQ(walkers.zOrder(), 10008);
+    EXPECT_EQ(walkers.position(), Vec2(0, 0));
+    const auto point = [](Long id) {
+        const NetTable rows = qz.dbmanager.sql_fetch_rows("select x, y from cfg_city_effects_pos where id = ?", {id});
+        EXPECT_EQ(rows.rowCount(), 1) << id;
+        return Vec2{float(rows["x"]), float(rows["y"])};
+    };
+    for (int tenths = 0; tenths < 30 && walkers.children().empty(); ++tenths) wait(0.1F);
+    ASSERT_FALSE(walkers.children().empty());
+    const Node& walker = *walkers.children().front();
+    const ConstTableRow figure = dd.myCityEffects.row(int(walker.tag()));
+    const Long target = figure["targetpos"];
+    const Vec2 from = point(figure["pos"]);
+    ASSERT_GT(figure["face"], 0);
+    ASSERT_GT(figure["time"], 0);
+    const Vec2 to = point(target);
+    const float seconds = 2 * float(figure["time"]);
+    // Placed on the tick that shows him, less than a second ago.
+    EXPECT_LT(walker.opacity(), 255);
+    EXPECT_EQ(walker.position(), from);
+    wait(1);
+    const Vec2 started = walker.position();
+    EXPECT_LT((started - from).length(), (to - from).length() / seconds + 1);
+    wait(seconds / 2);
+    const Vec2 halfway = walker.position();
+    // On the straight line between the two.
+    EXPECT_NEAR((halfway - from).x * (to - from).y, (halfway - from).y * (to - from).x,
+                0.05F * (to - from).length() * (to - from).length());
+    wait(seconds / 2 + 0.05F);
+    EXPECT_EQ(figure["pos"], target);
+}
+
 // A take-off zooms to at least 1.3 in half a second, centring the plane as far as the map allows, and flashes over it.
 TEST_P(CitySceneGeometry, ThePlaneTakesOffInTheMiddleOfTheView) {
     runCityScene(true);

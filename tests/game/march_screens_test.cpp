@@ -224,6 +224,35 @@ TEST_P(MarchGeometry, TheWatchtowersRowsStand5Apart) {
     EXPECT_EQ(parts[1]->bounds().top() + 8, parts[0]->bounds().y);
 }
 
+// A troop's cards stand three to a row, in a view one row high for up to three cards and two rows high for more,
+// which scrolls past two rows.
+TEST_P(MarchGeometry, ATroopsCardsTakeOneRowOrTwo) {
+    const auto squads = [&](std::initializer_list<const char*> columns) {
+        if (pop.isShowing(screen::armyInfo)) {
+            pop.onClosePopDialog(screen::armyInfo);
+            wait(1);
+        }
+        dd.myTroops.delRows();
+        TableRow troop = dd.myTroops.append().set("id", 9).set("state", 3);
+        for (const char* column : columns) troop.set(column, 10);
+        open(screen::armyInfo, 9);
+        return &static_cast<ScrollView&>(part(screen::armyInfo, "squads"));
+    };
+    ScrollView* view = squads({"b1", "q1", "g1"});
+    EXPECT_EQ(view->size().height, 196);
+    view = squads({"b1", "q1", "g1", "b2"});
+    EXPECT_EQ(view->size().height, 2 * 196 + 12);
+    view = squads({"b1", "q1", "g1", "b2", "q2", "g2", "b3"});
+    EXPECT_EQ(view->size().height, 2 * 196 + 12);
+    const Node& grid = view->child("grid");
+    ASSERT_EQ(grid.children().size(), 7U);
+    const auto& cards = grid.children();
+    EXPECT_EQ(cards[3]->bounds().x, cards[0]->bounds().x);
+    EXPECT_EQ(cards[0]->bounds().y - cards[3]->bounds().y, 196 + 12);
+    EXPECT_EQ(cards[1]->bounds().y, cards[0]->bounds().y);
+    EXPECT_GT(view->innerSize().height, view->size().height);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, MarchGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

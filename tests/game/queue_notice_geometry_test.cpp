@@ -2,9 +2,11 @@
 // notice's 90, each in the middle of its holder; the sheet on the bottom bar, 120 higher with an item's box open and
 // 190 lower without items.
 #include "engine/anim/skeleton.h"
+#include "framework/screens/items.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/speed_up_dialog.h"
+#include "game/view/buildings/equip/equipforge_layer.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/rules/construction.h"
@@ -40,6 +42,30 @@ TEST_P(QueueNoticeGeometry, TheBusyWarningsBuildingIs140) {
         wait(0.1F);
         expectPicture(warning.child("view/detail/tools"), {160, 150}, dd.cfgBuildingUp[bid][1].isSkeletal(), 140, 140);
     }
+}
+
+// The warning rises from one height under the foot of the screen to rest on the bottom bar, under the screens stacked
+// over the city; over such a screen, which covers the bar, it rests on the foot of the screen and lies above it.
+TEST_P(QueueNoticeGeometry, TheBusyWarningRestsOnTheBarOrOverAStackedScreen) {
+    build(101, building::Farm, 1);
+    startJob(queue::Build, 101);
+    auto& warning = hudElement<BusyWarning>();
+    warning.onShowSameQue(queue::Build);
+    EXPECT_EQ(warning.child("view").position().y, -warning.child("view").size().height);
+    wait(0.6F);
+    EXPECT_EQ(warning.child("view").position(), Vec2(0, 214));
+    const int underStacked = warning.zOrder();
+    warning.dismissNow();
+    wait(0.1F);
+
+    pop.add(screen::equipforge, &equipforgeLayer::onShowEquipForge, {.effect = Effect::ShortWait});
+    pop.onShowPopDialog(screen::equipforge);
+    wait(1);
+    warning.onShowSameQue(queue::Build);
+    EXPECT_EQ(warning.child("view").position().y, -warning.child("view").size().height);
+    wait(0.6F);
+    EXPECT_EQ(warning.child("view").position(), Vec2(0, 0));
+    EXPECT_GT(warning.zOrder(), underStacked);
 }
 
 // A finished building's notice shows it fitted into 100 by 100, or 90 high where it moves, around (50, 50).

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/troops.h"
@@ -175,6 +177,45 @@ TEST_P(TroopGeometry, KindsStandInRowsOf270) {
     EXPECT_EQ(placeAt(kinds, "grid").bounds().height, 260);
     EXPECT_EQ(placeAt(kinds, "grid").screenBounds().top(), kinds.screenBounds().top());
     EXPECT_GE(part("barricade").screenBounds().y, kinds.screenBounds().top());
+}
+
+// A chosen kind's panel starts one panel height under its place and slides up to it in half a second; the level
+// table's second panel comes in from 720 to the right, and the first goes back from 720 to the left.
+TEST_P(TroopGeometry, TheKindsPanelSlidesUpFromOneHeightBelow) {
+    openPlot(kBarracks);
+    tap(part("kinds/grid").child(kMilitia));
+    // A tap takes a frame, so the panel has begun its way.
+    const auto startedFrom = [](float at, float from) { return at * from > 0 && std::abs(at) > std::abs(from) / 2; };
+    const Node& detail = part("detail");
+    EXPECT_TRUE(startedFrom(detail.position().y, -detail.size().height)) << detail.position().y;
+    wait(0.51F);
+    EXPECT_EQ(detail.position(), Vec2(0, 0));
+
+    tap(part("info/help"));
+    wait(1);
+    Screen& table = *pop.getDialog(screen::barrackHelp);
+    tap(table.child("intro/next"));
+    EXPECT_TRUE(startedFrom(table.child("lines").position().x, 720)) << table.child("lines").position().x;
+    wait(1.01F);
+    EXPECT_EQ(table.child("lines").position(), Vec2(0, 0));
+    tap(table.child("lines/front"));
+    EXPECT_TRUE(startedFrom(table.child("intro").position().x, -720)) << table.child("intro").position().x;
+    wait(1.01F);
+    EXPECT_EQ(table.child("intro").position(), Vec2(0, 0));
+}
+
+// A reinforcing troop's cards: a view one row high for up to three entries, two rows high for more.
+TEST_P(TroopGeometry, AReinforcementsCardsTakeOneRowOrTwo) {
+    openPlot(kEmbassy);
+    NetTable rows = reinforcementTable();
+    rows.append().set("troopID", 5).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10);
+    rows.append().set("troopID", 6).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10).set("tou_1", 10);
+    pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
+    for (const auto& [troop, high] : {std::pair{5, 196}, {6, 2 * 196 + 12}}) {
+        tap(part("troops").child(troop).child("look"));
+        EXPECT_EQ(part("detail/squads").size().height, high) << troop;
+        EXPECT_TRUE(hosted().onReturn());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TroopGeometry, testing::ValuesIn(kPhoneHeights));

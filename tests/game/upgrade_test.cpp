@@ -206,13 +206,22 @@ TEST_P(UpgradeGeometry, TheTextsAreaGrowsWithItsTexts) {
     }
 }
 
-// The building's picture is 220 wide, 30 over its holder's middle.
+// The building's picture is 220 wide, 30 over its holder's middle; the watchtower's 278 high, 40 over it.
 TEST_P(UpgradeGeometry, ThePictureIs220Wide) {
     reopen();
     const Node& holder = at("builds/upgrade/detail/item");
     const Node& picture = holder.child(Tag(10));
     EXPECT_FLOAT_EQ(picture.size().width * picture.scale(), 220);
     EXPECT_EQ(picture.position(), (holder.size().centre() + Vec2{0, 30}));
+
+    // A looping watchtower, which is tall, is 278 high and raised 40.
+    constexpr int kTowerPlot = 103;
+    build(kTowerPlot, building::Watchtower, 3);
+    ASSERT_TRUE(dd.cfgBuildingUp[building::Watchtower][4].isSkeletal());
+    reopen(kTowerPlot);
+    const Node& tower = at("builds/upgrade/detail/item").child(Tag(10));
+    EXPECT_FLOAT_EQ(tower.size().height * tower.scale(), 278);
+    EXPECT_EQ(tower.position(), (holder.size().centre() + Vec2{0, 40}));
 }
 
 // The screen is the menu's room under its title and tabs, L high (and the tabs' 85 more for a new building, which has
@@ -234,6 +243,31 @@ TEST_P(UpgradeGeometry, TheRequirementsAre698ByTheRoomLess305) {
         const float l = heightMinus(float(room));
         expectPlaces(upgrade, {{"mainArea", {0, 0, 720, l - 205}}});
         expectPlacesIn(upgrade, {{"", {0, 0, 720, l}}, {"mainArea/needs", {11, 100, 698, l - 305}}});
+    }
+}
+
+// A new building's finish-now and build buttons stand side by side in the middle of their row; an upgrade's
+// demolish, finish-now and upgrade buttons stand in a row, in that order, as well centred.
+TEST_P(UpgradeGeometry, TheButtonsStandInTheMiddleOfTheirRow) {
+    constexpr int kEmptyField = 402;
+    for (const auto& [pos, buttons] : {std::pair{kEmptyField, std::vector<const char*>{"goldsure", "sure"}},
+                                       std::pair{kField, std::vector<const char*>{"remove", "goldsure", "sure"}}}) {
+        hud().closeBuildsNow();
+        openPlot(pos, true);
+        if (pos == kEmptyField) {
+            menu().showUpgrade(building::Farm);
+            wait(1.1F);
+        }
+        SCOPED_TRACE(pos);
+        const Node& row = at("builds/upgrade/mainArea/btns");
+        EXPECT_EQ(row.child("remove").isVisible(), pos == kField);
+        const Rect first = row.child(buttons.front()).bounds(), last = row.child(buttons.back()).bounds();
+        EXPECT_NEAR(first.x, row.size().width - last.right(), 0.5F);
+        for (std::size_t i = 1; i < buttons.size(); ++i) {
+            const Rect before = row.child(buttons[i - 1]).bounds(), button = row.child(buttons[i]).bounds();
+            EXPECT_GT(button.x, before.right()) << buttons[i];
+            EXPECT_EQ(button.centre().y, before.centre().y) << buttons[i];
+        }
     }
 }
 
