@@ -181,6 +181,29 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
 }
 
+// A member's place in the inner ranking: its number in the middle of the 76 of its badge, and 5 higher on the third
+// tag.
+TEST_P(AllianceGeometry, TheInnerRankingsNumberStandsOnItsTag) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionInnerRank);
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionInnerRank);
+    std::vector<Field> members;
+    for (const Long rank : {5, 50, 500, 5000}) {
+        for (const Field& field :
+             {Field(rank), Field(rank), Field(FixedText{"Ada", 15}), Field(1), Field(900), Field(50), Field(1)})
+            members.push_back(field);
+    }
+    receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 4, members);
+    wait(0.5F);
+    auto& list = ranking.child<ScrollView>("list");
+    for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
+        const Node& place = placeAt(list.innerContainer(), "#" + std::to_string(row) + "/place");
+        EXPECT_EQ(place.size(), (Size{76, 76})) << "row " << row;
+        EXPECT_EQ(place.child("number").bounds().centre(), (Vec2{38, y})) << "row " << row;
+    }
+}
+
 // A member's card, over the inner ranking and over the member list: 540 high for a viewer who manages from there
 // (a deputy in the ranking, a captain in the list), 440 for anyone else, its close button's middle 25 under its top.
 TEST_P(AllianceGeometry, AMembersCardIsTallForThoseWhoManage) {
