@@ -85,6 +85,41 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
 
+// Older posts come under the board's last post: the posts in view stay where they stood, and then the list's content
+// moves 20 up in 0.3 s.
+TEST_P(AllianceGeometry, TheBoardsOlderPostsMoveTheList20Up) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
+    wait(1);
+    Widget& board = *pop.getDialog(screen::unionMessage);
+    const auto posts = [this](Id newest, Id oldest, Id minid) {
+        std::vector<Field> rows;
+        for (Id id = newest; id >= oldest; --id) {
+            for (const Field& field : {Field(id), Field(5000), Field(9), Field(FixedText{"Ada", 15}), Field(2),
+                                       Field(9), Field(FixedText{"ABC", 3}), Field(5), Field(FixedText{"Hello", 511}),
+                                       Field(FixedText{"cn", 15}), Field(11)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetAllyCommentList, 0, 1, 9, 0, minid, int(newest - oldest + 1), rows);
+    };
+    posts(20, 11, 0);
+    wait(0.6F);
+    auto& list = board.child<ListView>("list");
+    ASSERT_EQ(list.itemCount(), 10U);
+    list.scrollToBottom();
+    step();
+    const auto y = [&] { return list.item(9).screenBounds().y; };
+    const float before = y();
+    wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+    posts(10, 6, 11);
+    step();
+    ASSERT_EQ(list.itemCount(), 15U);
+    EXPECT_GE(y(), before) << "the posts in view stay where they stood, a frame into the move";
+    EXPECT_LT(y(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(y(), before + 20);
+}
+
 // Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
 // than the screen (the confirmation's 622); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
