@@ -409,9 +409,10 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
     EXPECT_EQ(all.child("t1").screenBounds().right(), placeAt(*members, "rightsPanel/#2/#7").screenBounds().right());
 }
 
-// A later page of the inner ranking or of the diplomacy list leaves the rows in view where they stood, and then
-// moves the list's content 20 up in 0.3 s, so that the new rows come into view from below.
-TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
+// A later page of the inner ranking, the diplomacy list or the alliance ranking leaves the rows in view where they
+// stood, and then moves the list's content 20 up in 0.3 s, so that the new rows come into view from below; the event
+// log's moves 10.
+TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
         list.scrollToBottom();
         step();
@@ -465,6 +466,65 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
     {
         SCOPED_TRACE("the diplomacy");
         pullPastTheEnd(diplomacy.child<ScrollView>("lists"), "#10", [&] { page(11, 5); });
+    }
+    pop.onClosePopDialog(screen::union_);
+    wait(1);
+
+    // The event log eases up by 10 only, once it holds more than ten entries.
+    pop.onShowPopDialog(screen::unionHistory);
+    wait(1);
+    Widget& log = *pop.getDialog(screen::unionHistory);
+    const auto events = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field : {Field(id), Field(5000), Field(1), Field(FixedText{"", 64})})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetAllyEvents, 0, count, rows);
+    };
+    events(1, 20);  // enough to fill the view at either height
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the event log");
+        auto& list = log.child<ScrollView>("list");
+        list.scrollToBottom();
+        step();
+        const auto y = [&] { return placeAt(list.innerContainer(), "#20").screenBounds().y; };
+        const float before = y();
+        wheel(list.screenBounds().centre(), -1);
+        events(21, 5);
+        step();
+        EXPECT_GE(y(), before);
+        EXPECT_LT(y(), before + 5);
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(y(), before + 10);
+    }
+    pop.onClosePopDialog(screen::unionHistory);
+    wait(1);
+
+    // The alliance ranking, from the join page.
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    receive(Qmb_GetRecommendAllyList, 0, 0);
+    wait(0.5F);
+    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget& ranking2 = *pop.getDialog(screen::unionRank);
+    const auto ranked = [this](Long first, Long count) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + count; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+                  Field(SuperLong{900}), Field(1), Field(5), Field(50), Field(0), Field(0)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 0, count, rows);
+    };
+    ranked(1, 10);
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the alliance ranking");
+        pullPastTheEnd(ranking2.child<ScrollView>("list"), "@10", [&] { ranked(11, 5); });
     }
 }
 
