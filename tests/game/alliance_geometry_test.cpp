@@ -85,6 +85,41 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
 
+// Older posts come under the board's last post: the posts in view stay where they stood, and then the list's content
+// moves 20 up in 0.3 s.
+TEST_P(AllianceGeometry, TheBoardsOlderPostsMoveTheList20Up) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
+    wait(1);
+    Widget& board = *pop.getDialog(screen::unionMessage);
+    const auto posts = [this](Id newest, Id oldest, Id minid) {
+        std::vector<Field> rows;
+        for (Id id = newest; id >= oldest; --id) {
+            for (const Field& field : {Field(id), Field(5000), Field(9), Field(FixedText{"Ada", 15}), Field(2),
+                                       Field(9), Field(FixedText{"ABC", 3}), Field(5), Field(FixedText{"Hello", 511}),
+                                       Field(FixedText{"cn", 15}), Field(11)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetAllyCommentList, 0, 1, 9, 0, minid, int(newest - oldest + 1), rows);
+    };
+    posts(20, 11, 0);
+    wait(0.6F);
+    auto& list = board.child<ListView>("list");
+    ASSERT_EQ(list.itemCount(), 10U);
+    list.scrollToBottom();
+    step();
+    const auto y = [&] { return list.item(9).screenBounds().y; };
+    const float before = y();
+    wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
+    posts(10, 6, 11);
+    step();
+    ASSERT_EQ(list.itemCount(), 15U);
+    EXPECT_GE(y(), before) << "the posts in view stay where they stood, a frame into the move";
+    EXPECT_LT(y(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(y(), before + 20);
+}
+
 // Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
 // than the screen (the confirmation's 622); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
@@ -179,6 +214,29 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     ASSERT_NE(ranking, nullptr);
     EXPECT_EQ(ranking->size(), (Size{720, heightMinus(418)}));
     expectPlaces(*ranking, {{"list", {0, 4, 720, heightMinus(418)}}, {"waiting", {kAny, 4, kAny, kAny}}});
+}
+
+// A member's place in the inner ranking: its number in the middle of the 76 of its badge, and 5 higher on the third
+// tag.
+TEST_P(AllianceGeometry, TheInnerRankingsNumberStandsOnItsTag) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionInnerRank);
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionInnerRank);
+    std::vector<Field> members;
+    for (const Long rank : {5, 50, 500, 5000}) {
+        for (const Field& field :
+             {Field(rank), Field(rank), Field(FixedText{"Ada", 15}), Field(1), Field(900), Field(50), Field(1)})
+            members.push_back(field);
+    }
+    receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 4, members);
+    wait(0.5F);
+    auto& list = ranking.child<ScrollView>("list");
+    for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
+        const Node& place = placeAt(list.innerContainer(), "#" + std::to_string(row) + "/place");
+        EXPECT_EQ(place.size(), (Size{76, 76})) << "row " << row;
+        EXPECT_EQ(place.child("number").bounds().centre(), (Vec2{38, y})) << "row " << row;
+    }
 }
 
 // A member's card, over the inner ranking and over the member list: 540 high for a viewer who manages from there
@@ -351,9 +409,10 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
     EXPECT_EQ(all.child("t1").screenBounds().right(), placeAt(*members, "rightsPanel/#2/#7").screenBounds().right());
 }
 
-// A later page of the inner ranking or of the diplomacy list leaves the rows in view where they stood, and then
-// moves the list's content 20 up in 0.3 s, so that the new rows come into view from below.
-TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
+// A later page of the inner ranking, the diplomacy list or the alliance ranking leaves the rows in view where they
+// stood, and then moves the list's content 20 up in 0.3 s, so that the new rows come into view from below; the event
+// log's moves 10.
+TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
         list.scrollToBottom();
         step();
@@ -407,6 +466,65 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContent20Up) {
     {
         SCOPED_TRACE("the diplomacy");
         pullPastTheEnd(diplomacy.child<ScrollView>("lists"), "#10", [&] { page(11, 5); });
+    }
+    pop.onClosePopDialog(screen::union_);
+    wait(1);
+
+    // The event log eases up by 10 only, once it holds more than ten entries.
+    pop.onShowPopDialog(screen::unionHistory);
+    wait(1);
+    Widget& log = *pop.getDialog(screen::unionHistory);
+    const auto events = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            for (const Field& field : {Field(id), Field(5000), Field(1), Field(FixedText{"", 64})})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetAllyEvents, 0, count, rows);
+    };
+    events(1, 20);  // enough to fill the view at either height
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the event log");
+        auto& list = log.child<ScrollView>("list");
+        list.scrollToBottom();
+        step();
+        const auto y = [&] { return placeAt(list.innerContainer(), "#20").screenBounds().y; };
+        const float before = y();
+        wheel(list.screenBounds().centre(), -1);
+        events(21, 5);
+        step();
+        EXPECT_GE(y(), before);
+        EXPECT_LT(y(), before + 5);
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(y(), before + 10);
+    }
+    pop.onClosePopDialog(screen::unionHistory);
+    wait(1);
+
+    // The alliance ranking, from the join page.
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    receive(Qmb_GetRecommendAllyList, 0, 0);
+    wait(0.5F);
+    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget& ranking2 = *pop.getDialog(screen::unionRank);
+    const auto ranked = [this](Long first, Long count) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + count; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+                  Field(SuperLong{900}), Field(1), Field(5), Field(50), Field(0), Field(0)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 0, count, rows);
+    };
+    ranked(1, 10);
+    wait(0.5F);
+    {
+        SCOPED_TRACE("the alliance ranking");
+        pullPastTheEnd(ranking2.child<ScrollView>("list"), "@10", [&] { ranked(11, 5); });
     }
 }
 

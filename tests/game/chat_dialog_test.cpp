@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
+#include "engine/ui/edit_box.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/table_view.h"
 #include "framework/popups.h"
@@ -274,6 +275,44 @@ TEST_P(ChatGeometry, OlderLinesComeAboveAndTheContentMoves20Down) {
     EXPECT_GT(y(), before - 10);
     wait(0.3F);
     EXPECT_FLOAT_EQ(y(), before - 20);
+}
+
+// A later page of the friend search leaves the players in view where they stood, and then moves the list's content
+// 20 up in 0.3 s.
+TEST_P(ChatGeometry, AFriendSearchsLaterPageMovesTheList20Up) {
+    dd.myfriends = createFriendTable();
+    const auto page = [this](Long number) {
+        std::vector<Field> rows;
+        for (Id uid = 100 * number; uid < 100 * number + 10; ++uid) {
+            for (const Field& field :
+                 {Field(uid), Field(FixedText{"Anna", 15}), Field(1), Field(0), Field(FixedText{"", 15}),
+                  Field(FixedText{"", 3}), Field(0), Field(1), Field(FixedText{"", 31}), Field(10), Field(500)})
+                rows.push_back(field);
+        }
+        receive(Qmb_SerachFriend, 0, 30, number, 10, rows);
+        wait(0.1F);
+    };
+    open({.page = ChatPage::World});
+    tap(dialog().child<Widget>("btns/friends"));
+    wait(1);
+    tap(dialog().child<Widget>("friendpanel/addfriend/addbtn"));
+    receive(Qmb_RecommendFriend, 0, 0);
+    wait(0.5F);
+    dialog().child<EditBox>("friendpanel/searchbg/input/box").setText("Anna");
+    tap(dialog().child<Widget>("friendpanel/searchbg/sure"));
+    page(1);
+    wait(0.5F);
+    auto& found = dialog().child<ListView>("friendpanel/searchlist");
+    ASSERT_EQ(found.itemCount(), 10U);
+    found.scrollToBottom();
+    step();
+    const auto y = [&] { return found.item(9).screenBounds().y; };
+    const float before = y();
+    wheel(found.screenBounds().centre(), -1);  // at the end already: a pull past it
+    page(2);
+    ASSERT_EQ(found.itemCount(), 20U);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(y(), before + 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ChatGeometry, testing::ValuesIn(kPhoneHeights));

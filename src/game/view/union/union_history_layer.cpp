@@ -84,7 +84,6 @@ void unionHistoryLayer::backGetAllyEvents(const UnionRows<UnionEvent>& result) {
 void unionHistoryLayer::updatePage() {
     showWaiting(false);
     auto& view = child<ScrollView>("list");
-    const Vec2 shown = view.offset();
     if (!historyList.empty()) lastID = historyList.back().id;
     for (std::size_t i = 0; i < historyList.size(); ++i) {
         const Entry& entry = historyList[i];
@@ -103,7 +102,7 @@ void unionHistoryLayer::updatePage() {
         row->setVisible(true);
     }
     if (historyList.size() > std::size_t(kKeptRows)) {
-        view.scrollTo(shown);
+        // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
         view.scrollBy({0, kEaseUp}, kEaseSeconds);
     }
 }

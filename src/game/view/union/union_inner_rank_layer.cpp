@@ -24,7 +24,7 @@ namespace qelt {
 namespace {
 
 constexpr std::size_t kPage = 10;
-constexpr float kNudge = 20, kNudgeSeconds = 0.3F;
+constexpr float kNudge = 20, kNudgeSeconds = 0.3F, kThirdTagLift = 5;
 constexpr Color kLoss{237, 101, 101}, kGainOrNone{161, 175, 175};
 
 struct KindTexts {
@@ -47,11 +47,17 @@ void getRankIcon(Widget& row, Long rank) {
     } else if (rank <= 999) {
         badge = "images/icon/rank/tag03_rank.png";
     }
-    row.setPicture("badge", badge);
-    row.show("badge", !badge.empty());
+    row.setPicture("place/badge", badge);
+    row.show("place/badge", !badge.empty());
     row.setPicture("back", back);
     row.show("back", !back.empty());
-    row.setText("number", rank <= 3 ? "" : std::to_string(rank));
+    row.setText("place/number", rank <= 3 ? "" : std::to_string(rank));
+    // In the middle of the badge's place, 5 higher on the third tag, whose banner holds it there.
+    Widget& number = row.child<Widget>("place/number");
+    Placement place = number.placement();
+    const float middle = row.child<Widget>("place").size().height / 2;
+    place.down.centre = Length{middle - (rank >= 101 && rank <= 999 ? kThirdTagLift : 0)};  // from the top
+    number.setPlacement(place);
 }
 
 }  // namespace

@@ -113,7 +113,6 @@ void unionRankLayer::onUpdate(const UnionRankPage& page) {
 void unionRankLayer::updatePage() {
     showWaiting(false);
     auto& view = child<ScrollView>("list");
-    const Vec2 shown = view.offset();
     bool pastTen = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
         const UnionRankPage::Row& r = _history[i];
@@ -150,7 +149,7 @@ void unionRankLayer::updatePage() {
     }
     child<Widget>("list").setVisible(true);
     if (pastTen) {
-        view.scrollTo(shown);
+        // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
         view.scrollBy({0, kEaseUp}, kEaseSeconds);
     }
 }
