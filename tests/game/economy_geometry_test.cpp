@@ -226,11 +226,25 @@ TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     EXPECT_FLOAT_EQ(list.size().height, full);
 }
 
-// A field's collection floats its gain from the middle of the screen: the notice 60 left of (360, H / 2).
+// A field's screen takes the building menu's room under its head; its collection floats its gain from the middle of
+// the screen: the notice 60 left of (360, H / 2).
 TEST_P(EconomyGeometry, AFieldsGainFloatsFromTheMiddle) {
-    openBuilding(building::Farm, screen::res);
+    EXPECT_EQ(openBuilding(building::Farm, screen::res).size(), (Size{720, menuRoom() - 190}));
     at("effect").removeAllChildren();
     receive(Qmb_ResourceGain, 0, kPlot, building::Farm, 500, 0, 0, 0);
+    const auto& floating = at("effect").children();
+    EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
+        return notice->position() == Vec2{300, float(height()) / 2};
+    }));
+}
+
+// A residence's screen takes the building menu's room under its head, as a field's does; its silver floats from
+// (360, H / 2) too.
+TEST_P(EconomyGeometry, AResidencesScreenTakesTheMenusRoom) {
+    const Widget& home = openBuilding(building::Residence, screen::home);
+    EXPECT_EQ(home.size(), (Size{720, menuRoom() - 190}));
+    at("effect").removeAllChildren();
+    receive(Qmb_ResourceGain, 0, kPlot, building::Residence, 500, 0, 0, 0);
     const auto& floating = at("effect").children();
     EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
         return notice->position() == Vec2{300, float(height()) / 2};
