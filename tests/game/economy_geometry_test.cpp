@@ -112,12 +112,15 @@ TEST_P(EconomyGeometry, TheTreasurysMarkerPointsAtTheFill) {
     }
 }
 
-// The bank: 184 under the menu's top, a header of 313, the tabs' area under it and the lists under its 85 of tabs.
+// The bank: 184 under the menu's top, a header of 313, the tabs' area under it and both lists under its 85 of tabs.
 TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     Widget& screen = openBuilding(building::Bank, screen::bank);
     const float room = menuRoom() - 184, area = room - 313;
     EXPECT_EQ(screen.size(), (Size{720, room}));
     expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
+    tap(screen.child("types/type/type2"));
+    wait(0.5F);
+    expectPlacesIn(screen, {{"types/list2", {kAny, 0, kAny, area - 85}}});
 }
 
 // The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.
