@@ -152,6 +152,8 @@ TEST_P(EconomyGeometry, TheAlchemistsListsLeaveTitleAndTabs) {
                             {"list2", {0, 0, 720, full - 185}},
                             {"tupo", {0, 0, 720, full - 105}},
                             {"shuxing", {0, 0, 720, full - 105}},
+                            {"haogan", {0, 0, 720, full - 105}},
+                            {"zhanbo", {0, 0, 720, full - 105}},
                             {"help", {0, 0, 720, full - 105}}});
 }
 
