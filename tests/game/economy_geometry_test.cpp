@@ -198,14 +198,33 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
                           {"tips/text", {kAny, kAny, 330, kAny}}});
 }
 
-// The training room: the whole height, 105 of title, a bar of 38, the area below; its panels cover all but the title.
+// The training room: the whole height, 105 of title, a bar of 38, the area below; its two panels cover all but the
+// title.
 TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
     Widget& screen = open(screen::TrainingRoom);
     const float full = float(height());
     expectPlacesIn(screen, {{"", {0, 0, 720, full}},
                             {"bar", {0, full - 143, 720, 38}},
                             {"area", {0, 0, 720, full - 143}},
-                            {"pop", {0, 0, 720, full - 105}}});
+                            {"pop", {0, 0, 720, full - 105}},
+                            {"besure", {0, 0, 720, full - 105}}});
+}
+
+// A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100
+// as it fades.
+TEST_P(EconomyGeometry, ADonationsCountRisesThroughTheMiddle) {
+    Widget& screen = open(screen::TrainingRoom);
+    const Vec2 middle = screen.size().centre();
+    receive(Qmb_TrainingRoomAction, 0, 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 10, 1, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0);
+    const Node& count = screen.child("crit");
+    EXPECT_LT(count.position().y, middle.y - 50) << "it starts near 100 under the middle";
+    wait(0.55F);
+    EXPECT_EQ(count.position(), middle);
+    wait(0.15F);
+    EXPECT_EQ(count.position(), middle);
+    wait(0.45F);
+    EXPECT_GT(count.position().y, middle.y + 80);
 }
 
 // The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
