@@ -253,6 +253,10 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
         return row->parent()->bounds();
     };
     EXPECT_EQ(table.size().width, 690);
+    // The list stands under the category bar; the screen ends on the bottom bar.
+    const Rect categories = screen.child("panel_top").screenBounds(), list = table.screenBounds();
+    EXPECT_LE(list.top(), categories.y);
+    EXPECT_EQ(screen.size().height, heightMinus(214));
     EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
 
