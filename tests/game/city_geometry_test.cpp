@@ -162,7 +162,8 @@ TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
 }
 
 // The store-room's content: six rows at least, more for more items, rows of 168 from its top, never less than the
-// list's view, and taller by the pane and 20 while a pane shows; a pane on the lowest row of the list's end is in view.
+// list's view, and taller by the pane and 20 while a pane shows; a pane on the lowest row of a list scrolled to its
+// end slides into view over 0.3 s.
 TEST_P(CityGeometry, TheStoreRoomsContentGrowsWithItsRowsAndPane) {
     for (Id tid = 1; tid <= 5; ++tid) dd.myArms.upsert("tid", tid).set("aid", 1015);
     Widget& screen = open(screen::warehouse);
@@ -180,13 +181,16 @@ TEST_P(CityGeometry, TheStoreRoomsContentGrowsWithItsRowsAndPane) {
     list.scrollToBottom();
     wait(0.1F);
     tap(placeAt(list, "#7/block1"));
-    wait(0.1F);
     const Node& pane = placeAt(list, "tips/#1");
     EXPECT_FLOAT_EQ(list.innerSize().height, base + pane.size().height + 20);
-    wait(0.3F);
-    const Rect shown = placeAt(list, "tips").bounds();
-    EXPECT_GE(shown.y + list.offset().y, 0);
-    EXPECT_LE(shown.top() + list.offset().y, view);
+    const auto paneFoot = [&] { return placeAt(list, "tips").bounds().y + list.offset().y; };
+    if (base > view) {  // at 1280; at 1600 seven rows and the pane fit
+        EXPECT_LT(paneFoot(), 0) << "the pane starts under the foot";
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(paneFoot(), 0);
+    } else {
+        EXPECT_GE(paneFoot(), 0);
+    }
 }
 
 // The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
