@@ -227,6 +227,33 @@ TEST_P(CityGeometry, TheCrystalPickersGridHoldsTwoRowsOfFourAtLeast) {
     EXPECT_LT(at(5).top(), at(1).y);
 }
 
+// An upgrade's fed crystal flies 0.3 s after the reply, with the experience it brings, from its slot into the
+// target's middle in 0.2 s.
+TEST_P(CityGeometry, AFedCrystalAndItsExperienceFlyIntoTheTarget) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    dd.myCrystals.upsert("cid", 2).set("id", 109).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    Widget& top = static_cast<Widget&>(placeAt(screen, "top"));
+    tap(screen.child<Widget>("auto/sums/autobtn"));
+    wait(0.1F);
+    const Vec2 exp = screen.toLocal(top.child("cry1/exp").screenBounds().centre());
+    const Vec2 target = screen.toLocal(top.child("goal").screenBounds().centre());
+    receive(Qmb_crystal_upgrade, 0, 1, 101, 3, 10, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
+    wait(0.32F);
+    const Node* flying = screen.findChild<Node>("flyingExp");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NEAR(flying->position().x, exp.x, 2);
+    EXPECT_NEAR(flying->position().y, exp.y, 2);
+    EXPECT_FALSE(top.child("cry1/exp").isVisible());
+    wait(0.15F);
+    flying = screen.findChild<Node>("flyingExp");
+    ASSERT_NE(flying, nullptr);
+    const auto away = [&](Vec2 at) { return std::hypot(at.x - target.x, at.y - target.y); };
+    EXPECT_LT(away(flying->position()), away(exp) - 1);
+    wait(0.1F);
+    EXPECT_EQ(screen.findChild<Node>("flyingExp"), nullptr) << "gone on arrival";
+}
+
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
 // the room under the bar has over it.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
