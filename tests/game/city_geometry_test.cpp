@@ -162,7 +162,8 @@ TEST_P(CityGeometry, TheStoreRoomsPaneIs85HigherThanItsLines) {
 }
 
 // The store-room's content: six rows at least, more for more items, rows of 168 from its top, never less than the
-// list's view, and taller by the pane and 20 while a pane shows; a pane on the lowest row of the list's end is in view.
+// list's view, and taller by the pane and 20 while a pane shows; a pane on the lowest row of a list scrolled to its
+// end slides into view over 0.3 s.
 TEST_P(CityGeometry, TheStoreRoomsContentGrowsWithItsRowsAndPane) {
     for (Id tid = 1; tid <= 5; ++tid) dd.myArms.upsert("tid", tid).set("aid", 1015);
     Widget& screen = open(screen::warehouse);
@@ -180,13 +181,16 @@ TEST_P(CityGeometry, TheStoreRoomsContentGrowsWithItsRowsAndPane) {
     list.scrollToBottom();
     wait(0.1F);
     tap(placeAt(list, "#7/block1"));
-    wait(0.1F);
     const Node& pane = placeAt(list, "tips/#1");
     EXPECT_FLOAT_EQ(list.innerSize().height, base + pane.size().height + 20);
-    wait(0.3F);
-    const Rect shown = placeAt(list, "tips").bounds();
-    EXPECT_GE(shown.y + list.offset().y, 0);
-    EXPECT_LE(shown.top() + list.offset().y, view);
+    const auto paneFoot = [&] { return placeAt(list, "tips").bounds().y + list.offset().y; };
+    if (base > view) {  // at 1280; at 1600 seven rows and the pane fit
+        EXPECT_LT(paneFoot(), 0) << "the pane starts under the foot";
+        wait(0.3F);
+        EXPECT_FLOAT_EQ(paneFoot(), 0);
+    } else {
+        EXPECT_GE(paneFoot(), 0);
+    }
 }
 
 // The crystal upgrade takes the whole height; its list takes what the title bar and the upgrade button leave.
@@ -223,6 +227,33 @@ TEST_P(CityGeometry, TheCrystalPickersGridHoldsTwoRowsOfFourAtLeast) {
     EXPECT_LT(at(5).top(), at(1).y);
 }
 
+// An upgrade's fed crystal flies 0.3 s after the reply, with the experience it brings, from its slot into the
+// target's middle in 0.2 s.
+TEST_P(CityGeometry, AFedCrystalAndItsExperienceFlyIntoTheTarget) {
+    dd.myCrystals.upsert("cid", 1).set("id", 101).set("level", 1);
+    dd.myCrystals.upsert("cid", 2).set("id", 109).set("level", 1);
+    Widget& screen = open(screen::crystalUp, Long{1});
+    Widget& top = static_cast<Widget&>(placeAt(screen, "top"));
+    tap(screen.child<Widget>("auto/sums/autobtn"));
+    wait(0.1F);
+    const Vec2 exp = screen.toLocal(top.child("cry1/exp").screenBounds().centre());
+    const Vec2 target = screen.toLocal(top.child("goal").screenBounds().centre());
+    receive(Qmb_crystal_upgrade, 0, 1, 101, 3, 10, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0);
+    wait(0.32F);
+    const Node* flying = screen.findChild<Node>("flyingExp");
+    ASSERT_NE(flying, nullptr);
+    EXPECT_NEAR(flying->position().x, exp.x, 2);
+    EXPECT_NEAR(flying->position().y, exp.y, 2);
+    EXPECT_FALSE(top.child("cry1/exp").isVisible());
+    wait(0.15F);
+    flying = screen.findChild<Node>("flyingExp");
+    ASSERT_NE(flying, nullptr);
+    const auto away = [&](Vec2 at) { return std::hypot(at.x - target.x, at.y - target.y); };
+    EXPECT_LT(away(flying->position()), away(exp) - 1);
+    wait(0.1F);
+    EXPECT_EQ(screen.findChild<Node>("flyingExp"), nullptr) << "gone on arrival";
+}
+
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
 // the room under the bar has over it.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
@@ -253,6 +284,10 @@ TEST_P(CityGeometry, TheStoresCellsAre225High) {
         return row->parent()->bounds();
     };
     EXPECT_EQ(table.size().width, 690);
+    // The list stands under the category bar; the screen ends on the bottom bar.
+    const Rect categories = screen.child("panel_top").screenBounds(), list = table.screenBounds();
+    EXPECT_LE(list.top(), categories.y);
+    EXPECT_EQ(screen.size().height, heightMinus(214));
     EXPECT_EQ(cell(0), (Rect{0, table.innerSize().height - 225, 690, 225}));
     EXPECT_EQ(cell(1), (Rect{0, table.innerSize().height - 2 * 225, 690, 225}));
 

@@ -112,12 +112,15 @@ TEST_P(EconomyGeometry, TheTreasurysMarkerPointsAtTheFill) {
     }
 }
 
-// The bank: 184 under the menu's top, a header of 313, the tabs' area under it and the lists under its 85 of tabs.
+// The bank: 184 under the menu's top, a header of 313, the tabs' area under it and both lists under its 85 of tabs.
 TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     Widget& screen = openBuilding(building::Bank, screen::bank);
     const float room = menuRoom() - 184, area = room - 313;
     EXPECT_EQ(screen.size(), (Size{720, room}));
     expectPlacesIn(screen, {{"types", {kAny, 0, kAny, area}}, {"types/list", {kAny, 0, kAny, area - 85}}});
+    tap(screen.child("types/type/type2"));
+    wait(0.5F);
+    expectPlacesIn(screen, {{"types/list2", {kAny, 0, kAny, area - 85}}});
 }
 
 // The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.
@@ -149,6 +152,8 @@ TEST_P(EconomyGeometry, TheAlchemistsListsLeaveTitleAndTabs) {
                             {"list2", {0, 0, 720, full - 185}},
                             {"tupo", {0, 0, 720, full - 105}},
                             {"shuxing", {0, 0, 720, full - 105}},
+                            {"haogan", {0, 0, 720, full - 105}},
+                            {"zhanbo", {0, 0, 720, full - 105}},
                             {"help", {0, 0, 720, full - 105}}});
 }
 
@@ -193,14 +198,33 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
                           {"tips/text", {kAny, kAny, 330, kAny}}});
 }
 
-// The training room: the whole height, 105 of title, a bar of 38, the area below; its panels cover all but the title.
+// The training room: the whole height, 105 of title, a bar of 38, the area below; its two panels cover all but the
+// title.
 TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
     Widget& screen = open(screen::TrainingRoom);
     const float full = float(height());
     expectPlacesIn(screen, {{"", {0, 0, 720, full}},
                             {"bar", {0, full - 143, 720, 38}},
                             {"area", {0, 0, 720, full - 143}},
-                            {"pop", {0, 0, 720, full - 105}}});
+                            {"pop", {0, 0, 720, full - 105}},
+                            {"besure", {0, 0, 720, full - 105}}});
+}
+
+// A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100
+// as it fades.
+TEST_P(EconomyGeometry, ADonationsCountRisesThroughTheMiddle) {
+    Widget& screen = open(screen::TrainingRoom);
+    const Vec2 middle = screen.size().centre();
+    receive(Qmb_TrainingRoomAction, 0, 1, 0, 0, 0, 0, 0, 0, 100, 0, 0, 10, 1, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+            0, 0, 0, 0);
+    const Node& count = screen.child("crit");
+    EXPECT_LT(count.position().y, middle.y - 50) << "it starts near 100 under the middle";
+    wait(0.55F);
+    EXPECT_EQ(count.position(), middle);
+    wait(0.15F);
+    EXPECT_EQ(count.position(), middle);
+    wait(0.45F);
+    EXPECT_GT(count.position().y, middle.y + 80);
 }
 
 // The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
@@ -226,11 +250,25 @@ TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     EXPECT_FLOAT_EQ(list.size().height, full);
 }
 
-// A field's collection floats its gain from the middle of the screen: the notice 60 left of (360, H / 2).
+// A field's screen takes the building menu's room under its head; its collection floats its gain from the middle of
+// the screen: the notice 60 left of (360, H / 2).
 TEST_P(EconomyGeometry, AFieldsGainFloatsFromTheMiddle) {
-    openBuilding(building::Farm, screen::res);
+    EXPECT_EQ(openBuilding(building::Farm, screen::res).size(), (Size{720, menuRoom() - 190}));
     at("effect").removeAllChildren();
     receive(Qmb_ResourceGain, 0, kPlot, building::Farm, 500, 0, 0, 0);
+    const auto& floating = at("effect").children();
+    EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
+        return notice->position() == Vec2{300, float(height()) / 2};
+    }));
+}
+
+// A residence's screen takes the building menu's room under its head, as a field's does; its silver floats from
+// (360, H / 2) too.
+TEST_P(EconomyGeometry, AResidencesScreenTakesTheMenusRoom) {
+    const Widget& home = openBuilding(building::Residence, screen::home);
+    EXPECT_EQ(home.size(), (Size{720, menuRoom() - 190}));
+    at("effect").removeAllChildren();
+    receive(Qmb_ResourceGain, 0, kPlot, building::Residence, 500, 0, 0, 0);
     const auto& floating = at("effect").children();
     EXPECT_TRUE(std::any_of(floating.begin(), floating.end(), [&](const Ref<Node>& notice) {
         return notice->position() == Vec2{300, float(height()) / 2};

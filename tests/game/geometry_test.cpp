@@ -1,5 +1,6 @@
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "app/screens/screens.h"
@@ -23,6 +24,7 @@
 #include "message/mail_message.h"
 #include "message/personal/daily.h"
 #include "message/personal/offers.h"
+#include "message/prop_message.h"
 #include "message/pvp_report.h"
 #include "message/report_message.h"
 #include "message/social/friends.h"
@@ -227,6 +229,30 @@ TEST_P(ScreenGeometry, TheFusionPaneUnderTheListsFootScrollsIntoView) {
     tap(screen.child("topNavi/navi2"));
     wait(0.5F);
     expectPlaces(screen, {{"main", {0, 0, 700, view}}});
+}
+
+// A fusion's input flies 467 to the right in 0.3 s from its cell's middle, which lands it on the output's cell.
+TEST_P(ScreenGeometry, AFusionsInputFliesOntoTheOutput) {
+    dd.mytools.upsert("tid", 10101).set("count", 12);
+    Widget& screen = open(screen::equipcompose);
+    tap(placeAt(screen, "mainitem/#1/block1"));
+    wait(0.5F);
+    Widget& info = screen.child<Widget>("info");
+    const Vec2 from = info.toLocal(info.child("item/block").screenBounds().centre());
+    const Vec2 onto = info.toLocal(info.child("item/block2").screenBounds().centre());
+    std::set<const Node*> before;
+    for (const auto& child : info.content().children()) before.insert(child.get());
+    receive(Qmb_gem_compose, 0, 101, 10102, 1, 1, 9000, std::vector<Field>{1, 10101, 7});
+    const Node* added = nullptr;
+    for (const auto& child : info.content().children()) {
+        if (!before.contains(child.get())) added = child.get();
+    }
+    ASSERT_NE(added, nullptr);
+    const Node& flying = *added;
+    EXPECT_EQ(flying.position(), from);
+    wait(0.25F);
+    EXPECT_GT(flying.position().x, from.x + 300);
+    EXPECT_NEAR(from.x + 467, onto.x, 1);
 }
 
 // The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has

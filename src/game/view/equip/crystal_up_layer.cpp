@@ -438,12 +438,20 @@ void crystalUpLayer::playAnimation() {
         for (const Handle<Widget>& cell : fed) {
             if (!cell || !target) continue;
             Widget& icon = slotOf(*cell).child<Widget>("icon");
+            const Vec2 to = toLocal(target->screenBounds().centre());
             auto copy = makeNode<Image>(icon.picture());
             copy->setSize(icon.size());
             addChild(copy, 20);
             copy->setPosition(toLocal(icon.screenBounds().centre()));
-            const Vec2 to = toLocal(target->screenBounds().centre());
             copy->run(act::sequence(act::expoIn(act::moveTo(0.2F, to)), act::removeSelf()));
+            // The experience it brings goes along with it.
+            const Widget& exp = cell->child<Widget>("exp");
+            Ref<Widget> label = exp.clone();
+            label->setName("flyingExp");
+            label->setAnchor({0.5F, 0.5F});
+            addChild(label, 20);
+            label->setPosition(toLocal(exp.screenBounds().centre()));
+            label->run(act::sequence(act::expoIn(act::moveTo(0.2F, to)), act::removeSelf()));
             icon.setLook(Look::Normal);
             cell->show("slot/icon", false);
             cell->show("exp", false);
