@@ -151,6 +151,16 @@ TEST_F(ConfigContentTest, EveryNoticeIsTranslated) {
     }
 }
 
+// A text that the game hands to the phone by its key must not reach a Chinese player as the key itself.
+TEST_F(ConfigContentTest, KeysHandedToThePhoneHaveTheirChinese) {
+    for (const char* key : {"fb共享语句"}) {
+        const NetTable rows = database.sql_fetch_rows(
+            fmt::format("select l1 from cfg_lang join cfg_lan using (id) where source = '{}'", key));
+        ASSERT_EQ(rows.rowCount(), 1) << key;
+        EXPECT_NE(rows.getString(1, "l1"), key);
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
