@@ -85,6 +85,24 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
     EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
 }
 
+// The board's compose panel rises from its own height under its place, fast at first, and rests there in 0.3 s.
+TEST_P(AllianceGeometry, TheBoardsComposePanelRisesFromUnderItsPlace) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::unionMessage, std::int64_t{0});
+    wait(1);
+    Widget& board = *pop.getDialog(screen::unionMessage);
+    auto& compose = board.child<Widget>("compose");
+    tap(board.child<Widget>("write"));
+    ASSERT_TRUE(compose.isVisible());
+    const float rise = compose.size().height;
+    EXPECT_EQ(compose.size(), board.size()) << "over the whole board";
+    wait(0.05F);
+    EXPECT_GT(compose.position().y, -0.5F * rise) << "more than half the way in a sixth of the time";
+    EXPECT_LT(compose.position().y, 0);
+    wait(0.3F);
+    EXPECT_EQ(compose.position(), (Vec2{0, 0}));
+}
+
 // Older posts come under the board's last post: the posts in view stay where they stood, and then the list's content
 // moves 20 up in 0.3 s.
 TEST_P(AllianceGeometry, TheBoardsOlderPostsMoveTheList20Up) {
