@@ -176,8 +176,9 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
                    {{"", {0, 0, 720, full}}, {"oper", {0, 0, 720, 160}}, {"list", {kAny, 160, kAny, full - 265}}});
 }
 
-// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
-// over the middle of its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide, with its name
+// 40 over the description; it stands 30 over the middle of its icon frame, held at a fifth of its width left of 300
+// and at four fifths right of 550, where its pointer stands.
 TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     Widget& screen = open(screen::ExchangeItem);
     std::vector<Field> offers;
@@ -194,8 +195,12 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     ASSERT_TRUE(tip.isVisible());
     const Vec2 point = screen.toLocal(frame.toScreen(frame.size().centre() + Vec2{0, 30}));
     const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
-    expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
-                          {"tips/text", {kAny, kAny, 330, kAny}}});
+    const float text = tip.child("text").size().height;
+    expectPlaces(screen,
+                 {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}, {"tips/text", {kAny, kAny, 330, kAny}}});
+    // The name's middle stands 40 over the text's height, the pointer at the bubble's anchoring fraction.
+    EXPECT_FLOAT_EQ(tip.child("name").bounds().centre().y, text + 40);
+    EXPECT_FLOAT_EQ(tip.child("flag").position().x, lean * 360);
 }
 
 // The training room: the whole height, 105 of title, a bar of 38, the area below; its two panels cover all but the
