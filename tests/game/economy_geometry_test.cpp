@@ -58,6 +58,37 @@ TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
                  {{"tec101", {16, content - 235, 204, 235}}, {"tec102", {256, content - 235, 204, 235}}});
 }
 
+// A topic's detail dims 720 by the menu's room less 105 from the screen's foot, the tabs above the tree too.
+TEST_P(EconomyGeometry, ATopicsDetailDimsTheTreeAndItsTabs) {
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    tap(view.innerContainer().child<Widget>("tec101"));
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("pop").isVisible());
+    expectPlacesIn(screen, {{"pop/masking", {0, 0, 720, menuRoom() - 105}}});
+}
+
+// Opened for a topic of the lowest row, the tree shows its tab from the top, then rises just enough for the node's
+// foot to meet the view's foot when it stood under it.
+TEST_P(EconomyGeometry, OpenedForAFarTopicTheTreeRisesToIt) {
+    int far = 0;
+    for (const int id : dd.cfgTecShow.keys()) {
+        if (dd.cfgTecShow[id].type == 1 && (far == 0 || dd.cfgTecShow[id].index > dd.cfgTecShow[far].index)) far = id;
+    }
+    ASSERT_NE(far, 0);
+    build(kPlot, building::Research, 10);
+    openPlot(kPlot, false, far);
+    Widget& screen = shown(screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    const Widget& node = view.innerContainer().child<Widget>(Tag(far));
+    const float top = view.size().height - view.innerSize().height;  // the offset that shows the top
+    if (node.position().y + top < 0) {
+        EXPECT_FLOAT_EQ(node.position().y + view.offset().y, 0);
+    } else {
+        EXPECT_FLOAT_EQ(view.offset().y, top) << "still at the top";
+    }
+}
+
 // A prerequisite's lines, 9 thick, from the node at (x, y): straight up one row in its column; from another column a
 // stub of 23.8, a bar 22 over the node's top reaching 4.5 past both middles and a riser ending 3 inside the node above;
 // in the same row one bar at 132.5. Topic 301 (row 3, column 1) is made to need 102 (row 1, column 2) and 103 (row 1,
