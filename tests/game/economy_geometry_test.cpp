@@ -58,6 +58,37 @@ TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
                  {{"tec101", {16, content - 235, 204, 235}}, {"tec102", {256, content - 235, 204, 235}}});
 }
 
+// A topic's detail dims 720 by the menu's room less 105 from the screen's foot, the tabs above the tree too.
+TEST_P(EconomyGeometry, ATopicsDetailDimsTheTreeAndItsTabs) {
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    tap(view.innerContainer().child<Widget>("tec101"));
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("pop").isVisible());
+    expectPlacesIn(screen, {{"pop/masking", {0, 0, 720, menuRoom() - 105}}});
+}
+
+// Opened for a topic of the lowest row, the tree shows its tab from the top, then rises just enough for the node's
+// foot to meet the view's foot when it stood under it.
+TEST_P(EconomyGeometry, OpenedForAFarTopicTheTreeRisesToIt) {
+    int far = 0;
+    for (const int id : dd.cfgTecShow.keys()) {
+        if (dd.cfgTecShow[id].type == 1 && (far == 0 || dd.cfgTecShow[id].index > dd.cfgTecShow[far].index)) far = id;
+    }
+    ASSERT_NE(far, 0);
+    build(kPlot, building::Research, 10);
+    openPlot(kPlot, false, far);
+    Widget& screen = shown(screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    const Widget& node = view.innerContainer().child<Widget>(Tag(far));
+    const float top = view.size().height - view.innerSize().height;  // the offset that shows the top
+    if (node.position().y + top < 0) {
+        EXPECT_FLOAT_EQ(node.position().y + view.offset().y, 0);
+    } else {
+        EXPECT_FLOAT_EQ(view.offset().y, top) << "still at the top";
+    }
+}
+
 // A prerequisite's lines, 9 thick, from the node at (x, y): straight up one row in its column; from another column a
 // stub of 23.8, a bar 22 over the node's top reaching 4.5 past both middles and a riser ending 3 inside the node above;
 // in the same row one bar at 132.5. Topic 301 (row 3, column 1) is made to need 102 (row 1, column 2) and 103 (row 1,
@@ -176,8 +207,9 @@ TEST_P(EconomyGeometry, TheTradingPostsListLeavesItsBar) {
                    {{"", {0, 0, 720, full}}, {"oper", {0, 0, 720, 160}}, {"list", {kAny, 160, kAny, full - 265}}});
 }
 
-// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide; it stands 30
-// over the middle of its icon frame, held at a fifth of its width left of 300 and at four fifths right of 550.
+// An offer's tip on the trading post: 360 wide and 60 higher than its description, which is 330 wide, with its name
+// 40 over the description; it stands 30 over the middle of its icon frame, held at a fifth of its width left of 300
+// and at four fifths right of 550, where its pointer stands.
 TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     Widget& screen = open(screen::ExchangeItem);
     std::vector<Field> offers;
@@ -194,8 +226,12 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     ASSERT_TRUE(tip.isVisible());
     const Vec2 point = screen.toLocal(frame.toScreen(frame.size().centre() + Vec2{0, 30}));
     const float lean = point.x < 300 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
-    expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, tip.child("text").size().height + 60}},
-                          {"tips/text", {kAny, kAny, 330, kAny}}});
+    const float text = tip.child("text").size().height;
+    expectPlaces(screen,
+                 {{"tips", {point.x - lean * 360, point.y, 360, text + 60}}, {"tips/text", {kAny, kAny, 330, kAny}}});
+    // The name's middle stands 40 over the text's height, the pointer at the bubble's anchoring fraction.
+    EXPECT_FLOAT_EQ(tip.child("name").bounds().centre().y, text + 40);
+    EXPECT_FLOAT_EQ(tip.child("flag").position().x, lean * 360);
 }
 
 // The training room: the whole height, 105 of title, a bar of 38, the area below; its two panels cover all but the

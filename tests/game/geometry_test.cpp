@@ -58,7 +58,38 @@ TEST_P(ScreenGeometry, TheCelebrationsTipStandsByTheGiftsCorner) {
         tap(Vec2{gift.x + 20, gift.centre().y});
         const float width = screen.child("tips").size().width;
         expectPlaces(screen, {{"tips", {gift.x + 70 - fraction * width, gift.y + 120, kAny, kAny}}});
+        // 360 wide for an item and 180 for anything else, 20 higher than its text, which is 340 wide at most; the
+        // pointer 10 under the foot at the same fraction.
+        const Node& tip = screen.child("tips");
+        const Size text = tip.child("text").size();
+        EXPECT_TRUE(width == 360 || width == 180) << width;
+        EXPECT_LE(text.width, std::min(340.0F, width - 20));
+        EXPECT_FLOAT_EQ(tip.size().height, text.height + 20);
+        EXPECT_EQ(tip.child("flag").position(), (Vec2{fraction * width, -10}));
     }
+    // The gifts stand 144 apart in the strip, each beyond the fifth making its content 144 wider.
+    auto& strip = static_cast<ScrollView&>(screen.child("view/gift_con"));
+    EXPECT_FLOAT_EQ(strip.innerSize().width, 6 * 144 - 20);
+    EXPECT_FLOAT_EQ(placeAt(strip, "#2").bounds().x - placeAt(strip, "#1").bounds().x, 144);
+}
+
+// Closing flies a copy of each gift's icon from the icon's point (50.5, 41): up 30 in 0.1 s, then to (200, 100) on
+// the effect layer in 0.8 s.
+TEST_P(ScreenGeometry, TheCelebrationsGiftsFlyToTheHud) {
+    dd.myinfo.set("level", 6);
+    Widget& screen = open(screen::cityUp);
+    const Widget& icon = screen.child<Widget>("view/gift_con").child(Tag(1)).child<Widget>("tool_bg/icon");
+    Node& effects = at("effect");
+    effects.removeAllChildren();
+    const Vec2 from = effects.toLocal(icon.toScreen({50.5F, 41}));
+    tap(screen.child("view/sure_btn"));
+    ASSERT_FALSE(effects.children().empty());
+    const Node& copy = *effects.children().front();
+    wait(0.1F);
+    EXPECT_NEAR(copy.position().x, from.x, 2);
+    EXPECT_GT(copy.position().y, from.y + 20);
+    wait(0.8F);
+    EXPECT_TRUE(effects.children().empty() || effects.children().front()->position() == Vec2(200, 100));
 }
 
 // A new headquarters level also raises the power, and that gain's banner (the 80-high row 165 up in a box whose
