@@ -173,11 +173,11 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     map.setPosition(100, 300);
     auto& notices = map.add<MapNotices>();
     notices.checkCityEffects();
-    expectPlaces(notices, {{"specialTask", {2277 - 110, 1337 - 58, 220, 116}},
-                           {"ResCharge", {2077 - 110, 1287 - 58, kAny, kAny}},
-                           {"activity", {1877 - 110, 1167 - 58, kAny, kAny}},
-                           {"lottery", {631 - 110, 1560 - 58, kAny, kAny}},
-                           {"crossServer", {3500 - 110, 1560 - 58, kAny, kAny}},
+    expectPlaces(notices, {{"specialTask", {2277 - 110, 1337 - 55, 220, 110}},
+                           {"ResCharge", {2077 - 110, 1287 - 55, kAny, kAny}},
+                           {"activity", {1877 - 110, 1167 - 55, kAny, kAny}},
+                           {"lottery", {631 - 110, 1560 - 55, kAny, kAny}},
+                           {"crossServer", {3500 - 110, 1560 - 55, kAny, kAny}},
                            {"ResChargeArea", {1970, 1106, 110, 110}}});
     expectPlaces(notices.child("specialTask"), {{"label", {10, 5, 200, 100}}});
     const Node& offer = notices.child("ResChargeArea");
@@ -185,6 +185,35 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+}
+
+// A bubble whose place lies under a bar comes into view without landing on another bubble or the offer's area.
+TEST_P(HudGeometry, ABubbleMovedIntoViewStandsClearOfTheOthers) {
+    const Seconds now = getServerTime();
+    dd.myinfo.set("ActiveID", 1).set("ActiveEnd", now + 100).set("level", 5);
+    dd.mygifts.set("ResCharge", 1).set("ResChargeTime", now + 100);
+    const Rect open = hud().openMapArea();
+    constexpr float kScale = 0.5F;
+    auto& map = scene().add<Node>();
+    map.setScale(kScale);
+    // The activity's place 10 over the open part's foot, too low for the whole bubble; the offer's bubble 60 over it.
+    map.setPosition(360 - 1877 * kScale, open.y + 10 - 1167 * kScale);
+    auto& notices = map.add<MapNotices>();
+    notices.checkCityEffects();
+    const Node& activity = notices.child("activity");
+    ASSERT_TRUE(activity.isVisible());
+    ASSERT_GT(activity.opacity(), 0);
+    const Node* shown[]{&activity, &notices.child("ResCharge"), &notices.child("ResChargeArea")};
+    for (const Node* bubble : {shown[0], shown[1]}) {
+        const Rect r = bubble->screenBounds();
+        EXPECT_TRUE(r.y >= open.y - 0.5F && r.top() <= open.top() + 0.5F) << bubble->name();
+    }
+    for (std::size_t i = 0; i < std::size(shown); ++i) {
+        for (std::size_t j = i + 1; j < std::size(shown); ++j) {
+            EXPECT_FALSE(shown[i]->screenBounds().intersects(shown[j]->screenBounds()))
+                << shown[i]->name() << " on " << shown[j]->name();
+        }
+    }
 }
 
 // Under the Halloween look the pumpkins stand 65 and 20 from the map's corner, the Halloween offer's area at the
@@ -199,7 +228,7 @@ TEST_P(HudGeometry, TheHalloweenLookAndTheBanksBubbleStandAtTheirPlaces) {
     map.setPosition(100, 300);
     auto& notices = map.add<MapNotices>();
     notices.checkCityEffects();
-    expectPlaces(notices, {{"bank", {797 - 110, 1769 - 58, 220, 116}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
+    expectPlaces(notices, {{"bank", {797 - 110, 1769 - 55, 220, 110}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{65, 20} + decoration.size().centre()));
 }

@@ -1,8 +1,13 @@
 // The queue notices and the speed-up sheet, at both phone heights: the busy warning's building 140 and the finished
 // notice's 90, each in the middle of its holder; the sheet on the bottom bar, 120 higher with an item's box open and
 // 190 lower without items.
+#include <functional>
+#include <string>
+
 #include "engine/anim/skeleton.h"
 #include "framework/screens/items.h"
+#include "framework/upward/hud.h"
+#include "game/hud/gains.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/speed_up_dialog.h"
@@ -105,6 +110,46 @@ TEST_P(QueueNoticeGeometry, TheSpeedUpSheetGrowsBy120ForItsItem) {
     EXPECT_FALSE(view.child("tools").isVisible());
     EXPECT_FLOAT_EQ(closed - view.bounds().height, 190);
     EXPECT_EQ(view.position().y, 214);
+}
+
+// The power gain's number stands in a banner row; the other notices are what their paths name.
+const Node& banner(const Node& part) {
+    return part.name() == "count" ? *part.parent() : part;
+}
+
+// Two passing notices asked for at once never stand on each other: the later one waits for the first to go, and
+// shows at once where they do not touch.
+TEST_P(QueueNoticeGeometry, PassingNoticesNeverStandOnEachOther) {
+    const struct {
+        const char* name;
+        const char* body;
+        std::function<void()> show;
+    } notices[]{
+        {"toast", "warning_1/toast", [] { hud().onShowTips("\tNot enough wood"); }},
+        {"built", "warning_2/sureok", [] { hudElement<BuildNotice>().onShowQueQueTips(building::Farm, 2); }},
+        {"power", "power/count", [] { hudElement<PowerGain>().showGain(1200); }},
+    };
+    for (const auto& first : notices) {
+        for (const auto& second : notices) {
+            if (&first == &second) continue;
+            SCOPED_TRACE(std::string(first.name) + " then " + second.name);
+            first.show();
+            wait(0.2F);
+            second.show();
+            bool secondShowed = false;
+            for (int step = 0; step < 60; ++step) {
+                const Node& a = banner(at(first.body));
+                const Node& b = banner(at(second.body));
+                secondShowed = secondShowed || b.isShown();
+                if (a.isShown() && b.isShown()) {
+                    ASSERT_FALSE(a.screenBounds().intersects(b.screenBounds()));
+                }
+                wait(0.05F);
+            }
+            EXPECT_TRUE(secondShowed);
+            wait(3);
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, QueueNoticeGeometry, testing::ValuesIn(kPhoneHeights));

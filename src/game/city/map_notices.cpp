@@ -1,5 +1,9 @@
 #include "game/city/map_notices.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "engine/anim/skeleton.h"
 #include "engine/ui/layout.h"
 #include "framework/popups.h"
@@ -24,6 +28,76 @@ constexpr Long kHalloween = 5;
 constexpr Long kThanksgivingActivity = 3;
 constexpr int kBlinkCycle = 13;
 constexpr int kBlinkShown = 4;
+
+// Bubbles this far apart on the map read as two.
+constexpr float kApart = 8;
+// From the top down: a bubble moved into view gives way to those before it and to the offers' areas.
+constexpr std::string_view kBubbleOrder[]{"specialTask", "lottery",     "crossServer", "bank",
+                                          "ResCharge",   "BonusCharge", "activity"};
+constexpr std::string_view kOfferAreas[]{"ResChargeArea", "BonusChargeArea"};
+
+struct Taken {
+    Rect place;                // in the map, with room to spare around it
+    std::optional<Vec2> home;  // a bubble's, which others at the same home may share (two offers run at one spot)
+};
+
+Rect grown(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
+
+Rect movedBy(const Rect& r, Vec2 by) {
+    return {r.x + by.x, r.y + by.y, r.width, r.height};
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    constexpr float kSlack = 0.5F;
+    return inner.x >= outer.x - kSlack && inner.right() <= outer.right() + kSlack && inner.y >= outer.y - kSlack &&
+           inner.top() <= outer.top() + kSlack;
+}
+
+float distance(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) + std::abs(a.y - b.y);
+}
+
+// The nearest place to its own from which `bubble` stands clear of everything taken and whole in `open`, reached in
+// at most two moves off what it stands on; none when every such place is taken or out of view.
+std::optional<Vec2> clearPlace(Node& bubble, Vec2 home, const std::vector<Taken>& taken, const Rect& open) {
+    const Vec2 from = bubble.position();
+    const Rect body = bubble.bounds();
+    const auto clashes = [&](Vec2 at, const Taken& other) {
+        return !(other.home && *other.home == home) && other.place.intersects(movedBy(body, at - from));
+    };
+    const auto clear = [&](Vec2 at) {
+        return std::none_of(taken.begin(), taken.end(), [&](const Taken& other) { return clashes(at, other); });
+    };
+    const auto inView = [&](Vec2 at) {
+        bubble.setPosition(at);
+        const bool whole = within(bubble.screenBounds(), open);
+        bubble.setPosition(from);
+        return whole;
+    };
+    std::vector<Vec2> tried{from};
+    std::optional<Vec2> best;
+    for (int move = 0; move < 2 && !best; ++move) {
+        std::vector<Vec2> next;
+        for (const Vec2 at : tried) {
+            const Rect here = movedBy(body, at - from);
+            for (const Taken& other : taken) {
+                if (!clashes(at, other)) continue;
+                const Rect& o = other.place;
+                next.push_back({at.x + o.x - here.right(), at.y});
+                next.push_back({at.x + o.right() - here.x, at.y});
+                next.push_back({at.x, at.y + o.y - here.top()});
+                next.push_back({at.x, at.y + o.top() - here.y});
+            }
+        }
+        for (const Vec2 at : next) {
+            if ((!best || distance(at, from) < distance(*best, from)) && clear(at) && inView(at)) best = at;
+        }
+        tried = std::move(next);
+    }
+    return best;
+}
 
 // Its spaces do not break, so a narrow bubble wraps before the countdown and not inside it.
 std::string countdownTo(Seconds end) {
@@ -141,15 +215,32 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
         darkened = phase == kBlinkShown;
     }
     if (!_openArea) _openArea = hud().openMapArea();
-    keepInView(*shown, bubble.at, *_openArea);
+    placeBubbles(*_openArea);
     return darkened;
 }
 
 void MapNotices::keepBubblesInView() {
     if (_homes.empty()) return unscheduleUpdate();
-    const Rect open = hud().openMapArea();
+    placeBubbles(hud().openMapArea());
+}
+
+void MapNotices::placeBubbles(const Rect& open) {
     for (const auto& [name, home] : _homes) {
         if (auto* bubble = findChild<Widget>(name)) keepInView(*bubble, home, open);
+    }
+    std::vector<Taken> taken;
+    for (const std::string_view name : kOfferAreas) {
+        if (const Node* area = findChild(name)) taken.push_back({area->bounds(), std::nullopt});
+    }
+    for (const std::string_view name : kBubbleOrder) {
+        auto* bubble = findChild<Widget>(name);
+        const auto home = _homes.find(name);
+        if (!bubble || home == _homes.end() || !bubble->isVisible() || bubble->opacity() == 0) continue;
+        // At home it stands where it belongs; a bubble moved into view must not land on another.
+        if (bubble->position() != home->second) {
+            if (const auto clear = clearPlace(*bubble, home->second, taken, open)) bubble->setPosition(*clear);
+        }
+        taken.push_back({grown(bubble->bounds(), kApart), home->second});
     }
 }
 

@@ -42,6 +42,9 @@ private:
 
     // Each frame, so that they follow the map as it moves.
     void keepBubblesInView();
+    // Each bubble whole in `open`; one that this moves off its home stands clear of the bubbles over it and of the
+    // offers' tap areas.
+    void placeBubbles(const Rect& open);
 
     std::map<std::string_view, int> _blinks;  // refreshes since each blinking bubble came
     std::map<std::string_view, Vec2> _homes;  // where each bubble that stands belongs on the map

@@ -10,6 +10,7 @@
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/task_bar.h"
 #include "game/hud/tips.h"
+#include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
 #include "game/hud/world_strip.h"
 
@@ -39,7 +40,10 @@ void CityUILayer::onShowCodeTips(Code code) {
 
 void CityUILayer::closeWarnings() {
     for (const char* name : {"warning_1", "warning_2"}) {
-        if (Node* warning = findChild(name)) warning->setVisible(false);
+        if (Node* warning = findChild(name)) {
+            dropWaiting(*warning);
+            warning->setVisible(false);
+        }
     }
 }
 

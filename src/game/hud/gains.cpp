@@ -6,6 +6,7 @@
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
+#include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
 #include "state/dd.h"
 #include "state/icons.h"
@@ -105,9 +106,11 @@ void PowerGain::showGain(Count gain) {
     constexpr float kSecondsShown = 1.5F;
     setText("count", std::to_string(gain));
     if (isVisible()) return;
-    child<Skeleton>(kPowerAnimation).play("Power growth_animation");
-    setVisible(true);
-    run(act::sequence(act::delay(kSecondsShown), act::hide()));
+    showWhenLaneClear(*this, *child("count").parent(), [this] {
+        child<Skeleton>(kPowerAnimation).play("Power growth_animation");
+        setVisible(true);
+        run(act::sequence(act::delay(kSecondsShown), act::hide()));
+    });
 }
 
 }  // namespace qelt

@@ -3,6 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "framework/sounds.h"
 #include "framework/view_helpers.h"
+#include "game/hud/toast_lane.h"
 #include "game/kit/kit.h"
 #include "state/lang.h"
 
@@ -18,19 +19,22 @@ void Tips::onCreate() {
 }
 
 void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
-    const bool good = style == TipStyle::Good;
     auto& toast = child<Toast>("toast");
-    Skin skin = themeSkin("toast");
-    if (good) skin.border = palette::kGood;
-    toast.setSkin(skin);
-    toast.showFor(text, seconds);
-    setVisible(true);
+    // A toast while one shows replaces it at once, and stays for its own time.
+    showWhenLaneClear(*this, toast, [this, &toast, text, style, seconds] {
+        const bool good = style == TipStyle::Good;
+        Skin skin = themeSkin("toast");
+        if (good) skin.border = palette::kGood;
+        toast.setSkin(skin);
+        toast.showFor(text, seconds);
+        setVisible(true);
 
-    auto& frame = toast.child<Skeleton>(kFrame);
-    frame.setVisible(good);
-    frame.setPosition(toast.size().centre());
-    if (good) frame.play("lvkuang_animation");
-    playSound(good ? sound::GoodNews : sound::Warning);
+        auto& frame = toast.child<Skeleton>(kFrame);
+        frame.setVisible(good);
+        frame.setPosition(toast.size().centre());
+        if (good) frame.play("lvkuang_animation");
+        playSound(good ? sound::GoodNews : sound::Warning);
+    });
 }
 
 void showCodeTips(Code code) {

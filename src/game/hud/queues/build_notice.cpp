@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "framework/sounds.h"
+#include "game/hud/toast_lane.h"
 #include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -32,14 +33,17 @@ void BuildNotice::onShowQueQueTips(int bid, Long level) {
     box.show("level_image", !isNew);
     box.setText("level_image/level", std::to_string(level));
 
-    auto& glitter = child<Skeleton>(kGlitter);
-    glitter.setPosition(size().centre());
-    glitter.play("lvkuang_animation");
-    playSound(sound::GoodNews);
+    // A second notice while one shows only changes what it says, and runs for its own two seconds.
+    showWhenLaneClear(*this, box, [this] {
+        auto& glitter = child<Skeleton>(kGlitter);
+        glitter.setPosition(size().centre());
+        glitter.play("lvkuang_animation");
+        playSound(sound::GoodNews);
 
-    setVisible(true);
-    stopAllActions();
-    run(act::sequence(act::delay(kShownSeconds), act::call([this] { setVisible(false); })));
+        setVisible(true);
+        stopAllActions();
+        run(act::sequence(act::delay(kShownSeconds), act::call([this] { setVisible(false); })));
+    });
 }
 
 }  // namespace qelt
