@@ -201,6 +201,9 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"bar", {0, full - 143, 720, 38}},
                             {"area", {0, 0, 720, full - 143}},
                             {"pop", {0, 0, 720, full - 105}}});
+    // Its four cards spread over the area, 12 in from its top and its foot, at either height.
+    expectPlacesIn(screen, {{"area/block", {16, kAny, 688, kAny}}, {"area/cd", {16, 12, 688, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(screen, "area/block").screenBounds().top() - screen.screenBounds().y, full - 143 - 12);
 }
 
 // The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
