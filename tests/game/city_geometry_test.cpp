@@ -204,6 +204,11 @@ TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
     const Rect room = list.bounds();
     EXPECT_FLOAT_EQ(room.y, bottom);
     EXPECT_FLOAT_EQ(room.top(), heightMinus(105 + 12));
+    // Its cards fill it, and the ring of slots stands in the middle of what they have to spare.
+    EXPECT_FLOAT_EQ(placeAt(screen, "auto").screenBounds().y, list.screenBounds().y);
+    const Node& ring = *placeAt(screen, "top/goal").parent()->parent();
+    EXPECT_FLOAT_EQ(ring.screenBounds().centre().y, ring.parent()->screenBounds().centre().y);
+    EXPECT_GT(ring.parent()->size().height, ring.size().height + float(height() - 1280) / 2);
 }
 
 // The crystal picker's grid: four cells a row, left to right and down, and never fewer than two rows.

@@ -244,6 +244,9 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"area", {0, 0, 720, full - 143}},
                             {"pop", {0, 0, 720, full - 105}},
                             {"besure", {0, 0, 720, full - 105}}});
+    // Its four cards spread over the area, 12 in from its top and its foot, at either height.
+    expectPlacesIn(screen, {{"area/block", {16, kAny, 688, kAny}}, {"area/cd", {16, 12, 688, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(screen, "area/block").screenBounds().top() - screen.screenBounds().y, full - 143 - 12);
 }
 
 // A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100

@@ -112,7 +112,8 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
 }
 
 // The forge fills the height, its list of sections the room under the piece's panel within the screen's margins of
-// 16; the help panel rests on the bottom edge and slides up from its height and 20 below it, and back.
+// 16, its sections spread over it; the help panel rests on the bottom edge and slides up from its height and 20 below
+// it, and back.
 TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
     pop.onShowPopDialog(screen::equipmake, 1045);
     wait(0.2F);
@@ -121,6 +122,9 @@ TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
     expectPlacesIn(forge, {{"", {0, 0, 720, float(height())}}, {"main", {16, 16, 688, kAny}}});
     EXPECT_LE(main.top(), info.y);
     EXPECT_GE(main.top(), info.y - 8);
+    // The sections spread over it: the first at its top, the prerequisite's at its foot.
+    EXPECT_FLOAT_EQ(forge.child("main/operate").screenBounds().top(), main.top());
+    EXPECT_FLOAT_EQ(forge.child("main/equip").screenBounds().y, main.y);
     Widget& panel = forge.child<Widget>("pop2");
     const float below = -(panel.size().height + 20);
     tap(forge.child<Widget>("main/equip/help"));

@@ -36,6 +36,26 @@ TEST_P(WarGeometry, TheWarScreensTakeTheWholeScreen) {
     expectPlaces(open(screen::StrongholdInfo, 1), {{"", whole}});
 }
 
+// The rules behind the help button of the sentry tower, the district core and a stronghold: the shade covers the
+// whole screen, title bar included, at once, and the box rises into its middle.
+TEST_P(WarGeometry, AHelpBoxStandsInTheMiddleOfAWholeScreenShade) {
+    const auto check = [&](Widget& screen) {
+        SCOPED_TRACE(screen.name());
+        tap(screen.child<Widget>("info/help"));
+        wait(0.1F);
+        expectPlacesIn(screen, {{"pop", {0, 0, 720, float(height())}}});
+        wait(0.5F);
+        const Node& shade = screen.child("pop");
+        expectPlacesIn(screen, {{"pop", {0, 0, 720, float(height())}}});
+        EXPECT_EQ(screen.child("pop/view").screenBounds().centre(), shade.screenBounds().centre());
+    };
+    check(open(screen::StrongTower, SentryTowerArgs{.cid = 1, .district = 1}));
+    close(screen::StrongTower);
+    check(open(screen::StrongholdInfoEEX, DistrictCoreArgs{.core = 1, .cid = 1}));
+    close(screen::StrongholdInfoEEX);
+    check(open(screen::StrongholdInfo, 1));
+}
+
 // A fight's participants: a list of 720 by H − 110 from the bottom; an entry 690 by 136 closed, 15 in, and open its
 // header 136, the troops' title 58, 54 a kind, and for an attacker the items' and the resources' rows of 150.
 TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {

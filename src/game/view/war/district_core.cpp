@@ -45,8 +45,8 @@ int techPercent(Long level, Count exp, Count nextexp) {
 
 void StrongholdInfoEEXLayer::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(index + 1); });
-    onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
-    onTap("pop/shut", [this] { show("pop", false); });
+    onTap("info/help", [this] { openRulesBox(child<Widget>("pop")); });
+    onTap("pop/view/shut", [this] { show("pop", false); });
     onTap("masking/utecinfo/shut", [this] { show("masking", false); });
     onTap("masking/utecinfo/btn_res",
           [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
@@ -68,8 +68,8 @@ void StrongholdInfoEEXLayer::onCreate() {
             if (Widget* entry = entryOf(button)) expand(*entry, false);
         }));
     }
-    setText("pop/content", langString("在城区核心中，选择科技进行捐献，来强化城区的防御能力。") + "\n" +
-                               langString("在核心中驻防部队，保护城区不被敌人夺走。"));
+    setText("pop/view/content", langString("在城区核心中，选择科技进行捐献，来强化城区的防御能力。") + "\n" +
+                                    langString("在核心中驻防部队，保护城区不被敌人夺走。"));
 }
 
 void StrongholdInfoEEXLayer::onShowStrongholdInfoEEX(const DistrictCoreArgs& args) {

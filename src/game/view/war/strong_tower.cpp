@@ -1,5 +1,6 @@
 #include "game/view/war/strong_tower.h"
 
+#include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "framework/popups.h"
 #include "state/dd.h"
@@ -24,13 +25,23 @@ const char* districtName(int district) {
     }
 }
 
+void openRulesBox(Widget& shade) {
+    constexpr float kRiseSeconds = 0.3F;
+    Node& box = shade.child("view");
+    shade.setVisible(true);
+    box.stopAllActions();
+    const Vec2 place = box.position();
+    box.setPosition(place - Vec2{0, box.size().height});
+    box.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
+}
+
 void StrongTowerLayer::onCreate() {
-    onTap("info/help", [this] { pop.showPopEffect(Effect::Rise2, child("pop")); });
-    onTap("pop/shut", [this] { show("pop", false); });
-    setText("pop/content",
+    onTap("info/help", [this] { openRulesBox(child<Widget>("pop")); });
+    onTap("pop/view/shut", [this] { show("pop", false); });
+    setText("pop/view/content",
             langString("如何占领其他联盟的城区") + "\n" +
                 langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
-                langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
+                "\n" + langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
 }
 
 void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {

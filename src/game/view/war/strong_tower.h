@@ -27,4 +27,7 @@ private:
 // The name of a district by its id.
 const char* districtName(int district);
 
+// Opens a war screen's rules box: its shade over the whole screen at once, and the box rising into the middle.
+void openRulesBox(Widget& shade);
+
 }  // namespace qelt

@@ -7,6 +7,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/open_plot.h"
+#include "game/view/war/strong_tower.h"
 #include "native/database.h"
 #include "state/config/city_rows.h"
 #include "state/config/ids.h"
@@ -45,18 +46,18 @@ std::string effectAmount(Long amount, int divisor) {
 
 void StrongholdInfoLayer::onCreate() {
     // The home world's texts are the layout's.
-    _homeHelp = child<Widget>("pop/content").text();
+    _homeHelp = child<Widget>("pop/view/content").text();
     _homeText = child<Widget>("string/string").text();
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
     onTap("info/help", [this] { openPop(); });
-    onTap("pop/shut", [this] { show("pop", false); });
+    onTap("pop/view/shut", [this] { show("pop", false); });
     onTap("oper/join", [this] { onJoin(); });
 }
 
 void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
     _id = id;
-    setText("pop/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
+    setText("pop/view/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
     setText("info/tips", langString(inRoom() ? "占领女神获取强大增益" : "坚守据点时间越久，坚固壁垒的效果越强。"));
     show("topNavi", !inRoom());
     show("pop", false);
@@ -214,8 +215,7 @@ void StrongholdInfoLayer::onJoin() {
 }
 
 void StrongholdInfoLayer::openPop() {
-    Widget& help = child<Widget>("pop");
-    pop.showPopEffect(Effect::Rise2, help);
+    openRulesBox(child<Widget>("pop"));
 }
 
 }  // namespace qelt
