@@ -20,6 +20,7 @@ constexpr int cellRoll(CellXY at, std::uint32_t seed) {
 
 // Eases from one roll to the next over `span` steps.
 constexpr int noiseBlend(int from, int to, int step, int span) {
+    if (step == 0) return from;  // as the sum below gives, without its division
     return from + (to - from) * step * step * (3 * span - 2 * step) / (span * span * span);
 }
 
@@ -49,10 +50,28 @@ public:
         }
     }
 
-    int at(CellXY at) const {
-        const std::size_t row = std::size_t(at.y / _span) * std::size_t(_width) + std::size_t(at.x);
-        return noiseBlend(_alongRows[row], _alongRows[row + std::size_t(_width)], at.y % _span, _span);
+    // One row's cells, for going along it: where it lies between two rows of rolls is worked out once.
+    class Row {
+    public:
+        int at(int x) const { return noiseBlend(_above[x], _below[x], _step, _span); }
+
+    private:
+        friend class NoiseGrid;
+        Row(const int* above, const int* below, int step, int span)
+            : _above(above), _below(below), _step(step), _span(span) {}
+
+        const int* _above;
+        const int* _below;
+        int _step;
+        int _span;
+    };
+
+    Row row(int y) const {
+        const int* above = _alongRows.data() + std::size_t(y / _span) * std::size_t(_width);
+        return {above, above + _width, y % _span, _span};
     }
+
+    int at(CellXY at) const { return row(at.y).at(at.x); }
 
 private:
     int _width;

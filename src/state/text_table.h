@@ -1,7 +1,7 @@
 // The texts of one language, read from the config database.
 #pragma once
 
-#include <map>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,8 +27,15 @@ public:
     std::optional<Id> lan(std::string_view source) const;
 
 private:
+    // Looked up by a view of the source text, without making a string of it.
+    struct SourceHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view source) const { return std::hash<std::string_view>{}(source); }
+    };
+
     std::unordered_map<Id, std::string> _texts;
-    std::map<std::string, Id, std::less<>> _lan;
+    // Every translated text is looked up here by its source, so one hash beats a walk down a tree of long strings.
+    std::unordered_map<std::string, Id, SourceHash, std::equal_to<>> _lan;
 };
 
 }  // namespace qelt

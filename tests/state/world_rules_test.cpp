@@ -69,7 +69,11 @@ TEST(Terrain, TheNoiseGridIsTheNoiseOfEachCell) {
     for (const int span : {2, 3, 5, 40, 70}) {
         const NoiseGrid grid(kWidth, span, 31);
         for (int y = 0; y < kWidth; ++y) {
-            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(grid.at({x, y}), cellNoise({x, y}, span, 31)) << span;
+            const NoiseGrid::Row row = grid.row(y);
+            for (int x = 0; x < kWidth; ++x) {
+                ASSERT_EQ(grid.at({x, y}), cellNoise({x, y}, span, 31)) << span;
+                ASSERT_EQ(row.at(x), cellNoise({x, y}, span, 31)) << span;
+            }
         }
     }
 }

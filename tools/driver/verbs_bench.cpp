@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
@@ -42,6 +43,7 @@ void timeFrames(Rig& rig, Step& step) {
     constexpr float kRadius = 220, kTurnPerFrame = 0.03F;
     const Vec2 middle = director().screenSize().centre();
     std::vector<double> times;
+    std::vector<std::pair<double, int>> byFrame;
     std::size_t drawCalls = 0;
     double serverMillis = 0;
     director().handle(input::FingerDown{middle});
@@ -56,12 +58,21 @@ void timeFrames(Rig& rig, Step& step) {
         const double server = rig.serverMillis() - serverBefore;
         serverMillis += server;
         times.push_back(whole - server);
+        byFrame.emplace_back(whole - server, frame);
     }
     director().handle(input::FingerUp{middle});
     std::ranges::sort(times);
     frameMedians().push_back(times[kFrames / 2]);
     report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
                              times[kFrames * 99 / 100], drawCalls));
+    // Where in the second the slowest 1 % fall: frames that recur each second share a place.
+    constexpr int kPerSecond = 60;
+    std::ranges::sort(byFrame, std::greater{});
+    std::map<int, int> places;
+    for (int i = 0; i < kFrames / 100; ++i) ++places[byFrame[std::size_t(i)].second % kPerSecond];
+    std::string where;
+    for (const auto& [place, count] : places) where += fmt::format(" {}x{}", place, count);
+    fmt::print("{:<44}its slowest 1 % at frames of the second (place x count):{}\n", "", where);
     fmt::print("{:<44}the stand-in server took {:.1f} ms a second besides\n", "", serverMillis * 60 / kFrames);
 }
 

@@ -81,6 +81,8 @@ std::vector<Terrain> terrainOfWorld(bool inRoom) {
     terrain.reserve(std::size_t(width) * std::size_t(width));
     std::vector<Site> nearRow;
     for (int y = 0; y < width; ++y) {
+        const NoiseGrid::Row heightRow = height.row(y), heightEdgesRow = heightEdges.row(y);
+        const NoiseGrid::Row woodsRow = woods.row(y), woodsEdgesRow = woodsEdges.row(y);
         nearRow.clear();
         std::ranges::copy_if(sites, std::back_inserter(nearRow), [y](const Site& site) {
             return y >= site.anchor.y - kClearing && y < site.anchor.y + site.size + kClearing;
@@ -91,8 +93,8 @@ std::vector<Terrain> terrainOfWorld(bool inRoom) {
                 terrain.push_back(siteTerrain(cellId(at, width), inRoom));
                 continue;
             }
-            const auto woodsAt = [&] { return relief(woods.at(at), woodsEdges.at(at)); };
-            terrain.push_back(landOf(relief(height.at(at), heightEdges.at(at)), woodsAt));
+            const auto woodsAt = [&] { return relief(woodsRow.at(x), woodsEdgesRow.at(x)); };
+            terrain.push_back(landOf(relief(heightRow.at(x), heightEdgesRow.at(x)), woodsAt));
         }
     }
     return terrain;

@@ -23,27 +23,110 @@ constexpr Color kWater = Color::hex(0x4a94bd), kSand = Color::hex(0xdccb93);
 constexpr std::uint32_t kLushnessSeed = 31, kDrynessSeed = 32;
 
 // Blending is most of the work of painting the land, and the grass takes only so many shades.
-Color grassOf(int lushness) {
+const std::array<Color, kNoiseRange>& grassShades() {
     static const auto shades = [] {
         std::array<Color, kNoiseRange> each;
         for (int i = 0; i < kNoiseRange; ++i) each[std::size_t(i)] = mix(kMeadow, kPasture, float(i) / kNoiseRange);
         return each;
     }();
-    return shades[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
+    return shades;
 }
 
-// The colour of the bare ground, from its lushness and its dryness.
-Color groundOf(int lushness, int dryness) {
-    return mix(grassOf(lushness), kSteppe, (float(dryness) / kNoiseRange - 0.55F) * 2.2F);
+Color grassOf(int lushness) {
+    return grassShades()[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
 }
+
+// How far the bare ground leans to the steppe, for each dryness.
+float drynessShare(int dryness) {
+    static const auto shares = [] {
+        std::array<float, kNoiseRange> each;
+        for (int i = 0; i < kNoiseRange; ++i) each[std::size_t(i)] = (float(i) / kNoiseRange - 0.55F) * 2.2F;
+        return each;
+    }();
+    return shares[std::size_t(std::clamp(dryness, 0, kNoiseRange - 1))];
+}
+
+// The colour of the bare ground, from its lushness and its dryness: the grass blended towards the steppe as far as the
+// dryness says. Each channel of the grass keeps within a narrow band, so every blend of the band is looked up, for each
+// dryness, rather than worked out again for each cell.
+class Ground {
+public:
+    Ground() {
+        for (const Color shade : grassShades()) {
+            _lowest = {std::min(_lowest.r, shade.r), std::min(_lowest.g, shade.g), std::min(_lowest.b, shade.b),
+                       std::min(_lowest.a, shade.a)};
+        }
+        for (const Color shade : grassShades()) {
+            _band = std::max({_band, shade.r - _lowest.r + 1, shade.g - _lowest.g + 1, shade.b - _lowest.b + 1,
+                              shade.a - _lowest.a + 1});
+        }
+        const auto band = std::size_t(_band);
+        _blends.resize(std::size_t(kNoiseRange) * 4 * band);
+        const auto raised = [](std::uint8_t lowest, int step) { return std::uint8_t(std::min(lowest + step, 255)); };
+        for (int dryness = 0; dryness < kNoiseRange; ++dryness) {
+            std::uint8_t* row = &_blends[std::size_t(dryness) * 4 * band];
+            for (int step = 0; step < _band; ++step) {
+                const Color from{raised(_lowest.r, step), raised(_lowest.g, step), raised(_lowest.b, step),
+                                 raised(_lowest.a, step)};
+                const Color blended = mix(from, kSteppe, drynessShare(dryness));
+                const auto at = std::size_t(step);
+                row[at] = blended.r;
+                row[band + at] = blended.g;
+                row[2 * band + at] = blended.b;
+                row[3 * band + at] = blended.a;
+            }
+        }
+    }
+
+    Color operator()(int lushness, int dryness) const {
+        const Color grass = grassOf(lushness);
+        const auto band = std::size_t(_band);
+        const std::uint8_t* row = &_blends[std::size_t(std::clamp(dryness, 0, kNoiseRange - 1)) * 4 * band];
+        return {row[std::size_t(grass.r - _lowest.r)], row[band + std::size_t(grass.g - _lowest.g)],
+                row[2 * band + std::size_t(grass.b - _lowest.b)], row[3 * band + std::size_t(grass.a - _lowest.a)]};
+    }
+
+private:
+    Color _lowest{255, 255, 255, 255};
+    int _band = 1;
+    std::vector<std::uint8_t> _blends;  // for each dryness, each channel's band in turn
+};
+
+Color groundOf(int lushness, int dryness) {
+    static const Ground ground;
+    return ground(lushness, dryness);
+}
+
+// `mix(from, to, share)` for any `from`, looked up channel by channel: the land blends a few pairs over and over.
+class Tint {
+public:
+    Tint(Color to, float share) {
+        for (int value = 0; value < 256; ++value) {
+            const auto v = std::uint8_t(value);
+            const Color mixed = mix({v, v, v, v}, to, share);
+            _r[v] = mixed.r;
+            _g[v] = mixed.g;
+            _b[v] = mixed.b;
+            _a[v] = mixed.a;
+        }
+    }
+
+    Color operator()(Color from) const { return {_r[from.r], _g[from.g], _b[from.b], _a[from.a]}; }
+
+private:
+    std::array<std::uint8_t, 256> _r, _g, _b, _a;
+};
 
 // The light falls from the cell before it in its row.
 Color landColor(Color ground, Terrain terrain, Terrain sunward) {
+    static const Tint shadedOpen(kForest, 0.45F), shadedForest(kForest, 0.62F), litForest(kForest, 0.4F);
+    static const Tint shadedRock(kRock, 0.75F), litRock(kSunlitRock, 0.75F);
+    static const Tint openWater(kWater, 0.95F), shoreWater(kWater, 0.7F);
     switch (terrain) {
-        case Terrain::Open: return mix(ground, kForest, sunward == Terrain::Mountain ? 0.45F : 0);
-        case Terrain::Forest: return mix(ground, kForest, sunward == Terrain::Forest ? 0.62F : 0.4F);
-        case Terrain::Mountain: return mix(ground, sunward == Terrain::Mountain ? kRock : kSunlitRock, 0.75F);
-        case Terrain::Lake: return mix(ground, kWater, sunward == Terrain::Lake ? 0.95F : 0.7F);
+        case Terrain::Open: return sunward == Terrain::Mountain ? shadedOpen(ground) : ground;
+        case Terrain::Forest: return sunward == Terrain::Forest ? shadedForest(ground) : litForest(ground);
+        case Terrain::Mountain: return sunward == Terrain::Mountain ? shadedRock(ground) : litRock(ground);
+        case Terrain::Lake: return sunward == Terrain::Lake ? openWater(ground) : shoreWater(ground);
         default: return kSand;
     }
 }
@@ -85,9 +168,10 @@ Bitmap OverviewChart::paintLand() const {
     Bitmap land = Bitmap::filled(_width, _width, {});
     auto cell = terrain.begin();
     for (int y = 0; y < _width; ++y) {
+        const NoiseGrid::Row lushnessRow = lushness.row(y), drynessRow = dryness.row(y);
         Terrain sunward = Terrain::Open;
         for (int x = 0; x < _width; ++x, ++cell) {
-            const Color ground = groundOf(lushness.at({x, y}), dryness.at({x, y}));
+            const Color ground = groundOf(lushnessRow.at(x), drynessRow.at(x));
             land.at(x, y) = landColor(ground, *cell, std::exchange(sunward, *cell));
         }
     }
