@@ -266,8 +266,8 @@ TEST_P(EconomyGeometry, ADonationsCountRisesThroughTheMiddle) {
     EXPECT_GT(count.position().y, middle.y + 80);
 }
 
-// The blacksmith: the building menu's room, its entries 5 apart; a running forging takes its panel's room from the
-// list, and gives it back when it ends.
+// The blacksmith: the building menu's room, its entries 5 apart and sharing the list's height; a running forging takes
+// its panel's room from the list, and gives it back when it ends.
 TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     constexpr float kGap = 10;  // between the panels of the column
     Widget& screen = openBuilding(building::Blacksmith, screen::equipbuild);
@@ -276,6 +276,10 @@ TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     const float full = list.size().height;
     auto& entries = static_cast<ScrollView&>(list).innerContainer();
     EXPECT_FLOAT_EQ(placeAt(entries, "#1").bounds().y - placeAt(entries, "#2").bounds().top(), 5);
+    // The four entries share the list's height, never under 150 each.
+    EXPECT_FLOAT_EQ(placeAt(entries, "#4").screenBounds().y, list.screenBounds().y);
+    EXPECT_FLOAT_EQ(placeAt(entries, "#1").screenBounds().top(), list.screenBounds().top());
+    EXPECT_GE(placeAt(entries, "#1").size().height, 150);
 
     const Seconds now = getServerTime();
     dd.mylists.upsert("type", 8).set("param1", 101).set("start", now).set("end", now + 600);

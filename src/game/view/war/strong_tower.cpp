@@ -2,7 +2,6 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
-#include "framework/popups.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"

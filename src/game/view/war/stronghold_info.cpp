@@ -2,7 +2,6 @@
 
 #include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
