@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
@@ -91,6 +92,26 @@ TEST_F(ForgeScreensTest, AForgeClosedBeforeItsStartNeverStarts) {
 }
 
 using ForgeGeometry = AtPhoneHeights<ForgeScreensTest>;
+
+// A level table's headers are drawn at the table's type size, the residence's three long ones too.
+TEST_P(ForgeGeometry, ALevelTablesHeadersKeepTheirTypeSize) {
+    for (const int bid : {building::Residence, building::Treasury, building::Farm}) {
+        pop.onShowPopDialog(screen::buildHelp, {.bid = bid, .level = 5});
+        wait(0.5F);
+        const Widget& header = pop.getDialog(screen::buildHelp)->child<Widget>("table/header");
+        const float line = header.child<Label>("level").textSize().height;
+        for (const char* column : {"value1", "value2", "value3"}) {
+            const auto& label = header.child<Label>(column);
+            if (label.text().empty()) continue;
+            // Whole lines of the level's size: a header too long for its column takes two, never a smaller type.
+            const float lines = label.textSize().height / line;
+            EXPECT_TRUE(lines == 1 || lines == 2) << bid << " " << label.text() << " " << lines;
+            EXPECT_FALSE(label.spills()) << bid << " " << label.text();
+        }
+        pop.onClosePopDialog(screen::buildHelp);
+        wait(0.5F);
+    }
+}
 
 // A missing material's tip stands on its mark's centre: slots 1 and 2 reach right from it, slots 3 and 4 left.
 TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
