@@ -6,6 +6,7 @@
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
+#include "framework/screens/city.h"
 #include "framework/screens/economy.h"
 #include "message/build/economy.h"
 #include "message/city_message.h"
@@ -291,6 +292,23 @@ TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
     dd.mylists.delRows();
     wait(1.1F);
     EXPECT_FLOAT_EQ(list.size().height, full);
+}
+
+// A field's screen kept open while its building went (torn down under another screen) has no level table to show:
+// its "?" opens none, rather than one for building 0.
+TEST_P(EconomyGeometry, AFieldsLevelTableNeedsItsBuilding) {
+    Widget& screen = openBuilding(building::Farm, screen::res);
+    tap(screen.child("help"));
+    wait(0.5F);
+    EXPECT_TRUE(pop.isShowing(screen::buildHelp));
+    pop.onClosePopDialog(screen::buildHelp);
+    wait(0.5F);
+    dd.mybuilds.delRows();
+    pop.onShowPopDialog(screen::res, {.pos = kPlot});
+    wait(1);
+    tap(screen.child("help"));
+    wait(0.5F);
+    EXPECT_FALSE(pop.isShowing(screen::buildHelp));
 }
 
 // A field's screen takes the building menu's room under its head; its collection floats its gain from the middle of

@@ -80,6 +80,12 @@ void ProductionPanel::onStart() {
     every(1.0F / kRedrawFrames, [this] { updateRes(); });
 }
 
+// The level table of the building on the plot. A menu kept open while its building went (torn down while another
+// screen stood over it) has none to show.
+void ProductionPanel::showLevels() {
+    if (_bid != 0) pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv});
+}
+
 void ProductionPanel::onEnd() {
     pop.onClosePopDialog(screen::buildHelp);
 }
@@ -173,7 +179,7 @@ void resLayer::onStart() {
         setPicture("icon", produceOf(_bid).icon);
         setPicture("stockIcon", produceOf(_bid).icon);
     }
-    onTap("help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
+    onTap("help", [this] { showLevels(); });
     ProductionPanel::onStart();
 }
 
@@ -198,7 +204,7 @@ void homeLayer::onStart() {
         setPicture("icon", produceOf(building::Residence).icon);
         _collect->setText(langString("征收"));
         setText("helpText", langString("点击查看建筑效果"));
-        onTap("help_27", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
+        onTap("help_27", [this] { showLevels(); });
     }
     ProductionPanel::onStart();
 }

@@ -25,6 +25,7 @@ protected:
 
     // Level and id of the building on the plot, from the synced table; a level of 0 shows level 1.
     void lookUpBuilding();
+    void showLevels();
     // Refills the figures; false when the plot has no production row.
     bool onUpdate();
     virtual void showExtra() {}
