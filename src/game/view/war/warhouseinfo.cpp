@@ -1,5 +1,6 @@
 #include "game/view/war/warhouseinfo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/scene/actions.h"
@@ -154,7 +155,7 @@ void warhouseinfo::initWarInfo() {
     site = war.site;
 
     const Long bonus = dd.myeffect.findRow("id", kSlotEffect)["param"];
-    openSites = war.slotOpened;
+    openSites = std::clamp<Long>(war.slotOpened, 0, kMostSlots);  // a reply can't open more places than a rally has
     const Long slots = _type == WarType::Rally ? openSites + (openSites < kMostSlots ? 1 : 0) : Long(war.data.size());
     opennums = openSites - kFreeSlots - bonus;
 
