@@ -113,6 +113,15 @@ TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
                          {"contain2/listcontain/#4", {kAny, kAny, kAny, 170}}});
 }
 
+// A rally has at most 25 places: a reply that says more are open (a wild count) builds no more than that.
+TEST_P(WarGeometry, AWildOpenedCountBuildsNoMoreThanARallysPlaces) {
+    Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
+    const Seconds now = getServerTime();
+    receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 40, 0, 12000, 0);
+    wait(0.2F);
+    EXPECT_EQ(rally.child<ListView>("contain2/listcontain").itemCount(), 25U);
+}
+
 // A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
 // 280 apart from the top; the area 296 high for one row and 579 for more, the view 100 higher, and 120 more with its
 // action bar, which a garrison's own member gets. The view rises from under the screen's foot in 0.5 s.
