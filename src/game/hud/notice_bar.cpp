@@ -1,5 +1,7 @@
 #include "game/hud/notice_bar.h"
 
+#include <string_view>
+
 #include "game/hud/bindings.h"
 #include "game/hud/shortcuts.h"
 #include "state/dd.h"
@@ -14,12 +16,15 @@ constexpr float kEntrySeconds = 10;
 constexpr float kTitleRestSeconds = 5;
 constexpr float kExitSpeed = 50;
 
-std::string onOneLine(std::string text) {
+std::string onOneLine(std::string_view text) {
     constexpr std::string_view kBreak = "/n";
-    for (auto at = text.find(kBreak); at != std::string::npos; at = text.find(kBreak, at)) {
-        text.replace(at, kBreak.size(), " ");
+    std::string line;
+    line.reserve(text.size());
+    for (auto at = text.find(kBreak); at != std::string_view::npos; at = text.find(kBreak)) {
+        line.append(text.substr(0, at)).push_back(' ');
+        text.remove_prefix(at + kBreak.size());
     }
-    return text;
+    return line.append(text);
 }
 
 Action scrolling(float width, bool title) {
@@ -52,7 +57,7 @@ void NoticeBar::setVip() {
 void NoticeBar::startNoticeMove(std::string text, bool title) {
     _playMsg = true;
     auto& label = child<Widget>("move/noticeText");
-    label.setText(onOneLine(std::move(text)));
+    label.setText(onOneLine(text));
     label.stopAllActions();
     label.setPosition(kStartX, kTextY);
     const auto end = [this, &label] {
