@@ -4,6 +4,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "framework/upward/loading_layer.h"
+#include "framework/upward/scene_layer.h"
 #include "framework/version.h"
 #include "framework/version_manager.h"
 #include "standin/server/services/zip_writer.h"
@@ -158,6 +159,19 @@ TEST_F(Progress, TheIosBarGoesBackOnlyToStartAgain) {
     EXPECT_EQ(after(30), 50);
     EXPECT_EQ(after(-5), 1);
     EXPECT_EQ(after(150), 100);
+}
+
+// A restart puts a fresh loading layer in the scene's main place, where the scene switch looks for it, at depth 1.
+TEST_F(Progress, ARestartPutsTheLoadingLayerInTheMainLayersPlace) {
+    launch(Desktop, {{"loginEx", "ret:-1"}});
+    step();
+    Node& scene = director().scene();
+    const Node* first = &scene.child(kSceneLayerTag);
+    showProgressScene();
+    const Node& layer = scene.child(kSceneLayerTag);
+    EXPECT_NE(&layer, first);
+    EXPECT_EQ(&layer, dynamic_cast<const Node*>(dd.loadingLayer.get()));
+    EXPECT_EQ(layer.zOrder(), 1);
 }
 
 // On iOS the animation stands at (360, 720) on the background; the marker rides the bar 15 up at its share of 596,
