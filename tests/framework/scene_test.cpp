@@ -339,6 +339,10 @@ TEST_P(WaitingOverlay, CoversItsHostWithTheSpinnerInTheMiddle) {
     EXPECT_EQ(overlay.opacity(), 0);
     expectPlaces(sender, {{"@999999", {0, 0, 300, 150}}});
     expectPlaces(overlay, {{"@1", {99, 24, 102, 102}}});
+    showWating(Mask::Dark);
+    EXPECT_EQ(overlay.parent(), &sender) << "a second wait keeps the overlay where it is, at its own size";
+    expectPlaces(sender, {{"@999999", {0, 0, 720, float(height())}}});
+    expectPlaces(overlay, {{"@1", {309, float(height()) / 2 - 51, 102, 102}}});
     hideWating();
 }
 
