@@ -30,6 +30,8 @@ public:
         setSize({float(qz.width), float(qz.height)});
         setTouchable(true);
         _animation.setPosition(size().centre());
+        _animation.setZOrder(1);
+        _animation.setTag(1);
     }
 
     void close(std::function<void()> covered) {

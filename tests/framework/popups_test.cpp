@@ -8,6 +8,7 @@
 #include "framework/upward/guide_control.h"
 #include "framework/wating_layer.h"
 #include "tests/framework/scene_fixture.h"
+#include "tests/game/geometry.h"
 #include "tests/support/guide_peer.h"
 
 namespace qelt::test {
@@ -359,17 +360,37 @@ TEST_F(Popups, ReopeningDuringTheCloseMotionKeepsTheScreen) {
     EXPECT_EQ(pop.getDialog(kFirst)->position(), Vec2{});
 }
 
-TEST_F(Popups, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
+// Every effect on a panel 400 high standing at (30, 40): where it starts, where it rests, where a close leaves it.
+using PopupEffects = AtPhoneHeights<Popups>;
+INSTANTIATE_TEST_SUITE_P(Phones, PopupEffects, testing::ValuesIn(kPhoneHeights));
+
+TEST_P(PopupEffects, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
+    const float h = float(height());
     const struct {
         int effect;
         Vec2 start, rest, gone;
         float seconds;
+        float startScale = 1;
+        std::uint8_t startOpacity = 255;
     } cases[] = {
-        {1, {0, -1280}, {0, 0}, {0, -1280}, 1},  {2, {0, 1280}, {0, 0}, {0, 1280}, 1},
-        {4, {720, 0}, {0, 0}, {720, 0}, 1},      {6, {0, 300}, {0, 0}, {0, 0}, 1},
-        {8, {0, -614}, {0, 0}, {0, -622}, 0.5F}, {9, {0, 400}, {0, 0}, {0, 0}, 1},
-        {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},   {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
-        {5, {30, 40}, {30, 40}, {30, 40}, 1},
+        {1, {0, -h}, {0, 0}, {0, -h}, 1},
+        {2, {0, h}, {0, 0}, {0, h}, 1},
+        {3, {-720, 0}, {0, 0}, {-720, 0}, 1},
+        {4, {720, 0}, {0, 0}, {720, 0}, 1},
+        {5, {30, 40}, {30, 40}, {30, 40}, 1, 0.5F},
+        {6, {0, 300}, {0, 0}, {0, 0}, 1},
+        {7, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {8, {0, -614}, {0, 0}, {0, -622}, 0.5F},
+        {9, {0, 400}, {0, 0}, {0, 0}, 1, 1, 0},
+        {10, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {11, {0, -400}, {0, 214}, {0, 214}, 0.3F},
+        {12, {0, -400}, {0, 0}, {0, 0}, 0.3F},
+        {13, {0, -400}, {0, 214}, {0, 214}, 0.3F},
+        {14, {30, 40}, {30, 40}, {30, 40}, 1, 1, 0},
+        {15, {30, 40}, {30, 40}, {30, 40}, 0.3F, 1, 0},
+        {16, {0, -400}, {0, 214}, {0, 214}, 0.5F},
+        {97, {30, 40}, {30, 40}, {30, 40}, 0.05F},
+        {98, {30, 40}, {30, 40}, {30, 40}, 0.3F},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.effect);
@@ -378,16 +399,53 @@ TEST_F(Popups, EffectsMoveAPlainPanelFromAndToTheirPlaces) {
         panel.setPosition(30, 40);
         pop.showPopEffect(Effect(c.effect), panel);
         EXPECT_EQ(panel.position(), c.start);
-        wait(c.seconds - 0.05F);
+        EXPECT_EQ(panel.scale(), c.startScale);
+        EXPECT_EQ(panel.opacity(), c.startOpacity);
+        wait(c.seconds - 0.04F);
         EXPECT_EQ(panel.actionCount(), 1U);
         wait(0.1F);
         EXPECT_EQ(panel.position(), c.rest);
+        EXPECT_EQ(panel.scale(), 1);
         EXPECT_EQ(panel.opacity(), 255);
         pop.onCloseEffect(Effect(c.effect), panel);
         wait(1.05F);
         EXPECT_EQ(panel.position(), c.gone);
         EXPECT_FALSE(panel.isVisible());
     }
+}
+
+// A building's screen stands at 4 in the menu, a child 10000 under its tag, a top or stacked screen 10000 over its
+// tag while it is the newest of its level and at its tag once another has come over it; one built ahead waits
+// hidden at −1, tagged −1.
+TEST_F(Popups, EachLevelPutsItsScreensAtItsOwnDepth) {
+    FakeMenu& menu = openFakeMenu();
+    add(kFirst, {.level = Level::Building, .tag = 10003});
+    add(kSecond, {.level = Level::Child, .tag = 20002});
+    add(kThird, {.level = Level::Stacked, .tag = 10005});
+    constexpr ScreenKey<int> kFourth{"fourth"};
+    add(kFourth, {.level = Level::Stacked, .tag = 10004});
+    open(kFirst);
+    Node& parent = fakeHud->add();
+    pop.popDialog(kSecond, parent, 0);
+    open(kThird);
+    open(kFourth);
+    const auto depth = [](ScreenKey<int> key) {
+        const Screen& screen = *pop.getDialog(key);
+        return std::tuple{&screen.parent()->content(), screen.zOrder(), screen.tag()};
+    };
+    EXPECT_EQ(depth(kFirst), std::tuple(&menu.content(), 4, 10003));
+    EXPECT_EQ(depth(kSecond), std::tuple(&parent.content(), 10002, 20002));
+    Node* stacked = &fakeHud->layer(Hud::Layer::Pop4).content();
+    EXPECT_EQ(depth(kFourth), std::tuple(stacked, 20004, 10004));
+    EXPECT_EQ(depth(kThird), std::tuple(stacked, 10005, 10005));
+
+    constexpr ScreenKey<int> kAhead{"ahead"};
+    add(kAhead, {.level = Level::Top, .prebuilt = true});
+    pop.initAllDialog();
+    const Node* ahead = fakeHud->layer(Hud::Layer::Pop3).findChild(kNoTag);
+    ASSERT_TRUE(ahead);
+    EXPECT_EQ(ahead->zOrder(), -1);
+    EXPECT_FALSE(ahead->isVisible());
 }
 
 TEST_F(Popups, SheetsAreDroppedOnlyAtLowMemoryAndWhenTheLastScreenCloses) {

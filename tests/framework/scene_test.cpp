@@ -8,12 +8,14 @@
 #include "framework/upward/guide_control.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/view_helpers.h"
+#include "framework/wating_layer.h"
 #include "framework/world_grid.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/hero_bonus.h"
 #include "state/tables/tables.h"
 #include "tests/framework/scene_fixture.h"
+#include "tests/game/geometry.h"
 #include "tests/support/guide_peer.h"
 
 namespace qelt::test {
@@ -111,9 +113,43 @@ TEST_F(Cloud, OpensByItselfWhenNoNewSceneComes) {
     EXPECT_EQ(complaints.errors.size(), 1U);
 }
 
-using Camera = SceneFixture;
+// The cloud covers the screen, its animation in the middle; the map zooms about the middle of its room between the
+// bars: out as the cloud closes, in as it opens, and the cloud goes half a second after it began to open.
+using CloudGeometry = AtPhoneHeights<Cloud>;
+INSTANTIATE_TEST_SUITE_P(Phones, CloudGeometry, testing::ValuesIn(kPhoneHeights));
 
-TEST_F(Camera, CentresAPlotAsFarAsTheMapAllows) {
+TEST_P(CloudGeometry, TheCloudCoversTheScreenAndTheMapsZoomAboutTheMiddleOfTheirRoom) {
+    const Vec2 middle{360, heightMinus(214 + 112) / 2};
+    const auto zoomOf = [](const auto& map) { return std::tuple{map.zoomAbout, map.zoomSeconds, map.zoom}; };
+    yunClose(SceneKind::World);
+    const Node& cloud = scene().child(9988);
+    EXPECT_EQ(cloud.zOrder(), 9988);
+    expectPlaces(cloud, {{"", {0, 0, 720, float(height())}}});
+    EXPECT_EQ(cloud.child(1).position(), (Vec2{360, float(height()) / 2}));
+    EXPECT_EQ(cloud.child(1).zOrder(), 1);
+    EXPECT_EQ(zoomOf(*fakeCity), std::tuple(middle, 0.5F, 0.5F)) << "the city, leaving";
+
+    wait(3);
+    auto& world = dynamic_cast<FakeWorld&>(dd.worldLayer->node());
+    EXPECT_EQ(zoomOf(world), std::tuple(middle, 0.3F, 1.0F)) << "the world, opening";
+    yunClose(SceneKind::City);
+    EXPECT_EQ(zoomOf(world), std::tuple(middle, 0.5F, 0.65F)) << "the world, leaving";
+
+    FakeCity& city = enterFakeCity();
+    yunOpen();
+    EXPECT_EQ(zoomOf(city), std::tuple(middle, 0.3F, 0.8F)) << "the city, opening";
+    wait(0.45F);
+    EXPECT_TRUE(isCloudy());
+    wait(0.1F);
+    EXPECT_FALSE(isCloudy());
+}
+
+// A plot comes to the middle of the map's room between the bars, as far as the map's edges allow.
+using Camera = SceneFixture;
+using CameraGeometry = AtPhoneHeights<SceneFixture>;
+INSTANTIATE_TEST_SUITE_P(Phones, CameraGeometry, testing::ValuesIn(kPhoneHeights));
+
+TEST_P(CameraGeometry, CentresAPlotAsFarAsTheMapAllows) {
     dd.cfgPos.edit(1) = {.x = 1000, .y = 1208, .mod = 2};
     dd.cfgPos.edit(2) = {.x = 0, .y = 2208, .mod = 3};
     dd.cfgPos.edit(3) = {.x = 3700, .y = 100, .mod = 1};
@@ -121,14 +157,20 @@ TEST_F(Camera, CentresAPlotAsFarAsTheMapAllows) {
     EXPECT_FALSE(fakeHud->masked) << "the city is still entering";
 
     dd._canMove = true;
+    const bool tall = height() == 1600;
     const struct {
         int pos;
         float scale;
-        Vec2 offset;  // in a view of 720 by 954
-    } cases[] = {{1, 1, {-767, -586.5F}}, {2, 1, {0, 0}}, {3, 1, {-3376, -1254}}, {301, 0.5F, {-640, 0}}};
+        Vec2 offset;  // in a room of 720 by 954, or 1274 on the taller phone
+        Vec2 tallOffset;
+    } cases[] = {
+        {1, 1, {-767, -586.5F}, {-767, -426.5F}},  {2, 1, {0, 0}, {0, 0}}, {3, 1, {-3376, -1254}, {-3376, -934}},
+        {301, 0.5F, {-640, 0}, {-640, 170}},  // the map is lower than the room
+        {301, 1.2F, {-2040, -603}, {-2040, -443}},
+    };
     for (const auto& c : cases) {
         MoveMapPointToScreenCenter(c.pos, 1, c.scale);
-        EXPECT_EQ(fakeCity->offset, c.offset) << c.pos;
+        EXPECT_EQ(fakeCity->offset, tall ? c.tallOffset : c.offset) << c.pos << " at " << c.scale;
     }
     EXPECT_EQ(fakeCity->moveSeconds, 1);
     MoveMapPointToScreenCenter(301, 1);
@@ -159,6 +201,28 @@ TEST_F(WorldGrid, ATouchFindsThePointThatIsDrawnUnderIt) {
         const Vec2 drawn = dd.worldGrid3D->warp(changeTouchPos(touch));
         EXPECT_NEAR(drawn.x, touch.x, 8);
         EXPECT_NEAR(drawn.y, touch.y, 0.1);
+    }
+}
+
+// Each row is scaled about the screen's middle line, from 1.5 at the foot to 0.6 at the top, and each band is 51.2
+// times the scale of its upper row; the map under the grid is 1.4 times its size.
+TEST_F(WorldGrid, RowsNarrowTowardsTheTop) {
+    const Ref<Node> map = makeNode();
+    map->setSize({1000, 2000});
+    add3DNodeGrid(scene(), map);
+    EXPECT_EQ(map->size(), (Size{1400, 2800}));
+    const GridNode& grid = *dd.worldGrid3D;
+    const struct {
+        int column, row;
+        Vec2 vertex;
+    } cases[] = {
+        {0, 0, {-180, 0}},         {40, 0, {900, 0}},         {0, 1, {-171.9F, 75.648F}},
+        {20, 40, {360, 2127.36F}}, {40, 40, {576, 2127.36F}}, {0, 40, {144, 2127.36F}},
+    };
+    for (const auto& c : cases) {
+        const Vec2 at = grid.vertex(c.column, c.row);
+        EXPECT_NEAR(at.x, c.vertex.x, 0.01) << c.column << ", " << c.row;
+        EXPECT_NEAR(at.y, c.vertex.y, 0.01) << c.column << ", " << c.row;
     }
 }
 
@@ -224,6 +288,62 @@ TEST_F(SharedViews, TheKeyboardPassesOverABoxThatTakesNoInput) {
     EXPECT_EQ(fixed->text(), "Marisol");
     EXPECT_TRUE(last->isEditing());
     EXPECT_EQ(last->text(), "");
+}
+
+// A box stands at its own anchor and place, over the container's other children; a pulse swells or shrinks a widget
+// in 0.05 s and takes 0.125 s to go back; the gold glitter sits in the middle of the icon and a little left of and
+// over the button's.
+TEST_F(SharedViews, BoxesPulsesAndGlitterStandWhereTheyShould) {
+    EditBox* box = addEditBox(scene(), {.tag = 7, .size = {200, 50}, .position = {100, 300}, .anchor = {0, 1}});
+    EXPECT_EQ(box->zOrder(), 10);
+    expectPlaces(scene(), 1280, {{"@7", {100, 250, 200, 50}}});
+
+    for (const auto& [pulse, scale] : {std::pair{&shake, 0.95F}, {&shake3, 1.25F}}) {
+        Node& widget = scene().add();
+        pulse(&widget);
+        wait(0.05F);
+        EXPECT_NEAR(widget.scale(), scale, 0.01);
+        wait(0.14F);  // a frame over
+        EXPECT_EQ(widget.scale(), 1);
+    }
+
+    Node& gold = scene().add();
+    gold.setSize({60, 40});
+    Node& button = scene().add();
+    button.setSize({200, 80});
+    initGoldSpine(gold, &button);
+    EXPECT_EQ(gold.child(99).position(), (Vec2{30, 20}));
+    EXPECT_EQ(button.child(99).position(), (Vec2{95, 42}));
+    EXPECT_EQ(gold.child(99).zOrder() + button.child(99).zOrder(), 2 * 99);
+}
+
+// The overlay covers the HUD above everything on it, or only the widget that sent the request; its spinner, 102
+// square, stands in its middle, and it darkens only when masked.
+using WaitingOverlay = AtPhoneHeights<SceneFixture>;
+INSTANTIATE_TEST_SUITE_P(Phones, WaitingOverlay, testing::ValuesIn(kPhoneHeights));
+
+TEST_P(WaitingOverlay, CoversItsHostWithTheSpinnerInTheMiddle) {
+    showWating(Mask::Dark, nullptr, std::nullopt);
+    const WatingLayer& overlay = *dd.watingLayer;
+    EXPECT_EQ((std::tuple{overlay.zOrder(), overlay.tag(), int(overlay.opacity())}), std::tuple(999999, 999999, 100));
+    EXPECT_EQ(&overlay.parent()->content(), &fakeHud->content());
+    expectPlacesIn(fakeHud->node(), {{"@999999", {0, 0, 720, float(height())}}});
+    expectPlaces(overlay, {{"@1", {309, float(height()) / 2 - 51, 102, 102}}});
+    hideWating();
+
+    Node& sender = fakeHud->add();
+    sender.setPosition(100, 200);
+    sender.setSize({300, 150});
+    showWating(Mask::Clear, &sender, 0x777);
+    EXPECT_EQ(overlay.parent(), &sender);
+    EXPECT_EQ(overlay.opacity(), 0);
+    expectPlaces(sender, {{"@999999", {0, 0, 300, 150}}});
+    expectPlaces(overlay, {{"@1", {99, 24, 102, 102}}});
+    showWating(Mask::Dark);
+    EXPECT_EQ(overlay.parent(), &sender) << "a second wait keeps the overlay where it is, at its own size";
+    expectPlaces(sender, {{"@999999", {0, 0, 720, float(height())}}});
+    expectPlaces(overlay, {{"@1", {309, float(height()) / 2 - 51, 102, 102}}});
+    hideWating();
 }
 
 TEST_F(SharedViews, ABarRunsItsLapsAndStopsAtItsTarget) {

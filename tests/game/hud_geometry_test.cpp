@@ -83,6 +83,12 @@ TEST_P(HudGeometry, TheSearchBoxStands200OverTheMiddle) {
     EXPECT_EQ(at("search/view").position(), (Vec2{360, float(height()) / 2 + 200}));
 }
 
+// The map's room lies between the bars, 112 at the top and 214 at the foot, so the camera and the cloud aim at its
+// middle, (H − 326) / 2 over the bar; the mask that blocks touches while the map moves covers the whole screen.
+TEST_P(HudGeometry, TheMapsRoomLiesBetweenTheBars) {
+    expectPlacesIn(cityUI(), {{"mapArea", {0, 214, 720, heightMinus(326)}}, {"mask", {0, 0, 720, float(height())}}});
+}
+
 // A toast stands 580 under the top of the screen, whatever its height.
 TEST_P(HudGeometry, AToastStands580UnderTheTop) {
     hud().onShowTips("\tone");

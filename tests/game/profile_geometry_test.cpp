@@ -122,6 +122,13 @@ TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
     expectPlacesIn(screen, {{"boosts/main", {kAny, 0, kAny, h - 200}}});
 }
 
+// The invitation codes take the whole screen, over the bottom bar, as the club that opens them does.
+TEST_P(ProfileGeometry, TheInvitationCodesTakeTheWholeScreen) {
+    Widget& screen = open(screen::Invitation);
+    wait(0.5F);
+    expectPlaces(screen, {{"", {0, 0, 720, float(height())}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "framework/upward/loading_layer.h"
+#include "framework/upward/scene_layer.h"
 #include "framework/version.h"
 #include "framework/version_manager.h"
 #include "standin/server/services/zip_writer.h"
 #include "state/fixed_lists.h"
+#include "tests/game/geometry.h"
 #include "tests/support/phone_fixture.h"
 
 namespace qelt {
@@ -157,6 +159,39 @@ TEST_F(Progress, TheIosBarGoesBackOnlyToStartAgain) {
     EXPECT_EQ(after(30), 50);
     EXPECT_EQ(after(-5), 1);
     EXPECT_EQ(after(150), 100);
+}
+
+// A restart puts a fresh loading layer in the scene's main place, where the scene switch looks for it, at depth 1.
+TEST_F(Progress, ARestartPutsTheLoadingLayerInTheMainLayersPlace) {
+    launch(Desktop, {{"loginEx", "ret:-1"}});
+    step();
+    Node& scene = director().scene();
+    const Node* first = &scene.child(kSceneLayerTag);
+    showProgressScene();
+    const Node& layer = scene.child(kSceneLayerTag);
+    EXPECT_NE(&layer, first);
+    EXPECT_EQ(&layer, dynamic_cast<const Node*>(dd.loadingLayer.get()));
+    EXPECT_EQ(layer.zOrder(), 1);
+}
+
+// On iOS the animation stands at (360, 720) on the background; the marker rides the bar 15 up at its share of 596,
+// the glow's end 70 behind it.
+using IosLoadingGeometry = test::AtPhoneHeights<Progress>;
+INSTANTIATE_TEST_SUITE_P(Phones, IosLoadingGeometry, testing::ValuesIn(test::kPhoneHeights));
+
+TEST_P(IosLoadingGeometry, TheAnimationAndTheMarkerStandWhereTheyShould) {
+    LoadingLayer& layer = launch(Ios, {{"loginEx", "ret:-1"}});
+    const Node& animation = layout().child("img_bg").child(1);
+    EXPECT_EQ(animation.position(), (Vec2{360, 720}));
+    EXPECT_EQ(animation.zOrder(), 1);
+    for (const auto& [progress, x] : {std::pair{25, 149.0F}, {33, 196.0F}, {50, 298.0F}, {100, 596.0F}}) {
+        layer.setProgress(progress);
+        step(200);
+        const Node& marker = layout().child("img_pb_bg/tag").child(1);
+        EXPECT_EQ(marker.position(), (Vec2{x, 15})) << progress;
+        EXPECT_EQ(marker.zOrder(), 3);
+        EXPECT_EQ(layout().child("img_pb_bg/tag/top").position().x, x - 70) << progress;
+    }
 }
 
 }  // namespace

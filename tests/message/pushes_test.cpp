@@ -2,6 +2,7 @@
 #include "message/global_message.h"
 #include "state/config/army_rows.h"
 #include "state/room.h"
+#include "tests/game/geometry.h"
 #include "tests/support/complaints.h"
 #include "tests/support/reader_fixture.h"
 
@@ -242,6 +243,15 @@ TEST_F(Pushes, DropsStoreTotalsAndOnlyATasksGoldIsAnnounced) {
     EXPECT_TRUE(fakeHud->calls.empty());
     receive(Qmb_notify_SNGetBonus, kUid, 3, 1, 1, 7, 0, 5, 55);
     EXPECT_THAT(fakeHud->calls, ElementsAre(HasSubstr("showGiftNotice")));
+}
+
+// A task's gold rises from the middle of the screen, whatever its height.
+using GoldNotice = test::AtPhoneHeights<Pushes>;
+INSTANTIATE_TEST_SUITE_P(Phones, GoldNotice, testing::ValuesIn(test::kPhoneHeights));
+
+TEST_P(GoldNotice, ATasksGoldRisesFromTheMiddleOfTheScreen) {
+    receive(Qmb_notify_SNGetBonus, kUid, 3, 1, 1, 7, 0, 5, 55);
+    EXPECT_THAT(fakeHud->calls, ElementsAre(fmt::format("showGiftNotice 7 0 5 360 {}", height() / 2)));
 }
 
 TEST_F(Pushes, HelpRequestsAreKeyedByMemberAndQueue) {

@@ -91,9 +91,15 @@ public:
     Vec2 offset;
     float zoom = 1;
     float moveSeconds = 0;
+    Vec2 zoomAbout;  // the point of the last zoom, and its time
+    float zoomSeconds = 0;
 
     Node& node() override { return *this; }
-    void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
+    void setZoomScale(Vec2 about, float seconds, float scale) override {
+        zoomAbout = about;
+        zoomSeconds = seconds;
+        zoom = scale;
+    }
     Vec2 mapOffset() const override { return offset; }
     float mapScale() const override { return zoom; }
     void setZoomMove(Vec2 to, float seconds, float scale) override;
@@ -106,9 +112,15 @@ class FakeWorld : public Node, public WorldScene {
 public:
     Calls calls;
     float zoom = 1;
+    Vec2 zoomAbout;
+    float zoomSeconds = 0;
 
     Node& node() override { return *this; }
-    void setZoomScale(Vec2, float, float scale) override { zoom = scale; }
+    void setZoomScale(Vec2 about, float seconds, float scale) override {
+        zoomAbout = about;
+        zoomSeconds = seconds;
+        zoom = scale;
+    }
     void joinWorldComplete() override { calls.push_back("joinWorldComplete"); }
     void setSceneCenterByGid(std::int64_t cellIndex, bool requestArea) override;
     void showGid(int cid) override { calls.push_back(fmt::format("showGid {}", cid)); }

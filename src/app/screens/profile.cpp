@@ -17,7 +17,7 @@ void addProfileScreens() {
     pop.add(screen::powerInfo, &powerLayer::onShowPowerLayer, {.effect = Effect::RiseAboveBar});
     pop.add(screen::gameSet, &gameSetLayer::onShowGameSet, {.level = Level::Top, .effect = Effect::RiseAboveBar});
     pop.add(screen::selectScroll, &scrollSelectLayer::onShowSelectScroll, {.effect = Effect::Fade});
-    pop.add(screen::Invitation, &InvitationLayer::onShowInvitation, {.effect = Effect::RiseAboveBar});
+    pop.add(screen::Invitation, &InvitationLayer::onShowInvitation, {.effect = Effect::Rise});
     pop.add(screen::power2, &uinfolayer::onShowNoUinfo, {.effect = Effect::Rise});
 }
 
