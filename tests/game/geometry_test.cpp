@@ -479,7 +479,7 @@ TEST_P(ScreenGeometry, MyAlliancesMembersStandInRowsOf200) {
 
 // The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
 // between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10; its text area
-// grows with it from 670 by 60.
+// grows with it from 670 by 60. The war summary and the gift card stand side by side, 190 high, a gap over the foot.
 TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
     dd.myUnion.set("unionid", 9);
     Widget& screen = open(screen::union_, UnionTab::Home);
@@ -495,7 +495,12 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
                           {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
                           {"manager/scroll/cards/notice/area", {kAny, kAny, 670, 60 + notice - 115}},
                           {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
-                          {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
+                          {"manager/scroll/cards/#7", {0, 10, 700, 190}},
+                          {"manager/scroll/cards/battle", {kAny, 0, kAny, 190}},
+                          {"manager/scroll/cards/gift", {kAny, 0, kAny, 190}}});
+    // The tree's bar, with its sixth button, stands where the five-button bar does.
+    screen.show("bar6", true);
+    expectPlaces(screen, {{"bar6", {0, 0, 720, 135}}});
 }
 
 // The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
@@ -627,7 +632,7 @@ TEST_P(ScreenGeometry, TheBuildingMenusTabsEnd190Down) {
 TEST_P(ScreenGeometry, TitleBarsAre105High) {
     const auto titleBar = [](const Widget& screen) { return screen.child("title").parent()->bounds(); };
     Widget& tasks = open(screen::task, TaskArgs{});
-    EXPECT_EQ(tasks.size(), (Size{720, heightMinus(214)}));
+    EXPECT_EQ(tasks.screenBounds(), (Rect{0, 214, 720, heightMinus(214)})) << "risen onto the bottom bar";
     EXPECT_EQ(titleBar(tasks), (Rect{0, heightMinus(214 + 105), 720, 105}));
     Widget& store = open(screen::charge);
     EXPECT_EQ(store.size(), (Size{720, float(height())}));
