@@ -906,7 +906,8 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
 }
 
 // A task's detail: its rewards take the screen less 495, the resources in rows 50 apart and the items 10 under the
-// last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width near the left edge.
+// last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width when that corner stands
+// left of 150 or right of 550, and wraps at 340, 20 higher than its name and text.
 TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const int item = dd.cfgPropOrder.front();
     const std::string rewards =
@@ -914,7 +915,7 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const auto setRewards = [](const std::string& text) {
         qz.dbmanager.sql_query("update cfg_basetask set rew = ? where taskid = 1000100", {text});
     };
-    setRewards(rewards + fmt::format("|1^{}^2", item));
+    setRewards(rewards + fmt::format("|1^{}^2|1^{}^3|1^{}^4|1^{}^5|1^{}^6", item, item, item, item, item));
     const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putBack(
         &rewards, [&](const std::string* text) { setRewards(*text); });
     dd.myTasks.set("builds", 1000100).set("buildsState", 0);
@@ -929,15 +930,21 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const Node& items = area.innerContainer().child("items");
     EXPECT_EQ(resources.bounds().y - items.bounds().top(), 10);
     const auto slots = static_cast<const GiftRow&>(items).slots();
-    ASSERT_FALSE(slots.empty());
-    const GiftSlot& slot = *slots.front();
-    tap(slot);
+    ASSERT_EQ(slots.size(), 5U);
     const Widget& tip = detail.child<Widget>("tips");
-    ASSERT_TRUE(tip.isVisible());
-    const Vec2 point = slot.toScreen({70, 120});
-    EXPECT_NEAR(tip.toScreen({0.1F * tip.size().width, 0}).x, point.x, 0.01F);
-    EXPECT_NEAR(tip.screenBounds().y, point.y, 0.01F);
+    for (const GiftSlot* slot : slots) {
+        tap(*slot);
+        ASSERT_TRUE(tip.isVisible());
+        const Vec2 corner = slot->toScreen({0, 0}), point = slot->toScreen({70, 120});
+        const float lean = corner.x < 150 ? 0.1F : corner.x > 550 ? 0.9F : 0.5F;
+        EXPECT_NEAR(tip.toScreen({lean * tip.size().width, 0}).x, point.x, 0.01F) << "for a reward at x " << corner.x;
+        EXPECT_NEAR(tip.screenBounds().y, point.y, 0.01F);
+    }
     EXPECT_EQ(tip.size().width, 360);
+    // The name over the text, wrapped at 340, and 20 more than both.
+    const Rect name = tip.child("name").bounds(), text = tip.child("text").bounds();
+    EXPECT_EQ(text.width, 340);
+    EXPECT_EQ(tip.size().height, name.height + text.height + 20);
 }
 
 // The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.

@@ -16,7 +16,8 @@
 namespace qelt {
 namespace {
 
-// A reward's tip points 70 right of and 120 above the reward's corner, from a tenth of its width near the edges.
+// A reward's tip points 70 right of and 120 above the reward's corner, from a tenth of its width when that corner
+// stands near the edges.
 constexpr float kBalloonLeftEdge = 150, kBalloonSideLean = 0.1F;
 constexpr Vec2 kTipFromCorner{70, 120};
 
@@ -26,7 +27,7 @@ void taskInfoLayer::onCreate() {
     setPanelName("taskInfo");
     onTap("go", [this] { onBottom(); });
     explainGifts(*this, child<GiftRow>("rewards/items"), child<Widget>("catcher"), kBalloonLeftEdge, kTipFromCorner,
-                 kBalloonSideLean);
+                 kBalloonSideLean, true);
 }
 
 void taskInfoLayer::onShowTaskInfo() {
