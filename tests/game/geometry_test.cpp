@@ -661,6 +661,43 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, kAny}}});
 }
 
+// The daily goals stand 157 apart from the top of a list at least as high as their rows. The help, a chest's preview
+// and the gold chest rise from their own height under where they stand, in 0.3 s, over a shade that stays.
+TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
+    Widget& screen = open(screen::onlineReward);
+    std::vector<Long> goals;
+    for (int goal = 1; goal <= 5; ++goal) goals.insert(goals.end(), {0, 0, 10, 7, 0, 100});
+    receive(Qmb_daytask_GetList, 0, 0, 0, goals, 0, 0, 5, 0, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    tap(screen.child("topNavi/navi1"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("daytask/list2"));
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(list.size().height, 5 * 157.0F));
+    EXPECT_EQ(content - placeAt(list, "#1").bounds().top(), 0);
+    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 157);
+    EXPECT_EQ(placeAt(list, "#4").bounds().top() - placeAt(list, "#5").bounds().top(), 157);
+
+    for (const auto& [overlay, opener] :
+         {std::pair{"pop", "top/help"}, {"pop2", "daytask/top2/box1/icon"}, {"pop3", "daytask/top2/box4/icon"}}) {
+        tap(screen.child(opener));
+        const Widget& shade = screen.child<Widget>(overlay);
+        const Widget& box = shade.child<Widget>("box");
+        const float rise = box.size().height;
+        const Rect shadeAt = shade.screenBounds();
+        wait(0.01F);
+        const float early = box.screenBounds().y;
+        wait(0.5F);
+        const Rect at = box.screenBounds();
+        EXPECT_EQ(shade.screenBounds(), shadeAt) << overlay << ": the shade stays";
+        EXPECT_NEAR(at.centre().y, shadeAt.centre().y, 0.5F) << overlay << " at rest in the middle";
+        EXPECT_LT(early, at.y - 0.25F * rise) << overlay << " rises from under its place";
+        EXPECT_GE(early, at.y - rise - 0.01F) << overlay << " from its own height under it";
+        tap(screen.child(std::string(overlay) + "/box/close"));
+        wait(0.1F);
+    }
+}
+
 // A star chest's preview shows five reward slots in a line, 140 apart, whatever the chest holds; a reward's tip
 // stands 40 over its middle.
 TEST_P(ScreenGeometry, AChestsRewardsStand140Apart) {
