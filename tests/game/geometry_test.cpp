@@ -727,7 +727,8 @@ TEST_P(ScreenGeometry, AChestsRewardsStand140Apart) {
 }
 
 // Gold tasks: 105 of title over a banner of 408 and the list, in rows 292 apart from its top, one row a listed task;
-// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127.
+// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127, its help lines in slots
+// of 48.
 TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     dd.myGoldTasks = tables::myGoldTasks();
     for (const Id id : {701, 702, 703, 704, 705, 706, 707})
@@ -745,6 +746,13 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     tap(placeAt(list.innerContainer(), "1"));
     wait(0.5F);
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
+    // Its help lines, 600 wide, one to a slot of 48 from the top.
+    const Node& helps = placeAt(screen, "detail/helps");
+    ASSERT_EQ(helps.content().children().size(), 2U);
+    const Rect first = placeAt(helps, "#1").bounds(), second = placeAt(helps, "#2").bounds();
+    EXPECT_EQ(first.size(), (Size{600, 48}));
+    EXPECT_EQ(second.size(), (Size{600, 48}));
+    EXPECT_EQ(first.top() - second.top(), 48);
 }
 
 // The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, 5 apart, each
