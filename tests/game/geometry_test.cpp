@@ -952,7 +952,8 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
 
 // A task's detail: its rewards take the screen less 495, the resources in rows 50 apart and the items 10 under the
 // last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width when that corner stands
-// left of 150 or right of 550, and wraps at 340, 20 higher than its name and text.
+// left of 150 or right of 550, and wraps at 340, 20 higher than its name and text. Gold's coin is drawn a fifth
+// larger, 7 left of the others'.
 TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const int item = dd.cfgPropOrder.front();
     const std::string rewards =
@@ -960,7 +961,7 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const auto setRewards = [](const std::string& text) {
         qz.dbmanager.sql_query("update cfg_basetask set rew = ? where taskid = 1000100", {text});
     };
-    setRewards(rewards + fmt::format("|1^{}^2|1^{}^3|1^{}^4|1^{}^5|1^{}^6", item, item, item, item, item));
+    setRewards(rewards + fmt::format("|1^{}^2|1^{}^3|1^{}^4|1^{}^5|1^{}^6|7^0^50", item, item, item, item, item));
     const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putBack(
         &rewards, [&](const std::string* text) { setRewards(*text); });
     dd.myTasks.set("builds", 1000100).set("buildsState", 0);
@@ -968,10 +969,15 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     auto& area = static_cast<ScrollView&>(detail.child("rewards"));
     EXPECT_EQ(area.size().height, heightMinus(495));
     const Node& resources = area.innerContainer().child("resources");
-    ASSERT_EQ(resources.content().children().size(), 2U);
+    ASSERT_EQ(resources.content().children().size(), 3U);
     const Rect first = resources.content().children()[0]->bounds(),
                second = resources.content().children()[1]->bounds();
     EXPECT_EQ(first.y - second.y, 50);
+    // Gold's coin a fifth larger, 7 left of where the others' stand.
+    const Node &plain = placeAt(resources, "#1/iconBox/icon"), &gold = placeAt(resources, "#3/iconBox/icon");
+    EXPECT_EQ(gold.scaleX(), 1.2F);
+    EXPECT_EQ(plain.scaleX(), 1);
+    EXPECT_FLOAT_EQ(gold.screenBounds().centre().x, plain.screenBounds().centre().x - 7);
     const Node& items = area.innerContainer().child("items");
     EXPECT_EQ(resources.bounds().y - items.bounds().top(), 10);
     const auto slots = static_cast<const GiftRow&>(items).slots();
@@ -990,6 +996,17 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const Rect name = tip.child("name").bounds(), text = tip.child("text").bounds();
     EXPECT_EQ(text.width, 340);
     EXPECT_EQ(tip.size().height, name.height + text.height + 20);
+
+    // The panel's recommended task shows a gold reward's coin a fifth larger too.
+    const std::string shown =
+        qz.dbmanager.sql_fetch_rows("select rewshow from cfg_basetask where taskid = 1000100").text("rewshow");
+    const auto setShown = [](const std::string& text) {
+        qz.dbmanager.sql_query("update cfg_basetask set rewshow = ? where taskid = 1000100", {text});
+    };
+    setShown("7^0^50");
+    const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putShownBack(
+        &shown, [&](const std::string* text) { setShown(*text); });
+    EXPECT_EQ(open(screen::task, TaskArgs{}).child("box/rew/icon").scaleX(), 1.2F);
 }
 
 // The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.

@@ -20,6 +20,7 @@ namespace {
 // stands near the edges.
 constexpr float kBalloonLeftEdge = 150, kBalloonSideLean = 0.1F;
 constexpr Vec2 kTipFromCorner{70, 120};
+constexpr float kGoldIconScale = 1.2F, kGoldIconShift = 7;
 
 }  // namespace
 
@@ -77,7 +78,15 @@ void taskInfoLayer::initGifts() {
             continue;
         }
         Widget& line = resources.addClone(child<Widget>("resource"));
-        line.setPicture("icon", getGiftsIcon(gift.kind, gift.id));
+        line.setPicture("iconBox/icon", getGiftsIcon(gift.kind, gift.id));
+        if (gift.kind == GiftKind::Gold) {
+            // Gold's coin is drawn a fifth larger than the other resources', 7 to the left of their middle.
+            auto& icon = line.child<Widget>("iconBox/icon");
+            icon.setScale(kGoldIconScale);
+            Placement moved = icon.placement();
+            moved.across.centre = Length{icon.parent()->size().width / 2 - kGoldIconShift};
+            icon.setPlacement(moved);
+        }
         line.setText("name", getGiftsTips(gift.kind, gift.id, gift.count).name);
         line.setText("count", getFormatMoney(gift.count));
     }
