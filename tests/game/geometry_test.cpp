@@ -1009,7 +1009,8 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     EXPECT_EQ(open(screen::task, TaskArgs{}).child("box/rew/icon").scaleX(), 1.2F);
 }
 
-// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.
+// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide. Its box strip
+// scrolls as far as its bar is filled.
 TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     dd.leijiChong =
         CumulativeTopup{.startTime = now() - 60,
@@ -1026,6 +1027,21 @@ TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     EXPECT_NEAR(pointer.x, reward.screenBounds().centre().x, 0.01F);
     EXPECT_NEAR(pointer.y, reward.screenBounds().centre().y + 30, 0.01F) << "at height " << height();
     EXPECT_EQ(tip.size().width, 360);
+    pop.onClosePopDialog(screen::sdchong);
+    wait(1);
+
+    // Ten tiers each take a tenth of the bar; the box strip scrolls as far along as the bar is filled, in 0.1 s.
+    auto& event = *dd.leijiChong;
+    event.reward.clear();
+    for (int tier = 1; tier <= 10; ++tier) event.reward.push_back({.money = 100 * tier, .reward = "7^0^10"});
+    event.havemoney = 450;
+    Widget& again = open(screen::sdchong, TopUpEvent::Cumulative);
+    const Node& strip = static_cast<ScrollView&>(again.child("scrollview")).innerContainer().child(Tag(1));
+    const auto& boxes = static_cast<const ScrollView&>(strip.child("strip"));
+    EXPECT_EQ(static_cast<const ProgressBar&>(boxes.innerContainer().child("forge/progressbar")).percent(), 45);
+    const float range = boxes.innerSize().width - boxes.size().width;
+    ASSERT_GT(range, 0);
+    EXPECT_NEAR(-boxes.offset().x, 0.45F * range, 0.5F);
 }
 
 // A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15
