@@ -698,6 +698,24 @@ TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
     }
 }
 
+// Opened on a pack to claim, the packs' list scrolls so that its row stands in the list's middle, as near as the list's
+// ends allow, from the first opening on.
+TEST_P(ScreenGeometry, APackToClaimStandsInTheListsMiddle) {
+    for (const int pack : {4, 1, 7}) {
+        dd.mygifts.set("onlinepackid", pack).set("onlinepack", now() - 1);
+        Widget& screen = open(screen::onlineReward);
+        wait(0.5F);
+        auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
+        const float range = list.innerSize().height - list.size().height;
+        ASSERT_GT(range, 0);
+        const Rect row = list.innerContainer().child(Tag(pack)).bounds();
+        const float fromTop = list.innerSize().height - row.centre().y;
+        const float wanted = std::clamp(fromTop - list.size().height / 2, 0.0F, range);
+        EXPECT_NEAR(list.offset().y, -(range - wanted), 0.5F) << "pack " << pack << " at height " << height();
+        close(screen::onlineReward);
+    }
+}
+
 // A star chest's preview shows five reward slots in a line, 140 apart, whatever the chest holds; a reward's tip
 // stands 40 over its middle.
 TEST_P(ScreenGeometry, AChestsRewardsStand140Apart) {

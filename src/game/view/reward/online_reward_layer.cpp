@@ -347,10 +347,11 @@ void onlineRewardLayer::showGoldBox() {
 
 void onlineRewardLayer::updateList1() {
     auto& list = child<ListView>("daytask/list2");
+    // Every row first, so that the list has its whole height when a goal to claim scrolls to its middle.
     for (int index = 1; index <= kGoals; ++index) {
         if (!list.findChild(Tag(index))) list.addClone(child<Widget>("item1")).setTag(index);
-        addTaskItem(index);
     }
+    for (int index = 1; index <= kGoals; ++index) addTaskItem(index);
     _justopen = false;
 }
 
