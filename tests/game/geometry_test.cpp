@@ -1027,8 +1027,8 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     EXPECT_EQ(open(screen::task, TaskArgs{}).child("box/rew/icon").scaleX(), 1.2F);
 }
 
-// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide. Its box strip
-// scrolls as far as its bar is filled.
+// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide, its text 330 wide,
+// 60 lower than the tip and 40 under its name's middle. Its box strip scrolls as far as its bar is filled.
 TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     dd.leijiChong =
         CumulativeTopup{.startTime = now() - 60,
@@ -1045,6 +1045,10 @@ TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     EXPECT_NEAR(pointer.x, reward.screenBounds().centre().x, 0.01F);
     EXPECT_NEAR(pointer.y, reward.screenBounds().centre().y + 30, 0.01F) << "at height " << height();
     EXPECT_EQ(tip.size().width, 360);
+    const float text = tip.child("text").size().height;
+    EXPECT_EQ(tip.child("text").size().width, 330);
+    EXPECT_FLOAT_EQ(tip.size().height, text + 60);
+    EXPECT_FLOAT_EQ(tip.child("name").screenBounds().centre().y - tip.screenBounds().y, text + 40) << "the name";
     pop.onClosePopDialog(screen::sdchong);
     wait(1);
 
