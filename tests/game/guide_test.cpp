@@ -341,7 +341,7 @@ using GuideAtHeights = AtPhoneHeights<GuideTest>;
 
 // Where a step stands on a phone of either height: counted from the top edge for datum 0, a world step's hole over
 // the middle of the map between the bars, a zombie step's hole lowered by half of what the screen has over 1280, and
-// the skip's warning 100 over the screen's middle.
+// the skip's warning 100 over the screen's middle; the dim covers the screen below the layout, the frame above it.
 TEST_P(GuideAtHeights, StepsStandByTheScreensHeight) {
     const float h = float(height());
     // A part of the layer's layout.
@@ -360,6 +360,11 @@ TEST_P(GuideAtHeights, StepsStandByTheScreensHeight) {
     ASSERT_TRUE(checkAt(320));
     EXPECT_EQ(layer()->hole(), (Rect{10, h - 200, 100, 50}));
     EXPECT_EQ(part("img_arrow").position(), (Vec2{300, h - 100}));
+    // The dim over the whole screen under the layout, the frame round the hole over it.
+    const Node& dim = layer()->child(Tag(10001));
+    EXPECT_EQ(dim.screenBounds(), (Rect{0, 0, 720, h}));
+    EXPECT_EQ(dim.zOrder(), -1);
+    EXPECT_EQ(layer()->child(Tag(222)).zOrder(), 1);
 
     const Ref<FakeWorld> world = makeNode<FakeWorld>();
     scene().addChild(world);
