@@ -148,6 +148,9 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     EXPECT_NEAR(pointer.x, item.centre().x, 0.01F);
     EXPECT_NEAR(pointer.y, item.centre().y + 30, 0.01F) << "at height " << height();
     EXPECT_EQ(bubble.size().width, 360);
+    // Its pointer at a fifth of its width for an item left of 300, four fifths right of 550, else in the middle.
+    const float x = item.centre().x;
+    EXPECT_EQ(bubble.anchor().x, x < 300 ? 0.2F : x > 550 ? 0.8F : 0.5F) << "for an item at x " << x;
 }
 
 // The festive tower's four panels each lie on a shade over all of the screen under the top bar, the box in its middle.

@@ -479,7 +479,7 @@ TEST_P(ScreenGeometry, MyAlliancesMembersStandInRowsOf200) {
 
 // The home is 214 shorter than the screen: 105 of title, 85 of tabs, the manager bar's 135 at the bottom and the cards
 // between, whose notice card takes the spare height once there are 20 to spare, with gaps of 10; its text area
-// grows with it from 670 by 60.
+// grows with it from 670 by 60. The war summary and the gift card stand side by side, 190 high, a gap over the foot.
 TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
     dd.myUnion.set("unionid", 9);
     Widget& screen = open(screen::union_, UnionTab::Home);
@@ -495,7 +495,12 @@ TEST_P(ScreenGeometry, TheAllianceHomesNoticeTakesTheSpareHeight) {
                           {"manager/scroll/cards/notice", {0, cards - 276 - notice, 700, notice}},
                           {"manager/scroll/cards/notice/area", {kAny, kAny, 670, 60 + notice - 115}},
                           {"manager/scroll/cards/board", {0, 10 + 190 + 10, 700, 115}},
-                          {"manager/scroll/cards/battle", {kAny, kAny, kAny, 190}}});
+                          {"manager/scroll/cards/#7", {0, 10, 700, 190}},
+                          {"manager/scroll/cards/battle", {kAny, 0, kAny, 190}},
+                          {"manager/scroll/cards/gift", {kAny, 0, kAny, 190}}});
+    // The tree's bar, with its sixth button, stands where the five-button bar does.
+    screen.show("bar6", true);
+    expectPlaces(screen, {{"bar6", {0, 0, 720, 135}}});
 }
 
 // The mailbox is 214 shorter than the screen: from the top 105 of title, 87 of tabs, 100 of folders or sub-tabs and
@@ -627,7 +632,7 @@ TEST_P(ScreenGeometry, TheBuildingMenusTabsEnd190Down) {
 TEST_P(ScreenGeometry, TitleBarsAre105High) {
     const auto titleBar = [](const Widget& screen) { return screen.child("title").parent()->bounds(); };
     Widget& tasks = open(screen::task, TaskArgs{});
-    EXPECT_EQ(tasks.size(), (Size{720, heightMinus(214)}));
+    EXPECT_EQ(tasks.screenBounds(), (Rect{0, 214, 720, heightMinus(214)})) << "risen onto the bottom bar";
     EXPECT_EQ(titleBar(tasks), (Rect{0, heightMinus(214 + 105), 720, 105}));
     Widget& store = open(screen::charge);
     EXPECT_EQ(store.size(), (Size{720, float(height())}));
@@ -654,6 +659,61 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     const Vec2 point = gift.toScreen({70, 150});
     const float lean = point.x < 100 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
     expectPlaces(screen, {{"tips", {point.x - lean * 360, point.y, 360, kAny}}});
+}
+
+// The daily goals stand 157 apart from the top of a list at least as high as their rows. The help, a chest's preview
+// and the gold chest rise from their own height under where they stand, in 0.3 s, over a shade that stays.
+TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
+    Widget& screen = open(screen::onlineReward);
+    std::vector<Long> goals;
+    for (int goal = 1; goal <= 5; ++goal) goals.insert(goals.end(), {0, 0, 10, 7, 0, 100});
+    receive(Qmb_daytask_GetList, 0, 0, 0, goals, 0, 0, 5, 0, 0, 0, 0, 0, 0);
+    wait(0.5F);
+    tap(screen.child("topNavi/navi1"));
+    wait(0.5F);
+    auto& list = static_cast<ScrollView&>(screen.child("daytask/list2"));
+    const float content = list.innerSize().height;
+    EXPECT_EQ(content, std::max(list.size().height, 5 * 157.0F));
+    EXPECT_EQ(content - placeAt(list, "#1").bounds().top(), 0);
+    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 157);
+    EXPECT_EQ(placeAt(list, "#4").bounds().top() - placeAt(list, "#5").bounds().top(), 157);
+
+    for (const auto& [overlay, opener] :
+         {std::pair{"pop", "top/help"}, {"pop2", "daytask/top2/box1/icon"}, {"pop3", "daytask/top2/box4/icon"}}) {
+        tap(screen.child(opener));
+        const Widget& shade = screen.child<Widget>(overlay);
+        const Widget& box = shade.child<Widget>("box");
+        const float rise = box.size().height;
+        const Rect shadeAt = shade.screenBounds();
+        wait(0.01F);
+        const float early = box.screenBounds().y;
+        wait(0.5F);
+        const Rect at = box.screenBounds();
+        EXPECT_EQ(shade.screenBounds(), shadeAt) << overlay << ": the shade stays";
+        EXPECT_NEAR(at.centre().y, shadeAt.centre().y, 0.5F) << overlay << " at rest in the middle";
+        EXPECT_LT(early, at.y - 0.25F * rise) << overlay << " rises from under its place";
+        EXPECT_GE(early, at.y - rise - 0.01F) << overlay << " from its own height under it";
+        tap(screen.child(std::string(overlay) + "/box/close"));
+        wait(0.1F);
+    }
+}
+
+// Opened on a pack to claim, the packs' list scrolls so that its row stands in the list's middle, as near as the list's
+// ends allow, from the first opening on.
+TEST_P(ScreenGeometry, APackToClaimStandsInTheListsMiddle) {
+    for (const int pack : {4, 1, 7}) {
+        dd.mygifts.set("onlinepackid", pack).set("onlinepack", now() - 1);
+        Widget& screen = open(screen::onlineReward);
+        wait(0.5F);
+        auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
+        const float range = list.innerSize().height - list.size().height;
+        ASSERT_GT(range, 0);
+        const Rect row = list.innerContainer().child(Tag(pack)).bounds();
+        const float fromTop = list.innerSize().height - row.centre().y;
+        const float wanted = std::clamp(fromTop - list.size().height / 2, 0.0F, range);
+        EXPECT_NEAR(list.offset().y, -(range - wanted), 0.5F) << "pack " << pack << " at height " << height();
+        close(screen::onlineReward);
+    }
 }
 
 // A star chest's preview shows five reward slots in a line, 140 apart, whatever the chest holds; a reward's tip
@@ -685,7 +745,8 @@ TEST_P(ScreenGeometry, AChestsRewardsStand140Apart) {
 }
 
 // Gold tasks: 105 of title over a banner of 408 and the list, in rows 292 apart from its top, one row a listed task;
-// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127.
+// the detail fills all but the title, its list 240 shorter than the screen over its bar of 127, its help lines in slots
+// of 48.
 TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     dd.myGoldTasks = tables::myGoldTasks();
     for (const Id id : {701, 702, 703, 704, 705, 706, 707})
@@ -703,6 +764,13 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     tap(placeAt(list.innerContainer(), "1"));
     wait(0.5F);
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
+    // Its help lines, 600 wide, one to a slot of 48 from the top.
+    const Node& helps = placeAt(screen, "detail/helps");
+    ASSERT_EQ(helps.content().children().size(), 2U);
+    const Rect first = placeAt(helps, "#1").bounds(), second = placeAt(helps, "#2").bounds();
+    EXPECT_EQ(first.size(), (Size{600, 48}));
+    EXPECT_EQ(second.size(), (Size{600, 48}));
+    EXPECT_EQ(first.top() - second.top(), 48);
 }
 
 // The mail reader over the mailbox: 105 of title, 190 of head, 167 of bar and the paragraphs between, 5 apart, each
@@ -901,7 +969,9 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
 }
 
 // A task's detail: its rewards take the screen less 495, the resources in rows 50 apart and the items 10 under the
-// last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width near the left edge.
+// last; an item's tip points 70 right of and 120 above its corner, from a tenth of its width when that corner stands
+// left of 150 or right of 550, and wraps at 340, 20 higher than its name and text. Gold's coin is drawn a fifth
+// larger, 7 left of the others'.
 TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const int item = dd.cfgPropOrder.front();
     const std::string rewards =
@@ -909,7 +979,7 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     const auto setRewards = [](const std::string& text) {
         qz.dbmanager.sql_query("update cfg_basetask set rew = ? where taskid = 1000100", {text});
     };
-    setRewards(rewards + fmt::format("|1^{}^2", item));
+    setRewards(rewards + fmt::format("|1^{}^2|1^{}^3|1^{}^4|1^{}^5|1^{}^6|7^0^50", item, item, item, item, item));
     const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putBack(
         &rewards, [&](const std::string* text) { setRewards(*text); });
     dd.myTasks.set("builds", 1000100).set("buildsState", 0);
@@ -917,25 +987,48 @@ TEST_P(ScreenGeometry, ATasksRewardsTakeTheScreenLess495) {
     auto& area = static_cast<ScrollView&>(detail.child("rewards"));
     EXPECT_EQ(area.size().height, heightMinus(495));
     const Node& resources = area.innerContainer().child("resources");
-    ASSERT_EQ(resources.content().children().size(), 2U);
+    ASSERT_EQ(resources.content().children().size(), 3U);
     const Rect first = resources.content().children()[0]->bounds(),
                second = resources.content().children()[1]->bounds();
     EXPECT_EQ(first.y - second.y, 50);
+    // Gold's coin a fifth larger, 7 left of where the others' stand.
+    const Node &plain = placeAt(resources, "#1/iconBox/icon"), &gold = placeAt(resources, "#3/iconBox/icon");
+    EXPECT_EQ(gold.scaleX(), 1.2F);
+    EXPECT_EQ(plain.scaleX(), 1);
+    EXPECT_FLOAT_EQ(gold.screenBounds().centre().x, plain.screenBounds().centre().x - 7);
     const Node& items = area.innerContainer().child("items");
     EXPECT_EQ(resources.bounds().y - items.bounds().top(), 10);
     const auto slots = static_cast<const GiftRow&>(items).slots();
-    ASSERT_FALSE(slots.empty());
-    const GiftSlot& slot = *slots.front();
-    tap(slot);
+    ASSERT_EQ(slots.size(), 5U);
     const Widget& tip = detail.child<Widget>("tips");
-    ASSERT_TRUE(tip.isVisible());
-    const Vec2 point = slot.toScreen({70, 120});
-    EXPECT_NEAR(tip.toScreen({0.1F * tip.size().width, 0}).x, point.x, 0.01F);
-    EXPECT_NEAR(tip.screenBounds().y, point.y, 0.01F);
+    for (const GiftSlot* slot : slots) {
+        tap(*slot);
+        ASSERT_TRUE(tip.isVisible());
+        const Vec2 corner = slot->toScreen({0, 0}), point = slot->toScreen({70, 120});
+        const float lean = corner.x < 150 ? 0.1F : corner.x > 550 ? 0.9F : 0.5F;
+        EXPECT_NEAR(tip.toScreen({lean * tip.size().width, 0}).x, point.x, 0.01F) << "for a reward at x " << corner.x;
+        EXPECT_NEAR(tip.screenBounds().y, point.y, 0.01F);
+    }
     EXPECT_EQ(tip.size().width, 360);
+    // The name over the text, wrapped at 340, and 20 more than both.
+    const Rect name = tip.child("name").bounds(), text = tip.child("text").bounds();
+    EXPECT_EQ(text.width, 340);
+    EXPECT_EQ(tip.size().height, name.height + text.height + 20);
+
+    // The panel's recommended task shows a gold reward's coin a fifth larger too.
+    const std::string shown =
+        qz.dbmanager.sql_fetch_rows("select rewshow from cfg_basetask where taskid = 1000100").text("rewshow");
+    const auto setShown = [](const std::string& text) {
+        qz.dbmanager.sql_query("update cfg_basetask set rewshow = ? where taskid = 1000100", {text});
+    };
+    setShown("7^0^50");
+    const std::unique_ptr<const std::string, std::function<void(const std::string*)>> putShownBack(
+        &shown, [&](const std::string* text) { setShown(*text); });
+    EXPECT_EQ(open(screen::task, TaskArgs{}).child("box/rew/icon").scaleX(), 1.2F);
 }
 
-// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide.
+// The top-up event's tip: its pointer 30 over the middle of the reward that it explains, 360 wide, its text 330 wide,
+// 60 lower than the tip and 40 under its name's middle. Its box strip scrolls as far as its bar is filled.
 TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     dd.leijiChong =
         CumulativeTopup{.startTime = now() - 60,
@@ -952,6 +1045,25 @@ TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     EXPECT_NEAR(pointer.x, reward.screenBounds().centre().x, 0.01F);
     EXPECT_NEAR(pointer.y, reward.screenBounds().centre().y + 30, 0.01F) << "at height " << height();
     EXPECT_EQ(tip.size().width, 360);
+    const float text = tip.child("text").size().height;
+    EXPECT_EQ(tip.child("text").size().width, 330);
+    EXPECT_FLOAT_EQ(tip.size().height, text + 60);
+    EXPECT_FLOAT_EQ(tip.child("name").screenBounds().centre().y - tip.screenBounds().y, text + 40) << "the name";
+    pop.onClosePopDialog(screen::sdchong);
+    wait(1);
+
+    // Ten tiers each take a tenth of the bar; the box strip scrolls as far along as the bar is filled, in 0.1 s.
+    auto& event = *dd.leijiChong;
+    event.reward.clear();
+    for (int tier = 1; tier <= 10; ++tier) event.reward.push_back({.money = 100 * tier, .reward = "7^0^10"});
+    event.havemoney = 450;
+    Widget& again = open(screen::sdchong, TopUpEvent::Cumulative);
+    const Node& strip = static_cast<ScrollView&>(again.child("scrollview")).innerContainer().child(Tag(1));
+    const auto& boxes = static_cast<const ScrollView&>(strip.child("strip"));
+    EXPECT_EQ(static_cast<const ProgressBar&>(boxes.innerContainer().child("forge/progressbar")).percent(), 45);
+    const float range = boxes.innerSize().width - boxes.size().width;
+    ASSERT_GT(range, 0);
+    EXPECT_NEAR(-boxes.offset().x, 0.45F * range, 0.5F);
 }
 
 // A reward's contents: a box 360 high with one line, 531 with two, its list 177 and 348; the gifts 140 apart from 15

@@ -10,6 +10,7 @@
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
 #include "state/qz.h"
+#include "tests/game/geometry.h"
 #include "tests/support/fake_scene.h"
 #include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
@@ -328,6 +329,77 @@ TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
 }
+
+// The zombie field, as far as the step layer asks.
+class FakeField : public Node, public SceneLayer {
+public:
+    Node& node() override { return *this; }
+    SceneKind kind() const override { return SceneKind::Pve; }
+};
+
+using GuideAtHeights = AtPhoneHeights<GuideTest>;
+
+// Where a step stands on a phone of either height: counted from the top edge for datum 0, a world step's hole over
+// the middle of the map between the bars, a zombie step's hole lowered by half of what the screen has over 1280, and
+// the skip's warning 100 over the screen's middle; the dim covers the screen below the layout, the frame above it.
+TEST_P(GuideAtHeights, StepsStandByTheScreensHeight) {
+    const float h = float(height());
+    // A part of the layer's layout.
+    const auto part = [this](std::string_view name) -> Node& {
+        for (const auto& child : layer()->content().children())
+            if (Node* found = child->findChild(name)) return *found;
+        throw std::out_of_range(std::string(name));
+    };
+    add({.id = 320,
+         .sceneId = 1,
+         .popname = "0",
+         .datum = 0,
+         .arrowPos = "300|100|5",
+         .clickRect = "10|200|100|50",
+         .nextId = 999});
+    ASSERT_TRUE(checkAt(320));
+    EXPECT_EQ(layer()->hole(), (Rect{10, h - 200, 100, 50}));
+    EXPECT_EQ(part("img_arrow").position(), (Vec2{300, h - 100}));
+    // The dim over the whole screen under the layout, the frame round the hole over it.
+    const Node& dim = layer()->child(Tag(10001));
+    EXPECT_EQ(dim.screenBounds(), (Rect{0, 0, 720, h}));
+    EXPECT_EQ(dim.zOrder(), -1);
+    EXPECT_EQ(layer()->child(Tag(222)).zOrder(), 1);
+
+    const Ref<FakeWorld> world = makeNode<FakeWorld>();
+    scene().addChild(world);
+    dd.worldLayer = world;
+    add({.id = 840, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "488|0|96|60", .nextId = 999});
+    layer()->goNextGuide();
+    ASSERT_TRUE(checkAt(840));
+    EXPECT_EQ(layer()->hole(), (Rect{488, 214 + (h - 214 - 112) / 2 + 30, 96, 60}));
+    dd.worldLayer.reset();
+
+    const Ref<FakeField> field = makeNode<FakeField>();
+    scene().addChild(field);
+    dd.pveLayer = Handle<SceneLayer>(*field);
+    add({.id = 2010, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "300|500|120|120", .nextId = 999});
+    layer()->goNextGuide();
+    ASSERT_TRUE(checkAt(2010));
+    EXPECT_EQ(layer()->hole(), (Rect{300, 500 - (1280 - h) / 2, 120, 120}));
+    dd.pveLayer.reset();
+
+    layer()->goNextGuide();
+    ASSERT_TRUE(checkAt(320));
+    Node* skip = layer()->infoView()->findChild("close");
+    ASSERT_TRUE(skip);
+    layer()->infoView()->setVisible(true);
+    layer()->infoView()->setPosition(10, 300);
+    if (Node* maskSkip = layer()->infoView()->findChild("maskclose")) maskSkip->setVisible(false);  // over this one
+    tap(*skip);
+    wait(1);
+    const Node& sure = part("besure");
+    ASSERT_TRUE(sure.isVisible());
+    EXPECT_EQ(sure.screenBounds(), (Rect{0, 0, 720, h}));
+    EXPECT_EQ(sure.child("warning").screenBounds().centre(), (Vec2{360, h / 2 + 100}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, GuideAtHeights, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
 }  // namespace qelt::test

@@ -91,7 +91,8 @@ void GiftBalloon::showOver(const GiftSlot& slot, float leftEdge, float sideLean)
     showAt(slot, {target.centre().x, target.top() + kArrowRoom}, leftEdge, sideLean);
 }
 
-void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean) {
+void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean,
+                         std::optional<float> judgedX) {
     constexpr float kRightEdge = 550;
 
     const Gift& gift = slot.gift();
@@ -100,18 +101,20 @@ void GiftBalloon::showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float
     setText("text", tips.tip);
     setVisible(true);
 
-    const float lean = point.x < leftEdge ? sideLean : point.x > kRightEdge ? 1 - sideLean : 0.5F;
+    const float x = judgedX.value_or(point.x);
+    const float lean = x < leftEdge ? sideLean : x > kRightEdge ? 1 - sideLean : 0.5F;
     setAnchor({lean, 0});
     setPosition(parent()->toLocal(point));
     child<Widget>("arrow").setPosition(lean * size().width, 0);
 }
 
 void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge, std::optional<Vec2> fromCorner,
-                  float sideLean) {
-    row.onGiftTap([&screen, leftEdge, fromCorner, sideLean](GiftSlot& slot) {
+                  float sideLean, bool leanByCorner) {
+    row.onGiftTap([&screen, leftEdge, fromCorner, sideLean, leanByCorner](GiftSlot& slot) {
         auto& balloon = screen.child<GiftBalloon>("tips");
-        fromCorner ? balloon.showAt(slot, slot.toScreen(*fromCorner), leftEdge, sideLean)
-                   : balloon.showOver(slot, leftEdge, sideLean);
+        if (!fromCorner) return balloon.showOver(slot, leftEdge, sideLean);
+        const std::optional<float> judged = leanByCorner ? std::optional(slot.toScreen({0, 0}).x) : std::nullopt;
+        balloon.showAt(slot, slot.toScreen(*fromCorner), leftEdge, sideLean, judged);
     });
     catcher.setSwallowsTouches(false);
     catcher.onTouch([&screen](Widget&, TouchPhase phase) {

@@ -58,8 +58,10 @@ public:
     // Stands over the slot and points at it. Left of `leftEdge`, and near the screen's right edge, it leans inward:
     // its pointer then stands `sideLean` of its width from its nearer end.
     void showOver(const GiftSlot& slot, float leftEdge, float sideLean = kSideLean);
-    // Its pointer on that point of the screen, for a screen that says where a slot's tip stands.
-    void showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean = kSideLean);
+    // Its pointer on that point of the screen, for a screen that says where a slot's tip stands. Which way it leans
+    // is judged at `judgedX` when given, else at the point itself.
+    void showAt(const GiftSlot& slot, Vec2 point, float leftEdge, float sideLean = kSideLean,
+                std::optional<float> judgedX = std::nullopt);
 
     static constexpr float kSideLean = 0.2F;
 
@@ -69,8 +71,10 @@ protected:
 
 // The balloon "tips" of `screen` over the slot of `row` that is tapped. Any touch on `catcher` puts it away, and
 // still reaches what it lands on.
-// With `fromCorner`, the balloon's pointer stands that far from the slot's lower left corner, rather than over it.
+// With `fromCorner`, the balloon's pointer stands that far from the slot's lower left corner, rather than over it;
+// with `leanByCorner` too, the corner rather than the pointer decides which way it leans.
 void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
-                  std::optional<Vec2> fromCorner = std::nullopt, float sideLean = GiftBalloon::kSideLean);
+                  std::optional<Vec2> fromCorner = std::nullopt, float sideLean = GiftBalloon::kSideLean,
+                  bool leanByCorner = false);
 
 }  // namespace qelt

@@ -29,10 +29,11 @@ void onlineRewardLayer::initCfg() {
 
 void onlineRewardLayer::updateList2() {
     auto& list = child<ListView>("online/list1");
+    // Every row first, so that the list has its whole height when the pack to claim scrolls to its middle.
     for (const auto& [pack, gifts] : _cfgOnline) {
         if (!list.findChild(Tag(pack))) list.addClone(child<Widget>("item2")).setTag(pack);
-        addOnItem(pack);
     }
+    for (const auto& [pack, gifts] : _cfgOnline) addOnItem(pack);
     _justopen = false;
 }
 

@@ -1,6 +1,7 @@
 // The frame of the reward screen and its daily goals; the online packs are in online_packs.cpp.
 #include "game/view/reward/online_reward_layer.h"
 
+#include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
@@ -200,9 +201,16 @@ void onlineRewardLayer::openPop() {
     openOverlay("pop");
 }
 
+// The shade comes at once; its box rises from its own height under where it stands, as a panel of effect 12 does.
 void onlineRewardLayer::openOverlay(std::string_view name) {
+    constexpr float kRiseSeconds = 0.3F;
     show(name);
-    pop.showPopEffect(Effect::Fade, child(name));
+    auto& box = child<Widget>(name).child<Widget>("box");
+    box.stopAllActions();
+    box.setPlacement(box.placement());  // back where the layout puts it, should an earlier rise have been cut short
+    const Vec2 place = box.position();
+    box.Node::setPosition(place - Vec2{0, box.size().height});
+    box.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
 }
 
 void onlineRewardLayer::closeOverlay(std::string_view name) {
@@ -339,10 +347,11 @@ void onlineRewardLayer::showGoldBox() {
 
 void onlineRewardLayer::updateList1() {
     auto& list = child<ListView>("daytask/list2");
+    // Every row first, so that the list has its whole height when a goal to claim scrolls to its middle.
     for (int index = 1; index <= kGoals; ++index) {
         if (!list.findChild(Tag(index))) list.addClone(child<Widget>("item1")).setTag(index);
-        addTaskItem(index);
     }
+    for (int index = 1; index <= kGoals; ++index) addTaskItem(index);
     _justopen = false;
 }
 

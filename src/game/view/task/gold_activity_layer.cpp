@@ -1,5 +1,8 @@
 #include "game/view/task/gold_activity_layer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
@@ -26,6 +29,7 @@ constexpr int kUnlisted = 7;
 constexpr Id kFeatured[]{701, 702, 704};
 constexpr Color kCountdown{255, 228, 0};
 constexpr Color kReached{114, 177, 46};
+constexpr float kHelpSlot = 48;
 
 // Texts by their id, or in the source language by their own column.
 std::string configText(ConstTableRow row, std::string_view column) {
@@ -322,7 +326,11 @@ void goldActivityLayer::updatePop(int row) {
     helps.removeAllChildren();
     const std::size_t lines = config ? config->helps.size() : 0;
     for (std::size_t k = 0; k < lines; ++k) {
-        helps.addClone(child<Widget>("helpLine")).setText(fmt::format("{}.{}", k + 1, config->helps[k]));
+        // A line of help takes a slot of 48, a longer one as many as its text needs, from the top of the first.
+        Widget& line = helps.addClone(child<Widget>("helpLine"));
+        line.setText(fmt::format("{}.{}", k + 1, config->helps[k]));
+        const float slots = std::max(1.0F, std::ceil(line.size().height / kHelpSlot));
+        line.setHeight(kHelpSlot * slots);
     }
     show("detail/helpTitle", lines > 0);
 

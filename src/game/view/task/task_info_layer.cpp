@@ -16,9 +16,11 @@
 namespace qelt {
 namespace {
 
-// A reward's tip points 70 right of and 120 above the reward's corner, from a tenth of its width near the edges.
+// A reward's tip points 70 right of and 120 above the reward's corner, from a tenth of its width when that corner
+// stands near the edges.
 constexpr float kBalloonLeftEdge = 150, kBalloonSideLean = 0.1F;
 constexpr Vec2 kTipFromCorner{70, 120};
+constexpr float kGoldIconScale = 1.2F, kGoldIconShift = 7;
 
 }  // namespace
 
@@ -26,7 +28,7 @@ void taskInfoLayer::onCreate() {
     setPanelName("taskInfo");
     onTap("go", [this] { onBottom(); });
     explainGifts(*this, child<GiftRow>("rewards/items"), child<Widget>("catcher"), kBalloonLeftEdge, kTipFromCorner,
-                 kBalloonSideLean);
+                 kBalloonSideLean, true);
 }
 
 void taskInfoLayer::onShowTaskInfo() {
@@ -76,7 +78,15 @@ void taskInfoLayer::initGifts() {
             continue;
         }
         Widget& line = resources.addClone(child<Widget>("resource"));
-        line.setPicture("icon", getGiftsIcon(gift.kind, gift.id));
+        line.setPicture("iconBox/icon", getGiftsIcon(gift.kind, gift.id));
+        if (gift.kind == GiftKind::Gold) {
+            // Gold's coin is drawn a fifth larger than the other resources', 7 to the left of their middle.
+            auto& icon = line.child<Widget>("iconBox/icon");
+            icon.setScale(kGoldIconScale);
+            Placement moved = icon.placement();
+            moved.across.centre = Length{icon.parent()->size().width / 2 - kGoldIconShift};
+            icon.setPlacement(moved);
+        }
         line.setText("name", getGiftsTips(gift.kind, gift.id, gift.count).name);
         line.setText("count", getFormatMoney(gift.count));
     }

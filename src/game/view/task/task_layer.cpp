@@ -20,6 +20,7 @@
 namespace qelt {
 namespace {
 constexpr int kSlots = 4;
+constexpr float kGoldIconScale = 1.2F;
 
 constexpr TaskSlot kSlotColumns[kSlots]{{1, "builds", "buildsState", "buildsPro"},
                                         {2, "tec", "tecState", "tecPro"},
@@ -132,6 +133,7 @@ void taskLayer::fillRow(Widget& row, int slot) {
     row.show("rew", !shown.empty());
     if (shown.empty()) return;
     row.setPicture("rew/icon", getGiftsIcon(shown[0].kind, shown[0].id));
+    row.child("rew/icon").setScale(shown[0].kind == GiftKind::Gold ? kGoldIconScale : 1);  // gold's coin a fifth larger
     row.setText("rew/count", fmt::format("+{}", getFormatMoney(shown[0].count)));
 }
 
