@@ -132,9 +132,9 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
     }
 }
 
-// The forge fills the height, its list of sections the room under the piece's panel within the screen's margins of
-// 16, its sections spread over it; the help panel rests on the bottom edge and slides up from its height and 20 below
-// it, and back.
+// The forge fills the height, its list of sections the room under the piece's stage within the screen's margins of
+// 16; the sections stand 8 apart and the stage takes what they leave, its piece larger where there is room; the help
+// panel rests on the bottom edge and slides up from its height and 20 below it, and back.
 TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
     pop.onShowPopDialog(screen::equipmake, 1045);
     wait(0.2F);
@@ -143,9 +143,24 @@ TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
     expectPlacesIn(forge, {{"", {0, 0, 720, float(height())}}, {"main", {16, 16, 688, kAny}}});
     EXPECT_LE(main.top(), info.y);
     EXPECT_GE(main.top(), info.y - 8);
-    // The sections spread over it: the first at its top, the prerequisite's at its foot.
-    EXPECT_FLOAT_EQ(forge.child("main/operate").screenBounds().top(), main.top());
-    EXPECT_FLOAT_EQ(forge.child("main/equip").screenBounds().y, main.y);
+    // The sections fill it: the first at its top, the prerequisite's at its foot, each 8 under the one before.
+    const char* const sections[]{"main/operate", "main/pro", "main/block", "main/equip"};
+    EXPECT_FLOAT_EQ(forge.child(sections[0]).screenBounds().top(), main.top());
+    EXPECT_FLOAT_EQ(forge.child(sections[3]).screenBounds().y, main.y);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(forge.child(sections[i - 1]).screenBounds().y - forge.child(sections[i]).screenBounds().top(),
+                        8)
+            << sections[i];
+    }
+    // The piece stands in the stage with its name above it and its materials under it, never smaller than 150.
+    const Rect piece = forge.child("info/icon").screenBounds(), name = forge.child("info/equipname").screenBounds();
+    const Rect materials = forge.child("info/ico1").parent()->screenBounds();
+    EXPECT_GE(piece.width, 150);
+    EXPECT_LE(piece.width, 255);
+    EXPECT_GE(name.y, piece.top());
+    EXPECT_LE(materials.top(), piece.y);
+    EXPECT_LE(name.top(), info.top());
+    EXPECT_GE(materials.y, info.y);
     Widget& panel = forge.child<Widget>("pop2");
     const float below = -(panel.size().height + 20);
     tap(forge.child<Widget>("main/equip/help"));

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/screens/screens.h"
+#include "engine/anim/skeleton.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
@@ -103,6 +104,23 @@ TEST_P(ScreenGeometry, ThePowerGainLandsInTheCelebrationsTitleBand) {
     EXPECT_LE(screen.child("view/topArea/up_icon").screenBounds().top(), bannerBottom);
     EXPECT_LE(screen.child("view/topArea/up_text").screenBounds().top(), bannerBottom);
     EXPECT_GE(screen.child("view/topArea/title_bg/chu_lv_text").screenBounds().y, bannerTop);
+
+    // The trophy, 120 high at its own scale, stands in front of the dialog between the title and the banner, so
+    // that the banner passes under it; its band ends with the banner, so nothing is left empty under it.
+    Node& view = screen.child("view");
+    const Node* trophy = nullptr;
+    for (const auto& node : view.children()) {
+        if (dynamic_cast<const Skeleton*>(node.get())) trophy = node.get();
+    }
+    ASSERT_NE(trophy, nullptr);
+    EXPECT_EQ(trophy->zOrder(), 1);
+    const Vec2 centre = view.toScreen(trophy->position());
+    const float half = 60 * trophy->scale();
+    EXPECT_GE(half, 48);
+    EXPECT_LE(centre.y + half, screen.child("view/topArea/title_bg/chu_lv_text").screenBounds().y);
+    EXPECT_GE(centre.y - half, bannerTop);
+    EXPECT_LE(centre.y + half, view.screenBounds().top());
+    EXPECT_NEAR(screen.child("view/topArea/title_bg").screenBounds().y, bannerBottom, 12);
 }
 
 // Rows 126 apart, 15 from the left, in a list 390 high whose content grows past it: four boxes make it 504 and hang

@@ -1,5 +1,7 @@
 #include "game/view/buildings/cityUp/city_up_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/anim/skeleton.h"
@@ -116,20 +118,17 @@ void cityUpLayer::onInit() {
 
 void cityUpLayer::onStart() {
     if (!_flash) {
-        // Where the screen is tall enough, the burst of light has room of its own above the title; elsewhere it
-        // rises from behind the dialog's top edge.
-        constexpr float kBurstRoom = 180;
+        // The trophy stands in its room under the title, as large as the room allows within limits, so that a tall
+        // screen shows a larger one; its rays reach behind the title and the power gain's banner.
+        constexpr float kTrophyHeight = 120, kSmallest = 0.8F, kLargest = 1.5F;
         Node& view = child("view");
-        const Node& area = view.child("topArea");
-        const Node& band = area.child("title_bg");
-        const float bandTop = area.bounds().y + band.bounds().top();
-        const float titleTop = area.bounds().y + band.bounds().y + band.child("chu_lv_text").bounds().top();
-        const bool roomy = bandTop - titleTop >= kBurstRoom;
+        const Node& room = view.child("topArea/title_bg/trophy");
+        Vec2 centre = room.size().centre();
+        for (const Node* node = &room; node != &view; node = node->parent()) centre += node->bounds().origin();
         auto& flash = view.add<Skeleton>("images/pve/PVEshengli");
-        constexpr float kBurstLift = 36;  // its rays may pass behind the top bar, but not over the title
-        flash.setPosition(
-            {view.size().width / 2, roomy ? (bandTop + titleTop) / 2 + kBurstLift : view.size().height - 60});
-        flash.setZOrder(roomy ? 1 : -1);
+        flash.setPosition(centre);
+        flash.setScale(std::clamp(room.size().height * 0.9F / kTrophyHeight, kSmallest, kLargest));
+        flash.setZOrder(1);
         flash.loop("PVEshengli_animation");
         _flash = flash;
     }

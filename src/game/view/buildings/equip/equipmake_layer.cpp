@@ -1,5 +1,7 @@
 #include "game/view/buildings/equip/equipmake_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/anim/skeleton.h"
@@ -138,6 +140,7 @@ bool equipmakeLayer::onBefore() {
 void equipmakeLayer::onStart() {
     showEquip();
     onGetGemsInfo();
+    fitStage();
     updatemake();
     // The work on the equipment shown; blank once it is done, when the button takes its place again.
     countBarWhileOpen(
@@ -173,6 +176,22 @@ void equipmakeLayer::onEnd() {
     }
     setPicture("info", "");
     child<ScrollView>("main").removeAllChildren();
+}
+
+// The piece's stand grows with the stage that the sections leave, up to 1.7 times its size; the stage's name line,
+// gaps, material row and margins take the rest.
+void equipmakeLayer::fitStage() {
+    constexpr Size kStand{300, 260};
+    constexpr float kSlot = 150, kSlotTop = 16, kRest = 200, kLargest = 1.7F;
+    const float room = child("info").size().height - kRest;
+    const float scale = std::clamp(room / kStand.height, 1.0F, kLargest);
+    auto& stand = static_cast<Widget&>(*child("info/icon").parent());
+    stand.setSize({kStand.width * scale, kStand.height * scale});
+    for (const char* name : {"info/icon", "info/sp"}) {
+        Widget& widget = child<Widget>(name);
+        widget.setSize({kSlot * scale, kSlot * scale});
+        widget.setY(stand.size().height - kSlotTop * scale - widget.size().height * (1 - widget.anchor().y));
+    }
 }
 
 void equipmakeLayer::showEquip() {

@@ -43,6 +43,7 @@ private:
     void InitData();
     void addSections();
     void showEquip();
+    void fitStage();
     void onGetGemsInfo();
     void choice(int slot);
     void makeEquip();
