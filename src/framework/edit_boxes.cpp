@@ -1,5 +1,6 @@
 #include "framework/edit_boxes.h"
 
+#include "framework/platform.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -63,6 +64,14 @@ void nextInput(int tag) {
         box->beginEditing();
         return;
     }
+}
+
+std::string takeTypedText(EditBox& box) {
+    if (qz.phone.isAndroid() && platform_isInputVisable()) {
+        if (const auto typed = platform_updateInputText()) box.setText(*typed);
+        platform_clearInput();
+    }
+    return box.text();
 }
 
 }  // namespace qelt

@@ -1,4 +1,5 @@
-// Edit boxes made in code, and the chain that moves the keyboard from the box with one tag to that with the next.
+// Edit boxes made in code, the chain that moves the keyboard from the box with one tag to that with the next, and
+// reading what was typed.
 #pragma once
 
 #include <string>
@@ -34,5 +35,9 @@ int getFontSize(int size);
 void addInput(EditBox& box);
 // Empties the box with the next tag and gives it the keyboard.
 void nextInput(int tag);
+
+// The box's text. On Android, while the phone's own input field shows, its text goes into the box first and the
+// field closes.
+std::string takeTypedText(EditBox& box);
 
 }  // namespace qelt

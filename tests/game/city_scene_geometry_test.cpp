@@ -26,7 +26,19 @@
 namespace qelt::test {
 namespace {
 
-class CitySceneGeometry : public AtPhoneHeights<HudFixture> {};
+class CitySceneGeometry : public AtPhoneHeights<HudFixture> {
+protected:
+    // The zombie field, opened from the city once each has settled; null when it did not open.
+    pveLayer* openZombieField() {
+        runCityScene(true);
+        wait(1);
+        hideWating();
+        runPveScene();
+        wait(1);
+        hideWating();
+        return findPve();
+    }
+};
 
 // The city opens at zoom 0.8 on a map of 4096 by 2208 anchored at its middle, in a content always as large as the
 // zoomed map; the tiles lie under everything.
@@ -364,13 +376,7 @@ TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
 // The zombie field's view is the HUD's map area; its map, 1000 by 2000 and anchored at its middle, opens at scale 1
 // with the map's middle at the middle of the view, and zooms between 0.9 and 1.
 TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
-    runCityScene(true);
-    wait(1);
-    hideWating();
-    runPveScene();
-    wait(1);
-    hideWating();
-    pveLayer* field = findPve();
+    pveLayer* field = openZombieField();
     ASSERT_TRUE(field);
     const Rect area = hud().mapArea();
     auto& view = static_cast<ScrollView&>(field->child(Tag(11)));
@@ -396,13 +402,7 @@ TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
 // A zombie's level badge stands at (70, 50) of its figure, its "Lv" 15 left of the badge's point and its digits 10
 // apart from it; a figure mirrored to face right carries the badge as far from its other side.
 TEST_P(CitySceneGeometry, AZombiesBadgeStandsAt70By50) {
-    runCityScene(true);
-    wait(1);
-    hideWating();
-    runPveScene();
-    wait(1);
-    hideWating();
-    pveLayer* field = findPve();
+    pveLayer* field = openZombieField();
     ASSERT_TRUE(field);
     Node& map = static_cast<ScrollView&>(field->child(Tag(11))).innerContainer().child("map");
     NetTable zombies = tables::myZombie();

@@ -47,6 +47,19 @@ protected:
         if (screen == nullptr) throw std::runtime_error("the screen did not open");
         return *screen;
     }
+    // A read notice, with an award waiting to be taken when it has one.
+    static mailLayer::NoticeRow notice(ReportKind type, std::string content, std::string award = {}) {
+        mailLayer::NoticeRow row;
+        row.id = 1;
+        row.state = ReportState::Read;
+        row.type = type;
+        row.content = std::move(content);
+        if (!award.empty()) {
+            row.awardTime = ReportRow::kAwardWaiting;
+            row.awardStr = std::move(award);
+        }
+        return row;
+    }
 };
 
 // A gift's tip stands 70 right of the gift's corner and 120 above it, held at a tenth, the middle or nine tenths of
@@ -311,14 +324,6 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
     std::string content = "Title\\" + std::string(60, 'a') + "/n" + std::string(60, 'b') + "/n";
     content += std::string(200 - content.size() - 2, 'c') + "\\0";
     ASSERT_EQ(content.size(), 200U);
-    const auto notice = [](ReportKind type, std::string text) {
-        mailLayer::NoticeRow row;
-        row.id = 1;
-        row.state = ReportState::Read;
-        row.type = type;
-        row.content = std::move(text);
-        return row;
-    };
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
     box.notices() = {notice(ReportKind(101), content), notice(ReportKind(101), "Short\\Text"),
                      notice(ReportKind(112), "5"), notice(ReportKind(117), "4\\0\\500")};
@@ -346,13 +351,8 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
 // An award's slots stand in lines of five, 140 apart, the second line 100 under the first; a claim's flights start
 // from their middles.
 TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
-    mailLayer::NoticeRow row;
-    row.id = 1;
-    row.state = ReportState::Read;
-    row.type = ReportKind(101);
-    row.content = "Title\\Text";
-    row.awardTime = 0;
-    row.awardStr = "1^10101^1|1^10102^2|1^10103^3|1^10104^4|1^10201^5|1^10202^6|1^10203^7";
+    const mailLayer::NoticeRow row =
+        notice(ReportKind(101), "Title\\Text", "1^10101^1|1^10102^2|1^10103^3|1^10104^4|1^10201^5|1^10202^6|1^10203^7");
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
     receive(Qmb_User_Report_GetList, 0, 1, 0, 0, 0, 0, 0, 0, std::vector<Field>{}, 0, 0, 0, 0, 0);  // its page, empty
     wait(0.5F);
@@ -385,13 +385,7 @@ TEST_P(ScreenGeometry, TheNoticeReadersAwardSlotsStandInLinesOfFive) {
 // A claimed award's gold goes as six coins from its slot's offsets to 70 left of and under the gold's icon, one whose
 // start is within 30 of the title bar staying hidden; any other gift rises 30 and drifts to (200, 100) of the HUD.
 TEST_P(ScreenGeometry, TheNoticeReadersClaimFliesToTheGoldAndTheHud) {
-    mailLayer::NoticeRow row;
-    row.id = 1;
-    row.state = ReportState::Read;
-    row.type = ReportKind(101);
-    row.content = "Title\\Text";
-    row.awardTime = 0;
-    row.awardStr = "7^0^100|1^10101^1";
+    const mailLayer::NoticeRow row = notice(ReportKind(101), "Title\\Text", "7^0^100|1^10101^1");
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Notices));
     box.notices() = {row};
     Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 1});

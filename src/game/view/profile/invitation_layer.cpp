@@ -152,17 +152,11 @@ void InvitationLayer::DealPop() {
     auto& list = child<ListView>("pop/listview");
     for (int k = 1; k <= int(_info.info.size()); ++k) {
         const InvitationInfo::OwnCode& own = _info.info[std::size_t(k - 1)];
-        Widget* row = list.findChild<Widget>(Tag(k));
-        if (!row) {
-            const Ref<Widget> made = child<Widget>("pop/item").clone();
-            made->setTag(k);
-            row = made.get();
-            list.insertItem(made, list.itemCount());
-            row->onTap("copy", [this, k] { onCopy(k); });
-        }
-        row->setText("info", own.ma);
-        row->show("copy", own.used == 0);
-        row->setText("need", own.used == 0 ? "" : langString("已被使用"));
+        Widget& row = list.reuseItem(Tag(k), child<Widget>("pop/item"));
+        row.onTap("copy", [this, k] { onCopy(k); });
+        row.setText("info", own.ma);
+        row.show("copy", own.used == 0);
+        row.setText("need", own.used == 0 ? "" : langString("已被使用"));
     }
 }
 
@@ -171,18 +165,12 @@ void InvitationLayer::DealFriend() {
     auto& list = child<ListView>("list2/listview");
     for (auto event = _friendDate.rbegin(); event != _friendDate.rend(); ++event) {
         const auto& [id, data] = *event;
-        Widget* row = list.findChild<Widget>(Tag(id));
-        if (!row) {
-            const Ref<Widget> made = child<Widget>("list2/item").clone();
-            made->setTag(id);
-            row = made.get();
-            list.insertItem(made, list.itemCount());
-        }
-        row->setText("time", showData(data.time));
+        Widget& row = list.reuseItem(Tag(id), child<Widget>("list2/item"));
+        row.setText("time", showData(data.time));
         const std::string what = data.event == InviteeEvents::Event::kAccepted
                                      ? langString("接受了你的好友邀请")
                                      : langString("把HQ等级提升至{0}", data.event - InviteeEvents::Event::kAccepted);
-        row->setText("info", data.playername + what);
+        row.setText("info", data.playername + what);
     }
 }
 

@@ -1,6 +1,6 @@
 // The card of one alliance member that the member list and the inner ranking each show over themselves: what it
-// shows, which buttons the viewer's rank allows, and what those buttons send or open. The two screens differ only in
-// the rank that manages from their card and in the card's heights.
+// shows, which buttons the viewer's rank allows, and what those buttons send or open, with their handlers. The two
+// screens differ only in the rank that manages from their card and in the card's heights.
 #pragma once
 
 #include "engine/ui/widget.h"
@@ -37,20 +37,41 @@ public:
 
     static Long myRank();
 
-    // Binds the card's buttons to the screen's handlers, which both screens name alike.
-    template <class Owner>
-    static void onTaps(Owner& owner) {
-        owner.onTap("card/close", [&owner] { owner.onCloseUser(); });
-        owner.onTap("card/up", [&owner] { owner.levelUp(); });
-        owner.onTap("card/down", [&owner] { owner.levelDown(); });
-        owner.onTap("card/kick", [&owner] { owner.kickMember(); });
-        owner.onTap("card/reinforce", [&owner] { owner.addArmys(); });
-        owner.onTap("card/transport", [&owner] { owner.transport(); });
-        owner.onTap("card/profile", [&owner] { owner.showInfo(); });
-    }
-
 private:
     Look _look;
+};
+
+// The card's button handlers, written once for both screens that show the card: each acts on the screen's member on
+// the card (its `selected()`, its `selectUid`), and its `onCloseUser` hides the card. A screen derives from it with
+// itself as `Owner` and befriends it.
+template <class Owner>
+class MemberCardButtons {
+protected:
+    // Binds the card's buttons to the handlers below.
+    void bindCardButtons() {
+        Owner& o = owner();
+        o.onTap("card/close", [&o] { o.onCloseUser(); });
+        o.onTap("card/up", [this] { levelUp(); });
+        o.onTap("card/down", [this] { levelDown(); });
+        o.onTap("card/kick", [this] { kickMember(); });
+        o.onTap("card/reinforce", [this] { addArmys(); });
+        o.onTap("card/transport", [this] { transport(); });
+        o.onTap("card/profile", [this] { showInfo(); });
+    }
+
+    void levelUp() { AllianceMemberCard::promote(owner(), owner().selected()); }
+    void levelDown() { AllianceMemberCard::demote(owner().selected()); }
+    void kickMember() { AllianceMemberCard::expel(owner().selected()); }
+    // Closes the card, also when the member is gone.
+    void addArmys() {
+        AllianceMemberCard::reinforce(owner().selected());
+        owner().onCloseUser();
+    }
+    void transport() { AllianceMemberCard::sendResources(owner().selected()); }
+    void showInfo() { AllianceMemberCard::openProfile(owner().selectUid); }
+
+private:
+    Owner& owner() { return static_cast<Owner&>(*this); }
 };
 
 }  // namespace qelt

@@ -274,17 +274,8 @@ void noUnionLayer::saveUnion4() {
 }
 
 // On Android the phone's own input may still hold what was typed.
-std::string noUnionLayer::readBox(const char* path) {
-    auto& box = child<EditBox>(path);
-    if (qz.phone.isAndroid() && platform_isInputVisable()) {
-        if (const auto typed = platform_updateInputText()) box.setText(*typed);
-        platform_clearInput();
-    }
-    return box.text();
-}
-
 void noUnionLayer::checkName() {
-    const std::string name = readBox("union_4/name");
+    const std::string name = takeTypedText(child<EditBox>("union_4/name"));
     if (name != inputName) inputNameOK.reset();
     inputName = name;
     qz.net->rpc(checkNameRequest(UnionNameKind::Name, inputName), Mask::Clear);
@@ -292,7 +283,7 @@ void noUnionLayer::checkName() {
 }
 
 void noUnionLayer::checkShort() {
-    const std::string tag = readBox("union_4/short");
+    const std::string tag = takeTypedText(child<EditBox>("union_4/short"));
     if (tag != inputShort) inputShortOK.reset();
     inputShort = tag;
     if (inputShort.size() != kTagBytes) return tip("联盟简称必须是3个字符");

@@ -50,7 +50,6 @@ private:
     void numberTyped(EditBox& box, bool isLevel);
     void saveUnion3();
     void saveUnion4();
-    std::string readBox(const char* path);
     void checkName();
     void checkShort();
     void initUnion5();

@@ -44,31 +44,6 @@ const UnionMember* unionInnerRankLayer::selected() const {
     return found == members.end() ? nullptr : &found->second;
 }
 
-void unionInnerRankLayer::kickMember() {
-    AllianceMemberCard::expel(selected());
-}
-
-void unionInnerRankLayer::levelUp() {
-    AllianceMemberCard::promote(*this, selected());
-}
-
-void unionInnerRankLayer::levelDown() {
-    AllianceMemberCard::demote(selected());
-}
-
-void unionInnerRankLayer::addArmys() {
-    AllianceMemberCard::reinforce(selected());
-    onCloseUser();
-}
-
-void unionInnerRankLayer::transport() {
-    AllianceMemberCard::sendResources(selected());
-}
-
-void unionInnerRankLayer::showInfo() {
-    AllianceMemberCard::openProfile(selectUid);
-}
-
 void unionInnerRankLayer::onCloseUser() {
     show("card", false);
     show("mask", false);

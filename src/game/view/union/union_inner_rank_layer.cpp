@@ -71,7 +71,7 @@ void unionInnerRankLayer::onCreate() {
     animFrames.attach(child("waiting/spinner"), &child("waiting"));
     setText("row/powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
 
-    AllianceMemberCard::onTaps(*this);
+    bindCardButtons();
 }
 
 void unionInnerRankLayer::onShowUnionInnerRank() {

@@ -6,18 +6,20 @@
 
 #include "framework/screen.h"
 #include "game/kit/spinner.h"
+#include "game/view/union/member_card.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
 
 namespace qelt {
 
-class unionInnerRankLayer : public Screen {
+class unionInnerRankLayer : public Screen, private MemberCardButtons<unionInnerRankLayer> {
 public:
     void onShowUnionInnerRank();
     bool onReturn() override;
 
 private:
-    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+    friend class MemberCardButtons<unionInnerRankLayer>;  // the card's buttons act on `selected()` and close by
+                                                          // `onCloseUser`
 
     struct Entry {
         InnerRankRow row;
@@ -47,12 +49,6 @@ private:
     void showUser(const UnionMember& member);
     void updateBtnLevel(Long mine, Long rank, Id uid);
     const UnionMember* selected() const;
-    void levelUp();
-    void levelDown();
-    void kickMember();
-    void addArmys();
-    void transport();
-    void showInfo();
     void onCloseUser();
     void backAllyMemberAction(const MemberActionResult& result);
     void onAllyLeaderChange(Code code);

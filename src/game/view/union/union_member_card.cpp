@@ -58,31 +58,6 @@ void unionMemberLayer::updateBtnLevel(Long mine, Long rank, Id uid) {
     selectLevel = rank;
 }
 
-void unionMemberLayer::levelUp() {
-    AllianceMemberCard::promote(*this, selected());
-}
-
-void unionMemberLayer::levelDown() {
-    AllianceMemberCard::demote(selected());
-}
-
-void unionMemberLayer::kickMember() {
-    AllianceMemberCard::expel(selected());
-}
-
-void unionMemberLayer::addArmys() {
-    AllianceMemberCard::reinforce(selected());
-    onCloseUser();
-}
-
-void unionMemberLayer::transport() {
-    AllianceMemberCard::sendResources(selected());
-}
-
-void unionMemberLayer::showInfo() {
-    AllianceMemberCard::openProfile(selectUid);
-}
-
 void unionMemberLayer::onCloseUser() {
     show("card", false);
     show("mask", false);

@@ -59,7 +59,7 @@ void unionMemberLayer::onCreate() {
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
     onTap("rightsPanel/close", [this] { closeRights(); });
-    AllianceMemberCard::onTaps(*this);
+    bindCardButtons();
     for (const Long rank : {6, 5, 4}) {  // open at first
         section(rank).show("content", true);
         section(rank).setText("head/toggle", "▾");

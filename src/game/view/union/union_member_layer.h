@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/view/union/member_card.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
 
@@ -14,13 +15,14 @@ namespace qelt {
 // "{0} days ago" and the like; empty for a member never seen.
 std::string lastLogin(Seconds time);
 
-class unionMemberLayer : public Screen {
+class unionMemberLayer : public Screen, private MemberCardButtons<unionMemberLayer> {
 public:
     void onShowUnionMember();
     bool onReturn() override;
 
 private:
-    friend class AllianceMemberCard;  // binds the card's buttons to the handlers below
+    friend class MemberCardButtons<unionMemberLayer>;  // the card's buttons act on `selected()` and close by
+                                                       // `onCloseUser`
 
     static constexpr int kRanks = 6;
 
@@ -54,12 +56,6 @@ private:
     void updateUlevel(Long rank, Long oldRank, Id uid);
     void showUser(Id uid, Long rank);
     void updateBtnLevel(Long mine, Long rank, Id uid);
-    void levelUp();
-    void levelDown();
-    void kickMember();
-    void addArmys();
-    void transport();
-    void showInfo();
     void onCloseUser();
     void backAllyMemberAction(const MemberActionResult& result);
     void freshMember(MemberAction action, Long from, Long to);

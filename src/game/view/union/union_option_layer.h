@@ -54,7 +54,6 @@ private:
     // Rename, tag and badge.
     void getChangeData();
     void resetRename();
-    std::string readBox(const char* path);
     void checkUnionName();
     void checkUnionShort();
     void changeUnionName();

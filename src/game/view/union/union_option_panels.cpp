@@ -1,8 +1,8 @@
 // The management screen's panels for the recruitment conditions, the name and tag, and the badge.
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "framework/edit_boxes.h"
 #include "framework/net_layer.h"
-#include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/store.h"
@@ -130,21 +130,12 @@ void unionOptionLayer::resetRename() {
 }
 
 // On Android the phone's own input may still hold what was typed.
-std::string unionOptionLayer::readBox(const char* path) {
-    auto& box = child<EditBox>(path);
-    if (qz.phone.isAndroid() && platform_isInputVisable()) {
-        if (const auto typed = platform_updateInputText()) box.setText(*typed);
-        platform_clearInput();
-    }
-    return box.text();
-}
-
 void unionOptionLayer::checkUnionName() {
-    qz.net->rpc(checkNameRequest(UnionNameKind::Name, readBox("rename/name")), Mask::Clear);
+    qz.net->rpc(checkNameRequest(UnionNameKind::Name, takeTypedText(child<EditBox>("rename/name"))), Mask::Clear);
 }
 
 void unionOptionLayer::checkUnionShort() {
-    const std::string tag = readBox("rename/short");
+    const std::string tag = takeTypedText(child<EditBox>("rename/short"));
     if (tag.size() != kTagBytes) return tip("联盟简称必须是3个字符");
     qz.net->rpc(checkNameRequest(UnionNameKind::Tag, tag), Mask::Clear);
 }
