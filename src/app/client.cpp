@@ -57,6 +57,7 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
 
     _wiring.add(guardErrors());
     _wiring.add(useTranslator([](const std::string& source) { return langString(source); }));
+    _wiring.add(useTitleTranslator([](const std::string& source) { return langTitle(source); }));
     _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
 
     registerKit();

@@ -134,6 +134,35 @@ std::string langString(std::string_view source, const TextParams& params) {
     return fill(std::string(text.value_or(source)), params);
 }
 
+std::string langTitle(std::string_view source, const TextParams& params) {
+    const auto text = translation(source);
+    if (!text && qz.texts.isOpen() && hasChinese(source)) diagnose("no text for \"{}\"", source);
+    const std::string untitled(text.value_or(source));
+    const std::string titled = qz.lang == kSimplifiedChinese ? untitled : titleCase(untitled);
+    tell([&](TextWitness& told) { told.titled(titled, untitled); });
+    return fill(titled, params);
+}
+
+std::string titleCase(std::string_view text) {
+    static constexpr std::string_view kJoining[] = {"a",  "an", "the", "and",  "but",  "or",   "nor", "for",
+                                                    "so", "as", "at",  "by",   "in",   "of",   "on",  "per",
+                                                    "to", "vs", "via", "from", "with", "into", "onto"};
+    constexpr std::string_view kEndings = ".,:;!?";
+    std::string titled(text);
+    const std::size_t lastWord = titled.rfind(' ') == std::string::npos ? 0 : titled.rfind(' ') + 1;
+    std::size_t at = 0;
+    while (at < titled.size()) {
+        const std::size_t end = std::min(titled.find(' ', at), titled.size());
+        std::string_view word = std::string_view(titled).substr(at, end - at);
+        while (!word.empty() && kEndings.find(word.back()) != std::string_view::npos) word.remove_suffix(1);
+        const bool inner = at != 0 && at != lastWord;
+        const bool joining = inner && std::ranges::find(kJoining, word) != std::end(kJoining);
+        if (!word.empty() && word[0] >= 'a' && word[0] <= 'z' && !joining) titled[at] = char(word[0] - 'a' + 'A');
+        at = end + 1;
+    }
+    return titled;
+}
+
 std::string langString(Id id, const TextParams& params) {
     const std::string_view text = qz.texts.getString(id);
     if (!text.empty()) {

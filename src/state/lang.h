@@ -43,6 +43,14 @@ requires(sizeof...(Params) > 0 && (std::is_convertible_v<Params, TextParam> && .
     return langString(key, TextParams{TextParam(params)...});
 }
 
+// For a screen's or a dialog's title. The table has one English for a source text, which is a button's sentence
+// case ("Top up") where a button shares it; a title writes it in title case ("Top Up"). The parameters are filled in
+// as they stand, and the Chinese is the same.
+std::string langTitle(std::string_view source, const TextParams& params = {});
+// "Join an Alliance": each word begins with a capital, but for the short joining words between the first and the
+// last. Only a first small letter changes: "{0}", "VIP" and the rest of "e-mail" stay as they are.
+std::string titleCase(std::string_view text);
+
 // For a text from outside, which may or may not be a source text: the same, but an unknown one is no mistake.
 std::string findLangString(std::string_view source, const TextParams& params = {});
 

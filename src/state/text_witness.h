@@ -15,6 +15,9 @@ public:
     virtual void lookedUp(std::string_view shown, Id id) = 0;
     // `shown` is the text of an id that is the same in every language.
     virtual void kept(std::string_view shown) = 0;
+    // `shown` is the title form of `untitled`, a text that was looked up (the same text in a language that has no
+    // such form).
+    virtual void titled(std::string_view shown, std::string_view untitled) = 0;
     // `shown` is `text` with `params` filled in, in one pass when `once`.
     virtual void filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) = 0;
 };

@@ -194,6 +194,22 @@ TEST_F(Layout, TranslatesAgainOnlyTheTextsThatCodeHasNotReplaced) {
     EXPECT_EQ(root.child<Widget>("b").text(), "en:two");
 }
 
+// A title is translated as a title, also when the language changes, and a screen's title bar holds one.
+TEST_F(Layout, ALabelMarkedAsATitleTranslatesAsOne) {
+    std::string language = "en";
+    const auto translator = useTranslator([&](const std::string& source) { return language + ":" + source; });
+    const auto titles = useTitleTranslator([&](const std::string& source) { return language + " title:" + source; });
+    Widget& root = show(R"({"row": "", "children": [{"label": "a", "text": "one", "titleCase": true},
+        {"label": "b", "text": "two"}, {"kit/screen": "c", "title": "three"}]})");
+    EXPECT_EQ(root.child<Widget>("a").text(), "en title:one");
+    EXPECT_EQ(root.child<Widget>("b").text(), "en:two");
+    EXPECT_EQ(root.child<Widget>("c/title").text(), "en title:three");
+    language = "fr";
+    root.retranslate();
+    EXPECT_EQ(root.child<Widget>("a").text(), "fr title:one");
+    EXPECT_EQ(root.child<Widget>("b").text(), "fr:two");
+}
+
 TEST_F(Layout, OneFileAnswersToEachOfItsNamesAndLoadsIntoAWidget) {
     for (const char* name : {"loading", "loading/loading", "images/ui/loading.json", "images/ui/loading.ExportJson"}) {
         EXPECT_TRUE(hasLayout(name)) << name;

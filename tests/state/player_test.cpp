@@ -1,3 +1,4 @@
+#include "state/fixed_lists.h"
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/rules/gold_price.h"
@@ -68,6 +69,38 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
     EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 LV.5");
     qz.texts.setLang(qz.dbmanager, qz.lang);
+}
+
+TEST(TitleCase, CapitalisesEachWordButTheJoiningOnesInside) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Top up", "Top Up"},
+        {"Sign in", "Sign In"},  // a last word is never a joining one
+        {"How to play", "How to Play"},
+        {"Join an alliance", "Join an Alliance"},
+        {"a cry for help from the wall.", "A Cry for Help from the Wall."},
+        {"Choose an Item", "Choose an Item"},
+        {"{0} of {1}", "{0} of {1}"},
+        {"e-mail the VIP", "E-mail the VIP"},
+        {"it's 2 rounds,  then", "It's 2 Rounds,  Then"},
+        {"", ""},
+    };
+    for (const auto& [text, titled] : cases) EXPECT_EQ(titleCase(text), titled) << text;
+}
+
+// Where a title shares its source text with a button, only the title's English changes, and a player's words in it
+// stay as they were written.
+TEST_F(PlayerState, TitlesTakeTitleCaseWhereTheyShowEnglish) {
+    EXPECT_EQ(langString("充值"), "Top up");
+    EXPECT_EQ(langTitle("充值"), "Top Up");
+    qz.texts.add(5'000'003, "{0} joins the fight", "{0}参战");
+    EXPECT_EQ(langTitle("{0}参战", {playerText("sly fox")}), "sly fox Joins the Fight");
+    const int english = qz.lang;
+    qz.lang = kSimplifiedChinese;
+    qz.texts.setLang(qz.dbmanager, kSimplifiedChinese);
+    EXPECT_EQ(langTitle("充值"), "充值");
+    EXPECT_EQ(langTitle("加入联盟"), "加入联盟");
+    qz.lang = english;
+    qz.texts.setLang(qz.dbmanager, english);
 }
 
 TEST_F(PlayerState, ItemCountsAddAndRemoveRowsOfKnownItemsOnly) {

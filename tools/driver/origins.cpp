@@ -123,6 +123,12 @@ void Origins::kept(std::string_view shown) {
     if (follows()) remember(shown, std::string(shown));
 }
 
+void Origins::titled(std::string_view shown, std::string_view untitled) {
+    if (!follows()) return;
+    const auto made = _made.find(untitled);
+    remember(shown, titleCase(made == _made.end() ? untitled : std::string_view(made->second)));
+}
+
 void Origins::filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) {
     if (!follows()) return;
     const auto made = _made.find(text);

@@ -48,6 +48,7 @@ public:
 
     void lookedUp(std::string_view shown, Id id) override;
     void kept(std::string_view shown) override;
+    void titled(std::string_view shown, std::string_view untitled) override;
     void filled(std::string_view shown, std::string_view text, const TextParams& params, bool once) override;
 
 private:

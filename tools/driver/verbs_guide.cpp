@@ -3,7 +3,11 @@
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
-// hole while it moves (a ready tag's bob).
+// hole while it moves (a ready tag's bob), and `arrow-clear PATH` that the drawn step's arrow comes up to its hole and
+// keeps off every widget at PATH all through its bounce.
+#include <algorithm>
+#include <limits>
+
 #include "engine/scene/director.h"
 #include "engine/scene/touch_dispatcher.h"
 #include "game/guide/guide_layer.h"
@@ -15,6 +19,7 @@ namespace {
 
 constexpr Millis kLongestStepDelay = 4000;
 constexpr int kBobFrames = 4 * 60;  // a ready tag dips and comes back within 4 s
+constexpr float kArrowReach = 30;   // how far from its hole an arrow's point may stop
 
 StepLayer* drawnLayer() {
     auto* layer = dynamic_cast<StepLayer*>(guide().stepLayer());
@@ -81,6 +86,36 @@ void expectInHole(Journey& journey, Step& step) {
     }
 }
 
+float gapBetween(const Rect& a, const Rect& b) {
+    const float across = std::max({0.0F, a.x - b.right(), b.x - a.right()});
+    const float upright = std::max({0.0F, a.y - b.top(), b.y - a.top()});
+    return std::max(across, upright);
+}
+
+void expectArrowClear(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    Rig& rig = journey.rig();
+    const auto arrows = [&rig] { return rig.look().atPath("GuideLayer/img_arrow"); };
+    if (!rig.waitUntil([&] { return drawnLayer() && !arrows().empty(); }))
+        throw Error("no step is drawn with an arrow");
+    const Rect hole = drawnLayer()->hole();
+    float nearest = std::numeric_limits<float>::max();
+    for (int frame = 0; frame < kBobFrames; ++frame) {
+        for (const Seen& arrow : arrows()) {
+            nearest = std::min(nearest, gapBetween(arrow.area, hole));
+            for (const Seen& other : rig.look().atPath(path)) {
+                if (arrow.area.intersects(other.area))
+                    throw Error("the arrow ({} {} {} {}) lies over {} ({} {} {} {})", arrow.area.x, arrow.area.y,
+                                arrow.area.width, arrow.area.height, path, other.area.x, other.area.y, other.area.width,
+                                other.area.height);
+            }
+        }
+        rig.frame();
+    }
+    if (nearest > kArrowReach)
+        throw Error("the arrow stops {} from the hole ({} {} {} {})", nearest, hole.x, hole.y, hole.width, hole.height);
+}
+
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     if (!journey.rig().waitUntil([wanted] { return guide().step() == wanted; }))
@@ -107,6 +142,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["guide-saved"] = expectSaved;
     verbs["touch-moves"] = expectMoves;
     verbs["in-hole"] = expectInHole;
+    verbs["arrow-clear"] = expectArrowClear;
 }
 
 }  // namespace qelt::drive

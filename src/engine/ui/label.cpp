@@ -57,7 +57,7 @@ void Label::showRuns(std::vector<TextRun> runs) {
 
 void Label::setSourceText(std::string_view source) {
     std::string kept(source);
-    applyText(translate(kept));
+    applyText(_title ? translateTitle(kept) : translate(kept));
     _source = std::move(kept);
 }
 
@@ -123,6 +123,7 @@ void Label::configure(const LayoutProperties& properties) {
     _verticalAlign = properties.choice<Align>("valign", {"top", "centre", "bottom"}).value_or(_verticalAlign);
     _wrap = properties.flag("wrap").value_or(_wrap);
     _block.maxLines = int(properties.number("lines").value_or(0));
+    _title = properties.flag("titleCase").value_or(_title);
     if (const auto text = properties.string("text")) setSourceText(*text);
     textChanged();
 }

@@ -13,7 +13,8 @@ public:
     explicit Label(std::string_view text = {}, float fontSize = TextStyle{}.size);
 
     std::string text() const override;
-    // Shows the text translated, and remembers it for `retranslate` until `setText` is called.
+    // Shows the text translated, and remembers it for `retranslate` until `setText` is called. A label marked
+    // "titleCase" in its layout is a title, and translates its source text as one.
     void setSourceText(std::string_view source);
     const std::string& sourceText() const { return _source; }
 
@@ -62,6 +63,7 @@ private:
 
     TextBlock _block;
     std::string _source;
+    bool _title = false;
     bool _wrap = false;
     Align _verticalAlign = Align::Centre;
     mutable std::optional<Fitted> _fitted;

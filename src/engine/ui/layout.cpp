@@ -66,6 +66,11 @@ Translator& currentTranslator() {
     return translator;
 }
 
+Translator& currentTitleTranslator() {
+    static Translator translator;
+    return translator;
+}
+
 // A class of null is none, so that a component can leave the class of one of its widgets to whoever uses it.
 bool hasClass(const WidgetPlan& plan) {
     const auto name = plan.keys.find("class");
@@ -177,6 +182,16 @@ Subscription useTranslator(Translator translator) {
 
 std::string translate(const std::string& source) {
     return currentTranslator() && !source.empty() ? currentTranslator()(source) : source;
+}
+
+Subscription useTitleTranslator(Translator translator) {
+    return Subscription([previous = std::exchange(currentTitleTranslator(), std::move(translator))] {
+        currentTitleTranslator() = previous;
+    });
+}
+
+std::string translateTitle(const std::string& source) {
+    return currentTitleTranslator() && !source.empty() ? currentTitleTranslator()(source) : translate(source);
 }
 
 void registerWidgetClass(std::string name, std::function<Ref<Widget>()> make) {

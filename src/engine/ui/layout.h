@@ -28,6 +28,10 @@ void preloadLayout(std::string_view name);
 using Translator = std::function<std::string(const std::string& source)>;
 Subscription useTranslator(Translator translator);
 std::string translate(const std::string& source);
+// The same for a title, which a language may write otherwise than the same words elsewhere. Without a translator of
+// its own, a title is translated as any text.
+Subscription useTitleTranslator(Translator translator);
+std::string translateTitle(const std::string& source);
 
 // Lets a layout ask for a class of a higher layer with "class": `name`.
 void registerWidgetClass(std::string name, std::function<Ref<Widget>()> make);

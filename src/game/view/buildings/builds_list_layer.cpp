@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kMaskZ = 100;
 constexpr float kTabRoom = 85;  // the tabs take 85 under the title, so that a building's own screen stands 190 down
+constexpr float kGoneCheckSeconds = 0.25F;
 
 bool isFirstConstruction(int pos) {
     return constructionOn(pos)["param4"] == 1;
@@ -92,6 +93,17 @@ void buildsListLayer::open(MenuOpening opening) {
     whileOpen(regeditBackEvent([this] { onClose(); }));
     dd.buildingListWidget = *this;
     onInit();
+    every(kGoneCheckSeconds, [this] { closeIfBuildingGone(); });
+}
+
+// The building's own screen has nothing to show once the building has gone (its demolition ended, or a sync took it
+// away), even while another screen stands over the menu: the menu closes, as back would on the empty plot. The
+// upgrade screen follows the plot by itself and offers the building anew.
+void buildsListLayer::closeIfBuildingGone() {
+    if (_pos == 0 || !_widget || !_widget->isOpen() || upgrade()) return;
+    if (dd.mybuilds.findRow("pos", _pos)) return;
+    markPlotEmpty();
+    onClose();
 }
 
 void buildsListLayer::onInit() {

@@ -67,6 +67,7 @@ private:
     void showList();
     void onShowOption(int param);
     void closeHosted();
+    void closeIfBuildingGone();
     void closeUpgrade();
     std::optional<ScreenKey<PlotArgs>> ownScreen() const;
     Tabs& tabs() const;

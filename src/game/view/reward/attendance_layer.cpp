@@ -155,7 +155,7 @@ void AttendanceLayer::sign() {
 
 void AttendanceLayer::haveAttendance(Code code) {
     if (!code.ok()) return tipCode(code);
-    pop.onShowPopDialog(screen::reward, {.gifts = _Cfg_day[today()], .title = langString("签到"), .share = true});
+    pop.onShowPopDialog(screen::reward, {.gifts = _Cfg_day[today()], .title = langTitle("签到"), .share = true});
     update();
     child<Countdown>("next/time").refresh();
     showList();
