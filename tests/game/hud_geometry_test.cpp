@@ -3,6 +3,7 @@
 
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/snowfall.h"
 #include "engine/gfx/pictures.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
@@ -10,13 +11,19 @@
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
 #include "game/hud/dialogs/cell_search.h"
+#include "game/hud/event_buttons.h"
 #include "game/hud/gains.h"
+#include "game/hud/notice_bar.h"
+#include "game/hud/task_bar.h"
 #include "game/hud/top_bar.h"
+#include "message/pvp_report.h"
 #include "state/config/city_rows.h"
 #include "state/gift_list.h"
 #include "state/player.h"
+#include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -266,6 +273,170 @@ TEST_P(HudGeometry, RewardedResourcesRiseIntoTheirSlots) {
     ASSERT_EQ(icons.size(), 2U);
     EXPECT_NEAR(icons[1]->position().y, heightMinus(280), 0.5F);
     EXPECT_EQ(icons[1]->position().x, 220);
+}
+
+// Sliding in, the top bar comes down from the top edge, the bottom bar up from 214 under the screen and the queue
+// panel from 255 under it, each to its home in 1 s.
+TEST_P(HudGeometry, TheBarsSlideInFromBeyondTheScreen) {
+    const float queuesHome = at("action").position().y;
+    hud().onShow(true);
+    const struct {
+        const char* bar;
+        float from;
+        float home;
+    } bars[]{{"top", float(height()), heightMinus(112)}, {"bottom", -214, 0}, {"action", -255, queuesHome}};
+    for (const auto& [bar, from, home] : bars) EXPECT_EQ(at(bar).position().y, from) << bar;
+    wait(1.05F);
+    for (const auto& [bar, from, home] : bars) EXPECT_EQ(at(bar).position().y, home) << bar;
+}
+
+// A holiday's garlands stand by their lower left corners on the bottom bar, the winter's snow falls from 150 over the
+// middle of the map's top.
+TEST_P(HudGeometry, HolidayGarlandsHangAtTheirHeights) {
+    const struct {
+        int look;
+        float upper, lower;
+    } looks[]{{2, 178, 110}, {3, 165, 40}, {4, 165, 73}, {5, 160, 73}};
+    for (const auto& [look, upper, lower] : looks) {
+        dd.HolidayAppearance = look;
+        buildHud();
+        SCOPED_TRACE(look);
+        for (const auto& [tag, y] : {std::pair{88888, upper}, {88887, lower}}) {
+            const Node& garland = at("bottom").child(Tag(tag));
+            EXPECT_EQ(garland.bounds().origin(), (Vec2{0, y}));
+            EXPECT_EQ(garland.zOrder(), 99);
+        }
+    }
+    dd.HolidayAppearance = 2;
+    buildHud();
+    const Node& area = at("mapArea");
+    const Node* snow = nullptr;
+    for (const auto& child : area.children()) {
+        if (dynamic_cast<const Snowfall*>(child.get())) snow = child.get();
+    }
+    ASSERT_TRUE(snow);
+    EXPECT_EQ(snow->position(), (Vec2{360, area.size().height + 150}));
+}
+
+// The task arrow stands 140 right of the plate's right end and bounces 80 to the right, back in 0.6 s, then rests
+// 0.6 s; it is turned a quarter.
+TEST_P(HudGeometry, TheTaskArrowBouncesOffThePlatesEnd) {
+    GuideControlPeer::setOver(false);
+    GuideControlPeer::setStep(200);
+    dd.myinfo.set("level", 3);
+    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
+    auto& bar = hudElement<TaskBar>();
+    bar.updateTask();
+    const Node& arrow = bar.child(199);
+    const float plate = bar.child("tips").bounds().width;
+    const float at = 400 + plate - 260;
+    EXPECT_EQ(arrow.zOrder(), 199);
+    EXPECT_EQ(arrow.rotation(), 90);
+    wait(0.01F);
+    EXPECT_NEAR(arrow.position().x, at + 80, 3);
+    wait(0.29F);
+    EXPECT_NEAR(arrow.position().x, at + 40, 3);
+    wait(0.6F);
+    EXPECT_NEAR(arrow.position().x, at, 0.01F);
+    wait(0.31F);
+    EXPECT_NEAR(arrow.position().x, at + 80, 3);
+}
+
+// A broadcast starts at x 520 of the ticker, a line over its foot; a plain text leaves in 10 s more than its width at
+// 50 a second, after half a second's wait.
+TEST_P(HudGeometry, ABroadcastCrossesTheTicker) {
+    auto& bar = hudElement<NoticeBar>();
+    Widget& text = at("top/notice/move/noticeText");
+    bar.startNoticeMove("Rally at the old bridge", false);
+    EXPECT_EQ(text.position(), (Vec2{520, 1}));
+    const float width = text.size().width;
+    wait(0.5F + 10 + std::ceil(width / 50) - 0.05F);
+    EXPECT_NEAR(text.position().x, -width, 5);
+    EXPECT_EQ(text.position().y, 1);
+}
+
+// A gain's label swells to 1.25 in 0.05 s, settles, holds 2 s and rises 40 as it fades over 1 s; a found item rises
+// 30 in 0.1 s and falls to the foot of the screen's middle in 0.8 s.
+TEST_P(HudGeometry, GainsRiseAndFoundItemsFall) {
+    hudElement<TopBar>().setResource(Resource::Wood, 5);
+    const Node& label = at("effect").child(Tag(Resource::Wood));
+    const Vec2 start = label.position();
+    wait(0.05F);
+    EXPECT_NEAR(label.scale(), 1.25F, 0.01F);
+    wait(2.125F + 0.5F);
+    EXPECT_NEAR(label.position().y, start.y + 20, 1);
+    EXPECT_NEAR(label.position().x, start.x, 0.01F);
+
+    at("effect").removeAllChildren();
+    hud().showGetItem(101);
+    const auto item = at("effect").children().front();
+    wait(0.1F);
+    EXPECT_NEAR(item->position().y, float(height()) / 2 + 30, 1);
+    wait(0.8F);
+    EXPECT_EQ(item->position(), (Vec2{360, 0}));
+}
+
+// A gift notice rises 100 in 0.5 s and 100 more as it fades.
+TEST_P(HudGeometry, AGiftNoticeRisesTwice100) {
+    const Vec2 point{360, float(height()) / 2};
+    hud().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
+    const auto notice = at("effect").children().front();
+    wait(0.5F);
+    EXPECT_NEAR(notice->position().y, point.y + 100, 0.01F);
+    wait(0.5F);
+    EXPECT_NEAR(notice->position().y, point.y + 200, 0.01F);
+}
+
+// A battle icon pulses between 0.95 and 1.05, 0.3 s down and 0.2 s up.
+TEST_P(HudGeometry, ABattleIconPulses) {
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
+    hud().checkBattles();
+    const Node& icon = at("battles").child(1);
+    wait(0.3F);
+    EXPECT_NEAR(icon.scale(), 0.95F, 0.005F);
+    wait(0.2F);
+    EXPECT_NEAR(icon.scale(), 1.05F, 0.005F);
+}
+
+// The event buttons' animations: the tower climb's at half size, a spree's by its icon, the other offers' whole.
+TEST_P(HudGeometry, EventButtonsAnimationsTakeTheirSizes) {
+    const Seconds now = getServerTime();
+    dd.myinfo.set("towerBegin", now - 1).set("towerEnd", now + 100);
+    dd.mygifts.set("ActiveCharge", 1).set("ActiveChargeTime", now + 100);
+    dd.mygifts.set("OnceCharge", 1).set("OnceChargeTime", now + 100);
+    dd.mygifts.set("SurpriseRechargeId", 1).set("SurpriseRechargeTime", now + 100);
+    dd.EvtSpreeATopup = tables::EvtSpreeATopup();
+    dd.EvtSpreeATopup.append().set("startime", now - 1).set("endtime", now + 100).set("uiico", 4);
+    checkUnionHelp();
+    const struct {
+        const char* button;
+        float scale;
+    } buttons[]{{"buttonlist1/tower", 0.5F},
+                {"buttonlist/kfevent", 0.6F},
+                {"buttonlist/ActiveCharge", 1},
+                {"buttonlist/Once", 1},
+                {"buttonlist/SurpriseRecharge", 1}};
+    for (const auto& [button, scale] : buttons) {
+        EXPECT_EQ(at("mainBtns").child(button).child("decoration").scale(), scale) << button;
+    }
+}
+
+// The item confirmation rises linearly from 255 under its rest on the bottom bar in 0.5 s; the green card's offer from
+// under the screen to 500.
+TEST_P(HudGeometry, TheItemDialogsRiseToTheirPlaces) {
+    hud().onShowSureUseTools(hud().node(), "部队召回", 1018, 1, {});
+    const Node& confirm = at("usetools/view");
+    EXPECT_EQ(confirm.position().y, 214 - 255);
+    wait(0.25F);
+    EXPECT_NEAR(confirm.position().y, 214 - 127.5F, 0.5F);
+    wait(0.3F);
+    EXPECT_EQ(confirm.position().y, 214);
+
+    hud().onShowTools();
+    const Node& offer = at("tool/view");
+    EXPECT_LE(offer.screenBounds().top(), 0);
+    wait(0.55F);
+    EXPECT_EQ(offer.screenBounds().y, 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
