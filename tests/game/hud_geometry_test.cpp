@@ -7,6 +7,7 @@
 #include "engine/gfx/pictures.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
+#include "framework/screens/items.h"
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
@@ -125,12 +126,18 @@ TEST_P(HudGeometry, SheetsRiseOntoTheBottomBar) {
     }
 }
 
-// A chat line is 450 wide.
-TEST_P(HudGeometry, AChatLineIs450Wide) {
+// A chat line is 450 wide and wraps to 3 lines at most.
+TEST_P(HudGeometry, AChatLineIs450WideAndAtMostThreeHigh) {
     qz.dbmanager.sql_query(
         R"(insert into client_chat (type, targetid, id, name, chat, "group") values (1, 0, 1, 'Ann', 'Hello', 0))");
-    hud().onChating(1, 1);
-    expectPlaces(at("bottom/chatArea/lists"), {{"#1", {kAny, kAny, 450, kAny}}});
+    const std::string longText(400, 'w');
+    qz.dbmanager.sql_query(fmt::format(
+        R"(insert into client_chat (type, targetid, id, name, chat, "group") values (1, 0, 2, 'Bo', '{}', 0))",
+        longText));
+    hud().onChating(1, 2);
+    const Node& list = at("bottom/chatArea/lists");
+    expectPlaces(list, {{"#1", {kAny, kAny, 450, kAny}}, {"#2", {kAny, kAny, 450, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(list, "#2").size().height, 3 * placeAt(list, "#1").size().height);
 }
 
 // A gift notice stands 60 left of its point, with an icon of 60 by 60 and its amount 80 from its left edge.
@@ -192,6 +199,14 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+    // From the top down: the task's, the lottery's and the cross-server bubbles, the bank's, the offers' and the
+    // activity's, then the touch areas and the decorations.
+    for (const char* top : {"specialTask", "lottery", "crossServer"}) {
+        EXPECT_GT(notices.child(top).zOrder(), notices.child("ResCharge").zOrder()) << top;
+    }
+    EXPECT_EQ(notices.child("ResCharge").zOrder(), notices.child("activity").zOrder());
+    EXPECT_GT(notices.child("activity").zOrder(), notices.child("ResChargeArea").zOrder());
+    EXPECT_EQ(notices.child("ResChargeArea").zOrder(), decoration.zOrder());
 }
 
 // A bubble whose place lies under a bar comes into view without landing on another bubble or the offer's area.
@@ -236,6 +251,7 @@ TEST_P(HudGeometry, TheHalloweenLookAndTheBanksBubbleStandAtTheirPlaces) {
     auto& notices = map.add<MapNotices>();
     notices.checkCityEffects();
     expectPlaces(notices, {{"bank", {797 - 110, 1769 - 55, 220, 110}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
+    EXPECT_GT(notices.child("bank").zOrder(), notices.child("BonusCharge").zOrder());
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{65, 20} + decoration.size().centre()));
 }
@@ -437,6 +453,60 @@ TEST_P(HudGeometry, TheItemDialogsRiseToTheirPlaces) {
     EXPECT_LE(offer.screenBounds().top(), 0);
     wait(0.55F);
     EXPECT_EQ(offer.screenBounds().y, 500);
+}
+
+// The buying and picking sheets rest on the bottom bar, their top 120 higher with an item's box open, a sheet without
+// items 190 lower; over a stacked screen, which covers the bar, they rest on the foot of the screen, above it.
+TEST_P(HudGeometry, TheBuyingAndPickingSheetsRestOnTheBar) {
+    for (const int item : {2001, 2002, 2011, 2012, 2013, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+    } sheets[]{{"buyres", [] { hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr); }},
+               {"multools", [] { hud().onShowMulTools(hud().node(), {.showtype = 2}); }}};
+    for (const auto& [panel, open] : sheets) {
+        SCOPED_TRACE(panel);
+        open();
+        wait(0.6F);
+        Node& view = at(panel).child("view");
+        EXPECT_EQ(view.position(), (Vec2{0, 214}));
+        const float closed = view.bounds().height;
+        tap(placeAt(view, "tools/lists/#1"));
+        wait(0.6F);
+        EXPECT_FLOAT_EQ(view.bounds().height - closed, 120);
+        EXPECT_EQ(view.position(), (Vec2{0, 214}));
+        const int underStacked = at(panel).zOrder();
+        hud().closePublic(true);
+        wait(0.1F);
+
+        pop.onShowPopDialog(screen::equipforge);
+        wait(1);
+        open();
+        wait(0.6F);
+        EXPECT_EQ(view.position(), (Vec2{0, 0}));
+        EXPECT_GT(at(panel).zOrder(), underStacked);
+        hud().closePublic(true);
+        pop.onClosePopDialog(screen::equipforge);
+        wait(1);
+    }
+
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    wait(0.6F);
+    const float withItems = at("buyres/view").bounds().height;
+    hud().closePublic(true);
+    wait(0.1F);
+    dd.mytools = tables::mytools();
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    wait(0.6F);
+    EXPECT_FALSE(at("buyres/view/tools").isVisible());
+    EXPECT_FLOAT_EQ(withItems - at("buyres/view").bounds().height, 190);
+    EXPECT_EQ(at("buyres/view").position(), (Vec2{0, 214}));
+}
+
+// The layer for floating gains and the touch blocker of a scene change take the whole screen from its foot.
+TEST_P(HudGeometry, TheFullScreenLayersCoverTheScreen) {
+    const Rect whole{0, 0, 720, float(height())};
+    expectPlaces(cityUI(), {{"effect", whole}, {"mask", whole}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
