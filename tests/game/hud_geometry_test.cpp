@@ -509,6 +509,35 @@ TEST_P(HudGeometry, TheFullScreenLayersCoverTheScreen) {
     expectPlaces(cityUI(), {{"effect", whole}, {"mask", whole}});
 }
 
+// The slots' icons stand with their middles at x 29, 150, 269, 389 and 508 of the resource area, their figures from
+// 24 to the right; silver's takes the slot that oil and steel leave free: x 269 and 293 up to level 10, 389 and 413 up
+// to 14, 508 and 531 above (within half a unit: the figures are 23.5 right of the icons).
+TEST_P(HudGeometry, SilverTakesTheFirstFreeSlot) {
+    for (const auto& [level, icon, figure] :
+         {std::tuple{10, 269.0F, 293.0F}, {14, 389.0F, 413.0F}, {15, 508.0F, 531.0F}}) {
+        dd.myinfo.set("level", level);
+        hudElement<TopBar>().checkResIcon();
+        wait(0.01F);
+        const float area = at("top/resArea").screenBounds().x;
+        EXPECT_EQ(at("top/resArea/silver_icon").screenBounds().centre().x - area, icon) << level;
+        EXPECT_NEAR(at("top/resArea/silver").screenBounds().x - area, figure, 0.5F) << level;
+    }
+    const float area = at("top/resArea").screenBounds().x;
+    const struct {
+        const char* icon;
+        const char* figure;
+        float x;
+    } slots[]{{"wood_icon", "wood", 29},
+              {"food_icon", "food", 150},
+              {"stone_icon", "stone", 269},
+              {"icon_iron", "iron", 389}};
+    for (const auto& [icon, figure, x] : slots) {
+        EXPECT_EQ(at("top/resArea").child(icon).screenBounds().centre().x - area, x) << icon;
+        EXPECT_NEAR(at("top/resArea").child(figure).screenBounds().x - area, x + 24, 0.5F) << figure;
+    }
+    EXPECT_EQ(area, 104);
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
