@@ -24,6 +24,7 @@
 #include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
+#include "tests/support/fake_scene.h"
 #include "tests/support/guide_peer.h"
 
 namespace qelt::test {
@@ -71,11 +72,17 @@ TEST_P(HudGeometry, APowerGainStandsOverTheMiddle) {
     EXPECT_EQ(gain.child(1).position(), (Vec2{230, 165}));
 }
 
-// The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it.
+// The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it; each
+// grows there from half its size in 1 s as it fades in over 0.3 s.
 TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
     hud().onShowSure(hud().node(), {.title = "1"});
     hud().onShowSureEx(CandyOutcome::Gold, 10);
-    wait(1.5F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").scale(), 0.5F) << box;
+    wait(0.32F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").opacity(), 255) << box;
+    wait(0.72F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").scale(), 1) << box;
+    wait(0.5F);
     for (const char* box : {"besure", "besureEx"}) {
         SCOPED_TRACE(box);
         expectPlaces(at(box), {{"", {0, 0, 720, float(height())}}});
@@ -435,6 +442,14 @@ TEST_P(HudGeometry, EventButtonsAnimationsTakeTheirSizes) {
     for (const auto& [button, scale] : buttons) {
         EXPECT_EQ(at("mainBtns").child(button).child("decoration").scale(), scale) << button;
     }
+
+    // A button that goes leaves no gap: the ones after it close up.
+    wait(0.1F);
+    const Rect eventOffer = at("mainBtns/buttonlist/ActiveCharge").screenBounds();
+    dd.mygifts.set("ActiveCharge", 0);
+    checkUnionHelp();
+    wait(0.1F);
+    EXPECT_EQ(at("mainBtns/buttonlist/Once").screenBounds(), eventOffer);
 }
 
 // The item confirmation rises linearly from 255 under its rest on the bottom bar in 0.5 s; the green card's offer from
@@ -536,6 +551,21 @@ TEST_P(HudGeometry, SilverTakesTheFirstFreeSlot) {
         EXPECT_NEAR(at("top/resArea").child(figure).screenBounds().x - area, x + 24, 0.5F) << figure;
     }
     EXPECT_EQ(area, 104);
+}
+
+// Going from the candy box to the offer it found brings the offer's spot on the map, (1970, 1106), to the middle of
+// the map's room at zoom 1 in 0.5 s, half a second after the box closes.
+TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
+    FakeCity& city = enterFakeCity();
+    hud().onShowSureEx(CandyOutcome::SurpriseOffer, 0);
+    wait(1.1F);
+    tap(at("besureEx/warning/sure1"));
+    wait(0.4F);
+    EXPECT_EQ(city.moveSeconds, 0);
+    wait(0.2F);
+    EXPECT_EQ(city.moveSeconds, 0.5F);
+    EXPECT_EQ(city.zoom, 1);
+    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hud().mapArea().height / 2 - 1106}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
