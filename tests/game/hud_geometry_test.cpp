@@ -12,6 +12,7 @@
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
 #include "game/hud/dialogs/cell_search.h"
+#include "game/hud/dialogs/player_card.h"
 #include "game/hud/event_buttons.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
@@ -174,7 +175,20 @@ TEST_P(HudGeometry, TheAlarmCoversTheMapArea) {
     const auto& glow = static_cast<const Skeleton&>(area.child(9));
     EXPECT_EQ(glow.position(), area.size().centre());
     EXPECT_FLOAT_EQ(glow.size().height * glow.scaleY(), area.size().height);
+    EXPECT_EQ(glow.scaleX(), 1);
+    EXPECT_EQ(glow.zOrder(), 0);
     EXPECT_EQ(area.size().width, 720);
+}
+
+// The player card shows at its place at once, without moving there.
+TEST_P(HudGeometry, ThePlayerCardShowsInPlace) {
+    if (!pictures().hasSheet("images/world/world.plist")) pictures().addSheet("images/world/world.plist");
+    const Rect rest = hudElement<PlayerCard>().screenBounds();
+    hud().showPeek(hud().node(), {.name = "Ann", .level = 3, .image = "world/800.png"}, {});
+    EXPECT_TRUE(at("peek").isVisible());
+    EXPECT_EQ(at("peek").screenBounds(), rest);
+    wait(1);
+    EXPECT_EQ(at("peek").screenBounds(), rest);
 }
 
 // The bubbles, offer areas and decorations of the city map stand at their places on the map, the bubbles around
