@@ -977,6 +977,7 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
     bar.updateTask();
     wait(0.7F);
     EXPECT_EQ(plate.child("label").position().y, 57);
+    EXPECT_EQ(plate.child("cando").bounds(), (Rect{0, 0, plate.size().width, plate.size().height}));
     EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
 }
 

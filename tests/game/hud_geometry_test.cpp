@@ -3,20 +3,30 @@
 
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
+#include "engine/anim/snowfall.h"
 #include "engine/gfx/pictures.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
+#include "framework/screens/items.h"
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
 #include "game/hud/dialogs/cell_search.h"
+#include "game/hud/dialogs/player_card.h"
+#include "game/hud/event_buttons.h"
 #include "game/hud/gains.h"
+#include "game/hud/notice_bar.h"
+#include "game/hud/task_bar.h"
 #include "game/hud/top_bar.h"
+#include "message/pvp_report.h"
 #include "state/config/city_rows.h"
 #include "state/gift_list.h"
 #include "state/player.h"
+#include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
+#include "tests/support/fake_scene.h"
+#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -63,11 +73,17 @@ TEST_P(HudGeometry, APowerGainStandsOverTheMiddle) {
     EXPECT_EQ(gain.child(1).position(), (Vec2{230, 165}));
 }
 
-// The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it.
+// The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it; each
+// grows there from half its size in 1 s as it fades in over 0.3 s.
 TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
     hud().onShowSure(hud().node(), {.title = "1"});
     hud().onShowSureEx(CandyOutcome::Gold, 10);
-    wait(1.5F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").scale(), 0.5F) << box;
+    wait(0.32F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").opacity(), 255) << box;
+    wait(0.72F);
+    for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").scale(), 1) << box;
+    wait(0.5F);
     for (const char* box : {"besure", "besureEx"}) {
         SCOPED_TRACE(box);
         expectPlaces(at(box), {{"", {0, 0, 720, float(height())}}});
@@ -124,12 +140,18 @@ TEST_P(HudGeometry, SheetsRiseOntoTheBottomBar) {
     }
 }
 
-// A chat line is 450 wide.
-TEST_P(HudGeometry, AChatLineIs450Wide) {
+// A chat line is 450 wide and wraps to 3 lines at most.
+TEST_P(HudGeometry, AChatLineIs450WideAndAtMostThreeHigh) {
     qz.dbmanager.sql_query(
         R"(insert into client_chat (type, targetid, id, name, chat, "group") values (1, 0, 1, 'Ann', 'Hello', 0))");
-    hud().onChating(1, 1);
-    expectPlaces(at("bottom/chatArea/lists"), {{"#1", {kAny, kAny, 450, kAny}}});
+    const std::string longText(400, 'w');
+    qz.dbmanager.sql_query(fmt::format(
+        R"(insert into client_chat (type, targetid, id, name, chat, "group") values (1, 0, 2, 'Bo', '{}', 0))",
+        longText));
+    hud().onChating(1, 2);
+    const Node& list = at("bottom/chatArea/lists");
+    expectPlaces(list, {{"#1", {kAny, kAny, 450, kAny}}, {"#2", {kAny, kAny, 450, kAny}}});
+    EXPECT_FLOAT_EQ(placeAt(list, "#2").size().height, 3 * placeAt(list, "#1").size().height);
 }
 
 // A gift notice stands 60 left of its point, with an icon of 60 by 60 and its amount 80 from its left edge.
@@ -159,7 +181,20 @@ TEST_P(HudGeometry, TheAlarmCoversTheMapArea) {
     const auto& glow = static_cast<const Skeleton&>(area.child(9));
     EXPECT_EQ(glow.position(), area.size().centre());
     EXPECT_FLOAT_EQ(glow.size().height * glow.scaleY(), area.size().height);
+    EXPECT_EQ(glow.scaleX(), 1);
+    EXPECT_EQ(glow.zOrder(), 0);
     EXPECT_EQ(area.size().width, 720);
+}
+
+// The player card shows at its place at once, without moving there.
+TEST_P(HudGeometry, ThePlayerCardShowsInPlace) {
+    if (!pictures().hasSheet("images/world/world.plist")) pictures().addSheet("images/world/world.plist");
+    const Rect rest = hudElement<PlayerCard>().screenBounds();
+    hud().showPeek(hud().node(), {.name = "Ann", .level = 3, .image = "world/800.png"}, {});
+    EXPECT_TRUE(at("peek").isVisible());
+    EXPECT_EQ(at("peek").screenBounds(), rest);
+    wait(1);
+    EXPECT_EQ(at("peek").screenBounds(), rest);
 }
 
 // The bubbles, offer areas and decorations of the city map stand at their places on the map, the bubbles around
@@ -191,6 +226,14 @@ TEST_P(HudGeometry, TheCityMapsNoticesStandAtTheirPlaces) {
     EXPECT_EQ(offer.children().front()->position(), (Vec2{45, 50}));
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{460, 280} + decoration.size().centre()));
+    // From the top down: the task's, the lottery's and the cross-server bubbles, the bank's, the offers' and the
+    // activity's, then the touch areas and the decorations.
+    for (const char* top : {"specialTask", "lottery", "crossServer"}) {
+        EXPECT_GT(notices.child(top).zOrder(), notices.child("ResCharge").zOrder()) << top;
+    }
+    EXPECT_EQ(notices.child("ResCharge").zOrder(), notices.child("activity").zOrder());
+    EXPECT_GT(notices.child("activity").zOrder(), notices.child("ResChargeArea").zOrder());
+    EXPECT_EQ(notices.child("ResChargeArea").zOrder(), decoration.zOrder());
 }
 
 // A bubble whose place lies under a bar comes into view without landing on another bubble or the offer's area.
@@ -235,6 +278,7 @@ TEST_P(HudGeometry, TheHalloweenLookAndTheBanksBubbleStandAtTheirPlaces) {
     auto& notices = map.add<MapNotices>();
     notices.checkCityEffects();
     expectPlaces(notices, {{"bank", {797 - 110, 1769 - 55, 220, 110}}, {"BonusChargeArea", {1970, 1106, 110, 110}}});
+    EXPECT_GT(notices.child("bank").zOrder(), notices.child("BonusCharge").zOrder());
     const Node& decoration = notices.child("decoration");
     EXPECT_EQ(decoration.position(), (Vec2{65, 20} + decoration.size().centre()));
 }
@@ -272,6 +316,276 @@ TEST_P(HudGeometry, RewardedResourcesRiseIntoTheirSlots) {
     ASSERT_EQ(icons.size(), 2U);
     EXPECT_NEAR(icons[1]->position().y, heightMinus(280), 0.5F);
     EXPECT_EQ(icons[1]->position().x, 220);
+}
+
+// Sliding in, the top bar comes down from the top edge, the bottom bar up from 214 under the screen and the queue
+// panel from 255 under it, each to its home in 1 s.
+TEST_P(HudGeometry, TheBarsSlideInFromBeyondTheScreen) {
+    const float queuesHome = at("action").position().y;
+    hud().onShow(true);
+    const struct {
+        const char* bar;
+        float from;
+        float home;
+    } bars[]{{"top", float(height()), heightMinus(112)}, {"bottom", -214, 0}, {"action", -255, queuesHome}};
+    for (const auto& [bar, from, home] : bars) EXPECT_EQ(at(bar).position().y, from) << bar;
+    wait(1.05F);
+    for (const auto& [bar, from, home] : bars) EXPECT_EQ(at(bar).position().y, home) << bar;
+}
+
+// A holiday's garlands stand by their lower left corners on the bottom bar, the winter's snow falls from 150 over the
+// middle of the map's top.
+TEST_P(HudGeometry, HolidayGarlandsHangAtTheirHeights) {
+    const struct {
+        int look;
+        float upper, lower;
+    } looks[]{{2, 178, 110}, {3, 165, 40}, {4, 165, 73}, {5, 160, 73}};
+    for (const auto& [look, upper, lower] : looks) {
+        dd.HolidayAppearance = look;
+        buildHud();
+        SCOPED_TRACE(look);
+        for (const auto& [tag, y] : {std::pair{88888, upper}, {88887, lower}}) {
+            const Node& garland = at("bottom").child(Tag(tag));
+            EXPECT_EQ(garland.bounds().origin(), (Vec2{0, y}));
+            EXPECT_EQ(garland.zOrder(), 99);
+        }
+    }
+    dd.HolidayAppearance = 2;
+    buildHud();
+    const Node& area = at("mapArea");
+    const Node* snow = nullptr;
+    for (const auto& child : area.children()) {
+        if (dynamic_cast<const Snowfall*>(child.get())) snow = child.get();
+    }
+    ASSERT_TRUE(snow);
+    EXPECT_EQ(snow->position(), (Vec2{360, area.size().height + 150}));
+}
+
+// The task arrow stands 140 right of the plate's right end and bounces 80 to the right, back in 0.6 s, then rests
+// 0.6 s; it is turned a quarter.
+TEST_P(HudGeometry, TheTaskArrowBouncesOffThePlatesEnd) {
+    GuideControlPeer::setOver(false);
+    GuideControlPeer::setStep(200);
+    dd.myinfo.set("level", 3);
+    dd.myTasks.set("builds", 1000100).set("buildsState", 0);
+    auto& bar = hudElement<TaskBar>();
+    bar.updateTask();
+    const Node& arrow = bar.child(199);
+    const float plate = bar.child("tips").bounds().width;
+    const float at = 400 + plate - 260;
+    EXPECT_EQ(arrow.zOrder(), 199);
+    EXPECT_EQ(arrow.rotation(), 90);
+    wait(0.01F);
+    EXPECT_NEAR(arrow.position().x, at + 80, 3);
+    wait(0.29F);
+    EXPECT_NEAR(arrow.position().x, at + 40, 3);
+    wait(0.6F);
+    EXPECT_NEAR(arrow.position().x, at, 0.01F);
+    wait(0.31F);
+    EXPECT_NEAR(arrow.position().x, at + 80, 3);
+}
+
+// A broadcast starts at x 520 of the ticker, a line over its foot; a plain text leaves in 10 s more than its width at
+// 50 a second, after half a second's wait.
+TEST_P(HudGeometry, ABroadcastCrossesTheTicker) {
+    auto& bar = hudElement<NoticeBar>();
+    Widget& text = at("top/notice/move/noticeText");
+    bar.startNoticeMove("Rally at the old bridge", false);
+    EXPECT_EQ(text.position(), (Vec2{520, 1}));
+    const float width = text.size().width;
+    wait(0.5F + 10 + std::ceil(width / 50) - 0.05F);
+    EXPECT_NEAR(text.position().x, -width, 5);
+    EXPECT_EQ(text.position().y, 1);
+}
+
+// A gain's label swells to 1.25 in 0.05 s, settles, holds 2 s and rises 40 as it fades over 1 s; a found item rises
+// 30 in 0.1 s and falls to the foot of the screen's middle in 0.8 s.
+TEST_P(HudGeometry, GainsRiseAndFoundItemsFall) {
+    hudElement<TopBar>().setResource(Resource::Wood, 5);
+    const Node& label = at("effect").child(Tag(Resource::Wood));
+    const Vec2 start = label.position();
+    wait(0.05F);
+    EXPECT_NEAR(label.scale(), 1.25F, 0.01F);
+    wait(2.125F + 0.5F);
+    EXPECT_NEAR(label.position().y, start.y + 20, 1);
+    EXPECT_NEAR(label.position().x, start.x, 0.01F);
+
+    at("effect").removeAllChildren();
+    hud().showGetItem(101);
+    const auto item = at("effect").children().front();
+    wait(0.1F);
+    EXPECT_NEAR(item->position().y, float(height()) / 2 + 30, 1);
+    wait(0.8F);
+    EXPECT_EQ(item->position(), (Vec2{360, 0}));
+}
+
+// A gift notice rises 100 in 0.5 s and 100 more as it fades.
+TEST_P(HudGeometry, AGiftNoticeRisesTwice100) {
+    const Vec2 point{360, float(height()) / 2};
+    hud().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
+    const auto notice = at("effect").children().front();
+    wait(0.5F);
+    EXPECT_NEAR(notice->position().y, point.y + 100, 0.01F);
+    wait(0.5F);
+    EXPECT_NEAR(notice->position().y, point.y + 200, 0.01F);
+}
+
+// A battle icon pulses between 0.95 and 1.05, 0.3 s down and 0.2 s up.
+TEST_P(HudGeometry, ABattleIconPulses) {
+    dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
+    hud().checkBattles();
+    const Node& icon = at("battles").child(1);
+    wait(0.3F);
+    EXPECT_NEAR(icon.scale(), 0.95F, 0.005F);
+    wait(0.2F);
+    EXPECT_NEAR(icon.scale(), 1.05F, 0.005F);
+}
+
+// The event buttons' animations: the tower climb's at half size, a spree's by its icon, the other offers' whole.
+TEST_P(HudGeometry, EventButtonsAnimationsTakeTheirSizes) {
+    const Seconds now = getServerTime();
+    dd.myinfo.set("towerBegin", now - 1).set("towerEnd", now + 100);
+    dd.mygifts.set("ActiveCharge", 1).set("ActiveChargeTime", now + 100);
+    dd.mygifts.set("OnceCharge", 1).set("OnceChargeTime", now + 100);
+    dd.mygifts.set("SurpriseRechargeId", 1).set("SurpriseRechargeTime", now + 100);
+    dd.EvtSpreeATopup = tables::EvtSpreeATopup();
+    dd.EvtSpreeATopup.append().set("startime", now - 1).set("endtime", now + 100).set("uiico", 4);
+    checkUnionHelp();
+    const struct {
+        const char* button;
+        float scale;
+    } buttons[]{{"buttonlist1/tower", 0.5F},
+                {"buttonlist/kfevent", 0.6F},
+                {"buttonlist/ActiveCharge", 1},
+                {"buttonlist/Once", 1},
+                {"buttonlist/SurpriseRecharge", 1}};
+    for (const auto& [button, scale] : buttons) {
+        EXPECT_EQ(at("mainBtns").child(button).child("decoration").scale(), scale) << button;
+    }
+
+    // A button that goes leaves no gap: the ones after it close up.
+    wait(0.1F);
+    const Rect eventOffer = at("mainBtns/buttonlist/ActiveCharge").screenBounds();
+    dd.mygifts.set("ActiveCharge", 0);
+    checkUnionHelp();
+    wait(0.1F);
+    EXPECT_EQ(at("mainBtns/buttonlist/Once").screenBounds(), eventOffer);
+}
+
+// The item confirmation rises linearly from 255 under its rest on the bottom bar in 0.5 s; the green card's offer from
+// under the screen to 500.
+TEST_P(HudGeometry, TheItemDialogsRiseToTheirPlaces) {
+    hud().onShowSureUseTools(hud().node(), "部队召回", 1018, 1, {});
+    const Node& confirm = at("usetools/view");
+    EXPECT_EQ(confirm.position().y, 214 - 255);
+    wait(0.25F);
+    EXPECT_NEAR(confirm.position().y, 214 - 127.5F, 0.5F);
+    wait(0.3F);
+    EXPECT_EQ(confirm.position().y, 214);
+
+    hud().onShowTools();
+    const Node& offer = at("tool/view");
+    EXPECT_LE(offer.screenBounds().top(), 0);
+    wait(0.55F);
+    EXPECT_EQ(offer.screenBounds().y, 500);
+}
+
+// The buying and picking sheets rest on the bottom bar, their top 120 higher with an item's box open, a sheet without
+// items 190 lower; over a stacked screen, which covers the bar, they rest on the foot of the screen, above it.
+TEST_P(HudGeometry, TheBuyingAndPickingSheetsRestOnTheBar) {
+    for (const int item : {2001, 2002, 2011, 2012, 2013, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
+    const struct {
+        const char* panel;
+        std::function<void()> open;
+    } sheets[]{{"buyres", [] { hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr); }},
+               {"multools", [] { hud().onShowMulTools(hud().node(), {.showtype = 2}); }}};
+    for (const auto& [panel, open] : sheets) {
+        SCOPED_TRACE(panel);
+        open();
+        wait(0.6F);
+        Node& view = at(panel).child("view");
+        EXPECT_EQ(view.position(), (Vec2{0, 214}));
+        const float closed = view.bounds().height;
+        tap(placeAt(view, "tools/lists/#1"));
+        wait(0.6F);
+        EXPECT_FLOAT_EQ(view.bounds().height - closed, 120);
+        EXPECT_EQ(view.position(), (Vec2{0, 214}));
+        const int underStacked = at(panel).zOrder();
+        hud().closePublic(true);
+        wait(0.1F);
+
+        pop.onShowPopDialog(screen::equipforge);
+        wait(1);
+        open();
+        wait(0.6F);
+        EXPECT_EQ(view.position(), (Vec2{0, 0}));
+        EXPECT_GT(at(panel).zOrder(), underStacked);
+        hud().closePublic(true);
+        pop.onClosePopDialog(screen::equipforge);
+        wait(1);
+    }
+
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    wait(0.6F);
+    const float withItems = at("buyres/view").bounds().height;
+    hud().closePublic(true);
+    wait(0.1F);
+    dd.mytools = tables::mytools();
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    wait(0.6F);
+    EXPECT_FALSE(at("buyres/view/tools").isVisible());
+    EXPECT_FLOAT_EQ(withItems - at("buyres/view").bounds().height, 190);
+    EXPECT_EQ(at("buyres/view").position(), (Vec2{0, 214}));
+}
+
+// The layer for floating gains and the touch blocker of a scene change take the whole screen from its foot.
+TEST_P(HudGeometry, TheFullScreenLayersCoverTheScreen) {
+    const Rect whole{0, 0, 720, float(height())};
+    expectPlaces(cityUI(), {{"effect", whole}, {"mask", whole}});
+}
+
+// The slots' icons stand with their middles at x 29, 150, 269, 389 and 508 of the resource area, their figures from
+// 24 to the right; silver's takes the slot that oil and steel leave free: x 269 and 293 up to level 10, 389 and 413 up
+// to 14, 508 and 531 above (within half a unit: the figures are 23.5 right of the icons).
+TEST_P(HudGeometry, SilverTakesTheFirstFreeSlot) {
+    for (const auto& [level, icon, figure] :
+         {std::tuple{10, 269.0F, 293.0F}, {14, 389.0F, 413.0F}, {15, 508.0F, 531.0F}}) {
+        dd.myinfo.set("level", level);
+        hudElement<TopBar>().checkResIcon();
+        wait(0.01F);
+        const float area = at("top/resArea").screenBounds().x;
+        EXPECT_EQ(at("top/resArea/silver_icon").screenBounds().centre().x - area, icon) << level;
+        EXPECT_NEAR(at("top/resArea/silver").screenBounds().x - area, figure, 0.5F) << level;
+    }
+    const float area = at("top/resArea").screenBounds().x;
+    const struct {
+        const char* icon;
+        const char* figure;
+        float x;
+    } slots[]{{"wood_icon", "wood", 29},
+              {"food_icon", "food", 150},
+              {"stone_icon", "stone", 269},
+              {"icon_iron", "iron", 389}};
+    for (const auto& [icon, figure, x] : slots) {
+        EXPECT_EQ(at("top/resArea").child(icon).screenBounds().centre().x - area, x) << icon;
+        EXPECT_NEAR(at("top/resArea").child(figure).screenBounds().x - area, x + 24, 0.5F) << figure;
+    }
+    EXPECT_EQ(area, 104);
+}
+
+// Going from the candy box to the offer it found brings the offer's spot on the map, (1970, 1106), to the middle of
+// the map's room at zoom 1 in 0.5 s, half a second after the box closes.
+TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
+    FakeCity& city = enterFakeCity();
+    hud().onShowSureEx(CandyOutcome::SurpriseOffer, 0);
+    wait(1.1F);
+    tap(at("besureEx/warning/sure1"));
+    wait(0.4F);
+    EXPECT_EQ(city.moveSeconds, 0);
+    wait(0.2F);
+    EXPECT_EQ(city.moveSeconds, 0.5F);
+    EXPECT_EQ(city.zoom, 1);
+    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hud().mapArea().height / 2 - 1106}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));

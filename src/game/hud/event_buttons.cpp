@@ -177,8 +177,10 @@ void checkUnionHelp() {
         offer("SurpriseRechargeIdEx", "SurpriseRechargeTimeEx"));
     countDown({"RestrictedGift", "RestrictedGift", {"city/RestrictedGift", "shouyechongzhi_animation"}},
               restrictedGift());
-    countDown({"ActiveCharge", "ActiveCharge", spreeDecoration(3)}, offer("ActiveCharge", "ActiveChargeTime"));
-    countDown({"Once", "Once", spreeDecoration(2)}, offer("OnceCharge", "OnceChargeTime"));
+    // A spree may wear these offers' animations, but smaller than they are on their own buttons.
+    countDown({"ActiveCharge", "ActiveCharge", {"city/ActiveCharge", "Shouyetehui_animation"}},
+              offer("ActiveCharge", "ActiveChargeTime"));
+    countDown({"Once", "Once", {"city/Once", "Huodongchongzhi_animation"}}, offer("OnceCharge", "OnceChargeTime"));
     const NetTable& spree = dd.EvtSpreeATopup;
     countDown({"kfevent", "kfevent", spreeDecoration(spree["uiico"])}, between(spree["startime"], spree["endtime"]));
     countDown({"SurpriseRecharge", "SurpriseRecharge", spreeDecoration(5)}, surpriseOffer());

@@ -150,8 +150,15 @@ void TopBar::setHP() {
 }
 
 void TopBar::checkResIcon() {
+    // The slots that show take these places from the left, by their icons' middles: silver stands in oil's place, or
+    // steel's, until those come into play. The flyers of a collection aim at the same points.
+    constexpr float kIconMiddles[]{29, 150, 269, 389, 508};
+    constexpr float kIconMiddleInSlot = 25;
+    std::size_t place = 0;
     for (const ResourceSlot& slot : kSlots) {
-        icon(slot.resource).parent()->setVisible(dd.myinfo["level"] >= firstLevelWith(slot.resource));
+        Node& shown = *icon(slot.resource).parent();
+        shown.setVisible(dd.myinfo["level"] >= firstLevelWith(slot.resource));
+        if (shown.isVisible()) shown.setPosition(kIconMiddles[place++] - kIconMiddleInSlot, 0);
     }
 }
 

@@ -131,7 +131,8 @@ void ItemConfirm::onShowSureUseTools(const std::string& tips, int item, int coun
     box.show("buy", missing > 0);
     box.setText("buy/count", getFormatMoney(dd.cfgProp[item].value * std::max<Count>(missing, 0)));
     _callback = std::move(onConfirm);
-    rise();
+    constexpr float kRiseFrom = 255;
+    riseBy(kRiseFrom);
 }
 
 void ItemConfirm::confirm() {

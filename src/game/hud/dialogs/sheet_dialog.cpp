@@ -10,7 +10,24 @@ void SheetDialog::onCreate() {
     onTap("view/close", [this] { dismiss(); });
 }
 
+namespace {
+
+constexpr float kRiseSeconds = 0.5F;
+
+}  // namespace
+
 void SheetDialog::rise() {
+    if (openAtRest()) settle(_restingY + view().size().height);
+}
+
+void SheetDialog::riseBy(float drop) {
+    if (!openAtRest()) return;
+    Widget& box = view();
+    box.setPosition(0, _restingY - drop);
+    box.run(act::sequence(act::moveTo(kRiseSeconds, {0, _restingY}), act::call([] { guide().GuideCheck(); })));
+}
+
+bool SheetDialog::openAtRest() {
     // It lies over its opener, but otherwise under the stacked screens, such as the store that it may lead to.
     const bool overStacked = pop.isLevelShowing(Level::Stacked);
     setZOrder(int(overStacked ? HudDepth::Dialog : HudDepth::Pop3));
@@ -19,18 +36,17 @@ void SheetDialog::rise() {
 
     const bool wasShowing = isVisible();
     open();
-    if (!wasShowing) return settle(_restingY + view().size().height);
     view().stopAllActions();
     view().setPosition(0, _restingY);
+    return !wasShowing;
 }
 
 void SheetDialog::settle(float growth) {
-    constexpr float kSeconds = 0.5F;
     Widget& box = view();
     box.stopAllActions();
     box.setPosition(0, _restingY - growth);
-    box.run(
-        act::sequence(act::expoOut(act::moveTo(kSeconds, {0, _restingY})), act::call([] { guide().GuideCheck(); })));
+    box.run(act::sequence(act::expoOut(act::moveTo(kRiseSeconds, {0, _restingY})),
+                          act::call([] { guide().GuideCheck(); })));
 }
 
 }  // namespace qelt

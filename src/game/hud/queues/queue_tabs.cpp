@@ -27,11 +27,12 @@ void QueueTabs::initEvent() {
 void QueueTabs::onShow(SceneKind scene, bool slideIn) {
     // In the city it keeps clear of the task bar and the button over that.
     constexpr Vec2 kInCity{84, 308}, kInWorld{8, 226};
+    constexpr float kSlidesFrom = -255;
     setVisible(scene == SceneKind::City || scene == SceneKind::World);
     const bool inCity = scene == SceneKind::City;
     const Vec2 home = inCity ? kInCity : kInWorld;
     setPosition(home);
-    slideHome(0, home.y, inCity && slideIn);
+    slideHome(kSlidesFrom, home.y, inCity && slideIn);
 }
 
 int QueueTabs::getQueIndex() const {
