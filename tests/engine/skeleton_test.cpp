@@ -108,6 +108,25 @@ TEST_F(SkeletonTest, AMalformedFileIsNamed) {
                 testing::ThrowsMessage<Error>(HasSubstr("bad.json: bone 0")));
 }
 
+// Its files are parsed once while they stay as they are, and read again once they change.
+TEST_F(SkeletonTest, AChangedFileIsReadAgain) {
+    const test::TempFolder folder;
+    savePng(Bitmap::filled(1, 1, {}), folder / "box.png");
+    writeFileAtomically(folder / "box.atlas", R"({"image": "box.png", "frames": {}})");
+    const auto sized = [&](int side) {
+        const Path file = folder / "box.json";
+        const auto written = std::filesystem::exists(file) ? std::filesystem::last_write_time(file)
+                                                           : std::filesystem::file_time_type::clock::now();
+        writeFileAtomically(file, fmt::format(R"({{"size": [{0}, {0}], "bones": [], "animations": {{}}}})", side));
+        std::filesystem::last_write_time(file, written + std::chrono::seconds(1));
+        return SkeletonData::load((folder / "box").string())->size;
+    };
+    EXPECT_EQ(sized(3), (Size{3, 3}));
+    EXPECT_EQ(SkeletonData::load((folder / "box").string())->size, (Size{3, 3})) << "as it was";
+    EXPECT_EQ(sized(4), (Size{4, 4})) << "the same length, written later";
+    EXPECT_EQ(sized(12), (Size{12, 12})) << "longer";
+}
+
 TEST(Snowfall, FlakesMeltAsFastAsTheyCome) {
     test::Stage stage;
     auto& snow =

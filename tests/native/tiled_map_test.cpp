@@ -152,6 +152,25 @@ TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
     EXPECT_EQ(countNodes(*map, "troop"), 0);
 }
 
+// The map shows its marches at its tick and again as it draws, on the same clock: what changed in between still shows.
+TEST_F(TiledMap, WhatChangesBetweenTheTickAndTheDrawShowsInThatFrame) {
+    clock.advance(1000);
+    step();
+    const auto troopsDrawn = [this] {
+        director().buildDrawList();
+        return countNodes(*map, "troop");
+    };
+    map->addTroops({march(5, 1)});
+    EXPECT_EQ(troopsDrawn(), 1) << "a march that came";
+    EXPECT_EQ(troopsDrawn(), 1) << "drawn again as it was";
+    map->delTroop(0, 5);
+    EXPECT_EQ(troopsDrawn(), 0) << "a march that went";
+    map->addTroops({march(6, 1)});
+    step();
+    lookAt(cell(400, 400));
+    EXPECT_EQ(troopsDrawn(), 0) << "a view that moved away";
+}
+
 // A march's name would stand on the name plate of the city it leaves or of its target: it shows only on the way.
 TEST_F(TiledMap, AMarchsNameShowsOnlyClearOfBothEnds) {
     MapMarch named = march(5, 1, cell(300, 300), cell(302, 300));

@@ -1,7 +1,10 @@
 #include "engine/anim/skeleton_data.h"
 
 #include <algorithm>
+#include <deque>
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "engine/gfx/pictures.h"
@@ -12,19 +15,57 @@ namespace {
 using Json = nlohmann::json;
 using Frames = std::map<std::string, Frame>;
 
+// A file as it was parsed, known again by its size and time.
+struct Document {
+    std::string file;
+    std::uintmax_t size = 0;
+    std::filesystem::file_time_type written;
+    std::shared_ptr<const Json> json;
+};
+
+std::shared_ptr<const Json> parse(const Path& file) {
+    const auto text = readFile(file);
+    return text ? std::make_shared<const Json>(Json::parse(*text)) : nullptr;
+}
+
+// The skeletons' data lives only while one shows it, so the world map's zombies would be parsed again each time they
+// come back into view: their documents are kept a while. A file that has changed since is read again. Null when the
+// file cannot be read.
+std::shared_ptr<const Json> parsedDocument(const Path& file) {
+    constexpr std::size_t kDocumentsKept = 32;
+    static std::deque<Document> kept;  // the latest first
+    std::error_code failed;
+    const std::uintmax_t size = std::filesystem::file_size(file, failed);
+    const auto written = failed ? std::filesystem::file_time_type() : std::filesystem::last_write_time(file, failed);
+    if (failed) return parse(file);
+    if (const auto known = std::ranges::find(kept, file.native(), &Document::file); known != kept.end()) {
+        Document document = std::move(*known);
+        kept.erase(known);
+        if (document.size == size && document.written == written) {
+            kept.push_front(std::move(document));
+            return kept.front().json;
+        }
+    }
+    std::shared_ptr<const Json> json = parse(file);
+    if (!json) return nullptr;
+    kept.push_front({file.native(), size, written, json});
+    if (kept.size() > kDocumentsKept) kept.pop_back();
+    return json;
+}
+
 // False, after a diagnostic, when the file is missing.
 bool readJson(const std::string& name, const std::function<void(const Json&)>& read) {
-    const auto text = files().read(name);
-    if (!text) {
-        diagnose("missing skeleton file {}", name);
-        return false;
-    }
+    const auto file = files().find(name);
     try {
-        read(Json::parse(*text));
+        if (const auto json = file ? parsedDocument(*file) : nullptr) {
+            read(*json);
+            return true;
+        }
     } catch (const std::exception& error) {
         throw Error("{}: {}", name, error.what());
     }
-    return true;
+    diagnose("missing skeleton file {}", name);
+    return false;
 }
 
 Vec2 pointFrom(const Json& pair) {

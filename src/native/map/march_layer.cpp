@@ -75,6 +75,7 @@ std::optional<Vec2> MarchLayer::Entry::pointAt(Millis tick) const {
 void MarchLayer::Entry::dropFigure() {
     if (figure) figure->removeFromParent();
     figure.reset();
+    plate.reset();
 }
 
 MarchLayer::MarchLayer(const MapPlan& plan, const MapStore& store)
@@ -83,6 +84,7 @@ MarchLayer::MarchLayer(const MapPlan& plan, const MapStore& store)
 }
 
 void MarchLayer::put(MapMarch march) {
+    _lastShown.reset();
     // An area's rows name no alliance; its list of players does.
     if (const MapUser* owner = _store.userOf(march.uid); owner && march.unionid == 0) {
         march.unionid = owner->unionid;
@@ -104,10 +106,12 @@ void MarchLayer::put(MapMarch march) {
 }
 
 void MarchLayer::remove(Id march) {
+    _lastShown.reset();
     if (auto gone = _marches.extract(march)) gone.mapped().dropFigure();
 }
 
 void MarchLayer::leaveArea(int area) {
+    _lastShown.reset();
     std::vector<Id> unreported;
     for (auto& [id, entry] : _marches) {
         if (std::erase(entry.areas, area) > 0 && entry.areas.empty()) unreported.push_back(id);
@@ -116,6 +120,7 @@ void MarchLayer::leaveArea(int area) {
 }
 
 void MarchLayer::changeRelations(const MapStore::Diplomacy& relationOf) {
+    _lastShown.reset();
     for (auto& [id, entry] : _marches) {
         MapMarch& row = entry.row;
         if (const MapUser* me = row.uid == _store.myUid ? _store.userOf(row.uid) : nullptr) {
@@ -128,8 +133,9 @@ void MarchLayer::changeRelations(const MapStore::Diplomacy& relationOf) {
 }
 
 void MarchLayer::show(const Rect& area) {
-    _area = area;
     const Millis now = gameClock().tick();
+    if (_lastShown && _lastShown->area == area && _lastShown->tick == now) return;
+    _area = area;
     for (auto& [id, entry] : _marches) {
         const std::optional<Vec2> point = entry.pointAt(now);
         if (!point || !area.contains(*point)) {
@@ -140,11 +146,13 @@ void MarchLayer::show(const Rect& area) {
             const Ref<Node> figure = makeFigure(entry);
             addChild(figure);
             entry.figure = figure;
+            if (Node* plate = figure->findChild("plate")) entry.plate = *plate;
         }
         entry.figure->setPosition(*point);
-        if (Node* plate = entry.figure->findChild("plate"))
+        if (Node* plate = entry.plate.get())
             plate->setVisible(!besideSite(*point, entry.from) && !besideSite(*point, entry.to));
     }
+    _lastShown = Shown{area, now};
 }
 
 std::optional<Vec2> MarchLayer::pointOf(Id march) const {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/gfx/texture.h"
@@ -47,6 +48,7 @@ private:
         Vec2 from, to;
         Millis setOut = 0;  // on the game's tick
         Handle<Node> figure;
+        Handle<Node> plate;  // the figure's name plate, found once rather than by name at every frame
 
         std::optional<Vec2> pointAt(Millis tick) const;
         void dropFigure();
@@ -56,11 +58,19 @@ private:
     Ref<Node> makeFigure(const Entry& entry) const;
     void drawLine(DrawList& list, const Entry& entry, float flow) const;
 
+    // The map shows its marches at its tick and again before it draws; when neither the view, the clock nor the
+    // marches have changed in between, the second finds everything in place.
+    struct Shown {
+        Rect area;
+        Millis tick;
+    };
+
     const MapPlan& _plan;
     const MapStore& _store;
     Frame _dot;
     Rect _area;
     std::map<Id, Entry> _marches;
+    std::optional<Shown> _lastShown;  // forgotten at every change to the marches
 };
 
 }  // namespace qelt
