@@ -649,6 +649,7 @@ TEST_P(ScreenGeometry, TitleBarsAre105High) {
     Widget& store = open(screen::charge);
     EXPECT_EQ(store.size(), (Size{720, float(height())}));
     EXPECT_EQ(titleBar(store), (Rect{0, heightMinus(105), 720, 105}));
+    EXPECT_EQ(store.child("list").screenBounds(), (Rect{0, 0, 720, heightMinus(105)})) << "the list fills the rest";
 }
 
 // Online-time packs stand 210 apart, in a list at least as high as their rows; daily goals, 157 apart, come with the
