@@ -31,6 +31,11 @@ TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
     auto& list = popup.child<ScrollView>("view/list");
     const float inner = 3 * 167;  // nine items with the gold and the box: ceil(11 / 5) lines
     EXPECT_EQ(list.innerSize(), (Size{720, inner}));
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - inner) << "at its top";
+    // Filled again while it is open, the grid comes back to its top.
+    list.scrollToBottom();
+    open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - inner) << "back at its top";
     auto& gifts = list.child("gifts");
     for (const int n : {1, 5, 6, 10}) {
         const Vec2 corner{15 + 135 * float((n - 1) % 5), inner + 8 - 167 - 167 * float((n - 1) / 5)};
@@ -76,6 +81,10 @@ TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
 TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
     Widget& screen = open(screen::RestrictedGift);
     expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}, {"warning", {0, 0, 720, heightMinus(105)}}});
+    // The packs' list from the banner's foot down to the screen's.
+    const Rect banner = screen.child("topback").screenBounds(), list = screen.child("list").screenBounds();
+    EXPECT_LE(list.top(), banner.y);
+    EXPECT_GE(list.top(), banner.y - 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));

@@ -46,6 +46,39 @@ TEST_P(ProfileGeometry, TheRankingsListsLeaveTheirBarsTheirRoom) {
                           {"rankInfo1/rankArea", {kAny, kAny, kAny, heightMinus(519)}}});
 }
 
+// A players' list opens at its top; a later page leaves the rows in view where they stood and then moves the list's
+// content 20 up in 0.3 s, so that the new rows come into view from below. The first page moves nothing.
+TEST_P(ProfileGeometry, TheRankingsLaterPageMovesTheList20Up) {
+    Widget& screen = open(screen::personRank, RankingScope::Home);
+    pump(Message(Qmb_GetUserRankInfo.id, 0, 0, 1, 2, 3, 4));
+    tap(screen.child("mainInfo/prank/prank_btn"));
+    wait(0.5F);
+    const auto page = [this](Long first) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + 10; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(Long(900000 + rank)), Field(1), Field(FixedText{"Ada", 15}), Field(0), Field(0),
+                  Field(FixedText{"", 3}), Field(FixedText{"", 15}), Field(SuperLong{1000 - rank})})
+                rows.push_back(field);
+        }
+        receive(Qmb_GetRankUser, 0, 0, 0, 0, 0, 10, rows);
+    };
+    auto& list = screen.child<RowTable>("rankInfo/rankArea");
+    page(1);
+    wait(0.5F);
+    ASSERT_GT(list.innerSize().height, list.size().height);
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - list.innerSize().height) << "at its top";
+    const Widget* first = list.findRow(0);
+    ASSERT_NE(first, nullptr);
+    const float before = first->screenBounds().y;
+    page(11);
+    step();
+    EXPECT_GE(list.findRow(0)->screenBounds().y, before) << "the rows in view stay, a frame into the move";
+    EXPECT_LT(list.findRow(0)->screenBounds().y, before + 10);
+    wait(0.35F);
+    EXPECT_FLOAT_EQ(list.findRow(0)->screenBounds().y, before + 20);
+}
+
 // The settings: 720 by H − 214; the main, server and account pages 120 shorter, the others 110; the push page
 // scrolls over 800 (the servers' rows, 720 by 136, come with the account service's answer: seen in its journey).
 TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
@@ -68,18 +101,26 @@ TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
     tap(screen.child("main/account"));
     wait(0.2F);
     expectPlaces(screen, {{"connect", {kAny, 15, 720, heightMinus(334)}}});
+    // The server page stands as the account page does (its rows come with the account service's answer).
+    screen.child("connect").setVisible(false);
+    screen.child("serverPage").setVisible(true);
+    wait(0.1F);
+    expectPlaces(screen, {{"serverPage", {kAny, 15, 720, heightMinus(334)}}});
 }
 
-// The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle.
+// The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle. It opens with the chosen
+// entry of the middle copy of its hundred in the wheel's middle.
 TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
-    Widget& picker =
-        open(screen::selectScroll, ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language"});
+    Widget& picker = open(screen::selectScroll,
+                          ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language", .index = 1});
     expectPlaces(picker, {{"", {0, 0, 720, float(height())}}, {"box/area/wheel", {0, kAny, 720, kAny}}});
     auto& wheel = picker.child<RowTable>("box/area/wheel");
+    EXPECT_EQ(wheel.middleRow(), 50 * 3 + 1);
     const Widget* row = wheel.findRow(wheel.middleRow());
     ASSERT_NE(row, nullptr);
     expectPlaces(*row, {{"", {0, kAny, 720, 40}}});
     EXPECT_FLOAT_EQ(row->child("label").bounds().centre().x, 360);
+    EXPECT_NEAR(row->screenBounds().centre().y, wheel.screenBounds().centre().y, 0.5F);
 }
 
 // Another player's card: the whole screen, its main area 110 shorter and its statistics 470 shorter than the screen.
