@@ -148,7 +148,8 @@ TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
                             {"topNavi", {kAny, h - 190, kAny, 85}},
                             {"view", {kAny, 0, kAny, h - 190}},
                             {"view/top", {kAny, h - 462, kAny, 272}},
-                            {"view/statsList", {kAny, 0, kAny, h - 517}}});
+                            {"view/statsList", {kAny, 0, kAny, h - 517}},
+                            {"masking", {0, 0, 720, h - 105}}});
     auto& list = static_cast<ScrollView&>(screen.child("view/statsList"));
     const float content = std::max(765.0F, list.size().height);
     EXPECT_EQ(list.innerSize().height, content);
