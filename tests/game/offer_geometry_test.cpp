@@ -28,6 +28,7 @@ TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
     pack.otherthing = "1^2011^1|1^2012^1|1^2013^1|1^2001^1|1^2002^1|1^2003^1|1^2021^1|1^2022^1|1^3003^1";
     Widget& popup = open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
     EXPECT_EQ(popup.child("view").position(), (Vec2{0, float(height()) / 2 - 350}));
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}});
     auto& list = popup.child<ScrollView>("view/list");
     const float inner = 3 * 167;  // nine items with the gold and the box: ceil(11 / 5) lines
     EXPECT_EQ(list.innerSize(), (Size{720, inner}));
