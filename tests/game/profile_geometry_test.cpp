@@ -162,6 +162,15 @@ TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
     tap(screen.child("topNavi/navi2"));
     wait(0.2F);
     expectPlacesIn(screen, {{"boosts/main", {kAny, 0, kAny, h - 200}}});
+    // Each switch to the boosts fills their list again from its top.
+    auto& boosts = screen.child<ScrollView>("boosts/main");
+    ASSERT_GT(boosts.innerSize().height, boosts.size().height);
+    boosts.scrollToBottom();
+    tap(screen.child("topNavi/navi1"));
+    wait(0.2F);
+    tap(screen.child("topNavi/navi2"));
+    wait(0.2F);
+    EXPECT_FLOAT_EQ(boosts.offset().y, boosts.size().height - boosts.innerSize().height) << "at its top";
 }
 
 // The invitation codes take the whole screen, over the bottom bar, as the club that opens them does.
