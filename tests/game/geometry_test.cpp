@@ -1113,6 +1113,7 @@ TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
     };
     Widget& popup = open(screen::gifts, preview(3));
     expectPlaces(popup, {{"view", {kAny, kAny, 720, 360}}, {"view/list", {kAny, kAny, kAny, 177}}});
+    expectPlacesIn(popup, {{"#1", {0, 0, 720, float(height())}}});  // the shade behind the box
     pop.onClosePopDialog(screen::gifts);
     wait(1);
 

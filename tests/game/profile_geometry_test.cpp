@@ -5,6 +5,8 @@
 #include "game/kit/row_table.h"
 #include "message/city/affairs.h"
 #include "message/personal/profile.h"
+#include "native/http.h"
+#include "state/qz.h"
 #include "tests/game/geometry.h"
 #include "tests/game/screen_geometry.h"
 
@@ -80,7 +82,7 @@ TEST_P(ProfileGeometry, TheRankingsLaterPageMovesTheList20Up) {
 }
 
 // The settings: 720 by H − 214; the main, server and account pages 120 shorter, the others 110; the push page
-// scrolls over 800 (the servers' rows, 720 by 136, come with the account service's answer: seen in its journey).
+// scrolls over 800; the servers the account service lists stand in rows of 720 by 136 from the top of theirs.
 TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
     Widget& screen = open(screen::gameSet, SettingsPage::Main);
     expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {kAny, 15, 720, heightMinus(334)}}});
@@ -101,11 +103,27 @@ TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
     tap(screen.child("main/account"));
     wait(0.2F);
     expectPlaces(screen, {{"connect", {kAny, 15, 720, heightMinus(334)}}});
-    // The server page stands as the account page does (its rows come with the account service's answer).
-    screen.child("connect").setVisible(false);
-    screen.child("serverPage").setVisible(true);
-    wait(0.1F);
+    // The server page stands as the account page does; its rows, 720 by 136, fill from the top.
+    tap(screen.child("return"));
+    wait(0.2F);
+    const auto service = makeInlineHttp([](const std::string&, const std::string&) -> Http::Answer {
+        return "ret:0,count:3,serverid:1|serverName:North|birthday:10,serverid:2|serverName:South|birthday:20,"
+               "serverid:3|serverName:East|birthday:30";
+    });
+    Http* const held = qz.http;
+    qz.http = service.get();
+    tap(screen.child("main/server"));
+    wait(0.2F);
+    qz.http = held;
     expectPlaces(screen, {{"serverPage", {kAny, 15, 720, heightMinus(334)}}});
+    auto& servers = screen.child<RowTable>("serverPage/mainArea/server_list");
+    const Rect area = servers.screenBounds();
+    for (int n = 0; n < 3; ++n) {
+        const Widget* row = servers.findRow(n);
+        ASSERT_NE(row, nullptr) << "server " << n;
+        const Rect at = row->screenBounds();
+        EXPECT_EQ(at, (Rect{area.x, area.top() - 136 * float(n + 1), 720, 136})) << "server " << n;
+    }
 }
 
 // The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle. It opens with the chosen
