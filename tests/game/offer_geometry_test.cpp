@@ -19,8 +19,8 @@ class OfferGeometry : public ScreensAtPhoneHeights {};
 
 // The one-offer popup: the offer 350 under the screen's middle; its gifts five a line, 135 apart from 15, in lines
 // of 167 from the top of a grid 720 wide and never fewer than two lines high, the gold and the box counted in. A
-// gift's tip points 65 right of and 110 above the gift's corner, leaning in near either edge; it is 360 wide and 60
-// higher than its text, which wraps at 330, the name's middle 40 over the text.
+// gift's tip points 65 right of and 110 above the gift's corner, leaning in near either edge, its pointer there; it is
+// 360 wide and 60 higher than its text, which wraps at 330, the name's middle 40 over the text.
 TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
     ChargeRow& pack = dd.cfgCharge.edit(1301);
     pack.moregold = 50;
@@ -57,6 +57,7 @@ TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
         EXPECT_FLOAT_EQ(tip.height, text + 60);
         EXPECT_FLOAT_EQ(popup.child("tips/name").screenBounds().centre().y - tip.y, text + 40) << "the name";
         EXPECT_EQ(popup.child("tips/text").size().width, 330);
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360) << "the pointer at the lean";
     }
 
     // Without a gift the grid still holds two lines.
