@@ -910,7 +910,17 @@ TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
         EXPECT_EQ(coins[n]->isVisible(), icon.y + starts[n].y <= hiddenAbove);
         wait(0.1F);
     }
-    wait(2);  // each lands 70 left of and under the gold's icon, hides, and goes 0.1 s later
+    // Each lands 70 left of and under the gold's icon, hides, and goes 0.1 s later; on each landing the gold's icon
+    // swells to 1.1 and back in 0.02 s each way.
+    const Node& goldIcon = placeAt(store, "gold/icon");
+    float swell = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        wait(1.0F / 60);
+        swell = std::max(swell, goldIcon.scaleX());
+    }
+    EXPECT_GT(swell, 1.05F);
+    EXPECT_LE(swell, 1.1F + 1e-4F);
+    EXPECT_EQ(goldIcon.scaleX(), 1);
     for (const auto& coin : coins) {
         EXPECT_EQ(coin->position(), (gold - Vec2{70, 70}));
         EXPECT_FALSE(coin->isVisible());
