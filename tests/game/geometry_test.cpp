@@ -649,6 +649,7 @@ TEST_P(ScreenGeometry, TitleBarsAre105High) {
     Widget& store = open(screen::charge);
     EXPECT_EQ(store.size(), (Size{720, float(height())}));
     EXPECT_EQ(titleBar(store), (Rect{0, heightMinus(105), 720, 105}));
+    EXPECT_EQ(store.child("list").screenBounds(), (Rect{0, 0, 720, heightMinus(105)})) << "the list fills the rest";
 }
 
 // Online-time packs stand 210 apart, in a list at least as high as their rows; daily goals, 157 apart, come with the
@@ -835,9 +836,15 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     expectPlaces(picker.child("list"), {{"#1", {0, heightMinus(105) - 140, 720, 140}}});
 }
 
-// A month card's claimed gold floats from the point (180, 250), its notice 60 left of it.
+// A month card's claimed gold floats from the point (180, 250), its notice 60 left of it. Each offer's light turns
+// once in 13 s.
 TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
-    open(screen::card);
+    Widget& cards = open(screen::card);
+    for (const char* light : {"card401/info/light", "card402/info/light"}) {
+        const float from = cards.child(light).rotation();
+        wait(13.0F / 4);
+        EXPECT_NEAR(std::fmod(cards.child(light).rotation() - from + 720, 360.0F), 90, 1) << light;
+    }
     at("effect").removeAllChildren();
     receive(Qmb_card_TakePrepaidCard, 0, 401, 600, 50600);
     ASSERT_EQ(at("effect").children().size(), 1U);
@@ -858,6 +865,13 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     expectPlaces(list.innerContainer(), {{"#1", {kAny, content - 528, kAny, 528}},
                                          {"#2", {kAny, content - 613 - 528, kAny, 528}},
                                          {"#3", {kAny, content - 2 * 613 - 528, kAny, 528}}});
+    // A later list keeps the place it was scrolled to.
+    list.scrollBy({0, 300});
+    const Vec2 scrolled = list.offset();
+    receive(Qmb_charge_GetTopupLists, 0, 3, 3, rows);
+    wait(0.1F);
+    EXPECT_EQ(list.offset(), scrolled);
+    list.scrollToTop();
     // An offer's art plays 40 over its icon's middle.
     const Node& icon = placeAt(list.innerContainer(), "#1/icon");
     ASSERT_EQ(icon.children().size(), 1U);
@@ -896,7 +910,17 @@ TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
         EXPECT_EQ(coins[n]->isVisible(), icon.y + starts[n].y <= hiddenAbove);
         wait(0.1F);
     }
-    wait(2);  // each lands 70 left of and under the gold's icon, hides, and goes 0.1 s later
+    // Each lands 70 left of and under the gold's icon, hides, and goes 0.1 s later; on each landing the gold's icon
+    // swells to 1.1 and back in 0.02 s each way.
+    const Node& goldIcon = placeAt(store, "gold/icon");
+    float swell = 1;
+    for (int frame = 0; frame < 120; ++frame) {
+        wait(1.0F / 60);
+        swell = std::max(swell, goldIcon.scaleX());
+    }
+    EXPECT_GT(swell, 1.05F);
+    EXPECT_LE(swell, 1.1F + 1e-4F);
+    EXPECT_EQ(goldIcon.scaleX(), 1);
     for (const auto& coin : coins) {
         EXPECT_EQ(coin->position(), (gold - Vec2{70, 70}));
         EXPECT_FALSE(coin->isVisible());
@@ -937,6 +961,17 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     const auto rows = std::max(shown("list/effects"), shown("list/extras"));
     auto& list = screen.child<ScrollView>("list");
     EXPECT_EQ(list.innerSize().height, std::max(140.0F * float(rows), list.size().height)) << rows << " rows";
+
+    // The help slides up into place from below in 0.3 s.
+    tap(screen.child("info/help"));
+    const Widget& help = screen.child<Widget>("mask/helpView");
+    const Vec2 start = help.position();
+    wait(0.31F);
+    const Vec2 rest = help.position();
+    EXPECT_LT(start.y, rest.y - 0.25F * help.size().height) << "from under its place, a tap into the rise";
+    EXPECT_EQ(start.x, rest.x);
+    wait(0.2F);
+    EXPECT_EQ(help.position(), rest) << "at rest after 0.3 s";
 }
 
 // The notice of a finished building stands with its foot 580 under the top of the screen.
@@ -1089,6 +1124,7 @@ TEST_P(ScreenGeometry, TheGiftListsLinesStand171Apart) {
     };
     Widget& popup = open(screen::gifts, preview(3));
     expectPlaces(popup, {{"view", {kAny, kAny, 720, 360}}, {"view/list", {kAny, kAny, kAny, 177}}});
+    expectPlacesIn(popup, {{"#1", {0, 0, 720, float(height())}}});  // the shade behind the box
     pop.onClosePopDialog(screen::gifts);
     wait(1);
 

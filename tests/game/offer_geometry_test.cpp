@@ -19,8 +19,8 @@ class OfferGeometry : public ScreensAtPhoneHeights {};
 
 // The one-offer popup: the offer 350 under the screen's middle; its gifts five a line, 135 apart from 15, in lines
 // of 167 from the top of a grid 720 wide and never fewer than two lines high, the gold and the box counted in. A
-// gift's tip points 65 right of and 110 above the gift's corner, leaning in near either edge; it is 360 wide and 60
-// higher than its text, which wraps at 330, the name's middle 40 over the text.
+// gift's tip points 65 right of and 110 above the gift's corner, leaning in near either edge, its pointer there; it is
+// 360 wide and 60 higher than its text, which wraps at 330, the name's middle 40 over the text.
 TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
     ChargeRow& pack = dd.cfgCharge.edit(1301);
     pack.moregold = 50;
@@ -28,9 +28,15 @@ TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
     pack.otherthing = "1^2011^1|1^2012^1|1^2013^1|1^2001^1|1^2002^1|1^2003^1|1^2021^1|1^2022^1|1^3003^1";
     Widget& popup = open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
     EXPECT_EQ(popup.child("view").position(), (Vec2{0, float(height()) / 2 - 350}));
+    expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}});
     auto& list = popup.child<ScrollView>("view/list");
     const float inner = 3 * 167;  // nine items with the gold and the box: ceil(11 / 5) lines
     EXPECT_EQ(list.innerSize(), (Size{720, inner}));
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - inner) << "at its top";
+    // Filled again while it is open, the grid comes back to its top.
+    list.scrollToBottom();
+    open(screen::SurpriseRecharge, OfferArgs{.kind = OfferKind::LimitedPack, .id = 1301});
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - inner) << "back at its top";
     auto& gifts = list.child("gifts");
     for (const int n : {1, 5, 6, 10}) {
         const Vec2 corner{15 + 135 * float((n - 1) % 5), inner + 8 - 167 - 167 * float((n - 1) / 5)};
@@ -51,6 +57,7 @@ TEST_P(OfferGeometry, TheOffersGiftsStandInLinesOf167) {
         EXPECT_FLOAT_EQ(tip.height, text + 60);
         EXPECT_FLOAT_EQ(popup.child("tips/name").screenBounds().centre().y - tip.y, text + 40) << "the name";
         EXPECT_EQ(popup.child("tips/text").size().width, 330);
+        EXPECT_FLOAT_EQ(popup.child("tips/arrow").position().x, lean * 360) << "the pointer at the lean";
     }
 
     // Without a gift the grid still holds two lines.
@@ -76,6 +83,10 @@ TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
 TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
     Widget& screen = open(screen::RestrictedGift);
     expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}, {"warning", {0, 0, 720, heightMinus(105)}}});
+    // The packs' list from the banner's foot down to the screen's.
+    const Rect banner = screen.child("topback").screenBounds(), list = screen.child("list").screenBounds();
+    EXPECT_LE(list.top(), banner.y);
+    EXPECT_GE(list.top(), banner.y - 14);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));

@@ -5,6 +5,8 @@
 #include "game/kit/row_table.h"
 #include "message/city/affairs.h"
 #include "message/personal/profile.h"
+#include "native/http.h"
+#include "state/qz.h"
 #include "tests/game/geometry.h"
 #include "tests/game/screen_geometry.h"
 
@@ -46,8 +48,41 @@ TEST_P(ProfileGeometry, TheRankingsListsLeaveTheirBarsTheirRoom) {
                           {"rankInfo1/rankArea", {kAny, kAny, kAny, heightMinus(519)}}});
 }
 
+// A players' list opens at its top; a later page leaves the rows in view where they stood and then moves the list's
+// content 20 up in 0.3 s, so that the new rows come into view from below. The first page moves nothing.
+TEST_P(ProfileGeometry, TheRankingsLaterPageMovesTheList20Up) {
+    Widget& screen = open(screen::personRank, RankingScope::Home);
+    pump(Message(Qmb_GetUserRankInfo.id, 0, 0, 1, 2, 3, 4));
+    tap(screen.child("mainInfo/prank/prank_btn"));
+    wait(0.5F);
+    const auto page = [this](Long first) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + 10; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(Long(900000 + rank)), Field(1), Field(FixedText{"Ada", 15}), Field(0), Field(0),
+                  Field(FixedText{"", 3}), Field(FixedText{"", 15}), Field(SuperLong{1000 - rank})})
+                rows.push_back(field);
+        }
+        receive(Qmb_GetRankUser, 0, 0, 0, 0, 0, 10, rows);
+    };
+    auto& list = screen.child<RowTable>("rankInfo/rankArea");
+    page(1);
+    wait(0.5F);
+    ASSERT_GT(list.innerSize().height, list.size().height);
+    EXPECT_FLOAT_EQ(list.offset().y, list.size().height - list.innerSize().height) << "at its top";
+    const Widget* first = list.findRow(0);
+    ASSERT_NE(first, nullptr);
+    const float before = first->screenBounds().y;
+    page(11);
+    step();
+    EXPECT_GE(list.findRow(0)->screenBounds().y, before) << "the rows in view stay, a frame into the move";
+    EXPECT_LT(list.findRow(0)->screenBounds().y, before + 10);
+    wait(0.35F);
+    EXPECT_FLOAT_EQ(list.findRow(0)->screenBounds().y, before + 20);
+}
+
 // The settings: 720 by H − 214; the main, server and account pages 120 shorter, the others 110; the push page
-// scrolls over 800 (the servers' rows, 720 by 136, come with the account service's answer: seen in its journey).
+// scrolls over 800; the servers the account service lists stand in rows of 720 by 136 from the top of theirs.
 TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
     Widget& screen = open(screen::gameSet, SettingsPage::Main);
     expectPlaces(screen, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {kAny, 15, 720, heightMinus(334)}}});
@@ -68,18 +103,42 @@ TEST_P(ProfileGeometry, TheSettingsPagesLeaveTheBarAndTheirMargin) {
     tap(screen.child("main/account"));
     wait(0.2F);
     expectPlaces(screen, {{"connect", {kAny, 15, 720, heightMinus(334)}}});
+    // The server page stands as the account page does; its rows, 720 by 136, fill from the top.
+    tap(screen.child("return"));
+    wait(0.2F);
+    const auto service = makeInlineHttp([](const std::string&, const std::string&) -> Http::Answer {
+        return "ret:0,count:3,serverid:1|serverName:North|birthday:10,serverid:2|serverName:South|birthday:20,"
+               "serverid:3|serverName:East|birthday:30";
+    });
+    Http* const held = qz.http;
+    qz.http = service.get();
+    tap(screen.child("main/server"));
+    wait(0.2F);
+    qz.http = held;
+    expectPlaces(screen, {{"serverPage", {kAny, 15, 720, heightMinus(334)}}});
+    auto& servers = screen.child<RowTable>("serverPage/mainArea/server_list");
+    const Rect area = servers.screenBounds();
+    for (int n = 0; n < 3; ++n) {
+        const Widget* row = servers.findRow(n);
+        ASSERT_NE(row, nullptr) << "server " << n;
+        const Rect at = row->screenBounds();
+        EXPECT_EQ(at, (Rect{area.x, area.top() - 136 * float(n + 1), 720, 136})) << "server " << n;
+    }
 }
 
-// The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle.
+// The picker covers the screen; its wheel's rows are 720 by 40, their texts in the middle. It opens with the chosen
+// entry of the middle copy of its hundred in the wheel's middle.
 TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
-    Widget& picker =
-        open(screen::selectScroll, ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language"});
+    Widget& picker = open(screen::selectScroll,
+                          ScrollChoices{.data = {"English", "Français", "Deutsch"}, .title = "Language", .index = 1});
     expectPlaces(picker, {{"", {0, 0, 720, float(height())}}, {"box/area/wheel", {0, kAny, 720, kAny}}});
     auto& wheel = picker.child<RowTable>("box/area/wheel");
+    EXPECT_EQ(wheel.middleRow(), 50 * 3 + 1);
     const Widget* row = wheel.findRow(wheel.middleRow());
     ASSERT_NE(row, nullptr);
     expectPlaces(*row, {{"", {0, kAny, 720, 40}}});
     EXPECT_FLOAT_EQ(row->child("label").bounds().centre().x, 360);
+    EXPECT_NEAR(row->screenBounds().centre().y, wheel.screenBounds().centre().y, 0.5F);
 }
 
 // Another player's card: the whole screen, its main area 110 shorter and its statistics 470 shorter than the screen.
@@ -107,7 +166,8 @@ TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
                             {"topNavi", {kAny, h - 190, kAny, 85}},
                             {"view", {kAny, 0, kAny, h - 190}},
                             {"view/top", {kAny, h - 462, kAny, 272}},
-                            {"view/statsList", {kAny, 0, kAny, h - 517}}});
+                            {"view/statsList", {kAny, 0, kAny, h - 517}},
+                            {"masking", {0, 0, 720, h - 105}}});
     auto& list = static_cast<ScrollView&>(screen.child("view/statsList"));
     const float content = std::max(765.0F, list.size().height);
     EXPECT_EQ(list.innerSize().height, content);
@@ -120,6 +180,15 @@ TEST_P(ProfileGeometry, TheCommandersRecordStandsInRowsOf51) {
     tap(screen.child("topNavi/navi2"));
     wait(0.2F);
     expectPlacesIn(screen, {{"boosts/main", {kAny, 0, kAny, h - 200}}});
+    // Each switch to the boosts fills their list again from its top.
+    auto& boosts = screen.child<ScrollView>("boosts/main");
+    ASSERT_GT(boosts.innerSize().height, boosts.size().height);
+    boosts.scrollToBottom();
+    tap(screen.child("topNavi/navi1"));
+    wait(0.2F);
+    tap(screen.child("topNavi/navi2"));
+    wait(0.2F);
+    EXPECT_FLOAT_EQ(boosts.offset().y, boosts.size().height - boosts.innerSize().height) << "at its top";
 }
 
 // The invitation codes take the whole screen, over the bottom bar, as the club that opens them does.
