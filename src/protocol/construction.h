@@ -1,6 +1,7 @@
 // The requests that raise buildings and research, open plots, and speed up or end the city's jobs.
 #pragma once
 
+#include "protocol/alliance.h"
 #include "protocol/declared.h"
 #include "protocol/items.h"
 #include "protocol/jobs.h"
@@ -53,7 +54,13 @@ struct AskForHelp {
     QueueType type{};
     static auto fields(auto& m) { return std::tie(m.type); }
 };
-inline constexpr RequestId<AskForHelp> kAskForHelp{0x11c};
+// The queue again and the request as the alliance sees it now.
+struct HelpSought {
+    QueueType type{};
+    OwnHelpRecord help;
+    static auto fields(auto& m) { return std::tie(m.type, m.help); }
+};
+inline constexpr RequestId<AskForHelp, HelpSought> kAskForHelp{0x11c};
 
 struct TecStudy {
     ResearchAction action{};

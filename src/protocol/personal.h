@@ -67,7 +67,7 @@ struct TestCharge {
     Id offer = 0;
     static auto fields(auto& m) { return std::tie(m.offer); }
 };
-inline constexpr RequestId<TestCharge> kTestCharge{0x135};
+inline constexpr RequestId<TestCharge, CodeOnly> kTestCharge{0x135};
 
 struct VipActivation {
     Id item = 0;
@@ -80,7 +80,14 @@ struct MonthCardClaim {
     Long card = 0;
     static auto fields(auto& m) { return std::tie(m.card); }
 };
-inline constexpr RequestId<MonthCardClaim> kClaimMonthCard{0x152};
+// The card, the gold that it gave today and the gold held now.
+struct MonthCardClaimed {
+    Long card = 0;
+    Count daily = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.card, m.daily, m.gold); }
+};
+inline constexpr RequestId<MonthCardClaim, MonthCardClaimed> kClaimMonthCard{0x152};
 
 // A day's share of a limited pack.
 struct RestrictedBonus {
@@ -193,6 +200,6 @@ struct PushSwitches {
     Long mask = 0;
     static auto fields(auto& m) { return std::tie(m.mask); }
 };
-inline constexpr RequestId<PushSwitches> kPushSwitches{0x16f};
+inline constexpr RequestId<PushSwitches, NoReply> kPushSwitches{0x16f};
 
 }  // namespace qelt

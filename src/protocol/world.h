@@ -369,7 +369,7 @@ struct WarSiteUnlocked {
 };
 inline constexpr RequestId<UnlockWarSite, WarSiteUnlocked> kUnlockWarSite{0x12d};
 
-inline constexpr RequestId<NoFields> kCancelWar{0x166};
+inline constexpr RequestId<NoFields, CodeOnly> kCancelWar{0x166};
 
 struct SendBack {
     Id member = 0;

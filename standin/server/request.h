@@ -39,6 +39,10 @@ public:
     void onRefusalAdd(const Fields&... fields) {
         _refusalTail.add(fields...);
     }
+    template <declared::Record Answer>
+    void onRefusalAdd(const Answer& answer) {
+        declared::write(_refusalTail, answer);
+    }
     void refuse(Code code) { reply(code, _refusalTail.fields()); }
 
 private:

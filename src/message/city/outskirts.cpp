@@ -46,7 +46,7 @@ void onFreshCityZombie(Message& m) {
 }
 
 int QueryPos(Message& m) {
-    return m.getCode().ok() ? m.getInt() : 0;
+    return m.getCode().ok() ? decode<NearestField>(m).cid : 0;
 }
 
 void onShowPvpBattle(Message& m) {

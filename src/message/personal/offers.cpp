@@ -77,9 +77,9 @@ Code onVipActivation(Message& m) {
 GainResult onCardTakePrepaidCard(Message& m) {
     GainResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long card, gold;
-    m.read(card, result.gained, gold);
-    dd.gold(gold);
+    const auto claimed = decode<MonthCardClaimed>(m);
+    result.gained = claimed.daily;
+    dd.gold(claimed.gold);
     return result;
 }
 

@@ -58,7 +58,7 @@ Code onSendAllyComment(Message& m) {
 
 Code unReadAllyComment(Message& m) {
     const Code code = m.getCode();
-    if (code.ok()) dd.myUnion.set("unread", m.getLong());
+    if (code.ok()) dd.myUnion.set("unread", decode<UnreadComments>(m).unread);
     return code;
 }
 
