@@ -119,8 +119,8 @@ struct Transport {
 };
 inline constexpr RequestId<Transport, CodeOnly> kSendTransport{0x151};
 
-// What the client reads without asking for it: the answer to the alliance's research list (the rows of
-// `myUnionTecs`), and the board's unread count, which the server sends unasked after a code.
+// What the client reads without asking for it, each after a code: the answer to the alliance's research list (rows
+// of `myUnionTecs`), and the board's unread count, which the server sends unasked.
 inline constexpr Cmd kAllianceTecList = 0x1035;
 struct UnreadComments {
     Count unread = 0;

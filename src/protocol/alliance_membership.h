@@ -400,7 +400,15 @@ struct BoardPageOrder {
     Long count = 0;
     static auto fields(auto& m) { return std::tie(m.serverId, m.alliance, m.newerThan, m.olderThan, m.count); }
 };
-inline constexpr RequestId<BoardPageOrder> kBoardPage{0xe0e};
+// The server, the board and the bounds as asked; the page's rows follow.
+struct BoardPageShown {
+    Long serverId = 0;
+    Id alliance = 0;
+    Id newerThan = 0;
+    Id olderThan = 0;
+    static auto fields(auto& m) { return std::tie(m.serverId, m.alliance, m.newerThan, m.olderThan); }
+};
+inline constexpr RequestId<BoardPageOrder, BoardPageShown> kBoardPage{0xe0e};
 
 struct BoardPost {
     Long serverId = 0;

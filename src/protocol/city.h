@@ -101,7 +101,12 @@ struct Recall {
 };
 inline constexpr RequestId<Recall> kRecallMarch{0x110};
 
-inline constexpr RequestId<NoFields> kCityZombies{0x046};
+// The end of the cool-down; the rows of `myZombie` follow.
+struct ZombiesListed {
+    Seconds coolDownEnd = 0;
+    static auto fields(auto& m) { return std::tie(m.coolDownEnd); }
+};
+inline constexpr RequestId<NoFields, ZombiesListed> kCityZombies{0x046};
 
 struct ReplaceZombie {
     Id zombie = 0;

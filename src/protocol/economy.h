@@ -111,7 +111,14 @@ struct GrowthFund {
     Long fund = 0;
     static auto fields(auto& m) { return std::tie(m.fund); }
 };
-inline constexpr RequestId<GrowthFund> kGrowthFund{0x133};
+// The fund bought and the gold left; the rows of `myGrowthFund` follow.
+struct FundBought {
+    Long fund = 0;
+    Count gold = 0;
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.fund, m.gold, m.unused); }
+};
+inline constexpr RequestId<GrowthFund, FundBought> kGrowthFund{0x133};
 
 struct BankReward {
     Id bid = building::Bank;

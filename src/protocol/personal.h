@@ -60,7 +60,21 @@ inline constexpr RequestId<MyRanksOrder, MyRankings> kMyRanks{0x047};
 
 // Offers
 
-inline constexpr RequestId<NoFields> kChargeLists{0x043};
+// A top-up or a timed offer: its `cfg_charge` row, its kind and the kind's parameter, and its end (0 for none).
+struct OfferRecord {
+    Id id = 0;
+    Long type = 0;
+    Long typeparam = 0;
+    Seconds endtime = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.type, m.typeparam, m.endtime); }
+};
+// The player's VIP level, then the offers.
+struct OffersListed {
+    Long vip = 0;
+    std::vector<OfferRecord> offers;
+    static auto fields(auto& m) { return std::tie(m.vip, m.offers); }
+};
+inline constexpr RequestId<NoFields, OffersListed> kChargeLists{0x043};
 
 // The purchase of an offer, which only a test server grants.
 struct TestCharge {

@@ -31,7 +31,7 @@ Code onRecall(Message& m) {
 Code onGetCityZombie(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const Seconds coolDownEnd = m.getLong();
+    const Seconds coolDownEnd = decode<ZombiesListed>(m).coolDownEnd;
     NetTable zombies = m.getRows(tables::myZombie());
 
     dd.cityZombieCD = coolDownEnd;
