@@ -142,7 +142,12 @@ struct BattleRoom {
     static auto fields(auto& m) { return std::tie(m.room, m.unused); }
 };
 inline constexpr RequestId<BattleRoom, CodeOnly> kRoomSignUp{0x301};
-inline constexpr RequestId<BattleRoom> kEnterRoom{0x302};
+// The room entered; for a room (above 0), the city's cell in it follows.
+struct RoomEntered {
+    Long room = 0;
+    static auto fields(auto& m) { return std::tie(m.room); }
+};
+inline constexpr RequestId<BattleRoom, RoomEntered> kEnterRoom{0x302};
 
 struct RoomRankingOrder {
     Long room = 0;

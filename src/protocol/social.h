@@ -117,10 +117,18 @@ struct SocialPage {
     Long page = 0;  // from 1
     static auto fields(auto& m) { return std::tie(m.page); }
 };
-inline constexpr RequestId<SocialPage> kFriendListPage{0xe01};
-inline constexpr RequestId<SocialPage> kInviteListPage{0xe03};
-inline constexpr RequestId<SocialPage> kBlackListPage{0xe04};
-inline constexpr RequestId<SocialPage> kGroupListPage{0xe06};
+// A page of a list, or a change to it that comes unasked under the same id as one row of page 1: what it does to the
+// list, the rows in all, and the page. Its rows follow, in the list's own columns.
+struct ListPageShown {
+    ListKind kind{};
+    Count total = 0;
+    Long page = 0;
+    static auto fields(auto& m) { return std::tie(m.kind, m.total, m.page); }
+};
+inline constexpr RequestId<SocialPage, ListPageShown> kFriendListPage{0xe01};
+inline constexpr RequestId<SocialPage, ListPageShown> kInviteListPage{0xe03};
+inline constexpr RequestId<SocialPage, ListPageShown> kBlackListPage{0xe04};
+inline constexpr RequestId<SocialPage, ListPageShown> kGroupListPage{0xe06};
 
 struct SearchFriends {
     Name name;

@@ -8,8 +8,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kReservedFields = 4;
-
 Code onActiveGrowthFund(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
