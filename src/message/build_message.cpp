@@ -59,12 +59,12 @@ void applyToPlot(BuildingActionCode action, const Building& now) {
 BuildingActionResult onBuildingAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    const auto action = m.get<BuildingActionCode>();
-    const Building now{m.getInt(), m.getLong(), m.getInt(), m.getLong()};
-    const auto balances = Balances::read(m);
-    const auto item = ItemCount::read(m);
-    m.skip(3);
-    const Count power = m.getLong();
+    const auto acted = decode<BuildingActed>(m);
+    const auto action = acted.action;
+    const Building now{acted.pos, acted.bid, acted.level, acted.state};
+    const Balances balances{acted.balances};
+    const ItemCount item{acted.item};
+    const Count power = acted.power;
     const auto job = takesQueue(action) ? std::optional(JobRow::read(m)) : std::nullopt;
 
     applyToPlot(action, now);

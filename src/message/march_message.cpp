@@ -37,7 +37,7 @@ void takeOutOfCity(ConstTableRow troop) {
 ExpeditionResult onExpedition(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return {code};
-    const Long heroStatus = m.getLong();
+    const Long heroStatus = decode<MarchLaunched>(m).heroStatus;
     const NetTable sent = m.getRow(tables::myTroops());
     const auto troop = sent.row(1);
 

@@ -20,7 +20,8 @@ Translation onTranslate(Message& m) {
 }
 
 BindingResult onSNSEvents(Message& m) {
-    return {getCodeWithTip(m), m.get<Binding>()};
+    const Code code = getCodeWithTip(m);
+    return {code, Binding(decode<AccountBound>(m).kind)};
 }
 
 Code onGoogleRate(Message& m) {

@@ -36,7 +36,7 @@ struct LevelActivityRows {
     static auto fields(auto& m) { return std::tie(m.rows); }
 };
 inline constexpr RequestId<NoFields, LevelActivityRows> kLevelActivities{0x04c};
-inline constexpr RequestId<NoFields> kMonsterRush{0x178};
+inline constexpr RequestId<NoFields, CodeOnly> kMonsterRush{0x178};
 
 struct RankedActivityOrder {
     Id realId = 0;
@@ -141,8 +141,13 @@ struct BattleRoom {
     std::array<Long, 4> unused{};
     static auto fields(auto& m) { return std::tie(m.room, m.unused); }
 };
-inline constexpr RequestId<BattleRoom> kRoomSignUp{0x301};
-inline constexpr RequestId<BattleRoom> kEnterRoom{0x302};
+inline constexpr RequestId<BattleRoom, CodeOnly> kRoomSignUp{0x301};
+// The room entered; for a room (above 0), the city's cell in it follows.
+struct RoomEntered {
+    Long room = 0;
+    static auto fields(auto& m) { return std::tie(m.room); }
+};
+inline constexpr RequestId<BattleRoom, RoomEntered> kEnterRoom{0x302};
 
 struct RoomRankingOrder {
     Long room = 0;

@@ -117,11 +117,15 @@ struct Transport {
     std::array<Count, 5> amounts{};
     static auto fields(auto& m) { return std::tie(m.receiver, m.amounts); }
 };
-inline constexpr RequestId<Transport> kSendTransport{0x151};
+inline constexpr RequestId<Transport, CodeOnly> kSendTransport{0x151};
 
-// What the client reads without asking for it: the answer to the alliance's research list, and the board's unread
-// count, which the server sends unasked.
+// What the client reads without asking for it, each after a code: the answer to the alliance's research list (rows
+// of `myUnionTecs`), and the board's unread count, which the server sends unasked.
 inline constexpr Cmd kAllianceTecList = 0x1035;
-inline constexpr Cmd kUnreadCommentsNotice = 0x1e0d;
+struct UnreadComments {
+    Count unread = 0;
+    static auto fields(auto& m) { return std::tie(m.unread); }
+};
+inline constexpr PushId<UnreadComments> kUnreadCommentsNotice{0x1e0d};
 
 }  // namespace qelt

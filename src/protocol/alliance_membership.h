@@ -304,14 +304,14 @@ struct InvitationAnswered {
 };
 inline constexpr RequestId<Invitation, InvitationAnswered> kAnswerInvitation{0x118};
 
-inline constexpr RequestId<NoFields> kAllyQuit{0x119};
-inline constexpr RequestId<NoFields> kAllyDismiss{0x114};
+inline constexpr RequestId<NoFields, CodeOnly> kAllyQuit{0x119};
+inline constexpr RequestId<NoFields, CodeOnly> kAllyDismiss{0x114};
 
 struct LeaderChange {
     Name successor;
     static auto fields(auto& m) { return std::tie(m.successor); }
 };
-inline constexpr RequestId<LeaderChange> kLeaderChange{0x12b};
+inline constexpr RequestId<LeaderChange, CodeOnly> kLeaderChange{0x12b};
 
 struct AllyMember {
     MemberAction action{};
@@ -376,7 +376,7 @@ struct AllyNotice {
     UnionNotice text;
     static auto fields(auto& m) { return std::tie(m.text); }
 };
-inline constexpr RequestId<AllyNotice> kAllyNotice{0x129};
+inline constexpr RequestId<AllyNotice, CodeOnly> kAllyNotice{0x129};
 
 struct AdvertOrder {
     AdvertAction action{};
@@ -400,7 +400,15 @@ struct BoardPageOrder {
     Long count = 0;
     static auto fields(auto& m) { return std::tie(m.serverId, m.alliance, m.newerThan, m.olderThan, m.count); }
 };
-inline constexpr RequestId<BoardPageOrder> kBoardPage{0xe0e};
+// The server, the board and the bounds as asked; the page's rows follow.
+struct BoardPageShown {
+    Long serverId = 0;
+    Id alliance = 0;
+    Id newerThan = 0;
+    Id olderThan = 0;
+    static auto fields(auto& m) { return std::tie(m.serverId, m.alliance, m.newerThan, m.olderThan); }
+};
+inline constexpr RequestId<BoardPageOrder, BoardPageShown> kBoardPage{0xe0e};
 
 struct BoardPost {
     Long serverId = 0;

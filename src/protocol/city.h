@@ -67,7 +67,7 @@ struct RemoveProtection {
     Protection protection{};
     static auto fields(auto& m) { return std::tie(m.protection); }
 };
-inline constexpr RequestId<RemoveProtection> kRemoveProtection{0x126};
+inline constexpr RequestId<RemoveProtection, CodeOnly> kRemoveProtection{0x126};
 
 // The day signed for, and the days signed this month, one bit each.
 struct SignedIn {
@@ -101,21 +101,30 @@ struct Recall {
 };
 inline constexpr RequestId<Recall> kRecallMarch{0x110};
 
-inline constexpr RequestId<NoFields> kCityZombies{0x046};
+// The end of the cool-down; the rows of `myZombie` follow.
+struct ZombiesListed {
+    Seconds coolDownEnd = 0;
+    static auto fields(auto& m) { return std::tie(m.coolDownEnd); }
+};
+inline constexpr RequestId<NoFields, ZombiesListed> kCityZombies{0x046};
 
 struct ReplaceZombie {
     Id zombie = 0;
     static auto fields(auto& m) { return std::tie(m.zombie); }
 };
-inline constexpr RequestId<ReplaceZombie> kReplaceZombie{0x162};
+inline constexpr RequestId<ReplaceZombie, CodeOnly> kReplaceZombie{0x162};
 
 // The free field nearest the city, for the tutorial's gathering.
-inline constexpr RequestId<NoFields> kGuidePosition{0x04b};
+struct NearestField {
+    int cid = 0;
+    static auto fields(auto& m) { return std::tie(m.cid); }
+};
+inline constexpr RequestId<NoFields, NearestField> kGuidePosition{0x04b};
 
 struct GuideStepDone {
     Long step = 0;
     static auto fields(auto& m) { return std::tie(m.step); }
 };
-inline constexpr RequestId<GuideStepDone> kSaveGuideStep{0x149};
+inline constexpr RequestId<GuideStepDone, NoReply> kSaveGuideStep{0x149};
 
 }  // namespace qelt

@@ -1,6 +1,7 @@
 // The requests that raise buildings and research, open plots, and speed up or end the city's jobs.
 #pragma once
 
+#include "protocol/alliance.h"
 #include "protocol/declared.h"
 #include "protocol/items.h"
 #include "protocol/jobs.h"
@@ -15,7 +16,23 @@ struct BuildingAction {
     Id bid = 0;
     static auto fields(auto& m) { return std::tie(m.action, m.pos, m.bid); }
 };
-inline constexpr RequestId<BuildingAction> kBuildingAction{0x103};
+// The action again, the plot and what stands on it now, the totals left, the item used and how many of it are left,
+// and the lord's power. An action that takes the construction queue adds its job (a `QueueRecord`).
+struct BuildingActed {
+    BuildingActionCode action{};
+    int pos = 0;
+    Id bid = 0;
+    int level = 0;
+    Long state = 0;
+    BalancesRecord balances;
+    HeldItem item;
+    std::array<Long, 3> unused{};
+    Count power = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.action, m.pos, m.bid, m.level, m.state, m.balances, m.item, m.unused, m.power);
+    }
+};
+inline constexpr RequestId<BuildingAction, BuildingActed> kBuildingAction{0x103};
 
 struct UnlockLand {
     Long pos = 0;
@@ -53,7 +70,13 @@ struct AskForHelp {
     QueueType type{};
     static auto fields(auto& m) { return std::tie(m.type); }
 };
-inline constexpr RequestId<AskForHelp> kAskForHelp{0x11c};
+// The queue again and the request as the alliance sees it now.
+struct HelpSought {
+    QueueType type{};
+    OwnHelpRecord help;
+    static auto fields(auto& m) { return std::tie(m.type, m.help); }
+};
+inline constexpr RequestId<AskForHelp, HelpSought> kAskForHelp{0x11c};
 
 struct TecStudy {
     ResearchAction action{};

@@ -16,6 +16,8 @@
 //     inline constexpr RequestId<UseProp, PropUsed> kUseProp{0x10a};
 //     inline constexpr PushId<TimedTask> kTimedTaskPush{0x1000003b};
 //
+// A reply that is only its result code names `CodeOnly`, and a request that nobody answers `NoReply`.
+//
 // A field is a number or an enum (a long), a `Text<width>`, a `SuperLong`, a struct that lists its own `fields`
 // (written in place), a `std::array` (its items, no count) or a `std::vector` (a count, then its items). The fields
 // go in the order that `fields` names them, after the uid that every request starts with.
@@ -41,18 +43,26 @@ struct PushId {
     constexpr operator Cmd() const { return id; }
 };
 
+// What a request of no fields but the uid declares.
+struct NoFields {
+    static auto fields(auto&) { return std::tuple<>(); }
+};
+
+// The reply of a request that is answered with its result code and nothing more, whether it is ok or not.
+struct CodeOnly {
+    static auto fields(auto&) { return std::tuple<>(); }
+};
+
+// What a request declares as its reply when the server sends none.
+struct NoReply {};
+
 // The id of a request, with the struct of its fields and that of its reply.
 template <class Fields, class Answer = void>
 struct RequestId {
     Cmd id;
 
     constexpr operator Cmd() const { return id; }
-    constexpr PushId<Answer> reply() const { return {replyTo(id)}; }
-};
-
-// What a request of no fields but the uid declares.
-struct NoFields {
-    static auto fields(auto&) { return std::tuple<>(); }
+    constexpr PushId<Answer> reply() const requires(!std::is_same_v<Answer, NoReply>) { return {replyTo(id)}; }
 };
 
 // An answer that is a list and nothing more: a count, then the rows.

@@ -111,7 +111,14 @@ struct GrowthFund {
     Long fund = 0;
     static auto fields(auto& m) { return std::tie(m.fund); }
 };
-inline constexpr RequestId<GrowthFund> kGrowthFund{0x133};
+// The fund bought and the gold left; the rows of `myGrowthFund` follow.
+struct FundBought {
+    Long fund = 0;
+    Count gold = 0;
+    std::array<Long, 4> unused{};
+    static auto fields(auto& m) { return std::tie(m.fund, m.gold, m.unused); }
+};
+inline constexpr RequestId<GrowthFund, FundBought> kGrowthFund{0x133};
 
 struct BankReward {
     Id bid = building::Bank;
@@ -427,7 +434,16 @@ struct MallBought {
 };
 inline constexpr RequestId<MallBuy, MallBought> kMallBuy{0x14b};
 
-// The answer to a gem trade at the trading post, which the client reads but does not ask for.
-inline constexpr Cmd kGemTradeAnswer = 0x1113;
+// The answer to a gem trade at the trading post, which the client reads but does not ask for: the action and the plot,
+// the silver and the gold held now, and the item used with how many of it are left.
+struct GemTraded {
+    Long action = 0;
+    Long pos = 0;
+    Count silver = 0;
+    Count gold = 0;
+    HeldItem item;
+    static auto fields(auto& m) { return std::tie(m.action, m.pos, m.silver, m.gold, m.item); }
+};
+inline constexpr PushId<GemTraded> kGemTradeAnswer{0x1113};
 
 }  // namespace qelt

@@ -125,7 +125,7 @@ struct GiftCodeOrder {
     std::array<Long, 2> unused{};
     static auto fields(auto& m) { return std::tie(m.code, m.unused); }
 };
-inline constexpr RequestId<GiftCodeOrder> kUseGiftCode{0x123};
+inline constexpr RequestId<GiftCodeOrder, GiftCodeOrder> kUseGiftCode{0x123};  // answered as it was asked, refused too
 
 struct ItemExchange {
     Id recipe = 0;
@@ -154,7 +154,7 @@ struct AvatarShown {
 };
 inline constexpr RequestId<SetAvatar, AvatarShown> kSetAvatar{0x17c};
 
-inline constexpr RequestId<NoFields> kNewbieBonus{0x173};
+inline constexpr RequestId<NoFields, CodeOnly> kNewbieBonus{0x173};
 
 // Invitation codes
 
@@ -210,12 +210,40 @@ struct LuckyGoldGrabOrder {
     Long index = 0;
     static auto fields(auto& m) { return std::tie(m.index); }
 };
-inline constexpr RequestId<LuckyGoldGrabOrder> kLuckyGoldGrab{0x17b};
+// The packets left and the next one, how the grab went (`CandyOutcome`) and the gold it won, the gold held, and the
+// offer it may have turned up, with its terms and its end; then the packet grabbed.
+struct LuckyGoldGrabbed {
+    Count packetsLeft = 0;
+    Long nextPacket = 0;
+    Long outcome = 0;
+    Count won = 0;
+    Count gold = 0;
+    Id offer = 0;
+    std::array<Long, 2> terms{};
+    Seconds offerEnd = 0;
+    Id packet = 0;
+    static auto fields(auto& m) {
+        return std::tie(m.packetsLeft, m.nextPacket, m.outcome, m.won, m.gold, m.offer, m.terms, m.offerEnd, m.packet);
+    }
+};
+inline constexpr RequestId<LuckyGoldGrabOrder, LuckyGoldGrabbed> kLuckyGoldGrab{0x17b};
 
 struct LuckyGoldDetailOrder {
     Id packet = 0;
     static auto fields(auto& m) { return std::tie(m.packet); }
 };
-inline constexpr RequestId<LuckyGoldDetailOrder> kLuckyGoldDetail{0x05b};
+// The packet and who won what from it.
+struct LuckyGoldWinners {
+    struct Winner {
+        Name name;
+        Count count = 0;
+        static auto fields(auto& m) { return std::tie(m.name, m.count); }
+    };
+
+    Id packet = 0;
+    std::vector<Winner> winners;
+    static auto fields(auto& m) { return std::tie(m.packet, m.winners); }
+};
+inline constexpr RequestId<LuckyGoldDetailOrder, LuckyGoldWinners> kLuckyGoldDetail{0x05b};
 
 }  // namespace qelt

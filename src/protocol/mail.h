@@ -123,7 +123,7 @@ struct SendMail {
     std::vector<MailTo> to;
     static auto fields(auto& m) { return std::tie(m.mailtype, m.title, m.body, m.language, m.replyTo, m.to); }
 };
-inline constexpr RequestId<SendMail> kSendMail{0xf08};
+inline constexpr RequestId<SendMail, CodeOnly> kSendMail{0xf08};
 
 // `read_flag` only for `MarkRead`.
 struct MailMark {

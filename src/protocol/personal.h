@@ -60,14 +60,28 @@ inline constexpr RequestId<MyRanksOrder, MyRankings> kMyRanks{0x047};
 
 // Offers
 
-inline constexpr RequestId<NoFields> kChargeLists{0x043};
+// A top-up or a timed offer: its `cfg_charge` row, its kind and the kind's parameter, and its end (0 for none).
+struct OfferRecord {
+    Id id = 0;
+    Long type = 0;
+    Long typeparam = 0;
+    Seconds endtime = 0;
+    static auto fields(auto& m) { return std::tie(m.id, m.type, m.typeparam, m.endtime); }
+};
+// The player's VIP level, then the offers.
+struct OffersListed {
+    Long vip = 0;
+    std::vector<OfferRecord> offers;
+    static auto fields(auto& m) { return std::tie(m.vip, m.offers); }
+};
+inline constexpr RequestId<NoFields, OffersListed> kChargeLists{0x043};
 
 // The purchase of an offer, which only a test server grants.
 struct TestCharge {
     Id offer = 0;
     static auto fields(auto& m) { return std::tie(m.offer); }
 };
-inline constexpr RequestId<TestCharge> kTestCharge{0x135};
+inline constexpr RequestId<TestCharge, CodeOnly> kTestCharge{0x135};
 
 struct VipActivation {
     Id item = 0;
@@ -80,7 +94,14 @@ struct MonthCardClaim {
     Long card = 0;
     static auto fields(auto& m) { return std::tie(m.card); }
 };
-inline constexpr RequestId<MonthCardClaim> kClaimMonthCard{0x152};
+// The card, the gold that it gave today and the gold held now.
+struct MonthCardClaimed {
+    Long card = 0;
+    Count daily = 0;
+    Count gold = 0;
+    static auto fields(auto& m) { return std::tie(m.card, m.daily, m.gold); }
+};
+inline constexpr RequestId<MonthCardClaim, MonthCardClaimed> kClaimMonthCard{0x152};
 
 // A day's share of a limited pack.
 struct RestrictedBonus {
@@ -193,6 +214,6 @@ struct PushSwitches {
     Long mask = 0;
     static auto fields(auto& m) { return std::tie(m.mask); }
 };
-inline constexpr RequestId<PushSwitches> kPushSwitches{0x16f};
+inline constexpr RequestId<PushSwitches, NoReply> kPushSwitches{0x16f};
 
 }  // namespace qelt

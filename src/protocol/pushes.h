@@ -6,6 +6,7 @@
 #include "protocol/items.h"
 #include "protocol/jobs.h"
 #include "protocol/map_pushes.h"
+#include "state/user_event.h"
 
 namespace qelt {
 
@@ -44,7 +45,13 @@ struct Dropped {
     static auto fields(auto& m) { return std::tie(m.source, m.parameter, m.gifts); }
 };
 inline constexpr PushId<Dropped> kDropPush{0x10000004};
-inline constexpr Cmd kUserEventPush = 0x10000009;
+// An event of the player's: its kind, and eight numbers whose meaning the kind gives.
+struct PlayerEvent {
+    UserEvent kind{};
+    std::array<Long, 8> params{};
+    static auto fields(auto& m) { return std::tie(m.kind, m.params); }
+};
+inline constexpr PushId<PlayerEvent> kUserEventPush{0x10000009};
 inline constexpr Cmd kEffectsPush = 0x1000000d;
 inline constexpr Cmd kSoldiersPush = 0x10000011;
 // The city's output an hour and its stores' limits, stone to silver, and the soldiers' upkeep in food.

@@ -74,7 +74,7 @@ struct SetLanguage {
     Text<15> translateInto;
     static auto fields(auto& m) { return std::tie(m.lang, m.country, m.translateInto); }
 };
-inline constexpr RequestId<SetLanguage> kSetLanguage{0x14d};
+inline constexpr RequestId<SetLanguage, NoReply> kSetLanguage{0x14d};
 
 // The phone's token for push notifications. The server keeps no state of it and answers nothing.
 struct PushToken {
@@ -82,14 +82,14 @@ struct PushToken {
     Text<255> token;
     static auto fields(auto& m) { return std::tie(m.unused, m.token); }
 };
-inline constexpr RequestId<PushToken> kPushToken{0x002};
+inline constexpr RequestId<PushToken, NoReply> kPushToken{0x002};
 
 // The game went to the background (0) or came back (1). Nothing answers.
 struct ClientStateReport {
     Long state = 0;
     static auto fields(auto& m) { return std::tie(m.state); }
 };
-inline constexpr RequestId<ClientStateReport> kClientState{0x169};
+inline constexpr RequestId<ClientStateReport, NoReply> kClientState{0x169};
 
 // An error, a diagnostic line, a crash text or the player's feedback. A client that failed to log in posts it under
 // a uid of 0. Nothing answers.
@@ -110,6 +110,6 @@ struct ErrorReport {
                         m.text);
     }
 };
-inline constexpr RequestId<ErrorReport> kErrorReport{0x168};
+inline constexpr RequestId<ErrorReport, NoReply> kErrorReport{0x168};
 
 }  // namespace qelt

@@ -60,7 +60,7 @@ struct SendLine {
     Language language;
     static auto fields(auto& m) { return std::tie(m.channel, m.target, m.text, m.language); }
 };
-inline constexpr RequestId<SendLine> kSendLine{0xf04};
+inline constexpr RequestId<SendLine, CodeOnly> kSendLine{0xf04};
 
 struct Translate {
     Text<511> text;
@@ -109,7 +109,7 @@ struct Share {
     std::vector<MailTo> to;
     static auto fields(auto& m) { return std::tie(m.type, m.channel, m.title, m.link, m.group, m.to); }
 };
-inline constexpr RequestId<Share> kShare{0xf0c};
+inline constexpr RequestId<Share, CodeOnly> kShare{0xf0c};
 
 // Friends
 
@@ -117,10 +117,18 @@ struct SocialPage {
     Long page = 0;  // from 1
     static auto fields(auto& m) { return std::tie(m.page); }
 };
-inline constexpr RequestId<SocialPage> kFriendListPage{0xe01};
-inline constexpr RequestId<SocialPage> kInviteListPage{0xe03};
-inline constexpr RequestId<SocialPage> kBlackListPage{0xe04};
-inline constexpr RequestId<SocialPage> kGroupListPage{0xe06};
+// A page of a list, or a change to it that comes unasked under the same id as one row of page 1: what it does to the
+// list, the rows in all, and the page. Its rows follow, in the list's own columns.
+struct ListPageShown {
+    ListKind kind{};
+    Count total = 0;
+    Long page = 0;
+    static auto fields(auto& m) { return std::tie(m.kind, m.total, m.page); }
+};
+inline constexpr RequestId<SocialPage, ListPageShown> kFriendListPage{0xe01};
+inline constexpr RequestId<SocialPage, ListPageShown> kInviteListPage{0xe03};
+inline constexpr RequestId<SocialPage, ListPageShown> kBlackListPage{0xe04};
+inline constexpr RequestId<SocialPage, ListPageShown> kGroupListPage{0xe06};
 
 struct SearchFriends {
     Name name;
@@ -270,20 +278,20 @@ struct InviteToAlliance {
     Name player;
     static auto fields(auto& m) { return std::tie(m.player); }
 };
-inline constexpr RequestId<InviteToAlliance> kInviteToAlliance{0x116};
+inline constexpr RequestId<InviteToAlliance, CodeOnly> kInviteToAlliance{0x116};
 
 struct AccountBound {
     Long kind = 0;
     static auto fields(auto& m) { return std::tie(m.kind); }
 };
-inline constexpr RequestId<AccountBound> kAccountBound{0x13c};
+inline constexpr RequestId<AccountBound, AccountBound> kAccountBound{0x13c};  // answered as it was asked
 
 struct Rating {
     Long unused = 1;
     Long stars = 0;
     static auto fields(auto& m) { return std::tie(m.unused, m.stars); }
 };
-inline constexpr RequestId<Rating> kRating{0x13d};
+inline constexpr RequestId<Rating, CodeOnly> kRating{0x13d};
 
 // The chat service's notice of new friends, sent unasked.
 inline constexpr Cmd kNewFriendsNotice = 0x1e02;

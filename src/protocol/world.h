@@ -265,7 +265,12 @@ struct Expedition {
     TroopBlock troops{};
     static auto fields(auto& m) { return std::tie(m.cid, m.type, m.unused, m.hid, m.troops); }
 };
-inline constexpr RequestId<Expedition> kExpedition{0x10f};
+// The hero's status now; the march's row of `myTroops` follows. Rallies are answered the same way.
+struct MarchLaunched {
+    Long heroStatus = 0;
+    static auto fields(auto& m) { return std::tie(m.heroStatus); }
+};
+inline constexpr RequestId<Expedition, MarchLaunched> kExpedition{0x10f};
 
 // `wait` is 300, 600 or 3600 seconds.
 struct StartRally {
@@ -275,7 +280,7 @@ struct StartRally {
     TroopBlock troops{};
     static auto fields(auto& m) { return std::tie(m.cid, m.wait, m.hid, m.troops); }
 };
-inline constexpr RequestId<StartRally> kStartRally{0x12c};
+inline constexpr RequestId<StartRally, MarchLaunched> kStartRally{0x12c};
 
 struct JoinRally {
     Id leader = 0;
@@ -283,7 +288,7 @@ struct JoinRally {
     TroopBlock troops{};
     static auto fields(auto& m) { return std::tie(m.leader, m.unused, m.troops); }
 };
-inline constexpr RequestId<JoinRally> kJoinRally{0x12e};
+inline constexpr RequestId<JoinRally, MarchLaunched> kJoinRally{0x12e};
 
 // The alliance's rallies
 
@@ -369,7 +374,7 @@ struct WarSiteUnlocked {
 };
 inline constexpr RequestId<UnlockWarSite, WarSiteUnlocked> kUnlockWarSite{0x12d};
 
-inline constexpr RequestId<NoFields> kCancelWar{0x166};
+inline constexpr RequestId<NoFields, CodeOnly> kCancelWar{0x166};
 
 struct SendBack {
     Id member = 0;

@@ -215,7 +215,7 @@ void Player::send(Message message) {
 }
 
 Message Player::userEvent(UserEvent kind, std::array<Long, 8> params) const {
-    return Message(kUserEventPush, uid(), kind, params);
+    return encode(kUserEventPush, uid(), PlayerEvent{kind, params});
 }
 
 Seconds Player::stamp(std::string_view name) {

@@ -27,17 +27,22 @@ public:
     void ok(const Fields&... fields) {
         reply(code::kOk, fields...);
     }
-    // Success with the fields of the reply's declared struct.
-    template <declared::Record Answer>
-    void ok(const Answer& answer) {
+    // Success with the fields of the reply's declared struct, then those that follow it (rows of a synced table).
+    template <declared::Record Answer, class... Tail>
+    void ok(const Answer& answer, const Tail&... tail) {
         Message m(replyTo(getCmd()), code::kOk);
         declared::write(m, answer);
+        m.add(tail...);
         player.send(std::move(m));
     }
     // For replies that carry more than the code when they refuse.
     template <class... Fields>
     void onRefusalAdd(const Fields&... fields) {
         _refusalTail.add(fields...);
+    }
+    template <declared::Record Answer>
+    void onRefusalAdd(const Answer& answer) {
+        declared::write(_refusalTail, answer);
     }
     void refuse(Code code) { reply(code, _refusalTail.fields()); }
 

@@ -7,6 +7,7 @@
 #include "protocol/construction.h"
 #include "protocol/declared.h"
 #include "protocol/pushes.h"
+#include "protocol/session.h"
 
 namespace qelt {
 namespace {
@@ -128,6 +129,22 @@ TEST(Declared, RepliesAndPushesKeepTheirBytes) {
     // (`overTheWire` takes the first long, here the code.)
     Message tooWide = overTheWire(Message(0x110c, 0, FixedText{"Haven", 15}, 4, Long(1) << 40, 2, 990));
     EXPECT_THROW(decode<Renamed>(tooWide), Error);
+}
+
+template <class Id>
+constexpr bool bindsAReply(Id request) {
+    return requires {
+        request.reply();
+    };
+}
+
+// A reply that is its code alone holds nothing after the code, and a request that nobody answers has no reply to bind.
+TEST(Declared, ARequestSaysWhetherItsReplyIsItsCodeAloneOrNothing) {
+    Message dropped(kRemoveProtection.reply(), Code{});
+    declared::write(dropped, CodeOnly{});
+    EXPECT_EQ(dropped, Message(0x1126, 0));
+    static_assert(bindsAReply(kRemoveProtection) && bindsAReply(kUnlockLand));
+    static_assert(!bindsAReply(kClientState) && !bindsAReply(kErrorReport));
 }
 
 }  // namespace

@@ -8,14 +8,10 @@
 namespace qelt {
 namespace {
 
-constexpr int kReservedFields = 4;
-
 Code onActiveGrowthFund(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    m.skip();  // the fund that was bought
-    const Count gold = m.getLong();
-    m.skip(kReservedFields);
+    const Count gold = decode<FundBought>(m).gold;
     const NetTable funds = m.getRows(tables::myGrowthFund());
 
     dd.gold(gold);

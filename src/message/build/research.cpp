@@ -47,9 +47,9 @@ std::optional<Code> onUnionHelper(Message& m) {
         cclog("alliance help refused: {}", errorCode(code));
         return code;
     }
-    Long type;
-    OwnHelp help;
-    m.read(type, help.id, help.level, help.curHelp, help.maxHelp, help.end);
+    const auto asked = decode<HelpSought>(m);
+    const QueueType type = asked.type;
+    const OwnHelp help{asked.help.id, asked.help.level, asked.help.curHelp, asked.help.maxHelp, asked.help.end};
 
     dd.myHelper.set(type, help.curHelp);
     if (auto* record = dd.myHelp.ofQueue(type)) *record = help;

@@ -98,13 +98,13 @@ Code onCityFirmnessAction(Message& m) {
 GemTradeResult onGemTrade(Message& m) {
     GemTradeResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Count silver, gold;
-    m.read(result.action, result.pos, silver, gold);
-    const auto item = ItemCount::read(m);
+    const auto traded = decode<GemTraded>(m);
+    result.action = traded.action;
+    result.pos = traded.pos;
 
-    dd.silver(silver);
-    dd.gold(gold);
-    item.apply();
+    dd.silver(traded.silver);
+    dd.gold(traded.gold);
+    ItemCount{traded.item}.apply();
     return result;
 }
 

@@ -31,7 +31,7 @@ Code onRecall(Message& m) {
 Code onGetCityZombie(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) return code;
-    const Seconds coolDownEnd = m.getLong();
+    const Seconds coolDownEnd = decode<ZombiesListed>(m).coolDownEnd;
     NetTable zombies = m.getRows(tables::myZombie());
 
     dd.cityZombieCD = coolDownEnd;
@@ -46,7 +46,7 @@ void onFreshCityZombie(Message& m) {
 }
 
 int QueryPos(Message& m) {
-    return m.getCode().ok() ? m.getInt() : 0;
+    return m.getCode().ok() ? decode<NearestField>(m).cid : 0;
 }
 
 void onShowPvpBattle(Message& m) {

@@ -127,7 +127,7 @@ Code onKFSingup(Message& m) {
 Code onKFEnter(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return code;
-    const Long room = m.getLong();
+    const Long room = decode<RoomEntered>(m).room;
     if (room > 0) {
         dd.mycity.set("cid", m.getLong());
         showSuccess("进入成功！");

@@ -12,7 +12,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kName = 15, kGiftCode = 8;
+constexpr int kGiftCode = 8;
 
 Code onTaskNewbieTakeBonus(Message& m) {
     return readOutcome(m, "领取成功");
@@ -54,16 +54,17 @@ Code onTakeGroupGiftCodeBonus(Message& m) {
 LuckyGoldGrab onQmb_LuckyGoldGrab(Message& m) {
     LuckyGoldGrab grab{getCodeWithTip(m)};
     if (!grab.code.ok()) return grab;
-    Long packetsLeft, nextPacket, gold, offer, offerEnd, id;
-    m.read(packetsLeft, nextPacket, grab.type, grab.GoldCount, gold, offer);
-    m.skip(2);  // the offer's terms
-    m.read(offerEnd, id);
+    const auto grabbed = decode<LuckyGoldGrabbed>(m);
+    grab.type = CandyOutcome(grabbed.outcome);
+    grab.GoldCount = grabbed.won;
 
-    dd.BonusCount = packetsLeft;
-    dd.BonusIndex = nextPacket;
-    dd.gold(gold);
-    dd.BonusLast = id;
-    if (grab.type == CandyOutcome::SurpriseOffer) dd.mygifts.set("BonusCharge", offer).set("BonusChargeTime", offerEnd);
+    dd.BonusCount = grabbed.packetsLeft;
+    dd.BonusIndex = grabbed.nextPacket;
+    dd.gold(grabbed.gold);
+    dd.BonusLast = grabbed.packet;
+    if (grab.type == CandyOutcome::SurpriseOffer) {
+        dd.mygifts.set("BonusCharge", grabbed.offer).set("BonusChargeTime", grabbed.offerEnd);
+    }
 
     const bool known = grab.type >= CandyOutcome::TooLate && grab.type <= CandyOutcome::SurpriseOffer;
     if (Hud* shown = sceneHud(); shown && known) {
@@ -75,8 +76,10 @@ LuckyGoldGrab onQmb_LuckyGoldGrab(Message& m) {
 LuckyGoldDetail onQmb_GetLuckyGoldDetail(Message& m) {
     const Code code = getCodeWithTip(m);
     if (!code.ok()) return {code};
-    const auto readWinner = [](Message& row) { return LuckyGoldDetail::Winner{row.getString(kName), row.getLong()}; };
-    return {code, m.getLong(), m.getList(readWinner)};
+    auto listed = decode<LuckyGoldWinners>(m);
+    LuckyGoldDetail detail{code, listed.packet};
+    for (auto& winner : listed.winners) detail.winners.push_back({std::move(winner.name.value), winner.count});
+    return detail;
 }
 
 Code onQmb_ItemExchange(Message& m) {

@@ -77,9 +77,9 @@ Code onVipActivation(Message& m) {
 GainResult onCardTakePrepaidCard(Message& m) {
     GainResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    Long card, gold;
-    m.read(card, result.gained, gold);
-    dd.gold(gold);
+    const auto claimed = decode<MonthCardClaimed>(m);
+    result.gained = claimed.daily;
+    dd.gold(claimed.gold);
     return result;
 }
 
@@ -91,10 +91,9 @@ Code onTestCharge(Message& m) {
 OfferList onGetChargeLists(Message& m) {
     OfferList list{m.getCode()};
     if (!list.code.ok()) return list;
-    m.skip();  // the VIP level
-    list.offers = m.getList([](Message& row) {
-        return Offer{row.getLong(), row.getLong(), row.getLong(), row.getLong()};
-    });
+    for (const OfferRecord& offer : decode<OffersListed>(m).offers) {
+        list.offers.push_back({offer.id, offer.type, offer.typeparam, offer.endtime});
+    }
 
     OfferSlots slots;
     for (const Offer& offer : list.offers) {

@@ -106,9 +106,10 @@ void setCounter(NetTable& table, std::string_view column, Long count, std::strin
 
 void global_SNUserEvent(Message& m) {
     skipUid(m);
-    const auto kind = m.get<UserEvent>();
-    Params p{};
-    m.read(p.param1, p.param2, p.param3, p.param4, p.param5, p.param6, p.param7, p.param8);
+    const auto event = decode<PlayerEvent>(m);
+    const UserEvent kind = event.kind;
+    const auto& n = event.params;
+    const Params p{n[0], n[1], n[2], n[3], n[4], n[5], n[6], n[7]};
 
     switch (kind) {
         case UserEvent::Alliance: onAlliance(p); break;

@@ -136,8 +136,9 @@ SocialListResult getGroupListBack(Message& m) {
         endConversationLoad();
         return result;
     }
-    Long total, page;
-    m.read(result.kind, total, page);
+    const auto shown = decode<ListPageShown>(m);
+    result.kind = shown.kind;
+    const Long page = shown.page;
     const NetTable groups = m.getRows(groupRecords());
 
     for (const auto group : groups) {

@@ -29,7 +29,8 @@ struct ListReply {
 };
 
 ListReply readList(Message& m, NetTable wireShape) {
-    return {m.get<ListKind>(), m.getLong(), m.getLong(), m.getRows(std::move(wireShape))};
+    const auto shown = decode<ListPageShown>(m);
+    return {shown.kind, shown.total, shown.page, m.getRows(std::move(wireShape))};
 }
 
 // The first page of a load replaces what an earlier login left.

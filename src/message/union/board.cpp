@@ -28,8 +28,10 @@ void cache(const NetTable& rows) {
 BoardPageResult onGetAllyCommentList(Message& m) {
     BoardPageResult result{m.getCode()};
     if (!result.code.ok()) return result;
-    m.skip();  // the server
-    m.read(result.page.alliance, result.page.newerThan, result.page.olderThan);
+    const auto shown = decode<BoardPageShown>(m);
+    result.page.alliance = shown.alliance;
+    result.page.newerThan = shown.newerThan;
+    result.page.olderThan = shown.olderThan;
     NetTable rows = readBoardRows(m, "userunionid");
     result.page.count = rows.rowCount();
 
@@ -58,7 +60,7 @@ Code onSendAllyComment(Message& m) {
 
 Code unReadAllyComment(Message& m) {
     const Code code = m.getCode();
-    if (code.ok()) dd.myUnion.set("unread", m.getLong());
+    if (code.ok()) dd.myUnion.set("unread", decode<UnreadComments>(m).unread);
     return code;
 }
 

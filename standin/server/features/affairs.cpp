@@ -133,7 +133,7 @@ void findFreeField(Request& r) {
         }
     }
     require(nearest != 0);
-    r.ok(nearest);
+    r.ok(NearestField{nearest});
 }
 
 }  // namespace

@@ -122,7 +122,7 @@ void commentList(Request& r, const BoardPageOrder& a) {
     const Long count = std::clamp<Long>(a.count, 0, 50);
     require(r.server.world.table(kAlliances).findRow("unionid", board));
     const NetTable page = boardPage(r.server, board, newerThan, olderThan, count, true);
-    r.ok(serverId, board, newerThan, olderThan, Message().addRows(page).fields());
+    r.ok(BoardPageShown{serverId, board, newerThan, olderThan}, Message().addRows(page).fields());
 }
 
 TableRow addPost(Server& server, Id board, const Player& poster, std::string_view text) {

@@ -33,7 +33,7 @@ void buyFund(Request& r, const GrowthFund& a) {
     require(p.buildLevel(building::Bank) >= std::max<Long>(terms.getLong(1, "lv"), 1), kBankTooLow);
     p.charge({.gold = terms.getLong(1, "gold")});
     fund.set("state", kBought);
-    r.ok(type, p.held(Resource::Gold), 0, 0, 0, 0, Message().addRows(p.myGrowthFund).fields());
+    r.ok(FundBought{.fund = type, .gold = p.held(Resource::Gold)}, Message().addRows(p.myGrowthFund).fields());
 }
 
 // The payouts that the headquarters has reached, once each.

@@ -44,7 +44,7 @@ void enter(Request& r, const BattleRoom& a) {
     const Realm realm(r.player);
     r.player.mycity.set("cid", 0);
     r.player.mycity.set("cid", realm.nearestFreeCell(kBesideTheCentre));
-    r.ok(room, r.player.mycity["cid"]);
+    r.ok(RoomEntered{room}, r.player.mycity["cid"]);
 }
 
 }  // namespace

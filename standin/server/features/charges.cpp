@@ -90,7 +90,7 @@ void claimCard(Request& r, const MonthCardClaim& a) {
     require(held[claimed] < r.server.dayStart(), kClaimedToday);
     held.set(claimed, r.server.dayStart());
     r.player.add(Resource::Gold, card.daily);
-    r.ok(number, card.daily, r.player.held(Resource::Gold));
+    r.ok(MonthCardClaimed{number, card.daily, r.player.held(Resource::Gold)});
 }
 
 // The packs' sale starts with the player's first login and runs a week; their bonuses can be claimed for two.

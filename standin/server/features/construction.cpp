@@ -136,13 +136,18 @@ void buildingAction(Request& r, const BuildingAction& a) {
     const Order order{a.action, a.pos, a.bid};
     const Id item = carryOut(p, order);
 
-    Message tail;
-    tail.add(item, p.itemCount(item)).addZeros(3).add(p.power());
-    if (takesQueue(order.action)) tail.addRow(constructionOn(p.mylists, order.pos));
     const auto built = p.mybuilds.findRow("pos", order.pos);
-    const BalancesRecord balances = balancesOf(p);
-    r.ok(order.action, order.pos, order.bid, built["level"], built["state"], balances.gold, balances.stored,
-         tail.fields());
+    const BuildingActed answer{.action = order.action,
+                               .pos = int(order.pos),
+                               .bid = order.bid,
+                               .level = int(built["level"]),
+                               .state = built["state"],
+                               .balances = balancesOf(p),
+                               .item = {int(item), p.itemCount(item)},
+                               .power = p.power()};
+    Message job;
+    if (takesQueue(order.action)) job.addRow(constructionOn(p.mylists, order.pos));
+    r.ok(answer, job.fields());
 }
 
 void finishConstruction(Player& p, ConstTableRow job) {

@@ -108,7 +108,7 @@ void askForHelp(Request& r, const AskForHelp& a) {
     const TableRow help = p.helpRequests.append().set("uid", p.uid()).set("hType", type).set("hid", subject);
     help.set("lv", job["param4"]).set("maxHelp", kMostHelps).set("endTime", job["end"]);
     p.table(kHelpTimes).upsert("type", type).set("asked", r.server.now());
-    r.ok(type, subject, job["param4"], 0, kMostHelps, job["end"]);
+    r.ok(HelpSought{a.type, {subject, job["param4"], 0, kMostHelps, job["end"]}});
 }
 
 // Each scripted ally helps once, for a minute or a hundredth of the job.

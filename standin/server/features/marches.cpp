@@ -78,7 +78,7 @@ void checkTarget(Player& player, const Orders& orders) {
 }
 
 void answerLaunch(Request& r, March march) {
-    r.ok(HeroStatus::Marching, Message().addRow(march.row).fields());
+    r.ok(MarchLaunched{Long(HeroStatus::Marching)}, Message().addRow(march.row).fields());
 }
 
 int targetOf(Request& r, Long cid) {

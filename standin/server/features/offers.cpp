@@ -26,7 +26,11 @@ void listOffers(Request& r) {
     for (const ChargeRow& row : r.server.config.cfgCharge) {
         if (row.type == kTopUp) listed.append().set("id", row.id).set("type", kTopUp);
     }
-    r.ok(r.player.myinfo["vip"], Message().addRows(listed).fields());
+    OffersListed answer{.vip = r.player.myinfo["vip"]};
+    for (const auto offer : listed) {
+        answer.offers.push_back({offer["id"], offer["type"], offer["typeparam"], offer["endtime"]});
+    }
+    r.ok(answer);
 }
 
 }  // namespace

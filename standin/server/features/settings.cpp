@@ -8,7 +8,6 @@
 namespace qelt::server {
 namespace {
 
-constexpr int kCodeWidth = 8;
 constexpr Long kGiftCodeDrop = 22;
 constexpr Code kUnknownCode = 470, kCodeUsed = 471;
 
@@ -34,7 +33,8 @@ void setPushSwitches(Request& r, const PushSwitches& a) {
 
 void takeGiftCode(Request& r, const GiftCodeOrder& a) {
     const std::string& code = a.code;
-    r.onRefusalAdd(FixedText{code, kCodeWidth}, 0, 0);
+    const GiftCodeOrder answer{.code = code};
+    r.onRefusalAdd(answer);
     const GiftCode* known = nullptr;
     for (const GiftCode& each : kGiftCodes) {
         if (code == each.code) known = &each;
@@ -43,7 +43,7 @@ void takeGiftCode(Request& r, const GiftCodeOrder& a) {
     const Long number = Long(known - kGiftCodes) + 1;
     require(!r.player.table(kUsedCodes).findRow("code", number), kCodeUsed);
     r.player.table(kUsedCodes).upsert("code", number);
-    r.ok(FixedText{code, kCodeWidth}, 0, 0);
+    r.ok(answer);
     r.player.grant(known->gifts, kGiftCodeDrop);
 }
 
@@ -53,7 +53,7 @@ void accountBound(Request& r, const AccountBound& a) {
     const char* flag = kind == kMailBinding ? "nIsEmailBinded" : "nIsFacebookBinded";
     const bool rewarded = r.player.mygifts[flag] != 0;
     r.player.mygifts.set(flag, 1);
-    r.ok(kind);
+    r.ok(AccountBound{kind});
     if (!rewarded) r.player.grant(kBindingReward, kBindingDrop);
 }
 

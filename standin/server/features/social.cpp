@@ -124,8 +124,9 @@ constexpr SocialList kInviteList{kInvited, kInviteListPage.reply(), addInviteRow
 
 // A change of one row: kind 1 adds or updates it, 2 deletes it.
 void pushChange(Player& to, const SocialList& list, ListKind kind, const Profile& who) {
-    Message m(list.push, code::kOk, kind, 1, 1, 1);
-    list.write(m, who);
+    Message m(list.push, code::kOk);
+    declared::write(m, ListPageShown{kind, 1, 1});
+    list.write(m.add(1), who);
     to.send(m);
 }
 
@@ -139,9 +140,10 @@ void answerPage(Request& r, const SocialList& list, const SocialPage& asked) {
     std::ranges::stable_partition(rows, [](const Profile& p) { return p.online; });
     const auto from = std::min(rows.size(), std::size_t(page - 1) * kChatPageSize);
     const auto to = std::min(rows.size(), from + kChatPageSize);
-    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, Long(rows.size()), page, Long(to - from));
-    for (auto i = from; i < to; ++i) list.write(m, rows[i]);
-    r.player.send(m);
+    Message shown;
+    shown.add(Long(to - from));
+    for (auto i = from; i < to; ++i) list.write(shown, rows[i]);
+    r.ok(ListPageShown{ListKind::Page, Count(rows.size()), page}, shown.fields());
 }
 
 void addTo(Player& p, const SocialList& list, const Profile& who) {
@@ -305,8 +307,9 @@ void addGroupRow(Message& m, Server& server, ConstTableRow group) {
 void pushGroup(Server& server, Id to, ListKind kind, ConstTableRow group) {
     Player* p = server.findPlayer(to);
     if (!p) return;
-    Message m(kGroupListPage.reply(), code::kOk, kind, 1, 1, 1);
-    addGroupRow(m, server, group);
+    Message m(kGroupListPage.reply(), code::kOk);
+    declared::write(m, ListPageShown{kind, 1, 1});
+    addGroupRow(m.add(1), server, group);
     p->send(m);
 }
 
@@ -324,9 +327,10 @@ void listGroups(Request& r, const SocialPage& a) {
     }
     const auto from = std::min(mine.size(), std::size_t(page - 1) * kChatPageSize);
     const auto to = std::min(mine.size(), from + kChatPageSize);
-    Message m(replyTo(r.getCmd()), code::kOk, ListKind::Page, Long(mine.size()), page, Long(to - from));
-    for (auto i = from; i < to; ++i) addGroupRow(m, r.server, mine[i]);
-    r.player.send(m);
+    Message shown;
+    shown.add(Long(to - from));
+    for (auto i = from; i < to; ++i) addGroupRow(shown, r.server, mine[i]);
+    r.ok(ListPageShown{ListKind::Page, Count(mine.size()), page}, shown.fields());
 }
 
 void addMember(Server& server, Id group, Id uid) {

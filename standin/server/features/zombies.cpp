@@ -98,7 +98,7 @@ void listZombies(Request& r) {
     for (const auto zombie : zombies) {
         if (shown.rowCount() < kMostZombies) shown.append().assign(zombie);
     }
-    r.player.send(Message(replyTo(r.getCmd()), code::kOk, r.player.number("zombies.coolDown")).addRows(shown));
+    r.ok(ZombiesListed{r.player.number("zombies.coolDown")}, Message().addRows(shown).fields());
 }
 
 void giveUp(Request& r, const ReplaceZombie& a) {
