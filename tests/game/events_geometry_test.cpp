@@ -11,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "framework/wating_layer.h"
 #include "state/config/item_rows.h"
+#include "state/rules/activities.h"
 #include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -92,6 +93,36 @@ TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
     expectPlacesIn(*screen, {{"list", {0, 0, 720, float(height()) - 105}}});
 }
 
+// The level-target screen's list from its top: the title, the bar and the rewards, whose header stands over goals 1
+// to 4 in that order; the alliance events' card lies on a shade over the whole screen.
+TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
+    const Seconds now = getServerTime();
+    pop.onShowPopDialog(
+        screen::Activitynei,
+        ActivityArgs{.id = 1, .levels = {{1, LevelActivity{.startTime = now - 60, .endTime = now + 3600}}}});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::Activitynei), nullptr);
+    auto& list = pop.getDialog(screen::Activitynei)->child<ListView>("list");
+    const auto top = [&](const Node& node) { return node.screenBounds().top(); };
+    const Node& rewards = list.innerContainer().child(Tag(3));
+    EXPECT_EQ(list.offset().y, list.size().height - list.innerSize().height) << "at the list's top";
+    EXPECT_NEAR(top(list.innerContainer().child(Tag(1))), list.screenBounds().top(), 0.01F);
+    EXPECT_GT(top(list.innerContainer().child(Tag(1))), top(list.innerContainer().child(Tag(2))));
+    EXPECT_GT(top(list.innerContainer().child(Tag(2))), top(rewards));
+    float above = top(rewards.child(Tag(99)));
+    for (int goal = 1; goal <= 4; ++goal) {
+        const float at = top(rewards.child(Tag(goal)));
+        EXPECT_LT(at, above) << "goal " << goal;
+        above = at;
+    }
+    pop.onClosePopDialog(screen::Activitynei);
+    wait(1);
+    pop.onShowPopDialog(screen::ActiveUse, ActivityArgs{.id = 101});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActiveUse), nullptr);
+    expectPlacesIn(*pop.getDialog(screen::ActiveUse), {{"backdrop", {0, 0, 720, float(height())}}});
+}
+
 // The ranked screen: the ranking bar stands under the list in the medal view and the list is shortened by its
 // height; the medal ranking covers the tabs and the list, everything under the bar of 105.
 TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUnderTheBar) {
@@ -127,6 +158,8 @@ TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUn
     EXPECT_LE(bar.top(), list.y + 0.01F) << "the bar stands under the list";
 
     tap(placeAt(screen, "rankBar/view"));
+    // It rises from below in 0.3 s.
+    EXPECT_LT(placeAt(screen, "rankPop").position().y, 0);
     wait(1);
     const Rect cover = placeAt(screen, "rankPop").screenBounds();
     const Rect tabs = placeAt(screen, "viewBar").screenBounds();
@@ -278,6 +311,16 @@ TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
     const Node& npc = screen.child("view/npcPanel/npc");
     ASSERT_TRUE(npc.isVisible());
     const Vec2 stood = npc.screenBounds().centre();
+    // It breathes, to 1.5 over 2 s and back to 1.2.
+    float least = 2, most = 0;
+    wait(2.1F);
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        least = std::min(least, npc.scale());
+        most = std::max(most, npc.scale());
+    }
+    EXPECT_NEAR(most, 1.5F, 0.01F);
+    EXPECT_NEAR(least, 1.2F, 0.01F);
     Node& panel = *npc.parent();
     const std::size_t parts = panel.children().size();
     climb(2);
