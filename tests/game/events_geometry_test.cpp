@@ -11,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "framework/wating_layer.h"
 #include "state/config/item_rows.h"
+#include "state/fixed_lists.h"
 #include "state/rules/activities.h"
 #include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
@@ -214,6 +215,40 @@ TEST_P(EventsGeometry, TheRankedListStartsUnderTheTabsThatShow) {
     EXPECT_FALSE(placeAt(arena, "pageTabs").isVisible());
     EXPECT_NEAR(placeAt(arena, "list").screenBounds().top(), placeAt(arena, "shortBar").screenBounds().y - gap, 0.01F)
         << "right under the short bar";
+}
+
+// A contest across servers lists its group's servers from the last at the top down to the first, right over the
+// prizes' title.
+TEST_P(EventsGeometry, TheGroupsServersStandLastFirstOverTheTitle) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    dd.ActiveInfo.upsert("realId", 7)
+        .set("type", 1)
+        .set("id", 11)
+        .set("iskua", 1)
+        .set("startTime", now - 60)
+        .set("endTime", now + 3600);
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 7, .iskua = 1});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActivityneiEx), nullptr);
+    Widget& screen = *pop.getDialog(screen::ActivityneiEx);
+    Message record(0x1057, Code(0), Long(7), Long(11), Long(now - 60), Long(now + 3600), Long(7), Long(1));
+    record.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(15), SuperLong{900}, Long(2),
+                           Long(4), Long(1));
+    record.addZeros(8).add(Long(3));
+    for (const Long server : {21, 22, 23}) record.add(Long(server - 20), server, SuperLong{100}).addZeros(8);
+    pump(record);
+    wait(0.1F);
+    auto& view = static_cast<ListView&>(placeAt(screen, "list"));
+    tap(placeAt(screen, "viewBar/viewTabs/view3"));
+    wait(0.1F);
+    ASSERT_TRUE(view.findItem(Tag(4)));
+    const auto& lines = view.findItem(Tag(4))->children();
+    ASSERT_EQ(lines.size(), 4U);
+    for (std::size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(static_cast<const Widget&>(*lines[n]).findChild<Widget>("text")->text(), KauServerName(23 - Long(n)));
+        EXPECT_GT(lines[n]->screenBounds().y, lines[n + 1]->screenBounds().top() - 0.01F) << "line " << n;
+    }
 }
 
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
