@@ -1,5 +1,6 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -481,6 +482,33 @@ TEST_P(CitySceneGeometry, AZombiesDepthFollowsItsHeightAndATapTakesItsBox) {
         }
     }
     EXPECT_TRUE(touch(middle + Vec2{0, 10}, middle + Vec2{0, 10}).ends_with(".8")) << "the one behind";
+}
+
+// A walker first stands 5 s on its spot, then walks 20 map units a second (those on a spot without room stand).
+TEST_P(CitySceneGeometry, AZombieWalks20ASecond) {
+    pveLayer* field = openZombieField();
+    ASSERT_TRUE(field);
+    constexpr Long kWalkers = 6;
+    for (Long id = 1; id <= kWalkers; ++id) dd.myZombie.upsert("id", id).set("info", 1).set("level", 3).set("star", 1);
+    field->showPve();
+    wait(1);
+    std::map<Long, Vec2> spots;
+    for (Long id = 1; id <= kWalkers; ++id) {
+        ASSERT_TRUE(field->figureOf(id)) << id;
+        spots[id] = field->figureOf(id)->position();
+    }
+    wait(3.8F);
+    for (const auto& [id, spot] : spots) EXPECT_EQ(field->figureOf(id)->position(), spot) << "zombie " << id;
+    wait(1.5F);
+    std::map<Long, Vec2> from;
+    for (const auto& [id, spot] : spots) from[id] = field->figureOf(id)->position();
+    wait(0.25F);
+    float farthest = 0;
+    for (const auto& [id, at] : from) {
+        const Vec2 gone = field->figureOf(id)->position() - at;
+        farthest = std::max(farthest, std::hypot(gone.x, gone.y));
+    }
+    EXPECT_NEAR(farthest, 5, 0.5F) << "a quarter of a second's walk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));

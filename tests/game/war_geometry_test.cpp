@@ -372,6 +372,16 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
         EXPECT_EQ(moved, (Vec2{n < 2 ? 300.0F : -300.0F, 0})) << sides[n];
     }
     EXPECT_EQ(detail.position(), (Vec2{0, 0}));
+    // The tap area's word pulses between 1.05 and 0.95, a tenth of a second each way.
+    const Node& pulse = popup.child("battle/field/tap/label");
+    float least = 2, most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        least = std::min(least, pulse.scale());
+        most = std::max(most, pulse.scale());
+    }
+    EXPECT_NEAR(most, 1.05F, 0.001F);
+    EXPECT_NEAR(least, 0.95F, 0.001F);
     // A blow shakes the background by (10, 10), (−10, 10), (−10, −10) and (10, −10), 0.04 s each: up and back.
     const Node& background = popup.child("background");
     const Vec2 home = background.position();
