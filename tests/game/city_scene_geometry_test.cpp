@@ -1,8 +1,10 @@
 // Where the city scene puts its map and what lives on it, at both phone heights.
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <tuple>
 
+#include "app/screens/screens.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/ui/scroll_view.h"
@@ -425,6 +427,88 @@ TEST_P(CitySceneGeometry, AZombiesBadgeStandsAt70By50) {
         playZombieFrames(figure, 2, 1, 1, true);
         EXPECT_EQ(badge.position(), (Vec2{figure.size().width - 70, 50}));
     }
+}
+
+// Figures lower on the field are drawn in front, at depth 3000 less their height; a touch begun on a figure's frame
+// opens its fight when it ends in the 132 by 160 about the figure's point, and of two figures under the finger the
+// one behind, higher on the map, is taken.
+TEST_P(CitySceneGeometry, AZombiesDepthFollowsItsHeightAndATapTakesItsBox) {
+    registerScreens();
+    pveLayer* field = openZombieField();
+    ASSERT_TRUE(field);
+    for (const Long id : {1, 2}) dd.myZombie.upsert("id", id).set("info", 5).set("level", 6 + id).set("star", 1);
+    field->showPve();
+    wait(0.5F);
+    Sprite* front = field->figureOf(1);
+    Sprite* back = field->figureOf(2);
+    ASSERT_TRUE(front && back);
+    Node& map = field->map();
+    const Rect area = hud().mapArea();
+    const Vec2 middle = map.toLocal({360, area.y + area.height / 2});
+    front->setPosition(middle);
+    back->setPosition(middle + Vec2{0, 30});
+    wait(0.2F);
+    for (const Sprite* figure : {front, back})
+        EXPECT_EQ(figure->zOrder(), 3000 - int(figure->position().y)) << figure->tag();
+    EXPECT_GT(front->zOrder(), back->zOrder());
+
+    const auto touch = [&](Vec2 from, Vec2 to) {
+        press(map.toScreen(from));
+        step();
+        release(map.toScreen(to));
+        wait(1);
+        const bool opened = pop.isShowing(screen::pve);
+        const std::string name = opened ? pop.getDialog(screen::pve)->child<Widget>("choose/name").text() : "";
+        if (opened) {
+            pop.onClosePopDialog(screen::pve);
+            wait(1);
+        }
+        return name;
+    };
+    // The frames are 120 by 124: a finger that ends past them, but in the box, still opens the fight.
+    const struct {
+        Vec2 from, to;
+        bool opens;
+    } touches[] = {{{-58, -40}, {-64, -40}, true},
+                   {{-58, -40}, {-68, -40}, false},
+                   {{0, -60}, {0, -69}, true},
+                   {{58, -40}, {64, -40}, true},
+                   {{-66, -40}, {-66, -40}, false}};
+    for (const auto& t : touches) {
+        const std::string name = touch(middle + t.from, middle + t.to);
+        EXPECT_EQ(!name.empty(), t.opens) << t.from.x << "," << t.from.y << " to " << t.to.x << "," << t.to.y;
+        if (t.opens) {
+            EXPECT_TRUE(name.ends_with(".7")) << name;
+        }
+    }
+    EXPECT_TRUE(touch(middle + Vec2{0, 10}, middle + Vec2{0, 10}).ends_with(".8")) << "the one behind";
+}
+
+// A walker first stands 5 s on its spot, then walks 20 map units a second (those on a spot without room stand).
+TEST_P(CitySceneGeometry, AZombieWalks20ASecond) {
+    pveLayer* field = openZombieField();
+    ASSERT_TRUE(field);
+    constexpr Long kWalkers = 6;
+    for (Long id = 1; id <= kWalkers; ++id) dd.myZombie.upsert("id", id).set("info", 1).set("level", 3).set("star", 1);
+    field->showPve();
+    wait(1);
+    std::map<Long, Vec2> spots;
+    for (Long id = 1; id <= kWalkers; ++id) {
+        ASSERT_TRUE(field->figureOf(id)) << id;
+        spots[id] = field->figureOf(id)->position();
+    }
+    wait(3.8F);
+    for (const auto& [id, spot] : spots) EXPECT_EQ(field->figureOf(id)->position(), spot) << "zombie " << id;
+    wait(1.5F);
+    std::map<Long, Vec2> from;
+    for (const auto& [id, spot] : spots) from[id] = field->figureOf(id)->position();
+    wait(0.25F);
+    float farthest = 0;
+    for (const auto& [id, at] : from) {
+        const Vec2 gone = field->figureOf(id)->position() - at;
+        farthest = std::max(farthest, std::hypot(gone.x, gone.y));
+    }
+    EXPECT_NEAR(farthest, 5, 0.5F) << "a quarter of a second's walk";
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CitySceneGeometry, testing::ValuesIn(kPhoneHeights));

@@ -5,7 +5,14 @@
 
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
+#include "engine/ui/scroll_view.h"
+#include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
+#include "framework/upward/hud.h"
+#include "framework/wating_layer.h"
+#include "state/config/item_rows.h"
+#include "state/fixed_lists.h"
+#include "state/rules/activities.h"
 #include "state/tables/tables.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
@@ -87,6 +94,36 @@ TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
     expectPlacesIn(*screen, {{"list", {0, 0, 720, float(height()) - 105}}});
 }
 
+// The level-target screen's list from its top: the title, the bar and the rewards, whose header stands over goals 1
+// to 4 in that order; the alliance events' card lies on a shade over the whole screen.
+TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
+    const Seconds now = getServerTime();
+    pop.onShowPopDialog(
+        screen::Activitynei,
+        ActivityArgs{.id = 1, .levels = {{1, LevelActivity{.startTime = now - 60, .endTime = now + 3600}}}});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::Activitynei), nullptr);
+    auto& list = pop.getDialog(screen::Activitynei)->child<ListView>("list");
+    const auto top = [&](const Node& node) { return node.screenBounds().top(); };
+    const Node& rewards = list.innerContainer().child(Tag(3));
+    EXPECT_EQ(list.offset().y, list.size().height - list.innerSize().height) << "at the list's top";
+    EXPECT_NEAR(top(list.innerContainer().child(Tag(1))), list.screenBounds().top(), 0.01F);
+    EXPECT_GT(top(list.innerContainer().child(Tag(1))), top(list.innerContainer().child(Tag(2))));
+    EXPECT_GT(top(list.innerContainer().child(Tag(2))), top(rewards));
+    float above = top(rewards.child(Tag(99)));
+    for (int goal = 1; goal <= 4; ++goal) {
+        const float at = top(rewards.child(Tag(goal)));
+        EXPECT_LT(at, above) << "goal " << goal;
+        above = at;
+    }
+    pop.onClosePopDialog(screen::Activitynei);
+    wait(1);
+    pop.onShowPopDialog(screen::ActiveUse, ActivityArgs{.id = 101});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActiveUse), nullptr);
+    expectPlacesIn(*pop.getDialog(screen::ActiveUse), {{"backdrop", {0, 0, 720, float(height())}}});
+}
+
 // The ranked screen: the ranking bar stands under the list in the medal view and the list is shortened by its
 // height; the medal ranking covers the tabs and the list, everything under the bar of 105.
 TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUnderTheBar) {
@@ -122,12 +159,96 @@ TEST_P(EventsGeometry, TheRankingBarShortensTheListAndTheMedalRankingCoversAllUn
     EXPECT_LE(bar.top(), list.y + 0.01F) << "the bar stands under the list";
 
     tap(placeAt(screen, "rankBar/view"));
+    // It rises from below in 0.3 s.
+    EXPECT_LT(placeAt(screen, "rankPop").position().y, 0);
     wait(1);
     const Rect cover = placeAt(screen, "rankPop").screenBounds();
     const Rect tabs = placeAt(screen, "viewBar").screenBounds();
     EXPECT_NEAR(cover.top(), h - 105, 0.01F) << "right under the bar";
     EXPECT_LE(cover.y, list.y);
     EXPECT_TRUE(cover.x <= tabs.x && cover.right() >= tabs.right() && cover.top() >= tabs.top()) << "over the tabs";
+}
+
+// The ranked screen's list starts under the tabs that show: the view tabs on the run's page, the page tabs alone on the
+// past rankings' page, the short bar alone for the arena and the lords' contest.
+TEST_P(EventsGeometry, TheRankedListStartsUnderTheTabsThatShow) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    for (const auto& [realId, id] : {std::pair{5, 11}, {6, 35}})
+        dd.ActiveInfo.upsert("realId", realId)
+            .set("type", 1)
+            .set("id", id)
+            .set("startTime", now - 60)
+            .set("endTime", now + 3600);
+    const auto record = [&](Long realId, Long id) {
+        Message reply(0x1057, Code(0), realId, id, Long(now - 60), Long(now + 3600), Long(5), Long(0));
+        reply.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(15), SuperLong{900},
+                              Long(2), Long(0), Long(1));
+        reply.addZeros(8).add(Long(0));
+        pump(reply);
+        wait(0.1F);
+    };
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 5});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActivityneiEx), nullptr);
+    Widget& screen = *pop.getDialog(screen::ActivityneiEx);
+    record(5, 11);
+    const Rect list = placeAt(screen, "list").screenBounds();
+    const float gap = placeAt(screen, "viewBar").screenBounds().y - list.top();
+    EXPECT_GE(gap, 0);
+    tap(placeAt(screen, "pageTabs/page2"));
+    wait(0.1F);
+    ASSERT_FALSE(placeAt(screen, "viewBar").isVisible());
+    const Rect history = placeAt(screen, "list").screenBounds();
+    EXPECT_NEAR(history.top(), placeAt(screen, "pageTabs").screenBounds().y - gap, 0.01F)
+        << "the list takes their room";
+    EXPECT_NEAR(history.y, list.y, 0.01F);
+    pop.onClosePopDialog(screen::ActivityneiEx);
+    wait(1);
+
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 6});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActivityneiEx), nullptr);
+    Widget& arena = *pop.getDialog(screen::ActivityneiEx);
+    record(6, 35);
+    ASSERT_TRUE(placeAt(arena, "shortBar").isVisible());
+    EXPECT_FALSE(placeAt(arena, "pageTabs").isVisible());
+    EXPECT_NEAR(placeAt(arena, "list").screenBounds().top(), placeAt(arena, "shortBar").screenBounds().y - gap, 0.01F)
+        << "right under the short bar";
+}
+
+// A contest across servers lists its group's servers from the last at the top down to the first, right over the
+// prizes' title.
+TEST_P(EventsGeometry, TheGroupsServersStandLastFirstOverTheTitle) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    dd.ActiveInfo.upsert("realId", 7)
+        .set("type", 1)
+        .set("id", 11)
+        .set("iskua", 1)
+        .set("startTime", now - 60)
+        .set("endTime", now + 3600);
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 7, .iskua = 1});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActivityneiEx), nullptr);
+    Widget& screen = *pop.getDialog(screen::ActivityneiEx);
+    Message record(0x1057, Code(0), Long(7), Long(11), Long(now - 60), Long(now + 3600), Long(7), Long(1));
+    record.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(15), SuperLong{900}, Long(2),
+                           Long(4), Long(1));
+    record.addZeros(8).add(Long(3));
+    for (const Long server : {21, 22, 23}) record.add(Long(server - 20), server, SuperLong{100}).addZeros(8);
+    pump(record);
+    wait(0.1F);
+    auto& view = static_cast<ListView&>(placeAt(screen, "list"));
+    tap(placeAt(screen, "viewBar/viewTabs/view3"));
+    wait(0.1F);
+    ASSERT_TRUE(view.findItem(Tag(4)));
+    const auto& lines = view.findItem(Tag(4))->children();
+    ASSERT_EQ(lines.size(), 4U);
+    for (std::size_t n = 0; n < 3; ++n) {
+        EXPECT_EQ(static_cast<const Widget&>(*lines[n]).findChild<Widget>("text")->text(), KauServerName(23 - Long(n)));
+        EXPECT_GT(lines[n]->screenBounds().y, lines[n + 1]->screenBounds().top() - 0.01F) << "line " << n;
+    }
 }
 
 // The festive tower's tip: its pointer 30 over the middle of the stage's drop that it explains.
@@ -186,6 +307,81 @@ TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     EXPECT_EQ(strip.screenBounds(), (Rect{16, float(height()) - 205, 688, 100}));
 }
 
+// The tower climb's moves: an offer let go flies from the screen's middle at 1.6, 30 up in 0.1 s, then into the strip
+// at (360, H − 205); a beaten troop's copy at 1.5 rises 40 from where it stood in 1 s; a step lurches the background
+// forward to 1.2, 1.4 and 1.6 and back to 1.0, 1.2 and 1.4 before it snaps home.
+TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
+    dd.myEvtMall = tables::myEvtMall();
+    const Seconds now = getServerTime();
+    Widget& screen = open(screen::towerfight);
+    // An offer granted while the climb is open shows at once.
+    const PropRow* item = dd.cfgProp.find(1016);
+    ASSERT_TRUE(item);
+    pump(Message(0x1000001e, Long(0), Long(1), Long(1), Long(7), Long(now + 600), Long(200), Long(100), Long(5),
+                 Long(item->name), Long(0), Long(0), FixedText{"1^1016^1", 128}));
+    wait(1);
+    ASSERT_TRUE(pop.isShowing(screen::SurpriseRecharge));
+    Node& effects = hud().layer(Hud::Layer::Effect);
+    const std::size_t before = effects.children().size();
+    director().backKey.emit();
+    ASSERT_EQ(effects.children().size(), before + 1);
+    const Node& flyer = *effects.children().back();
+    const auto at = [&] { return effects.toScreen(flyer.position()); };
+    const float h = float(height());
+    EXPECT_EQ(at(), (Vec2{360, h / 2}));
+    EXPECT_FLOAT_EQ(flyer.scale(), 1.6F);
+    wait(0.1F);
+    EXPECT_NEAR(at().y, h / 2 + 30, 0.5F);
+    wait(0.8F);
+    EXPECT_NEAR(at().x, 360, 0.5F);
+    EXPECT_NEAR(at().y, h - 205, 0.5F);
+    wait(0.2F);
+
+    // A troop on the step, then beaten.
+    const auto climb = [&](Long state) {
+        pump(Message(0x10000027, Long(0), Long(10), Long(5), Long(now), Long(2), Long(1), state, Long(2), Long(15001)));
+        wait(0.1F);
+    };
+    climb(1);
+    const Node& npc = screen.child("view/npcPanel/npc");
+    ASSERT_TRUE(npc.isVisible());
+    const Vec2 stood = npc.screenBounds().centre();
+    // It breathes, to 1.5 over 2 s and back to 1.2.
+    float least = 2, most = 0;
+    wait(2.1F);
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        least = std::min(least, npc.scale());
+        most = std::max(most, npc.scale());
+    }
+    EXPECT_NEAR(most, 1.5F, 0.01F);
+    EXPECT_NEAR(least, 1.2F, 0.01F);
+    Node& panel = *npc.parent();
+    const std::size_t parts = panel.children().size();
+    climb(2);
+    ASSERT_EQ(panel.children().size(), parts + 1);
+    const Node& ghost = *panel.children().back();
+    EXPECT_FLOAT_EQ(ghost.scale(), 1.5F);
+    EXPECT_NEAR(ghost.screenBounds().centre().x, stood.x, 0.01F) << "where the troop stood";
+    EXPECT_NEAR(ghost.screenBounds().centre().y - stood.y, 4, 0.5F) << "a tenth of the way after 0.1 s";
+    wait(0.9F);
+    EXPECT_NEAR(ghost.screenBounds().centre().y - stood.y, 40, 0.5F);
+    wait(2);
+
+    Node& back = screen.child("view/back");
+    const Vec2 home = back.position();
+    hideWating();  // the climb's first request has no answer here
+    tap(screen.child("view/touchArea"));
+    float widest = 1;
+    for (int frame = 0; frame < 150; ++frame) {
+        step();
+        widest = std::max(widest, back.scale());
+    }
+    EXPECT_NEAR(widest, 1.6F, 0.01F);
+    EXPECT_FLOAT_EQ(back.scale(), 1);
+    EXPECT_EQ(back.position(), home);
+}
+
 // The word game: 105 of title, a card of 240 and rules of 250 over a list 700 wide of what is left; words 170 apart
 // from the top, highest first, and a tapped word's packet 110 high under it, lowering the words below.
 TEST_P(EventsGeometry, TheWordGamesRowsStand170Apart) {
@@ -207,6 +403,21 @@ TEST_P(EventsGeometry, TheWordGamesRowsStand170Apart) {
     EXPECT_EQ(top("#3"), content - 2 * 170) << "the packet under its word";
     EXPECT_EQ(placeAt(list.innerContainer(), "#3").size().height, 110);
     EXPECT_EQ(top("@5522"), content - 2 * 170 - 110);
+
+    // The bottom word's packet comes last; where it would end under the list's foot the list rises by as much in
+    // 0.3 s, so that it shows whole.
+    tap(placeAt(list.innerContainer(), "@5523"));
+    wait(0.5F);
+    EXPECT_EQ(list.offset().y, view - std::max(view, 4 * 170.0F)) << "the list at its top";
+    tap(placeAt(list.innerContainer(), "@5521"));
+    wait(0.1F);
+    EXPECT_EQ(top("#5"), std::max(view, 4 * 170.0F + 110) - 4 * 170) << "the packet under the last word";
+    const float risen = list.offset().y;
+    wait(0.3F);
+    EXPECT_EQ(list.offset().y, 0) << "the packet's foot on the list's";
+    if (view < 4 * 170.0F + 110) {
+        EXPECT_LT(risen, 0) << "still rising after 0.1 s";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EventsGeometry, testing::ValuesIn(kPhoneHeights));

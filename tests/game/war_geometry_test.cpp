@@ -337,7 +337,12 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     wait(0.3F);
     const auto& slots = popup.child("choose/heroes").content().children();
     ASSERT_EQ(slots.size(), 5U);
-    for (const auto& slot : slots) EXPECT_FLOAT_EQ(slot->scale(), slot->tag() == 41 ? 1 : 0.8F) << slot->tag();
+    for (const auto& slot : slots) {
+        EXPECT_FLOAT_EQ(slot->scale(), slot->tag() == 41 ? 1 : 0.8F) << slot->tag();
+        if (slot->tag() != 41) {
+            EXPECT_LT(slot->zOrder(), popup.child("choose/heroes").content().child(Tag(41)).zOrder());
+        }
+    }
 
     tap(popup.child("choose/fight"));
     pump(Message(Qmb_hero_CityZombieFight.id, 133));
@@ -356,6 +361,9 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     const char* const sides[] = {"heroPic", "heroSheet", "zombiePic", "zombieSheet"};
     std::vector<Vec2> starts;
     for (const char* side : sides) starts.push_back(popup.child(std::string("battle/field/") + side).position());
+    // The log and its buttons start one panel-height under their place and rise into it in 0.3 s.
+    const Node& detail = popup.child("battle/detail");
+    EXPECT_EQ(detail.position(), (Vec2{0, -detail.size().height}));
     wait(0.1F);
     ASSERT_TRUE(popup.child("battle").isVisible());
     wait(0.5F);
@@ -363,6 +371,17 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
         const Vec2 moved = popup.child(std::string("battle/field/") + sides[n]).position() - starts[n];
         EXPECT_EQ(moved, (Vec2{n < 2 ? 300.0F : -300.0F, 0})) << sides[n];
     }
+    EXPECT_EQ(detail.position(), (Vec2{0, 0}));
+    // The tap area's word pulses between 1.05 and 0.95, a tenth of a second each way.
+    const Node& pulse = popup.child("battle/field/tap/label");
+    float least = 2, most = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        least = std::min(least, pulse.scale());
+        most = std::max(most, pulse.scale());
+    }
+    EXPECT_NEAR(most, 1.05F, 0.001F);
+    EXPECT_NEAR(least, 0.95F, 0.001F);
     // A blow shakes the background by (10, 10), (−10, 10), (−10, −10) and (10, −10), 0.04 s each: up and back.
     const Node& background = popup.child("background");
     const Vec2 home = background.position();

@@ -209,10 +209,10 @@ void towerfightLayer::npcLeaves() {
     _npc.reset();
     auto& npc = child<Widget>("view/npcPanel/npc");
     npc.stopActionByTag(kMoves);
-    Node& panel = child("view/npcPanel");
     if (!npc.isVisible()) return;
     npc.setVisible(false);
-    auto& ghost = static_cast<Widget&>(panel).addClone(npc);
+    // Beside the troop in its own frame: the panel lays its rows out and would stand a new child under the last.
+    auto& ghost = static_cast<Widget&>(*npc.parent()).addClone(npc);
     ghost.setVisible(true);
     ghost.setScale(1.5F);
     ghost.run(act::sequence(act::parallel(act::moveBy(1, {0, 40}), act::fadeOut(2)), act::removeSelf()));
