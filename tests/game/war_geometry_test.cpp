@@ -1,5 +1,6 @@
 // Where the alliance-war screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
@@ -262,8 +263,8 @@ TEST_P(WarGeometry, AStrongholdInARoomMovesItsHeaderIntoTheTabsPlace) {
     dd.KSRoom = 0;
 }
 
-// A zombie's fight popup covers the screen; a reward's tip stands 200 right of and 130 above the reward's middle,
-// and is held inside the screen where that would cut it.
+// A zombie's fight popup covers the screen; a reward's tip has its lower left corner 200 right of and 130 above the
+// reward's, clear of the list's heading, and is held inside the screen where that would cut it.
 TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
     dd.myZombie = tables::myZombie();
     dd.myZombie.upsert("id", 1)
@@ -276,14 +277,20 @@ TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
     expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}});
     auto& rewards = popup.child<Widget>("choose/rewards");
     ASSERT_GE(rewards.content().children().size(), 2U);
+    popup.child<Label>("choose/rewardsTitle").setText("Possible rewards");  // as wide as it reads in English
     for (const std::size_t at : {1U, 2U}) {
         auto& slot = static_cast<Widget&>(placeAt(rewards, "#" + std::to_string(at)));
         tap(slot);
         const Widget& tip = popup.child<Widget>("tip1");
         ASSERT_TRUE(tip.isVisible());
-        Vec2 want = popup.toLocal(slot.toScreen(slot.size().centre())) + Vec2{200, 130};
+        Vec2 want = popup.toLocal(slot.toScreen(Vec2{0, 0})) + Vec2{200, 130} +
+                    Vec2{tip.size().width / 2, tip.size().height / 2};
         want.x = std::min(want.x, 720 - tip.size().width / 2 - 8);
         EXPECT_EQ(tip.position(), want) << "reward " << at;
+        // The heading's words, from its left padding: the tip stands right of them or above them.
+        const auto& heading = popup.child<Label>("choose/rewardsTitle");
+        const Rect words = heading.screenBounds(), box = tip.screenBounds();
+        EXPECT_TRUE(box.x >= words.x + 12 + heading.textSize().width || box.y >= words.top()) << "reward " << at;
     }
 }
 

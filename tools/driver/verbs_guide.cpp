@@ -4,7 +4,8 @@
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
 // hole while it moves (a ready tag's bob), and `arrow-clear PATH` that the drawn step's arrow comes up to its hole and
-// keeps off every widget at PATH all through its bounce.
+// keeps off every widget at PATH all through its bounce; `box-clear PATH` that the drawn step's text box leaves
+// every widget at PATH in sight.
 #include <algorithm>
 #include <limits>
 
@@ -116,6 +117,23 @@ void expectArrowClear(Journey& journey, Step& step) {
         throw Error("the arrow stops {} from the hole ({} {} {} {})", nearest, hole.x, hole.y, hole.width, hole.height);
 }
 
+// What a step's text talks about stays in sight beside it.
+void expectBoxClear(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    Rig& rig = journey.rig();
+    const auto boxes = [&rig] { return rig.look().atPath("GuideLayer/infoview"); };
+    if (!rig.waitUntil([&] { return drawnLayer() && !boxes().empty() && !rig.look().atPath(path).empty(); }))
+        throw Error("no step is drawn with its text box and {} on the screen", path);
+    for (const Seen& box : boxes()) {
+        for (const Seen& other : rig.look().atPath(path)) {
+            if (box.area.intersects(other.area))
+                throw Error("the text box ({} {} {} {}) lies over {} ({} {} {} {})", box.area.x, box.area.y,
+                            box.area.width, box.area.height, path, other.area.x, other.area.y, other.area.width,
+                            other.area.height);
+        }
+    }
+}
+
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     if (!journey.rig().waitUntil([wanted] { return guide().step() == wanted; }))
@@ -143,6 +161,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["touch-moves"] = expectMoves;
     verbs["in-hole"] = expectInHole;
     verbs["arrow-clear"] = expectArrowClear;
+    verbs["box-clear"] = expectBoxClear;
 }
 
 }  // namespace qelt::drive

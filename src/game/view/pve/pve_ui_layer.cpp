@@ -329,7 +329,11 @@ void pveUILayer::skipDialog(const Shown& shown, Widget& slot) {
     const pve_looks::RewardTip tip = pve_looks::rewardTip(shown.gift);
     box.setText("label", tip.text);
     box.child<Widget>("label").setColor(tip.color);
-    box.setPosition(pve_looks::keptOnScreen(toLocal(slot.toScreen(slot.size().centre())) + kRewardTipOffset, box));
+    // The offset runs from the slot's lower left corner to the tip's, so that the tip rises beside the reward
+    // list's heading instead of over it.
+    const Size size = box.size();
+    const Vec2 corner = toLocal(slot.toScreen(Vec2{0, 0})) + kRewardTipOffset;
+    box.setPosition(pve_looks::keptOnScreen(corner + Vec2{size.width / 2, size.height / 2}, box));
     box.stopAllActions();
     box.setScale(1);
     box.setVisible(true);
