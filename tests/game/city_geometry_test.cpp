@@ -350,13 +350,15 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
-// The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size.
+// The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size; it
+// stands flush with the screen's top, a taller phone's extra height left under it.
 TEST_P(CityGeometry, TheOverviewMapIs2048By1280) {
     Widget& screen = open(screen::worldmap);
     const Node& canvas = screen.child("mapArea/canvas");
     EXPECT_EQ(canvas.size().width, 2048);
     EXPECT_EQ(canvas.child("worldmap").size(), (Size{2048, 1280}));
-    EXPECT_FLOAT_EQ(canvas.child("worldmap").bounds().centre().y, canvas.size().height / 2);
+    EXPECT_EQ(canvas.child("worldmap").screenBounds().top(), height());
+    EXPECT_EQ(canvas.child("worldmap").screenBounds().y, heightMinus(1280));
 }
 
 // The thirty-day sign-in: from day 10 on, the days open scrolled to today's share of the thirty; up to day 9, at the

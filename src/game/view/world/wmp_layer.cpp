@@ -79,7 +79,9 @@ void wmpLayer::showLand() {
     map.setEnabled(true);
     map.setScale(1);
     map.setAnchor(kAnchorCentre);
-    map.setPosition(canvas.centre());
+    // The picture hangs from the top of the view, so the diamond's top corner stays just under the title bar on a
+    // taller phone too, and the room it leaves is at the foot.
+    map.setPosition(canvas.width / 2, canvas.height - OverviewChart::kCanvas.height / 2);
     map.setPicture("images/world/wmp_back.jpg");
     map.setPicture("res", "images/world/wmp_back_2.png");
 
