@@ -117,6 +117,25 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     wait(1);
 }
 
+// A followed march stands in the view's middle, (360, (H − 214) / 2) of the flat view.
+TEST_P(SweepGeometry, AFollowedMarchStandsInTheViewsMiddle) {
+    runWorldScene();
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    WorldUILayer& world = *findWorld();
+    WorldMapLayer& tiled = world.map();
+    const Seconds now = getServerTime();
+    tiled.addTroops({{.id = 77, .from = 204480, .to = 204480 + 30, .start = now, .end = now + 600, .stime = now}});
+    world.setFlowTroop(77);
+    wait(2);
+    const std::optional<Vec2> march = tiled.getFlowTroop(77);
+    ASSERT_TRUE(march);
+    const auto& view = static_cast<ScrollView&>(*dd.childScroll);
+    EXPECT_EQ(view.innerContainer().position() + *march * tiled.scale(), (Vec2{360, heightMinus(214) / 2}));
+    runCityScene(false);
+    wait(1);
+}
+
 // The alchemist's skills cover the whole screen, their shade with them.
 TEST_P(SweepGeometry, TheAlchemistsSkillsCoverTheScreen) {
     const Rect whole{0, 0, 720, float(height())};
@@ -273,8 +292,8 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     wait(1);
 }
 
-// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen; the
-// bar of the player's own gathering is 412 by 36.
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen, and
+// back there to hide; the bar of the player's own gathering is 412 by 36.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
@@ -289,7 +308,10 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
         if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
-        view.hide();
+        view.slideOut();
+        wait(0.6F);
+        EXPECT_EQ(card.position(), (Vec2{0, -card.size().height})) << "gone as it came";
+        EXPECT_FALSE(view.isVisible());
     }
 }
 
