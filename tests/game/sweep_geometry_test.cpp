@@ -293,11 +293,15 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
 }
 
 // The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen, and
-// back there to hide; the bar of the player's own gathering is 412 by 36.
+// back there to hide; the bar of the player's own gathering is 412 by 36, its tag on the end of the part gathered.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
-        {.cid = 5, .uid = kUid, .res_type = CellType::Resource, .res = 1},
+        {.cid = 5,
+         .uid = kUid,
+         .res_type = CellType::Resource,
+         .res = 1,
+         .field = {.cur = 1000, .gets = 250, .carry = 2000, .tick = getServerTime()}},
     };
     for (const Selection& selection : selections) {
         worldControl()._cache = selection;
@@ -307,7 +311,14 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
-        if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
+        if (selection.uid == kUid) {
+            expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
+            // A quarter gathered: the tag stands on the bar's top, a quarter of the way along.
+            const Rect bar = card.child("pg/progress").screenBounds(), tag = card.child("pg/tag").screenBounds();
+            EXPECT_FLOAT_EQ(tag.centre().x, bar.x + 412 / 4);
+            EXPECT_FLOAT_EQ(tag.y, bar.top());
+            EXPECT_EQ(card.child<Label>("pg/tag/label").text(), "25%");
+        }
         view.slideOut();
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height})) << "gone as it came";
