@@ -36,7 +36,7 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
     // Both under a title bar of 105 at the top.
     for (const Widget* screen : {&resources, &buffs})
-        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(214 + 105), 720, 105}));
+        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(105), 720, 105}));
 }
 
 // The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
@@ -50,11 +50,12 @@ TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
     expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
-// The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
+// The bookmarks: on the bottom bar, the kinds take all that the 105 high title bar leaves, a kind's rows 70 less, over
+// the bar that edits them.
 TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     Widget& screen = open(screen::collect);
-    expectPlaces(screen,
-                 {{"", {kAny, kAny, 720, heightMinus(214)}}, {"mainArea", {0, 0, 720, heightMinus(214 + 105)}}});
+    expectPlaces(screen, {{"", {kAny, 214, 720, heightMinus(214)}}, {"mainArea", {0, 0, 720, heightMinus(214 + 105)}}});
+    EXPECT_EQ(screen.child("title").parent()->screenBounds(), (Rect{0, heightMinus(105), 720, 105}));
     receive(Qmb_map_GetBookMarkLists, 0, 0);
     tap(screen.child("mainArea/collect/goInfo"));
     wait(0.5F);
@@ -62,10 +63,11 @@ TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     expectPlaces(screen, {{"mainInfo", {0, 70, 720, heightMinus(214 + 175)}}});
 }
 
-// The skins: the whole screen, and a list under the title bar that begins with the present skin's time.
+// The skins: the whole screen, and a list under the 105 high title bar that begins with the present skin's time.
 TEST_P(CityGeometry, TheSkinsListTakesTheScreenUnderTheBar) {
     Widget& screen = open(screen::changeSkin);
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"scrollview", {0, 0, 720, heightMinus(105)}}});
+    EXPECT_EQ(screen.child("title").parent()->screenBounds(), (Rect{0, heightMinus(105), 720, 105})) << "the bar";
     EXPECT_EQ(placeAt(screen, "scrollview/#1").tag(), 1) << "the time comes first";
 }
 
