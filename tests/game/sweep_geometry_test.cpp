@@ -81,6 +81,7 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     const Node* post = signpost(*dd.currentScene);
     ASSERT_TRUE(post);
     EXPECT_EQ(post->screenBounds().centre(), (Vec2{640, heightMinus(260)}));
+    EXPECT_EQ(post->zOrder(), 1);
     // The wheel zooms the world between 0.7 and 1.2, overshooting to 0.6 and 1.3 before it springs back.
     hideWating();  // nobody answers the entry's requests here
     // A cell on the map's edge comes to the view's middle, the margins beyond the map being half the view.
@@ -104,9 +105,18 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     release(finger);
     wait(0.5F);
     EXPECT_FALSE(tiled.parent()->findChild(Tag(99))) << "gone with the finger";
+    // A tap on a cell beside the middle brings that cell to the middle in 0.3 s.
+    const Vec2 middle{360, 214 + heightMinus(214) / 2};
+    worldControl().closeAll();
+    const Vec2 beside = world.screenPointOf(kCell + 2);
+    press(beside);
+    release(beside);
+    wait(0.15F);
+    EXPECT_NE(world.screenPointOf(kCell + 2), middle) << "on its way";
+    wait(0.2F);
+    EXPECT_EQ(world.screenPointOf(kCell + 2), middle);
     worldControl().closeAll();
     wait(0.6F);
-    const Vec2 middle{360, 214 + heightMinus(214) / 2};
     for (const auto& [notches, overshoot, rest] : {std::tuple{40.0F, 1.3F, 1.2F}, {-40.0F, 0.6F, 0.7F}}) {
         wheel(middle, notches);
         EXPECT_FLOAT_EQ(tiles.scale(), overshoot) << notches;
