@@ -36,7 +36,7 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
     expectPlaces(buffs, {{"", {kAny, kAny, 720, heightMinus(214)}}, {"main", {0, 0, 720, heightMinus(334)}}});
     // Both under a title bar of 105 at the top.
     for (const Widget* screen : {&resources, &buffs})
-        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(105), 720, 105}));
+        EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(214 + 105), 720, 105}));
 }
 
 // The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.

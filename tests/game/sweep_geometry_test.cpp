@@ -16,6 +16,7 @@
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
+#include "framework/screens/world.h"
 #include "framework/wating_layer.h"
 #include "game/city/city_layer.h"
 #include "game/world/menus/detail_views.h"
@@ -142,6 +143,28 @@ TEST_P(SweepGeometry, AFollowedMarchStandsInTheViewsMiddle) {
     ASSERT_TRUE(march);
     const auto& view = static_cast<ScrollView&>(*dd.childScroll);
     EXPECT_EQ(view.innerContainer().position() + *march * tiled.scale(), (Vec2{360, heightMinus(214) / 2}));
+    runCityScene(false);
+    wait(1);
+}
+
+// The overview map opens with the own city 360 from the view's left edge, the picture's left end at the left edge for a
+// city nearer it than that, and its right end at the right edge for a city within the last 720 of the picture.
+TEST_P(SweepGeometry, TheOverviewOpensOnTheOwnCity) {
+    runWorldScene();
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    // A cell's place across the picture is 1024 × (1 + (x − y) / 640).
+    const struct {
+        int x, y;
+        float offset;
+    } cases[]{{100, 550, 0}, {300, 200, -(1184 - 360)}, {400, 165, -(2048 - 720)}, {600, 0, -(2048 - 720)}};
+    for (const auto& c : cases) {
+        dd.mycity.set("cid", c.x + c.y * 640 + 1);
+        Widget& screen = open(screen::worldmap);
+        EXPECT_EQ(screen.child<ScrollView>("mapArea").offset().x, c.offset) << c.x << "," << c.y;
+        pop.onClosePopDialog(screen::worldmap);
+        wait(1);
+    }
     runCityScene(false);
     wait(1);
 }
