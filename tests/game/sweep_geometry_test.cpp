@@ -104,6 +104,10 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     EXPECT_EQ(marker.position(), tiled.cellCentre(kCell) * tiled.scale());
     EXPECT_EQ(marker.zOrder(), 99);
     release(finger);
+    wait(0.05F);
+    const Node* leaving = tiled.parent()->findChild(Tag(99));
+    ASSERT_TRUE(leaving);
+    EXPECT_NEAR(leaving->scale(), tiled.scale() - 0.05F, 0.01F) << "it shrinks by 0.05 and comes back before it goes";
     wait(0.5F);
     EXPECT_FALSE(tiled.parent()->findChild(Tag(99))) << "gone with the finger";
     // A tap on a cell beside the middle brings that cell to the middle in 0.3 s.
