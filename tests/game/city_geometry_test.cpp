@@ -50,11 +50,12 @@ TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
     expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
-// The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
+// The bookmarks: on the bottom bar, the kinds take all that the 105 high title bar leaves, a kind's rows 70 less, over
+// the bar that edits them.
 TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     Widget& screen = open(screen::collect);
-    expectPlaces(screen,
-                 {{"", {kAny, kAny, 720, heightMinus(214)}}, {"mainArea", {0, 0, 720, heightMinus(214 + 105)}}});
+    expectPlaces(screen, {{"", {kAny, 214, 720, heightMinus(214)}}, {"mainArea", {0, 0, 720, heightMinus(214 + 105)}}});
+    EXPECT_EQ(screen.child("title").parent()->screenBounds(), (Rect{0, heightMinus(105), 720, 105}));
     receive(Qmb_map_GetBookMarkLists, 0, 0);
     tap(screen.child("mainArea/collect/goInfo"));
     wait(0.5F);
@@ -62,10 +63,11 @@ TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     expectPlaces(screen, {{"mainInfo", {0, 70, 720, heightMinus(214 + 175)}}});
 }
 
-// The skins: the whole screen, and a list under the title bar that begins with the present skin's time.
+// The skins: the whole screen, and a list under the 105 high title bar that begins with the present skin's time.
 TEST_P(CityGeometry, TheSkinsListTakesTheScreenUnderTheBar) {
     Widget& screen = open(screen::changeSkin);
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"scrollview", {0, 0, 720, heightMinus(105)}}});
+    EXPECT_EQ(screen.child("title").parent()->screenBounds(), (Rect{0, heightMinus(105), 720, 105})) << "the bar";
     EXPECT_EQ(placeAt(screen, "scrollview/#1").tag(), 1) << "the time comes first";
 }
 
@@ -350,13 +352,15 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
-// The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size.
+// The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size; it
+// stands flush with the screen's top, a taller phone's extra height left under it.
 TEST_P(CityGeometry, TheOverviewMapIs2048By1280) {
     Widget& screen = open(screen::worldmap);
     const Node& canvas = screen.child("mapArea/canvas");
     EXPECT_EQ(canvas.size().width, 2048);
     EXPECT_EQ(canvas.child("worldmap").size(), (Size{2048, 1280}));
-    EXPECT_FLOAT_EQ(canvas.child("worldmap").bounds().centre().y, canvas.size().height / 2);
+    EXPECT_EQ(canvas.child("worldmap").screenBounds().top(), height());
+    EXPECT_EQ(canvas.child("worldmap").screenBounds().y, heightMinus(1280));
 }
 
 // The thirty-day sign-in: from day 10 on, the days open scrolled to today's share of the thirty; up to day 9, at the

@@ -16,6 +16,7 @@
 #include "framework/screens/heroes.h"
 #include "framework/screens/items.h"
 #include "framework/screens/store.h"
+#include "framework/screens/world.h"
 #include "framework/wating_layer.h"
 #include "game/city/city_layer.h"
 #include "game/world/menus/detail_views.h"
@@ -81,6 +82,7 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     const Node* post = signpost(*dd.currentScene);
     ASSERT_TRUE(post);
     EXPECT_EQ(post->screenBounds().centre(), (Vec2{640, heightMinus(260)}));
+    EXPECT_EQ(post->zOrder(), 1);
     // The wheel zooms the world between 0.7 and 1.2, overshooting to 0.6 and 1.3 before it springs back.
     hideWating();  // nobody answers the entry's requests here
     // A cell on the map's edge comes to the view's middle, the margins beyond the map being half the view.
@@ -102,11 +104,24 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
     EXPECT_EQ(marker.position(), tiled.cellCentre(kCell) * tiled.scale());
     EXPECT_EQ(marker.zOrder(), 99);
     release(finger);
+    wait(0.05F);
+    const Node* leaving = tiled.parent()->findChild(Tag(99));
+    ASSERT_TRUE(leaving);
+    EXPECT_NEAR(leaving->scale(), tiled.scale() - 0.05F, 0.01F) << "it shrinks by 0.05 and comes back before it goes";
     wait(0.5F);
     EXPECT_FALSE(tiled.parent()->findChild(Tag(99))) << "gone with the finger";
+    // A tap on a cell beside the middle brings that cell to the middle in 0.3 s.
+    const Vec2 middle{360, 214 + heightMinus(214) / 2};
+    worldControl().closeAll();
+    const Vec2 beside = world.screenPointOf(kCell + 2);
+    press(beside);
+    release(beside);
+    wait(0.15F);
+    EXPECT_NE(world.screenPointOf(kCell + 2), middle) << "on its way";
+    wait(0.2F);
+    EXPECT_EQ(world.screenPointOf(kCell + 2), middle);
     worldControl().closeAll();
     wait(0.6F);
-    const Vec2 middle{360, 214 + heightMinus(214) / 2};
     for (const auto& [notches, overshoot, rest] : {std::tuple{40.0F, 1.3F, 1.2F}, {-40.0F, 0.6F, 0.7F}}) {
         wheel(middle, notches);
         EXPECT_FLOAT_EQ(tiles.scale(), overshoot) << notches;
@@ -114,6 +129,47 @@ TEST_P(SweepGeometry, TheWorldsViewStandsOnTheBottomBar) {
         EXPECT_FLOAT_EQ(tiles.scale(), rest) << notches;
     }
     runCityScene(false);  // as the player goes home, so that the world is taken down in order
+    wait(1);
+}
+
+// A followed march stands in the view's middle, (360, (H − 214) / 2) of the flat view.
+TEST_P(SweepGeometry, AFollowedMarchStandsInTheViewsMiddle) {
+    runWorldScene();
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    WorldUILayer& world = *findWorld();
+    WorldMapLayer& tiled = world.map();
+    const Seconds now = getServerTime();
+    tiled.addTroops({{.id = 77, .from = 204480, .to = 204480 + 30, .start = now, .end = now + 600, .stime = now}});
+    world.setFlowTroop(77);
+    wait(2);
+    const std::optional<Vec2> march = tiled.getFlowTroop(77);
+    ASSERT_TRUE(march);
+    const auto& view = static_cast<ScrollView&>(*dd.childScroll);
+    EXPECT_EQ(view.innerContainer().position() + *march * tiled.scale(), (Vec2{360, heightMinus(214) / 2}));
+    runCityScene(false);
+    wait(1);
+}
+
+// The overview map opens with the own city 360 from the view's left edge, the picture's left end at the left edge for a
+// city nearer it than that, and its right end at the right edge for a city within the last 720 of the picture.
+TEST_P(SweepGeometry, TheOverviewOpensOnTheOwnCity) {
+    runWorldScene();
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    // A cell's place across the picture is 1024 × (1 + (x − y) / 640).
+    const struct {
+        int x, y;
+        float offset;
+    } cases[]{{100, 550, 0}, {300, 200, -(1184 - 360)}, {400, 165, -(2048 - 720)}, {600, 0, -(2048 - 720)}};
+    for (const auto& c : cases) {
+        dd.mycity.set("cid", c.x + c.y * 640 + 1);
+        Widget& screen = open(screen::worldmap);
+        EXPECT_EQ(screen.child<ScrollView>("mapArea").offset().x, c.offset) << c.x << "," << c.y;
+        pop.onClosePopDialog(screen::worldmap);
+        wait(1);
+    }
+    runCityScene(false);
     wait(1);
 }
 
@@ -273,12 +329,16 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     wait(1);
 }
 
-// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen; the
-// bar of the player's own gathering is 412 by 36.
+// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen, and
+// back there to hide; the bar of the player's own gathering is 412 by 36, its tag on the end of the part gathered.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
-        {.cid = 5, .uid = kUid, .res_type = CellType::Resource, .res = 1},
+        {.cid = 5,
+         .uid = kUid,
+         .res_type = CellType::Resource,
+         .res = 1,
+         .field = {.cur = 1000, .gets = 250, .carry = 2000, .tick = getServerTime()}},
     };
     for (const Selection& selection : selections) {
         worldControl()._cache = selection;
@@ -288,8 +348,18 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
         wait(0.6F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
-        if (selection.uid == kUid) expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
-        view.hide();
+        if (selection.uid == kUid) {
+            expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});
+            // A quarter gathered: the tag stands on the bar's top, a quarter of the way along.
+            const Rect bar = card.child("pg/progress").screenBounds(), tag = card.child("pg/tag").screenBounds();
+            EXPECT_FLOAT_EQ(tag.centre().x, bar.x + 412 / 4);
+            EXPECT_FLOAT_EQ(tag.y, bar.top());
+            EXPECT_EQ(card.child<Label>("pg/tag/label").text(), "25%");
+        }
+        view.slideOut();
+        wait(0.6F);
+        EXPECT_EQ(card.position(), (Vec2{0, -card.size().height})) << "gone as it came";
+        EXPECT_FALSE(view.isVisible());
     }
 }
 

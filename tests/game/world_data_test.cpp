@@ -345,7 +345,7 @@ TEST_F(WorldDataTest, UnderstandsTheServer) {
 
 // Over a cell's point, (360, 640) here: a district core's state 181 by 70 at 150 above (a stronghold's at 220), its
 // texts in boxes of 180 by 36; the holder 206 by 30 at 220 below, its name in 200 by 36; a tower's repair 206 by 100
-// at 60 below; a held hero 100 above a city.
+// at 60 below; a held hero 100 above a city. Each at the depth 100000000 + its cell.
 TEST_F(WorldDataTest, MarkersStandAboveAndBelowTheirCells) {
     const auto newest = [&](std::string_view name) -> const Node& {
         const Node* found = nullptr;
@@ -355,27 +355,29 @@ TEST_F(WorldDataTest, MarkersStandAboveAndBelowTheirCells) {
         if (!found) throw std::out_of_range(std::string(name));
         return *found;
     };
-    const auto expectAt = [&](std::string_view path, Vec2 centre, Size size) {
+    const auto expectAt = [&](std::string_view path, Vec2 centre, Size size, int cid) {
         const Node& marker = newest(path);
         EXPECT_EQ(marker.position(), centre) << path;
         EXPECT_EQ(marker.size(), size) << path;
+        EXPECT_EQ(marker.zOrder(), 100'000'000 + cid) << path << ": over the tiles, a later cell over an earlier one";
     };
     const auto expectSized = [&](std::string_view path, Size size) {
         EXPECT_EQ(map.node->child(path).size(), size) << path;
     };
     pushSite(kCore, 2, kTheirs);
-    expectAt("site_marker", {360, 790}, {181, 70});
+    expectAt("site_marker", {360, 790}, {181, 70}, kCore);
     expectSized("site_marker/state", {180, 36});
     expectSized("site_marker/time", {180, 36});
-    expectAt("holder_marker", {360, 420}, {206, 30});
+    expectAt("holder_marker", {360, 420}, {206, 30}, kCore);
     expectSized("holder_marker/name", {200, 36});
     pushSite(kCore, 0, 0);
     pushSite(kStronghold, 2, kTheirs);
-    expectAt("site_marker", {360, 860}, {181, 70});
+    expectAt("site_marker", {360, 860}, {181, 70}, kStronghold);
     pushTower(8, 0);
-    expectAt("repair_marker", {360, 580}, {206, 100});
+    expectAt("repair_marker", {360, 580}, {206, 100}, kTower);
     pushCity(0, kCaptiveAvatar);
     EXPECT_EQ(newest("captive_marker").position(), (Vec2{360, 740}));
+    EXPECT_EQ(newest("captive_marker").zOrder(), 100'000'000 + 9);
 }
 
 // The tutorial's soldiers come from eight points round the middle, the three on the left mirrored.

@@ -2,6 +2,7 @@
 #include "engine/ui/label.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
+#include "state/dd.h"
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 
@@ -161,6 +162,18 @@ TEST_P(WorldMenuGeometry, TheTitleClimbsOverAStrongholdsBadge) {
     EXPECT_FLOAT_EQ(foot(), usual + 60);
     menu.open({.subject = 5, .title = "Stronghold", .place = 5});
     EXPECT_FLOAT_EQ(foot(), usual);
+}
+
+// The highlight over the chosen cell keeps its size on the flat map, and is 1.2 / 1.4 of it in the tilted view, whose
+// grid enlarges the map by 1.4.
+TEST_P(WorldMenuGeometry, TheHighlightKeepsToTheCell) {
+    auto& menu = hudElement<ActionMenu>();
+    for (const auto& [tilted, scale] : {std::pair{false, 1.0F}, {true, 1.2F / 1.4F}}) {
+        dd.openGrid = tilted;
+        menu.open({.subject = 5, .title = "Iron Mine LV.3", .place = 5});
+        EXPECT_FLOAT_EQ(at("map/map/mask").scale(), scale) << tilted;
+    }
+    dd.openGrid = false;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));

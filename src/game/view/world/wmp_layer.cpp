@@ -1,5 +1,6 @@
 #include "game/view/world/wmp_layer.h"
 
+#include <algorithm>
 #include <numbers>
 
 #include "engine/anim/skeleton.h"
@@ -79,7 +80,9 @@ void wmpLayer::showLand() {
     map.setEnabled(true);
     map.setScale(1);
     map.setAnchor(kAnchorCentre);
-    map.setPosition(canvas.centre());
+    // The picture hangs from the top of the view, so the diamond's top corner stays just under the title bar on a
+    // taller phone too, and the room it leaves is at the foot.
+    map.setPosition(canvas.width / 2, canvas.height - OverviewChart::kCanvas.height / 2);
     map.setPicture("images/world/wmp_back.jpg");
     map.setPicture("res", "images/world/wmp_back_2.png");
 
@@ -128,7 +131,11 @@ void wmpLayer::addOwnCity() {
     auto& beacon = marker.add<Skeleton>("images/world/wmpself");
     beacon.setPosition(marker.size().width / 2, 0);
     beacon.loop("SJDT_animation");
-    child<ScrollView>("mapArea").scrollTo({size().width / 2 - home.x, 0});
+    // The view opens with the city in its middle, unless the city is near an end of the picture: then that end is
+    // at the view's edge, and for the right end that holds from the city's being within a view's width of it.
+    const float width = size().width, last = OverviewChart::kCanvas.width - width;
+    const float offset = home.x + width >= OverviewChart::kCanvas.width ? last : std::max(0.0F, home.x - width / 2);
+    child<ScrollView>("mapArea").scrollTo({-offset, 0});
 }
 
 // Marks where the world's view is; nowhere for 0.

@@ -147,8 +147,12 @@ void GatheringDetail::setProgress() {
     const Gathering& field = worldControl()._cache.field;
     const Seconds now = getServerTime();
     card().setText("pg/progress/count", getFormatMoney(field.gathered(now)) + "/" + getFormatMoney(field.total()));
-    card().child<ProgressBar>("pg/progress").setPercent(field.percent(now));
-    card().setText("pg/percent", fmt::format("{}%", field.percent(now)));
+    auto& bar = card().child<ProgressBar>("pg/progress");
+    bar.setPercent(field.percent(now));
+    // The tag stands on the bar's top at the end of the part filled.
+    const Rect track = bar.bounds();
+    card().child("pg/tag").setPosition(track.x + track.width * float(bar.percent() / 100), track.top());
+    card().setText("pg/tag/label", fmt::format("{}%", field.percent(now)));
 }
 
 DetailView& detailViewOf(const Selection& selection) {
