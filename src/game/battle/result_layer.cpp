@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/anim/skeleton.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
 #include "framework/sounds.h"
 #include "game/hud/shortcuts.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -22,7 +22,6 @@ namespace {
 
 constexpr float kBelowOrigin = 105;
 constexpr Color kGold{255, 222, 0, 255};
-constexpr const char* kRing = "images/pve/PveAnimation/zhuchengshengji";
 constexpr Tag kRingTag = 31;
 constexpr float kTitleAbove = 40;
 constexpr float kTapSlack = 10;
@@ -90,11 +89,10 @@ void resultLayer::showReport(const ReplayState& state) {
         const std::vector<int> shown = replay::shownLoot(base.res, dd.myinfo["level"]);
         for (int slot = 1; slot <= 5; ++slot) {
             Widget& one = loot.child<Widget>(fmt::format("res{}", slot));
-            auto& ring = one.add<Skeleton>(kRing);
+            Node& ring = addRewardGlow(one);
             ring.setTag(kRingTag);
             ring.setZOrder(0);
             ring.setPosition(loot.child("res1").size().centre());
-            ring.loop("Guangquan_animation");
             one.setVisible(false);
         }
         for (std::size_t k = 0; k < shown.size(); ++k) {

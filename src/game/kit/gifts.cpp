@@ -122,12 +122,17 @@ void explainGifts(Widget& screen, GiftRow& row, Widget& catcher, float leftEdge,
     });
 }
 
-Node& addRewardGlow(Node& on, float side) {
-    constexpr Size kDrawn{122, 148};
+Node& addRewardGlow(Node& on) {
     auto& glow = on.add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
     glow.setPosition(on.size().centre());
-    glow.setScale(side / kDrawn.width, side / kDrawn.height);
     glow.loop("Guangquan_animation");
+    return glow;
+}
+
+Node& addRewardGlow(Node& on, float side) {
+    constexpr Size kDrawn{122, 148};
+    Node& glow = addRewardGlow(on);
+    glow.setScale(side / kDrawn.width, side / kDrawn.height);
     return glow;
 }
 

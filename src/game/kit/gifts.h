@@ -16,8 +16,10 @@ inline constexpr Color kShortOnGold{179, 4, 24};
 // The colour of a reward's frame, from 1. Only materials and crystals have one of their own.
 int getBoxColor(GiftKind kind, int id);
 
-// The looping glow round a reward, centred on `on`, a square `side` wide. Its picture is drawn for a gift with its
-// name under it; round a bare frame it must be squared, or the strip that holds the frame cuts it down to two bars.
+// The looping glow round a reward, centred on `on`, at the size it is drawn for: a gift with its name under it.
+Node& addRewardGlow(Node& on);
+// The same, a square `side` wide: round a bare frame it must be squared, or the strip that holds the frame cuts it
+// down to two bars.
 Node& addRewardGlow(Node& on, float side);
 
 // An item of the bag, on its own colour.

@@ -1,6 +1,5 @@
 #include "game/view/reward/reward_layer.h"
 
-#include "engine/anim/skeleton.h"
 #include "engine/base/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -89,11 +88,7 @@ void rewardLayer::updateList(const std::vector<Gift>& gifts) {
     auto& grid = list.child<GiftRow>("gifts");
     grid.setGifts(gifts, kColumns);
     _rewardCount = gifts.size();
-    for (GiftSlot* slot : grid.slots()) {
-        auto& glow = slot->add<Skeleton>("images/pve/PveAnimation/zhuchengshengji");
-        glow.setPosition(slot->size().centre());
-        glow.loop("Guangquan_animation");
-    }
+    for (GiftSlot* slot : grid.slots()) addRewardGlow(*slot);
     onAutoSize(SizeMode::Gifts);
     list.scrollToTop();
 }
