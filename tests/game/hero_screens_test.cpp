@@ -231,6 +231,59 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     EXPECT_EQ(big.bounds().size(), big.size());
 }
 
+// The college's panels rise from one panel's height under their place in 0.3 s; the quantity view from one view's
+// height under it in 0.5 s, and back to the same place when it was closed on its way up.
+TEST_P(HeroGeometryTest, TheCollegesPanelsRiseIntoTheirPlaces) {
+    hero(1, 1);
+    dd.mytools.upsert("tid", 1083).set("count", 5);
+    openPlot(kCollege);
+    Widget& panel = college("heroexp");
+    tap(college("expRow/expAdd"));
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_LT(panel.position().y, 0);
+    EXPECT_GE(panel.position().y, -panel.size().height);
+    wait(0.35F);
+    EXPECT_EQ(panel.position(), (Vec2{0, 0}));
+    tap(placeAt(panel, "tools/@1083"));
+    Widget& box = college("panel_buyItem/box");
+    const float place = box.position().y;
+    for (const float closedAfter : {0.6F, 0.1F, 0.6F}) {
+        tap(college("heroexp/use"));
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_LT(box.position().y, place - box.size().height / 2) << "from one view's height under its place";
+        EXPECT_GE(box.position().y, place - box.size().height);
+        wait(closedAfter);
+        if (closedAfter > 0.5F) {
+            EXPECT_FLOAT_EQ(box.position().y, place);
+        }
+        tap(college("panel_buyItem/box/close"));
+        tap(college("expRow/expAdd"));
+        wait(0.35F);
+    }
+}
+
+// A tree higher than its view has a content of 198 a row less 40, its top row 154 under the content's top.
+TEST_P(HeroGeometryTest, ATallTreesContentIs198ARowLess40) {
+    qz.dbmanager.runScript(R"(
+        create temp table tall as select * from cfg_skill_show where id = 16;
+        update tall set id = 17, "index" = 8, pos = 7, preid1 = 0;
+        insert into cfg_skill_show select * from tall;
+        create temp table tallLevels as select * from cfg_hero_skill_levelup where skillid = 16;
+        update tallLevels set id = id + 100, skillid = 17, preid1 = 0, preid2 = 0, preid3 = 0;
+        insert into cfg_hero_skill_levelup select * from tallLevels;)");
+    hero(1, 1);
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(0.5F);
+    const Widget& screen = *pop.getDialog(screen::heroskill);
+    const auto& tree = screen.child<ScrollView>("tree");
+    const float content = 8 * 198 - 40;
+    ASSERT_GT(content + 40, tree.size().height);
+    EXPECT_EQ(tree.innerSize().height, content);
+    expectPlaces(screen, {{"tree/@11", {54, content - 154, 120, 120}},
+                          {"tree/@16", {54 + 3 * 82, content - 154 - 2 * 198, 120, 120}},
+                          {"tree/@17", {54 + 6 * 82, content - 154 - 7 * 198, 120, 120}}});
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
