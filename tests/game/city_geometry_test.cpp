@@ -79,6 +79,9 @@ TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
                           {"list", {0, 0, 720, list}},
                           {"list/wheel", {kAny, content - 400, kAny, kAny}},
                           {"list/invite", {kAny, content - 790, kAny, kAny}}});
+    // The title bar at H − 105, and under it a room of 720 by H − 105 whose first 60 stand over the list.
+    EXPECT_EQ(screen.child("title").parent()->bounds(), (Rect{0, heightMinus(105), 720, 105}));
+    EXPECT_EQ(screen.child("list").parent()->bounds(), (Rect{0, 0, 720, heightMinus(105)}));
 }
 
 // In the holiday window the holiday wheel takes the first place and the others move down one, 400, 790 and 1180
@@ -275,6 +278,17 @@ TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
     EXPECT_FLOAT_EQ(screen.child("award/awardText").screenBounds().centre().x, 360);
 }
 
+// The prize wheel rises from one screen's height under the screen into place in 0.3 s.
+TEST_P(CityGeometry, ThePrizeWheelRisesFromUnderTheScreen) {
+    pop.onShowPopDialog(screen::lotterypaid, Wheel::Normal);
+    step();
+    Widget& screen = *pop.getDialog(screen::lotterypaid);
+    EXPECT_LT(screen.position().y, 0);
+    EXPECT_GE(screen.position().y, -float(height()));
+    wait(0.3F);
+    EXPECT_EQ(screen.position(), (Vec2{0, 0}));
+}
+
 // The item store: cells 690 wide and 225 high, from the top.
 TEST_P(CityGeometry, TheStoresCellsAre225High) {
     int sold = 0;
@@ -423,6 +437,46 @@ TEST_P(CityGeometry, TheLeverGoes200Down) {
     EXPECT_NEAR(lowest, rest - 200, 0.5F);
     EXPECT_EQ(arm.size().height, length);
     EXPECT_EQ(knob.position().y, rest);
+}
+
+// The slot machine's chips are bought in a view that rises from its height under its place in 1 s and goes back
+// under it; won crystals come in cells three times their size that shrink to it in 0.2 s, a cell every 0.2 s. The
+// light behind the luck dial stands at 0.8.
+TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
+    dd.mytools.upsert("tid", 1024).set("count", 5);
+    Widget& screen = open(screen::lottery);
+    EXPECT_FLOAT_EQ(screen.child("turnlight").scale(), 0.8F);
+    Widget& view = screen.child<Widget>("buyView/view");
+    const float place = view.position().y;
+    tap(screen.child("buy"));
+    EXPECT_LT(view.position().y, place - view.size().height / 2);
+    EXPECT_GE(view.position().y, place - view.size().height);
+    wait(0.5F);
+    EXPECT_LT(view.position().y, place);
+    wait(0.55F);
+    EXPECT_FLOAT_EQ(view.position().y, place);
+    tap(screen.child("buyView/view/btn_close"));
+    wait(1.05F);
+    EXPECT_FALSE(screen.child("buyView").isVisible());
+    EXPECT_FLOAT_EQ(view.position().y, place);
+
+    tap(screen.child("machine/spin1"));
+    wait(0.5F);
+    receive(Qmb_lottery, 0, 0, 1, 1, 4, 0, 3, 3, 1, 101, 1, 1, 102, 1, 1, 103, 1);
+    wait(8.05F);
+    ASSERT_TRUE(screen.child("prize").isVisible());
+    const auto& cells = screen.child("prize/grid").content().children();
+    ASSERT_GE(cells.size(), 3U);
+    EXPECT_TRUE(cells[0]->isVisible());
+    EXPECT_GT(cells[0]->scale(), 1);
+    EXPECT_LT(cells[0]->scale(), 3);
+    EXPECT_FALSE(cells[1]->isVisible());
+    wait(0.2F);
+    EXPECT_FLOAT_EQ(cells[0]->scale(), 1);
+    EXPECT_TRUE(cells[1]->isVisible());
+    EXPECT_GT(cells[1]->scale(), 1);
+    EXPECT_FALSE(cells[2]->isVisible());
+    EXPECT_FLOAT_EQ(cells[2]->scale(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
