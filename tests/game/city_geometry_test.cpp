@@ -50,6 +50,28 @@ TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
     expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
+// A prisoner's actions open in a bar under its row, in its card, and the slots after it move down by the bar.
+TEST_P(CityGeometry, APrisonersActionsOpenUnderItsRow) {
+    dd.myinfo.set("GeneralPrisonCnt", 2);
+    Widget& prison = open(screen::Jail);
+    const Seconds now = getServerTime();
+    receive(Qmv_GetPrisonLists, 0, 1, 8, FixedText{"TAG", 3}, FixedText{"Bo", 15}, 1001, 5, 642, 0, 0, 0, 0, 70, 2, 9,
+            1, now - 10, now + 3600, now + 7200, 0, 0, 0, 0, 0, 0);
+    wait(0.1F);
+    const Node& slot = placeAt(prison, "prisons/@1");
+    const Node& row = placeAt(slot, "#1");
+    const float next = placeAt(prison, "prisons/@2").bounds().y;
+    tap(slot.child("expand"));
+    wait(0.1F);
+    const Node& actions = slot.child("actions");
+    ASSERT_TRUE(actions.isVisible());
+    const float gap = row.bounds().y - actions.bounds().top();
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 20) << "directly under the row";
+    EXPECT_GE(actions.bounds().y, 0) << "in the card";
+    EXPECT_FLOAT_EQ(placeAt(prison, "prisons/@2").bounds().y, next - actions.size().height - gap);
+}
+
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
 TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
     Widget& screen = open(screen::collect);

@@ -262,6 +262,36 @@ TEST_P(HeroGeometryTest, TheCollegesPanelsRiseIntoTheirPlaces) {
     }
 }
 
+// The points screen's and the skill tree's detail pops rise from their height under their place in 0.3 s over their
+// shade; the rename's name box stands over its well.
+TEST_P(HeroGeometryTest, PopsRiseAndTheNameBoxStandsInItsWell) {
+    hero(1, 1);
+    const auto rises = [&](Widget& screen, std::string_view control) {
+        Widget& popup = screen.child<Widget>("pop");
+        tap(placeAt(screen, control));
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_TRUE(screen.child("mask").isVisible());
+        EXPECT_LT(popup.position().y, 0);
+        EXPECT_GE(popup.position().y, -popup.size().height);
+        wait(0.3F);
+        EXPECT_EQ(popup.position(), (Vec2{0, 0}));
+    };
+    pop.onShowPopDialog(screen::heroskillEx, 1);
+    wait(1);
+    rises(*pop.getDialog(screen::heroskillEx), "attack");
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(1);
+    rises(*pop.getDialog(screen::heroskill), "tree/@11");
+
+    pop.onShowPopDialog(screen::changeName, NameKind::City);
+    wait(1);
+    const Node& name = pop.getDialog(screen::changeName)->child("name");
+    const Rect well = name.parent()->screenBounds(), box = name.screenBounds();
+    EXPECT_EQ(box.centre(), well.centre());
+    EXPECT_LE(box.width, well.width);
+    EXPECT_LE(box.height, well.height);
+}
+
 // A tree higher than its view has a content of 198 a row less 40, its top row 154 under the content's top.
 TEST_P(HeroGeometryTest, ATallTreesContentIs198ARowLess40) {
     qz.dbmanager.runScript(R"(
