@@ -1,6 +1,7 @@
 // Where the city's overview screens, the club and the bookmarks stand, at both phone heights: the numbers they keep
 // whatever their look.
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "app/screens/screens.h"
@@ -13,6 +14,7 @@
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
+#include "message/build/economy.h"
 #include "message/events/military.h"
 #include "message/prop_message.h"
 #include "message/world_map_message.h"
@@ -70,6 +72,38 @@ TEST_P(CityGeometry, APrisonersActionsOpenUnderItsRow) {
     EXPECT_LT(gap, 20) << "directly under the row";
     EXPECT_GE(actions.bounds().y, 0) << "in the card";
     EXPECT_FLOAT_EQ(placeAt(prison, "prisons/@2").bounds().y, next - actions.size().height - gap);
+}
+
+// The corpse slots from the top: the open ones in slot order, the next one locked, then the extra ones, however the
+// slots came.
+TEST_P(CityGeometry, TheCorpseSlotsStandInSlotOrder) {
+    dd.mygifts.set("ZombieCount", 2);
+    Widget& prison = open(screen::Jail);
+    tap(prison.child("tabs/type1"));
+    const Seconds end = getServerTime() + 60;
+    receive(Qmb_GetBuffZombieLists, 0, 2, 1, 1, 0, end, 0, 0, 0, 0, 101, 2, 1, end, 0, 0, 0, 0);
+    wait(0.1F);
+    const auto order = [&](std::initializer_list<int> slots) {
+        float above = std::numeric_limits<float>::max();
+        for (const int slot : slots) {
+            const Node& row = placeAt(prison, "corpses/@" + std::to_string(slot));
+            EXPECT_TRUE(row.isVisible()) << slot;
+            EXPECT_LT(row.bounds().top(), above) << "slot " << slot << " under the one before";
+            above = row.bounds().y;
+        }
+    };
+    order({1, 2, 3, 101});
+    receive(Qmb_BuffZombieOpenSlot, 0, 3, 1000);
+    wait(0.1F);
+    order({1, 2, 3, 4, 101});
+    // A slot that comes with the player's data, not bought here, is drawn in its place on the next drawing.
+    dd.mygifts.set("ZombieCount", 4);
+    tap(prison.child("tabs/type2"));
+    receive(Qmv_GetPrisonLists, 0, 0);
+    tap(prison.child("tabs/type1"));
+    wait(0.1F);
+    order({1, 2, 3, 4, 5, 101});
+    receive(Qmb_GetBuffZombieLists, 0, 0);
 }
 
 // The bookmarks: the kinds take all that the title bar leaves, a kind's rows 70 less, over the bar that edits them.
