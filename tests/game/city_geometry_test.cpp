@@ -162,6 +162,14 @@ TEST_P(CityGeometry, PortraitsStandInLines214Apart) {
     ASSERT_GT(count, 3);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 214 * std::ceil(count / 3)));
     EXPECT_EQ(placeAt(screen, "list/grid/#1").bounds().y - placeAt(screen, "list/grid/#4").bounds().y, 214);
+    // Left to right along a line, then down to the next.
+    for (const auto& [left, right] : {std::pair{"#1", "#2"}, {"#2", "#3"}}) {
+        const Rect a = placeAt(screen, std::string("list/grid/") + left).bounds();
+        const Rect b = placeAt(screen, std::string("list/grid/") + right).bounds();
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_LT(a.x + a.width, b.x + 1);
+    }
+    EXPECT_EQ(placeAt(screen, "list/grid/#4").bounds().x, placeAt(screen, "list/grid/#1").bounds().x);
 }
 
 // The store-room: four cells a row, 176 apart from 25, in rows 168 apart (177 for crystals), across the width.

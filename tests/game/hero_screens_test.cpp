@@ -217,7 +217,17 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     const float room = heightMinus(214) - 190;
     openPlot(kHeadquartersPlot);
     ASSERT_NE(pop.getDialog(screen::mainbase), nullptr);
-    expectPlaces(*pop.getDialog(screen::mainbase), {{"", {0, 0, 720, room}}});
+    Widget& headquarters = *pop.getDialog(screen::mainbase);
+    expectPlaces(headquarters, {{"", {0, 0, 720, room}}});
+    // Its shade covers it while the rename is up.
+    tap(headquarters.child("cityName/rename"));
+    wait(0.5F);
+    ASSERT_NE(pop.getDialog(screen::changeName), nullptr);
+    expectPlaces(headquarters, {{"masking", {0, 0, 720, room}}});
+    EXPECT_TRUE(headquarters.child("masking").isVisible());
+    pop.onClosePopDialog(screen::changeName);
+    wait(0.5F);
+    EXPECT_FALSE(headquarters.child("masking").isVisible());
     hero(1, 1).set("status", 2);
     hero(2, 2);
     openPlot(kCollege);
