@@ -504,8 +504,8 @@ TEST_P(CityGeometry, TheLeverGoes200Down) {
 }
 
 // The slot machine's chips are bought in a view that rises from its height under its place in 1 s and goes back
-// under it; won crystals come in cells three times their size that shrink to it in 0.2 s, a cell every 0.2 s. The
-// light behind the luck dial stands at 0.8.
+// under it; its reels stop on cell 3; won crystals come in cells three times their size that shrink to it in 0.2 s, a
+// cell every 0.2 s. The light behind the luck dial stands at 0.8.
 TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
     dd.mytools.upsert("tid", 1024).set("count", 5);
     Widget& screen = open(screen::lottery);
@@ -527,7 +527,22 @@ TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
     tap(screen.child("machine/spin1"));
     wait(0.5F);
     receive(Qmb_lottery, 0, 0, 1, 1, 4, 0, 3, 3, 1, 101, 1, 1, 102, 1, 1, 103, 1);
-    wait(8.05F);
+    // A reel starts with cells 11 to 13 in its window and stops 5.65 s later with cell 3 on the pay line; they start
+    // 0.5 s apart.
+    const auto offMiddle = [&](int reel, int cell) {
+        const Node& window = screen.child("machine/reel" + std::to_string(reel));
+        const Vec2 at = window.toLocal(window.child("strip").child(Tag(cell)).screenBounds().centre());
+        return at.y - window.size().height / 2;
+    };
+    step();
+    EXPECT_GE(offMiddle(1, 12), 0);
+    EXPECT_LT(offMiddle(1, 12), 30.01F) << "lifted by at most 30 first";
+    wait(5.7F - 1.0F / 60);
+    EXPECT_NEAR(offMiddle(1, 3), 0, 0.01F);
+    EXPECT_GT(std::abs(offMiddle(3, 3)), 1);
+    wait(1.0F);
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_NEAR(offMiddle(reel, 3), 0, 0.01F) << "reel " << reel;
+    wait(8.05F - 6.7F);
     ASSERT_TRUE(screen.child("prize").isVisible());
     const auto& cells = screen.child("prize/grid").content().children();
     ASSERT_GE(cells.size(), 3U);
@@ -541,6 +556,9 @@ TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
     EXPECT_GT(cells[1]->scale(), 1);
     EXPECT_FALSE(cells[2]->isVisible());
     EXPECT_FLOAT_EQ(cells[2]->scale(), 3);
+    // Closed, the reels come back to rest with cell 10 on the pay line.
+    close(screen::lottery);
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_NEAR(offMiddle(reel, 10), 0, 0.01F) << "reel " << reel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));
