@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "app/screens/screens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/heroes.h"
+#include "game/view/heroes/warcollege_layer.h"
 #include "message/city/affairs.h"
 #include "state/icons.h"
 #include "tests/game/build_fixture.h"
@@ -300,6 +303,34 @@ TEST_P(HeroGeometryTest, PopsRiseAndTheNameBoxStandsInItsWell) {
     EXPECT_EQ(box.centre(), well.centre());
     EXPECT_LE(box.width, well.width);
     EXPECT_LE(box.height, well.height);
+}
+
+// The level-up effect stands on the hero's picture, over the panels and their shade, so that it shows with the
+// experience panel open.
+TEST_P(HeroGeometryTest, TheLevelUpEffectStandsOverThePanels) {
+    hero(1, 1).set("status", 2);  // a prisoner's picture stands at 80 %
+    dd.mytools.upsert("tid", 1083).set("count", 5);
+    openPlot(kCollege);
+    tap(college("expRow/expAdd"));
+    wait(0.35F);
+    auto& screen = *pop.getDialog<warcollegeLayer>(screen::warcollege);
+    screen.playAnimation(1);
+    step();
+    const Node& sprite = screen.child("sprite");
+    ASSERT_TRUE(sprite.isVisible());
+    EXPECT_EQ(sprite.screenBounds().centre(), screen.child("big").screenBounds().centre());
+    const auto drawnAfter = [&](const Node& node) {
+        // The child of the screen that holds the node.
+        const Node* holder = &node;
+        while (holder->parent() != sprite.parent()) holder = holder->parent();
+        const auto& order = sprite.parent()->children();
+        const auto at = [&](const Node* n) {
+            return std::find_if(order.begin(), order.end(), [n](const auto& c) { return c.get() == n; });
+        };
+        return at(&sprite) > at(holder);
+    };
+    for (const char* over : {"masking", "heroexp", "panel_buyItem", "show", "big"})
+        EXPECT_TRUE(drawnAfter(screen.child(over))) << over;
 }
 
 // A tree higher than its view has a content of 198 a row less 40, its top row 154 under the content's top.
