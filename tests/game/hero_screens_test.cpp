@@ -257,6 +257,14 @@ TEST_P(HeroGeometryTest, TheCollegesPanelsRiseIntoTheirPlaces) {
     EXPECT_GE(panel.position().y, -panel.size().height);
     wait(0.35F);
     EXPECT_EQ(panel.position(), (Vec2{0, 0}));
+    // The experience items stand in one line, left to right in the table's order.
+    const auto& cells = panel.child("tools").content().children();
+    ASSERT_GE(cells.size(), 2U);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->bounds().y, cells[0]->bounds().y);
+        EXPECT_GT(cells[i]->bounds().x, cells[i - 1]->bounds().right());
+        EXPECT_GT(cells[i]->tag(), cells[i - 1]->tag());
+    }
     tap(placeAt(panel, "tools/@1083"));
     Widget& box = college("panel_buyItem/box");
     const float place = box.position().y;
