@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <tuple>
 
 #include "app/screens/screens.h"
 #include "engine/ui/label.h"
@@ -244,19 +245,27 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     EXPECT_EQ(big.bounds().size(), big.size());
 }
 
-// The college's panels rise from one panel's height under their place in 0.3 s; the quantity view from one view's
-// height under it in 0.5 s, and back to the same place when it was closed on its way up.
+// The college's equipment, experience and health panels rise from one panel's height under their place in 0.3 s; the
+// quantity view from one view's height under it in 0.5 s, and back to the same place when it was closed on its way up.
 TEST_P(HeroGeometryTest, TheCollegesPanelsRiseIntoTheirPlaces) {
     hero(1, 1);
     dd.mytools.upsert("tid", 1083).set("count", 5);
+    build(101, building::Headquarters, 9);
+    dd.myArms.upsert("tid", 1).set("aid", kWrench);
     openPlot(kCollege);
+    for (const auto& [control, shown, close] : {std::tuple{"arm1", "show", "show/close"},
+                                                {"hpRow/hpAdd", "heroehp", "heroehp/close"},
+                                                {"expRow/expAdd", "heroexp", ""}}) {
+        Widget& panel = college(shown);
+        tap(college(control));
+        ASSERT_TRUE(panel.isVisible()) << shown;
+        EXPECT_LT(panel.position().y, 0) << shown;
+        EXPECT_GE(panel.position().y, -panel.size().height) << shown;
+        wait(0.35F);
+        EXPECT_EQ(panel.position(), (Vec2{0, 0})) << shown;
+        if (*close) tap(college(close));
+    }
     Widget& panel = college("heroexp");
-    tap(college("expRow/expAdd"));
-    ASSERT_TRUE(panel.isVisible());
-    EXPECT_LT(panel.position().y, 0);
-    EXPECT_GE(panel.position().y, -panel.size().height);
-    wait(0.35F);
-    EXPECT_EQ(panel.position(), (Vec2{0, 0}));
     // The experience items stand in one line, left to right in the table's order.
     const auto& cells = panel.child("tools").content().children();
     ASSERT_GE(cells.size(), 2U);
