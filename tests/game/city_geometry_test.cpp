@@ -138,6 +138,25 @@ TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
     // The title bar at H − 105, and under it a room of 720 by H − 105 whose first 60 stand over the list.
     EXPECT_EQ(screen.child("title").parent()->bounds(), (Rect{0, heightMinus(105), 720, 105}));
     EXPECT_EQ(screen.child("list").parent()->bounds(), (Rect{0, 0, 720, heightMinus(105)}));
+    // Each entry's four stars pulse from nothing to 1.6 times their size and back.
+    std::vector<const Node*> stars;
+    for (const char* entry : {"wheel", "slots", "invite"}) {
+        for (int star = 1; star <= 4; ++star)
+            stars.push_back(&screen.child(std::string("list/") + entry + "/star" + std::to_string(star)));
+    }
+    std::vector<float> least(stars.size(), 9), most(stars.size(), 0);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        step();
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            least[i] = std::min(least[i], stars[i]->scale());
+            most[i] = std::max(most[i], stars[i]->scale());
+        }
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_NEAR(most[i], 1.6F, 0.03F) << "star " << i;
+        EXPECT_LE(most[i], 1.6F) << "star " << i;
+        EXPECT_NEAR(least[i], 0, 0.03F) << "star " << i;
+    }
 }
 
 // In the holiday window the holiday wheel takes the first place and the others move down one, 400, 790 and 1180
