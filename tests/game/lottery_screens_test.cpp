@@ -169,6 +169,33 @@ TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
     EXPECT_FLOAT_EQ(screen.child("award/rays").scale(), 0.8F);
 }
 
+// The sixteen slots stand round the wheel in the pointer's order, each a step from the one before; in a spin the four
+// markers stand on the pointer's slot and the three it came from, at 80, 60, 40 and 20 % opacity.
+TEST_P(LotteryGeometry, TheMarkersFollowThePointerRoundTheSlots) {
+    openWheel();
+    const Node& ring = wheel().child("bg/wheel/ring");
+    const auto middle = [&](int slot) { return ring.child(Tag(slot)).bounds().centre(); };
+    const float pitch = (middle(2) - middle(1)).length();
+    EXPECT_GT(pitch, 50);
+    for (int slot = 1; slot <= 16; ++slot) EXPECT_NEAR((middle(slot % 16 + 1) - middle(slot)).length(), pitch, 0.5F);
+
+    receive(Qmv_lottery_paid, 0, 1, 0, 4, 100, 3012, 1, 1);
+    for (int frames = 0; wheel().pointerSlot() < 6 && frames < 200; ++frames) step();
+    const int head = wheel().pointerSlot();
+    ASSERT_GE(head, 4);
+    std::vector<const Node*> markers;
+    for (const auto& child : ring.children()) {
+        if (child->name() == "marker" && child.get() != &ring.child("marker") && child->isVisible())
+            markers.push_back(child.get());
+    }
+    ASSERT_EQ(markers.size(), 4U);
+    const std::uint8_t opacity[] = {204, 153, 102, 51};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(markers[i]->bounds().centre(), middle(head - int(i))) << "marker " << i + 1;
+        EXPECT_EQ(markers[i]->opacity(), opacity[i]) << "marker " << i + 1;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, LotteryGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
