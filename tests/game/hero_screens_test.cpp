@@ -200,6 +200,15 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     };
     Widget& sheet = shown(screen::heroInfo, std::int64_t{1});
     expectPlacesIn(sheet, {{"", whole}});
+    // The zombie figures: two lines, each with an attribute on the left and one on the right.
+    const Rect line1 = placeAt(sheet, "pve/#1").bounds(), line2 = placeAt(sheet, "pve/#2").bounds();
+    EXPECT_LE(line2.top(), line1.y);
+    for (const char* line : {"pve/#1", "pve/#2"}) {
+        const Rect left = placeAt(sheet, std::string(line) + "/name1").screenBounds();
+        const Rect right = placeAt(sheet, std::string(line) + "/half2/name2").screenBounds();
+        EXPECT_LT(left.right(), right.x) << line;
+        EXPECT_FLOAT_EQ(left.centre().y, right.centre().y) << line;
+    }
     const auto& bonuses = sheet.child<ScrollView>("pvp");
     EXPECT_EQ(bonuses.innerSize().height, bonuses.size().height) << "a short list keeps the view's height";
     Widget& points = shown(screen::heroskillEx, 1);
