@@ -529,6 +529,18 @@ TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
     dd.mytools.upsert("tid", 1024).set("count", 5);
     Widget& screen = open(screen::lottery);
     EXPECT_FLOAT_EQ(screen.child("turnlight").scale(), 0.8F);
+    // The frame's stars come at 0.1 of their size and grow to 1.6 times it.
+    float least = 9, most = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        for (const auto& star : screen.child("machine/starLayer").children()) {
+            least = std::min(least, star->scale());
+            most = std::max(most, star->scale());
+        }
+    }
+    EXPECT_NEAR(least, 0.1F, 0.03F);
+    EXPECT_NEAR(most, 1.6F, 0.03F);
+    EXPECT_LE(most, 1.6F);
     Widget& view = screen.child<Widget>("buyView/view");
     const float place = view.position().y;
     tap(screen.child("buy"));
