@@ -321,6 +321,11 @@ TEST_P(HeroGeometryTest, PopsRiseAndTheNameBoxStandsInItsWell) {
     pop.onShowPopDialog(screen::heroskill, 1);
     wait(1);
     rises(*pop.getDialog(screen::heroskill), "tree/@11");
+    // Its effects' names wrap at 300.
+    for (int line = 1; line <= 4; ++line) {
+        const Node& name = pop.getDialog(screen::heroskill)->child("pop/box/effects/name" + std::to_string(line));
+        EXPECT_EQ(name.size().width, 300) << line;
+    }
 
     pop.onShowPopDialog(screen::changeName, NameKind::City);
     wait(1);
