@@ -252,6 +252,11 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     tap(college.child("hero2"));
     wait(0.1F);
     EXPECT_EQ(big.bounds().size(), big.size());
+    // A locked slot's picture, after a prisoner's, whole too.
+    tap(college.child("hero1"));
+    tap(college.child("hero5"));
+    wait(0.1F);
+    EXPECT_EQ(big.bounds().size(), big.size());
 }
 
 // The college's equipment, experience and health panels rise from one panel's height under their place in 0.3 s; the
