@@ -1,6 +1,7 @@
 // Where the city's overview screens, the club and the bookmarks stand, at both phone heights: the numbers they keep
 // whatever their look.
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "app/screens/screens.h"
@@ -13,6 +14,7 @@
 #include "framework/screens/troops.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
+#include "message/build/economy.h"
 #include "message/events/military.h"
 #include "message/prop_message.h"
 #include "message/world_map_message.h"
@@ -50,6 +52,60 @@ TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
     expectPlaces(prison, {{"", {0, 214, 720, heightMinus(214)}}});
 }
 
+// A prisoner's actions open in a bar under its row, in its card, and the slots after it move down by the bar.
+TEST_P(CityGeometry, APrisonersActionsOpenUnderItsRow) {
+    dd.myinfo.set("GeneralPrisonCnt", 2);
+    Widget& prison = open(screen::Jail);
+    const Seconds now = getServerTime();
+    receive(Qmv_GetPrisonLists, 0, 1, 8, FixedText{"TAG", 3}, FixedText{"Bo", 15}, 1001, 5, 642, 0, 0, 0, 0, 70, 2, 9,
+            1, now - 10, now + 3600, now + 7200, 0, 0, 0, 0, 0, 0);
+    wait(0.1F);
+    const Node& slot = placeAt(prison, "prisons/@1");
+    const Node& row = placeAt(slot, "#1");
+    const float next = placeAt(prison, "prisons/@2").bounds().y;
+    tap(slot.child("expand"));
+    wait(0.1F);
+    const Node& actions = slot.child("actions");
+    ASSERT_TRUE(actions.isVisible());
+    const float gap = row.bounds().y - actions.bounds().top();
+    EXPECT_GE(gap, 0);
+    EXPECT_LT(gap, 20) << "directly under the row";
+    EXPECT_GE(actions.bounds().y, 0) << "in the card";
+    EXPECT_FLOAT_EQ(placeAt(prison, "prisons/@2").bounds().y, next - actions.size().height - gap);
+}
+
+// The corpse slots from the top: the open ones in slot order, the next one locked, then the extra ones, however the
+// slots came.
+TEST_P(CityGeometry, TheCorpseSlotsStandInSlotOrder) {
+    dd.mygifts.set("ZombieCount", 2);
+    Widget& prison = open(screen::Jail);
+    tap(prison.child("tabs/type1"));
+    const Seconds end = getServerTime() + 60;
+    receive(Qmb_GetBuffZombieLists, 0, 2, 1, 1, 0, end, 0, 0, 0, 0, 101, 2, 1, end, 0, 0, 0, 0);
+    wait(0.1F);
+    const auto order = [&](std::initializer_list<int> slots) {
+        float above = std::numeric_limits<float>::max();
+        for (const int slot : slots) {
+            const Node& row = placeAt(prison, "corpses/@" + std::to_string(slot));
+            EXPECT_TRUE(row.isVisible()) << slot;
+            EXPECT_LT(row.bounds().top(), above) << "slot " << slot << " under the one before";
+            above = row.bounds().y;
+        }
+    };
+    order({1, 2, 3, 101});
+    receive(Qmb_BuffZombieOpenSlot, 0, 3, 1000);
+    wait(0.1F);
+    order({1, 2, 3, 4, 101});
+    // A slot that comes with the player's data, not bought here, is drawn in its place on the next drawing.
+    dd.mygifts.set("ZombieCount", 4);
+    tap(prison.child("tabs/type2"));
+    receive(Qmv_GetPrisonLists, 0, 0);
+    tap(prison.child("tabs/type1"));
+    wait(0.1F);
+    order({1, 2, 3, 4, 5, 101});
+    receive(Qmb_GetBuffZombieLists, 0, 0);
+}
+
 // The bookmarks: on the bottom bar, the kinds take all that the 105 high title bar leaves, a kind's rows 70 less, over
 // the bar that edits them.
 TEST_P(CityGeometry, TheBookmarksLeaveRoomForTheirBar) {
@@ -81,6 +137,28 @@ TEST_P(CityGeometry, TheClubsEntriesStand390Apart) {
                           {"list", {0, 0, 720, list}},
                           {"list/wheel", {kAny, content - 400, kAny, kAny}},
                           {"list/invite", {kAny, content - 790, kAny, kAny}}});
+    // The title bar at H − 105, and under it a room of 720 by H − 105 whose first 60 stand over the list.
+    EXPECT_EQ(screen.child("title").parent()->bounds(), (Rect{0, heightMinus(105), 720, 105}));
+    EXPECT_EQ(screen.child("list").parent()->bounds(), (Rect{0, 0, 720, heightMinus(105)}));
+    // Each entry's four stars pulse from nothing to 1.6 times their size and back.
+    std::vector<const Node*> stars;
+    for (const char* entry : {"wheel", "slots", "invite"}) {
+        for (int star = 1; star <= 4; ++star)
+            stars.push_back(&screen.child(std::string("list/") + entry + "/star" + std::to_string(star)));
+    }
+    std::vector<float> least(stars.size(), 9), most(stars.size(), 0);
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        step();
+        for (std::size_t i = 0; i < stars.size(); ++i) {
+            least[i] = std::min(least[i], stars[i]->scale());
+            most[i] = std::max(most[i], stars[i]->scale());
+        }
+    }
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_NEAR(most[i], 1.6F, 0.03F) << "star " << i;
+        EXPECT_LE(most[i], 1.6F) << "star " << i;
+        EXPECT_NEAR(least[i], 0, 0.03F) << "star " << i;
+    }
 }
 
 // In the holiday window the holiday wheel takes the first place and the others move down one, 400, 790 and 1180
@@ -105,6 +183,14 @@ TEST_P(CityGeometry, PortraitsStandInLines214Apart) {
     ASSERT_GT(count, 3);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 214 * std::ceil(count / 3)));
     EXPECT_EQ(placeAt(screen, "list/grid/#1").bounds().y - placeAt(screen, "list/grid/#4").bounds().y, 214);
+    // Left to right along a line, then down to the next.
+    for (const auto& [left, right] : {std::pair{"#1", "#2"}, {"#2", "#3"}}) {
+        const Rect a = placeAt(screen, std::string("list/grid/") + left).bounds();
+        const Rect b = placeAt(screen, std::string("list/grid/") + right).bounds();
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_LT(a.x + a.width, b.x + 1);
+    }
+    EXPECT_EQ(placeAt(screen, "list/grid/#4").bounds().x, placeAt(screen, "list/grid/#1").bounds().x);
 }
 
 // The store-room: four cells a row, 176 apart from 25, in rows 168 apart (177 for crystals), across the width.
@@ -277,6 +363,17 @@ TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
     EXPECT_FLOAT_EQ(screen.child("award/awardText").screenBounds().centre().x, 360);
 }
 
+// The prize wheel rises from one screen's height under the screen into place in 0.3 s.
+TEST_P(CityGeometry, ThePrizeWheelRisesFromUnderTheScreen) {
+    pop.onShowPopDialog(screen::lotterypaid, Wheel::Normal);
+    step();
+    Widget& screen = *pop.getDialog(screen::lotterypaid);
+    EXPECT_LT(screen.position().y, 0);
+    EXPECT_GE(screen.position().y, -float(height()));
+    wait(0.3F);
+    EXPECT_EQ(screen.position(), (Vec2{0, 0}));
+}
+
 // The item store: cells 690 wide and 225 high, from the top.
 TEST_P(CityGeometry, TheStoresCellsAre225High) {
     int sold = 0;
@@ -427,6 +524,76 @@ TEST_P(CityGeometry, TheLeverGoes200Down) {
     EXPECT_NEAR(lowest, rest - 200, 0.5F);
     EXPECT_EQ(arm.size().height, length);
     EXPECT_EQ(knob.position().y, rest);
+}
+
+// The slot machine's chips are bought in a view that rises from its height under its place in 1 s and goes back
+// under it; its reels stop on cell 3; won crystals come in cells three times their size that shrink to it in 0.2 s, a
+// cell every 0.2 s. The light behind the luck dial stands at 0.8.
+TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
+    dd.mytools.upsert("tid", 1024).set("count", 5);
+    Widget& screen = open(screen::lottery);
+    EXPECT_FLOAT_EQ(screen.child("turnlight").scale(), 0.8F);
+    // The frame's stars come at 0.1 of their size and grow to 1.6 times it.
+    float least = 9, most = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        for (const auto& star : screen.child("machine/starLayer").children()) {
+            least = std::min(least, star->scale());
+            most = std::max(most, star->scale());
+        }
+    }
+    EXPECT_NEAR(least, 0.1F, 0.03F);
+    EXPECT_NEAR(most, 1.6F, 0.03F);
+    EXPECT_LE(most, 1.6F);
+    Widget& view = screen.child<Widget>("buyView/view");
+    const float place = view.position().y;
+    tap(screen.child("buy"));
+    EXPECT_LT(view.position().y, place - view.size().height / 2);
+    EXPECT_GE(view.position().y, place - view.size().height);
+    wait(0.5F);
+    EXPECT_LT(view.position().y, place);
+    wait(0.55F);
+    EXPECT_FLOAT_EQ(view.position().y, place);
+    tap(screen.child("buyView/view/btn_close"));
+    wait(1.05F);
+    EXPECT_FALSE(screen.child("buyView").isVisible());
+    EXPECT_FLOAT_EQ(view.position().y, place);
+
+    tap(screen.child("machine/spin1"));
+    wait(0.5F);
+    receive(Qmb_lottery, 0, 0, 1, 1, 4, 0, 3, 3, 1, 101, 1, 1, 102, 1, 1, 103, 1);
+    // A reel starts with cells 11 to 13 in its window and stops 5.65 s later with cell 3 on the pay line; they start
+    // 0.5 s apart.
+    const auto offMiddle = [&](int reel, int cell) {
+        const Node& window = screen.child("machine/reel" + std::to_string(reel));
+        const Vec2 at = window.toLocal(window.child("strip").child(Tag(cell)).screenBounds().centre());
+        return at.y - window.size().height / 2;
+    };
+    step();
+    EXPECT_GE(offMiddle(1, 12), 0);
+    EXPECT_LT(offMiddle(1, 12), 30.01F) << "lifted by at most 30 first";
+    wait(5.7F - 1.0F / 60);
+    EXPECT_NEAR(offMiddle(1, 3), 0, 0.01F);
+    EXPECT_GT(std::abs(offMiddle(3, 3)), 1);
+    wait(1.0F);
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_NEAR(offMiddle(reel, 3), 0, 0.01F) << "reel " << reel;
+    wait(8.05F - 6.7F);
+    ASSERT_TRUE(screen.child("prize").isVisible());
+    const auto& cells = screen.child("prize/grid").content().children();
+    ASSERT_GE(cells.size(), 3U);
+    EXPECT_TRUE(cells[0]->isVisible());
+    EXPECT_GT(cells[0]->scale(), 1);
+    EXPECT_LT(cells[0]->scale(), 3);
+    EXPECT_FALSE(cells[1]->isVisible());
+    wait(0.2F);
+    EXPECT_FLOAT_EQ(cells[0]->scale(), 1);
+    EXPECT_TRUE(cells[1]->isVisible());
+    EXPECT_GT(cells[1]->scale(), 1);
+    EXPECT_FALSE(cells[2]->isVisible());
+    EXPECT_FLOAT_EQ(cells[2]->scale(), 3);
+    // Closed, the reels come back to rest with cell 10 on the pay line.
+    close(screen::lottery);
+    for (int reel = 1; reel <= 3; ++reel) EXPECT_NEAR(offMiddle(reel, 10), 0, 0.01F) << "reel " << reel;
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, CityGeometry, testing::ValuesIn(kPhoneHeights));

@@ -1,8 +1,12 @@
+#include <algorithm>
+#include <tuple>
+
 #include "app/screens/screens.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/heroes.h"
+#include "game/view/heroes/warcollege_layer.h"
 #include "message/city/affairs.h"
 #include "state/icons.h"
 #include "tests/game/build_fixture.h"
@@ -196,6 +200,15 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     };
     Widget& sheet = shown(screen::heroInfo, std::int64_t{1});
     expectPlacesIn(sheet, {{"", whole}});
+    // The zombie figures: two lines, each with an attribute on the left and one on the right.
+    const Rect line1 = placeAt(sheet, "pve/#1").bounds(), line2 = placeAt(sheet, "pve/#2").bounds();
+    EXPECT_LE(line2.top(), line1.y);
+    for (const char* line : {"pve/#1", "pve/#2"}) {
+        const Rect left = placeAt(sheet, std::string(line) + "/name1").screenBounds();
+        const Rect right = placeAt(sheet, std::string(line) + "/half2/name2").screenBounds();
+        EXPECT_LT(left.right(), right.x) << line;
+        EXPECT_FLOAT_EQ(left.centre().y, right.centre().y) << line;
+    }
     const auto& bonuses = sheet.child<ScrollView>("pvp");
     EXPECT_EQ(bonuses.innerSize().height, bonuses.size().height) << "a short list keeps the view's height";
     Widget& points = shown(screen::heroskillEx, 1);
@@ -217,7 +230,17 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     const float room = heightMinus(214) - 190;
     openPlot(kHeadquartersPlot);
     ASSERT_NE(pop.getDialog(screen::mainbase), nullptr);
-    expectPlaces(*pop.getDialog(screen::mainbase), {{"", {0, 0, 720, room}}});
+    Widget& headquarters = *pop.getDialog(screen::mainbase);
+    expectPlaces(headquarters, {{"", {0, 0, 720, room}}});
+    // Its shade covers it while the rename is up.
+    tap(headquarters.child("cityName/rename"));
+    wait(0.5F);
+    ASSERT_NE(pop.getDialog(screen::changeName), nullptr);
+    expectPlaces(headquarters, {{"masking", {0, 0, 720, room}}});
+    EXPECT_TRUE(headquarters.child("masking").isVisible());
+    pop.onClosePopDialog(screen::changeName);
+    wait(0.5F);
+    EXPECT_FALSE(headquarters.child("masking").isVisible());
     hero(1, 1).set("status", 2);
     hero(2, 2);
     openPlot(kCollege);
@@ -229,6 +252,143 @@ TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {
     tap(college.child("hero2"));
     wait(0.1F);
     EXPECT_EQ(big.bounds().size(), big.size());
+    // A locked slot's picture, after a prisoner's, whole too.
+    tap(college.child("hero1"));
+    tap(college.child("hero5"));
+    wait(0.1F);
+    EXPECT_EQ(big.bounds().size(), big.size());
+}
+
+// The college's equipment, experience and health panels rise from one panel's height under their place in 0.3 s; the
+// quantity view from one view's height under it in 0.5 s, and back to the same place when it was closed on its way up.
+TEST_P(HeroGeometryTest, TheCollegesPanelsRiseIntoTheirPlaces) {
+    hero(1, 1);
+    dd.mytools.upsert("tid", 1083).set("count", 5);
+    build(101, building::Headquarters, 9);
+    dd.myArms.upsert("tid", 1).set("aid", kWrench);
+    openPlot(kCollege);
+    for (const auto& [control, shown, close] : {std::tuple{"arm1", "show", "show/close"},
+                                                {"hpRow/hpAdd", "heroehp", "heroehp/close"},
+                                                {"expRow/expAdd", "heroexp", ""}}) {
+        Widget& panel = college(shown);
+        tap(college(control));
+        ASSERT_TRUE(panel.isVisible()) << shown;
+        EXPECT_LT(panel.position().y, 0) << shown;
+        EXPECT_GE(panel.position().y, -panel.size().height) << shown;
+        wait(0.35F);
+        EXPECT_EQ(panel.position(), (Vec2{0, 0})) << shown;
+        if (*close) tap(college(close));
+    }
+    Widget& panel = college("heroexp");
+    // The experience items stand in one line, left to right in the table's order.
+    const auto& cells = panel.child("tools").content().children();
+    ASSERT_GE(cells.size(), 2U);
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        EXPECT_EQ(cells[i]->bounds().y, cells[0]->bounds().y);
+        EXPECT_GT(cells[i]->bounds().x, cells[i - 1]->bounds().right());
+        EXPECT_GT(cells[i]->tag(), cells[i - 1]->tag());
+    }
+    tap(placeAt(panel, "tools/@1083"));
+    Widget& box = college("panel_buyItem/box");
+    const float place = box.position().y;
+    for (const float closedAfter : {0.6F, 0.1F, 0.6F}) {
+        tap(college("heroexp/use"));
+        ASSERT_TRUE(box.isVisible());
+        EXPECT_LT(box.position().y, place - box.size().height / 2) << "from one view's height under its place";
+        EXPECT_GE(box.position().y, place - box.size().height);
+        wait(closedAfter);
+        if (closedAfter > 0.5F) {
+            EXPECT_FLOAT_EQ(box.position().y, place);
+        }
+        tap(college("panel_buyItem/box/close"));
+        tap(college("expRow/expAdd"));
+        wait(0.35F);
+    }
+}
+
+// The points screen's and the skill tree's detail pops rise from their height under their place in 0.3 s over their
+// shade; the rename's name box stands over its well.
+TEST_P(HeroGeometryTest, PopsRiseAndTheNameBoxStandsInItsWell) {
+    hero(1, 1);
+    const auto rises = [&](Widget& screen, std::string_view control) {
+        Widget& popup = screen.child<Widget>("pop");
+        tap(placeAt(screen, control));
+        ASSERT_TRUE(popup.isVisible());
+        EXPECT_TRUE(screen.child("mask").isVisible());
+        EXPECT_LT(popup.position().y, 0);
+        EXPECT_GE(popup.position().y, -popup.size().height);
+        wait(0.3F);
+        EXPECT_EQ(popup.position(), (Vec2{0, 0}));
+    };
+    pop.onShowPopDialog(screen::heroskillEx, 1);
+    wait(1);
+    rises(*pop.getDialog(screen::heroskillEx), "attack");
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(1);
+    rises(*pop.getDialog(screen::heroskill), "tree/@11");
+    // Its effects' names wrap at 300.
+    for (int line = 1; line <= 4; ++line) {
+        const Node& name = pop.getDialog(screen::heroskill)->child("pop/box/effects/name" + std::to_string(line));
+        EXPECT_EQ(name.size().width, 300) << line;
+    }
+
+    pop.onShowPopDialog(screen::changeName, NameKind::City);
+    wait(1);
+    const Node& name = pop.getDialog(screen::changeName)->child("name");
+    const Rect well = name.parent()->screenBounds(), box = name.screenBounds();
+    EXPECT_EQ(box.centre(), well.centre());
+    EXPECT_LE(box.width, well.width);
+    EXPECT_LE(box.height, well.height);
+}
+
+// The level-up effect stands on the hero's picture, over the panels and their shade, so that it shows with the
+// experience panel open.
+TEST_P(HeroGeometryTest, TheLevelUpEffectStandsOverThePanels) {
+    hero(1, 1).set("status", 2);  // a prisoner's picture stands at 80 %
+    dd.mytools.upsert("tid", 1083).set("count", 5);
+    openPlot(kCollege);
+    tap(college("expRow/expAdd"));
+    wait(0.35F);
+    auto& screen = *pop.getDialog<warcollegeLayer>(screen::warcollege);
+    screen.playAnimation(1);
+    step();
+    const Node& sprite = screen.child("sprite");
+    ASSERT_TRUE(sprite.isVisible());
+    EXPECT_EQ(sprite.screenBounds().centre(), screen.child("big").screenBounds().centre());
+    const auto drawnAfter = [&](const Node& node) {
+        // The child of the screen that holds the node.
+        const Node* holder = &node;
+        while (holder->parent() != sprite.parent()) holder = holder->parent();
+        const auto& order = sprite.parent()->children();
+        const auto at = [&](const Node* n) {
+            return std::find_if(order.begin(), order.end(), [n](const auto& c) { return c.get() == n; });
+        };
+        return at(&sprite) > at(holder);
+    };
+    for (const char* over : {"masking", "heroexp", "panel_buyItem", "show", "big"})
+        EXPECT_TRUE(drawnAfter(screen.child(over))) << over;
+}
+
+// A tree higher than its view has a content of 198 a row less 40, its top row 154 under the content's top.
+TEST_P(HeroGeometryTest, ATallTreesContentIs198ARowLess40) {
+    qz.dbmanager.runScript(R"(
+        create temp table tall as select * from cfg_skill_show where id = 16;
+        update tall set id = 17, "index" = 8, pos = 7, preid1 = 0;
+        insert into cfg_skill_show select * from tall;
+        create temp table tallLevels as select * from cfg_hero_skill_levelup where skillid = 16;
+        update tallLevels set id = id + 100, skillid = 17, preid1 = 0, preid2 = 0, preid3 = 0;
+        insert into cfg_hero_skill_levelup select * from tallLevels;)");
+    hero(1, 1);
+    pop.onShowPopDialog(screen::heroskill, 1);
+    wait(0.5F);
+    const Widget& screen = *pop.getDialog(screen::heroskill);
+    const auto& tree = screen.child<ScrollView>("tree");
+    const float content = 8 * 198 - 40;
+    ASSERT_GT(content + 40, tree.size().height);
+    EXPECT_EQ(tree.innerSize().height, content);
+    expectPlaces(screen, {{"tree/@11", {54, content - 154, 120, 120}},
+                          {"tree/@16", {54 + 3 * 82, content - 154 - 2 * 198, 120, 120}},
+                          {"tree/@17", {54 + 6 * 82, content - 154 - 7 * 198, 120, 120}}});
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HeroGeometryTest, testing::ValuesIn(kPhoneHeights));

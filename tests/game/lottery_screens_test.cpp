@@ -1,3 +1,6 @@
+#include <array>
+#include <vector>
+
 #include "app/screens/screens.h"
 #include "framework/back_key.h"
 #include "framework/popups.h"
@@ -125,12 +128,19 @@ TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
     const auto& made = sparks.children();
     ASSERT_GE(made.size(), 10U);
     const Vec2 middle = ring.child(Tag(wheel().pointerSlot())).bounds().centre();
-    for (std::size_t i = made.size() - 10; i < made.size(); ++i) {
-        const Vec2 off = made[i]->position() - middle;
-        const auto on = [](float side, float across) {
-            return std::abs(std::abs(side) - 62.5F) < 0.01F && std::abs(across) < 62.51F;
-        };
-        EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
+    // Three on the top side, three on the bottom, three on the right and one on the left, at 0.8 of their size.
+    const auto onSide = [](Vec2 off, int side, float half) {
+        const float edge = side == 0 ? off.y : side == 1 ? -off.y : side == 2 ? off.x : -off.x;
+        const float across = side < 2 ? off.x : off.y;
+        return std::abs(edge - half) < 0.01F && std::abs(across) < half + 0.01F;
+    };
+    for (std::size_t i = 0; i < 10; ++i) {
+        const Node& spark = *made[made.size() - 10 + i];
+        const int side = i < 3 ? 0 : i < 6 ? 1 : i < 9 ? 2 : 3;
+        const Vec2 off = spark.position() - middle;
+        EXPECT_TRUE(onSide(off, side, 62.5F)) << "spark " << i << " at " << off.x << ", " << off.y;
+        EXPECT_LE(spark.scale(), 0.8F);
+        EXPECT_GT(spark.scale(), 0.75F);
     }
 
     // The win's burst: forty from the sides of a square of 200 round the middle of the picture.
@@ -138,12 +148,51 @@ TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
     for (int frames = 0; centre.children().size() < 40 && frames < 600; ++frames) step();
     ASSERT_EQ(centre.children().size(), 40U);
     const Vec2 pictureMiddle = centre.size().centre();
-    for (const auto& spark : centre.children()) {
-        const Vec2 off = spark->position() - pictureMiddle;
-        const auto on = [](float side, float across) {
-            return std::abs(std::abs(side) - 100) < 0.01F && std::abs(across) < 100.01F;
-        };
-        EXPECT_TRUE(on(off.x, off.y) || on(off.y, off.x)) << off.x << ", " << off.y;
+    // Ten from each side, each flying straight out from it by 50 to 99 in 1 s; the award's rays at 0.8.
+    std::vector<std::pair<const Node*, Vec2>> burst;  // each spark and where it began
+    const std::array<Vec2, 4> outward{Vec2{0, 1}, Vec2{0, -1}, Vec2{1, 0}, Vec2{-1, 0}};
+    for (std::size_t i = 0; i < centre.children().size(); ++i) {
+        const Node& spark = *centre.children()[i];
+        const Vec2 off = spark.position() - pictureMiddle;
+        EXPECT_TRUE(onSide(off, int(i % 4), 100)) << "spark " << i << " at " << off.x << ", " << off.y;
+        burst.emplace_back(&spark, spark.position());
+    }
+    wait(0.5F);
+    ASSERT_EQ(centre.children().size(), 40U) << "still on their way";
+    for (std::size_t i = 0; i < burst.size(); ++i) {
+        const Vec2 moved = burst[i].first->position() - burst[i].second, out = outward[i % 4];
+        const float along = moved.x * out.x + moved.y * out.y;
+        EXPECT_NEAR(moved.x * out.y - moved.y * out.x, 0, 0.01F) << "straight out";
+        EXPECT_GE(along, 50 * 0.5F - 1);
+        EXPECT_LE(along, 99 * 0.5F + 1);
+    }
+    EXPECT_FLOAT_EQ(screen.child("award/rays").scale(), 0.8F);
+}
+
+// The sixteen slots stand round the wheel in the pointer's order, each a step from the one before; in a spin the four
+// markers stand on the pointer's slot and the three it came from, at 80, 60, 40 and 20 % opacity.
+TEST_P(LotteryGeometry, TheMarkersFollowThePointerRoundTheSlots) {
+    openWheel();
+    const Node& ring = wheel().child("bg/wheel/ring");
+    const auto middle = [&](int slot) { return ring.child(Tag(slot)).bounds().centre(); };
+    const float pitch = (middle(2) - middle(1)).length();
+    EXPECT_GT(pitch, 50);
+    for (int slot = 1; slot <= 16; ++slot) EXPECT_NEAR((middle(slot % 16 + 1) - middle(slot)).length(), pitch, 0.5F);
+
+    receive(Qmv_lottery_paid, 0, 1, 0, 4, 100, 3012, 1, 1);
+    for (int frames = 0; wheel().pointerSlot() < 6 && frames < 200; ++frames) step();
+    const int head = wheel().pointerSlot();
+    ASSERT_GE(head, 4);
+    std::vector<const Node*> markers;
+    for (const auto& child : ring.children()) {
+        if (child->name() == "marker" && child.get() != &ring.child("marker") && child->isVisible())
+            markers.push_back(child.get());
+    }
+    ASSERT_EQ(markers.size(), 4U);
+    const std::uint8_t opacity[] = {204, 153, 102, 51};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(markers[i]->bounds().centre(), middle(head - int(i))) << "marker " << i + 1;
+        EXPECT_EQ(markers[i]->opacity(), opacity[i]) << "marker " << i + 1;
     }
 }
 

@@ -226,7 +226,8 @@ void warcollegeLayer::showBuyView(int item) {
     show("panel_buyItem");
     auto& box = view;
     box.stopAllActions();
-    const Vec2 home = box.position();
+    if (!_buyViewRest) _buyViewRest = box.position();
+    const Vec2 home = *_buyViewRest;
     box.setPosition(home.x, home.y - box.size().height);
     box.run(act::expoOut(act::moveTo(0.5F, home)));
 }

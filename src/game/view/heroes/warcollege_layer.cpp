@@ -301,6 +301,11 @@ void warcollegeLayer::playAnimation(int row) {
     _inProgress = true;
     auto& sprite = child<Widget>("sprite");
     sprite.setPicture(getHeroBigIcon(dd.heros.row(row).as<int>("id")));
+    // Over the hero's picture, whatever the picture's scale: the node's middle on the picture's.
+    const Vec2 middle = toLocal(child("big").screenBounds().centre());
+    const Size size = sprite.size();
+    const Vec2 anchor = sprite.anchor();
+    sprite.setPosition(middle - Vec2{size.width * (0.5F - anchor.x), size.height * (0.5F - anchor.y)});
     sprite.setOpacity(250);
     sprite.setLook(Look::Normal);
     sprite.setVisible(true);

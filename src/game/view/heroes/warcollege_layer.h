@@ -101,6 +101,7 @@ private:
 
     int _toolId = 0;
     int _buyItem = 0;
+    std::optional<Vec2> _buyViewRest;  // where the quantity view stands once risen; a close mid-way stops it short
     double curNum = 1;
 };
 
