@@ -80,6 +80,14 @@ void claim(Request& r, const ClaimGoldTask& a) {
     p.send(std::move(reply.add(id)));
 }
 
+// The same rows as the pushes, all at once.
+void listTasks(Request& r) {
+    Message reply(replyTo(r.getCmd()), code::kOk);
+    reply.add(Count(r.player.myGoldTasks.rowCount()));
+    for (const auto row : r.player.myGoldTasks) addTask(reply, row);
+    r.player.send(std::move(reply));
+}
+
 // Two featured tasks are under way, the first is claimed, and of the others one is in each state: one of them has run
 // past its time.
 void seed(Player& p) {
@@ -117,6 +125,7 @@ void tell(Player& p, const RowChange& change) {
 }  // namespace
 
 void gold_tasks(Server& server) {
+    server.on(kGoldTasks, listTasks);
     server.on(kClaimGoldTask, claim);
     server.onSeed(City::New, seed);
     server.onTick(checkGoldTasks);
