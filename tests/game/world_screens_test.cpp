@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/world.h"
 #include "game/view/world/overview_chart.h"
@@ -128,6 +129,26 @@ TEST_P(WorldScreenGeometry, ABookmarksNameBoxStandsInItsWell) {
     ASSERT_GT(size.height, 15);
     expectPlaces(well, {{"input", {10, 14.5F, size.width - 20, size.height - 15}}});
     EXPECT_FLOAT_EQ(well.child("input").bounds().centre().y, size.height / 2 + 7);
+}
+
+// A pull past the last bookmark leaves the rows in view where they stood and adds the next page under them; then
+// the content moves 20 up in 0.3 s, and the spinner goes.
+TEST_P(WorldScreenGeometry, ALaterPageOfBookmarksMovesTheList20Up) {
+    Screen& list = openBookmarks(12);
+    auto& rows = list.child<ScrollView>("mainInfo");
+    rows.scrollToBottom();
+    step();
+    const auto tenth = [&] { return placeAt(rows.innerContainer(), "#10").screenBounds().y; };
+    const float before = tenth();
+    wheel(rows.screenBounds().centre(), -1);  // at the end already: a pull past it
+    step();
+    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 1 0 ");
+    EXPECT_TRUE(list.child("waiting").isVisible());
+    EXPECT_GE(tenth(), before) << "the rows in view stay where they stood, a frame into the move";
+    EXPECT_LT(tenth(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(tenth(), before + 20);
+    EXPECT_FALSE(list.child("waiting").isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));
