@@ -132,10 +132,12 @@ TEST_P(WorldScreenGeometry, ABookmarksNameBoxStandsInItsWell) {
 }
 
 // A pull past the last bookmark leaves the rows in view where they stood and adds the next page under them; then
-// the content moves 20 up in 0.3 s, and the spinner goes.
+// the content moves 20 up in 0.3 s, and the spinner goes. A kind entered again starts at its top.
 TEST_P(WorldScreenGeometry, ALaterPageOfBookmarksMovesTheList20Up) {
     Screen& list = openBookmarks(12);
     auto& rows = list.child<ScrollView>("mainInfo");
+    const auto first = [&] { return placeAt(rows.innerContainer(), "#1").screenBounds().top(); };
+    const float top = first();
     rows.scrollToBottom();
     step();
     const auto tenth = [&] { return placeAt(rows.innerContainer(), "#10").screenBounds().y; };
@@ -149,6 +151,12 @@ TEST_P(WorldScreenGeometry, ALaterPageOfBookmarksMovesTheList20Up) {
     wait(0.3F);
     EXPECT_FLOAT_EQ(tenth(), before + 20);
     EXPECT_FALSE(list.child("waiting").isVisible());
+
+    ASSERT_NE(first(), top);
+    list.onReturn();
+    tap(list.child("mainArea/collect"));
+    wait(0.1F);
+    EXPECT_FLOAT_EQ(first(), top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));
