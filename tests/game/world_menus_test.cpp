@@ -166,14 +166,15 @@ TEST_P(WorldMenuGeometry, TheTitleClimbsOverAStrongholdsBadge) {
     EXPECT_FLOAT_EQ(foot(), usual);
 }
 
-// The highlight over the chosen cell keeps its size on the flat map, and is 1.2 / 1.4 of it in the tilted view, whose
-// grid enlarges the map by 1.4.
+// The highlight over the chosen cell stands in the ring's middle and keeps its size on the flat map, and is 1.2 / 1.4
+// of it in the tilted view, whose grid enlarges the map by 1.4.
 TEST_P(WorldMenuGeometry, TheHighlightKeepsToTheCell) {
     auto& menu = hudElement<ActionMenu>();
     for (const auto& [tilted, scale] : {std::pair{false, 1.0F}, {true, 1.2F / 1.4F}}) {
         dd.openGrid = tilted;
         menu.open({.subject = 5, .title = "Iron Mine LV.3", .place = 5});
         EXPECT_FLOAT_EQ(at("map/map/mask").scale(), scale) << tilted;
+        EXPECT_EQ(at("map/map/mask").screenBounds().centre(), at("map/map").screenBounds().centre());
     }
     dd.openGrid = false;
 }
