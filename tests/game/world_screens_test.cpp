@@ -105,6 +105,8 @@ TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
     receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown, 5, 0, 1, 0);
     EXPECT_TRUE(health.isVisible());
     EXPECT_EQ(health.percent(), 0);
+    receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown, 3, 12, 1, 0);
+    EXPECT_EQ(health.percent(), 25) << "its health's share of the most";
 }
 
 using WorldScreenGeometry = AtPhoneHeights<WorldScreens>;
