@@ -329,10 +329,11 @@ TEST_P(SweepGeometry, AMarchsInfoBoxIsAsWideAsItsTitle) {
     wait(1);
 }
 
-// The owners' detail views slide in to stand on the bottom bar, at 214, from their own height below the screen, and
+// The detail views slide in in 0.5 s to stand on the bottom bar, at 214, from their own height below the screen, and
 // back there to hide; the bar of the player's own gathering is 412 by 36, its tag on the end of the part gathered.
 TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
     const Selection selections[] = {
+        {.cid = 5, .res_type = CellType::Resource, .res = 1},  // a free field: the plain view
         {.cid = 5, .uid = 8, .res_type = CellType::Resource, .res = 1},
         {.cid = 5,
          .uid = kUid,
@@ -346,7 +347,9 @@ TEST_P(SweepGeometry, DetailViewsStandOnTheBottomBar) {
         view.slideIn();
         const Node& card = view.child("detail");
         EXPECT_EQ(card.position(), (Vec2{0, -card.size().height}));
-        wait(0.6F);
+        wait(0.45F);
+        EXPECT_LT(card.position().y, 214) << "still rising";
+        wait(0.1F);
         EXPECT_EQ(card.position(), (Vec2{0, 214}));
         if (selection.uid == kUid) {
             expectPlaces(card, {{"pg/progress", {kAny, kAny, 412, 36}}});

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
 #include "game/world/menus/action_menu.h"
@@ -164,16 +166,63 @@ TEST_P(WorldMenuGeometry, TheTitleClimbsOverAStrongholdsBadge) {
     EXPECT_FLOAT_EQ(foot(), usual);
 }
 
-// The highlight over the chosen cell keeps its size on the flat map, and is 1.2 / 1.4 of it in the tilted view, whose
-// grid enlarges the map by 1.4.
+// The highlight over the chosen cell stands in the ring's middle and keeps its size on the flat map, and is 1.2 / 1.4
+// of it in the tilted view, whose grid enlarges the map by 1.4.
 TEST_P(WorldMenuGeometry, TheHighlightKeepsToTheCell) {
     auto& menu = hudElement<ActionMenu>();
     for (const auto& [tilted, scale] : {std::pair{false, 1.0F}, {true, 1.2F / 1.4F}}) {
         dd.openGrid = tilted;
         menu.open({.subject = 5, .title = "Iron Mine LV.3", .place = 5});
         EXPECT_FLOAT_EQ(at("map/map/mask").scale(), scale) << tilted;
+        EXPECT_EQ(at("map/map/mask").screenBounds().centre(), at("map/map").screenBounds().centre());
     }
     dd.openGrid = false;
+}
+
+// The ring unfolds in 0.5 s from a tenth: its backdrop in both directions and the info box across, eased out for a
+// cell or a site, the backdrop at an even pace for a march or the underground castle. A pressed action button widens
+// to 1.05 in 0.1 s, keeping its height, and is back to its size 0.05 s later.
+TEST_P(WorldMenuGeometry, TheRingUnfoldsFromATenth) {
+    auto& menu = hudElement<ActionMenu>();
+    const Node& backdrop = at("map/map/back2");
+    const Node& info = at("map/map/info");
+    for (const auto& [kind, eased] :
+         {std::pair{MenuKind::Cell, true}, {MenuKind::March, false}, {MenuKind::Castle, false}}) {
+        SCOPED_TRACE(int(kind));
+        menu.hide();
+        menu.open({.kind = kind, .subject = 5, .title = "Iron Mine LV.3", .place = 5});
+        for (int frame = 0; frame < 20 && !at("map").isVisible(); ++frame) step();
+        ASSERT_TRUE(at("map").isVisible());
+        EXPECT_LT(backdrop.scaleX(), 0.35F) << "from a tenth";
+        EXPECT_EQ(backdrop.scaleX(), backdrop.scaleY());
+        EXPECT_LT(info.scaleX(), 0.35F);
+        EXPECT_EQ(info.scaleY(), 1) << "only across";
+        wait(0.25F);
+        if (eased)
+            EXPECT_GT(backdrop.scaleX(), 0.9F);
+        else
+            EXPECT_NEAR(backdrop.scaleX(), 0.55F, 0.06F) << "halfway at half the time";
+        EXPECT_GT(info.scaleX(), 0.9F);
+        wait(0.3F);
+        EXPECT_EQ(backdrop.scaleX(), 1);
+        EXPECT_EQ(info.scaleX(), 1);
+    }
+
+    menu.open(
+        {.subject = 5, .title = "Iron Mine LV.3", .place = 5, .choices = {{{}, {CellAction::Rally, "联合攻击"}}}});
+    wait(0.7F);
+    Widget& button = at("map/map/f3");
+    button.setTag(12);  // no action: the press alone
+    tap(button);
+    float widest = 1;
+    for (int frame = 0; frame < 6; ++frame) {
+        step();
+        widest = std::max(widest, button.scaleX());
+        EXPECT_EQ(button.scaleY(), 1);
+    }
+    EXPECT_NEAR(widest, 1.05F, 0.002F);
+    wait(0.1F);
+    EXPECT_EQ(button.scaleX(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));

@@ -1,6 +1,7 @@
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/world.h"
 #include "game/view/world/overview_chart.h"
@@ -104,6 +105,8 @@ TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
     receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown, 5, 0, 1, 0);
     EXPECT_TRUE(health.isVisible());
     EXPECT_EQ(health.percent(), 0);
+    receive(Qmb_MapGetMonsterDetail, 0, 1, kCell, kUnknown, 3, 12, 1, 0);
+    EXPECT_EQ(health.percent(), 25) << "its health's share of the most";
 }
 
 using WorldScreenGeometry = AtPhoneHeights<WorldScreens>;
@@ -128,6 +131,34 @@ TEST_P(WorldScreenGeometry, ABookmarksNameBoxStandsInItsWell) {
     ASSERT_GT(size.height, 15);
     expectPlaces(well, {{"input", {10, 14.5F, size.width - 20, size.height - 15}}});
     EXPECT_FLOAT_EQ(well.child("input").bounds().centre().y, size.height / 2 + 7);
+}
+
+// A pull past the last bookmark leaves the rows in view where they stood and adds the next page under them; then
+// the content moves 20 up in 0.3 s, and the spinner goes. A kind entered again starts at its top.
+TEST_P(WorldScreenGeometry, ALaterPageOfBookmarksMovesTheList20Up) {
+    Screen& list = openBookmarks(12);
+    auto& rows = list.child<ScrollView>("mainInfo");
+    const auto first = [&] { return placeAt(rows.innerContainer(), "#1").screenBounds().top(); };
+    const float top = first();
+    rows.scrollToBottom();
+    step();
+    const auto tenth = [&] { return placeAt(rows.innerContainer(), "#10").screenBounds().y; };
+    const float before = tenth();
+    wheel(rows.screenBounds().centre(), -1);  // at the end already: a pull past it
+    step();
+    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 1 0 ");
+    EXPECT_TRUE(list.child("waiting").isVisible());
+    EXPECT_GE(tenth(), before) << "the rows in view stay where they stood, a frame into the move";
+    EXPECT_LT(tenth(), before + 10);
+    wait(0.3F);
+    EXPECT_FLOAT_EQ(tenth(), before + 20);
+    EXPECT_FALSE(list.child("waiting").isVisible());
+
+    ASSERT_NE(first(), top);
+    list.onReturn();
+    tap(list.child("mainArea/collect"));
+    wait(0.1F);
+    EXPECT_FLOAT_EQ(first(), top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));

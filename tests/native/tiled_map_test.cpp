@@ -75,6 +75,10 @@ TEST_F(TiledMap, FindsTheTileUnderAPointAtAnyZoom) {
         EXPECT_EQ(under({70, -40}), (CellXY{1, 5}));
         EXPECT_EQ(under({-70, -40}), (CellXY{0, 6}));
         EXPECT_EQ(under({-70, 40}), (CellXY{-1, 5}));
+        // The same corner in the map's parent: at the zoom, from where the map stands.
+        const Vec2 corner = map->getMapPos({3, 5});
+        EXPECT_NEAR(corner.x, map->position().x + 637 * 126 * zoom, 0.05F) << zoom;
+        EXPECT_NEAR(corner.y, map->position().y + 1270 * 70 * zoom, 0.05F) << zoom;
     }
 }
 
