@@ -8,6 +8,7 @@
 #include "framework/screens/profile.h"
 #include "game/kit/row_table.h"
 #include "message/city/affairs.h"
+#include "message/events/rewards.h"
 #include "message/personal/profile.h"
 #include "native/http.h"
 #include "state/qz.h"
@@ -220,6 +221,21 @@ TEST_P(ProfileGeometry, TheInvitationMilestonesKeepClearOfEachOther) {
             EXPECT_GE(gap, 24) << "milestones " << i + 3 << " and " << j + 3 << " at height " << height();
         }
     }
+}
+
+// A player holds at most three codes of his own, from the headquarters' levels 7, 9 and 11: the codes panel is as
+// tall as that needs, and does not leave most of itself an empty box under them.
+TEST_P(ProfileGeometry, TheCodesPanelFitsThreeCodes) {
+    Widget& screen = open(screen::Invitation);
+    const FixedText code{"Q0007A", 6};
+    pump(Message(Qmb_GetInvitationCodeInfo.id, 0, 132, 10, 0, 0, 3, code, 1, 0, code, 0, 0, code, 0, 0));
+    wait(0.5F);
+    tap(screen.child("oper/view"));
+    wait(0.5F);
+    const Rect panel = placeAt(screen, "pop/#1").screenBounds();
+    const Rect last = placeAt(screen, "pop/listview/#3").screenBounds();
+    EXPECT_GE(last.y, panel.y) << "the third code inside the panel, at height " << height();
+    EXPECT_LT(last.y - panel.y, 100) << "empty under the third code, at height " << height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));
