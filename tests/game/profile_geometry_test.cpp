@@ -1,9 +1,14 @@
 // Where the settings and ranking screens stand, at both phone heights: the numbers they keep whatever their look.
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/profile.h"
 #include "game/kit/row_table.h"
 #include "message/city/affairs.h"
+#include "message/events/rewards.h"
 #include "message/personal/profile.h"
 #include "native/http.h"
 #include "state/qz.h"
@@ -196,6 +201,41 @@ TEST_P(ProfileGeometry, TheInvitationCodesTakeTheWholeScreen) {
     Widget& screen = open(screen::Invitation);
     wait(0.5F);
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}});
+}
+
+// The four milestones that earn invite points read as separate lines: two that share a line keep a clear gap, so
+// that one's "level 12" does not run into the next one's words.
+TEST_P(ProfileGeometry, TheInvitationMilestonesKeepClearOfEachOther) {
+    Widget& screen = open(screen::Invitation);
+    wait(0.5F);
+    std::vector<Rect> milestones;
+    for (const char* name : {"Label3", "Label4", "Label5", "Label6"}) {
+        milestones.push_back(placeAt(screen, std::string("list1/info/") + name).screenBounds());
+    }
+    for (std::size_t i = 0; i < milestones.size(); ++i) {
+        for (std::size_t j = i + 1; j < milestones.size(); ++j) {
+            const Rect& a = milestones[i];
+            const Rect& b = milestones[j];
+            if (a.y >= b.top() || b.y >= a.top()) continue;  // on different lines
+            const float gap = std::max(b.x - a.right(), a.x - b.right());
+            EXPECT_GE(gap, 24) << "milestones " << i + 3 << " and " << j + 3 << " at height " << height();
+        }
+    }
+}
+
+// A player holds at most three codes of his own, from the headquarters' levels 7, 9 and 11: the codes panel is as
+// tall as that needs, and does not leave most of itself an empty box under them.
+TEST_P(ProfileGeometry, TheCodesPanelFitsThreeCodes) {
+    Widget& screen = open(screen::Invitation);
+    const FixedText code{"Q0007A", 6};
+    pump(Message(Qmb_GetInvitationCodeInfo.id, 0, 132, 10, 0, 0, 3, code, 1, 0, code, 0, 0, code, 0, 0));
+    wait(0.5F);
+    tap(screen.child("oper/view"));
+    wait(0.5F);
+    const Rect panel = placeAt(screen, "pop/#1").screenBounds();
+    const Rect last = placeAt(screen, "pop/listview/#3").screenBounds();
+    EXPECT_GE(last.y, panel.y) << "the third code inside the panel, at height " << height();
+    EXPECT_LT(last.y - panel.y, 100) << "empty under the third code, at height " << height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ProfileGeometry, testing::ValuesIn(kPhoneHeights));
