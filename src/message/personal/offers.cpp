@@ -91,9 +91,7 @@ Code onTestCharge(Message& m) {
 OfferList onGetChargeLists(Message& m) {
     OfferList list{m.getCode()};
     if (!list.code.ok()) return list;
-    for (const OfferRecord& offer : decode<OffersListed>(m).offers) {
-        list.offers.push_back({offer.id, offer.type, offer.typeparam, offer.endtime});
-    }
+    list.offers = decode<OffersListed>(m).offers;
 
     OfferSlots slots;
     for (const Offer& offer : list.offers) {

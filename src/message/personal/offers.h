@@ -3,19 +3,13 @@
 
 #include <vector>
 
-#include "engine/base/clock.h"
 #include "message/personal/common.h"
 #include "protocol/personal.h"
 
 namespace qelt {
 
 struct OfferList {
-    struct Offer {
-        Id id = 0;
-        Long type = 0;
-        Long typeparam = 0;
-        Seconds endtime = 0;
-    };
+    using Offer = OfferRecord;
 
     Code code;
     std::vector<Offer> offers;
