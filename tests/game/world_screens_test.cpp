@@ -111,15 +111,21 @@ TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
 
 using WorldScreenGeometry = AtPhoneHeights<WorldScreens>;
 
-// A reward's tip is 30 high and 20 wider than its text.
+// A reward's tip is 30 high and 20 wider than its text; the first reward's stays inside the card's frame, its
+// pointer still on the reward.
 TEST_P(WorldScreenGeometry, AZombiesRewardTipIsAsWideAsItsText) {
     pop.onShowPopDialog(screen::mapNpc, {.cid = kCell, .npcid = 777});
     wait(1);
     Screen& card = *pop.getDialog(screen::mapNpc);
-    tap(card.child("view/droplists/item1"));
+    const Node& reward = card.child("view/droplists/item1");
+    tap(reward);
     const Node& tip = card.child("tips");
     ASSERT_TRUE(tip.isVisible());
     expectPlaces(card, {{"tips", {kAny, kAny, tip.child("label").size().width + 20, 30}}});
+    const Rect frame = card.child("view").screenBounds(), shown = tip.screenBounds();
+    EXPECT_GE(shown.x, frame.x);
+    EXPECT_LE(shown.right(), frame.right());
+    EXPECT_NEAR(tip.child("pointer").screenBounds().centre().x, reward.screenBounds().centre().x, 1);
 }
 
 // A new bookmark's name is typed in a box 20 narrower and 15 shorter than its well, 7 over the well's middle.

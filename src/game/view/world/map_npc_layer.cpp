@@ -177,9 +177,12 @@ void mapnpcLayer::onTips(Widget& icon) {
     bubble.setText(langString(kDropTips[icon.tag() - 1]));
     bubble.setWidth(bubble.child("label").size().width + 2 * kPadding);
 
+    // Over the icon, and inside the dialog's frame, its pointer still on the icon.
     const Vec2 tip = toLocal(icon.toScreen({icon.size().width / 2, icon.size().height + kMargin}));
+    const Widget& view = child<Widget>("view");
+    const float frameLeft = toLocal(view.toScreen({0, 0})).x, frameRight = frameLeft + view.size().width;
     const float width = bubble.size().width;
-    const float left = std::max(kMargin, std::min(tip.x - width / 2, size().width - width - kMargin));
+    const float left = std::max(frameLeft + kMargin, std::min(tip.x - width / 2, frameRight - width - kMargin));
     bubble.setPosition(left, tip.y);
     bubble.child<Widget>("pointer").setPosition(tip.x - left, 0);
     bubble.stopAllActions();
