@@ -325,11 +325,11 @@ TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
     const std::size_t before = effects.children().size();
     director().backKey.emit();
     ASSERT_EQ(effects.children().size(), before + 1);
-    const Node& flyer = *effects.children().back();
-    const auto at = [&] { return effects.toScreen(flyer.position()); };
+    const Ref<Node> flyer = effects.children().back();  // held, as it goes once it lands
+    const auto at = [&] { return effects.toScreen(flyer->position()); };
     const float h = float(height());
     EXPECT_EQ(at(), (Vec2{360, h / 2}));
-    EXPECT_FLOAT_EQ(flyer.scale(), 1.6F);
+    EXPECT_FLOAT_EQ(flyer->scale(), 1.6F);
     wait(0.1F);
     EXPECT_NEAR(at().y, h / 2 + 30, 0.5F);
     wait(0.8F);
@@ -360,12 +360,12 @@ TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
     const std::size_t parts = panel.children().size();
     climb(2);
     ASSERT_EQ(panel.children().size(), parts + 1);
-    const Node& ghost = *panel.children().back();
-    EXPECT_FLOAT_EQ(ghost.scale(), 1.5F);
-    EXPECT_NEAR(ghost.screenBounds().centre().x, stood.x, 0.01F) << "where the troop stood";
-    EXPECT_NEAR(ghost.screenBounds().centre().y - stood.y, 4, 0.5F) << "a tenth of the way after 0.1 s";
-    wait(0.9F);
-    EXPECT_NEAR(ghost.screenBounds().centre().y - stood.y, 40, 0.5F);
+    const Ref<Node> ghost = panel.children().back();  // held, as it goes once it has risen
+    EXPECT_FLOAT_EQ(ghost->scale(), 1.5F);
+    EXPECT_NEAR(ghost->screenBounds().centre().x, stood.x, 0.01F) << "where the troop stood";
+    EXPECT_NEAR(ghost->screenBounds().centre().y - stood.y, 4, 0.5F) << "a tenth of the way after 0.1 s";
+    wait(0.8F);
+    EXPECT_NEAR(ghost->screenBounds().centre().y - stood.y, 36, 0.5F) << "nine tenths of the way after 0.9 s";
     wait(2);
 
     Node& back = screen.child("view/back");
