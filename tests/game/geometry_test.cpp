@@ -675,7 +675,8 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
 }
 
 // The daily goals stand 157 apart from the top of a list at least as high as their rows. The help, a chest's preview
-// and the gold chest rise from their own height under where they stand, in 0.3 s, over a shade that stays.
+// and the gold chest rise from their own height under where they stand, in 0.3 s, over a shade that stays; a goal's
+// third star stamps its row.
 TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
     Widget& screen = open(screen::onlineReward);
     std::vector<Long> goals;
@@ -709,6 +710,17 @@ TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
         tap(screen.child(std::string(overlay) + "/box/close"));
         wait(0.1F);
     }
+
+    // A claim that brings a goal to its third star stamps the row: the stamp shows at twice its size and shrinks to
+    // its own in 0.2 s.
+    receive(Qmb_daytask_GetReward, 0, 1, 3, 10, 10, 7, 0, 100, 0);
+    const Node& stamp = placeAt(list, "#1").child("complete");
+    ASSERT_TRUE(stamp.isVisible());
+    EXPECT_FLOAT_EQ(stamp.scale(), 2);
+    wait(0.1F);
+    EXPECT_NEAR(stamp.scale(), 1.5F, 0.05F);
+    wait(0.15F);
+    EXPECT_FLOAT_EQ(stamp.scale(), 1);
 }
 
 // Opened on a pack to claim, the packs' list scrolls so that its row stands in the list's middle, as near as the list's
