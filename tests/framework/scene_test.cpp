@@ -290,9 +290,9 @@ TEST_F(SharedViews, TheKeyboardPassesOverABoxThatTakesNoInput) {
     EXPECT_EQ(last->text(), "");
 }
 
-// A box stands at its own anchor and place, over the container's other children; a pulse swells or shrinks a widget
-// in 0.05 s and takes 0.125 s to go back; the gold glitter sits in the middle of the icon and a little left of and
-// over the button's.
+// An edit box keeps the anchor and place it is given and draws over its container's other children. A pulse scales a
+// widget to 0.95 or 1.25 in 0.05 s and back in 0.125 s. The gold glitter stands on an icon's middle, and on a
+// button 5 left of and 2 over its middle.
 TEST_F(SharedViews, BoxesPulsesAndGlitterStandWhereTheyShould) {
     EditBox* box = addEditBox(scene(), {.tag = 7, .size = {200, 50}, .position = {100, 300}, .anchor = {0, 1}});
     EXPECT_EQ(box->zOrder(), 10);
