@@ -65,18 +65,9 @@ Code onHeroSkillAction(Message& m) {
 ZombieFight onCityZombieFight(Message& m) {
     ZombieFight fight{m.getCode()};
     if (!fight.code.ok()) return fight;
-    auto fought = decode<ZombieFought>(m);
-    fight.zombie = fought.zombie;
-    fight.zombieHealth = fought.zombieHealth;
-    fight.outcome = fought.outcome;
-    fight.hid = fought.hid;
-    fight.expGained = fought.expGained;
-    fight.level = fought.level;
-    fight.exp = fought.exp;
-    fight.coolDownEnd = fought.coolDownEnd;
-    fight.turns = std::move(fought.turns);
-    for (const GiftRecord& drop : fought.drops) fight.drops.push_back(drop.gift());
-    fight.health = fought.health;
+    fight.fought = decode<ZombieFought>(m);
+    for (const GiftRecord& drop : fight.fought.drops) fight.drops.push_back(drop.gift());
+    fight.fought.drops.clear();
     return fight;
 }
 

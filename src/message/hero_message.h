@@ -16,21 +16,13 @@ struct SetEquipResult {
     Id tid = 0;  // now in the slot; 0 when it was emptied
 };
 
-// One turn: r_ is the hero and b_ the zombie. `mz` is whether the blow hit, `sx` whether it had an attribute bonus.
-// The fight popup applies it as it plays the turns back; the reader changes nothing.
+// The fight as declared, but with its drops as the gifts that the win panel's reward slots take. In each turn r_ is
+// the hero and b_ the zombie; `mz` is whether the blow hit, `sx` whether it had an attribute bonus. The fight popup
+// applies the turns as it plays them back; the reader changes nothing.
 struct ZombieFight {
     Code code;
-    Id zombie = 0;
-    Count zombieHealth = 0;
-    ZombieFightOutcome outcome{};
-    Id hid = 0;
-    Count expGained = 0;
-    Long level = 0;
-    Count exp = 0;
-    Seconds coolDownEnd = 0;
-    std::vector<ZombieTurn> turns;
+    ZombieFought fought;  // its drops are moved to `drops`
     std::vector<Gift> drops;
-    PveHealth health;
 };
 
 inline constexpr Reply<SetEquipResult> Qmb_hero_GeneralSetEquip{kSetEquip.reply()};

@@ -10,13 +10,13 @@
 
 namespace qelt {
 
-template <class Fields, class Answer>
-Message request(RequestId<Fields, Answer> id, const Fields& fields) {
+template <class Fields, class Returned>
+Message request(RequestId<Fields, Returned> id, const Fields& fields) {
     return encode(id, dd.uid, fields);
 }
 
-template <class Answer>
-Message request(RequestId<NoFields, Answer> id) {
+template <class Returned>
+Message request(RequestId<NoFields, Returned> id) {
     return encode(id, dd.uid, NoFields{});
 }
 

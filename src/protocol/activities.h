@@ -67,11 +67,11 @@ struct RankedActivityState {
     Long kuaRank = 0;
     Id kuaRewardId = 0;
     std::array<Long, 8> reservedAfter{};
-    std::vector<RankedServer> servers;
+    std::vector<RankedServer> ServerInfo;
     static auto fields(auto& m) {
         return std::tie(m.type, m.id, m.startTime, m.endTime, m.realId, m.iskua, m.reserved, m.bastStartTime,
                         m.bastEndTime, m.bastPoint, m.bastRank, m.joinLevel, m.activePoint, m.activeRank, m.kuaRank,
-                        m.kuaRewardId, m.reservedAfter, m.servers);
+                        m.kuaRewardId, m.reservedAfter, m.ServerInfo);
     }
 };
 inline constexpr RequestId<RankedActivityOrder, RankedActivityState> kRankedActivity{0x057};

@@ -57,12 +57,12 @@ struct CodeOnly {
 struct NoReply {};
 
 // The id of a request, with the struct of its fields and that of its reply.
-template <class Fields, class Answer = void>
+template <class Fields, class Returned = void>
 struct RequestId {
     Cmd id;
 
     constexpr operator Cmd() const { return id; }
-    constexpr PushId<Answer> reply() const requires(!std::is_same_v<Answer, NoReply>) { return {replyTo(id)}; }
+    constexpr PushId<Returned> reply() const requires(!std::is_same_v<Returned, NoReply>) { return {replyTo(id)}; }
 };
 
 // An answer that is a list and nothing more: a count, then the rows.
@@ -150,8 +150,8 @@ void read(Message& m, T& field) {
 }  // namespace declared
 
 // The whole request: the id, the uid, then the fields.
-template <class Fields, class Answer>
-Message encode(RequestId<Fields, Answer> id, Id uid, const Fields& fields) {
+template <class Fields, class Returned>
+Message encode(RequestId<Fields, Returned> id, Id uid, const Fields& fields) {
     Message m(id, uid);
     declared::write(m, fields);
     return m;

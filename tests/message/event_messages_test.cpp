@@ -105,7 +105,7 @@ TEST_F(EventMessages, RankingsSkipTheirReservedFields) {
 
     const Fields ranked{1, 1, 8, 2, kName, kTag, kName, SuperLong{90}, 0, 0, 0, 0};
     const RoomRankPage page = receive(Qmv_GetKFActivityRank, 0, 6, 35, 10, 20, 1, 4, SuperLong{80}, 2, ranked, ranked);
-    EXPECT_THAT((Longs{page.myRank, page.rows.at(1).user_id, page.rows.at(1).value}), ElementsAre(4, 8, 90));
+    EXPECT_THAT((Longs{page.myRank, page.rows.at(1).user_id, page.rows.at(1).value.value}), ElementsAre(4, 8, 90));
     EXPECT_EQ(receive(Qmb_GetTodayEvent, 0, 202, 5, 20).count, 5);
 }
 

@@ -105,9 +105,9 @@ TEST_F(ItemMessages, AZombieFightIsReadWholeAndChangesNothing) {
     const Longs turn{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
     const auto fight =
         receive(Qmb_hero_CityZombieFight, 0, 3, 0, 1, 5, 20, 2, 120, 5000, 2, turn, turn, 1, 7, 0, 30, 100, 60, 4000);
-    EXPECT_EQ(fight.turns.at(1).b_e_blood, 15);
+    EXPECT_EQ(fight.fought.turns.at(1).b_e_blood, 15);
     EXPECT_THAT(fight.drops, ElementsAre(Gift{GiftKind::Gold, 0, 30}));
-    EXPECT_EQ(fight.health.PVEHpNow, 60);
+    EXPECT_EQ(fight.fought.health.PVEHpNow, 60);
     EXPECT_EQ(dd.heros["PVEHpNow"], 0);
 }
 

@@ -55,27 +55,7 @@ LevelActivities onGetActScrambleUserInfo(Message& m) {
 }
 
 RankedActivity onGetCommonActivity(Message& m) {
-    RankedActivity a{m.getCode()};
-    if (!a.code.ok()) return a;
-    const auto told = decode<RankedActivityState>(m);
-    a.id = told.id;
-    a.startTime = told.startTime;
-    a.endTime = told.endTime;
-    a.realId = told.realId;
-    a.iskua = told.iskua;
-    a.bastStartTime = told.bastStartTime;
-    a.bastEndTime = told.bastEndTime;
-    a.bastPoint = told.bastPoint.value;
-    a.bastRank = told.bastRank;
-    a.joinLevel = told.joinLevel;
-    a.activePoint = told.activePoint.value;
-    a.activeRank = told.activeRank;
-    a.kuaRank = told.kuaRank;
-    a.kuaRewardId = told.kuaRewardId;
-    for (const RankedServer& server : told.servers) {
-        a.ServerInfo.push_back({server.rank, server.ServerId, server.point.value, server.kuabaoliu});
-    }
-    return a;
+    return readAnswer<RankedActivityState>(m);
 }
 
 std::map<Long, MedalHolder> medalHolders(std::vector<MedalPlace>& places) {
@@ -108,12 +88,7 @@ PastMedalRanking onGetActivityTotalHistory(Message& m) {
 }
 
 TodayEvent onQmb_GetTodayEvent(Message& m) {
-    TodayEvent event{getCodeWithTip(m)};
-    if (!event.code.ok()) return event;
-    const auto told = decode<TodayEventState>(m);
-    event.id = told.id;
-    event.count = told.count;
-    return event;
+    return readAnswer<TodayEventState>(m, getCodeWithTip(m));
 }
 
 Code onQmb_AllyMonsterRushOpen(Message& m) {
@@ -137,22 +112,7 @@ Code onKFEnter(Message& m) {
 }
 
 RoomRankPage onGetKFActivityRank(Message& m) {
-    RoomRankPage page{m.getCode()};
-    if (!page.code.ok()) return page;
-    auto told = decode<RoomRankRows>(m);
-    page.roomid = told.roomid;
-    page.type = told.type;
-    page.startime = told.startime;
-    page.endtime = told.endtime;
-    page.ifLast = told.ifLast;
-    page.myRank = told.myRank;
-    page.myPower = told.myPower.value;
-    for (RoomRankRow& row : told.rows) {
-        page.rows.push_back({row.user_rank, row.user_serverid, row.user_id, row.user_pic,
-                             std::move(row.user_name.value), std::move(row.union_short.value),
-                             std::move(row.union_name.value), row.value.value});
-    }
-    return page;
+    return readAnswer<RoomRankRows>(m);
 }
 
 Long newestRoom() {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/activities.h"
@@ -18,29 +19,7 @@ struct LevelActivities {
 };
 
 // In all of these a rank of 0 means not ranked.
-struct RankedActivity {
-    struct Server {
-        Long rank = 0;
-        Long ServerId = 0;
-        Count point = 0;
-        std::array<Long, 8> kuabaoliu{};  // reserved
-    };
-
-    Code code;
-    Id id = 0;
-    Seconds startTime = 0, endTime = 0;
-    Id realId = 0;
-    Long iskua = 0;
-    Seconds bastStartTime = 0, bastEndTime = 0;  // the medal ranking
-    Count bastPoint = 0;
-    Long bastRank = 0;
-    Long joinLevel = 0;
-    Count activePoint = 0;
-    Long activeRank = 0;
-    Long kuaRank = 0;  // across servers
-    Id kuaRewardId = 0;
-    std::vector<Server> ServerInfo;
-};
+using RankedActivity = Answer<RankedActivityState>;
 
 struct MedalHolder {
     Id userid = 0;
@@ -69,33 +48,8 @@ struct PastMedalRanking {
     std::map<Long, MedalHolder> byRank;
 };
 
-struct TodayEvent {
-    Code code;
-    Id id = 0;
-    Count count = 0;
-};
-
-struct RoomRankPage {
-    struct Row {
-        Long user_rank = 0;
-        Long user_serverid = 0;
-        Id user_id = 0;   // or the alliance's
-        Id user_pic = 0;  // or its totem
-        std::string user_name;
-        std::string union_short;
-        std::string union_name;
-        Count value = 0;
-    };
-
-    Code code;
-    Long roomid = 0;
-    RoomRanking type{};
-    Seconds startime = 0, endtime = 0;
-    bool ifLast = false;
-    Long myRank = 0;
-    Count myPower = 0;
-    std::vector<Row> rows;
-};
+using TodayEvent = Answer<TodayEventState>;
+using RoomRankPage = Answer<RoomRankRows>;
 
 inline constexpr Reply<Code> Qmb_GetActivityLists{
     kActivityLists.reply()};  // into `dd.ActiveInfo` and the event windows of `myinfo`

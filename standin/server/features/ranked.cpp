@@ -92,7 +92,7 @@ void rankedActivity(Request& r, const RankedActivityOrder& a) {
     if (iskua != 0) {  // the player's server and the two of its group
         const Long servers[][2]{{2, 26}, {1, 1}, {3, 12}};
         for (const auto& [rank, server] : servers)
-            told.servers.push_back({rank, server, {9'000'000 - rank * 1'300'000}});
+            told.ServerInfo.push_back({rank, server, {9'000'000 - rank * 1'300'000}});
     }
     r.ok(told);
 }

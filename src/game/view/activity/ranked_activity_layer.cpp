@@ -243,9 +243,9 @@ void ActivityneiExLayer::onGetCommonActivity(const RankedActivity& result) {
     if (refuse(result.code)) return;
     _info = result;
     if (hasShortTabBar(activityId())) {
-        setText("shortBar/count1", std::to_string(result.activePoint));
+        setText("shortBar/count1", std::to_string(result.activePoint.value));
     } else {
-        setText("viewBar/count1", std::to_string(result.activePoint));
+        setText("viewBar/count1", std::to_string(result.activePoint.value));
         setText("viewBar/count2", placeText(result.activeRank));
     }
     setRankCount(_iskua != 0 ? placeText(result.kuaRank) : std::string());
@@ -288,7 +288,7 @@ void ActivityneiExLayer::onGetActiveList(const MedalRanking& result) {
     if (!_info) return;
     _info->bastStartTime = result.startTime;
     _info->bastEndTime = result.endTime;
-    _info->bastPoint = result.point;
+    _info->bastPoint.value = result.point;
     _info->bastRank = result.mingci;
     _TotalMAx = result.last;
     for (const auto& [place, holder] : result.byRank) _TotalList[place] = holder;

@@ -119,7 +119,7 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     info.show("timeRow", true);
     info.setText("desc", langString(kind->disc1));
     info.setText("caption", colon("我的积分"));
-    info.setText("value", std::to_string(a.activePoint));
+    info.setText("value", std::to_string(a.activePoint.value));
     auto& left = info.child<Countdown>("timeRow/time");
     left.setFormat(zeroWhenDone);
     left.showUntil(a.endTime);
@@ -129,7 +129,7 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
         return _info->endTime;
     });
     info.show("medal", id == kMedalCommander);
-    if (id == kMedalCommander) info.setText("medal/count", fmt::format("X {}", a.bastPoint));
+    if (id == kMedalCommander) info.setText("medal/count", fmt::format("X {}", a.bastPoint.value));
     collapse(kTimeBlock);
 
     Widget& progress = fillBlock(kProgressBlock);
@@ -140,7 +140,7 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     if (row) {
         for (std::size_t k = 0; k < 3; ++k)
             progress.setText(fmt::format("marks3/mark{}", k + 1), std::to_string(row->target[k]));
-        progress.child<ProgressBar>("bar").setPercent(float(stagePercent(a.activePoint, row->target)));
+        progress.child<ProgressBar>("bar").setPercent(float(stagePercent(a.activePoint.value, row->target)));
     }
 
     Widget& help = rebuild(kHelpBox);
@@ -213,7 +213,7 @@ void ActivityneiExLayer::showMedals(ListView& list) {
         if (_type != 1 || !_info || _SpecialType != 3 || _iskua != 0) return std::nullopt;
         return _info->bastEndTime;
     });
-    time.setText("count", fmt::format("X {}", a.bastPoint));
+    time.setText("count", fmt::format("X {}", a.bastPoint.value));
 
     fillTextBlock(langString(kMedalText), colon("排名奖励"));
     collapse(kProgressBlock);

@@ -306,14 +306,15 @@ void personRankLayer::GetKFActivityRank(const RoomRankPage& page) {
     myRank = page.myRank;
     freshMyRank();
     if (page.rows.empty()) return showWaiting(false);
-    for (const RoomRankPage::Row& row : page.rows) {
+    for (const RoomRankRow& row : page.rows) {
         if (page.type == RoomRanking::Players) {
             if (row.user_rank <= Long(infoList.size())) continue;
             infoList.push_back({row.user_rank, row.user_id, row.user_pic, row.user_name, 0, 0, row.union_short,
-                                row.union_name, row.value});
+                                row.union_name, row.value.value});
         } else {
             if (row.user_rank <= Long(unionList.size())) continue;
-            unionList.push_back({row.user_rank, row.user_id, row.union_short, row.union_name, row.user_pic, row.value});
+            unionList.push_back(
+                {row.user_rank, row.user_id, row.union_short, row.union_name, row.user_pic, row.value.value});
         }
     }
     drawList();

@@ -15,7 +15,10 @@ namespace qelt {
 
 struct MyRanks;
 struct RankPage;
-struct RoomRankPage;
+struct RoomRankRows;
+template <class Record>
+struct Answer;
+using RoomRankPage = Answer<RoomRankRows>;
 struct UnionRankPage;
 class RowTable;
 

@@ -105,12 +105,12 @@ void pveUILayer::onShowBattle() {
     for (const char* panel : {"win", "lose"}) show(panel, false);
     child("battle").stopAllActions();
     child("battle").unscheduleUpdate();
-    const ConstTableRow hero = dd.heros.findRow("hid", fight.hid);
+    const ConstTableRow hero = dd.heros.findRow("hid", fight.fought.hid);
     if (hero) fillHeroSheet(hero);
     child<ListView>("battle/detail/log").content().removeAllChildren();
     _turn = 0;
 
-    const ZombieTurn first = fight.turns.empty() ? ZombieTurn{} : fight.turns.front();
+    const ZombieTurn first = fight.fought.turns.empty() ? ZombieTurn{} : fight.fought.turns.front();
     _zombieStart = std::max<Long>(0, first.b_blood);
     _heroStart = std::max<Long>(0, first.r_blood);
     _heroMost = hero ? hero["PVEHpMax"] : _heroStart;
@@ -157,13 +157,13 @@ void pveUILayer::onShowBattle() {
     show("battle");
     pop.showPopEffect(Effect::Rise2, child("battle/detail"));
     show("background");
-    if (fight.turns.empty()) return showBattleEnd();
+    if (fight.fought.turns.empty()) return showBattleEnd();
     if (guide().step() >= kFirstGuidedStep && guide().step() <= kLastGuidedStep) guide().GuideCheck();
 }
 
 void pveUILayer::onAttack() {
     if (loseIsShow || _ended || !_info) return;
-    const std::vector<ZombieTurn>& turns = _info->turns;
+    const std::vector<ZombieTurn>& turns = _info->fought.turns;
     if (_turn >= turns.size()) return;
     const std::size_t k = ++_turn;
     updateInfo();
@@ -218,7 +218,7 @@ void pveUILayer::nowEnd() {
 }
 
 void pveUILayer::updateInfo() {
-    const ZombieTurn& t = _info->turns[_turn - 1];
+    const ZombieTurn& t = _info->fought.turns[_turn - 1];
     addTips(1, "第{0}回合", 0, {_turn});
     if (t.r_mz == 0) {
         addTips(2, "攻击失误。");
@@ -289,12 +289,12 @@ void pveUILayer::criticalHit() {
 }
 
 void pveUILayer::addAttackEF() {
-    const ZombieTurn& t = _info->turns[_turn - 1];
+    const ZombieTurn& t = _info->fought.turns[_turn - 1];
     Node& effects = child("battle/effects");
     Node& battle = child("battle");
     const Vec2 zombie = zombieAt(child("battle/field/zombiePic"), effects);
     shakeOnce();
-    const ConstTableRow hero = dd.heros.findRow("hid", _info->hid);
+    const ConstTableRow hero = dd.heros.findRow("hid", _info->fought.hid);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
     if (t.r_sx > 0 && kind) {
         const Vec2 middle = effects.toLocal({float(qz.width) / 2, float(qz.height) / 2});

@@ -33,7 +33,7 @@ void pveUILayer::showBattleEnd() {
     tap.stopAllActions();
     tap.setVisible(false);
     tap.setTouchable(false);
-    switch (_info->outcome) {
+    switch (_info->fought.outcome) {
         case ZombieFightOutcome::Won: ShowWin(); break;
         case ZombieFightOutcome::Lost:
             show("lose");
@@ -54,7 +54,7 @@ void pveUILayer::ShowWin() {
     show("win");
     show("battle", false);
     const ZombieFight& fight = *_info;
-    const ConstTableRow hero = dd.heros.findRow("hid", fight.hid);
+    const ConstTableRow hero = dd.heros.findRow("hid", fight.fought.hid);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
     const Long level = hero["level"];
     const HeroLevelRow* next = kind ? dd.cfgHeroUp.find(kind->star, level + 1) : nullptr;
@@ -64,7 +64,7 @@ void pveUILayer::ShowWin() {
     const std::string name = !hero.text("name").empty() ? hero.text("name") : kind ? langString(kind->name) : "";
     child<Widget>("win/inner/heroName").setText(fmt::format("{}  {}", name, levelText(level)));
 
-    _exp = zombie_field::ExpBar::of(fight.exp, fight.expGained, need);
+    _exp = zombie_field::ExpBar::of(fight.fought.exp, fight.fought.expGained, need);
     auto& bar = child<ProgressBar>("win/inner/expBar");
     const auto step = [this] {
         _exp.step();

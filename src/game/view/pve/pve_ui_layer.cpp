@@ -301,11 +301,11 @@ void pveUILayer::onGetCityZombie(const ZombieFight& fight) {
     if (fight.code == kTooWeak) return showTooWeak();
     if (refuse(fight.code)) return;
     _info = fight;
-    dd.cityZombieCD = fight.coolDownEnd;
-    if (const TableRow hero = dd.heros.findRow("hid", fight.hid)) {
-        hero.set("PVEHpMax", fight.health.PVEHpMax)
-            .set("PVEHpNow", fight.health.PVEHpNow)
-            .set("PVEHpTime", fight.health.PVEHpTime);
+    dd.cityZombieCD = fight.fought.coolDownEnd;
+    if (const TableRow hero = dd.heros.findRow("hid", fight.fought.hid)) {
+        hero.set("PVEHpMax", fight.fought.health.PVEHpMax)
+            .set("PVEHpNow", fight.fought.health.PVEHpNow)
+            .set("PVEHpTime", fight.fought.health.PVEHpTime);
     }
     onShowBattle();
 }
