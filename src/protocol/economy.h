@@ -189,7 +189,7 @@ struct ExchangeOffer {
 };
 // What a purchase gave and took, and the offers as they stand.
 struct ExchangeDone {
-    ExchangeAction action{};
+    ExchangeAction type{};  // the action answered
     Long slot = 0;
     Seconds refreshTime = 0;
     Count left = 0;      // refreshes
@@ -205,7 +205,7 @@ struct ExchangeDone {
     std::array<Long, 4> reserved{};
     std::vector<ExchangeOffer> offers;
     static auto fields(auto& m) {
-        return std::tie(m.action, m.slot, m.refreshTime, m.left, m.needGold, m.ttype, m.tid, m.getcount, m.held,
+        return std::tie(m.type, m.slot, m.refreshTime, m.left, m.needGold, m.ttype, m.tid, m.getcount, m.held,
                         m.needtid, m.needcount, m.leftcount, m.gold, m.reserved, m.offers);
     }
 };
@@ -219,7 +219,7 @@ struct TrainingRoom {
 };
 // The room's level, luck and cooldown, the badges, what a donation costs, and the two effects now and next.
 struct TrainingRoomState {
-    TrainingRoomAction action{};
+    TrainingRoomAction type{};  // the action answered
     std::array<Long, 5> reserved{};
     Seconds cd = 0;
     Count gold = 0;
@@ -231,7 +231,7 @@ struct TrainingRoomState {
     Long effect1id = 0, effect1can1 = 0, effect1can2 = 0;
     Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
     static auto fields(auto& m) {
-        return std::tie(m.action, m.reserved, m.cd, m.gold, m.item, m.itemCnt, m.itemGet, m.nowLevel, m.nowLuck,
+        return std::tie(m.type, m.reserved, m.cd, m.gold, m.item, m.itemCnt, m.itemGet, m.nowLevel, m.nowLuck,
                         m.MaxLuck, m.getLuck, m.needGold, m.needItemCnt, m.shiCnt, m.muCnt, m.tieCnt, m.liangCnt,
                         m.yinCnt, m.jinCnt, m.effect1id, m.effect1can1, m.effect1can2, m.effect2id, m.effect2can1,
                         m.effect2can2);

@@ -19,25 +19,27 @@ struct Unused {
 // The prison
 
 // A captured hero, with its owner.
+// The hero's owner (`player…`: their uid, alliance flag, name, avatar, level and cell), then the hero (`hero…`: its
+// hid, kind, level and state in the prison).
 struct PrisonerRecord {
-    Id owner = 0;
-    Text<3> flag;  // the owner's alliance's
-    Name ownerName;
-    Id ownerAvatar = 0;
-    Long ownerLevel = 0;
-    Id ownerCell = 0;
+    Id playerUid = 0;
+    Text<3> unionFlag;
+    Name playername;
+    Id playerico = 0;
+    Long playerlevel = 0;
+    Id playerpos = 0;
     std::array<Long, 4> reserved{};
-    Id hid = 0;
-    Id kind = 0;
-    Long level = 0;
-    Long state = 0;
+    Id herohid = 0;
+    Id heroid = 0;
+    Long herolevel = 0;
+    Long heroprisonState = 0;
     Seconds executestart = 0, executeTime = 0, releaseTime = 0;
     Seconds actionCD = 0, freezeCD = 0;  // until these no action, and no punishment
     std::array<Long, 4> reservedAfter{};
     static auto fields(auto& m) {
-        return std::tie(m.owner, m.flag, m.ownerName, m.ownerAvatar, m.ownerLevel, m.ownerCell, m.reserved, m.hid,
-                        m.kind, m.level, m.state, m.executestart, m.executeTime, m.releaseTime, m.actionCD, m.freezeCD,
-                        m.reservedAfter);
+        return std::tie(m.playerUid, m.unionFlag, m.playername, m.playerico, m.playerlevel, m.playerpos, m.reserved,
+                        m.herohid, m.heroid, m.herolevel, m.heroprisonState, m.executestart, m.executeTime,
+                        m.releaseTime, m.actionCD, m.freezeCD, m.reservedAfter);
     }
 };
 struct PrisonerRows {
@@ -54,10 +56,10 @@ struct PrisonOrder {
 };
 struct PrisonActionDone {
     PrisonAction action{};
-    Id owner = 0;
+    Id playerUid = 0;  // the hero's owner
     Id hid = 0;
     Seconds actionCD = 0, freezeCD = 0;
-    static auto fields(auto& m) { return std::tie(m.action, m.owner, m.hid, m.actionCD, m.freezeCD); }
+    static auto fields(auto& m) { return std::tie(m.action, m.playerUid, m.hid, m.actionCD, m.freezeCD); }
 };
 inline constexpr RequestId<PrisonOrder, PrisonActionDone> kPrisonAction{0x10e};
 

@@ -289,7 +289,7 @@ TEST_F(JobMessages, LongRecordsAreReadInStep) {
     EXPECT_EQ(rowsOf(dd.mytools), (Rows{{kItem, 10}}));
 
     EXPECT_EQ(receive(Qmb_GetBuffZombieLists, 0, 2, from(1, 8), from(11, 8)).slots.at(11).endTime, 14);
-    EXPECT_EQ(receive(Qmb_BuffZombieAction, 0, from(2, 10)).zombie.state, 5);
+    EXPECT_EQ(receive(Qmb_BuffZombieAction, 0, from(2, 10)).corpse.state, 5);
     EXPECT_EQ(dd.gold(), 11);
 
     const auto guests = receive(Qmb_GetMyReinforceInfo, 0, 1, 1, 2, name("Pip"), 4, name("Max"), from(6, 35)).rows;

@@ -28,58 +28,44 @@ Code onLog(Message& m) {
     return code;
 }
 
-BuffZombie zombieOf(const CorpseRecord& corpse) {
-    return {corpse.slot, corpse.type, corpse.state, corpse.endTime};
-}
-
 BuffZombieList onGetBuffZombieLists(Message& m) {
     BuffZombieList result{m.getCode()};
     if (!result.code.ok()) return result;
-    for (const CorpseRecord& corpse : decode<CorpseRows>(m).rows) result.slots[corpse.slot] = zombieOf(corpse);
+    for (const CorpseRecord& corpse : decode<CorpseRows>(m).rows) result.slots[corpse.slot] = corpse;
     return result;
 }
 
 BuffZombieSlots onBuffZombieOpenSlot(Message& m) {
-    BuffZombieSlots result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto opened = decode<SlotOpened>(m);
-    result.open = opened.open;
+    const auto opened = readAnswer<SlotOpened>(m);
+    if (!opened.code.ok()) return opened;
     dd.mygifts.set("ZombieCount", opened.open);
     dd.gold(opened.gold);
-    return result;
+    return opened;
 }
 
 BuffZombieResult onBuffZombieAction(Message& m) {
-    BuffZombieResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto done = decode<BuffZombieDone>(m);
-    result.zombie = zombieOf(done.corpse);
-    dd.gold(done.gold);
-    return result;
+    const auto done = readAnswer<BuffZombieDone>(m);
+    if (done.code.ok()) dd.gold(done.gold);
+    return done;
 }
 
 ExchangeResult onExchangeItemAction(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto done = decode<ExchangeDone>(m);
+    const auto done = readAnswer<ExchangeDone>(m);
+    if (!done.code.ok()) return done;
     setToolCount(done.tid, done.held);
     setToolCount(done.needtid, done.leftcount);
     dd.gold(done.gold);
-    return {code,     done.action,   done.refreshTime,      done.left, done.needGold, done.ttype,
-            done.tid, done.getcount, std::move(done.offers)};
+    return done;
 }
 
 TrainingRoomResult onTrainingRoomAction(Message& m) {
-    TrainingRoomResult r{m.getCode()};
-    if (!r.code.ok()) {
-        showPopTip(r.code);
-        return r;
+    const auto state = readAnswer<TrainingRoomState>(m);
+    if (!state.code.ok()) {
+        showPopTip(state.code);
+        return state;
     }
-    const auto s = decode<TrainingRoomState>(m);
-    dd.gold(s.gold);
-    return {r.code,      s.action,      s.cd,          s.itemGet,   s.itemCnt,     s.nowLevel,   s.nowLuck,
-            s.MaxLuck,   s.shiCnt,      s.muCnt,       s.tieCnt,    s.liangCnt,    s.yinCnt,     s.jinCnt,
-            s.effect1id, s.effect1can1, s.effect1can2, s.effect2id, s.effect2can1, s.effect2can2};
+    dd.gold(state.gold);
+    return state;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/economy.h"
@@ -12,49 +13,18 @@
 
 namespace qelt {
 
-struct BuffZombie {
-    Long slot = 0, type = 0, state = 0;
-    Seconds endTime = 0;
-};
+using BuffZombie = CorpseRecord;
 
+// Keyed by the slot.
 struct BuffZombieList {
     Code code;
     std::map<Long, BuffZombie> slots;
 };
 
-struct BuffZombieSlots {
-    Code code;
-    Count open = 0;
-};
-
-struct BuffZombieResult {
-    Code code;
-    BuffZombie zombie;
-};
-
-struct ExchangeResult {
-    Code code;
-    ExchangeAction type{};
-    Seconds refreshTime = 0;
-    Count left = 0;
-    Count needGold = 0;  // for the next refresh
-    // What the purchase gave; its id picks a config row, so the reader throws for one that an int cannot hold.
-    Long ttype = 0;
-    int tid = 0;
-    Count getcount = 0;
-    std::vector<ExchangeOffer> offers;
-};
-
-struct TrainingRoomResult {
-    Code code;
-    TrainingRoomAction type{};
-    Seconds cd = 0;
-    Long itemGet = 0, itemCnt = 0;
-    Long nowLevel = 0, nowLuck = 0, MaxLuck = 0;
-    Count shiCnt = 0, muCnt = 0, tieCnt = 0, liangCnt = 0, yinCnt = 0, jinCnt = 0;  // stone to gold
-    Long effect1id = 0, effect1can1 = 0, effect1can2 = 0;
-    Long effect2id = 0, effect2can1 = 0, effect2can2 = 0;
-};
+using BuffZombieSlots = Answer<SlotOpened>;
+using BuffZombieResult = Answer<BuffZombieDone>;
+using ExchangeResult = Answer<ExchangeDone>;
+using TrainingRoomResult = Answer<TrainingRoomState>;
 
 inline constexpr Reply<Code> Qmb_ActiveGrowthFund{kGrowthFund.reply()};
 inline constexpr Reply<Code> Qmb_TakeBuildingBonus{kBankLevelReward.reply()};

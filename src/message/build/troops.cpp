@@ -96,16 +96,12 @@ Code onCityFirmnessAction(Message& m) {
 }
 
 GemTradeResult onGemTrade(Message& m) {
-    GemTradeResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto traded = decode<GemTraded>(m);
-    result.action = traded.action;
-    result.pos = traded.pos;
-
+    const auto traded = readAnswer<GemTraded>(m);
+    if (!traded.code.ok()) return traded;
     dd.silver(traded.silver);
     dd.gold(traded.gold);
     ItemCount{traded.item}.apply();
-    return result;
+    return traded;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Training, healing and dismissing, the wall's defences and firmness, and the trading post's gem trade.
 #pragma once
 
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/economy.h"
@@ -16,11 +17,7 @@ struct TroopActionResult {
     QueueType type{};
 };
 
-struct GemTradeResult {
-    Code code;
-    Long action = 0;
-    Long pos = 0;
-};
+using GemTradeResult = Answer<GemTraded>;
 
 inline constexpr Reply<TroopActionResult> Qmb_Queue_ArmysAction{kArmysAction.reply()};
 inline constexpr Reply<TroopActionResult> Qmb_Queue_WallAction{kWallAction.reply()};

@@ -13,15 +13,12 @@ namespace qelt {
 namespace {
 
 CityNameResult onCityChangeName(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    const auto renamed = decode<Renamed>(m);
-    const CityNameResult result{code, renamed.name, renamed.face};
-
-    dd.mycity.set("name", result.name);
+    const auto renamed = readAnswer<Renamed>(m);
+    if (!renamed.code.ok()) return renamed;
+    dd.mycity.set("name", renamed.name.value);
     ItemCount{renamed.item}.apply();
     dd.gold(renamed.gold);
-    return result;
+    return renamed;
 }
 
 PlayerDetails readDetails(Message& m) {
@@ -56,8 +53,9 @@ UserInfoResult onCityUserInfo(Message& m) {
 void onRemoveProtection(Message&) {}
 
 UnlockLandResult onUnlockCityLand(Message& m) {
-    const Code code = m.getCode();
-    const UnlockLandResult result{code, decode<LandUnlocked>(m).pos};
+    UnlockLandResult result{};
+    result.code = m.getCode();
+    static_cast<LandUnlocked&>(result) = decode<LandUnlocked>(m);
     if (result.code.ok()) dd.myLocks.upsert("pos", result.pos);
     return result;
 }
@@ -71,13 +69,9 @@ Code onAttendance(Message& m) {
 }
 
 HeroOfficeResult onGeneralSetPosition(Message& m) {
-    HeroOfficeResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto set = decode<HeroOfficeOrder>(m);
-    result.hid = set.hid;
-    result.office = set.office;
-    dd.heros.findRow("hid", result.hid).set("type", result.office);
-    return result;
+    const auto set = readAnswer<HeroOfficeOrder>(m);
+    if (set.code.ok()) dd.heros.findRow("hid", set.hid).set("type", set.office);
+    return set;
 }
 
 }  // namespace

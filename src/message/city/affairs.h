@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/city.h"
@@ -12,11 +13,7 @@
 
 namespace qelt {
 
-struct CityNameResult {
-    Code code;
-    std::string name;
-    Id avatar = 0;
-};
+using CityNameResult = Answer<Renamed>;
 
 struct PlayerDetails {
     Id _uid = 0;
@@ -40,16 +37,8 @@ struct UserInfoResult {
     PlayerDetails player;
 };
 
-struct UnlockLandResult {
-    Code code;
-    int pos = 0;  // whatever the code
-};
-
-struct HeroOfficeResult {
-    Code code;
-    Id hid = 0;
-    HeroOffice office{};
-};
+using UnlockLandResult = Answer<LandUnlocked>;  // its plot whatever the code
+using HeroOfficeResult = Answer<HeroOfficeOrder>;
 
 inline constexpr Reply<CityNameResult> Qmb_City_ChangeName{kCityName.reply()};
 inline constexpr Reply<UserInfoResult> Qmb_City_UserInfo{kUserInfo.reply()};

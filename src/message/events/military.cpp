@@ -14,28 +14,15 @@ namespace qelt {
 namespace {
 
 MonsterDetail onMapGetMonsterDetail(Message& m) {
-    MonsterDetail monster{m.getCode()};
-    if (!monster.code.ok()) return monster;
-    const auto npc = decode<NpcCell>(m);
-    return {monster.code, npc.npcId, npc.nowHP, npc.MaxHP, npc.state, npc.stateTime};
+    return readAnswer<NpcCell>(m);
 }
 
 Prisoners onGetPrisonLists(Message& m) {
-    Prisoners list{getCodeWithTip(m)};
-    if (!list.code.ok()) return list;
-    for (PrisonerRecord& p : decode<PrisonerRows>(m).rows) {
-        list.rows.push_back({p.owner, std::move(p.flag.value), std::move(p.ownerName.value), p.ownerAvatar,
-                             p.ownerLevel, p.ownerCell, p.hid, p.kind, p.level, p.state, p.executestart, p.executeTime,
-                             p.releaseTime, p.actionCD, p.freezeCD});
-    }
-    return list;
+    return readAnswer<PrisonerRows>(m, getCodeWithTip(m));
 }
 
 PrisonActionResult onPrisonAction(Message& m) {
-    PrisonActionResult result{getCodeWithTip(m)};
-    if (!result.code.ok()) return result;
-    const auto done = decode<PrisonActionDone>(m);
-    return {result.code, done.action, done.owner, done.hid, done.actionCD, done.freezeCD};
+    return readAnswer<PrisonActionDone>(m, getCodeWithTip(m));
 }
 
 Code onPrisonOpenSlot(Message& m) {
@@ -48,14 +35,11 @@ Code onPrisonOpenSlot(Message& m) {
 }
 
 RebornHero onGeneralReborn(Message& m) {
-    const Code code = getCodeWithTip(m);
-    return {code, code.ok() ? decode<HeroRebirth>(m).hid : 0};
+    return readAnswer<HeroRebirth>(m, getCodeWithTip(m));
 }
 
 SoldierTechs onQmb_GetSoldierTech(Message& m) {
-    const Code code = getCodeWithTip(m);
-    if (!code.ok()) return {code};
-    return {code, decode<SoldierTechRows>(m).rows};
+    return readAnswer<SoldierTechRows>(m, getCodeWithTip(m));
 }
 
 SoldierTechPromotion onSoldierTechPromote(Message& m) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/events.h"
@@ -10,59 +11,23 @@
 
 namespace qelt {
 
-struct MonsterDetail {
-    Code code;
-    Id npcId = 0;
-    Count nowHP = 0, MaxHP = 0;
-    MonsterState state{};
-    Seconds stateTime = 0;  // when the state ends
-};
-
-struct Prisoner {
-    Id playerUid = 0;  // the hero's owner
-    std::string unionFlag;
-    std::string playername;
-    Id playerico = 0;
-    Long playerlevel = 0;
-    Id playerpos = 0;
-    Id herohid = 0;
-    Id heroid = 0;  // the hero's kind
-    Long herolevel = 0;
-    Long heroprisonState = 0;
-    Seconds executestart = 0, executeTime = 0, releaseTime = 0;
-    Seconds actionCD = 0, freezeCD = 0;  // until these no action, and no punishment
-};
-
-struct Prisoners {
-    Code code;
-    std::vector<Prisoner> rows;
-};
-
-struct PrisonActionResult {
-    Code code;
-    PrisonAction action{};
-    Id playerUid = 0;
-    Id hid = 0;
-    Seconds actionCD = 0, freezeCD = 0;
-};
-
-struct RebornHero {
-    Code code;
-    Id hid = 0;
-};
+using MonsterDetail = Answer<NpcCell>;
+using Prisoner = PrisonerRecord;
+using Prisoners = Answer<PrisonerRows>;
+using PrisonActionResult = Answer<PrisonActionDone>;
+using RebornHero = Answer<HeroRebirth>;
 
 // The bonuses are in tenths of a percent.
-struct SoldierTechs {
-    Code code;
-    std::vector<SoldierTech> rows;
-};
+using SoldierTechs = Answer<SoldierTechRows>;
 
+// The line counts from 1 here, from 0 in the reply.
 struct SoldierTechPromotion {
     Code code;
     Long type = 0;  // from 1
     SoldierTech tech;
 };
 
+// Kept apart from its record for `tid`, the id of the donated item, whose count the reader sets.
 struct XmasTree {
     Code code;
     TreeAction type{};

@@ -37,14 +37,14 @@ Long openCorpseSlots(Player& p) {
 void listPrisoners(Request& r, const Unused&) {
     PrisonerRows list;
     for (const auto row : r.player.table(kPrisoners)) {
-        list.rows.push_back({.owner = row["owner"],
-                             .flag = row.text("flag"),
-                             .ownerName = row.text("ownerName"),
-                             .ownerLevel = row["level"],
-                             .hid = row["hid"],
-                             .kind = row["kind"],
-                             .level = row["level"],
-                             .state = 1,
+        list.rows.push_back({.playerUid = row["owner"],
+                             .unionFlag = row.text("flag"),
+                             .playername = row.text("ownerName"),
+                             .playerlevel = row["level"],
+                             .herohid = row["hid"],
+                             .heroid = row["kind"],
+                             .herolevel = row["level"],
+                             .heroprisonState = 1,
                              .executestart = row["executestart"],
                              .executeTime = row["executeTime"],
                              .releaseTime = row["releaseTime"],

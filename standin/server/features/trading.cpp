@@ -82,7 +82,7 @@ void exchange(Request& r, const Exchange& a) {
     } else {
         require(action == kQuery);
     }
-    ExchangeDone done{.action = a.action,
+    ExchangeDone done{.type = a.action,
                       .slot = slot,
                       .left = left,
                       .needGold = refreshPrice(left),

@@ -73,7 +73,7 @@ void training(Request& r, const TrainingRoom& a) {
     } else {
         require(action == kQuery);
     }
-    r.ok(TrainingRoomState{.action = a.action,
+    r.ok(TrainingRoomState{.type = a.action,
                            .cd = cooldown,
                            .gold = p.held(Resource::Gold),
                            .item = kBadge,

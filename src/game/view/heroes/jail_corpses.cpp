@@ -172,7 +172,7 @@ void JailLayer::onCorpseButton(Long slot, int button) {
 void JailLayer::onCorpseAction(const BuffZombieResult& r) {
     if (refuse(r.code)) return;
     if (!_info) _info.emplace();
-    (*_info)[r.zombie.slot] = r.zombie;
+    (*_info)[r.corpse.slot] = r.corpse;
     showCorpses();
 }
 

@@ -252,7 +252,8 @@ void JailLayer::showPrisons() {
 void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
     const Seconds now = getServerTime();
     row.setPicture("head", getHeroIcon(p.heroid));
-    const std::string owner = p.unionFlag.size() > 1 ? "[" + p.unionFlag + "]" + p.playername : p.playername;
+    const std::string &flag = p.unionFlag, &name = p.playername;
+    const std::string owner = flag.size() > 1 ? "[" + flag + "]" + name : name;
     const HeroRow* kind = dd.cfgHero.find(int(p.heroid));
     row.setText("prisoner/name", langString("{0}的{1}", playerText(owner), kind ? langString(kind->name) : ""));
     for (const char* time : {"prisoner/time", "prisoner/execute/label", "prisoner/escape/label"}) {

@@ -6,7 +6,10 @@
 
 namespace qelt {
 
-struct HeroOfficeResult;
+struct HeroOfficeOrder;
+template <class Record>
+struct Answer;
+using HeroOfficeResult = Answer<HeroOfficeOrder>;
 
 class selectHeroLayer : public Screen {
 public:
