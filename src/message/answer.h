@@ -18,6 +18,8 @@ namespace qelt {
 // The record's fields are left at their defaults when the code is not ok.
 template <class Record>
 struct Answer : Record {
+    static_assert(
+        !requires { &Record::code; }, "the answer's code would hide the record's own");
     Code code;
 };
 

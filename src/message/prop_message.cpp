@@ -90,17 +90,14 @@ Code onCrystalUpgrade(Message& m) {
 }
 
 CrystalSetResult onCrystalSet(Message& m) {
-    CrystalSetResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto [hid, slot, cid, takenOut, heroPower, lordPower] = decode<CrystalSetDone>(m);
-    result.cid = cid;
-    const std::string column = numberedColumn("tools", slot, kCrystalSlots);
-
-    dd.myinfo.set("power", lordPower);
-    dd.heros.findRow("hid", hid).set(column, result.cid).set("power", heroPower);
-    if (result.cid != 0) dd.myCrystals.findRow("cid", result.cid).set("heroid", hid).set("pos", slot);
-    if (takenOut != 0) dd.myCrystals.findRow("cid", takenOut).set("heroid", 0).set("pos", 0);
-    return result;
+    const auto set = readAnswer<CrystalSetDone>(m);
+    if (!set.code.ok()) return set;
+    const std::string column = numberedColumn("tools", set.slot, kCrystalSlots);
+    dd.myinfo.set("power", set.lordPower);
+    dd.heros.findRow("hid", set.hid).set(column, set.cid).set("power", set.heroPower);
+    if (set.cid != 0) dd.myCrystals.findRow("cid", set.cid).set("heroid", set.hid).set("pos", set.slot);
+    if (set.takenOut != 0) dd.myCrystals.findRow("cid", set.takenOut).set("heroid", 0).set("pos", 0);
+    return set;
 }
 
 Code onGemCompose(Message& m) {
@@ -130,23 +127,19 @@ Code onEquipGorge(Message& m) {
 }
 
 SetGemResult onEquipSetGem(Message& m) {
-    SetGemResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto [action, tid, hole, gem, heroPower, lordPower, silver, moved] = decode<GemSet>(m);
-    result.action = action;
-    result.tid = tid;
-    const ItemCount item{moved};
-    const std::string column = numberedColumn("gem", hole, kGemHoles);
-
+    const auto set = readAnswer<GemSet>(m);
+    if (!set.code.ok()) return set;
+    const ItemCount item{set.moved};
+    const std::string column = numberedColumn("gem", set.hole, kGemHoles);
     item.apply();
-    dd.silver(silver);
-    dd.myinfo.set("power", lordPower);
-    if (const TableRow arm = dd.myArms.findRow("tid", result.tid)) {
-        arm.set(column, gem);
+    dd.silver(set.silver);
+    dd.myinfo.set("power", set.lordPower);
+    if (const TableRow arm = dd.myArms.findRow("tid", set.tid)) {
+        arm.set(column, set.gem);
         arm.set("power", equipmentPower(dd, arm));
-        if (arm["heroid"] != 0) dd.heros.findRow("hid", arm["heroid"]).set("power", heroPower);
+        if (arm["heroid"] != 0) dd.heros.findRow("hid", arm["heroid"]).set("power", set.heroPower);
     }
-    return result;
+    return set;
 }
 
 // What either wheel gave, once its reply is read whole.
@@ -173,15 +166,9 @@ WheelResult onLotteryHolidayAction(Message& m) {
 }
 
 SlotMachineResult onLottery(Message& m) {
-    SlotMachineResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    auto done = decode<SlotMachineDone>(m);
-    result.chips = done.chips;
-    result.kind = done.kind;
-    result.luck = done.luck;
-    result.wins = std::move(done.wins);
-    setToolCount(kChip, result.chips);
-    return result;
+    const auto done = readAnswer<SlotMachineDone>(m);
+    if (done.code.ok()) setToolCount(kChip, done.chips);
+    return done;
 }
 
 }  // namespace

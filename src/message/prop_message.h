@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/economy.h"
@@ -25,16 +26,9 @@ struct PropList {
     NetTable rows;  // as `mytools`, or as `myCrystals`
 };
 
-struct CrystalSetResult {
-    Code code;
-    Id cid = 0;  // now in the slot; 0 when it was emptied
-};
+using CrystalSetResult = Answer<CrystalSetDone>;  // its cid 0 when the slot was emptied
 
-struct SetGemResult {
-    Code code;
-    GemAction action{};
-    Id tid = 0;
-};
+using SetGemResult = Answer<GemSet>;
 
 struct WheelResult {
     Code code;
@@ -43,15 +37,7 @@ struct WheelResult {
     WheelAction action{};
 };
 
-struct SlotMachineResult {
-    using Win = SlotMachineWin;
-
-    Code code;
-    Count chips = 0;  // left
-    Long kind = 0;
-    Long luck = 0;
-    std::vector<Win> wins;
-};
+using SlotMachineResult = Answer<SlotMachineDone>;
 
 inline constexpr Reply<PropResult> Qmb_prop_buy{kBuyProp.reply()};
 inline constexpr Reply<PropResult> Qmb_prop_use{kUseProp.reply()};

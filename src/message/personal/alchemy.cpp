@@ -16,16 +16,14 @@ namespace {
 constexpr Long kAlchemistSkillUsed = 6;
 
 AlchemistResult onAlchemistAction(Message& m) {
-    AlchemistResult result{getCodeWithTip(m)};
-    if (!result.code.ok()) return result;
-    const auto done = decode<AlchemistDone>(m);
-    result.action = done.action;
+    const auto done = readAnswer<AlchemistDone>(m, getCodeWithTip(m));
+    if (!done.code.ok()) return done;
     dd.gold(done.gold);
     ItemCount{done.item}.apply();
-    if (Hud* shown = sceneHud(); shown && result.action == kAlchemistSkillUsed) {
+    if (Hud* shown = sceneHud(); shown && done.action == kAlchemistSkillUsed) {
         shown->onShowTips(langString("技能使用成功"), TipStyle::Good);
     }
-    return result;
+    return done;
 }
 
 GainResult onGemDecompose(Message& m) {

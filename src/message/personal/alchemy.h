@@ -1,15 +1,13 @@
 // The alchemist, and what turns gems and equipment back into materials.
 #pragma once
 
+#include "message/answer.h"
 #include "message/personal/common.h"
 #include "protocol/personal.h"
 
 namespace qelt {
 
-struct AlchemistResult {
-    Code code;
-    Long action = 0;
-};
+using AlchemistResult = Answer<AlchemistDone>;
 
 inline constexpr Reply<AlchemistResult> Qmb_AlchemistAction{kAlchemistAction.reply()};
 inline constexpr Reply<GainResult> Qmb_GemDecompose{kGemDecompose.reply()};

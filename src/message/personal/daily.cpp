@@ -10,12 +10,9 @@ namespace qelt {
 namespace {
 
 OnlinePackResult onGetReward(Message& m) {
-    OnlinePackResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto claimed = decode<OnlinePackClaimed>(m);
-    result.pack = claimed.pack;
-    dd.mygifts.set("onlinepack", claimed.next).set("onlinepackid", claimed.pack);
-    return result;
+    const auto claimed = readAnswer<OnlinePackClaimed>(m);
+    if (claimed.code.ok()) dd.mygifts.set("onlinepack", claimed.next).set("onlinepackid", claimed.pack);
+    return claimed;
 }
 
 DailyGoals onGetDaytaskList(Message& m) {
@@ -35,19 +32,13 @@ DailyGoals onGetDaytaskList(Message& m) {
 }
 
 DailyReward onGetDaytaskReward(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    const auto claimed = decode<DailyRewardClaimed>(m);
-    return {code, claimed.kind, claimed.goal, claimed.boxesTaken};
+    return readAnswer<DailyRewardClaimed>(m);
 }
 
 GoldBoxResult onGetDaytaskNext(Message& m) {
-    GoldBoxResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto opened = decode<GoldBoxOpened>(m);
-    result.goldBox = opened.goldBox;
-    dd.myDayTask.set("time", opened.goldBox).set("getStep", opened.step);
-    return result;
+    const auto opened = readAnswer<GoldBoxOpened>(m);
+    if (opened.code.ok()) dd.myDayTask.set("time", opened.goldBox).set("getStep", opened.step);
+    return opened;
 }
 
 }  // namespace

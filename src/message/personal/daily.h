@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/personal.h"
@@ -12,10 +13,7 @@
 
 namespace qelt {
 
-struct OnlinePackResult {
-    Code code;
-    Id pack = 0;  // the next one
-};
+using OnlinePackResult = Answer<OnlinePackClaimed>;
 
 struct DailyGoals {
     Code code;
@@ -25,17 +23,9 @@ struct DailyGoals {
     std::array<std::vector<Gift>, 6> rewards{};
 };
 
-struct DailyReward {
-    Code code;
-    Long kind = 0;  // 0 the star box, 1 to 5 a goal
-    DailyGoal goal;
-    int boxesTaken = 0;
-};
+using DailyReward = Answer<DailyRewardClaimed>;  // a kind of 0 is the star box, 1 to 5 a goal
 
-struct GoldBoxResult {
-    Code code;
-    Seconds goldBox = 0;
-};
+using GoldBoxResult = Answer<GoldBoxOpened>;
 
 inline constexpr Reply<OnlinePackResult> Qmb_online_GetReward{kOnlinePack.reply()};
 inline constexpr Reply<DailyGoals> Qmb_daytask_GetList{kDailyGoals.reply()};

@@ -12,16 +12,13 @@ namespace qelt {
 namespace {
 
 ChangeNameResult onUserChangeName(Message& m) {
-    ChangeNameResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto renamed = decode<Renamed>(m);
-    result.name = renamed.name;
-
-    dd.myinfo.set("name", result.name);
+    const auto renamed = readAnswer<Renamed>(m);
+    if (!renamed.code.ok()) return renamed;
+    dd.myinfo.set("name", renamed.name.value);
     if (renamed.face != 0) dd.myinfo.set("face", renamed.face);
     ItemCount{renamed.item}.apply();
     dd.gold(renamed.gold);
-    return result;
+    return renamed;
 }
 
 RankPage onGetRankUser(Message& m) {
@@ -40,10 +37,7 @@ RankPage onGetRankUser(Message& m) {
 }
 
 MyRanks onGetUserRankInfo(Message& m) {
-    MyRanks ranks{m.getCode()};
-    if (!ranks.code.ok()) return ranks;
-    const auto told = decode<MyRankings>(m);
-    return {ranks.code, told.fightRank, told.killRank, told.unionFightRank, told.unionKillRank};
+    return readAnswer<MyRankings>(m);
 }
 
 }  // namespace

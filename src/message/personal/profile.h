@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/heroes.h"
@@ -12,10 +13,7 @@
 
 namespace qelt {
 
-struct ChangeNameResult {
-    Code code;
-    std::string name;
-};
+using ChangeNameResult = Answer<Renamed>;
 
 struct RankPage {
     struct Row {
@@ -38,14 +36,7 @@ struct RankPage {
     std::vector<Row> rows;
 };
 
-// 0 or less is unranked.
-struct MyRanks {
-    Code code;
-    Long fightRank = 0;
-    Long killRank = 0;
-    Long unionFightRank = 0;
-    Long unionKillRank = 0;
-};
+using MyRanks = Answer<MyRankings>;
 
 inline constexpr Reply<ChangeNameResult> Qmb_User_ChangeName{kLordProfile.reply()};
 inline constexpr Reply<RankPage> Qmb_GetRankUser{kRankPage.reply()};

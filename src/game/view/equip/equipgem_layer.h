@@ -12,7 +12,10 @@
 
 namespace qelt {
 
-struct SetGemResult;
+struct GemSet;
+template <class Record>
+struct Answer;
+using SetGemResult = Answer<GemSet>;
 
 class equipgemLayer : public Screen {
 public:

@@ -13,11 +13,12 @@
 
 namespace qelt {
 
-struct MyRanks;
-struct RankPage;
-struct RoomRankRows;
 template <class Record>
 struct Answer;
+struct MyRankings;
+using MyRanks = Answer<MyRankings>;
+struct RankPage;
+struct RoomRankRows;
 using RoomRankPage = Answer<RoomRankRows>;
 struct UnionRankPage;
 class RowTable;

@@ -12,7 +12,10 @@
 namespace qelt {
 
 struct PropResult;
-struct SlotMachineResult;
+struct SlotMachineDone;
+template <class Record>
+struct Answer;
+using SlotMachineResult = Answer<SlotMachineDone>;
 
 class lotteryLayer : public Screen {
 public:

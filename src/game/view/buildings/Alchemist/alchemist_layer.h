@@ -14,7 +14,10 @@ namespace qelt {
 class AmountSlider;
 class Skeleton;
 struct Drops;
-struct AlchemistResult;
+struct AlchemistDone;
+template <class Record>
+struct Answer;
+using AlchemistResult = Answer<AlchemistDone>;
 
 class AlchemistLayer : public Screen {
 public:
