@@ -174,12 +174,10 @@ void applyOperation(FriendOperation operation, Id uid) {
 }
 
 FriendSettingResult friendSettingBack(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto done = decode<FriendSetting>(m);
-    const FriendSettingResult result{code, done.operation, std::move(done.uids)};
-    for (const Id uid : result.uids) applyOperation(result.operation, uid);
-    return result;
+    const auto done = readAnswer<FriendSetting>(m);
+    if (!done.code.ok()) return done;
+    for (const Id uid : done.uids) applyOperation(done.operation, uid);
+    return done;
 }
 
 }  // namespace

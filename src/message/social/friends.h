@@ -1,6 +1,7 @@
 // Friends, the blacklist and received invitations, kept in `dd.myfriends`, `myBlackList` and `myFriendsInvite`.
 #pragma once
 
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/social.h"
@@ -13,11 +14,7 @@ struct SocialListResult {
     ListKind kind{};
 };
 
-struct FriendSettingResult {
-    Code code;
-    FriendOperation operation{};
-    std::vector<Id> uids;
-};
+using FriendSettingResult = Answer<FriendSetting>;
 
 // A player as the chat service describes them. No reply fills every field.
 struct ChatProfile {

@@ -46,10 +46,7 @@ Code onEditAllyBBS(Message& m) {
 }
 
 Advert onAllyAdvertise(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto kept = decode<AdvertKept>(m);
-    return {code, kept.action, kept.time, std::move(kept.text.value)};
+    return readAnswer<AdvertKept>(m);
 }
 
 Code onSendAllyComment(Message& m) {

@@ -1,6 +1,7 @@
 // An alliance's message board, notice and advert. Board messages reach the screens through a local cache.
 #pragma once
 
+#include "message/answer.h"
 #include "message/union/common.h"
 #include "protocol/alliance.h"
 #include "protocol/alliance_membership.h"
@@ -22,12 +23,7 @@ struct BoardPageResult {
     BoardPage page{.count = 0};  // `count` rows of it came, and are in the cache
 };
 
-struct Advert {
-    Code code;
-    AdvertAction action{};
-    Seconds time = 0;  // when it may next be published
-    std::string text;
-};
+using Advert = Answer<AdvertKept>;  // its time is when it may next be published
 
 inline constexpr Reply<BoardPageResult> Qmb_union_GetAllyCommentList{kBoardPage.reply()};
 inline constexpr Reply<Code> Qmb_union_EditAllyBBS{kAllyNotice.reply()};

@@ -12,33 +12,19 @@ namespace {
 
 using namespace union_width;
 
+template <class Record>
+UnionRows<Record> readRows(Message& m) {
+    UnionRows<Record> result{m.getCode()};
+    if (result.code.ok()) result.rows = decode<Rows<Record>>(m).rows;
+    return result;
+}
+
 template <class Row, class Record>
 UnionRows<Row> readRows(Message& m, Row (*rowOf)(Record&)) {
     UnionRows<Row> result{m.getCode()};
     if (!result.code.ok()) return result;
     for (Record& record : decode<Rows<Record>>(m).rows) result.rows.push_back(rowOf(record));
     return result;
-}
-
-UnionInvite inviteOf(InviteRecord& i) {
-    return {i.type, i.time, i.union_id, i.mark, std::move(i.short_.value), std::move(i.name.value), i.rank};
-}
-
-RecommendedUnion recommendedOf(RecommendedRecord& u) {
-    return {u.union_id,
-            u.lv,
-            u.mark,
-            std::move(u.short_.value),
-            std::move(u.name.value),
-            u.fight.value,
-            u.rank,
-            u.members,
-            u.memberMax,
-            u.lan,
-            u.time,
-            u.rule,
-            u.applying,
-            u.inviting};
 }
 
 UnionMember memberOf(MemberRecord& m) {
@@ -48,32 +34,16 @@ UnionMember memberOf(MemberRecord& m) {
             m.params[0], m.params[1], m.params[2],  m.params[3]};
 }
 
-UnionEvent eventOf(EventRecord& e) {
-    return {e.id, e.time, e.index, std::move(e.content.value)};
-}
-
 UnionRows<UnionInvite> onGetMyAllyInvites(Message& m) {
-    return readRows(m, inviteOf);
+    return readRows<InviteRecord>(m);
 }
 
 UnionRows<RecommendedUnion> onGetRecommendAllyList(Message& m) {
-    return readRows(m, recommendedOf);
+    return readRows<RecommendedRecord>(m);
 }
 
 UnionRankPage onGetRankAlly(Message& m) {
-    UnionRankPage page{m.getCode()};
-    if (!page.code.ok()) return page;
-    AllyRankPage ranked = decode<AllyRankPage>(m);
-    page.time = ranked.time;
-    page.ranking = ranked.ranking;
-    page.isLast = ranked.isLast;
-    page.myRank = ranked.myRank;
-    page.filter = ranked.filter;
-    for (RankedRecord& r : ranked.rows) {
-        page.rows.push_back({r.rank, r.unionid, std::move(r.short_.value), std::move(r.name.value), r.totem,
-                             r.power.value, r.rels, r.members, r.memberMax, r.applying, r.inviting});
-    }
-    return page;
+    return readAnswer<AllyRankPage>(m);
 }
 
 UnionOverview onGetUnionOverview(Message& m) {
@@ -121,10 +91,7 @@ UnionMembers onGetUnionMembers(Message& m) {
 }
 
 UnionMemberCounts onGetUnionMembersNum(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    MemberCounts counts = decode<MemberCounts>(m);
-    return {code, std::move(counts.tag.value), counts.counts};
+    return readAnswer<MemberCounts>(m);
 }
 
 Code onGetMyAllyInfo(Message& m) {
@@ -158,18 +125,11 @@ Code onGetMyAllyInfo(Message& m) {
 }
 
 UnionRows<UnionEvent> onGetAllyEvents(Message& m) {
-    return readRows(m, eventOf);
+    return readRows<EventRecord>(m);
 }
 
 InnerRankPage onGetAllyStatRank(Message& m) {
-    InnerRankPage page{{m.getCode()}};
-    if (!page.code.ok()) return page;
-    auto ranked = decode<InnerRanked>(m);
-    page.resetTime = ranked.resetTime;
-    for (InnerRankRecord& r : ranked.rows) {
-        page.rows.push_back({r.rank, r.uid, std::move(r.name.value), r.face, r.fight, r.value, r.office});
-    }
-    return page;
+    return readAnswer<InnerRanked>(m);
 }
 
 MemberCard onGetAllyMemberBrief(Message& m) {

@@ -1,52 +1,17 @@
 // The alliance commands that read lists and profiles. Of these only the player's own alliance is stored.
 #pragma once
 
+#include "message/answer.h"
 #include "message/union/common.h"
 #include "protocol/alliance_membership.h"
 
 namespace qelt {
 
-struct UnionInvite {
-    using Kind = JoinRequestKind;
+using UnionInvite = InviteRecord;
+using RecommendedUnion = RecommendedRecord;
 
-    Kind type;
-    Seconds time;
-    Id union_id;
-    Long mark;  // the badge
-    std::string short_;
-    std::string name;
-    Long rank;
-};
-
-struct RecommendedUnion {
-    Id union_id;
-    Long lv, mark;
-    std::string short_;
-    std::string name;
-    Count fight;
-    Long rank, members, memberMax, lan, time, rule, applying, inviting;
-};
-
-struct UnionRankPage {
-    struct Row {
-        Long rank;
-        Id unionid;
-        std::string short_;
-        std::string name;
-        Long totem;
-        Count power;
-        UnionRelation rels;
-        Long members, memberMax, applying, inviting;
-    };
-
-    Code code;
-    Seconds time = 0;
-    UnionRanking ranking{};  // as asked, like the filter: a screen drops a page of another
-    bool isLast = false;
-    Long myRank = 0;
-    UnionRelation filter{};  // as asked; a screen drops a page of another
-    std::vector<Row> rows;
-};
+// Its ranking and filter are as asked: a screen drops a page of another.
+using UnionRankPage = Answer<AllyRankPage>;
 
 // What both the overview and the details tell of an alliance.
 struct UnionProfile {
@@ -77,6 +42,7 @@ struct UnionDetail : UnionProfile {
     std::vector<Technology> technologies;
 };
 
+// Its `param1` to `param4` are the record's `params`, one name each.
 struct UnionMember {
     Id uid = 0;
     Long rank = 0;
@@ -91,34 +57,16 @@ struct UnionMembers : UnionRows<UnionMember> {
     Long rank = 0;
 };
 
-struct UnionMemberCounts {
-    Code code;
-    std::string tag;
-    RankCounts counts;
-};
+using UnionMemberCounts = Answer<MemberCounts>;
 
 struct MemberCard {
     Code code;
     UnionMember member;
 };
 
-struct UnionEvent {
-    Id id;
-    Seconds time;
-    Long index;           // of its text in `notify`
-    std::string content;  // that text's parameters, joined by commas
-};
-
-struct InnerRankRow {
-    Long rank;
-    Id uid;
-    std::string name;
-    Long face, fight, value, office;
-};
-
-struct InnerRankPage : UnionRows<InnerRankRow> {
-    Seconds resetTime = 0;
-};
+using UnionEvent = EventRecord;
+using InnerRankRow = InnerRankRecord;
+using InnerRankPage = Answer<InnerRanked>;
 
 inline constexpr Reply<UnionRows<UnionInvite>> Qmb_GetMyAllyInvites{kAllyInvites.reply()};
 inline constexpr Reply<UnionRows<RecommendedUnion>> Qmb_GetRecommendAllyList{kRecommendedAllies.reply()};

@@ -18,7 +18,10 @@ class chatLayer;
 enum class TouchPhase;
 struct ChatProfile;
 struct FoundPlayers;
-struct FriendSettingResult;
+template <class Record>
+struct Answer;
+struct FriendSetting;
+using FriendSettingResult = Answer<FriendSetting>;
 struct RecommendedFriends;
 struct SocialListResult;
 

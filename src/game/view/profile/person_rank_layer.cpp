@@ -290,8 +290,8 @@ void personRankLayer::backGetRankAlly(const UnionRankPage& page) {
     ifLastPage = page.isLast;
     myRank = page.myRank;
     freshMyRank();
-    for (const UnionRankPage::Row& row : page.rows) {
-        unionList.push_back({row.rank, row.unionid, row.short_, row.name, row.totem, row.power});
+    for (const RankedRecord& row : page.rows) {
+        unionList.push_back({row.rank, row.unionid, row.short_, row.name, row.totem, row.power.value});
     }
     drawList();
 }

@@ -20,7 +20,8 @@ using MyRanks = Answer<MyRankings>;
 struct RankPage;
 struct RoomRankRows;
 using RoomRankPage = Answer<RoomRankRows>;
-struct UnionRankPage;
+struct AllyRankPage;
+using UnionRankPage = Answer<AllyRankPage>;
 class RowTable;
 
 class personRankLayer : public Screen {

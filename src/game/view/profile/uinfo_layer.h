@@ -10,7 +10,10 @@
 namespace qelt {
 
 struct ApplyResult;
-struct FriendSettingResult;
+template <class Record>
+struct Answer;
+struct FriendSetting;
+using FriendSettingResult = Answer<FriendSetting>;
 struct SocialListResult;
 struct UserInfoResult;
 

@@ -152,8 +152,8 @@ void noUnionLayer::initUnionList() {
         Widget& row = list.addClone(child<Widget>("unionRow"));
         row.setTag(Tag(i + 1));
         row.setPicture("mark", getUnionIcon(u.mark));
-        row.setText("name", "[" + u.short_ + "] " + u.name);
-        row.setText("fight", getFormatMoney(u.fight));
+        row.setText("name", "[" + u.short_.value + "] " + u.name.value);
+        row.setText("fight", getFormatMoney(u.fight.value));
         row.setText("rank", std::to_string(u.rank));
         row.setText("members", fmt::format("{}/{}", u.members, u.memberMax));
         row.setText("zone", timeArr(u.time));
@@ -181,13 +181,13 @@ void noUnionLayer::initJoinUnionList() {
     list.removeAllChildren();
     for (std::size_t i = 0; i < joinUnionList.size(); ++i) {
         const UnionInvite& u = joinUnionList[i];
-        const bool invitation = u.type == UnionInvite::Kind::Invitation;
+        const bool invitation = u.type == JoinRequestKind::Invitation;
         Widget& row = list.addClone(child<Widget>("inviteRow"));
         row.setTag(Tag(i));
         row.setPicture("mark", getUnionIcon(u.mark));
-        row.setText("name", u.name);
+        row.setText("name", u.name.value);
         row.setText("rank", std::to_string(u.rank));
-        row.setText("short", "[" + u.short_ + "]");
+        row.setText("short", "[" + u.short_.value + "]");
         row.setText("status", langString(invitation ? "邀请中" : "申请中") + "…");
         row.show("agree", invitation);
         row.child<Widget>("agree").setEnabled(invitation);
@@ -202,7 +202,7 @@ void noUnionLayer::answerRow(std::size_t index, bool accept) {
     const UnionInvite& u = joinUnionList[index];
     if (accept) {
         qz.net->rpc(invitationRequest(UnionAnswer::Accept, u.union_id), Mask::Clear);
-    } else if (u.type == UnionInvite::Kind::Invitation) {
+    } else if (u.type == JoinRequestKind::Invitation) {
         qz.net->rpc(invitationRequest(UnionAnswer::Refuse, u.union_id), Mask::Clear);
     } else {
         qz.net->rpc(allyApplyRequest(ApplyAction::Withdraw, u.union_id), Mask::Clear);

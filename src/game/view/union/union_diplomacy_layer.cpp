@@ -117,7 +117,7 @@ void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
     if (refuse(page.code)) return;
     _isLast = page.isLast;
     if (page.filter == _serach && !page.rows.empty()) {
-        for (const UnionRankPage::Row& row : page.rows) {
+        for (const RankedRecord& row : page.rows) {
             if (row.rank >= 1 && std::size_t(row.rank) <= _history.size()) {
                 _history[std::size_t(row.rank - 1)] = row;
             } else {
@@ -133,16 +133,16 @@ void unionDiplomacyLayer::updatePage() {
     auto& list = child<ListView>("lists");
     bool drew = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
-        const UnionRankPage::Row& held = _history[i];
+        const RankedRecord& held = _history[i];
         if (held.rank <= _lastID) continue;
         _lastID = held.rank;
         while (list.itemCount() <= i) list.addClone(child<Widget>("item")).setVisible(false);
         Widget& row = list.item(i);
         row.setTag(Tag(i + 1));
         row.setPicture("union_mark", getUnionIcon(held.totem));
-        row.setText("short_text", "[" + held.short_ + "]");
-        row.setText("name_text", held.name);
-        row.setText("power", getFormatMoney(held.power));
+        row.setText("short_text", "[" + held.short_.value + "]");
+        row.setText("name_text", held.name.value);
+        row.setText("power", getFormatMoney(held.power.value));
         showRelation(row, held.rels);
         row.setVisible(true);
         row.onTouch(listTap([this, i](Widget&) { rowTapped(i + 1); }));
@@ -174,7 +174,7 @@ void unionDiplomacyLayer::selectFilter(UnionRelation filter) {
 
 void unionDiplomacyLayer::rowTapped(std::size_t index) {
     if (index == 0 || index > _history.size()) return;
-    const UnionRankPage::Row& row = _history[index - 1];
+    const RankedRecord& row = _history[index - 1];
     if (row.unionid == dd.myUnion["unionid"]) return tip("自己的联盟无需设置外交！");
     if (dd.myUnion["unionofficial"] < kDiplomatRank) {
         return tip("您没有足够的联盟权限设置外交关系！");
@@ -187,10 +187,10 @@ void unionDiplomacyLayer::rowTapped(std::size_t index) {
 }
 
 void unionDiplomacyLayer::updatePop() {
-    const UnionRankPage::Row& row = _history[selKey - 1];
+    const RankedRecord& row = _history[selKey - 1];
     setPicture("pop/union_mark", getUnionIcon(row.totem));
-    setText("pop/short_text", "[" + row.short_ + "]");
-    setText("pop/name_text", row.name);
+    setText("pop/short_text", "[" + row.short_.value + "]");
+    setText("pop/name_text", row.name.value);
     selRelation = shownRelation(row.rels);
     child<Tabs>("pop/relations").select(indexOf(kRelations, selRelation));
 }

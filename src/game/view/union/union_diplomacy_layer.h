@@ -36,7 +36,7 @@ private:
     void closePop();
     void updateRelation(const RelationResult& result);
 
-    std::vector<UnionRankPage::Row> _history;
+    std::vector<RankedRecord> _history;
     UnionRelation _serach = UnionRelation::Any;
     Long _lastID = 0;
     bool _isLast = false;

@@ -164,7 +164,7 @@ void unionInnerRankLayer::backGetAllyStatRank(const InnerRankPage& page) {
 void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const {
     getRankIcon(row, entry.rank);
     row.setPicture("face", getPlayerIcon(entry.face));
-    row.setText("name", entry.name);
+    row.setText("name", entry.name.value);
     row.setText("office", std::to_string(entry.office));
     const bool power = fType == InnerRanking::Power;
     const bool change = power && sType != RankingPeriod::AllTime;

@@ -13,7 +13,10 @@
 
 namespace qelt {
 
-struct Advert;
+template <class Record>
+struct Answer;
+struct AdvertKept;
+using Advert = Answer<AdvertKept>;
 struct BoardPageResult;
 struct GiftBoxResult;
 

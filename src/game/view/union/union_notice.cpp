@@ -110,7 +110,7 @@ void unionLayer::adUnion() {
 void unionLayer::onAllyAdvertise(const Advert& result) {
     if (refuse(result.code)) return;
     _adinfo = {result.time, result.text};
-    setText("adPanel/input", result.text);
+    setText("adPanel/input", result.text.value);
     updateAD();
     switch (result.action) {
         case AdvertAction::Read: {

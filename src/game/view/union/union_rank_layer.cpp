@@ -98,7 +98,7 @@ void unionRankLayer::onUpdate(const UnionRankPage& page) {
     }
     _isLast = page.isLast;
     if (page.filter == _serach) {
-        for (const UnionRankPage::Row& row : page.rows) {
+        for (const RankedRecord& row : page.rows) {
             if (row.rank >= 1 && std::size_t(row.rank) <= _history.size()) {
                 _history[std::size_t(row.rank) - 1] = row;
             } else {
@@ -115,7 +115,7 @@ void unionRankLayer::updatePage() {
     auto& view = child<ScrollView>("list");
     bool pastTen = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
-        const UnionRankPage::Row& r = _history[i];
+        const RankedRecord& r = _history[i];
         if (r.rank <= _lastID) continue;
         _lastID = r.rank;
         const Tag tag = Tag(i + 1);
@@ -135,9 +135,9 @@ void unionRankLayer::updatePage() {
         place.down.centre = Length{row->child<Widget>("rankPlace").size().height - look.numberAt.y};  // from the top
         number.setPlacement(place);
         row->setPicture("mark", getUnionIcon(r.totem));
-        row->setText("short", "[" + r.short_ + "]");
-        row->setText("name", r.name);
-        row->setText("power", getFormatMoney(r.power));
+        row->setText("short", "[" + r.short_.value + "]");
+        row->setText("name", r.name.value);
+        row->setText("power", getFormatMoney(r.power.value));
         row->setPicture("apply", r.applying == 1 ? "images/icon/union/union_apply.png" : "");
         row->setPicture("rels", Long(r.rels) >= 3 ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
         row->onTap([tag = r.short_] {

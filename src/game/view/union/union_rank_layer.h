@@ -27,7 +27,7 @@ private:
     void updatePage();
     void showWaiting(bool play);
 
-    std::vector<UnionRankPage::Row> _history;
+    std::vector<RankedRecord> _history;
     Long _lastID = 0;
     bool _isLast = false;
     UnionRelation _serach = UnionRelation::Any;
