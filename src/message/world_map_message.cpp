@@ -97,14 +97,12 @@ PeekResult onMapGetTileDetail(Message& m) {
 }
 
 CityMoveResult onCityMove(Message& m) {
-    CityMoveResult r{.code = m.getCode()};
-    if (!r.code.ok()) return r;
-    const auto moved = decode<CityMoved>(m);
-    r.item = moved.item;
+    const auto moved = readAnswer<CityMoved>(m);
+    if (!moved.code.ok()) return moved;
     dd.mycity.set("cid", moved.cid);
     dd.gold(moved.gold);
     setToolCount(moved.item, moved.itemCount);
-    return r;
+    return moved;
 }
 
 Code onMarchSpeedup(Message& m) {
@@ -126,12 +124,7 @@ Code onMarchSpeedup(Message& m) {
 }
 
 ReinforceRoom onGetMemberReinforceInfo(Message& m) {
-    ReinforceRoom r{.code = m.getCode()};
-    if (!r.code.ok()) return r;
-    const auto room = decode<ReinforceRoomLeft>(m);
-    r.uid = room.uid;
-    r.capacity = room.capacity;
-    return r;
+    return readAnswer<ReinforceRoomLeft>(m);
 }
 
 template <int Width>
@@ -156,15 +149,7 @@ BookmarkList onGetBookMarkLists(Message& m) {
 }
 
 AllyMap onGetAllyMap(Message& m) {
-    AllyMap r{.code = m.getCode()};
-    if (!r.code.ok()) return r;
-    const auto cities = decode<AllyCities>(m);
-    r.unionid = cities.unionid;
-    r.tag = cities.tag;
-    r.masterid = cities.masterid;
-    r.gid = cities.gid;
-    for (const AllyCity& member : cities.members) r.members.push_back({member.uid, member.gid});
-    return r;
+    return readAnswer<AllyCities>(m);
 }
 
 StrongholdList onMapGetStrongholdLists(Message& m) {

@@ -1,6 +1,7 @@
 // The world map's requests and replies. Its pushes are in world_pushes.h.
 #pragma once
 
+#include "message/answer.h"
 #include "native/map_content.h"
 #include "native/message.h"
 #include "native/reply.h"
@@ -70,16 +71,9 @@ Message peekRequest(int cid);  // for a cell whose area has not come
 
 // Moving the city, and marches
 
-struct CityMoveResult {
-    Code code;
-    Id item = 0;
-};
+using CityMoveResult = Answer<CityMoved>;
 
-struct ReinforceRoom {
-    Code code;
-    Id uid = 0;
-    Count capacity = 0;  // 0 without an embassy
-};
+using ReinforceRoom = Answer<ReinforceRoomLeft>;  // a capacity of 0 without an embassy
 
 inline constexpr Reply<CityMoveResult> Qmb_map_CityMove{kCityMove.reply()};
 inline constexpr Reply<Code> Qmb_map_MarchSpeedup{kMarchSpeedup.reply()};
@@ -115,19 +109,7 @@ Message bookmarkListRequest();
 
 // The overview
 
-struct AllyMap {
-    struct Member {
-        Id uid = 0;
-        int gid = 0;  // the cell of their city
-    };
-
-    Code code;
-    Id unionid = 0;
-    std::string tag = {};
-    Id masterid = 0;
-    int gid = 0;  // the leader's city
-    std::vector<Member> members = {};
-};
+using AllyMap = Answer<AllyCities>;  // its `gid` is the leader's city
 
 struct StrongholdList {
     Code code;

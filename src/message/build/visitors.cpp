@@ -19,9 +19,7 @@ Reinforcements onGetMyReinforceInfo(Message& m) {
 }
 
 SendBackResult onReinforceSendBack(Message& m) {
-    SendBackResult result{m.getCode()};
-    if (result.code.ok()) result.troop = decode<TroopById>(m).troop;
-    return result;
+    return readAnswer<TroopById>(m);
 }
 
 std::optional<IncomingMarch> onGetWatchTowerDetail(Message& m) {

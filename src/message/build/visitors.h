@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/economy.h"
@@ -17,10 +18,7 @@ struct Reinforcements {
     NetTable rows;  // as `reinforcementTable`
 };
 
-struct SendBackResult {
-    Code code;
-    Id troop = 0;
-};
+using SendBackResult = Answer<TroopById>;
 
 struct IncomingMarch {
     Id troopid = 0;

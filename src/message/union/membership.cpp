@@ -33,9 +33,12 @@ Code onAllyCreate(Message& m) {
     return code;
 }
 
+// The kind comes whatever the code.
 NameCheck onCheckName(Message& m) {
-    const Code code = m.getCode();
-    return {code, decode<NameChecked>(m).kind};
+    NameCheck check{};
+    check.code = m.getCode();
+    static_cast<NameChecked&>(check) = decode<NameChecked>(m);
+    return check;
 }
 
 RenameResult onAllyNameAction(Message& m) {

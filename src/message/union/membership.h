@@ -1,15 +1,13 @@
 // Who belongs to an alliance and how it is run: founding, naming, joining, leaving, ranks and recruitment.
 #pragma once
 
+#include "message/answer.h"
 #include "message/union/common.h"
 #include "protocol/alliance_membership.h"
 
 namespace qelt {
 
-struct NameCheck {
-    Code code;  // 3: taken
-    UnionNameKind kind{};
-};
+using NameCheck = Answer<NameChecked>;  // a code of 3: taken
 
 struct RenameResult {
     Code code;

@@ -22,11 +22,9 @@ NetTable readBoxLevel(Message& m) {
 }
 
 UnionShop unionShopAction(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto shown = decode<UnionShopShown>(m);
-    dd.myUnion.set("nAllyFunds", shown.funds).set("unionpoint", shown.points);
-    return {code, shown.action, shown.item, shown.count, std::move(shown.rows)};
+    const auto shown = readAnswer<UnionShopShown>(m);
+    if (shown.code.ok()) dd.myUnion.set("nAllyFunds", shown.funds).set("unionpoint", shown.points);
+    return shown;
 }
 
 Code onGetMyAllyTec(Message& m) {
@@ -72,11 +70,9 @@ TecActivation onActUnionTec(Message& m) {
 }
 
 TecCoolDown resetUnionTecCD(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    const auto reset = decode<TecCoolDownReset>(m);
-    dd.gold(reset.gold);
-    return {code, reset.end};
+    const auto reset = readAnswer<TecCoolDownReset>(m);
+    if (reset.code.ok()) dd.gold(reset.gold);
+    return reset;
 }
 
 GiftBoxResult onUnionGiftAction(Message& m) {
@@ -122,10 +118,7 @@ HelpAllResult onAllyHelpAction(Message& m) {
 }
 
 RelationResult onSetAllyRelationship(Message& m) {
-    RelationResult result{m.getCode()};
-    if (!result.code.ok()) return result;
-    const auto set = decode<AllyRelation>(m);
-    return {result.code, set.alliance, set.relation};
+    return readAnswer<AllyRelation>(m);
 }
 
 Code onResourceTransport(Message& m) {

@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "message/answer.h"
 #include "message/union/common.h"
 #include "protocol/alliance.h"
 #include "state/gift_list.h"
@@ -10,15 +11,7 @@
 
 namespace qelt {
 
-struct UnionShop {
-    using Row = ShopRecord;
-
-    Code code;
-    UnionShopAction action{};
-    Id item = 0;
-    Count count = 0;  // after a purchase, the player's new holding
-    std::vector<Row> rows;
-};
+using UnionShop = Answer<UnionShopShown>;  // after a purchase, `count` is the player's new holding
 
 struct Donation {
     struct Offer {
@@ -47,10 +40,7 @@ struct TecActivation {
     Seconds end = 0;
 };
 
-struct TecCoolDown {
-    Code code;
-    Seconds end = 0;
-};
+using TecCoolDown = Answer<TecCoolDownReset>;
 
 struct GiftBoxResult {
     Code code;
@@ -63,11 +53,7 @@ struct HelpAllResult {
     Count pointsGained = 0;
 };
 
-struct RelationResult {
-    Code code;
-    Id alliance = 0;
-    UnionRelation relation{};
-};
+using RelationResult = Answer<AllyRelation>;
 
 HelpRequest helpRequestOf(const HelpRecord& help);
 HelpRequest readHelpRequest(Message& m);

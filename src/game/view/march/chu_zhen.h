@@ -10,7 +10,10 @@ namespace qelt {
 struct DistrictCoreDetail;
 struct ExpeditionResult;
 struct PropResult;
-struct ReinforceRoom;
+template <class Record>
+struct Answer;
+struct ReinforceRoomLeft;
+using ReinforceRoom = Answer<ReinforceRoomLeft>;
 class ConstTableRow;
 
 class chuZhen : public Screen {

@@ -158,7 +158,7 @@ void wmpLayer::showUnionMember() {
 void wmpLayer::onGetUnions(const AllyMap& alliance) {
     if (!alliance.code.ok()) return;
     _data.clear();
-    for (const AllyMap::Member& member : alliance.members) _data.push_back({member.uid, member.gid});
+    for (const AllyCity& member : alliance.members) _data.push_back({member.uid, member.gid});
     _data.push_back({alliance.masterid, alliance.gid, true});  // last, so that it lies on top
     showUnions(true);
 }

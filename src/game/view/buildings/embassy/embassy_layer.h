@@ -8,7 +8,10 @@
 namespace qelt {
 
 struct Reinforcements;
-struct SendBackResult;
+template <class Record>
+struct Answer;
+struct TroopById;
+using SendBackResult = Answer<TroopById>;
 
 class embassyLayer : public Screen {
 public:

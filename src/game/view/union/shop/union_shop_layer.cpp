@@ -306,7 +306,7 @@ void UnionShopLayer::responPropList(const UnionShop& result) {
         tip("成功进货{0}个{1}道具 ！", {curNum, found != propData.end() ? found->second.name : ""}, TipStyle::Good);
         hud().showGiftNotice({GiftKind::UnionFund, 0, curNum * price}, at, GiftSign::Loss);
     }
-    for (const UnionShop::Row& row : result.rows) {
+    for (const ShopRecord& row : result.rows) {
         if (const auto found = propData.find(row.id); found != propData.end()) found->second.num = row.num;
     }
     showBalances();
