@@ -38,4 +38,13 @@ Answer<Record> readAnswer(Message& m) {
     return readAnswer<Record>(m, code);
 }
 
+// For the few replies whose record follows the code whatever it is.
+template <class Record>
+Answer<Record> readWholeAnswer(Message& m) {
+    Answer<Record> answer{};
+    answer.code = m.getCode();
+    static_cast<Record&>(answer) = decode<Record>(m);
+    return answer;
+}
+
 }  // namespace qelt

@@ -13,10 +13,7 @@ namespace qelt {
 namespace {
 
 Translation onTranslate(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto t = decode<Translated>(m);
-    return {code, std::move(t.source.value), std::move(t.language.value), std::move(t.text.value), t.id};
+    return readAnswer<Translated>(m);
 }
 
 BindingResult onSNSEvents(Message& m) {

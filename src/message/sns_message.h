@@ -1,6 +1,7 @@
 // The social commands: friends, conversations and groups (social/), translation, and a few one-off requests.
 #pragma once
 
+#include "message/answer.h"
 #include "message/social/conversations.h"
 #include "message/social/friends.h"
 #include "protocol/social.h"
@@ -9,13 +10,7 @@ namespace qelt {
 
 enum class Binding { Mail = 1, Social = 2 };
 
-struct Translation {
-    Code code;
-    std::string source;
-    std::string lang;
-    std::string text;
-    Id id = 0;  // as it was sent
-};
+using Translation = Answer<Translated>;  // its id as it was sent
 
 struct BindingResult {
     Code code;

@@ -69,8 +69,7 @@ Code onAllyWarCancel(Message& m) {
 }
 
 WarReturnResult onUnionWarAllyWarReturn(Message& m) {
-    const Code code = m.getCode();
-    return {code, code.ok() ? decode<SendBack>(m).member : 0};
+    return readAnswer<SendBack>(m);
 }
 
 }  // namespace

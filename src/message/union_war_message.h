@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/pushes.h"
@@ -66,10 +67,7 @@ struct WarSlotNotice {
     WarMember member;  // uid 0: the slot was opened; negative: that member left
 };
 
-struct WarReturnResult {
-    Code code;
-    Id uid = 0;
-};
+using WarReturnResult = Answer<SendBack>;
 
 inline constexpr Reply<WarDetail> Qmb_getUnionWarInfo{kWarDetail.reply()};
 inline constexpr Reply<WarSlotResult> Qmb_unlockUnionWarSite{kUnlockWarSite.reply()};

@@ -277,13 +277,14 @@ struct DistrictTechRecord {
     static auto fields(auto& m) { return std::tie(m.id, m.level, m.exp, m.nextexp, m.can, m.nextcan); }
 };
 // The action repeated, the contribution it gained and the contribution held, and every technology of the core.
+// `type` is the action, `id` the core, `tecid` the technology donated to, `getgong` and `nowgong` the contribution.
 struct DistrictTechShown {
-    DistrictTechAction action{};
-    Id core = 0;
-    Id technology = 0;
-    Count gained = 0, held = 0;
-    std::vector<DistrictTechRecord> techs;
-    static auto fields(auto& m) { return std::tie(m.action, m.core, m.technology, m.gained, m.held, m.techs); }
+    DistrictTechAction type{};
+    Id id = 0;
+    Id tecid = 0;
+    Count getgong = 0, nowgong = 0;
+    std::vector<DistrictTechRecord> tec;
+    static auto fields(auto& m) { return std::tie(m.type, m.id, m.tecid, m.getgong, m.nowgong, m.tec); }
 };
 inline constexpr RequestId<DistrictTech, DistrictTechShown> kDistrictTech{0x147};
 

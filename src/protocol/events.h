@@ -162,18 +162,18 @@ inline constexpr RequestId<NoFields, CodeOnly> kNewbieBonus{0x173};
 
 // A code of the player's own to hand out, and whether it was used.
 struct OwnInvitation {
-    Text<6> code;
+    Text<6> ma;  // the code
     Long used = 0;
     Long reserved = 0;
-    static auto fields(auto& m) { return std::tie(m.code, m.used, m.reserved); }
+    static auto fields(auto& m) { return std::tie(m.ma, m.used, m.reserved); }
 };
 // The invitation points, those up to which the rewards are taken, and the player's codes.
 struct Invitations {
     Count nowji = 0;
     Count haveji = 0;
     std::array<Long, 2> reserved{};
-    std::vector<OwnInvitation> codes;
-    static auto fields(auto& m) { return std::tie(m.nowji, m.haveji, m.reserved, m.codes); }
+    std::vector<OwnInvitation> info;
+    static auto fields(auto& m) { return std::tie(m.nowji, m.haveji, m.reserved, m.info); }
 };
 inline constexpr RequestId<NoFields, Invitations> kInvitationInfo{0x054};
 inline constexpr RequestId<NoFields, Invitations> kInvitationBonus{0x175};

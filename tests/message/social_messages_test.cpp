@@ -265,7 +265,7 @@ TEST_F(SocialMessages, RefusalsAreOnlyTheirCodeAndTheSmallRepliesTellTheirOutcom
     receive(Qmb_GoogleRate, 0);
     EXPECT_TRUE(dd.openGameStar->isget);
     const Translation translation = receive(Qmb_Lang_trans, 0, text("oui", 511), text("fr"), text("yes", 511), 12);
-    EXPECT_EQ(std::pair(translation.text, translation.id), std::pair(std::string("yes"), Id(12)));
+    EXPECT_EQ(std::pair(translation.text.value, translation.id), std::pair(std::string("yes"), Id(12)));
 }
 
 TEST_F(SocialMessages, ALinkNamesItsCellOrReport) {

@@ -174,7 +174,7 @@ TEST_F(UnionMessages, ARallysMembersAndSlotsAreRead) {
     const auto war = receive(Qmb_getUnionWarInfo, 0, 1, 77, 3, 5000, 5300, 100, 900, 2, 78, 4000, 1, member.fields());
     EXPECT_TRUE(war.status == WarStatus::Garrison && war.data.at(0).soldiers[23] == 24 && war.data[0].unionJob == 5);
     EXPECT_EQ(receive(Qmb_unionWarAddItemNotify, kUid, 9, 2, member.fields()).member.uid, -9);
-    EXPECT_EQ(receive(Qmb_unionWarAllyWarReturn, 0, 9).uid, 9);
+    EXPECT_EQ(receive(Qmb_unionWarAllyWarReturn, 0, 9).member, 9);
 
     setToolCount(1016, 1);
     EXPECT_EQ(receive(Qmb_unlockUnionWarSite, 0, 1, 9, 3, 1016, 0, 77).nSlot, 3);

@@ -31,7 +31,7 @@ void CandyList::onGetLuckyGoldDetail(const LuckyGoldDetail& detail) {
     for (const auto& winner : detail.winners) {
         Widget& row = list.addClone(child<Widget>("view/lvItem"));
         stripe(row, list.itemCount());
-        row.setText("lv_text", winner.name);
+        row.setText("lv_text", winner.name.value);
         row.setText("num1", std::to_string(winner.count));
     }
     list.scrollToTop();

@@ -5,7 +5,10 @@
 
 namespace qelt {
 
-struct LuckyGoldDetail;
+template <class Record>
+struct Answer;
+struct LuckyGoldWinners;
+using LuckyGoldDetail = Answer<LuckyGoldWinners>;
 
 class CandyList : public HudDialog {
 public:

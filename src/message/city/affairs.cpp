@@ -53,9 +53,7 @@ UserInfoResult onCityUserInfo(Message& m) {
 void onRemoveProtection(Message&) {}
 
 UnlockLandResult onUnlockCityLand(Message& m) {
-    UnlockLandResult result{};
-    result.code = m.getCode();
-    static_cast<LandUnlocked&>(result) = decode<LandUnlocked>(m);
+    const auto result = readWholeAnswer<LandUnlocked>(m);
     if (result.code.ok()) dd.myLocks.upsert("pos", result.pos);
     return result;
 }

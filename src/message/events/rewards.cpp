@@ -19,13 +19,7 @@ Code onTaskNewbieTakeBonus(Message& m) {
 }
 
 InvitationInfo onGetInvitationCodeInfo(Message& m) {
-    InvitationInfo result{m.getCode()};
-    if (!result.code.ok()) return result;
-    auto told = decode<Invitations>(m);
-    result.nowji = told.nowji;
-    result.haveji = told.haveji;
-    for (OwnInvitation& own : told.codes) result.info.push_back({std::move(own.code.value), own.used});
-    return result;
+    return readAnswer<Invitations>(m);
 }
 
 InviteeEvents onGetInviteeSnsInfo(Message& m) {
@@ -40,10 +34,7 @@ InviteeEvents onGetInviteeSnsInfo(Message& m) {
 }
 
 UsedInvitation UseInvitationCode(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    auto own = decode<OwnInvitation>(m);
-    return {code, std::move(own.code.value), own.used};
+    return readAnswer<OwnInvitation>(m);
 }
 
 // What follows the code only repeats the request.
@@ -74,12 +65,7 @@ LuckyGoldGrab onQmb_LuckyGoldGrab(Message& m) {
 }
 
 LuckyGoldDetail onQmb_GetLuckyGoldDetail(Message& m) {
-    const Code code = getCodeWithTip(m);
-    if (!code.ok()) return {code};
-    auto listed = decode<LuckyGoldWinners>(m);
-    LuckyGoldDetail detail{code, listed.packet};
-    for (auto& winner : listed.winners) detail.winners.push_back({std::move(winner.name.value), winner.count});
-    return detail;
+    return readAnswer<LuckyGoldWinners>(m, getCodeWithTip(m));
 }
 
 Code onQmb_ItemExchange(Message& m) {
@@ -90,16 +76,11 @@ Code onQmb_ItemExchange(Message& m) {
 }
 
 AvatarResult onQmb_SetAvatar(Message& m) {
-    AvatarResult result{getCodeWithTip(m)};
-    if (!result.code.ok()) return result;
-    const auto shown = decode<AvatarShown>(m);
-    result.type = shown.action;
-    result.id = shown.skin;
-    result.startTime = shown.start;
-    result.endTime = shown.end;
+    const auto shown = readAnswer<AvatarShown>(m, getCodeWithTip(m));
+    if (!shown.code.ok()) return shown;
     ItemCount{shown.item}.apply();
-    if (result.type != AvatarAction::Query) showSuccess("道具使用成功 ！");
-    return result;
+    if (shown.action != AvatarAction::Query) showSuccess("道具使用成功 ！");
+    return shown;
 }
 
 }  // namespace

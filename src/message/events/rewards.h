@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/base/clock.h"
+#include "message/answer.h"
 #include "native/message.h"
 #include "native/reply.h"
 #include "protocol/events.h"
@@ -12,17 +13,8 @@ namespace qelt {
 
 enum class CandyOutcome;
 
-struct InvitationInfo {
-    struct OwnCode {
-        std::string ma;
-        Long used = 0;
-    };
-
-    Code code;
-    Count nowji = 0;   // invitation points
-    Count haveji = 0;  // up to which the rewards are taken
-    std::vector<OwnCode> info;
-};
+// Its `nowji` are the invitation points, and `haveji` those up to which the rewards are taken.
+using InvitationInfo = Answer<Invitations>;
 
 struct InviteeEvents {
     struct Event {
@@ -40,11 +32,7 @@ struct InviteeEvents {
     std::map<Id, Event> byId;
 };
 
-struct UsedInvitation {
-    Code code;
-    std::string ma;
-    Long used = 0;
-};
+using UsedInvitation = Answer<OwnInvitation>;
 
 struct LuckyGoldGrab {
     Code code;
@@ -52,23 +40,9 @@ struct LuckyGoldGrab {
     Count GoldCount = 0;
 };
 
-struct LuckyGoldDetail {
-    struct Winner {
-        std::string name;
-        Count count = 0;
-    };
+using LuckyGoldDetail = Answer<LuckyGoldWinners>;
 
-    Code code;
-    Id id = 0;
-    std::vector<Winner> winners;
-};
-
-struct AvatarResult {
-    Code code;
-    AvatarAction type{};
-    Id id = 0;  // the skin now shown; 0 for none
-    Seconds startTime = 0, endTime = 0;
-};
+using AvatarResult = Answer<AvatarShown>;  // the skin now shown; 0 for none
 
 inline constexpr Reply<Code> Qmb_TaskNewbieTakeBonus{kNewbieBonus.reply()};
 inline constexpr Reply<InvitationInfo> Qmb_GetInvitationCodeInfo{kInvitationInfo.reply()};

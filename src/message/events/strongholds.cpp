@@ -80,16 +80,7 @@ DistrictCoreDetail onGetLCStrongholdG2Detail(Message& m) {
 }
 
 DistrictTechList onLCStrongholdG2TechAction(Message& m) {
-    DistrictTechList list{getCodeWithTip(m)};
-    if (!list.code.ok()) return list;
-    const auto shown = decode<DistrictTechShown>(m);
-    list.type = shown.action;
-    list.id = shown.core;
-    list.tecid = shown.technology;
-    list.getgong = shown.gained;
-    list.nowgong = shown.held;
-    for (const auto& t : shown.techs) list.tec.push_back({t.id, t.level, t.exp, t.nextexp, t.can, t.nextcan});
-    return list;
+    return readAnswer<DistrictTechShown>(m, getCodeWithTip(m));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Strongholds with their two stores, and district cores with their garrison and technologies.
 #pragma once
 
+#include "message/answer.h"
 #include "message/union_war_message.h"
 #include "protocol/activities.h"
 #include "protocol/world.h"
@@ -60,21 +61,9 @@ struct DistrictCoreDetail {
     std::vector<GarrisonRow> amy;
 };
 
-struct DistrictTechRow {
-    Id id = 0;
-    Long level = 0;
-    Count exp = 0, nextexp = 0;
-    Long can = 0, nextcan = 0;  // its effect
-};
+using DistrictTechRow = DistrictTechRecord;  // its `can` and `nextcan` are the effect
 
-struct DistrictTechList {
-    Code code;
-    DistrictTechAction type{};
-    Id id = 0;
-    Id tecid = 0;
-    Count getgong = 0, nowgong = 0;  // contribution gained, and held
-    std::vector<DistrictTechRow> tec;
-};
+using DistrictTechList = Answer<DistrictTechShown>;
 
 inline constexpr Reply<StrongholdWarDetail> Qmb_GetStrongholdWarDetail{kStrongholdWarDetail.reply()};
 inline constexpr Reply<StrongholdStoreInfo> Qmb_GetLCStrongholdItemStore{kItemStore.reply()};

@@ -33,12 +33,8 @@ Code onAllyCreate(Message& m) {
     return code;
 }
 
-// The kind comes whatever the code.
 NameCheck onCheckName(Message& m) {
-    NameCheck check{};
-    check.code = m.getCode();
-    static_cast<NameChecked&>(check) = decode<NameChecked>(m);
-    return check;
+    return readWholeAnswer<NameChecked>(m);
 }
 
 RenameResult onAllyNameAction(Message& m) {
@@ -73,11 +69,9 @@ ApplyResult onNewAllyApply(Message& m) {
 }
 
 InvitationResult onInvitationAction(Message& m) {
-    const Code code = m.getCode();
-    const auto answered = decode<InvitationAnswered>(m);
-    const InvitationResult result{code, answered.answer, answered.alliance, answered.invites, answered.applies};
-    dd.mygifts.set("inviteNum", result.inviteNum);
-    if (result.code.ok() && result.action == UnionAnswer::Accept) dd.myUnion.set("unionid", result.union_id);
+    const auto result = readWholeAnswer<InvitationAnswered>(m);
+    dd.mygifts.set("inviteNum", result.invites);
+    if (result.code.ok() && result.answer == UnionAnswer::Accept) dd.myUnion.set("unionid", result.alliance);
     return result;
 }
 
@@ -109,9 +103,7 @@ Code onAllyDismiss(Message& m) {
 }
 
 MemberActionResult onAllyMemberAction(Message& m) {
-    const Code code = m.getCode();
-    const auto done = decode<AllyMember>(m);
-    return {code, done.action, done.member};
+    return readWholeAnswer<AllyMember>(m);
 }
 
 Applications onApplicationAction(Message& m) {

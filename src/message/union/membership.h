@@ -25,19 +25,9 @@ struct ApplyResult {
     Long applyNum = 0;
 };
 
-struct InvitationResult {
-    Code code;
-    UnionAnswer action{};
-    Id union_id = 0;
-    Long inviteNum = 0;
-    Long applyNum = 0;
-};
+using InvitationResult = Answer<InvitationAnswered>;  // read whatever the code
 
-struct MemberActionResult {
-    Code code;
-    MemberAction action{};
-    Id uid = 0;
-};
+using MemberActionResult = Answer<AllyMember>;  // read whatever the code
 
 struct Applications {
     struct Row {

@@ -57,8 +57,8 @@ void techAction(Request& r, const DistrictTech& a) {
     for (Id id = 1; id <= techs; ++id) {
         const auto row = table.findRow("key", core * 100 + id);
         const Long level = row["level"];
-        shown.techs.push_back({id, level, row["exp"], level >= kMostLevel ? 0 : nextExperience(level),
-                               effectAt(id, level), effectAt(id, std::min(level + 1, kMostLevel))});
+        shown.tec.push_back({id, level, row["exp"], level >= kMostLevel ? 0 : nextExperience(level),
+                             effectAt(id, level), effectAt(id, std::min(level + 1, kMostLevel))});
     }
     r.ok(shown);
 }

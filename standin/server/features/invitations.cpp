@@ -54,7 +54,7 @@ void codeInfo(Request& r) {
     const std::vector<std::string> mine = ownCodes(p);
     for (std::size_t n = 0; n < mine.size(); ++n) {
         // The first went to a friend long ago.
-        told.codes.push_back({mine[n], n == 0 ? 1 : 0});
+        told.info.push_back({mine[n], n == 0 ? 1 : 0});
     }
     r.ok(told);
 }

@@ -24,7 +24,10 @@ class chatFriends;
 class chatGroup;
 enum class LinkKind;
 struct ChatLines;
-struct Translation;
+template <class Record>
+struct Answer;
+struct Translated;
+using Translation = Answer<Translated>;
 
 enum class ChatTab { None = 0, Friends = 1, Private = 2, Alliance = 3, World = 4 };
 // Where a private conversation's return button leads.

@@ -184,7 +184,7 @@ void chatLayer::onTrans(Widget& button) {
     const auto text = lineText(id);
     if (!text) return;
     if (button.tag() == kUntranslated) return qz.net->postMessage(translateRequest(*text, id));
-    onTranslate({Code{}, *text, "", *text, id}, true);
+    onTranslate(Translation{Translated{*text, {}, *text, id}}, true);
 }
 
 void chatLayer::onTranslate(const Translation& result, bool back) {

@@ -198,7 +198,7 @@ void mailReceiveLayer::deletemail() {
 void mailReceiveLayer::onTrans(Id paragraph) {
     if (!_mailInfo || !child<ListView>("list").findChild(Tag(paragraph))) return;
     if (_translated[paragraph]) {
-        onTranslate({.code = {}, .text = _untranslated[paragraph], .id = paragraph});
+        onTranslate(Translation{Translated{.text = _untranslated[paragraph], .id = paragraph}});
         return;
     }
     qz.net->postMessage(translateRequest(_untranslated[paragraph], paragraph));
@@ -209,7 +209,7 @@ void mailReceiveLayer::onTranslate(const Translation& result) {
     auto* paragraph = child<ListView>("list").findChild<Widget>(Tag(result.id));
     if (!paragraph) return;
     const bool putBack = _translated[result.id];
-    paragraph->setText("body", result.text);
+    paragraph->setText("body", result.text.value);
     sizeParagraph(*paragraph, result.text);
     paragraph->setText("transLabel", langString(putBack ? "未翻译" : "已翻译"));
     _translated[result.id] = !putBack;

@@ -10,7 +10,10 @@
 namespace qelt {
 
 class mailLayer;
-struct Translation;
+template <class Record>
+struct Answer;
+struct Translated;
+using Translation = Answer<Translated>;
 
 class mailReceiveLayer : public Screen {
 public:

@@ -108,7 +108,7 @@ void InvitationLayer::getInvitationMessage(const InvitationInfo& info) {
 
 void InvitationLayer::getUseInvitationCode(const UsedInvitation& used) {
     if (!used.code.ok()) return showCodeTips(used.code);
-    for (InvitationInfo::OwnCode& own : _info.info) {
+    for (OwnInvitation& own : _info.info) {
         if (own.ma == used.ma) own.used = used.used;
     }
     tip("邀请码使用成功", TipStyle::Good);
@@ -151,10 +151,10 @@ void InvitationLayer::showFriend() {
 void InvitationLayer::DealPop() {
     auto& list = child<ListView>("pop/listview");
     for (int k = 1; k <= int(_info.info.size()); ++k) {
-        const InvitationInfo::OwnCode& own = _info.info[std::size_t(k - 1)];
+        const OwnInvitation& own = _info.info[std::size_t(k - 1)];
         Widget& row = list.reuseItem(Tag(k), child<Widget>("pop/item"));
         row.onTap("copy", [this, k] { onCopy(k); });
-        row.setText("info", own.ma);
+        row.setText("info", own.ma.value);
         row.show("copy", own.used == 0);
         row.setText("need", own.used == 0 ? "" : langString("已被使用"));
     }

@@ -212,13 +212,13 @@ void noUnionLayer::answerRow(std::size_t index, bool accept) {
 
 void noUnionLayer::backInvitationAction(const InvitationResult& result) {
     if (!result.code.ok()) return;
-    if (result.action == UnionAnswer::Accept) {
+    if (result.answer == UnionAnswer::Accept) {
         const std::string name = inviteUnionKey < joinUnionList.size() ? joinUnionList[inviteUnionKey].name : "";
         tipText(langString("接受邀请，成功加入联盟") + "-" + name, TipStyle::Good);
         joinUnionList.clear();
         returnBack();
         pop.onShowPopDialog(screen::union_, UnionTab::Home);
-    } else if (result.action == UnionAnswer::Refuse) {
+    } else if (result.answer == UnionAnswer::Refuse) {
         tip("已拒绝该联盟的邀请");
         if (inviteUnionKey < joinUnionList.size()) {
             joinUnionList.erase(joinUnionList.begin() + std::ptrdiff_t(inviteUnionKey));

@@ -53,15 +53,15 @@ void unionInnerRankLayer::onCloseUser() {
 // A member whose brief this screen has not loaded has no rank to start from: some other screen acted on them.
 void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result) {
     if (refuse(result.code)) return;
-    const auto known = members.find(result.uid);
+    const auto known = members.find(result.member);
     if (known == members.end()) return;
     UnionMember& member = known->second;
-    const auto entry = std::ranges::find_if(infoList, [&](const Entry& e) { return e.row.uid == result.uid; });
+    const auto entry = std::ranges::find_if(infoList, [&](const Entry& e) { return e.row.uid == result.member; });
     Widget* row = entry == infoList.end()
                       ? nullptr
                       : child("list").findChild<Widget>(Tag(std::distance(infoList.begin(), entry) + 1));
     if (result.action == MemberAction::Remove) {
-        if (selectUid == result.uid) onCloseUser();
+        if (selectUid == result.member) onCloseUser();
         if (entry != infoList.end()) entry->del = true;
         if (row) row->removeFromParent();
         tip("该成员已被踢出联盟！");
@@ -76,7 +76,7 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
     } else {
         tip("该成员的官职已被降低一级！");
     }
-    if (selectUid == result.uid) updateBtnLevel(AllianceMemberCard::myRank(), member.ulevel, result.uid);
+    if (selectUid == result.member) updateBtnLevel(AllianceMemberCard::myRank(), member.ulevel, result.member);
 }
 
 // The home, which this screen is a page of, then shows its home page and so closes this screen.

@@ -68,14 +68,14 @@ void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
     if (!result.code.ok()) return tipCode(result.code);
     Long from = 0;
     for (Long rank = 1; rank <= kRanks && from == 0; ++rank) {
-        if (getLevelAndIndex(result.uid, rank) != 0) from = rank;
+        if (getLevelAndIndex(result.member, rank) != 0) from = rank;
     }
     if (from == 0) return;
-    const bool onCard = child("card").isVisible() && selectUid == result.uid;
+    const bool onCard = child("card").isVisible() && selectUid == result.member;
     if (result.action == MemberAction::Remove) {
         --_member[std::size_t(from)];
         writeCount(from);
-        updateUlevel(0, from, result.uid);
+        updateUlevel(0, from, result.member);
         if (onCard) onCloseUser();
         tip("该成员已被踢出联盟！");
         return freshMember(result.action, from, 0);
@@ -83,14 +83,14 @@ void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
     const bool up = result.action == MemberAction::Promote;
     const Long to = rankAfter(up ? RankMove::Up : RankMove::Down, from);
     if (to < 1 || to > kRanks) return;
-    updateUlevel(to, from, result.uid);
+    updateUlevel(to, from, result.member);
     if (up) {
         tip("该成员的官职已被提升一级！", TipStyle::Good);
     } else {
         tip("该成员的官职已被降低一级！");
     }
     if (section(to).child("content").isVisible()) onShowULevel(to);
-    if (onCard) updateBtnLevel(AllianceMemberCard::myRank(), to, result.uid);
+    if (onCard) updateBtnLevel(AllianceMemberCard::myRank(), to, result.member);
     --_member[std::size_t(from)];
     ++_member[std::size_t(to)];
     writeCount(from);

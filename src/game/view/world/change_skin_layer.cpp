@@ -115,9 +115,9 @@ void changeSkinLayer::onUse(AvatarAction action, Id skin) {
 
 void changeSkinLayer::onSetAvatar(const AvatarResult& result) {
     if (!result.code.ok()) return;
-    _id = result.id;
-    _startTime = result.startTime;
-    _endTime = result.endTime;
+    _id = result.skin;
+    _startTime = result.start;
+    _endTime = result.end;
     update();
     showCounts();
 }
