@@ -406,6 +406,48 @@ TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
     }
 }
 
+// An alliance's marks stand at its row's right edge: the relation last, the application left of it, and a mark that
+// is absent leaves no gap.
+TEST_P(AllianceGeometry, TheRankingsMarksKeepToTheRowsEdge) {
+    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+    wait(1);
+    receive(Qmb_GetRecommendAllyList, 0, 0);
+    wait(0.5F);
+    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+    wait(1);
+    Widget& ranking = *pop.getDialog(screen::unionRank);
+    struct Marks {
+        Long rels, applying;
+    };
+    constexpr Marks kRows[]{{0, 1}, {3, 1}, {4, 0}, {0, 0}};
+    std::vector<Field> rows;
+    Long rank = 0;
+    for (const Marks& marks : kRows) {
+        ++rank;
+        for (const Field& field :
+             {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+              Field(SuperLong{900}), Field(marks.rels), Field(5), Field(50), Field(marks.applying), Field(0)})
+            rows.push_back(field);
+    }
+    receive(Qmb_union_GetRankAlly, 0, 4, 0, 0, 7, 9, 3, 4, rows);
+    wait(0.5F);
+    auto& list = ranking.child<ScrollView>("list");
+    rank = 0;
+    for (const Marks& marks : kRows) {
+        const Node& row = placeAt(list.innerContainer(), "@" + std::to_string(++rank));
+        const Node &apply = row.child("apply"), &rels = row.child("rels");
+        const float edge = row.size().width - 14;
+        EXPECT_EQ(apply.isVisible(), marks.applying == 1) << "row " << rank;
+        EXPECT_EQ(rels.isVisible(), marks.rels >= 3) << "row " << rank;
+        if (rels.isVisible()) {
+            EXPECT_EQ(rels.bounds().right(), edge) << "row " << rank;
+        }
+        if (apply.isVisible()) {
+            EXPECT_EQ(apply.bounds().right(), rels.isVisible() ? rels.bounds().x - 12 : edge) << "row " << rank;
+        }
+    }
+}
+
 // The rights panel: a rank's tick stays under its rank's heading, so a right that only the leader holds shows under R6,
 // however many ranks hold the right.
 TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {

@@ -214,6 +214,22 @@ TEST_P(ChatGeometry, FriendsStandInCellsOf144) {
     EXPECT_EQ(content.position().x, rest);
 }
 
+// A friend's invitation answers as the alliance's do: accept first, then refuse, at the row's right edge.
+TEST_P(ChatGeometry, AnInvitationAcceptsBeforeItRefuses) {
+    createSocialLists();
+    dd.myFriendsInvite.append().set("uid", 8).set("name", "Ann");
+    open({.page = ChatPage::World});
+    tap(dialog().child<Widget>("btns/friends"));
+    wait(1);
+    tap(dialog().child<Widget>("friendpanel/btns/apply"));
+    wait(1);
+    Widget* cell = dialog().child<TableView>("friendpanel/applylist").findCell(0);
+    ASSERT_NE(cell, nullptr);
+    const Rect yes = cell->child("yes").screenBounds(), no = cell->child("no").screenBounds();
+    EXPECT_LT(yes.right(), no.x);
+    EXPECT_EQ(no.right(), cell->screenBounds().right() - 12 - 16);
+}
+
 // The member picker's backdrop covers the whole screen, its friends in cells of 720 by 144.
 TEST_P(ChatGeometry, ThePickersFriendsStandInCellsOf144) {
     dd.myfriends = createFriendTable();

@@ -138,8 +138,12 @@ void unionRankLayer::updatePage() {
         row->setText("short", "[" + r.short_.value + "]");
         row->setText("name", r.name.value);
         row->setText("power", getFormatMoney(r.power.value));
-        row->setPicture("apply", r.applying == 1 ? "images/icon/union/union_apply.png" : "");
-        row->setPicture("rels", Long(r.rels) >= 3 ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
+        // An absent mark gives up its room, so that the other one stands at the row's right edge.
+        const bool applying = r.applying == 1, related = Long(r.rels) >= 3;
+        row->setPicture("apply", applying ? "images/icon/union/union_apply.png" : "");
+        row->setPicture("rels", related ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
+        row->show("apply", applying);
+        row->show("rels", related);
         row->onTap([tag = r.short_] {
             pop.onShowPopDialog(screen::unionInfo, tag);
             playSound(sound::Pick);
