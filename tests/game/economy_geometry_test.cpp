@@ -69,6 +69,21 @@ TEST_P(EconomyGeometry, ATopicsDetailDimsTheTreeAndItsTabs) {
     expectPlacesIn(screen, {{"pop/masking", {0, 0, 720, menuRoom() - 105}}});
 }
 
+// A topic's study buttons are the pair of a building's upgrade: 300 by 80, the finish-now one with its gold coin by
+// the price.
+TEST_P(EconomyGeometry, ATopicsStudyButtonsAreABuildingsPair) {
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    tap(view.innerContainer().child<Widget>("tec101"));
+    wait(0.5F);
+    Widget& study = screen.child<Widget>("pop/view/lentec");
+    EXPECT_EQ(study.child<Widget>("gold/icon").picture(), "💰");
+    EXPECT_TRUE(study.child("gold/icon").isVisible());
+    EXPECT_TRUE(study.child("gold/count").isVisible());
+    EXPECT_FALSE(study.child<Widget>("sure/time").text().empty());
+    for (const char* button : {"gold", "sure"}) EXPECT_EQ(study.child(button).size(), (Size{300, 80})) << button;
+}
+
 // Opened for a topic of the lowest row, the tree shows its tab from the top, then rises just enough for the node's
 // foot to meet the view's foot when it stood under it.
 TEST_P(EconomyGeometry, OpenedForAFarTopicTheTreeRisesToIt) {
