@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/city.h"
@@ -67,6 +68,21 @@ TEST_P(EconomyGeometry, ATopicsDetailDimsTheTreeAndItsTabs) {
     wait(0.5F);
     ASSERT_TRUE(screen.child("pop").isVisible());
     expectPlacesIn(screen, {{"pop/masking", {0, 0, 720, menuRoom() - 105}}});
+}
+
+// A topic's study buttons are the pair of a building's upgrade: 300 by 80, the finish-now one with its gold coin by
+// the price.
+TEST_P(EconomyGeometry, ATopicsStudyButtonsAreABuildingsPair) {
+    Widget& screen = openBuilding(building::Research, screen::tec);
+    auto& view = static_cast<ScrollView&>(screen.child("view"));
+    tap(view.innerContainer().child<Widget>("tec101"));
+    wait(0.5F);
+    Widget& study = screen.child<Widget>("pop/view/lentec");
+    EXPECT_EQ(study.child<Widget>("gold/icon").picture(), "💰");
+    EXPECT_TRUE(study.child("gold/icon").isVisible());
+    EXPECT_TRUE(study.child("gold/count").isVisible());
+    EXPECT_FALSE(study.child<Widget>("sure/time").text().empty());
+    for (const char* button : {"gold", "sure"}) EXPECT_EQ(study.child(button).size(), (Size{300, 80})) << button;
 }
 
 // Opened for a topic of the lowest row, the tree shows its tab from the top, then rises just enough for the node's
@@ -153,6 +169,25 @@ TEST_P(EconomyGeometry, TheBanksListsFillTheRoomUnderItsTabs) {
     tap(screen.child("types/type/type2"));
     wait(0.5F);
     expectPlacesIn(screen, {{"types/list2", {kAny, 0, kAny, area - 85}}});
+}
+
+// Every fund's name keeps the type size of the list: none is shrunk to fit beside its offer.
+TEST_P(EconomyGeometry, TheBanksFundNamesKeepTheirTypeSize) {
+    dd.myGrowthFund.upsert("type", 1).set("state", 1);
+    dd.myGrowthFund.upsert("type", 2).set("state", 0);
+    dd.myGrowthFund.upsert("type", 3).set("state", 0);
+    Widget& screen = openBuilding(building::Bank, screen::bank);
+    const Widget& list = screen.child<Widget>("types/list");
+    std::vector<float> heights;
+    for (const int type : {1, 2, 3}) {
+        const auto* row = list.findChild<Widget>(Tag(type));
+        if (row == nullptr || !row->isVisible()) continue;
+        const auto& name = row->child<Label>("name");
+        EXPECT_FALSE(name.spills()) << name.text();
+        heights.push_back(name.textSize().height);
+    }
+    ASSERT_GE(heights.size(), 2U);
+    for (const float height : heights) EXPECT_FLOAT_EQ(height, heights.front());
 }
 
 // The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.

@@ -170,6 +170,11 @@ TEST_P(ForgeGeometry, TheForgesSectionsFillTheRoomAndItsHelpRisesFromBelow) {
     wait(0.6F);
     expectPlaces(forge, {{"pop2", {0, 0, 720, kAny}}});
     EXPECT_TRUE(forge.child("show").isVisible());
+    // As tall as its rule: the text's box holds its lines and stands 16 over the button.
+    const auto& rule = forge.child<Label>("pop2/text");
+    EXPECT_GT(rule.textSize().height, 0);
+    EXPECT_NEAR(rule.size().height, rule.textSize().height, 1);
+    EXPECT_FLOAT_EQ(rule.screenBounds().y - forge.child("pop2/close2").screenBounds().top(), 16);
     tap(forge.child<Widget>("pop2/close2"));
     wait(0.6F);
     EXPECT_FLOAT_EQ(panel.position().y, below);

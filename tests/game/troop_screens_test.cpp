@@ -2,6 +2,7 @@
 
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/theme.h"
 #include "framework/screens/troops.h"
 #include "framework/upward/guide_control.h"
 #include "message/build/troops.h"
@@ -87,6 +88,22 @@ TEST_F(TroopScreensTest, AJobsTimeCountsOnThePanelAndItsCardAndRestsOnceDone) {
     passSeconds(30);
     wait(2);
     EXPECT_EQ(times(), "00:00:00 00:00:00");
+}
+
+// The job's button speeds it up in gold, as every speed-up of the buildings does, and takes the troops in in green.
+TEST_F(TroopScreensTest, TheJobsButtonSpeedsUpInGoldAndTakesTheTroopsInInGreen) {
+    startJob(queue::Training, int(kMilitia), 60).set("param2", 5);
+    openPlot(kBarracks);
+    tap(part("kinds/grid").child<Widget>(Tag(kMilitia)));
+    wait(0.6F);
+    const Widget& button = part("detail/queue/speedup");
+    EXPECT_EQ(button.text(), "Speed up");
+    EXPECT_EQ(button.skin(), themeSkin("gold"));
+
+    dd.mylists.findRow("type", queue::Training).set("param3", 1);
+    wait(1);
+    EXPECT_EQ(button.text(), "Enlist");
+    EXPECT_EQ(button.skin(), themeSkin("green"));
 }
 
 TEST_F(TroopScreensTest, OnlyThoseAtHomeCanBeDismissedAndEachAmountKeepsItsIcon) {

@@ -84,10 +84,12 @@ void KindPanel::showLockPart(const std::string& text, bool prominent, bool leads
     _root.show("lock/research", leadsToResearch);
 }
 
-void KindPanel::showQueuePart(const std::string& text, const std::string& button) {
+void KindPanel::showQueuePart(const std::string& text, const std::string& button, bool collects) {
     showPart("queue");
     _root.setText("queue/text", text);
     _root.setText("queue/speedup", button);
+    // Gold like every other speed-up of the buildings' screens; green, like a start, once it takes the job in.
+    _root.child<Widget>("queue/speedup").setSkin(collects ? "green" : "gold");
 }
 
 AmountSlider& KindPanel::amount() const {

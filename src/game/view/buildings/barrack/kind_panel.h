@@ -27,7 +27,7 @@ public:
     // One of these three is on show.
     void showOrderPart(const TroopJob& job, bool dismissing, bool canDismiss);
     void showLockPart(const std::string& text, bool prominent, bool leadsToResearch);
-    void showQueuePart(const std::string& text, const std::string& button);
+    void showQueuePart(const std::string& text, const std::string& button, bool collects);
 
     AmountSlider& amount() const;
     void showRange(Count least, Count most);

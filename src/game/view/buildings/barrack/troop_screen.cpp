@@ -210,7 +210,8 @@ ConstTableRow TroopScreen::queueRow() const {
 void TroopScreen::showQueuePart(const char* text, const char* button) {
     const auto row = queueRow();
     const std::string name = langString(dd.cfgSoldier[row["param1"]].soldierName);
-    panel().showQueuePart(langString(text, row["param2"], name), langString(button));
+    panel().showQueuePart(langString(text, row["param2"], name), langString(button),
+                          std::string_view(button) == job().collect);
 }
 
 void TroopScreen::showQueDetail() {
