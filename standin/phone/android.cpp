@@ -110,7 +110,7 @@ public:
         };
         if (preferences().has(kSignedInKey)) return answer(preferences().getBool(kSignedInKey));
         _screen.ask({"🎮",
-                     "Play Games",
+                     _device.say("Play Games"),
                      _device.say("Sign in to keep your city safe, or play without an account."),
                      {{texts.newGame, [answer] { answer(false); }}, {texts.login, [answer] { answer(true); }}}});
     }

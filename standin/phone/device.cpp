@@ -80,7 +80,7 @@ std::string Device::socialAnswer(SocialKind kind) const {
 void Device::askToSignIn(SocialKind kind, PhoneCallback answer) {
     screen.ask(
         {"👤",
-         networkName(kind),
+         say(networkName(kind)),
          say("Sign in as Commander?"),
          {{say("Cancel"), [answer] { answer("-2"); }}, {say("Sign in"), [=, this] { answer(socialAnswer(kind)); }}}});
 }

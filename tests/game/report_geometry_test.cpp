@@ -5,9 +5,12 @@
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
+#include "framework/game_start.h"
 #include "framework/screens/war.h"
 #include "message/fight_report.h"
 #include "message/report_message.h"
+#include "state/config/army_rows.h"
+#include "state/fixed_lists.h"
 #include "tests/game/geometry.h"
 #include "tests/game/screen_geometry.h"
 
@@ -148,6 +151,25 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     ASSERT_EQ(researched.size(), 2U);
     EXPECT_EQ(researched.back()->bounds(), (Rect{0, 0, 700, 50})) << "the first researched reads lowest";
     EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
+}
+
+// A scouted troop reads its name, " : " and its count, and "???" for a count the scouts did not learn; in Chinese,
+// which takes the form as it stands, the colon keeps its blanks.
+TEST_P(ReportGeometry, AScoutedTroopsCountStandsAfterASpacedColon) {
+    initLang(kSimplifiedChinese);
+    Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = "1\\1", .time = 1000});
+    const std::vector<Field> party{Field(7),    Field(0),     Field(FixedText{"TAG", 3}), Field(FixedText{"Bo", 15}),
+                                   Field(1001), Field(123400)};
+    receive(Qmb_Get_Scout_Report, 0, SuperLong{9}, 1000, 123400, 1, party, party, FixedText{"", 15}, 0, 0, 0, 0,
+            std::vector<Field>{Field(2), Field(1), Field(294), Field(2), Field(0)}, std::vector<Field>{Field(0)},
+            std::vector<Field>{Field(0)}, std::vector<Field>{Field(0)}, std::vector<Field>{Field(0)},
+            std::vector<Field>{Field(0)});
+    wait(0.5F);
+    const Node& troops = placeAt(screen, "details/troops");
+    const auto name = [](int kind) { return langString(dd.cfgSoldier[kind].soldierName); };
+    EXPECT_EQ(placeAt(troops, "#1/c1").child<Widget>("text").text(), name(1) + " : 294");
+    EXPECT_EQ(placeAt(troops, "#1/c2").child<Widget>("text").text(), name(2) + " : ???");
+    initLang(kEnglish);
 }
 
 // A fight report fills the screen; its comparison keeps the participants' sizing: the whole screen, its list 720 by H −

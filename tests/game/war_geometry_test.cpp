@@ -412,6 +412,36 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     EXPECT_FLOAT_EQ(placeAt(drops, "#3").bounds().x - first, 2 * 144);
 }
 
+// A hero's slot stands at 0.8, so a long name breaks into two lines at full size rather than shrinking to a smudge,
+// and keeps clear of the level mark under it, which keeps clear of the health bar.
+TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
+    for (const int hid : {41, 42}) {
+        dd.heros.upsert("hid", hid)
+            .set("id", hid - 40)
+            .set("level", 5)
+            .set("status", 0)
+            .set("PVEHpMax", 100)
+            .set("PVEHpNow", 100)
+            .set("PVEHpTime", getServerTime());
+    }
+    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    const Node& heroes = popup.child("choose/heroes").content();
+    auto& longName = heroes.child(Tag(42)).child<Label>("name");
+    auto& shortName = heroes.child(Tag(41)).child<Label>("name");
+    longName.setText("Bruno the Fireman");
+    shortName.setText("Lin");
+    wait(0.1F);
+    EXPECT_FALSE(longName.spills());
+    EXPECT_GT(longName.textSize().height, 1.5F * shortName.textSize().height) << "two lines at the same size";
+    const Node& slot = heroes.child(Tag(42));
+    EXPECT_GE(longName.bounds().y, slot.child("mark").bounds().top());
+    EXPECT_GE(slot.child("mark").bounds().y, slot.child("hp").bounds().top());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -171,7 +171,7 @@ void scoutRepLayer::addTroops(Widget& into) {
         cell.setPicture("icon", getArmyIcon(e.id));
         cell.setText("stars", std::string(soldier ? std::size_t(soldier->step) : 0, '0'));
         const std::string name = soldier ? langString(soldier->soldierName) : std::to_string(e.id);
-        cell.setText("text", labelValue(name, e.count > 0 ? showKM(e.count) : "???", Colon::Narrow));
+        cell.setText("text", labelValue(name, e.count > 0 ? showKM(e.count) : "???", Colon::Padded));
     }
 }
 

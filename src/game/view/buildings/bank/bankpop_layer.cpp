@@ -81,7 +81,7 @@ void bankpopLayer::autoOpen() {
 void bankpopLayer::buyJJ() {
     if (_lv < _Cfg_growthFund[_jjType].banklv) {
         close();
-        hud().onShowSure(hud().node(), {.title = langString("银行等级不足"),
+        hud().onShowSure(hud().node(), {.title = langTitle("银行等级不足"),
                                         .text = langString("购买基金需要升级银行，是否前往？"),
                                         .onConfirm = goToBank,
                                         .redTitle = true});
