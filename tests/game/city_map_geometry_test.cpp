@@ -4,6 +4,8 @@
 #include <tuple>
 
 #include "engine/gfx/pictures.h"
+#include "engine/text/text.h"
+#include "engine/ui/label.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_map.h"
 #include "game/city/city_soldiers.h"
@@ -51,8 +53,9 @@ TEST_F(CityMapGeometry, APlotStandsAtTheMiddleOfItsGround) {
 }
 
 // Over a plot, offsets are from its origin: the level badge (32 by 35) and the ready tag (65 by 74) stand around
-// theirs, a name's left middle 34 over the origin at its own x; the wall's badge and tag stand at fixed points,
-// whatever offsets they are given. One digit stands in the badge's middle, two 10 apart.
+// theirs, a name's left middle 34 over the origin at its own x, as long as the name with 28 before it (behind the
+// badge) and 14 after, so that neighbours' names keep apart; the wall's badge and tag stand at fixed points, whatever
+// offsets they are given. One digit stands in the badge's middle, two 10 apart.
 TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     auto& markers = scene().add<PlotMarkers>();
     const int pos = dd.cfgPos.keys().front();
@@ -70,6 +73,9 @@ TEST_F(CityMapGeometry, APlotsMarkersStandAtItsOriginAndTheWallsAtFixedPoints) {
     EXPECT_EQ(centre("ready301"), (Vec2{2300, 988}));
     EXPECT_EQ(markers.child("name").bounds().x, at.x);
     EXPECT_EQ(markers.child("name").position(), (Vec2{at.x, plotOrigin(pos).y + 34}));
+    const auto& name = markers.child<Label>("name");
+    EXPECT_FLOAT_EQ(name.size().width,
+                    measureText({.runs = {{.text = name.text()}}, .style = name.style()}).width + 42);
     EXPECT_EQ(markers.child("badge" + std::to_string(pos)).size(), (Size{32, 35}));
     const auto digits = [&](const std::string& name) {
         std::vector<Vec2> at;

@@ -463,8 +463,16 @@ TEST_P(HudGeometry, EventButtonsAnimationsTakeTheirSizes) {
         EXPECT_EQ(at("mainBtns").child(button).child("decoration").scale(), scale) << button;
     }
 
-    // A button that goes leaves no gap: the ones after it close up.
+    // The countdowns under the two columns' tiles, each 10 wider than its tile on either side, keep 20 apart, and the
+    // outer one inside the screen.
     wait(0.1F);
+    const Rect inner = at("mainBtns/buttonlist1/tower").child("time").screenBounds();
+    const Rect outer = at("mainBtns/buttonlist/kfevent").child("time").screenBounds();
+    EXPECT_EQ(inner.width, 100);
+    EXPECT_GE(outer.x - inner.right(), 20);
+    EXPECT_LE(outer.right(), 720);
+
+    // A button that goes leaves no gap: the ones after it close up.
     const Rect eventOffer = at("mainBtns/buttonlist/ActiveCharge").screenBounds();
     dd.mygifts.set("ActiveCharge", 0);
     checkUnionHelp();

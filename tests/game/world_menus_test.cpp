@@ -225,6 +225,34 @@ TEST_P(WorldMenuGeometry, TheRingUnfoldsFromATenth) {
     EXPECT_EQ(button.scaleX(), 1);
 }
 
+// The ring keeps clear of a site's plates when the map stands at its usual zoom with the cell in the view's middle
+// (214 + (H - 214) / 2, a little under the ring's centre): the holder's, 206 by 30 and 220 under the cell, and the
+// state's, 181 by 70 and 150 over a district core's cell. No button, and no button's label, reaches them.
+TEST_P(WorldMenuGeometry, TheRingKeepsClearOfASitesPlates) {
+    auto& menu = hudElement<ActionMenu>();
+    menu.open({.subject = 5,
+               .title = "Stronghold",
+               .place = 5,
+               .choices = {{{CellAction::StrongholdRules, "玩法说明"},
+                            {CellAction::Rally, "联合攻击"},
+                            {CellAction::StrongholdInfo, "信息"}}},
+               .overBadge = true});
+    wait(0.7F);
+    const float cellY = 214 + (float(height()) - 214) / 2;
+    for (const Rect plate :
+         {Rect{360 - 103, cellY - 220 - 15, 206, 30}, Rect{360 - 90.5F, cellY + 150 - 35, 181, 70}}) {
+        for (const std::string button : {"f2", "f3", "f4", "info_btn", "share", "collect"}) {
+            SCOPED_TRACE(button);
+            const Node& widget = at("map/map/" + button);
+            const Node* icon = widget.findChild("icon");  // an action button's box is wider than its disc
+            EXPECT_FALSE((icon ? *icon : widget).screenBounds().intersects(plate)) << plate.y;
+            if (const Node* label = widget.findChild("label")) {
+                EXPECT_FALSE(label->screenBounds().intersects(plate)) << plate.y;
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WorldMenuGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -112,7 +112,8 @@ TEST_F(WorldScreens, AnUnknownZombieWithoutHealthShowsNothingWrong) {
 using WorldScreenGeometry = AtPhoneHeights<WorldScreens>;
 
 // A reward's tip is 30 high and 20 wider than its text; the first reward's stays inside the card's frame, its
-// pointer still on the reward.
+// pointer still on the reward. The rewards' title, which the tip would half cover, steps back while the tip shows
+// and is back when it goes, 2 s later.
 TEST_P(WorldScreenGeometry, AZombiesRewardTipIsAsWideAsItsText) {
     pop.onShowPopDialog(screen::mapNpc, {.cid = kCell, .npcid = 777});
     wait(1);
@@ -126,6 +127,11 @@ TEST_P(WorldScreenGeometry, AZombiesRewardTipIsAsWideAsItsText) {
     EXPECT_GE(shown.x, frame.x);
     EXPECT_LE(shown.right(), frame.right());
     EXPECT_NEAR(tip.child("pointer").screenBounds().centre().x, reward.screenBounds().centre().x, 1);
+    const Node& title = card.child("view/dropTitle");
+    EXPECT_EQ(title.opacity(), 0);
+    wait(2.1F);
+    EXPECT_FALSE(tip.isVisible());
+    EXPECT_EQ(title.opacity(), 255);
 }
 
 // A new bookmark's name is typed in a box 20 narrower and 15 shorter than its well, 7 over the well's middle.

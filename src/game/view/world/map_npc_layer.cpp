@@ -73,7 +73,7 @@ void mapnpcLayer::onShowMapNpc(const MarchTarget& target) {
 
     show("view");
     show("tool", false);
-    show("tips", false);
+    hideTip();
     show("view/progresshp", false);
     showShieldTime(false);
     showNpc();
@@ -124,6 +124,12 @@ void mapnpcLayer::onStart() {
 
 void mapnpcLayer::onEnd() {
     child("tips").stopAllActions();
+}
+
+// The tip stands over the rewards' title; while it shows, the title steps back rather than peek out beside it.
+void mapnpcLayer::hideTip() {
+    show("tips", false);
+    child("view/dropTitle").setOpacity(255);
 }
 
 void mapnpcLayer::freePictures() {
@@ -185,8 +191,9 @@ void mapnpcLayer::onTips(Widget& icon) {
     const float left = std::max(frameLeft + kMargin, std::min(tip.x - width / 2, frameRight - width - kMargin));
     bubble.setPosition(left, tip.y);
     bubble.child<Widget>("pointer").setPosition(tip.x - left, 0);
+    child("view/dropTitle").setOpacity(0);
     bubble.stopAllActions();
-    bubble.run(act::sequence(act::delay(kSeconds), act::hide()));
+    bubble.run(act::sequence(act::delay(kSeconds), act::call([this] { hideTip(); })));
 }
 
 void mapnpcLayer::gogogo() {
@@ -199,7 +206,7 @@ void mapnpcLayer::offerStamina() {
     const PropRow& item = dd.cfgProp[kStaminaItem];
     const Count held = getToolsCount(kStaminaItem);
     show("view", false);
-    show("tips", false);
+    hideTip();
     show("tool");
     showProp(child<ItemSlot>("tool/tools"), kStaminaItem, fmt::format("x{}", held));
     setText("tool/name", langString(item.name, item.name1_lan));

@@ -27,6 +27,7 @@ private:
     void onGetBoss(const MonsterDetail& detail);
     void showShieldTime(bool shielded);
     void onTips(Widget& icon);
+    void hideTip();
     void gogogo();
     void offerStamina();
     void startRally();

@@ -24,8 +24,10 @@ struct Seat {
     std::string_view button;
     Vec2 offset;  // from the ring's centre
 };
-constexpr Seat kActionSeats[]{{"f2", {112, 136}}, {"f3", {176, 0}}, {"f4", {112, -136}}};
-constexpr Seat kSideSeats[]{{"share", {-138, 109}}, {"collect", {-176, 0}}, {"info_btn", {-138, -109}}};
+// The upper and lower buttons stand wide enough to leave a site's plates free: a district core's state, 181 wide and
+// 150 over the cell, and a holder's, 206 wide and 220 under it, each in the ring's middle at the usual zoom.
+constexpr Seat kActionSeats[]{{"f2", {142, 124}}, {"f3", {184, 0}}, {"f4", {142, -124}}};
+constexpr Seat kSideSeats[]{{"share", {-144, 104}}, {"collect", {-176, 0}}, {"info_btn", {-144, -104}}};
 
 std::string iconOf(CellAction action) {
     return fmt::format("images/icon/world/ic{}_map.png",
