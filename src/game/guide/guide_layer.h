@@ -28,14 +28,16 @@ public:
     Node* infoView() override;
 
     void endWaiting() { _forWaiting = false; }
-    void widgetHide(bool shown);
+    void widgetHide(bool shown) override;
     // The layer's own confirmation; `color` 1 gives a grey title, any other a red one.
     void onShowSure(const std::string& title, const std::string& text, std::function<void()> callback,
                     bool icon = false, int color = 1);
 
     const Rect& hole() const { return _clickRect; }
+    // The frame round the hole, with its corners, while it shows.
+    std::optional<Rect> frameArea() const;
     // The id of the step drawn last; 0 before the first.
-    int drawnStep() const { return curGuidData ? curGuidData->id : 0; }
+    int drawnStep() const override { return curGuidData ? curGuidData->id : 0; }
     bool isWaiting() const { return _forWaiting; }
     // Where the layer takes a touch for itself.
     bool covers(Vec2 screenPoint) const override;
@@ -52,6 +54,8 @@ private:
     void showPrompt();
     const Node* taskTip() const;
     void showArrow();
+    Rect frameRect() const;
+    void stepAsideForNotices();
     void showGuideInfo();
     void saveStopId();
     void setDelayCall();  // marks a step that waits for an outside action
@@ -77,6 +81,7 @@ private:
     Rect _clickRect;
     Rect _infoRect;
     bool _forWaiting = false;
+    bool _arrowHeld = false;  // hidden while a passing notice shows where it bounces
     bool _first = true;
     bool _fitsTaskTip = false;  // the hole is as wide as the task bar's plate
     Handle<Skeleton> _xsyd;
