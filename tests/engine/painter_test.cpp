@@ -214,6 +214,30 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneAlone) {
     files() = before;
 }
 
+// The frame that shows a new scene has its own pictures to upload: those decoded ahead wait for the next.
+TEST(PicturesDecodedAhead, WaitOutTheFirstFrameOfANewScene) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/later.png");
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        const Ref<Texture> later = pictures().findTexture("later.png");
+        pictures().prepare(later);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // ample for its decoding
+        director.replaceScene(makeNode());
+        director.step();
+        ASSERT_TRUE(later->primed());
+        EXPECT_EQ(later->uploads(), 0);
+        director.step();
+        EXPECT_EQ(later->uploads(), 1);
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
 // The first frame of a scene meets its texts as well as its pictures: they are made while the pictures are decoded.
 TEST(PicturesDecodedAhead, AFramesPaintedPicturesGoUpWhileItsFilesAreDecoded) {
     test::TempFolder home;

@@ -346,13 +346,13 @@ void Pictures::setLoading(Loading loading) {
     _state->loading = loading;
 }
 
-void Pictures::finishLoads() {
+void Pictures::finishLoads(Uploads uploads) {
     std::erase_if(_state->preparing, [this](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.push_back(std::move(texture));
         return true;
     });
-    uploadSome(_state->toUpload);
+    if (uploads == Uploads::AFew) uploadSome(_state->toUpload);
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();
