@@ -53,6 +53,15 @@ void shareHeaps() {
     mallopt(M_ARENA_MAX, kHeaps);
 }
 
+// The sizes of type that the loading screen, the city's HUD and its first frame use beyond the usual ones. Each would
+// otherwise be looked up among the fonts on the main thread, between the window's opening and the city's first frame.
+// One that is missing here only costs its look-up when it is first used.
+std::vector<TypeSize> firstTypeSizes() {
+    return {{25, false}, {132, true}, {26, true},   {24, true}, {18, false}, {25, true},     {24, false},
+            {28, true},  {20, true},  {14, true},   {18, true}, {20, false}, {17, true},     {36, false},
+            {32, true},  {60, true},  {150, false}, {34, true}, {30, true},  {16.8F, false}, {18.4F, false}};
+}
+
 // Where the client finds its services, asked for once the window is open.
 using FindService = std::function<ServiceSettings()>;
 
@@ -72,7 +81,7 @@ void play(Options options) {
     const Path& home = options.client.home;
     claimHome(home);
     dropStaleDatabase(home);
-    loadFontsAhead();
+    loadFontsAhead(firstTypeSizes());
     // The stand-in gets ready on a thread of its own while the window opens, which takes the main thread a while.
     std::future<std::unique_ptr<server::LocalServer>> starting;
     std::unique_ptr<server::LocalServer> standIn;

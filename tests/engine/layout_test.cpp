@@ -163,11 +163,15 @@ TEST(Wrapping, NeverBreaksInsideARunKeptWhole) {
 }
 
 TEST(FontsAhead, MeasureAsTheMainThreadsOwnWould) {
-    loadFontsAhead();
+    loadFontsAhead({{.size = 44, .bold = true}});
     for (const char* text : {"Hello", "你好"}) {
         const Size size = measureText({.runs = {{text}}});
         EXPECT_GT(size.width, 20) << text;
         EXPECT_EQ(size.height, 30) << text;
+        // A size looked up ahead measures as any other.
+        const Size large = measureText({.runs = {{text}}, .style = {.size = 44, .bold = true}});
+        EXPECT_GT(large.width, 1.9F * size.width) << text;
+        EXPECT_EQ(large.height, 60) << text;
     }
 }
 

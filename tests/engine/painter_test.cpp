@@ -214,5 +214,61 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneAlone) {
     files() = before;
 }
 
+// The frame that shows a new scene has its own pictures to upload: those decoded ahead wait for the next.
+TEST(PicturesDecodedAhead, WaitOutTheFirstFrameOfANewScene) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/later.png");
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        const Ref<Texture> later = pictures().findTexture("later.png");
+        pictures().prepare(later);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));  // ample for its decoding
+        director.replaceScene(makeNode());
+        director.step();
+        ASSERT_TRUE(later->primed());
+        EXPECT_EQ(later->uploads(), 0);
+        director.step();
+        EXPECT_EQ(later->uploads(), 1);
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
+// The first frame of a scene meets its texts as well as its pictures: they are made while the pictures are decoded.
+TEST(PicturesDecodedAhead, AFramesPaintedPicturesGoUpWhileItsFilesAreDecoded) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    for (const char* name : {"images/a.png", "images/b.png"}) {
+        savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / name);
+    }
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        Node& scene = director.scene();
+        const auto made = [&] { return Frame(Texture::fromBitmap(Bitmap::filled(8, 4, {200, 40, 10, 255}))); };
+        const Ref<Texture> files[] = {scene.add<Sprite>("a.png").frame().texture(),
+                                      scene.add<Sprite>("b.png").frame().texture()};
+        const Ref<Texture> painted = scene.add<Sprite>(made()).frame().texture();
+        auto& hidden = scene.add<Sprite>(made());
+        hidden.setVisible(false);
+
+        pictures().decodeDrawn(director.buildDrawList());
+        for (const Ref<Texture>& texture : files) EXPECT_EQ(texture->uploads(), 1);
+        EXPECT_EQ(painted->uploads(), 1);
+        EXPECT_EQ(hidden.frame().texture()->uploads(), 0);  // only what the frame draws
+        // Nothing goes up twice.
+        pictures().decodeDrawn(director.buildDrawList());
+        EXPECT_EQ(painted->uploads(), 1);
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
 }  // namespace
 }  // namespace qelt

@@ -281,15 +281,28 @@ void Pictures::decodeDrawn(const DrawList& list) {
     // One picture is decoded as soon here as on another thread.
     if (wanted.size() < 2) return;
     // Those on their way already come from there.
+    std::vector<Preparing> awaited;
     std::erase_if(_state->preparing, [&](Preparing& batch) {
         if (std::ranges::none_of(batch.textures,
                                  [&](const auto& held) { return std::ranges::binary_search(wanted, held); }))
             return false;
-        uploadNow(batch);
+        awaited.push_back(std::move(batch));
         return true;
     });
-    std::erase_if(wanted, [](const Ref<Texture>& texture) { return !needsPixels(*texture); });
-    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) uploadNow(batch);
+    std::erase_if(wanted, [&](const Ref<Texture>& texture) {
+        return std::ranges::any_of(awaited, [&](const Preparing& batch) {
+            return std::ranges::find(batch.textures, texture) != batch.textures.end();
+        });
+    });
+    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) awaited.push_back(std::move(batch));
+    // Meanwhile the texts and the other painted pictures of the frame are made and uploaded here, rather than one by
+    // one as they are drawn.
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && !batch.texture->file() && batch.texture->uploads() == 0 && batch.look == Look::Normal) {
+            director().window().preload(batch.texture);
+        }
+    }
+    for (Preparing& batch : awaited) uploadNow(batch);
 }
 
 void Pictures::prepareDrawing(Node& node) {
@@ -333,13 +346,13 @@ void Pictures::setLoading(Loading loading) {
     _state->loading = loading;
 }
 
-void Pictures::finishLoads() {
+void Pictures::finishLoads(Uploads uploads) {
     std::erase_if(_state->preparing, [this](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.push_back(std::move(texture));
         return true;
     });
-    uploadSome(_state->toUpload);
+    if (uploads == Uploads::AFew) uploadSome(_state->toUpload);
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();

@@ -55,8 +55,10 @@ public:
     bool preparesAhead() const;
     // Inline, the default, finishes every load on the next frame.
     void setLoading(Loading loading);
+    // Whether a frame uploads some of the pictures decoded ahead.
+    enum class Uploads { AFew, Held };
     // The director calls this once a frame.
-    void finishLoads();
+    void finishLoads(Uploads uploads = Uploads::AFew);
 
     // Forgets the textures that no node and no loaded sheet uses.
     void purgeUnused();

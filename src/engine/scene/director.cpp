@@ -99,8 +99,10 @@ void Director::switchScene(Ref<Node> next) {
 
 void Director::step(float seconds) {
     ++_frame;
-    if (_nextScene) switchScene(std::exchange(_nextScene, nullptr));
-    _pictures->finishLoads();
+    const bool switching = _nextScene != nullptr;
+    if (switching) switchScene(std::exchange(_nextScene, nullptr));
+    // A scene's first frame has its own pictures to upload; those decoded ahead for later can wait for the next.
+    _pictures->finishLoads(switching ? Pictures::Uploads::Held : Pictures::Uploads::AFew);
     _scheduler.step(seconds);
     advanceNodes(seconds);
     destroyDeadNodes();

@@ -224,12 +224,14 @@ int pixelsFor(float units, float density) {
 
 }  // namespace
 
-void loadFontsAhead() {
-    contextAhead() = std::async(std::launch::async, [] {
+void loadFontsAhead(std::vector<TypeSize> sizes) {
+    sizes.insert(sizes.begin(), {TypeSize{}, TypeSize{.bold = true}});
+    contextAhead() = std::async(std::launch::async, [sizes = std::move(sizes)] {
         PangoContext* made = makeContext();
         // The fonts of most texts, found and opened; any other is found when a text first needs it.
-        for (const bool bold : {false, true}) {
-            const TextBlock sample{.runs = {{.text = "Power 1.2M 0123456789"}}, .style = {.bold = bold}};
+        for (const TypeSize& type : sizes) {
+            const TextBlock sample{.runs = {{.text = "Power 1.2M 0123456789"}},
+                                   .style = {.size = type.size, .bold = type.bold}};
             pango_layout_get_extents(shapeIn(made, sample).get(), nullptr, nullptr);
         }
         return made;

@@ -41,9 +41,16 @@ struct TextBlock {
     int maxLines = 0;     // with a wrap width, what does not fit is cut with an ellipsis; 0: no limit
 };
 
+// A size that texts are set in, regular or bold.
+struct TypeSize {
+    float size = TextStyle{}.size;
+    bool bold = false;
+};
+
 // Finds and opens the fonts on a thread of their own, so that the first text measured, while a window opens for one,
-// needn't wait for them. Only before any text is measured.
-void loadFontsAhead();
+// needn't wait for them. Each size of type is looked up among the fonts when a text first uses it, which costs about a
+// millisecond: `sizes` are looked up ahead too. Only before any text is measured.
+void loadFontsAhead(std::vector<TypeSize> sizes = {});
 
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);

@@ -93,10 +93,13 @@ void prepareCityPictures() {
     if (isCurrentScene(SceneKind::City)) return;
     if (!dd._cityLayer) {
         // Before the first entry there is no layer to look at, but its ground's middle and its sheets are always shown.
+        // So are the plots' markers in a grown city, and theirs is the largest picture of its first frame.
         std::vector<Ref<Texture>> tiles;
         for (const std::string& file : CityTiles::middleFiles()) tiles.push_back(pictures().findTexture(file));
         pictures().prepare(std::move(tiles));
-        for (const auto sheet : kSheets) pictures().prepareSheetImage(sheet);
+        for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {
+            pictures().prepareSheetImage(sheet);
+        }
         return;
     }
     // Seen as the entry will show it, which centres a city that was dragged elsewhere before it was left.
