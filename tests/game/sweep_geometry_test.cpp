@@ -279,6 +279,48 @@ TEST_P(SweepGeometry, TheInlaysTipOpensUnderTheChosenRow) {
     for (std::size_t i = 1; i < rows.size(); ++i) EXPECT_FLOAT_EQ(after[i], before[i]) << "row " << i + 1;
 }
 
+// The buildings' buttons and effect lines keep their type size in English too: none is shrunk to fit its box. An
+// alchemist's effect line is given the longest that she shows.
+TEST_P(SweepGeometry, ButtonsAndEffectLinesKeepTheirTypeSize) {
+    struct Case {
+        std::function<Widget&()> open;
+        std::vector<std::string> labels;
+    };
+    const std::vector<Case> cases{
+        {[&]() -> Widget& { return open(screen::TrainingRoom); }, {"area/block/juan/label"}},
+        {[&]() -> Widget& {
+             Widget& screen = open(screen::Alchemist);
+             for (const char* dialog : {"tupo", "shuxing"}) {
+                 screen.setText(std::string(dialog) + "/info2/name", "Hero's march speed: +12%");
+                 screen.setText(std::string(dialog) + "/info2/name1", "Hero's march speed: +13%");
+             }
+             return screen;
+         },
+         {"list/#1/shengji/pro/shengji/label", "tupo/info2/name", "tupo/info2/name1", "shuxing/info2/name",
+          "shuxing/info2/name1"}},
+        {[&]() -> Widget& {
+             pop.onShowPopDialog(screen::equipgem, 0);
+             wait(1);
+             return shown(screen::equipgem);
+         },
+         {"equipinfo/unselect/select/label"}},
+        {[&]() -> Widget& {
+             pop.onShowPopDialog(screen::equipmake, 1015);
+             wait(1);
+             return shown(screen::equipmake);
+         },
+         {"main/operate/forgeinfo/speedup/label", "main/operate/forgeinfo/cancel/label"}},
+    };
+    for (const Case& test : cases) {
+        Widget& screen = test.open();
+        for (const std::string& path : test.labels) {
+            const auto& label = static_cast<const Label&>(placeAt(screen, path));
+            EXPECT_FALSE(label.text().empty()) << path;
+            EXPECT_EQ(label.drawnFontSize(), label.style().size) << path << " \"" << label.text() << "\"";
+        }
+    }
+}
+
 // The alloy grid: four cells a row, four rows at first; a pull past the bottom makes the one row that 17 alloys
 // need, and a further pull makes none.
 TEST_P(SweepGeometry, TheInlaysGridGrowsARowForAPullPastItsBottom) {

@@ -166,6 +166,10 @@ Size Label::textSize() const {
     return fitted().size;
 }
 
+float Label::drawnFontSize() const {
+    return fitted().block.style.size;
+}
+
 bool Label::spills() const {
     const Fitted& text = fitted();
     return text.size.width > 0 && _block.maxLines == 0 && !fitsIn(text.size, textBox().size(), text.block.style);

@@ -32,6 +32,8 @@ public:
     // The text as it is drawn, and whether that sticks out of the label's box.
     Size textSize() const;
     bool spills() const;
+    // The type size it is drawn at: its own, or less where its box makes it shrink.
+    float drawnFontSize() const;
 
 protected:
     Ref<Node> copy() const override { return makeNode<Label>(*this); }
