@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "message/answer.h"
 #include "native/reply.h"
 #include "protocol/economy.h"
 #include "protocol/pushes.h"
@@ -55,10 +56,7 @@ struct Topup {
     std::vector<Gift> gifts;
 };
 
-struct MallPurchase {
-    Code code;
-    Id offer = 0;
-};
+using MallPurchase = Answer<MallBought>;
 
 // The player and the city.
 inline constexpr Reply<> Qmb_notify_SNUserEvent{kUserEventPush};

@@ -44,8 +44,7 @@ std::optional<ReportActionResult> onReportAction(Message& m) {
 }
 
 ReportBonus onGetReportGetBonus(Message& m) {
-    const Code code = getCodeWithTip(m);
-    return {code, code.ok() ? decode<ReportById>(m).report.value : 0};
+    return readAnswer<ReportById>(m, getCodeWithTip(m));
 }
 
 ScoutReport::Party partyOf(const ScoutBody::Party& p) {

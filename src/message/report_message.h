@@ -1,6 +1,7 @@
 // Reports and system notices: their lists, their state, a notice's award, and the scout and fight records.
 #pragma once
 
+#include "message/answer.h"
 #include "message/fight_report.h"
 #include "native/message.h"
 #include "native/reply.h"
@@ -32,10 +33,7 @@ struct ReportActionResult {
     std::vector<Id> info;
 };
 
-struct ReportBonus {
-    Code code;
-    Id id = 0;
-};
+using ReportBonus = Answer<ReportById>;
 
 struct ScoutReport {
     struct Party {

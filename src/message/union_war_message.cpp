@@ -36,12 +36,11 @@ WarDetail getUnionWarInfoBack(Message& m) {
 }
 
 WarSlotResult unlockUnionWarSiteBack(Message& m) {
-    const Code code = m.getCode();
-    if (!code.ok()) return {code};
-    const auto u = decode<WarSiteUnlocked>(m);
-    setToolCount(u.item, u.itemCount);
-    dd.gold(u.gold);
-    return {code, u.payment, u.leader, u.slot, u.item, u.itemCount, u.gold};
+    const auto u = readAnswer<WarSiteUnlocked>(m);
+    if (!u.code.ok()) return u;
+    setToolCount(u.nItemID, u.nItemCnt);
+    dd.gold(u.nGold);
+    return u;
 }
 
 WarNotice unionWarNotify(Message& m) {

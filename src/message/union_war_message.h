@@ -46,15 +46,7 @@ struct WarDetail {
     std::vector<WarMember> data;  // the leader, or the defended player, first
 };
 
-struct WarSlotResult {
-    Code code;
-    SlotPayment nAction{};
-    Id nLeaderID = 0;
-    Long nSlot = 0;
-    Id nItemID = 0;
-    Count nItemCnt = 0;
-    Count nGold = 0;
-};
+using WarSlotResult = Answer<WarSiteUnlocked>;
 
 struct WarNotice {
     WarChange reason{};

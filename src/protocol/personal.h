@@ -20,17 +20,18 @@ struct RankPageOrder {
     static auto fields(auto& m) { return std::tie(m.search, m.ranking, m.name, m.lastRankShown); }
 };
 struct LordRankRow {
-    Long rank = 0;
-    Id uid = 0;
-    Id face = 0;
-    Name name;
-    Long office = 0;  // in the alliance
-    Id unionid = 0;
-    Text<3> tag;
-    Name unionName;
+    Long user_rank = 0;
+    Id user_id = 0;
+    Id user_pic = 0;
+    Name user_name;
+    Long union_office = 0;  // in the alliance
+    Id union_id = 0;
+    Text<3> union_short;
+    Name union_name;
     SuperLong value{};
     static auto fields(auto& m) {
-        return std::tie(m.rank, m.uid, m.face, m.name, m.office, m.unionid, m.tag, m.unionName, m.value);
+        return std::tie(m.user_rank, m.user_id, m.user_pic, m.user_name, m.union_office, m.union_id, m.union_short,
+                        m.union_name, m.value);
     }
 };
 // `ifLast` when no page follows; the player's own rank is 0 or less when unranked.

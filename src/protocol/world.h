@@ -363,14 +363,15 @@ struct UnlockWarSite {
     static auto fields(auto& m) { return std::tie(m.payment, m.leader); }
 };
 // The places open now, and what the player holds of the item that buys them, and of gold.
+// How the slot was paid for, the rally's leader, the slot, the item and the player's count of it, and the gold.
 struct WarSiteUnlocked {
-    SlotPayment payment{};
-    Id leader = 0;
-    Long slot = 0;
-    Id item = 0;
-    Count itemCount = 0;
-    Count gold = 0;
-    static auto fields(auto& m) { return std::tie(m.payment, m.leader, m.slot, m.item, m.itemCount, m.gold); }
+    SlotPayment nAction{};
+    Id nLeaderID = 0;
+    Long nSlot = 0;
+    Id nItemID = 0;
+    Count nItemCnt = 0;
+    Count nGold = 0;
+    static auto fields(auto& m) { return std::tie(m.nAction, m.nLeaderID, m.nSlot, m.nItemID, m.nItemCnt, m.nGold); }
 };
 inline constexpr RequestId<UnlockWarSite, WarSiteUnlocked> kUnlockWarSite{0x12d};
 

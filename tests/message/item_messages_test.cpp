@@ -206,7 +206,7 @@ TEST_F(ItemMessages, AnItemIdThatNoRowCanHaveRefusesTheWholeReply) {
 TEST_F(ItemMessages, RankingsAndDailyRewardsAreReadInWireOrder) {
     const auto page = receive(Qmb_GetRankUser, 0, 99, 1, 1, 12, 1, 1, 8, 2, FixedText{"Ada", 15}, 6, 3,
                               FixedText{"IRN", 3}, FixedText{"Iron", 15}, SuperLong{5000});
-    EXPECT_TRUE(page.ifLast && page.myRank == 12 && page.rows.at(0).value == 5000);
+    EXPECT_TRUE(page.ifLast && page.myRank == 12 && page.rows.at(0).value.value == 5000);
     EXPECT_EQ(receive(Qmb_GetUserRankInfo, 0, 9, 1, 2, 3, 4).unionKillRank, 4);
 
     const auto daily =

@@ -139,7 +139,7 @@ TEST_F(MailMessages, AReportPageHasCountersOnBothSidesOfItsRows) {
     EXPECT_EQ(page.info.at(1).content + page.info.at(1).awardStr, "hi7^0^5");
     EXPECT_THAT(info({"ursys", "urreport", "urcj", "urpve", "uryg", "urboss", "urgc", "urZB", "urRboss"}),
                 ElementsAre(1, 2, 3, 4, 5, 6, 7, 8, 9));
-    EXPECT_EQ(receive(Qmb_Get_Report_Get_Bonus, 0, SuperLong{2}).id, 2);
+    EXPECT_EQ(receive(Qmb_Get_Report_Get_Bonus, 0, SuperLong{2}).report.value, 2);
 
     const Fields party{8, 0, FixedText{"TAG", 3}, FixedText{"Bo", 15}, 1, 642};
     const ScoutReport scouted = receive(Qmb_Get_Scout_Report, 0, SuperLong{3}, 1000, 5, 1, party, party,

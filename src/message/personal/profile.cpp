@@ -22,18 +22,7 @@ ChangeNameResult onUserChangeName(Message& m) {
 }
 
 RankPage onGetRankUser(Message& m) {
-    RankPage page{m.getCode()};
-    if (!page.code.ok()) return page;
-    auto told = decode<LordRankPage>(m);
-    page.openTime = told.openTime;
-    page.type = told.type;
-    page.ifLast = told.ifLast;
-    page.myRank = told.myRank;
-    for (LordRankRow& row : told.rows) {
-        page.rows.push_back({row.rank, row.uid, row.face, std::move(row.name.value), row.office, row.unionid,
-                             std::move(row.tag.value), std::move(row.unionName.value), row.value.value});
-    }
-    return page;
+    return readAnswer<LordRankPage>(m);
 }
 
 MyRanks onGetUserRankInfo(Message& m) {

@@ -15,26 +15,7 @@ namespace qelt {
 
 using ChangeNameResult = Answer<Renamed>;
 
-struct RankPage {
-    struct Row {
-        Long user_rank;
-        Id user_id;
-        Id user_pic;
-        std::string user_name;
-        Long union_office;
-        Id union_id;
-        std::string union_short;
-        std::string union_name;
-        Count value;
-    };
-
-    Code code;
-    Seconds openTime = 0;
-    Ranking type{};
-    bool ifLast = false;
-    Long myRank = 0;
-    std::vector<Row> rows;
-};
+using RankPage = Answer<LordRankPage>;
 
 using MyRanks = Answer<MyRankings>;
 

@@ -94,16 +94,14 @@ Long onSNEvtMall(Message& m) {
 }
 
 MallPurchase onEvtMallBuy(Message& m) {
-    MallPurchase purchase{m.getCode()};
-    if (!purchase.code.ok()) {
-        showPopTip(purchase.code);
-        return purchase;
+    const auto bought = readAnswer<MallBought>(m);
+    if (!bought.code.ok()) {
+        showPopTip(bought.code);
+        return bought;
     }
-    const auto bought = decode<MallBought>(m);
-    purchase.offer = bought.offer;
     ItemCount{bought.coupon}.apply();
     dd.gold(bought.gold);
-    return purchase;
+    return bought;
 }
 
 }  // namespace

@@ -10,7 +10,10 @@
 namespace qelt {
 
 struct Drops;
-struct MallPurchase;
+template <class Record>
+struct Answer;
+struct MallBought;
+using MallPurchase = Answer<MallBought>;
 class Skeleton;
 class Sprite;
 

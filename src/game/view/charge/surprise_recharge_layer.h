@@ -11,7 +11,10 @@
 
 namespace qelt {
 
-struct MallPurchase;
+template <class Record>
+struct Answer;
+struct MallBought;
+using MallPurchase = Answer<MallBought>;
 struct Topup;
 
 // What the popup shows of an offer, from whichever source its kind names.

@@ -122,7 +122,7 @@ void mailLayer::updatereceive(Code code) {
 void mailLayer::updateReporBonus(const ReportBonus& result) {
     if (!result.code.ok() || _type != MailTab::Notices || !_tables) return;
     for (std::size_t n = 0; n < _NoticeData.size(); ++n) {
-        if (_NoticeData[n].id != result.id) continue;
+        if (_NoticeData[n].id != result.report.value) continue;
         _NoticeData[n].awardTime = 1;
         if (Widget* item = rowItem(n + 1)) item->setPicture("kind", "i15_mail.png");
     }

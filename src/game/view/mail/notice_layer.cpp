@@ -205,7 +205,7 @@ void noticeLayer::GoTo() {
 
 void noticeLayer::updateReporBonus(const ReportBonus& result) {
     const ReportRow* notice = shown();
-    if (!result.code.ok() || !notice || notice->id != result.id) return;
+    if (!result.code.ok() || !notice || notice->id != result.report.value) return;
     const std::string awarded = notice->awardStr;
     const std::size_t extra = noticePage(*notice, _Cfg_Activity, _hqmail).gifts.size();
     auto& list = child<ListView>("list");

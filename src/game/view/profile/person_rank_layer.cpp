@@ -271,10 +271,10 @@ void personRankLayer::backGetRankUser(const RankPage& page) {
         if (searchMode == 1) tip("搜索不到玩家");
         return;
     }
-    for (const RankPage::Row& row : page.rows) {
+    for (const LordRankRow& row : page.rows) {
         if (row.user_rank <= Long(infoList.size())) continue;
         infoList.push_back({row.user_rank, row.user_id, row.user_pic, row.user_name, row.union_office, row.union_id,
-                            row.union_short, row.union_name, row.value});
+                            row.union_short, row.union_name, row.value.value});
     }
     drawList();
 }

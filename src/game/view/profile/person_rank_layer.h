@@ -17,7 +17,8 @@ template <class Record>
 struct Answer;
 struct MyRankings;
 using MyRanks = Answer<MyRankings>;
-struct RankPage;
+struct LordRankPage;
+using RankPage = Answer<LordRankPage>;
 struct RoomRankRows;
 using RoomRankPage = Answer<RoomRankRows>;
 struct AllyRankPage;
