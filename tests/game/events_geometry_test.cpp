@@ -274,6 +274,27 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     EXPECT_EQ(bubble.anchor().x, x < 300 ? 0.2F : x > 550 ? 0.8F : 0.5F) << "for an item at x " << x;
 }
 
+// The festive tower's road stretches with the screen, and its stages keep their places on it: each stands at the same
+// share of the chapter view's height (800, 640, 460 and 300 of 962 at 1280), and the arrows at 420 of 962.
+TEST_P(EventsGeometry, TheFestiveTowersStagesStandAtSharesOfTheRoad) {
+    Widget& screen = open(screen::TowerXmas);
+    pump(Message(0x111f, Code(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(1), Long(0), Long(0), Long(0),
+                 Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0)));
+    wait(0.1F);
+    const Rect view = screen.child("chapterView").screenBounds();
+    const auto downTheView = [&](const char* path) {
+        return (view.top() - placeAt(screen, path).screenBounds().centre().y) / view.height;
+    };
+    const std::pair<const char*, float> marks[] = {{"chapterView/stageArea/#1/stage1", 800},
+                                                   {"chapterView/stageArea/#1/stage2", 640},
+                                                   {"chapterView/stageArea/#1/stage3", 460},
+                                                   {"chapterView/stageArea/#1/stage4", 300},
+                                                   {"chapterView/left", 420},
+                                                   {"chapterView/right", 420}};
+    for (const auto& [path, at1280] : marks)
+        EXPECT_NEAR(downTheView(path), at1280 / 962, 0.001F) << path << " at height " << height();
+}
+
 // The festive tower's four panels each lie on a shade over all of the screen under the top bar, the box in its middle.
 TEST_P(EventsGeometry, TheFestiveTowersPanelsShadeAllUnderTheBar) {
     Widget& screen = open(screen::TowerXmas);
