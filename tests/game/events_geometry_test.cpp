@@ -95,7 +95,8 @@ TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
 }
 
 // The level-target screen's list from its top: the title, the bar and the rewards, whose header stands over goals 1
-// to 4 in that order; the alliance events' card lies on a shade over the whole screen.
+// to 4 in that order, the lower two with their rank on the medal; the alliance events' card lies on a shade over the
+// whole screen.
 TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
     const Seconds now = getServerTime();
     pop.onShowPopDialog(
@@ -115,6 +116,11 @@ TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
         const float at = top(rewards.child(Tag(goal)));
         EXPECT_LT(at, above) << "goal " << goal;
         above = at;
+    }
+    // The ranks 4 and 3 stand on the lower two thirds of their 72 high medal, on its disc under the ribbon.
+    for (const int goal : {1, 2}) {
+        const Node& badge = rewards.child(Tag(goal)).child("badge");
+        EXPECT_EQ(badge.child("rank").bounds(), (Rect{0, 0, 72, 48})) << "goal " << goal;
     }
     pop.onClosePopDialog(screen::Activitynei);
     wait(1);
