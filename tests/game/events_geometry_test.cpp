@@ -95,7 +95,8 @@ TEST_P(EventsGeometry, TheRecipeListTakesAllUnderTheBar) {
 }
 
 // The level-target screen's list from its top: the title, the bar and the rewards, whose header stands over goals 1
-// to 4 in that order; the alliance events' card lies on a shade over the whole screen.
+// to 4 in that order, the lower two with their rank on the medal; the alliance events' card lies on a shade over the
+// whole screen.
 TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
     const Seconds now = getServerTime();
     pop.onShowPopDialog(
@@ -115,6 +116,11 @@ TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
         const float at = top(rewards.child(Tag(goal)));
         EXPECT_LT(at, above) << "goal " << goal;
         above = at;
+    }
+    // The ranks 4 and 3 stand on the lower two thirds of their 72 high medal, on its disc under the ribbon.
+    for (const int goal : {1, 2}) {
+        const Node& badge = rewards.child(Tag(goal)).child("badge");
+        EXPECT_EQ(badge.child("rank").bounds(), (Rect{0, 0, 72, 48})) << "goal " << goal;
     }
     pop.onClosePopDialog(screen::Activitynei);
     wait(1);
@@ -272,6 +278,27 @@ TEST_P(EventsGeometry, TheFestiveTowersTipStands30OverItsItem) {
     // Its pointer at a fifth of its width for an item left of 300, four fifths right of 550, else in the middle.
     const float x = item.centre().x;
     EXPECT_EQ(bubble.anchor().x, x < 300 ? 0.2F : x > 550 ? 0.8F : 0.5F) << "for an item at x " << x;
+}
+
+// The festive tower's road stretches with the screen, and its stages keep their places on it: each stands at the same
+// share of the chapter view's height (800, 640, 460 and 300 of 962 at 1280), and the arrows at 420 of 962.
+TEST_P(EventsGeometry, TheFestiveTowersStagesStandAtSharesOfTheRoad) {
+    Widget& screen = open(screen::TowerXmas);
+    pump(Message(0x111f, Code(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(1), Long(0), Long(0), Long(0),
+                 Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0), Long(0)));
+    wait(0.1F);
+    const Rect view = screen.child("chapterView").screenBounds();
+    const auto downTheView = [&](const char* path) {
+        return (view.top() - placeAt(screen, path).screenBounds().centre().y) / view.height;
+    };
+    const std::pair<const char*, float> marks[] = {{"chapterView/stageArea/#1/stage1", 800},
+                                                   {"chapterView/stageArea/#1/stage2", 640},
+                                                   {"chapterView/stageArea/#1/stage3", 460},
+                                                   {"chapterView/stageArea/#1/stage4", 300},
+                                                   {"chapterView/left", 420},
+                                                   {"chapterView/right", 420}};
+    for (const auto& [path, at1280] : marks)
+        EXPECT_NEAR(downTheView(path), at1280 / 962, 0.001F) << path << " at height " << height();
 }
 
 // The festive tower's four panels each lie on a shade over all of the screen under the top bar, the box in its middle.

@@ -79,7 +79,8 @@ TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
     expectPlacesIn(task, {{"", whole}, {"mask", whole}});
 }
 
-// The limited packs' confirmation and day list lie on a shade over all under the title bar, which stays in reach.
+// The limited packs' confirmation and day list lie on a shade over all under the title bar, which stays in reach; the
+// day list holds its seven days without scrolling.
 TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
     Widget& screen = open(screen::RestrictedGift);
     expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}}, {"warning", {0, 0, 720, heightMinus(105)}}});
@@ -87,6 +88,11 @@ TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
     const Rect banner = screen.child("topback").screenBounds(), list = screen.child("list").screenBounds();
     EXPECT_LE(list.top(), banner.y);
     EXPECT_GE(list.top(), banner.y - 14);
+    // The day list shows all seven days at once, the last one whole above the OK button.
+    auto& days = screen.child<ScrollView>("warning/besure1/days");
+    EXPECT_EQ(days.size().height, days.innerSize().height);
+    const Rect view = days.screenBounds(), last = days.child("day7").screenBounds();
+    EXPECT_GE(last.y, view.y - 0.01F) << "at height " << height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));

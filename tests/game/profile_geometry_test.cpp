@@ -144,6 +144,11 @@ TEST_P(ProfileGeometry, ThePickersRowsTakeTheWidth) {
     expectPlaces(*row, {{"", {0, kAny, 720, 40}}});
     EXPECT_FLOAT_EQ(row->child("label").bounds().centre().x, 360);
     EXPECT_NEAR(row->screenBounds().centre().y, wheel.screenBounds().centre().y, 0.5F);
+    // Its head is every dialog's: a 72 high band across the box, the close button 72 square in its corner.
+    const Rect box = picker.child("box").screenBounds(), close = picker.child("box/close").screenBounds();
+    EXPECT_EQ(close.size(), (Size{72, 72}));
+    EXPECT_EQ(close.right(), box.right() - 2);
+    EXPECT_EQ(close.top(), box.top() - 2);
 }
 
 // Another player's card: the whole screen, its main area 110 shorter and its statistics 470 shorter than the screen.
