@@ -60,6 +60,19 @@ TEST_F(Layout, AColumnSharesWhatIsLeftAndClosesGaps) {
     EXPECT_EQ(root.child("b").screenBounds(), (Rect{10, 110, 230, 1480}));
 }
 
+// A least size given as a share of the room keeps the rest for the neighbours, and content above it still wins.
+TEST_F(Layout, ALeastSizeMayLeaveTheRestOfTheRoomToTheNeighbours) {
+    Widget& root = show(R"({"column": "", "h": "100%", "gap": 10, "children": [
+        {"column": "top", "minH": "100%-1010", "children": [{"panel": "content", "h": 100}]},
+        {"panel": "rest", "grow": 1, "maxH": 2000}]})");
+    EXPECT_EQ(root.child("top").screenBounds(), (Rect{0, 1010, 720, 590}));
+    EXPECT_EQ(root.child("rest").screenBounds(), (Rect{0, 0, 720, 1000}));
+
+    root.child<Widget>("top/content").setHeight(700);
+    EXPECT_EQ(root.child("top").screenBounds(), (Rect{0, 900, 720, 700}));
+    EXPECT_EQ(root.child("rest").screenBounds(), (Rect{0, 0, 720, 890}));
+}
+
 TEST_F(Layout, WhatCodeSetsStaysWhileTheRestFollowsTheContent) {
     Widget& root = show(R"({"column": "", "w": 300, "top": 0, "children": [
         {"label": "text", "wrap": true}, {"panel": "moved", "h": 10}, {"panel": "sized", "h": 10}]})");

@@ -13,8 +13,8 @@ std::optional<float> less(std::optional<float> room, float amount) {
     return std::max(*room - amount, 0.0F);
 }
 
-float limited(float size, const Extent& extent) {
-    return std::max(std::min(size, extent.max.value_or(size)), extent.min);
+float limited(float size, const Extent& extent, std::optional<float> room) {
+    return std::max(std::min(size, extent.max.value_or(size)), extent.least(room));
 }
 
 // The size that the placement itself dictates, if it does.
@@ -129,12 +129,12 @@ Size Arranger::natural(Widget& widget, Room width) {
 
 float Arranger::widthOf(Widget& widget, Room room, bool fills) {
     const Room width = dictated(widget._placement.across, room, fills);
-    return limited(width ? *width : natural(widget, std::nullopt).width, widget._placement.across);
+    return limited(width ? *width : natural(widget, std::nullopt).width, widget._placement.across, room);
 }
 
 float Arranger::heightOf(Widget& widget, float width, Room room, bool fills) {
     const Room height = dictated(widget._placement.down, room, fills);
-    return limited(height ? *height : natural(widget, width).height, widget._placement.down);
+    return limited(height ? *height : natural(widget, width).height, widget._placement.down, room);
 }
 
 Rect Arranger::freeBox(Widget& widget, Room width, Room height) {
@@ -194,7 +194,7 @@ void Arranger::spread(float Rect::*start, float Rect::*length, Room room, float 
             const Placement& placement = item.widget->_placement;
             if (placement.grow == 0) continue;
             const Extent& extent = length == &Rect::width ? placement.across : placement.down;
-            const float grown = limited(item.box.*length + shared * placement.grow / growth, extent);
+            const float grown = limited(item.box.*length + shared * placement.grow / growth, extent, room);
             spare -= grown - std::exchange(item.box.*length, grown);
         }
     }
@@ -208,9 +208,9 @@ void Arranger::spread(float Rect::*start, float Rect::*length, Room room, float 
 }
 
 void Arranger::squeezeRow(float excess) {
-    const auto slack = [](const Item& item) {
+    const auto slack = [this](const Item& item) {
         const Extent& across = item.widget->_placement.across;
-        return item.widget->givesWay() && !across.size ? item.box.width - across.min : 0;
+        return item.widget->givesWay() && !across.size ? item.box.width - across.least(_width) : 0;
     };
     float total = 0;
     for (const Item& item : _items) total += slack(item);
@@ -249,7 +249,8 @@ Size Arranger::planRow() {
     };
     for (Item& item : _items) {
         const Placement& placement = item.widget->_placement;
-        item.box.width = _width && placement.grow > 0 ? placement.across.min : widthOf(*item.widget, _width, false);
+        item.box.width =
+            _width && placement.grow > 0 ? placement.across.least(_width) : widthOf(*item.widget, _width, false);
     }
     const float width = used();
     if (_width && width > *_width) squeezeRow(width - *_width);
@@ -270,7 +271,7 @@ Size Arranger::planColumn() {
         const Placement& placement = item.widget->_placement;
         const Size size = sizeInColumn(*item.widget, _width);
         item.box = {aligned(_flow.align, _width.value_or(0) - size.width), 0, size.width, size.height};
-        if (_height && placement.grow > 0) item.box.height = placement.down.min;
+        if (_height && placement.grow > 0) item.box.height = placement.down.least(_height);
         needed = {std::max(needed.width, size.width), needed.height + item.box.height};
     }
     spread(&Rect::y, &Rect::height, _height, needed.height);

@@ -1,6 +1,7 @@
 // The rules by which a widget gets its size and place from its parent, and gives its children theirs.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/gfx/draw_list.h"
@@ -23,9 +24,14 @@ struct Extent {
     std::optional<Length> end;
     std::optional<Length> centre;
     float min = 0;
+    float minShare = 0;  // of the parent's room, added to `min`: "100%-720" keeps 720 for the widget's neighbours
     std::optional<float> max;
 
     bool isAnchored() const { return start || end || centre; }
+    // The least size in a room of that length; a share of a room not yet known counts as nothing.
+    float least(std::optional<float> room) const {
+        return minShare == 0 ? min : std::max(min + minShare * room.value_or(0), 0.0F);
+    }
 };
 
 struct Placement {

@@ -127,6 +127,7 @@ void Widget::fixSize(std::optional<float> width, std::optional<float> height) {
         if (!size || (extent.size && extent.size->share == 0 && extent.size->units == *size)) return;
         extent.size = Length{*size};
         extent.min = 0;
+        extent.minShare = 0;
         extent.max.reset();
         const auto* holder = dynamic_cast<const Widget*>(parent());
         if (holder && holder->_flow.direction == along) _placement.grow = 0;

@@ -17,11 +17,13 @@ Extent readExtent(const LayoutProperties& properties, const ExtentKeys& keys, st
         const auto own = properties.length(key);
         return own ? own : otherwise;
     };
+    const Length least = properties.length(keys.min).value_or(Length{});
     return {.size = either(keys.size, size),
             .start = either(keys.start, inset),
             .end = either(keys.end, inset),
             .centre = properties.length(keys.centre),
-            .min = properties.number(keys.min).value_or(0),
+            .min = least.units,
+            .minShare = least.share,
             .max = properties.number(keys.max)};
 }
 

@@ -1,5 +1,7 @@
 #include "game/view/buildings/equip/equipbuild_layer.h"
 
+#include <algorithm>
+
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
@@ -7,8 +9,10 @@
 #include "framework/screens/items.h"
 #include "game/kit/countdown.h"
 #include "game/view/buildings/equip/forge_queue.h"
+#include "state/config/ids.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
 
@@ -48,6 +52,7 @@ void equipbuildLayer::onInit() {
         _lv = built.as<int>("level");
     }
     setText("info/tip", langString("点击查看建筑效果"));
+    child<Widget>("info/building").setPicture(getBuildImage(building::Blacksmith, std::max(_lv, 1)));
     show("forgeinfo", false);
     showItems();
     _start = false;
