@@ -407,6 +407,9 @@ void GuideControl::drawCurrent() {
 bool GuideControl::fail(int startedAt) {
     enableTouchMove(true);
     ShowMaskLayer(false);
+    // A talk kept up for the step after it goes with that step's failing check (one passed over for want of the
+    // item it is about, say): no tap on it would lead anywhere.
+    if (GuideLayer* layer = _curGuideLayer.get(); layer && layer->drawnStep() != curId) layer->widgetHide(false);
     if (const GuideStep* step = find(curId); step && step->step == 1) {
         if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
         if (dd.mainUI) hud().checkGuide();

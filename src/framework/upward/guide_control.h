@@ -104,6 +104,8 @@ public:
     virtual void goNextGuide() = 0;
     // The text box, where the mask puts its skip button.
     virtual Node* infoView() = 0;
+    virtual int drawnStep() const = 0;        // 0 before the first
+    virtual void widgetHide(bool shown) = 0;  // the text box, the arrow and the dim
 
 protected:
     ~GuideLayer() = default;

@@ -28,14 +28,14 @@ public:
     Node* infoView() override;
 
     void endWaiting() { _forWaiting = false; }
-    void widgetHide(bool shown);
+    void widgetHide(bool shown) override;
     // The layer's own confirmation; `color` 1 gives a grey title, any other a red one.
     void onShowSure(const std::string& title, const std::string& text, std::function<void()> callback,
                     bool icon = false, int color = 1);
 
     const Rect& hole() const { return _clickRect; }
     // The id of the step drawn last; 0 before the first.
-    int drawnStep() const { return curGuidData ? curGuidData->id : 0; }
+    int drawnStep() const override { return curGuidData ? curGuidData->id : 0; }
     bool isWaiting() const { return _forWaiting; }
     // Where the layer takes a touch for itself.
     bool covers(Vec2 screenPoint) const override;
