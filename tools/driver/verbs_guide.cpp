@@ -5,7 +5,8 @@
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
 // hole while it moves (a ready tag's bob), and `arrow-clear PATH` that the drawn step's arrow comes up to its hole and
 // keeps off every widget at PATH all through its bounce; `box-clear PATH` that the drawn step's text box leaves
-// every widget at PATH in sight.
+// every widget at PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a widget at
+// PATH, a passing notice.
 #include <algorithm>
 #include <limits>
 
@@ -134,6 +135,27 @@ void expectBoxClear(Journey& journey, Step& step) {
     }
 }
 
+// A passing notice at PATH is never crossed by the drawn step's frame or arrow while both show.
+void expectFrameClear(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    Rig& rig = journey.rig();
+    if (!rig.waitUntil([] { return drawnLayer() != nullptr; })) throw Error("no step is drawn");
+    const auto crossing = [&](const Rect& mine, std::string_view what) {
+        for (const Seen& other : rig.look().atPath(path)) {
+            if (mine.intersects(other.area))
+                throw Error("the step's {} ({} {} {} {}) lies over {} ({} {} {} {})", what, mine.x, mine.y, mine.width,
+                            mine.height, path, other.area.x, other.area.y, other.area.width, other.area.height);
+        }
+    };
+    for (int frame = 0; frame < kBobFrames; ++frame) {
+        if (const StepLayer* layer = drawnLayer()) {
+            if (const auto area = layer->frameArea()) crossing(*area, "frame");
+            for (const Seen& arrow : rig.look().atPath("GuideLayer/img_arrow")) crossing(arrow.area, "arrow");
+        }
+        rig.frame();
+    }
+}
+
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     if (!journey.rig().waitUntil([wanted] { return guide().step() == wanted; }))
@@ -162,6 +184,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["in-hole"] = expectInHole;
     verbs["arrow-clear"] = expectArrowClear;
     verbs["box-clear"] = expectBoxClear;
+    verbs["frame-clear"] = expectFrameClear;
 }
 
 }  // namespace qelt::drive

@@ -23,6 +23,7 @@
 #include "game/city/collection.h"
 #include "game/guide/guide_character.h"
 #include "game/guide/lessons.h"
+#include "game/hud/toast_lane.h"
 #include "game/pve/pve_layer.h"
 #include "game/view/buildings/open_plot.h"
 #include "game/world/world_control.h"
@@ -221,7 +222,7 @@ void StepLayer::CreateGuideBox() {
                 _arrowPos = {_clickRect.right() + kSideArrowGap, _clickRect.centre().y + kSideArrowLift};
         }
     }
-    setTicking(_fitsTaskTip);
+    setTicking(true);  // a task tip may change its width, and a passing notice may cross the frame
 
     if (_clickRect.width <= 0 || _clickRect.height <= 0) return;
     const auto box = makeNode();
@@ -254,6 +255,7 @@ const Node* StepLayer::taskTip() const {
 // The task bar's plate grows and shrinks with its description and its claim mark, which often change just after the
 // step that frames it was drawn: the frame follows it.
 void StepLayer::tick(float) {
+    stepAsideForNotices();
     if (!_fitsTaskTip || !curGuidData || curGuidData->id != guide().step()) return;
     const Node* tip = taskTip();
     if (!tip || tip->size().width - 8 == _clickRect.width) return;
@@ -262,6 +264,40 @@ void StepLayer::tick(float) {
     showPrompt();
     showArrow();
     if (Node* dim = promptLayer.get()) dim->setVisible(shown);
+}
+
+Rect StepLayer::frameRect() const {
+    constexpr float kHalfCorner = 35;  // the corner pieces stand out of the hole by half their size
+    return {_clickRect.x - kHalfCorner, _clickRect.y - kHalfCorner, _clickRect.width + 2 * kHalfCorner,
+            _clickRect.height + 2 * kHalfCorner};
+}
+
+std::optional<Rect> StepLayer::frameArea() const {
+    const Node* box = findChild(kBoxTag);
+    if (!box || !box->isVisible() || !isVisible()) return std::nullopt;
+    return frameRect();
+}
+
+// A passing notice (a building's new level, a toast) is read whole: the frame and the arrow that would cross it
+// wait until it has gone.
+void StepLayer::stepAsideForNotices() {
+    Node* box = findChild(kBoxTag);
+    if (!box && !_arrowHeld) return;
+    constexpr float kBounce = 80;
+    bool crossed = box && passingNoticeOver(frameRect());
+    if (ui_arrow && (ui_arrow->isVisible() || _arrowHeld)) {
+        const Rect arrow = ui_arrow->screenBounds();
+        crossed = crossed || passingNoticeOver({arrow.x - kBounce, arrow.y - kBounce, arrow.width + 2 * kBounce,
+                                                arrow.height + 2 * kBounce});
+    }
+    if (box) box->setVisible(!crossed);
+    if (crossed && ui_arrow && ui_arrow->isVisible()) {
+        ui_arrow->setVisible(false);
+        _arrowHeld = true;
+    } else if (!crossed && _arrowHeld) {
+        if (ui_arrow) ui_arrow->setVisible(true);
+        _arrowHeld = false;
+    }
 }
 
 void StepLayer::showPrompt() {
@@ -279,6 +315,7 @@ void StepLayer::showPrompt() {
 }
 
 void StepLayer::showArrow() {
+    _arrowHeld = false;
     if (!ui_arrow) return;
     ui_arrow->setPosition(_arrowPos);
     ui_arrow->setVisible(_arrowPos.x >= 0 && _arrowPos.y >= 0);
@@ -325,6 +362,7 @@ void StepLayer::showGuideInfo() {
 }
 
 void StepLayer::widgetHide(bool shown) {
+    _arrowHeld = false;
     if (ui_infoview) ui_infoview->setVisible(shown);
     if (ui_arrow) ui_arrow->setVisible(shown);
     if (Node* dim = promptLayer.get()) dim->setVisible(shown);

@@ -34,6 +34,8 @@ public:
                     bool icon = false, int color = 1);
 
     const Rect& hole() const { return _clickRect; }
+    // The frame round the hole, with its corners, while it shows.
+    std::optional<Rect> frameArea() const;
     // The id of the step drawn last; 0 before the first.
     int drawnStep() const override { return curGuidData ? curGuidData->id : 0; }
     bool isWaiting() const { return _forWaiting; }
@@ -52,6 +54,8 @@ private:
     void showPrompt();
     const Node* taskTip() const;
     void showArrow();
+    Rect frameRect() const;
+    void stepAsideForNotices();
     void showGuideInfo();
     void saveStopId();
     void setDelayCall();  // marks a step that waits for an outside action
@@ -77,6 +81,7 @@ private:
     Rect _clickRect;
     Rect _infoRect;
     bool _forWaiting = false;
+    bool _arrowHeld = false;  // hidden while a passing notice shows where it bounces
     bool _first = true;
     bool _fitsTaskTip = false;  // the hole is as wide as the task bar's plate
     Handle<Skeleton> _xsyd;

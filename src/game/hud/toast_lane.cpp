@@ -4,6 +4,7 @@
 #include "game/hud/gains.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/tips.h"
+#include "state/dd.h"
 
 namespace qelt {
 namespace {
@@ -22,19 +23,23 @@ const Node& seen(const Passing& notice) {
     return notice.whole_row ? *part.parent() : part;
 }
 
-bool coveredByAnother(const Node& owner, const Node& body) {
+// Leaves `owner` out, when there is one.
+bool anotherOver(const Node* owner, const Rect& area) {
     const Passing passing[]{
         {findHudElement<Tips>(), "toast", false},
         {findHudElement<BuildNotice>(), "sureok", false},
         {findHudElement<PowerGain>(), "count", true},  // the banner with the number
     };
-    const Rect mine = body.screenBounds();
     for (const auto& other : passing) {
-        if (other.owner == nullptr || other.owner == &owner || !other.owner->isVisible()) continue;
+        if (other.owner == nullptr || other.owner == owner || !other.owner->isVisible()) continue;
         const Node& shown = seen(other);
-        if (shown.isVisible() && shown.screenBounds().intersects(mine)) return true;
+        if (shown.isVisible() && shown.screenBounds().intersects(area)) return true;
     }
     return false;
+}
+
+bool coveredByAnother(const Node& owner, const Node& body) {
+    return anotherOver(&owner, body.screenBounds());
 }
 
 }  // namespace
@@ -50,6 +55,10 @@ void showWhenLaneClear(Node& owner, const Node& body, std::function<void()> show
 
 void dropWaiting(Node& owner) {
     owner.stopActionByTag(kWaiting);
+}
+
+bool passingNoticeOver(const Rect& area) {
+    return dd.mainUI && anotherOver(nullptr, area);
 }
 
 }  // namespace qelt

@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "engine/base/geometry.h"
 #include "engine/scene/node.h"
 
 namespace qelt {
@@ -14,5 +15,7 @@ namespace qelt {
 void showWhenLaneClear(Node& owner, const Node& body, std::function<void()> show);
 // Forgets what `owner` still waits to show.
 void dropWaiting(Node& owner);
+// A passing notice shows over that part of the screen.
+bool passingNoticeOver(const Rect& area);
 
 }  // namespace qelt
