@@ -302,31 +302,39 @@ TEST_P(EconomyGeometry, ADonationsCountRisesThroughTheMiddle) {
     EXPECT_GT(count.position().y, middle.y + 80);
 }
 
-// The blacksmith: the building menu's room, its entries 5 apart and sharing the list's height; a running forging takes
-// its panel's room from the list, and gives it back when it ends.
-TEST_P(EconomyGeometry, TheBlacksmithsEntriesGiveRoomToTheForging) {
-    constexpr float kGap = 10;  // between the panels of the column
+// The blacksmith: the building menu's room, its entries 5 apart at one height, standing 710 high over the panel's
+// foot at every screen height (the tutorial frames the first by that), with the building's picture over them in what
+// a taller screen has more; a running forging takes its panel's room from the picture first, then from the list, and
+// gives it back when it ends.
+TEST_P(EconomyGeometry, TheBlacksmithsEntriesStandOverTheFootAndGiveRoomToTheForging) {
+    constexpr float kGap = 10;       // between the panels of the column
+    constexpr float kEntries = 710;  // the list's height, with room for four entries and their gaps
     Widget& screen = openBuilding(building::Blacksmith, screen::equipbuild);
     EXPECT_EQ(screen.size(), (Size{720, menuRoom() - 190}));
     Widget& list = screen.child<Widget>("mainarea");
-    const float full = list.size().height;
+    const Widget& picture = screen.child<Widget>("info/building");
+    EXPECT_FLOAT_EQ(list.size().height, kEntries);
+    EXPECT_FLOAT_EQ(list.screenBounds().y, screen.screenBounds().y + 16);
+    EXPECT_FLOAT_EQ(picture.size().height, float(height()) - 1280);
     auto& entries = static_cast<ScrollView&>(list).innerContainer();
     EXPECT_FLOAT_EQ(placeAt(entries, "#1").bounds().y - placeAt(entries, "#2").bounds().top(), 5);
-    // The four entries share the list's height, never under 150 each.
-    EXPECT_FLOAT_EQ(placeAt(entries, "#4").screenBounds().y, list.screenBounds().y);
     EXPECT_FLOAT_EQ(placeAt(entries, "#1").screenBounds().top(), list.screenBounds().top());
-    EXPECT_GE(placeAt(entries, "#1").size().height, 150);
+    for (const char* entry : {"#1", "#4"}) EXPECT_FLOAT_EQ(placeAt(entries, entry).size().height, 173) << entry;
 
+    const float room = picture.size().height;
     const Seconds now = getServerTime();
     dd.mylists.upsert("type", 8).set("param1", 101).set("start", now).set("end", now + 600);
     wait(1.1F);
     const Widget& forging = screen.child<Widget>("forgeinfo");
     ASSERT_TRUE(forging.isVisible());
-    EXPECT_FLOAT_EQ(list.size().height, full - forging.size().height - kGap);
-    EXPECT_LE(list.bounds().top(), forging.bounds().y);
+    const float needed = forging.size().height + kGap;
+    EXPECT_FLOAT_EQ(picture.size().height, std::max(room - needed, 0.0F));
+    EXPECT_FLOAT_EQ(list.size().height, kEntries - std::max(needed - room, 0.0F));
+    EXPECT_LE(list.screenBounds().top(), forging.screenBounds().y);
     dd.mylists.delRows();
     wait(1.1F);
-    EXPECT_FLOAT_EQ(list.size().height, full);
+    EXPECT_FLOAT_EQ(list.size().height, kEntries);
+    EXPECT_FLOAT_EQ(picture.size().height, room);
 }
 
 // A field's screen kept open while its building went (torn down under another screen) has no level table to show:

@@ -330,6 +330,31 @@ TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     EXPECT_TRUE(director().touches().movesEnabled());
 }
 
+// A step as wide as the task bar frames the bar to its right end, builds that frame once and builds it again only
+// when the bar changes its width: a frame built afresh every frame never shows past its first picture.
+TEST_F(GuideTest, TheTaskBarsFrameFollowsTheBarsWidthAndOtherwiseStays) {
+    Widget* holder = &showFakeHud();
+    for (const char* name : {"mainBtns", "task", "tips"}) {
+        holder = &holder->add<Widget>();
+        holder->setName(name);
+    }
+    Widget& bar = *holder;
+    bar.setPosition(40, 230);
+    bar.setSize({300, 70});
+    add({.id = 250, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "8|222|392|80", .key = -4, .nextId = 999});
+    ASSERT_TRUE(checkAt(250));
+    EXPECT_EQ(layer()->hole(), (Rect{8, 222, 332, 80}));
+    const Handle<Node> frame(layer()->child(Tag(222)));
+    wait(0.5F);
+    EXPECT_EQ(frame.get(), layer()->findChild(Tag(222))) << "kept while the bar keeps its width";
+
+    bar.setSize({400, 70});
+    wait(0.1F);
+    EXPECT_EQ(layer()->hole(), (Rect{8, 222, 432, 80}));
+    EXPECT_FALSE(frame.get());
+    EXPECT_TRUE(layer()->findChild(Tag(222)));
+}
+
 // The zombie field, as far as the step layer asks.
 class FakeField : public Node, public SceneLayer {
 public:

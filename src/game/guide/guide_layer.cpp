@@ -258,7 +258,9 @@ void StepLayer::tick(float) {
     stepAsideForNotices();
     if (!_fitsTaskTip || !curGuidData || curGuidData->id != guide().step()) return;
     const Node* tip = taskTip();
-    if (!tip || tip->size().width - 8 == _clickRect.width) return;
+    // The same width as the drawing gave it: anything else would build the frame afresh on every frame, and its
+    // pieces would never get past their first picture.
+    if (!tip || tip->screenBounds().right() - _clickRect.x == _clickRect.width) return;
     const bool shown = promptLayer.get() && promptLayer.get()->isVisible();
     removeChildByTag(kBoxTag);
     showPrompt();
