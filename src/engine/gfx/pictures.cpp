@@ -296,9 +296,11 @@ void Pictures::decodeDrawn(const DrawList& list) {
     });
     for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) awaited.push_back(std::move(batch));
     // Meanwhile the texts and the other painted pictures of the frame are made and uploaded here, rather than one by
-    // one as they are drawn.
+    // one as they are drawn. A window draws nothing of a batch clipped away.
     for (const Batch& batch : list.batches()) {
-        if (batch.texture && !batch.texture->file() && batch.texture->uploads() == 0 && batch.look == Look::Normal) {
+        const bool shown = batch.clip.width > 0 && batch.clip.height > 0;
+        if (shown && batch.texture && !batch.texture->file() && batch.texture->uploads() == 0 &&
+            batch.look == Look::Normal) {
             director().window().preload(batch.texture);
         }
     }

@@ -2,11 +2,10 @@
 #pragma once
 
 #include "game/hud/hud_element.h"
+#include "message/answer.h"
 
 namespace qelt {
 
-template <class Record>
-struct Answer;
 struct LuckyGoldWinners;
 using LuckyGoldDetail = Answer<LuckyGoldWinners>;
 

@@ -5,13 +5,12 @@
 #include <optional>
 
 #include "framework/screen.h"
+#include "message/answer.h"
 #include "message/events/towers.h"
 
 namespace qelt {
 
 struct Drops;
-template <class Record>
-struct Answer;
 struct MallBought;
 using MallPurchase = Answer<MallBought>;
 class Skeleton;

@@ -8,11 +8,10 @@
 #include "framework/screen.h"
 #include "framework/screens/store.h"
 #include "game/view/charge/purchase.h"
+#include "message/answer.h"
 
 namespace qelt {
 
-template <class Record>
-struct Answer;
 struct MallBought;
 using MallPurchase = Answer<MallBought>;
 struct Topup;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/subscription.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -18,8 +19,6 @@ class chatLayer;
 enum class TouchPhase;
 struct ChatProfile;
 struct FoundPlayers;
-template <class Record>
-struct Answer;
 struct FriendSetting;
 using FriendSettingResult = Answer<FriendSetting>;
 struct RecommendedFriends;

@@ -10,6 +10,7 @@
 #include "framework/screen.h"
 #include "framework/screens/social.h"
 #include "game/kit/spinner.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 #include "state/chat_codes.h"
 
@@ -24,8 +25,6 @@ class chatFriends;
 class chatGroup;
 enum class LinkKind;
 struct ChatLines;
-template <class Record>
-struct Answer;
 struct Translated;
 using Translation = Answer<Translated>;
 

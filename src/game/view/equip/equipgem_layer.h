@@ -8,13 +8,12 @@
 
 #include "framework/screen.h"
 #include "game/kit/cell_grid.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 
 namespace qelt {
 
 struct GemSet;
-template <class Record>
-struct Answer;
 using SetGemResult = Answer<GemSet>;
 
 class equipgemLayer : public Screen {

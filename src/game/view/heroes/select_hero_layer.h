@@ -2,13 +2,12 @@
 #pragma once
 
 #include "framework/screen.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 
 namespace qelt {
 
 struct HeroOfficeOrder;
-template <class Record>
-struct Answer;
 using HeroOfficeResult = Answer<HeroOfficeOrder>;
 
 class selectHeroLayer : public Screen {

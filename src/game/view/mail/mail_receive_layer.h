@@ -5,13 +5,12 @@
 
 #include "framework/screen.h"
 #include "framework/screens/social.h"
+#include "message/answer.h"
 #include "message/mail_message.h"
 
 namespace qelt {
 
 class mailLayer;
-template <class Record>
-struct Answer;
 struct Translated;
 using Translation = Answer<Translated>;
 

@@ -3,6 +3,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/troops.h"
+#include "message/answer.h"
 #include "state/rules/march.h"
 
 namespace qelt {
@@ -10,8 +11,6 @@ namespace qelt {
 struct DistrictCoreDetail;
 struct ExpeditionResult;
 struct PropResult;
-template <class Record>
-struct Answer;
 struct ReinforceRoomLeft;
 using ReinforceRoom = Answer<ReinforceRoomLeft>;
 class ConstTableRow;

@@ -9,12 +9,11 @@
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
 #include "game/kit/spinner.h"
+#include "message/answer.h"
 #include "native/field.h"
 
 namespace qelt {
 
-template <class Record>
-struct Answer;
 struct MyRankings;
 using MyRanks = Answer<MyRankings>;
 struct LordRankPage;

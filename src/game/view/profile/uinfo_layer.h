@@ -5,13 +5,12 @@
 #include <string>
 
 #include "framework/screen.h"
+#include "message/answer.h"
 #include "native/field.h"
 
 namespace qelt {
 
 struct ApplyResult;
-template <class Record>
-struct Answer;
 struct FriendSetting;
 using FriendSettingResult = Answer<FriendSetting>;
 struct SocialListResult;

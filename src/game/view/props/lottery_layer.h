@@ -7,14 +7,13 @@
 
 #include "framework/screen.h"
 #include "game/view/props/quantity_dialog.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 
 namespace qelt {
 
 struct PropResult;
 struct SlotMachineDone;
-template <class Record>
-struct Answer;
 using SlotMachineResult = Answer<SlotMachineDone>;
 
 class lotteryLayer : public Screen {

@@ -8,13 +8,12 @@
 
 #include "framework/screen.h"
 #include "framework/screens/alliance.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 #include "state/rules/alliance_home.h"
 
 namespace qelt {
 
-template <class Record>
-struct Answer;
 struct AdvertKept;
 using Advert = Answer<AdvertKept>;
 struct BoardPageResult;

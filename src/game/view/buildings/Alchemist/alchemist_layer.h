@@ -7,6 +7,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "message/answer.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -15,8 +16,6 @@ class AmountSlider;
 class Skeleton;
 struct Drops;
 struct AlchemistDone;
-template <class Record>
-struct Answer;
 using AlchemistResult = Answer<AlchemistDone>;
 
 class AlchemistLayer : public Screen {

@@ -3,13 +3,12 @@
 
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "message/answer.h"
 #include "native/net_table.h"
 
 namespace qelt {
 
 struct Reinforcements;
-template <class Record>
-struct Answer;
 struct TroopById;
 using SendBackResult = Answer<TroopById>;
 
