@@ -29,36 +29,38 @@ struct UserInfo {
     Name name;
     static auto fields(auto& m) { return std::tie(m.player, m.name); }
 };
-// A lord's card: who they are, their alliance, their power by its parts, and their record of war.
+// A lord's card: who they are, their alliance, their power by its parts, and their record of war. What the lord's
+// screens read keeps the names that they give it (`_pic` the avatar, `_level` the city's, `_uionoff` the rank in the
+// alliance, `_relicpower` the alliance's place in the ranking).
 struct LordCard {
-    Id uid = 0;
-    Name name;
-    Id face = 0;
+    Id _uid = 0;
+    Name _name;
+    Id _pic = 0;
     Name cityName;
-    Long level = 0;
-    Id unionid = 0;
-    Long unionofficial = 0;
-    Text<3> unionflag;
-    Name unionname;
-    Count power = 0;
+    Long _level = 0;
+    Id _unionid = 0;
+    Long _uionoff = 0;
+    Text<3> _unionflag;
+    Name _unionname;
+    Count _totalpower = 0;
     Count kills = 0;
     Long vip = 0;
     Count contribution = 0;
-    Count heroes = 0, soldiers = 0, defences = 0, buildings = 0, research = 0;
+    Count _heropower = 0, _soldierpower = 0, _citypower = 0, _buildpower = 0, _tecpower = 0;
     // attacks won and lost, defences won and lost, players scouted
-    Count atkwon = 0, atklost = 0, defwon = 0, deflost = 0, scouted = 0;
+    Count _atkwon = 0, _atklost = 0, _defwon = 0, _deflost = 0, scouted = 0;
     // soldiers killed, defences destroyed, soldiers and defences lost
-    Count soldierkill = 0, citykill = 0, soldierlost = 0, citylost = 0;
+    Count _soldierkill = 0, _citykill = 0, _soldierlost = 0, _citylost = 0;
     // wounded, prisoners taken, heroes caught and rescued, helps given
     Count wounded = 0, prisoners = 0, herocaught = 0, herorescued = 0, helps = 0;
-    Long rank = 0;  // the alliance's place in the ranking
-    Id totem = 0;
+    Long _relicpower = 0;  // the alliance's place in the ranking
+    Id _totem = 0;
     static auto fields(auto& m) {
-        return std::tie(m.uid, m.name, m.face, m.cityName, m.level, m.unionid, m.unionofficial, m.unionflag,
-                        m.unionname, m.power, m.kills, m.vip, m.contribution, m.heroes, m.soldiers, m.defences,
-                        m.buildings, m.research, m.atkwon, m.atklost, m.defwon, m.deflost, m.scouted, m.soldierkill,
-                        m.citykill, m.soldierlost, m.citylost, m.wounded, m.prisoners, m.herocaught, m.herorescued,
-                        m.helps, m.rank, m.totem);
+        return std::tie(m._uid, m._name, m._pic, m.cityName, m._level, m._unionid, m._uionoff, m._unionflag,
+                        m._unionname, m._totalpower, m.kills, m.vip, m.contribution, m._heropower, m._soldierpower,
+                        m._citypower, m._buildpower, m._tecpower, m._atkwon, m._atklost, m._defwon, m._deflost,
+                        m.scouted, m._soldierkill, m._citykill, m._soldierlost, m._citylost, m.wounded, m.prisoners,
+                        m.herocaught, m.herorescued, m.helps, m._relicpower, m._totem);
     }
 };
 inline constexpr RequestId<UserInfo, LordCard> kUserInfo{0x00f};

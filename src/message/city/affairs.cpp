@@ -21,31 +21,9 @@ CityNameResult onCityChangeName(Message& m) {
     return renamed;
 }
 
-PlayerDetails readDetails(Message& m) {
-    const auto card = decode<LordCard>(m);
-    PlayerDetails p{card.uid,           card.name,      card.face,      card.level, card.unionid,
-                    card.unionofficial, card.unionflag, card.unionname, card.power};
-    p._heropower = card.heroes;
-    p._soldierpower = card.soldiers;
-    p._citypower = card.defences;
-    p._buildpower = card.buildings;
-    p._tecpower = card.research;
-    p._atkwon = card.atkwon;
-    p._atklost = card.atklost;
-    p._defwon = card.defwon;
-    p._deflost = card.deflost;
-    p._soldierkill = card.soldierkill;
-    p._soldierlost = card.soldierlost;
-    p._citykill = card.citykill;
-    p._citylost = card.citylost;
-    p._relicpower = card.rank;
-    p._totem = card.totem;
-    return p;
-}
-
 UserInfoResult onCityUserInfo(Message& m) {
     UserInfoResult result{m.getCode()};
-    if (result.code.ok()) result.player = readDetails(m);
+    if (result.code.ok()) result.player = decode<LordCard>(m);
     return result;
 }
 

@@ -15,22 +15,7 @@ namespace qelt {
 
 using CityNameResult = Answer<Renamed>;
 
-struct PlayerDetails {
-    Id _uid = 0;
-    std::string _name;
-    Id _pic = 0;
-    Long _level = 0;
-    Id _unionid = 0;
-    Long _uionoff = 0;  // the player's rank in the alliance
-    std::string _unionflag, _unionname;
-    Count _totalpower = 0;
-    Count _heropower = 0, _soldierpower = 0, _citypower = 0, _buildpower = 0, _tecpower = 0;
-    Count _atkwon = 0, _atklost = 0, _defwon = 0, _deflost = 0;
-    Count _soldierkill = 0, _soldierlost = 0;
-    Count _citykill = 0, _citylost = 0;  // wall defences
-    Long _relicpower = 0;                // the alliance's place in the ranking
-    Id _totem = 0;
-};
+using PlayerDetails = LordCard;
 
 struct UserInfoResult {
     Code code;

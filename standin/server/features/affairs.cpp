@@ -33,11 +33,11 @@ Player* findByName(Server& server, std::string_view name) {
 
 // The record of war, column by column: whatever `myinfo` holds, since no fight adds to it.
 constexpr std::pair<const char*, Count LordCard::*> kRecord[]{
-    {"atkwon", &LordCard::atkwon},           {"atklost", &LordCard::atklost},
-    {"defwon", &LordCard::defwon},           {"deflost", &LordCard::deflost},
-    {"scouted", &LordCard::scouted},         {"soldierkill", &LordCard::soldierkill},
-    {"citykill", &LordCard::citykill},       {"soldierlost", &LordCard::soldierlost},
-    {"citylost", &LordCard::citylost},       {"wounded", &LordCard::wounded},
+    {"atkwon", &LordCard::_atkwon},          {"atklost", &LordCard::_atklost},
+    {"defwon", &LordCard::_defwon},          {"deflost", &LordCard::_deflost},
+    {"scouted", &LordCard::scouted},         {"soldierkill", &LordCard::_soldierkill},
+    {"citykill", &LordCard::_citykill},      {"soldierlost", &LordCard::_soldierlost},
+    {"citylost", &LordCard::_citylost},      {"wounded", &LordCard::wounded},
     {"prisoners", &LordCard::prisoners},     {"herocaught", &LordCard::herocaught},
     {"herorescued", &LordCard::herorescued}, {"helps", &LordCard::helps}};
 
@@ -71,8 +71,8 @@ void describePlayer(Request& r, const UserInfo& a) {
                   power.buildings,
                   power.research};
     for (const auto& [column, figure] : kRecord) card.*figure = info[column];
-    card.rank = alliance["rank"];
-    card.totem = alliance["totem"];
+    card._relicpower = alliance["rank"];
+    card._totem = alliance["totem"];
     r.ok(card);
 }
 

@@ -254,13 +254,13 @@ bool describeOtherLord(Request& r, Id uid, std::string_view name) {
                   (*lord)["power"],
                   (*lord)["kills"]};
     // The record of war is made up from the uid; of the rest the rankings tell only the kills.
-    card.atkwon = seed % 40;
-    card.atklost = seed % 9;
-    card.defwon = seed % 25;
-    card.deflost = seed % 11;
-    card.soldierkill = (*lord)["kills"];
-    card.rank = rankOf(alliances, (*lord)["unionid"]);
-    card.totem = alliance ? alliance["totem"] : 0;
+    card._atkwon = seed % 40;
+    card._atklost = seed % 9;
+    card._defwon = seed % 25;
+    card._deflost = seed % 11;
+    card._soldierkill = (*lord)["kills"];
+    card._relicpower = rankOf(alliances, (*lord)["unionid"]);
+    card._totem = alliance ? alliance["totem"] : 0;
     r.ok(card);
     return true;
 }

@@ -83,13 +83,13 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
     info.show("union_no", !joined);
     auto& join = info.child<Widget>("joinbtn");
     if (!joined) {
-        info.child<Widget>("union_no").setText("name", p._name);
+        info.child<Widget>("union_no").setText("name", p._name.value);
         join.setVisible(mineJoined);
         join.setText(langString("邀请"));
     } else {
         Widget& yes = info.child<Widget>("union_yes");
-        yes.setText("name", p._name);
-        yes.setText("unionbtn/union", "[" + p._unionflag + "] " + p._unionname);
+        yes.setText("name", p._name.value);
+        yes.setText("unionbtn/union", "[" + p._unionflag.value + "] " + p._unionname.value);
         yes.setText("union_rank", getFormatMoney(p._relicpower));
         yes.setText("power", getFormatMoney(p._totalpower));
         yes.setText("uid", labelValue("UID", std::to_string(p._uid), Colon::Narrow));
