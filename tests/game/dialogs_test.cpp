@@ -1,5 +1,6 @@
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
+#include "engine/ui/label.h"
 #include "framework/friend_faces.h"
 #include "framework/game_start.h"
 #include "framework/screens/hud.h"
@@ -53,6 +54,28 @@ TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
     EXPECT_THAT(listed("buyres"), ElementsAre(2013, 2011, 2001, 2002, 0));
     EXPECT_TRUE(at("buyres/view/res/stone").isVisible());
     EXPECT_FALSE(at("buyres/view/res/iron").isVisible());
+}
+
+// The shortage reads as a table: each column of numbers is set right and ends under its heading.
+TEST_F(DialogsTest, TheShortagesNumbersStandInColumnsUnderTheirHeadings) {
+    dd.wood(4'200'000);
+    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    wait(0.6F);
+    const Widget& section = at("buyres/view/res");
+    int rows = 0;
+    for (const char* resource : {"stone", "wood", "iron", "food", "silver"}) {
+        const Widget& row = section.child<Widget>(resource);
+        if (!row.isVisible()) continue;
+        ++rows;
+        for (const char* column : {"need", "have"}) {
+            SCOPED_TRACE(std::string(resource) + " " + column);
+            const auto& number = row.child<Label>(column);
+            EXPECT_EQ(number.style().align, TextAlign::Right);
+            EXPECT_FALSE(number.spills());
+            EXPECT_FLOAT_EQ(number.screenBounds().right(), section.child("head").child(column).screenBounds().right());
+        }
+    }
+    EXPECT_GE(rows, 3);
 }
 
 TEST_F(DialogsTest, ThePickerOffersOnlyWhatCanBeHad) {

@@ -68,7 +68,7 @@ void showSummary(Widget& tab, const std::string& name, const MarchClock& clock, 
     tab.setText("name", name);
     auto& bar = tab.child<ProgressBar>("progress");
     bar.setText("time", clock.time ? getLeftTime(*clock.time) : "");
-    bar.setFill(free ? "fillGreen" : "fillBlue");
+    bar.setFill(free ? "fillGreen" : "fillGold");  // as the rows' bars of a free finish and of a speed-up
     if (clock.percent) bar.setPercent(*clock.percent);
 }
 

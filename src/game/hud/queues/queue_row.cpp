@@ -21,10 +21,12 @@ struct Offer {
     std::string_view fill;
 };
 
+// One way to go faster has one colour everywhere: speed-up gold, alliance help blue, free green. The bar takes the
+// colour of the button beside it; healing keeps the free bar.
 Offer offerFor(ConstTableRow job) {
     if (isFreeToFinish(job)) return {"Free", "fillGreen"};
-    if (canAskAllies(job["type"]) && !guide().isStepShowing()) return {"Help", "fillGold"};
-    return {"speedup", job["type"] == queue::Heal ? "fillGreen" : "fillBlue"};
+    if (canAskAllies(job["type"]) && !guide().isStepShowing()) return {"Help", "fillBlue"};
+    return {"speedup", job["type"] == queue::Heal ? "fillGreen" : "fillGold"};
 }
 
 }  // namespace
@@ -79,7 +81,7 @@ void QueueRow::showMarch(ConstTableRow march) {
     _widget.show("icon/remove", false);
     _widget.setText("name", marchTitle(march));
     showPicture(marchPicture(march));
-    showClock(marchRowClock(march, getServerTime()), "fillBlue");
+    showClock(marchRowClock(march, getServerTime()), "fillGold");
     showButton({});
 }
 
