@@ -5,6 +5,7 @@
 
 #include "app/screens/screens.h"
 #include "engine/ui/scroll_view.h"
+#include "engine/ui/theme.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
 #include "state/config/item_rows.h"
@@ -77,6 +78,25 @@ TEST_P(OfferGeometry, ThePromptsCoverTheScreen) {
     close(screen::gameStar);
     Widget& task = open(screen::TaskNewbie);
     expectPlacesIn(task, {{"", whole}, {"mask", whole}});
+}
+
+// The timed task's claim button shows from the first frame whether the target is met: blue with "not reached" before,
+// green with the claim after, and not only once the opening zoom is over.
+TEST_P(OfferGeometry, TheTimedTasksClaimButtonShowsItsStateAtOnce) {
+    dd.myinfo.set("TaskNewbieId", 1).set("TaskNewbieTime", 3600);
+    for (const auto& [wood, met] : {std::pair{Count{10'000}, false}, std::pair{Count{25'000}, true}}) {
+        SCOPED_TRACE(wood);
+        dd.wood(wood);
+        pop.onShowPopDialog(screen::TaskNewbie);
+        wait(0.1F);
+        Widget* task = pop.getDialog(screen::TaskNewbie);
+        ASSERT_NE(task, nullptr);
+        const Widget& pay = task->child<Widget>("view/pay");
+        EXPECT_EQ(pay.skin().top, themeSkin(met ? "green" : "blue").top);
+        EXPECT_EQ(pay.child("info1").isVisible(), !met);
+        EXPECT_EQ(pay.child("info2").isVisible(), met);
+        close(screen::TaskNewbie);
+    }
 }
 
 // The limited packs' confirmation and day list lie on a shade over all under the title bar, which stays in reach; the

@@ -72,6 +72,8 @@ bool TaskNewbieLayer::onBefore() {
     countdown().countWhileOpen(
         *this, [this] { return current() ? std::optional(dd.myinfo["TaskNewbieTime"]) : std::nullopt; }, true);
     showList();
+    // The claim button's look comes from the first frame on, not a second later or only once the zoom has ended.
+    update();
     return true;
 }
 
