@@ -16,6 +16,17 @@ namespace {
 class AllianceGeometry : public AtPhoneHeights<BuildFixture> {
 protected:
     AllianceGeometry() { registerScreens(); }
+
+    // The alliance ranking, from the join page's second tab; the join page waits for its first list.
+    Widget* openRankingFromJoinPage() {
+        pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
+        wait(1);
+        receive(Qmb_GetRecommendAllyList, 0, 0);
+        wait(0.5F);
+        tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
+        wait(1);
+        return pop.getDialog(screen::unionRank);
+    }
 };
 
 // The event log: the whole screen, its list 720 by H − 110 from the bottom, the indicator 10 above it.
@@ -379,13 +390,7 @@ TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
 
 // An alliance's place in the ranking: its number in the middle of the 76 of its tag, and 5 higher on the third tag.
 TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
-    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
-    wait(1);
-    receive(Qmb_GetRecommendAllyList, 0, 0);  // the join page waits for its first list
-    wait(0.5F);
-    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
-    wait(1);
-    Widget* ranking = pop.getDialog(screen::unionRank);
+    Widget* ranking = openRankingFromJoinPage();
     ASSERT_NE(ranking, nullptr);
     std::vector<Field> rows;
     for (const Long rank : {5, 50, 500, 5000}) {
@@ -409,13 +414,7 @@ TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
 // An alliance's marks stand at its row's right edge: the relation last, the application left of it, and a mark that
 // is absent leaves no gap.
 TEST_P(AllianceGeometry, TheRankingsMarksKeepToTheRowsEdge) {
-    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
-    wait(1);
-    receive(Qmb_GetRecommendAllyList, 0, 0);
-    wait(0.5F);
-    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
-    wait(1);
-    Widget& ranking = *pop.getDialog(screen::unionRank);
+    Widget& ranking = *openRankingFromJoinPage();
     struct Marks {
         Long rels, applying;
     };
@@ -563,13 +562,7 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     wait(1);
 
     // The alliance ranking, from the join page.
-    pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
-    wait(1);
-    receive(Qmb_GetRecommendAllyList, 0, 0);
-    wait(0.5F);
-    tap(pop.getDialog(screen::noUnion)->child<Widget>("union_join/tabs/tab2"));
-    wait(1);
-    Widget& ranking2 = *pop.getDialog(screen::unionRank);
+    Widget& ranking2 = *openRankingFromJoinPage();
     const auto ranked = [this](Long first, Long count) {
         std::vector<Field> rows;
         for (Long rank = first; rank < first + count; ++rank) {

@@ -17,7 +17,28 @@
 namespace qelt::test {
 namespace {
 
-class WarGeometry : public ScreensAtPhoneHeights {};
+class WarGeometry : public ScreensAtPhoneHeights {
+protected:
+    // The fight popup of city zombie 1, a Runner.
+    Widget& openZombieFight() {
+        auto enemy = std::make_shared<std::map<int, PveEnemy>>();
+        (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
+        return open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    }
+
+    // Heroes 41, 42, … of kinds 1, 2, …, at home at level 5 with whole health.
+    static void addReadyHeroes(std::initializer_list<int> hids) {
+        for (const int hid : hids) {
+            dd.heros.upsert("hid", hid)
+                .set("id", hid - 40)
+                .set("level", 5)
+                .set("status", 0)
+                .set("PVEHpMax", 100)
+                .set("PVEHpNow", 100)
+                .set("PVEHpTime", getServerTime());
+        }
+    }
+};
 
 // The rules, the strongholds, the district core and the sentry tower take the whole screen; the arena's list ends on
 // its sign-up bar at the foot, the other rules' fill the screen under the title bar.
@@ -271,9 +292,7 @@ TEST_P(WarGeometry, AZombiesRewardTipStandsBesideItsReward) {
         .set("info", 1)
         .set("level", 5)
         .set("show", std::string_view("1^20101^2|1^20102^1|1^20103^1"));
-    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
-    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
-    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    Widget& popup = openZombieFight();
     expectPlacesIn(popup, {{"", {0, 0, 720, float(height())}}});
     auto& rewards = popup.child<Widget>("choose/rewards");
     ASSERT_GE(rewards.content().children().size(), 2U);
@@ -304,9 +323,7 @@ TEST_P(WarGeometry, AZombiesRewardsStand144ApartAndALockedLabelSinks) {
         .set("level", 5)
         .set("time", now - 100)  // given up a moment ago: the give-up button waits a day
         .set("show", std::string_view("1^20101^2|1^20102^1|1^20103^1"));
-    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
-    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
-    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    Widget& popup = openZombieFight();
     auto& rewards = popup.child<Widget>("choose/rewards");
     const float first = placeAt(rewards, "#1").bounds().x;
     EXPECT_FLOAT_EQ(placeAt(rewards, "#2").bounds().x - first, 144);
@@ -328,16 +345,8 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
     wait(1);
     hideWating();
     dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
-    dd.heros.upsert("hid", 41)
-        .set("id", 1)
-        .set("level", 5)
-        .set("status", 0)
-        .set("PVEHpMax", 100)
-        .set("PVEHpNow", 100)
-        .set("PVEHpTime", getServerTime());
-    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
-    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
-    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    addReadyHeroes({41});
+    Widget& popup = openZombieFight();
     const float high = float(height());
     EXPECT_EQ(popup.child("background").size(), (Size{792, 1.1F * std::max(high, 1280.0F)}));
     // Five slots at least; the chosen hero's grows to 1, the others stay at 0.8.
@@ -417,18 +426,8 @@ TEST_P(WarGeometry, AZombieFightsTipsAndDropsStandByTheirSlots) {
 TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
     dd.myZombie = tables::myZombie();
     dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
-    for (const int hid : {41, 42}) {
-        dd.heros.upsert("hid", hid)
-            .set("id", hid - 40)
-            .set("level", 5)
-            .set("status", 0)
-            .set("PVEHpMax", 100)
-            .set("PVEHpNow", 100)
-            .set("PVEHpTime", getServerTime());
-    }
-    auto enemy = std::make_shared<std::map<int, PveEnemy>>();
-    (*enemy)[1] = PveEnemy{.name = "Runner", .tips = "", .image = 1};
-    Widget& popup = open(screen::pve, PveArgs{.zombie = 1, .enemy = enemy});
+    addReadyHeroes({41, 42});
+    Widget& popup = openZombieFight();
     const Node& heroes = popup.child("choose/heroes").content();
     auto& longName = heroes.child(Tag(42)).child<Label>("name");
     auto& shortName = heroes.child(Tag(41)).child<Label>("name");
