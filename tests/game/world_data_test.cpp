@@ -190,6 +190,22 @@ TEST_F(WorldDataTest, AnNpcChangesOnlyWhenItsFightHasBeenShown) {
     EXPECT_THAT(map.take(), ElementsAre("addEffect 15 0", "addEffect 15 2012", "changeOther 15 3"));
 }
 
+// A marker stands over the map's layers, a nearer cell's over a farther one's; a spoilt cell id at the end of the range
+// keeps it there rather than wrapping round under the map.
+TEST_F(WorldDataTest, AMarkersDepthFollowsItsCellAndHoldsAtTheEnds) {
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    for (const int cid : {kTower, kTower - 640, kMost, kLeast}) {
+        receive(Qmb_map_SNMapStrongholdTower, kUid, 1, cid, 8, getServerTime() + 90, 1, 0, 0, 0, 0, 0, 0, 1, 1);
+    }
+    std::set<int> depths;
+    for (const auto& child : map.node->children()) {
+        if (child->findChild<Label>("repair_marker/time") || child->name() == "repair_marker")
+            depths.insert(child->zOrder());
+    }
+    const int base = 100'000'000;
+    EXPECT_EQ(depths, (std::set<int>{base, base + kTower - 640, base + kTower, kMost}));
+}
+
 TEST_F(WorldDataTest, MarkersFollowTheirSitesAndGoWithTheVisit) {
     pushSite(kCore, 2, 0);
     EXPECT_EQ(marker("site_marker/time"), "00:00:02");

@@ -1,5 +1,8 @@
 #include "game/world/site_markers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/ui/widget.h"
 #include "framework/layouts.h"
 #include "framework/upward/hud.h"
@@ -21,6 +24,12 @@ constexpr float kCoreStateHeight = 150;
 constexpr float kStrongholdStateHeight = 220;
 constexpr float kHolderHeight = -220;
 
+// Past every layer of the map, nearer cells over farther ones. A cell id out of every map (a spoilt message) is held
+// at the ends of the range rather than wrapping round into the map's own layers.
+int markerZ(int cid) {
+    return int(std::clamp<long long>(kMarkerZ + (long long)cid, kMarkerZ, std::numeric_limits<int>::max()));
+}
+
 }  // namespace
 
 Widget& SiteMarkers::obtain(Kind kind, int cid, std::string_view layout, float above) {
@@ -30,7 +39,7 @@ Widget& SiteMarkers::obtain(Kind kind, int cid, std::string_view layout, float a
     if (!marker) throw Error("no marker {}", layout);
     const Vec2 home = _host.cellCentre(cid) + Vec2{0, above};
     marker->setPosition(home);
-    _host.mapNode().addChild(marker, kMarkerZ + cid);
+    _host.mapNode().addChild(marker, markerZ(cid));
     // The update is the marker's own, so it lasts exactly as long as the marker.
     marker->scheduleUpdate([&note = *marker, home](float) { keepInView(note, home, hud().openMapArea()); });
     shown = marker;
