@@ -56,7 +56,8 @@ TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
     EXPECT_FALSE(at("buyres/view/res/iron").isVisible());
 }
 
-// The shortage reads as a table: each column of numbers is set right and ends under its heading.
+// The shortage reads as a table: the needs are set right up to their slash and end where the heading's slash does, what
+// the player has is set left from it, under its heading.
 TEST_F(DialogsTest, TheShortagesNumbersStandInColumnsUnderTheirHeadings) {
     dd.wood(4'200'000);
     hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
@@ -67,13 +68,15 @@ TEST_F(DialogsTest, TheShortagesNumbersStandInColumnsUnderTheirHeadings) {
         const Widget& row = section.child<Widget>(resource);
         if (!row.isVisible()) continue;
         ++rows;
-        for (const char* column : {"need", "have"}) {
-            SCOPED_TRACE(std::string(resource) + " " + column);
-            const auto& number = row.child<Label>(column);
-            EXPECT_EQ(number.style().align, TextAlign::Right);
-            EXPECT_FALSE(number.spills());
-            EXPECT_FLOAT_EQ(number.screenBounds().right(), section.child("head").child(column).screenBounds().right());
-        }
+        SCOPED_TRACE(resource);
+        const auto& need = row.child<Label>("need");
+        const auto& have = row.child<Label>("have");
+        EXPECT_EQ(need.style().align, TextAlign::Right);
+        EXPECT_EQ(have.style().align, TextAlign::Left);
+        EXPECT_FALSE(need.spills());
+        EXPECT_FALSE(have.spills());
+        EXPECT_FLOAT_EQ(need.screenBounds().right(), section.child("head").child("need").screenBounds().right());
+        EXPECT_FLOAT_EQ(have.screenBounds().x, section.child("head").child("have").screenBounds().x);
     }
     EXPECT_GE(rows, 3);
 }
