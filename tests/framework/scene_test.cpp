@@ -291,8 +291,8 @@ TEST_F(SharedViews, TheKeyboardPassesOverABoxThatTakesNoInput) {
 }
 
 // An edit box keeps the anchor and place it is given and draws over its container's other children. A pulse scales a
-// widget to 0.95 or 1.25 in 0.05 s and back in 0.125 s. The gold glitter stands on an icon's middle, and on a
-// button 5 left of and 2 over its middle.
+// widget to 0.95 or 1.25 in 0.05 s and back in 0.125 s. Gold glitter is centred on an icon; on a button it sits 5 px
+// left of the centre and 2 px above it.
 TEST_F(SharedViews, BoxesPulsesAndGlitterStandWhereTheyShould) {
     EditBox* box = addEditBox(scene(), {.tag = 7, .size = {200, 50}, .position = {100, 300}, .anchor = {0, 1}});
     EXPECT_EQ(box->zOrder(), 10);

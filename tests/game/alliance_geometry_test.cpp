@@ -17,6 +17,19 @@ class AllianceGeometry : public AtPhoneHeights<BuildFixture> {
 protected:
     AllianceGeometry() { registerScreens(); }
 
+    // A page of the alliances' ranking from `first`, each an "[IRN] Iron Wolves" of that rank, in relation `relation`
+    // to the player's, answering the list of `kind`.
+    void receiveRankedAlliances(Long first, Long count, Long relation, Long kind) {
+        std::vector<Field> rows;
+        for (Long rank = first; rank < first + count; ++rank) {
+            for (const Field& field :
+                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
+                  Field(SuperLong{900}), Field(relation), Field(5), Field(50), Field(0), Field(0)})
+                rows.push_back(field);
+        }
+        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, kind, count, rows);
+    }
+
     // The alliance ranking, from the join page's second tab; the join page waits for its first list.
     Widget* openRankingFromJoinPage() {
         pop.onShowPopDialog(screen::noUnion, NoUnionPage::Join);
@@ -510,16 +523,7 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
     wait(1);
     Widget& diplomacy = *pop.getDialog(screen::unionDiplomacy);
-    const auto page = [this](Long first, Long count) {
-        std::vector<Field> rows;
-        for (Long rank = first; rank < first + count; ++rank) {
-            for (const Field& field :
-                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
-                  Field(SuperLong{900}), Field(3), Field(5), Field(50), Field(0), Field(0)})
-                rows.push_back(field);
-        }
-        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 9, count, rows);
-    };
+    const auto page = [this](Long first, Long count) { receiveRankedAlliances(first, count, 3, 9); };
     page(1, 10);
     wait(0.5F);
     {
@@ -563,16 +567,7 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
 
     // The alliance ranking, from the join page.
     Widget& ranking2 = *openRankingFromJoinPage();
-    const auto ranked = [this](Long first, Long count) {
-        std::vector<Field> rows;
-        for (Long rank = first; rank < first + count; ++rank) {
-            for (const Field& field :
-                 {Field(rank), Field(rank), Field(FixedText{"IRN", 3}), Field(FixedText{"Iron Wolves", 15}), Field(1),
-                  Field(SuperLong{900}), Field(1), Field(5), Field(50), Field(0), Field(0)})
-                rows.push_back(field);
-        }
-        receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 0, 9, 0, count, rows);
-    };
+    const auto ranked = [this](Long first, Long count) { receiveRankedAlliances(first, count, 1, 0); };
     ranked(1, 10);
     wait(0.5F);
     {
