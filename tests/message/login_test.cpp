@@ -69,7 +69,15 @@ protected:
         qz.gameKey = server.accounts.issueKey(qz.acount);
         qz.qmbNetbase = [this] {
             auto made = std::make_unique<server::InlineConnection>(server);
-            made->onSend = [this](const Message& message) { _sent.push_back(message); };
+            made->onSend = [this](const Message& message) {
+                _sent.push_back(message);
+                std::string line = describe(message);
+                for (auto at = line.find(qz.gameKey); !qz.gameKey.empty() && at != std::string::npos;
+                     at = line.find(qz.gameKey)) {
+                    line.replace(at, qz.gameKey.size(), "KEY");
+                }
+                _trail += fmt::format("{} ms: sent {}\n", clock.tick(), line);
+            };
             connection = made.get();
             return made;
         };
@@ -77,6 +85,11 @@ protected:
         dd.loadingLayer = Handle<LoadingLayer>(loading, loading);
         dd.currentLayer = Handle<SceneLayer>(loading, loading);
         scenes().runCityScene = [this](bool first) { cityRuns.push_back(first); };
+    }
+
+    // A failure shows the run on the virtual clock: what was sent and what the phone was asked when, and the log.
+    void TearDown() override {
+        if (HasFailure()) std::cout << fmt::format("{}At {} ms, the log:\n{}", _trail, clock.tick(), log);
     }
 
     ~LoginTest() override {
@@ -91,6 +104,10 @@ protected:
         for (Millis left = Millis(seconds * 1000); left > 0; left -= 50) {
             clock.advance(50);
             director().step(0.05F);
+            const auto& calls = phone->calls();
+            for (; _callsSeen < calls.size(); ++_callsSeen) {
+                _trail += fmt::format("{} ms: the phone: {}\n", clock.tick(), calls[_callsSeen]);
+            }
         }
     }
 
@@ -132,6 +149,8 @@ protected:
 
 private:
     std::vector<Message> _sent;
+    std::string _trail;
+    std::size_t _callsSeen = 0;
 };
 
 TEST_F(LoginTest, CreatesThePlayerOnceAndFindsItAgain) {
@@ -196,6 +215,8 @@ struct Fault {
     const char* command;
     const char* phoneCall;
     bool redTip;
+
+    friend void PrintTo(const Fault& fault, std::ostream* out) { *out << '"' << fault.command << '"'; }
 };
 
 class LoginFault : public LoginTest, public testing::WithParamInterface<Fault> {};
