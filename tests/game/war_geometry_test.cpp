@@ -111,6 +111,21 @@ TEST_P(WarGeometry, TheJointOperationsCentreIsTheMenusRoomLess184) {
     expectPlaces(*centre, {{"", {kAny, kAny, 720, heightMinus(214 + 184)}}});
 }
 
+// An alliance rank from the server as wide as ten digits widens its badge rather than spilling out of it.
+TEST_P(WarGeometry, AWarRowsRankBadgeGrowsWithItsNumber) {
+    constexpr int kPlot = 104;
+    build(kPlot, building::JointOperations, 10);
+    dd.myUnionBattle.upsert("attackUid", 7).set("type", 1).set("unionOffical", 2'147'483'647);
+    openPlot(kPlot);
+    Widget* centre = pop.getDialog(screen::warHouse);
+    ASSERT_NE(centre, nullptr);
+    auto& office = centre->child("wars").child<Widget>(Tag(7)).child<Label>("office");
+    wait(0.1F);
+    EXPECT_EQ(office.text(), "2147483647");
+    EXPECT_FALSE(office.spills());
+    EXPECT_GE(office.bounds().width, 44);
+}
+
 // A rally's screen is 214 shorter than the screen. Its slots: the leader's keeps its room for the reinforcement line;
 // every slot after it, a member's, a free one or the locked one, takes the compact 170.
 TEST_P(WarGeometry, ARallysSlotsAfterTheFirstAre170High) {
