@@ -1,5 +1,7 @@
 #include "game/world/world_ui_layer.h"
 
+#include <algorithm>
+
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
@@ -327,6 +329,42 @@ Vec2 WorldUILayer::getMapPointByGID(Long cellIndex) const {
 Vec2 WorldUILayer::screenPointOf(int cid) const {
     const Vec2 flat = map().toScreen(cellCentre(cid));
     return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warp(flat) : flat;
+}
+
+std::vector<Rect> WorldUILayer::markAreas(std::optional<int> cell) const {
+    // A tap glides the view to its cell: the marks will stand that much further on.
+    const Vec2 shift = cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
+    const auto drawn = [this, shift](const Node& mark) {
+        Rect flat = mark.screenBounds();
+        flat.x += shift.x;
+        flat.y += shift.y;
+        if (!dd.openGrid || !dd.worldGrid3D) return flat;
+        const GridNode& grid = *dd.worldGrid3D;
+        const Vec2 corners[]{grid.warp(flat.origin()), grid.warp({flat.right(), flat.y}),
+                             grid.warp({flat.right(), flat.top()}), grid.warp({flat.x, flat.top()})};
+        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
+        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
+        return Rect{left, bottom, right - left, top - bottom};
+    };
+    std::vector<Rect> areas;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& mark : node.children()) {
+            if (!mark->isVisible()) continue;
+            const std::string& kind = mark->name();
+            if (kind == "site_marker" || kind == "holder_marker") {
+                areas.push_back(drawn(*mark));
+            } else if (kind == "plate" || kind == "repair_marker") {
+                for (const std::string_view part : {"name", "level", "title"}) {
+                    const Node* shown = mark->findChild(part);
+                    if (shown && shown->isVisible()) areas.push_back(drawn(*shown));
+                }
+            } else {
+                self(self, *mark);
+            }
+        }
+    };
+    visit(visit, map());
+    return areas;
 }
 
 void WorldUILayer::setZoomScale(Vec2 centre, float seconds, float scale) {
