@@ -1,6 +1,4 @@
 // Finding one's way around the world map.
-#include <algorithm>
-
 #include "engine/gfx/grid_node.h"
 #include "engine/scene/director.h"
 #include "framework/upward/hud.h"
@@ -71,13 +69,7 @@ void expectCentre(Rig& rig, Step& step) {
 
 // Where a mark on the map is drawn: the tilted look bends the flat map on its way to the screen.
 Rect drawnArea(const Rect& flat) {
-    if (!dd.openGrid || !dd.worldGrid3D) return flat;
-    const GridNode& grid = *dd.worldGrid3D;
-    const Vec2 corners[]{grid.warp(flat.origin()), grid.warp({flat.right(), flat.y}),
-                         grid.warp({flat.right(), flat.top()}), grid.warp({flat.x, flat.top()})};
-    const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-    const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-    return {left, bottom, right - left, top - bottom};
+    return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat;
 }
 
 // Once the open ring stands still, none of its buttons or their labels comes within a few points of a name plate, a

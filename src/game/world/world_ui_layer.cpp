@@ -1,7 +1,5 @@
 #include "game/world/world_ui_layer.h"
 
-#include <algorithm>
-
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
@@ -338,13 +336,7 @@ std::vector<Rect> WorldUILayer::markAreas(std::optional<int> cell) const {
         Rect flat = mark.screenBounds();
         flat.x += shift.x;
         flat.y += shift.y;
-        if (!dd.openGrid || !dd.worldGrid3D) return flat;
-        const GridNode& grid = *dd.worldGrid3D;
-        const Vec2 corners[]{grid.warp(flat.origin()), grid.warp({flat.right(), flat.y}),
-                             grid.warp({flat.right(), flat.top()}), grid.warp({flat.x, flat.top()})};
-        const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x, corners[3].x});
-        const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y, corners[3].y});
-        return Rect{left, bottom, right - left, top - bottom};
+        return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat;
     };
     std::vector<Rect> areas;
     const auto visit = [&](const auto& self, const Node& node) -> void {

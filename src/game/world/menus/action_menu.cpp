@@ -34,9 +34,9 @@ struct Seat {
 // usual zoom.
 constexpr Seat kActionSeats[]{{"f2", {142, 124}}, {"f3", {184, 0}}, {"f4", {142, -124}}};
 constexpr Seat kSideSeats[]{{"share", {-144, 104}}, {"collect", {-176, 0}}, {"info_btn", {-144, -104}}};
-// Neighbouring cells' names stand 252 to each side of the cell, 140 over and under it: a button that would cover
-// one of them, or any other mark on the map, moves round the ring by a few steps, the nearest free seat first; the
-// middle ones are seated first, as they have the least room.
+// A neighbour's name, a site's badge or another mark on the map may lie under a usual seat: that button moves round
+// the ring by a few steps, or a little further out, to the nearest seat where it covers nothing (or, in a crowd, the
+// least). The middle ones are seated first, as they have the least room.
 constexpr std::string_view kSeatingOrder[]{"f3", "collect", "f2", "f4", "share", "info_btn"};
 constexpr float kSeatStep = 7 * std::numbers::pi_v<float> / 180;
 constexpr int kSeatSteps = 4;     // each way round
