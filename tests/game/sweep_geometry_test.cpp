@@ -18,6 +18,7 @@
 #include "framework/screens/store.h"
 #include "framework/screens/world.h"
 #include "framework/wating_layer.h"
+#include "framework/world_grid.h"
 #include "game/city/city_layer.h"
 #include "game/world/menus/detail_views.h"
 #include "game/world/menus/selection.h"
@@ -402,6 +403,27 @@ TEST_P(SweepGeometry, TheRingsButtonsKeepOffANameOnTheMap) {
     EXPECT_NE(button.screenBounds().centre(), usualSeat);
     EXPECT_FALSE(button.child("icon").screenBounds().intersects(covered));
     EXPECT_FALSE(button.child("label").screenBounds().intersects(covered));
+
+    // The tilted look foresees them as well.
+    worldControl().closeAll();
+    dd.openGrid = true;
+    setWorldGridEnable(true);
+    world.setSceneCenterByGid(kCell - 1);
+    wait(0.1F);
+    const Vec2 tilted = world.screenPointOf(kTapped);
+    press(tilted);
+    release(tilted);
+    step();
+    const std::vector<Rect> foreseenTilted = world.markAreas(kTapped);
+    wait(0.8F);
+    const std::vector<Rect> standingTilted = world.markAreas(std::nullopt);
+    ASSERT_EQ(foreseenTilted.size(), standingTilted.size());
+    for (std::size_t i = 0; i < standingTilted.size(); ++i) {
+        EXPECT_NEAR(foreseenTilted[i].x, standingTilted[i].x, 0.5F);
+        EXPECT_NEAR(foreseenTilted[i].y, standingTilted[i].y, 0.5F);
+        EXPECT_NEAR(foreseenTilted[i].width, standingTilted[i].width, 0.5F);
+    }
+    setWorldGridEnable(false);
     runCityScene(false);
     wait(1);
 }
