@@ -81,13 +81,17 @@ std::string iconOf(CellAction action) {
                        int(action == CellAction::TurnBack ? CellAction::Recall : action));
 }
 
-void flyOut(Widget& ring, std::string_view name, Vec2 offset, Action (*ease)(Action)) {
+// Side buttons fly out from the ring's centre; action buttons show at their own height and slide out to the right,
+// 140 (the middle one 160).
+void flyOut(Widget& ring, std::string_view name, Vec2 offset, bool side) {
     const Vec2 centre = ring.size().centre();
+    const float slide = name == "f3" ? 160 : 140;
     auto& button = ring.child<Widget>(name);
     button.stopAllActions();
     button.setScale(1);
-    button.setPosition(centre);
-    button.run(ease(act::moveTo(kUnfoldSeconds, centre + offset)));
+    button.setPosition(side ? centre : centre + offset - Vec2{slide, 0});
+    const Action move = act::moveTo(kUnfoldSeconds, centre + offset);
+    button.run(side ? act::backOut(move) : act::expoOut(move));
 }
 
 void grow(Node& node, Vec2 from, bool eased) {
@@ -171,7 +175,7 @@ void ActionMenu::unfold(bool shareable) {
     grow(child("map/info"), {0.1F, 1}, true);
     for (const auto& [button, offset] : seats) {
         const bool side = std::ranges::any_of(kSideSeats, [&](const Seat& seat) { return seat.button == button; });
-        flyOut(ring(), button, offset, side ? act::backOut : act::expoOut);
+        flyOut(ring(), button, offset, side);
     }
 }
 
