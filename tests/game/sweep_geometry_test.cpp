@@ -18,6 +18,7 @@
 #include "framework/screens/store.h"
 #include "framework/screens/world.h"
 #include "framework/wating_layer.h"
+#include "framework/world_grid.h"
 #include "game/city/city_layer.h"
 #include "game/world/menus/detail_views.h"
 #include "game/world/menus/selection.h"
@@ -355,6 +356,76 @@ TEST_P(SweepGeometry, TheInlaysGridGrowsARowForAPullPastItsBottom) {
     drag(middle, middle + Vec2{0, 200});
     wait(1);
     EXPECT_EQ(rows(), 5);
+}
+
+// A tap opens the ring while the view still glides to the cell; the ring seats its buttons by where the map's marks
+// will stand once the view rests. A name that lies under the lower right button's usual seat sends it round the ring
+// to a seat where it covers no part of the name.
+TEST_P(SweepGeometry, TheRingsButtonsKeepOffANameOnTheMap) {
+    runWorldScene();
+    wait(1);
+    hideWating();  // nobody answers the entry's requests here
+    WorldUILayer& world = *findWorld();
+    constexpr int kCell = 204480, kTapped = kCell + 2;
+    const Vec2 ringCentre{360, 221 + heightMinus(221) / 2};
+    const Vec2 usualSeat = ringCentre + Vec2{142, -124};
+
+    // Where the map point under that seat is while the tapped cell is in the middle.
+    world.setSceneCenterByGid(kTapped - 1);
+    wait(0.1F);
+    auto& plate = world.map().add<Node>();
+    plate.setName("plate");
+    auto& name = plate.add<Node>();
+    name.setName("name");
+    name.setSize({150, 28});
+    name.setPosition(world.map().toLocal(usualSeat));
+
+    world.setSceneCenterByGid(kCell - 1);
+    wait(0.1F);
+    const Vec2 finger = world.screenPointOf(kTapped);
+    press(finger);
+    release(finger);
+    step();
+    const std::vector<Rect> foreseen = world.markAreas(kTapped);
+    wait(0.8F);
+    ASSERT_EQ(world.screenPointOf(kTapped), (Vec2{360, 214 + heightMinus(214) / 2}));
+    const std::vector<Rect> standing = world.markAreas(std::nullopt);
+    ASSERT_EQ(foreseen.size(), standing.size());
+    for (std::size_t i = 0; i < standing.size(); ++i) {
+        EXPECT_NEAR(foreseen[i].x, standing[i].x, 0.5F);
+        EXPECT_NEAR(foreseen[i].y, standing[i].y, 0.5F);
+    }
+
+    const Node& button = cityUI().child("map/map/f4");
+    ASSERT_TRUE(button.isVisible());
+    const Rect covered = name.screenBounds();
+    EXPECT_TRUE(covered.contains(usualSeat)) << "the name stands under the usual seat";
+    EXPECT_NE(button.screenBounds().centre(), usualSeat);
+    EXPECT_FALSE(button.child("icon").screenBounds().intersects(covered));
+    EXPECT_FALSE(button.child("label").screenBounds().intersects(covered));
+
+    // The tilted look foresees them as well.
+    worldControl().closeAll();
+    dd.openGrid = true;
+    setWorldGridEnable(true);
+    world.setSceneCenterByGid(kCell - 1);
+    wait(0.1F);
+    const Vec2 tilted = world.screenPointOf(kTapped);
+    press(tilted);
+    release(tilted);
+    step();
+    const std::vector<Rect> foreseenTilted = world.markAreas(kTapped);
+    wait(0.8F);
+    const std::vector<Rect> standingTilted = world.markAreas(std::nullopt);
+    ASSERT_EQ(foreseenTilted.size(), standingTilted.size());
+    for (std::size_t i = 0; i < standingTilted.size(); ++i) {
+        EXPECT_NEAR(foreseenTilted[i].x, standingTilted[i].x, 0.5F);
+        EXPECT_NEAR(foreseenTilted[i].y, standingTilted[i].y, 0.5F);
+        EXPECT_NEAR(foreseenTilted[i].width, standingTilted[i].width, 0.5F);
+    }
+    setWorldGridEnable(false);
+    runCityScene(false);
+    wait(1);
 }
 
 // A march's menu: its info box is 40 wider than the owner's name and 60 high.

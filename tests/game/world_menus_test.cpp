@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
@@ -223,6 +224,36 @@ TEST_P(WorldMenuGeometry, TheRingUnfoldsFromATenth) {
     EXPECT_NEAR(widest, 1.05F, 0.002F);
     wait(0.1F);
     EXPECT_EQ(button.scaleX(), 1);
+}
+
+// The side buttons fly out from the ring's middle; the action buttons show at their own height and slide out to the
+// right, 140 and the middle one 160, without rising or falling on the way.
+TEST_P(WorldMenuGeometry, ActionButtonsSlideOutAtTheirOwnHeight) {
+    auto& menu = hudElement<ActionMenu>();
+    menu.open(
+        {.subject = 5,
+         .title = "Iron Mine LV.3",
+         .place = 5,
+         .choices = {{{CellAction::Attack, "攻击"}, {CellAction::Rally, "联合攻击"}, {CellAction::Scout, "侦查"}}},
+         .shareable = true});
+    for (int frame = 0; frame < 20 && !at("map").isVisible(); ++frame) step();
+    ASSERT_TRUE(at("map").isVisible());
+    const Vec2 middle = at("map/map").size().centre();
+    std::vector<std::pair<std::string, Vec2>> starts;
+    for (const std::string button : {"f2", "f3", "f4", "share", "collect", "info_btn"}) {
+        starts.emplace_back(button, at("map/map/" + button).position());
+    }
+    wait(0.7F);
+    for (const auto& [button, start] : starts) {
+        SCOPED_TRACE(button);
+        const Vec2 seat = at("map/map/" + button).position();
+        if (button.starts_with("f")) {
+            EXPECT_EQ(start.y, seat.y);
+            EXPECT_NEAR(seat.x - start.x, button == "f3" ? 160 : 140, 30) << "one frame on already";
+        } else {
+            EXPECT_LT(std::hypot(start.x - middle.x, start.y - middle.y), 40);
+        }
+    }
 }
 
 // The ring keeps clear of a site's plates when the map stands at its usual zoom with the cell in the view's middle

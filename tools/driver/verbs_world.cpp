@@ -1,4 +1,5 @@
 // Finding one's way around the world map.
+#include "engine/gfx/grid_node.h"
 #include "engine/scene/director.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
@@ -8,6 +9,7 @@
 #include "state/dd.h"
 #include "state/qz.h"
 #include "tools/driver/journey.h"
+#include "tools/driver/sight.h"
 
 namespace qelt::drive {
 namespace {
@@ -65,6 +67,52 @@ void expectCentre(Rig& rig, Step& step) {
     throw Error("the view is centred on {} {}", at.x, at.y);
 }
 
+// Where a mark on the map is drawn: the tilted look bends the flat map on its way to the screen.
+Rect drawnArea(const Rect& flat) {
+    return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat;
+}
+
+// Once the open ring stands still, none of its buttons or their labels comes within a few points of a name plate, a
+// site's state or holder or a repair notice on the map, its own cell's or another's.
+void expectRingClear(Rig& rig) {
+    constexpr float kRingMargin = 4;
+    const auto ringParts = [&rig] {
+        std::vector<Seen> parts;
+        for (const std::string_view path :
+             {"f2/icon", "f2/label", "f3/icon", "f3/label", "f4/icon", "f4/label", "share", "collect", "info_btn"}) {
+            for (Seen& seen : rig.look().atPath(fmt::format("map/map/{}", path))) parts.push_back(seen);
+        }
+        return parts;
+    };
+    std::vector<Rect> before;
+    const auto standsStill = [&] {
+        std::vector<Rect> now;
+        for (const Seen& part : ringParts()) now.push_back(part.area);
+        return !now.empty() && std::exchange(before, now) == now;
+    };
+    if (!rig.waitUntil(standsStill)) throw Error("no ring is open and still");
+    std::vector<Seen> marks;
+    for (const std::string_view path :
+         {"WorldMapLayer/plate/name", "WorldMapLayer/plate/level", "WorldMapLayer/site_marker",
+          "WorldMapLayer/holder_marker", "WorldMapLayer/repair_marker/title"}) {
+        for (Seen& seen : rig.look().atPath(path)) marks.push_back(seen);
+    }
+    std::string crossings;
+    for (const Seen& part : ringParts()) {
+        const Rect near{part.area.x - kRingMargin, part.area.y - kRingMargin, part.area.width + 2 * kRingMargin,
+                        part.area.height + 2 * kRingMargin};
+        for (const Seen& mark : marks) {
+            const Rect area = drawnArea(mark.node->screenBounds());  // whole, though the flat map cuts it
+            if (!near.intersects(area)) continue;
+            crossings +=
+                fmt::format("\n  the ring's {} {} ({} {} {} {}) lies over {} \"{}\" ({} {} {} {})",
+                            part.node->parent()->name(), part.node->name(), part.area.x, part.area.y, part.area.width,
+                            part.area.height, mark.node->name(), mark.text, area.x, area.y, area.width, area.height);
+        }
+    }
+    if (!crossings.empty()) throw Error("the ring covers the map's marks:{}", crossings);
+}
+
 }  // namespace
 
 void addWorldVerbs(Verbs& verbs) {
@@ -83,6 +131,7 @@ void addWorldVerbs(Verbs& verbs) {
         awaitWorld(journey.rig());
         journey.rig().act([] { worldControl().showGid(dd.myTroops["id"], true); });
     };
+    verbs["ring-clear"] = [](Journey& journey, Step&) { expectRingClear(journey.rig()); };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["look-3d"] = [](Journey& journey, Step& step) {
         journey.rig().client();

@@ -25,8 +25,9 @@ public:
     Vec2 vertex(int column, int row) const { return _vertices.at(index(column, row)); }
     void setVertex(int column, int row, Vec2 position) { _vertices.at(index(column, row)) = position; }
 
-    // Where a point of the unwarped children is shown.
+    // Where a point of the unwarped children is shown, and the box round where a rectangle of them is.
     Vec2 warp(Vec2 point) const;
+    Rect warpedBounds(const Rect& rect) const;
 
 protected:
     void drawTree(DrawList& list, const Pen& inherited) override;
@@ -34,7 +35,6 @@ protected:
 private:
     std::size_t index(int column, int row) const { return std::size_t(row) * (_columns + 1) + column; }
     Size sourceCell() const;
-    Rect warpedBounds(const Rect& rect) const;
     void drawWarped(DrawList& list, const Ref<Texture>& texture, const Quad& quad) const;
 
     int _columns;

@@ -329,6 +329,36 @@ Vec2 WorldUILayer::screenPointOf(int cid) const {
     return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warp(flat) : flat;
 }
 
+std::vector<Rect> WorldUILayer::markAreas(std::optional<int> cell) const {
+    // A tap glides the view to its cell: the marks will stand that much further on.
+    const Vec2 shift = cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
+    const auto drawn = [this, shift](const Node& mark) {
+        Rect flat = mark.screenBounds();
+        flat.x += shift.x;
+        flat.y += shift.y;
+        return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat;
+    };
+    std::vector<Rect> areas;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& mark : node.children()) {
+            if (!mark->isVisible()) continue;
+            const std::string& kind = mark->name();
+            if (kind == "site_marker" || kind == "holder_marker") {
+                areas.push_back(drawn(*mark));
+            } else if (kind == "plate" || kind == "repair_marker") {
+                for (const std::string_view part : {"name", "level", "title"}) {
+                    const Node* shown = mark->findChild(part);
+                    if (shown && shown->isVisible()) areas.push_back(drawn(*shown));
+                }
+            } else {
+                self(self, *mark);
+            }
+        }
+    };
+    visit(visit, map());
+    return areas;
+}
+
 void WorldUILayer::setZoomScale(Vec2 centre, float seconds, float scale) {
     // Given for the flat view; the tilted one has its middle elsewhere.
     _scroll->setZoomScale(_scroll->toScreen(centre - shownView().centre() + viewCentre()), seconds, scale);

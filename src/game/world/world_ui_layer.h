@@ -33,6 +33,9 @@ public:
     // Where the cell's centre is seen, with the 3D look too.
     Vec2 screenPointOf(int cid) const;
     void setFlowTroop(Id march);
+    // Where the map's name plates, site badges and notices are drawn, with the 3D look too: once the view has come to
+    // rest with `cell` in its middle, or as they are now without one.
+    std::vector<Rect> markAreas(std::optional<int> cell) const;
 
     Node& node() override { return *this; }
     void setZoomScale(Vec2 centre, float seconds, float scale) override;

@@ -1,6 +1,9 @@
 #include "game/world/menus/action_menu.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
 
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
@@ -8,10 +11,12 @@
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
+#include "game/world/world_ui_layer.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/world_sites.h"
 
 namespace qelt {
 namespace {
@@ -24,23 +29,69 @@ struct Seat {
     std::string_view button;
     Vec2 offset;  // from the ring's centre
 };
-// The upper and lower buttons stand wide enough to leave a site's plates free: a district core's state, 181 wide and
-// 150 over the cell, and a holder's, 206 wide and 220 under it, each in the ring's middle at the usual zoom.
+// The usual seats. The upper and lower buttons stand wide enough to leave a site's plates free: a district core's
+// state, 181 wide and 150 over the cell, and a holder's, 206 wide and 220 under it, each in the ring's middle at the
+// usual zoom.
 constexpr Seat kActionSeats[]{{"f2", {142, 124}}, {"f3", {184, 0}}, {"f4", {142, -124}}};
 constexpr Seat kSideSeats[]{{"share", {-144, 104}}, {"collect", {-176, 0}}, {"info_btn", {-144, -104}}};
+// A neighbour's name, a site's badge or another mark on the map may lie under a usual seat: that button moves round
+// the ring by a few steps, or a little further out, to the nearest seat where it covers nothing (or, in a crowd, the
+// least). The middle ones are seated first, as they have the least room.
+constexpr std::string_view kSeatingOrder[]{"f3", "collect", "f2", "f4", "share", "info_btn"};
+constexpr float kSeatStep = 7 * std::numbers::pi_v<float> / 180;
+constexpr int kSeatSteps = 4;     // each way round
+constexpr int kSeatRings = 2;     // further out
+constexpr float kSeatReach = 16;  // between those
+constexpr float kClearance = 4;   // between a button and a mark, or another button
+
+Vec2 usualSeat(std::string_view button) {
+    for (const Seat& seat : kActionSeats) {
+        if (seat.button == button) return seat.offset;
+    }
+    for (const Seat& seat : kSideSeats) {
+        if (seat.button == button) return seat.offset;
+    }
+    return {};
+}
+
+Vec2 turned(Vec2 offset, float angle) {
+    return {offset.x * std::cos(angle) - offset.y * std::sin(angle),
+            offset.x * std::sin(angle) + offset.y * std::cos(angle)};
+}
+
+Rect widened(const Rect& area, float by) {
+    return {area.x - by, area.y - by, area.width + 2 * by, area.height + 2 * by};
+}
+
+// What a button covers at a seat: an action button its disc and its label, a side button itself.
+std::vector<Rect> coveredAt(Widget& ring, Widget& button, Vec2 offset) {
+    button.stopAllActions();
+    button.setScale(1);
+    button.setPosition(ring.size().centre() + offset);
+    const Node* icon = button.findChild("icon");
+    std::vector<Rect> covered{(icon ? *icon : static_cast<const Node&>(button)).screenBounds()};
+    if (const Node* label = button.findChild("label"); label && label->isVisible()) {
+        covered.push_back(label->screenBounds());
+    }
+    return covered;
+}
 
 std::string iconOf(CellAction action) {
     return fmt::format("images/icon/world/ic{}_map.png",
                        int(action == CellAction::TurnBack ? CellAction::Recall : action));
 }
 
-void flyOut(Widget& ring, const Seat& seat, Action (*ease)(Action)) {
+// Side buttons fly out from the ring's centre; action buttons show at their own height and slide out to the right,
+// 140 (the middle one 160).
+void flyOut(Widget& ring, std::string_view name, Vec2 offset, bool side) {
     const Vec2 centre = ring.size().centre();
-    auto& button = ring.child<Widget>(seat.button);
+    const float slide = name == "f3" ? 160 : 140;
+    auto& button = ring.child<Widget>(name);
     button.stopAllActions();
     button.setScale(1);
-    button.setPosition(centre);
-    button.run(ease(act::moveTo(kUnfoldSeconds, centre + seat.offset)));
+    button.setPosition(side ? centre : centre + offset - Vec2{slide, 0});
+    const Action move = act::moveTo(kUnfoldSeconds, centre + offset);
+    button.run(side ? act::backOut(move) : act::expoOut(move));
 }
 
 void grow(Node& node, Vec2 from, bool eased) {
@@ -118,11 +169,66 @@ void ActionMenu::highlight() {
 void ActionMenu::unfold(bool shareable) {
     show("map/share", shareable);
     show("map/collect", shareable);
+    const std::vector<std::pair<std::string_view, Vec2>> seats = chooseSeats();  // with the title at its full width
     setVisible(true);
     grow(child("map/back2"), {0.1F, 0.1F}, _kind == MenuKind::Cell);
     grow(child("map/info"), {0.1F, 1}, true);
-    for (const Seat& seat : kSideSeats) flyOut(ring(), seat, act::backOut);
-    for (const Seat& seat : kActionSeats) flyOut(ring(), seat, act::expoOut);
+    for (const auto& [button, offset] : seats) {
+        const bool side = std::ranges::any_of(kSideSeats, [&](const Seat& seat) { return seat.button == button; });
+        flyOut(ring(), button, offset, side);
+    }
+}
+
+std::vector<std::pair<std::string_view, Vec2>> ActionMenu::chooseSeats() {
+    std::vector<Rect> marks;
+    if (const WorldUILayer* world = findWorld()) {
+        // A march's menu follows the march, which keeps to the middle of the view.
+        std::optional<int> rest;
+        if (_kind != MenuKind::March) rest = siteAnchor(int(_subject), dd.KSRoom > 0);
+        for (const Rect& mark : world->markAreas(rest)) marks.push_back(widened(mark, kClearance));
+    }
+    Node& info = child("map/info");
+    info.setScale(1);
+    std::vector<Rect> taken{info.screenBounds()};
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        const float across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
+        const float up = std::min(a.top(), b.top()) - std::max(a.y, b.y);
+        return across > 0 && up > 0 ? across * up : 0.0F;
+    };
+    // How much of the marks and of the other buttons a button would cover there.
+    const auto covering = [&](const std::vector<Rect>& covered) {
+        float area = 0;
+        for (const Rect& part : covered) {
+            for (const Rect& mark : marks) area += overlap(part, mark);
+            for (const Rect& other : taken) area += overlap(part, other);
+        }
+        return area;
+    };
+    std::vector<std::pair<std::string_view, Vec2>> seats;
+    for (const std::string_view name : kSeatingOrder) {
+        auto& button = ring().child<Widget>(name);
+        const Vec2 usual = usualSeat(name);
+        Vec2 chosen = usual;
+        if (button.isVisible()) {
+            float least = std::numeric_limits<float>::max();
+            for (int out = 0; out <= kSeatRings && least > 0; ++out) {
+                const float radius = std::hypot(usual.x, usual.y) + float(out) * kSeatReach;
+                const Vec2 farther = usual * (radius / std::hypot(usual.x, usual.y));
+                for (int step = 0; step <= 2 * kSeatSteps && least > 0; ++step) {
+                    // 0, then one step up, one down, two up...
+                    const float angle = float((step + 1) / 2) * kSeatStep * (step % 2 == 1 ? 1.0F : -1.0F);
+                    const Vec2 offset = turned(farther, usual.x < 0 ? -angle : angle);
+                    const float covered = covering(coveredAt(ring(), button, offset));
+                    if (covered >= least) continue;
+                    least = covered;
+                    chosen = offset;
+                }
+            }
+            for (const Rect& area : coveredAt(ring(), button, chosen)) taken.push_back(widened(area, kClearance / 2));
+        }
+        seats.emplace_back(name, chosen);
+    }
+    return seats;
 }
 
 void ActionMenu::onClick(Widget& button) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/hud/hud_element.h"
 #include "game/world/menus/menu_choices.h"
@@ -53,6 +56,8 @@ private:
     void setChoices(const MenuChoices& choices);
     void highlight();
     void unfold(bool shareable);
+    // Where each button goes: its usual seat, unless that covers a mark on the map.
+    std::vector<std::pair<std::string_view, Vec2>> chooseSeats();
     void onClick(Widget& button);
 
     MenuKind _kind = MenuKind::Cell;
