@@ -148,6 +148,15 @@ TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
     EXPECT_TRUE(map->getFlowTroop(5));
     map->delTroop(2, 0);
     EXPECT_FALSE(map->getFlowTroop(5));
+    // One taken away by itself is no longer the area's to take.
+    map->addTroops({march(7, 1), march(7, 3)});
+    map->delTroop(0, 7);
+    map->addTroops({march(7, 3)});
+    map->delTroop(1, 0);
+    EXPECT_TRUE(map->getFlowTroop(7));
+    map->delTroop(0, 7);
+    map->delTroop(3, 0);
+    EXPECT_FALSE(map->getFlowTroop(7));
 
     map->addTroops({march(6, 1)});
     clock.advance(10'000);

@@ -5,9 +5,11 @@
 namespace qelt::server {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::UnorderedElementsAre;
 
 constexpr Id kMilitia = 1, kForest = 201;
 constexpr Cmd kAreaPush = 0x10000002, kMarchPush = 0x10000003, kTroopPush = 0x10000005, kFieldPush = 0x10000006,
@@ -63,6 +65,27 @@ TEST_F(ServerWorldTest, SendsOnlyTheAreasThatAreNew) {
     EXPECT_EQ(watch(0)[2], 9);
     server->run(fmt::format("place field 1 0 {}", kForest));
     EXPECT_THAT(take(kFieldPush), IsEmpty());
+}
+
+// A march is told once for each area of the view that it crosses, and again only where that changes.
+TEST_F(ServerWorldTest, AStepOfTheViewTellsAMarchOnlyInTheAreasThatAreNew) {
+    enter();
+    ASSERT_EQ(dispatch(MarchType::ToCell, beside(-kAreaSize, 0), 100), 0);
+    const Id id = march().id();
+    const int home = areaOf(homeOf(*me), kHomeWorldWidth), west = areaOf(beside(-kAreaSize, 0), kHomeWorldWidth);
+    constexpr std::size_t kArea = 15;
+    pass(1);
+    EXPECT_THAT(told(kMarchPush, id, kArea), UnorderedElementsAre(home, west));
+
+    watch(beside(kAreaSize, 0));  // the west goes out of view, and home stays
+    pass(1);
+    EXPECT_THAT(told(kMarchPush, id, kArea), IsEmpty());
+    watch(homeOf(*me));
+    pass(1);
+    EXPECT_THAT(told(kMarchPush, id, kArea), ElementsAre(west));
+    send(Message(0x110, uid, id));  // called back: what has changed is told anew
+    pass(1);
+    EXPECT_THAT(told(kMarchPush, id, kArea), Contains(home));
 }
 
 TEST_F(ServerWorldTest, GatheringBringsTheLoadHomeAndOutlastsARestart) {

@@ -157,7 +157,13 @@ void Origins::cameIn(const Message& message) {
 
 void Origins::cameIn(std::string_view text) {
     if (text.empty()) return;
-    if (_outside.size() >= kMostMade) _outside = _fixed;
+    if (_outside.size() >= kMostMade) {
+        _outside = _fixed;
+        _heard.clear();
+    }
+    // The same names come with every push of the map: what is there already is found at the cost of a hash.
+    if (_heard.contains(text)) return;
+    _heard.emplace(text);
     _outside.emplace(text, text);
     // The game shows such a text in its pieces too: its fields, split by "\\" or ",", and its lines, split by "/n".
     if (text.find_first_of("\\,") == std::string_view::npos && text.find("/n") == std::string_view::npos) return;

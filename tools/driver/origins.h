@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "state/text_witness.h"
@@ -73,6 +74,12 @@ private:
     Texts _learnt;  // which stay when `_made` is emptied
     Texts _outside;
     Texts _fixed;  // which stay when `_outside` is emptied
+    // What came in since `_outside` was last emptied, each with its pieces there.
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_set<std::string, TextHash, std::equal_to<>> _heard;
     // The words in Latin letters that the language's own texts hold, such as "VIP".
     std::set<std::string, std::less<>> _ownWords;
     // The last text that each label was given, as it was read then: a text of the game's language can stand for two

@@ -27,7 +27,8 @@ Long marchAvatar(Long avatar) {
 }
 
 bool concernsMe(const MapMarch& march) {
-    const auto isMine = [](int cid) { return cid == dd.mycity["cid"] || dd.myTroops.findRow("to", cid); };
+    const Long home = dd.mycity["cid"];
+    const auto isMine = [home](int cid) { return cid == home || dd.myTroops.findRow("to", cid); };
     return isMine(march.to) || isMine(march.from);
 }
 

@@ -96,7 +96,10 @@ void MarchLayer::put(MapMarch march) {
     if (isNew || entry.row.start != march.start) {
         entry.setOut = gameClock().tick() - (march.stime - march.start) * kMillisPerSecond;
     }
-    if (std::ranges::find(entry.areas, march.aid) == entry.areas.end()) entry.areas.push_back(march.aid);
+    if (std::ranges::find(entry.areas, march.aid) == entry.areas.end()) {
+        entry.areas.push_back(march.aid);
+        _byArea[march.aid].insert(march.id);
+    }
     entry.from = _plan.centreOf(march.from);
     entry.to = _plan.centreOf(march.to);
     // Each area that the view reaches reports its marches again; a figure that would look the same is kept, since
@@ -107,14 +110,26 @@ void MarchLayer::put(MapMarch march) {
 
 void MarchLayer::remove(Id march) {
     _lastShown.reset();
-    if (auto gone = _marches.extract(march)) gone.mapped().dropFigure();
+    auto gone = _marches.extract(march);
+    if (!gone) return;
+    for (const int area : gone.mapped().areas) {
+        const auto reported = _byArea.find(area);
+        if (reported == _byArea.end()) continue;
+        reported->second.erase(march);
+        if (reported->second.empty()) _byArea.erase(reported);
+    }
+    gone.mapped().dropFigure();
 }
 
 void MarchLayer::leaveArea(int area) {
     _lastShown.reset();
+    auto reported = _byArea.extract(area);
+    if (!reported) return;
     std::vector<Id> unreported;
-    for (auto& [id, entry] : _marches) {
-        if (std::erase(entry.areas, area) > 0 && entry.areas.empty()) unreported.push_back(id);
+    for (const Id id : reported.mapped()) {
+        Entry& entry = _marches.at(id);
+        std::erase(entry.areas, area);
+        if (entry.areas.empty()) unreported.push_back(id);
     }
     for (const Id id : unreported) remove(id);
 }

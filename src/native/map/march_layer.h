@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "engine/gfx/texture.h"
@@ -70,6 +71,9 @@ private:
     Frame _dot;
     Rect _area;
     std::map<Id, Entry> _marches;
+    // The marches that each area has reported, so that leaving an area walks only its own: the view leaves several at
+    // every step across the map, each holding a few of hundreds.
+    std::map<int, std::set<Id>> _byArea;
     std::optional<Shown> _lastShown;  // forgotten at every change to the marches
 };
 

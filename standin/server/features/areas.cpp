@@ -90,9 +90,14 @@ void tellMarches(Player& player, View& view) {
     for (const auto& [id, pushes] : told) {
         if (!view.marches.contains(id)) player.send(asRemoval(pushes.front()));
     }
+    // Each area's push by itself: a step of the view across the map changes the areas of hundreds of marches, and
+    // what each of the areas that stay was told still holds.
     for (const auto& [id, pushes] : view.marches) {
-        if (told.contains(id) && told.at(id) == pushes) continue;
-        for (const Message& push : pushes) player.send(push);
+        const auto before = told.find(id);
+        for (const Message& push : pushes) {
+            if (before == told.end() || std::ranges::find(before->second, push) == before->second.end())
+                player.send(push);
+        }
     }
 }
 
