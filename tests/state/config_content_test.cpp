@@ -180,16 +180,17 @@ TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
 }
 
 // A downward arrow of the tutorial stands over the middle of its hole with its tip above the hole's top edge, so that
-// it points at the control rather than lying on its label; one from the side stands just right of its hole, level
-// with it. The arrow is 40 by 60, held by the middle of its left edge. A hole that takes a whole row may hold its
-// arrow inside.
+// it points at the control rather than lying on its label; one from the side stands just beside its hole, level
+// with it. The arrow is 40 by 60, held by the middle of its left edge; turned to point left it hangs 20 below that
+// point with its tip 30 left of it, turned to point right it stands 20 above it with its tip 30 right of it. A hole
+// that takes a whole row may hold its arrow inside.
 TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kWholeRowHeight = 200, kSideGap = 60;
-    // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's counts stand just above
-    // these: the arrow keeps to one side of them. Where no side is free above, the arrow points from the right instead
-    // (direction 2).
-    // The chat button stands over the middle of the World button: that arrow points at the button's right half.
-    constexpr Long kBesideALabel[]{847, 1200, 1235, 7010, 795, 800, 850, 2110};
+    // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's count stand just above
+    // these: the arrow keeps to one side of them. The chat button stands over the middle of the World button: that
+    // arrow points at the button's right half. Where an item slot stands above a button, the arrow points from the
+    // side instead (direction 2 from the right, 3 from the left).
+    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795, 800, 850, 2110};
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;
@@ -208,6 +209,14 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
             EXPECT_TRUE(number(arrow[0]) >= holeRight && number(arrow[0]) <= holeRight + kSideGap)
                 << steps.getLong(row, "id");
             EXPECT_TRUE(arrowY > holeTop - holeHeight && arrowY < holeTop) << steps.getLong(row, "id");
+            ++fromTheSide;
+            continue;
+        }
+        if (arrow[2] == "3") {  // from the left: its tip at the hole's left edge, its middle level with the hole
+            const float tipX = number(arrow[0]) + kArrowHalfHeight, middleY = arrowY + kArrowWidth / 2;
+            EXPECT_TRUE(tipX >= number(hole[0]) && tipX <= number(hole[0]) + kSideGap - kArrowHalfHeight)
+                << steps.getLong(row, "id");
+            EXPECT_TRUE(middleY > holeTop - holeHeight && middleY < holeTop) << steps.getLong(row, "id");
             ++fromTheSide;
             continue;
         }
