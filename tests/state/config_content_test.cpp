@@ -235,16 +235,17 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     EXPECT_GT(fromTheSide, 10);
 }
 
-// The buttons of the bottom bar stand side by side, under the chat strip's two buttons: an arrow that points at one
-// of them, wherever it is in its bounce, lies on none of the others (the arrow is 40 by 60, held by the middle of its
-// left edge; a downward one bounces 80 up, a turned one 60 by 40 hangs 20 below its point and bounces 80 right).
+// The buttons of the bottom bar stand side by side, under the chat strip's two buttons and the task bar's words: an
+// arrow that points at one of them, wherever it is in its bounce, lies on none of the others nor on those words (the
+// arrow is 40 by 60, held by the middle of its left edge; a downward one bounces 80 up, a turned one 60 by 40 hangs
+// 20 below its point and bounces 80 right).
 TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
     struct Box {
         float x, y, w, h;
         bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
     };
     constexpr float kTab = (710.0F - 146 - 5 * 4) / 6;
-    std::vector<Box> buttons{{10, 10, 128, 110}, {10, 136, 64, 64}, {646, 136, 64, 64}};
+    std::vector<Box> buttons{{10, 10, 128, 110}, {10, 136, 64, 64}, {646, 136, 64, 64}, {94, 262, 282, 14}};
     for (int i = 0; i < 6; ++i) buttons.push_back({146 + i * (kTab + 4), 10, kTab, 104});
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int checked = 0;
