@@ -180,15 +180,17 @@ TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
 }
 
 // A downward arrow of the tutorial stands over the middle of its hole with its tip above the hole's top edge, so that
-// it points at the control rather than lying on its label; one from the side stands just right of its hole, level
-// with it. The arrow is 40 by 60, held by the middle of its left edge. A hole that takes a whole row may hold its
-// arrow inside.
+// it points at the control rather than lying on its label; one from the side stands just beside its hole, level
+// with it. The arrow is 40 by 60, held by the middle of its left edge; turned to point left it hangs 20 below that
+// point with its tip 30 left of it, turned to point right it stands 20 above it with its tip 30 right of it. A hole
+// that takes a whole row may hold its arrow inside.
 TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kWholeRowHeight = 200, kSideGap = 60;
-    // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's counts stand just above
-    // these: the arrow keeps to one side of them. Where no side is free above, the arrow points from the right instead
-    // (direction 2).
-    constexpr Long kBesideALabel[]{847, 1200, 1235, 7010};
+    // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's count stand just above
+    // these: the arrow keeps to one side of them. The chat button stands over the middle of the World button: that
+    // arrow points at the button's right half. Where an item slot stands above a button, the arrow points from the
+    // side instead (direction 2 from the right, 3 from the left).
+    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795, 800, 850, 2110};
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;
@@ -210,6 +212,14 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
             ++fromTheSide;
             continue;
         }
+        if (arrow[2] == "3") {  // from the left: its tip at the hole's left edge, its middle level with the hole
+            const float tipX = number(arrow[0]) + kArrowHalfHeight, middleY = arrowY + kArrowWidth / 2;
+            EXPECT_TRUE(tipX >= number(hole[0]) && tipX <= number(hole[0]) + kSideGap - kArrowHalfHeight)
+                << steps.getLong(row, "id");
+            EXPECT_TRUE(middleY > holeTop - holeHeight && middleY < holeTop) << steps.getLong(row, "id");
+            ++fromTheSide;
+            continue;
+        }
         if (arrow[2] != "1" || holeHeight >= kWholeRowHeight) continue;
         ++pointing;
         const Long id = steps.getLong(row, "id");
@@ -223,6 +233,41 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     }
     EXPECT_GT(pointing, 50);
     EXPECT_GT(fromTheSide, 10);
+}
+
+// The buttons of the bottom bar stand side by side, under the chat strip's two buttons and the task bar's words: an
+// arrow that points at one of them, wherever it is in its bounce, lies on none of the others nor on those words (the
+// arrow is 40 by 60, held by the middle of its left edge; a downward one bounces 80 up, a turned one 60 by 40 hangs
+// 20 below its point and bounces 80 right).
+TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
+    struct Box {
+        float x, y, w, h;
+        bool meets(const Box& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+    };
+    constexpr float kTab = (710.0F - 146 - 5 * 4) / 6;
+    std::vector<Box> buttons{{10, 10, 128, 110}, {10, 136, 64, 64}, {646, 136, 64, 64}, {94, 262, 282, 14}};
+    for (int i = 0; i < 6; ++i) buttons.push_back({146 + i * (kTab + 4), 10, kTab, 104});
+    const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
+    int checked = 0;
+    for (int row = 1; row <= steps.rowCount(); ++row) {
+        const std::vector<std::string> arrow = Split(steps.getString(row, "arrowpos"), "|");
+        const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
+        if (steps.getLong(row, "datum") == 0 || arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
+        const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
+        const Box target{number(hole[0]), number(hole[1]), number(hole[2]), number(hole[3])};
+        const auto own = std::ranges::find_if(buttons, [&](const Box& b) {
+            return std::abs(b.x - target.x) < 2 && std::abs(b.y - target.y) < 2 && std::abs(b.w - target.w) < 2;
+        });
+        if (own == buttons.end()) continue;
+        const float x = number(arrow[0]), y = number(arrow[1]);
+        const Box swept = arrow[2] == "2" ? Box{x - 30, y - 40, 60 + 80, 40} : Box{x, y - 30, 40, 60 + 80};
+        for (const Box& other : buttons) {
+            if (&other == &*own) continue;
+            EXPECT_FALSE(swept.meets(other)) << steps.getLong(row, "id") << " at " << other.x;
+        }
+        ++checked;
+    }
+    EXPECT_GE(checked, 7);
 }
 
 // The step's text box (700 by 190, held by its lower-left corner) is drawn over the arrow, so it must leave the

@@ -3,10 +3,10 @@
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
-// hole while it moves (a ready tag's bob), and `arrow-clear PATH` that the drawn step's arrow comes up to its hole and
-// keeps off every widget at PATH all through its bounce; `box-clear PATH` that the drawn step's text box leaves
-// every widget at PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a widget at
-// PATH, a passing notice.
+// hole while it moves (a ready tag's bob), and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
+// and keeps off every widget at each PATH all through its bounce; `box-clear PATH...` that the drawn step's text box
+// leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a
+// widget at PATH, a passing notice.
 #include <algorithm>
 #include <limits>
 
@@ -95,7 +95,8 @@ float gapBetween(const Rect& a, const Rect& b) {
 }
 
 void expectArrowClear(Journey& journey, Step& step) {
-    const std::string path = step.text();
+    std::vector<std::string> paths{step.text()};
+    while (!step.atEnd()) paths.push_back(step.text());
     Rig& rig = journey.rig();
     const auto arrows = [&rig] { return rig.look().atPath("GuideLayer/img_arrow"); };
     if (!rig.waitUntil([&] { return drawnLayer() && !arrows().empty(); }))
@@ -105,11 +106,13 @@ void expectArrowClear(Journey& journey, Step& step) {
     for (int frame = 0; frame < kBobFrames; ++frame) {
         for (const Seen& arrow : arrows()) {
             nearest = std::min(nearest, gapBetween(arrow.area, hole));
-            for (const Seen& other : rig.look().atPath(path)) {
-                if (arrow.area.intersects(other.area))
-                    throw Error("the arrow ({} {} {} {}) lies over {} ({} {} {} {})", arrow.area.x, arrow.area.y,
-                                arrow.area.width, arrow.area.height, path, other.area.x, other.area.y, other.area.width,
-                                other.area.height);
+            for (const std::string& path : paths) {
+                for (const Seen& other : rig.look().atPath(path)) {
+                    if (arrow.area.intersects(other.area))
+                        throw Error("the arrow ({} {} {} {}) lies over {} ({} {} {} {})", arrow.area.x, arrow.area.y,
+                                    arrow.area.width, arrow.area.height, path, other.area.x, other.area.y,
+                                    other.area.width, other.area.height);
+                }
             }
         }
         rig.frame();
@@ -120,17 +123,23 @@ void expectArrowClear(Journey& journey, Step& step) {
 
 // What a step's text talks about stays in sight beside it.
 void expectBoxClear(Journey& journey, Step& step) {
-    const std::string path = step.text();
+    std::vector<std::string> paths{step.text()};
+    while (!step.atEnd()) paths.push_back(step.text());
     Rig& rig = journey.rig();
     const auto boxes = [&rig] { return rig.look().atPath("GuideLayer/infoview"); };
-    if (!rig.waitUntil([&] { return drawnLayer() && !boxes().empty() && !rig.look().atPath(path).empty(); }))
-        throw Error("no step is drawn with its text box and {} on the screen", path);
+    const auto onScreen = [&rig, &paths] {
+        return std::ranges::all_of(paths, [&](const std::string& path) { return !rig.look().atPath(path).empty(); });
+    };
+    if (!rig.waitUntil([&] { return drawnLayer() && !boxes().empty() && onScreen(); }))
+        throw Error("no step is drawn with its text box and {} on the screen", step.source());
     for (const Seen& box : boxes()) {
-        for (const Seen& other : rig.look().atPath(path)) {
-            if (box.area.intersects(other.area))
-                throw Error("the text box ({} {} {} {}) lies over {} ({} {} {} {})", box.area.x, box.area.y,
-                            box.area.width, box.area.height, path, other.area.x, other.area.y, other.area.width,
-                            other.area.height);
+        for (const std::string& path : paths) {
+            for (const Seen& other : rig.look().atPath(path)) {
+                if (box.area.intersects(other.area))
+                    throw Error("the text box ({} {} {} {}) lies over {} ({} {} {} {})", box.area.x, box.area.y,
+                                box.area.width, box.area.height, path, other.area.x, other.area.y, other.area.width,
+                                other.area.height);
+            }
         }
     }
 }
