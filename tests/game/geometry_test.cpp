@@ -21,6 +21,7 @@
 #include "game/hud/task_bar.h"
 #include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
+#include "game/view/task/task_layer.h"
 #include "message/global_message.h"
 #include "message/mail_message.h"
 #include "message/personal/daily.h"
@@ -1026,6 +1027,21 @@ TEST_P(ScreenGeometry, TheTaskPlateGrowsPastADescriptionOf200) {
     EXPECT_EQ(plate.child("label").position().y, 57);
     EXPECT_EQ(plate.child("cando").bounds(), (Rect{0, 0, plate.size().width, plate.size().height}));
     EXPECT_EQ(plate.child("state").bounds().centre().y, 32);
+}
+
+// On iOS a closed screen is freed: a detail opened over the task list still claims its task once the list has gone.
+TEST_P(ScreenGeometry, ATasksDetailClaimsWhenItsListHasBeenFreed) {
+    phone.emplace(standin::PhoneOptions{.platform = RunningPlatform::Ios});
+    qz.phone = phone->phone();
+    dd.myTasks.set("tec", 2000100).set("tecState", 1);
+    open(screen::task, TaskArgs{});
+    pop.getDialog<taskLayer>(screen::task)->flag = 2;
+    Widget& detail = open(screen::taskInfo);
+    close(screen::task);
+    ASSERT_EQ(pop.getDialog(screen::task), nullptr) << "the list is freed";
+    sent.clear();
+    tap(detail.child("go"));
+    EXPECT_THAT(sent, testing::Contains(Message(0x164, kUid, 2)));
 }
 
 // A task's detail: its rewards take the screen less 495, the resources in rows 50 apart and the items 10 under the

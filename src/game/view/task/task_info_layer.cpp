@@ -48,8 +48,9 @@ void taskInfoLayer::initMethods() {
 }
 
 void taskInfoLayer::initInfo() {
-    task_widget = pop.getDialog<taskLayer>(screen::task);
-    _type = task_widget ? task_widget->flag : 1;
+    const auto* list = pop.getDialog<taskLayer>(screen::task);
+    _fromList = list != nullptr;
+    _type = list ? list->flag : 1;
     const TaskSlot& slot = taskSlot(_type);
     tid = dd.myTasks[slot.task];
     state = dd.myTasks.as<int>(slot.state);
@@ -111,7 +112,7 @@ void taskInfoLayer::onBottom() {
             return goToTask(link);
         }
         case TaskState::Done:
-            if (task_widget) task_widget->clientToServer(_type);
+            if (_fromList) taskLayer::clientToServer(_type);
             return;
         case TaskState::Claimed: return;
     }

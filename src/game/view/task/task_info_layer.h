@@ -10,8 +10,6 @@
 
 namespace qelt {
 
-class taskLayer;
-
 class taskInfoLayer : public Screen {
 public:
     void onShowTaskInfo();
@@ -29,7 +27,7 @@ private:
     static void goToTask(int linkid);
     static void commonEntry(int bid, bool show, int param);
 
-    taskLayer* task_widget = nullptr;
+    bool _fromList = false;  // opened over the task list, which may be gone by the time of the claim
     int _type = 1;
     Long tid = 0;
     int state = 0;

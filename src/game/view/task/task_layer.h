@@ -32,7 +32,7 @@ public:
     bool onShowTask(const TaskArgs& args);
     // The slot last tapped, which the detail shows.
     int flag = 1;
-    void clientToServer(int slot);
+    static void clientToServer(int slot);
 
 private:
     void onCreate() override;
