@@ -48,9 +48,10 @@ void taskInfoLayer::initMethods() {
 }
 
 void taskInfoLayer::initInfo() {
-    const auto* list = pop.getDialog<taskLayer>(screen::task);
-    _fromList = list != nullptr;
-    _type = list ? list->flag : 1;
+    auto* list = pop.getDialog<taskLayer>(screen::task);
+    task_widget = list ? Handle<taskLayer>(*list) : nullptr;
+    _fromList = bool(task_widget);
+    _type = task_widget ? task_widget->flag : 1;
     const TaskSlot& slot = taskSlot(_type);
     tid = dd.myTasks[slot.task];
     state = dd.myTasks.as<int>(slot.state);

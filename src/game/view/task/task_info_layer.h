@@ -10,6 +10,8 @@
 
 namespace qelt {
 
+class taskLayer;
+
 class taskInfoLayer : public Screen {
 public:
     void onShowTaskInfo();
@@ -27,7 +29,8 @@ private:
     static void goToTask(int linkid);
     static void commonEntry(int bid, bool show, int param);
 
-    bool _fromList = false;  // opened over the task list, which may be gone by the time of the claim
+    Handle<taskLayer> task_widget;  // the task list, taken at every refresh; on iOS it is freed once closed
+    bool _fromList = false;         // opened over the list, whose claim needs nothing of it
     int _type = 1;
     Long tid = 0;
     int state = 0;
