@@ -380,21 +380,26 @@ TEST_P(SweepGeometry, TheRingsButtonsKeepOffANameOnTheMap) {
     name.setSize({150, 28});
     name.setPosition(world.map().toLocal(usualSeat));
 
-    world.setSceneCenterByGid(kCell - 1);
-    wait(0.1F);
-    const Vec2 finger = world.screenPointOf(kTapped);
-    press(finger);
-    release(finger);
-    step();
-    const std::vector<Rect> foreseen = world.markAreas(kTapped);
-    wait(0.8F);
+    // A tap on the cell two beside the middle: the marks foreseen at once stand where they are once the view rests.
+    const auto tapAndForesee = [&] {
+        world.setSceneCenterByGid(kCell - 1);
+        wait(0.1F);
+        const Vec2 finger = world.screenPointOf(kTapped);
+        press(finger);
+        release(finger);
+        step();
+        const std::vector<Rect> foreseen = world.markAreas(kTapped);
+        wait(0.8F);
+        const std::vector<Rect> standing = world.markAreas(std::nullopt);
+        ASSERT_EQ(foreseen.size(), standing.size());
+        for (std::size_t i = 0; i < standing.size(); ++i) {
+            EXPECT_NEAR(foreseen[i].x, standing[i].x, 0.5F);
+            EXPECT_NEAR(foreseen[i].y, standing[i].y, 0.5F);
+            EXPECT_NEAR(foreseen[i].width, standing[i].width, 0.5F);
+        }
+    };
+    tapAndForesee();
     ASSERT_EQ(world.screenPointOf(kTapped), (Vec2{360, 214 + heightMinus(214) / 2}));
-    const std::vector<Rect> standing = world.markAreas(std::nullopt);
-    ASSERT_EQ(foreseen.size(), standing.size());
-    for (std::size_t i = 0; i < standing.size(); ++i) {
-        EXPECT_NEAR(foreseen[i].x, standing[i].x, 0.5F);
-        EXPECT_NEAR(foreseen[i].y, standing[i].y, 0.5F);
-    }
 
     const Node& button = cityUI().child("map/map/f4");
     ASSERT_TRUE(button.isVisible());
@@ -408,21 +413,7 @@ TEST_P(SweepGeometry, TheRingsButtonsKeepOffANameOnTheMap) {
     worldControl().closeAll();
     dd.openGrid = true;
     setWorldGridEnable(true);
-    world.setSceneCenterByGid(kCell - 1);
-    wait(0.1F);
-    const Vec2 tilted = world.screenPointOf(kTapped);
-    press(tilted);
-    release(tilted);
-    step();
-    const std::vector<Rect> foreseenTilted = world.markAreas(kTapped);
-    wait(0.8F);
-    const std::vector<Rect> standingTilted = world.markAreas(std::nullopt);
-    ASSERT_EQ(foreseenTilted.size(), standingTilted.size());
-    for (std::size_t i = 0; i < standingTilted.size(); ++i) {
-        EXPECT_NEAR(foreseenTilted[i].x, standingTilted[i].x, 0.5F);
-        EXPECT_NEAR(foreseenTilted[i].y, standingTilted[i].y, 0.5F);
-        EXPECT_NEAR(foreseenTilted[i].width, standingTilted[i].width, 0.5F);
-    }
+    tapAndForesee();
     setWorldGridEnable(false);
     runCityScene(false);
     wait(1);
