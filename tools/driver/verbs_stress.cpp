@@ -2,6 +2,7 @@
 #include "tools/driver/stress.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
@@ -26,9 +27,23 @@ bool isFree(Rig& rig) {
     return !isPlaying(rig) || (!initWating().parent() && !hud().node().child("mask").isVisible());
 }
 
+// The Cancel of a sheet of the phone's own, if one stands.
+std::optional<Vec2> phoneCancel(Rig& rig) {
+    const auto cancel = rig.look().withText("Cancel");
+    if (cancel.empty() || !cancel.back().node->path().starts_with("phone/")) return std::nullopt;
+    return cancel.back().area.centre();
+}
+
+// A sheet of the phone's own, such as a sign-in, holds the game behind its overlay until the player answers it: the
+// monkey answers Cancel, as a player who meant none of it would, and then the overlay must go.
 void expectNotStuck(Rig& rig) {
-    if (!rig.waitUntil([&] { return isFree(rig); }, kLongestOverlay) && rig.complaints.empty())
-        throw Error("stuck behind an overlay or a mask");
+    const auto freeOrAsked = [&] { return isFree(rig) || phoneCancel(rig); };
+    for (int answered = 0; rig.waitUntil(freeOrAsked, kLongestOverlay); ++answered) {
+        const std::optional<Vec2> cancel = phoneCancel(rig);
+        if (!cancel || isFree(rig) || answered > 0) break;
+        tapAt(rig, *cancel);
+    }
+    if (!isFree(rig) && rig.complaints.empty()) throw Error("stuck behind an overlay or a mask");
 }
 
 // Error reports are in order here, as a screen may show what was fed to it.
@@ -57,9 +72,9 @@ bool waitPatiently(Rig& rig, const std::function<bool()>& holds, Millis longest)
 void answerQuitQuestion(Rig& rig) {
     constexpr Millis kSheetComes = 300;
     rig.wait(kSheetComes);
-    const auto cancel = rig.look().withText("Cancel");
-    if (cancel.empty() || !cancel.back().node->path().starts_with("phone/")) return;
-    tapAt(rig, cancel.back().area.centre());
+    const std::optional<Vec2> cancel = phoneCancel(rig);
+    if (!cancel) return;
+    tapAt(rig, *cancel);
     rig.wait(kSheetComes);
 }
 
