@@ -34,16 +34,17 @@ std::optional<Vec2> phoneCancel(Rig& rig) {
     return cancel.back().area.centre();
 }
 
-// A sheet of the phone's own, such as a sign-in, holds the game behind its overlay until the player answers it: the
-// monkey answers Cancel, as a player who meant none of it would, and then the overlay must go.
+// A sheet of the phone's own, such as a sign-in, holds the game behind its overlay until the player answers it: when
+// the overlay outlasts its longest wait, the monkey answers such a sheet Cancel, as a player who meant none of it
+// would, and then the overlay must go.
 void expectNotStuck(Rig& rig) {
-    const auto freeOrAsked = [&] { return isFree(rig) || phoneCancel(rig); };
-    for (int answered = 0; rig.waitUntil(freeOrAsked, kLongestOverlay); ++answered) {
-        const std::optional<Vec2> cancel = phoneCancel(rig);
-        if (!cancel || isFree(rig) || answered > 0) break;
+    const auto free = [&] { return isFree(rig); };
+    if (rig.waitUntil(free, kLongestOverlay)) return;
+    if (const std::optional<Vec2> cancel = phoneCancel(rig)) {
         tapAt(rig, *cancel);
+        if (rig.waitUntil(free, kLongestOverlay)) return;
     }
-    if (!isFree(rig) && rig.complaints.empty()) throw Error("stuck behind an overlay or a mask");
+    if (rig.complaints.empty()) throw Error("stuck behind an overlay or a mask");
 }
 
 // Error reports are in order here, as a screen may show what was fed to it.
