@@ -290,9 +290,9 @@ TEST_F(SharedViews, TheKeyboardPassesOverABoxThatTakesNoInput) {
     EXPECT_EQ(last->text(), "");
 }
 
-// An edit box keeps the anchor and place it is given and draws over its container's other children. A pulse scales a
-// widget to 0.95 or 1.25 in 0.05 s and back in 0.125 s. Gold glitter is centred on an icon; on a button it sits 5 px
-// left of the centre and 2 px above it.
+// An edit box stands where it is put, by its own anchor, above everything else in its container. A pulse shrinks a
+// widget to 95 % or grows it to 125 % within 50 ms and brings it back within 125 ms. The sparkle over a gold icon
+// stands at the icon's middle, and over a button a little left of and above the button's middle (5 and 2 px).
 TEST_F(SharedViews, BoxesPulsesAndGlitterStandWhereTheyShould) {
     EditBox* box = addEditBox(scene(), {.tag = 7, .size = {200, 50}, .position = {100, 300}, .anchor = {0, 1}});
     EXPECT_EQ(box->zOrder(), 10);
