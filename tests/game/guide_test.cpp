@@ -112,6 +112,39 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
     EXPECT_FALSE(layer()->covers({500, 500}));
 }
 
+// A job's end ends the waiting step that is drawn; once a tap in its hole has moved the tutorial on, the same end
+// moves nothing, which would otherwise jump the next step away.
+TEST_F(GuideTest, AJobsEndMovesOnlyTheWaitingStepThatIsDrawn) {
+    const Scope releases = listenToNativeEvents();
+    add({.id = 1360,
+         .sceneId = 1,
+         .popname = "0",
+         .waitime = 1,
+         .datum = 1,
+         .clickRect = "100|100|200|100",
+         .nextId = 1370});
+    add({.id = 1350,
+         .sceneId = 1,
+         .popname = "0",
+         .waitime = 1,
+         .datum = 1,
+         .clickRect = "100|100|200|100",
+         .nextId = 1370});
+    add({.id = 1370, .sceneId = 1, .popname = "0", .nextId = 999});
+    ASSERT_TRUE(checkAt(1360));
+    tutorial().checkDelay();
+    EXPECT_EQ(tutorial().step(), 1400) << "the drawn step's jump";
+
+    ASSERT_TRUE(checkAt(1350));
+    auto& button = scene().add<Widget>();
+    button.setTouchable(true);
+    button.setSize({720, 1280});
+    tap(Vec2{150, 150});
+    ASSERT_EQ(tutorial().step(), 1370);
+    tutorial().checkDelay();
+    EXPECT_EQ(tutorial().step(), 1370);
+}
+
 TEST_F(GuideTest, AStepWithNowhereToBeDrawnGivesTheScreenBack) {
     scene().removeChildByTag(GuideControl::kContainerTag);
     EXPECT_FALSE(checkAt(300));

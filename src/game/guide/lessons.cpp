@@ -109,7 +109,7 @@ void skipReachedLevels(int& step) {
         building::Id bid;
         int level, firstStep, endStep, skipTo;
     };
-    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
+    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1390, 1400},
                                     {building::Wall, 4, 1400, 1440, 2000},
                                     {building::Headquarters, 5, 5000, 5060, 5060}};
     for (const Shortcut& cut : kShortcuts) {
@@ -169,6 +169,13 @@ Verdict woodBoxInBag(const GuideStep&) {
 Verdict beforeFourthLevel(const GuideStep&) {
     return showsOr(headquarters() < 4, 1400);
 }
+// The speed-up opened from the queue during the fourth level's wait: its own button finishes the job. Once that has
+// closed the step waits for the level, and draws nothing over the celebration that comes with it.
+Verdict speedUpOpen(const GuideStep& step) {
+    if (headquarters() >= 4) return {Verdict::MovesTo, 1390};
+    const Node* dialog = dd.mainUI ? hud().node().findChild("addspeed") : nullptr;
+    return showsOr(dialog && dialog->isShown(), step.id);
+}
 Verdict notAtFourthLevel(const GuideStep&) {
     return showsOr(headquarters() != 4, 1400);
 }
@@ -216,6 +223,7 @@ const Lesson& Lessons::of(int step) {
         {.step = 1200, .test = woodStillShort, .checkedAtOnce = 1350},
         {.step = 1230, .test = woodBoxInBag},
         {.step = 1360, .test = beforeFourthLevel},
+        {.step = 1370, .test = speedUpOpen},
         {.step = 1380, .test = notAtFourthLevel},
         {.step = 1420, .test = wallBelowFourth},
         {.step = 1440, .test = wallNotAtFourth},
