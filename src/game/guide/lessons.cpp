@@ -169,12 +169,19 @@ Verdict woodBoxInBag(const GuideStep&) {
 Verdict beforeFourthLevel(const GuideStep&) {
     return showsOr(headquarters() < 4, 1400);
 }
-// The speed-up opened from the queue during the fourth level's wait: its own button finishes the job. Once that has
-// closed the step waits for the level, and draws nothing over the celebration that comes with it.
-Verdict speedUpOpen(const GuideStep& step) {
-    if (headquarters() >= 4) return {Verdict::MovesTo, 1390};
+// The speed-up opened from the queue during a fourth level's wait: its own button finishes the job. Once that has
+// closed the step waits for the level, and draws nothing over the celebration that comes with the headquarters'.
+bool speedUpShows() {
     const Node* dialog = dd.mainUI ? hud().node().findChild("addspeed") : nullptr;
-    return showsOr(dialog && dialog->isShown(), step.id);
+    return dialog && dialog->isShown();
+}
+Verdict speedUpOpen(const GuideStep& step) {
+    if (headquarters() >= 4 || !isBuilding(building::Headquarters)) return {Verdict::MovesTo, 1390};
+    return showsOr(speedUpShows(), step.id);
+}
+Verdict wallSpeedUpOpen(const GuideStep& step) {
+    if (!isBuilding(building::Wall)) return {Verdict::MovesTo, 2000};
+    return showsOr(speedUpShows(), step.id);
 }
 Verdict notAtFourthLevel(const GuideStep&) {
     return showsOr(headquarters() != 4, 1400);
@@ -226,6 +233,7 @@ const Lesson& Lessons::of(int step) {
         {.step = 1370, .test = speedUpOpen},
         {.step = 1380, .test = notAtFourthLevel},
         {.step = 1420, .test = wallBelowFourth},
+        {.step = 1430, .test = wallSpeedUpOpen, .checkedAtOnce = 2000},
         {.step = 1440, .test = wallNotAtFourth},
         {.step = 1500, .test = outsideAnAlliance},
         {.step = 2000, .landsPlane = true},
