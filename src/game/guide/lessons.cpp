@@ -2,6 +2,8 @@
 
 #include "engine/scene/node.h"
 #include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/items.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
@@ -201,6 +203,16 @@ Verdict beforeFifthLevel(const GuideStep&) {
 Verdict notAtFifthLevel(const GuideStep&) {
     return showsOr(headquarters() != 5, afterFifthLevel());
 }
+// The way back from the forge, a page at a time: a page that is not open (after a restart, say) is passed by.
+Verdict forgeOpen(const GuideStep&) {
+    return showsOr(pop.isShowing(screen::equipmake), 7120);
+}
+Verdict forgeListOpen(const GuideStep&) {
+    return showsOr(pop.isShowing(screen::equipforge), 7130);
+}
+Verdict blacksmithOpen(const GuideStep&) {
+    return showsOr(dd.buildingListWidget && dd.buildingListWidget->node().isShown(), 6015);
+}
 // The VIP pass's lesson, once the headquarters is near its level: while the pass is held and unused.
 Verdict vipPassUnused(const GuideStep& step) {
     if (getBuildLevel(step.factorId) < step.factorLv - 1) return {};
@@ -244,6 +256,9 @@ const Lesson& Lessons::of(int step) {
         {.step = 5000, .takesUpgradeAsView = true},
         {.step = 5020, .test = beforeFifthLevel},
         {.step = 5040, .test = notAtFifthLevel},
+        {.step = 7110, .test = forgeOpen, .checkedAtOnce = 7120},
+        {.step = 7120, .test = forgeListOpen, .checkedAtOnce = 7130},
+        {.step = 7130, .test = blacksmithOpen, .checkedAtOnce = 6015},
         {.step = 6015, .test = vipPassUnused, .nextWithoutQueues = 6020},
     };
     static constexpr Lesson kPlain{};
