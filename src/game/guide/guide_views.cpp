@@ -99,6 +99,7 @@ void GuideLayerExNode::touchEnded(const Touch&) {
 }
 
 void installGuideViews() {
+    installGuideControl();
     static Views views;
     guide().installViews(views);
 }
