@@ -236,8 +236,9 @@ void cityUpLayer::onEnd() {
     child<ScrollView>("view/gift_con").innerContainer().removeAllChildren();
     if (_flash) _flash->removeFromParent();
     _flash = nullptr;
-    if (const auto& rating = dd.openGameStar;
-        rating && headquartersLevel() >= rating->lv && !rating->isget && !qz.phone.isIos()) {
+    // The rating waits while a step of the tutorial shows, as every prompt does; the next level asks again.
+    if (const auto& rating = dd.openGameStar; rating && headquartersLevel() >= rating->lv && !rating->isget &&
+                                              !qz.phone.isIos() && !guide().isStepShowing()) {
         pop.onShowPopDialog(screen::gameStar);
     }
     dd.joinUnionShowEx = false;
