@@ -829,8 +829,9 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
 // 720 wide and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer
 // and the friend picker take the whole screen, the picker's rows 720 by 140 under the title.
 TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
-    const auto header = [](Id id = 50) {
-        return std::vector<Field>{SuperLong{id},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+    Id sender = 7;
+    const auto header = [&sender](Id id = 50) {
+        return std::vector<Field>{SuperLong{id},      1000, 0, sender, FixedText{"Bo", 15}, FixedText{"TAG", 3},
                                   FixedText{"Hi", 63}};
     };
     const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
@@ -865,6 +866,12 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     wait(1);
     qz.lang = 1;
     expectPlacesIn(read(), {{"list/#1", {0, kAny, 720, 5 * 30 + 80}}});
+    pop.onClosePopDialog(screen::mailReceive);
+    pop.onClosePopDialog(screen::mail);
+    wait(1);
+    // The system's mail is a card inside the backing.
+    sender = 0;
+    expectPlacesIn(read(), {{"list/#1", {20, kAny, 680, kAny}}});
 
     Widget& composer = open(screen::mailWrite, MailDraft{});
     expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});
