@@ -5,7 +5,7 @@
 #include "engine/scene/touch_dispatcher.h"
 #include "framework/life_cycle.h"
 #include "framework/screen.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/guide/guide_layer.h"
 #include "game/guide/guide_views.h"
 #include "state/dd.h"

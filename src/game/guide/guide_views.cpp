@@ -98,6 +98,7 @@ void GuideLayerExNode::touchEnded(const Touch&) {
 }
 
 void installGuideViews() {
+    installGuideControl();
     static Views views;
     guide().installViews(views);
 }

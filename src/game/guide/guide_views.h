@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/node.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 

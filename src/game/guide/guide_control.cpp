@@ -1,4 +1,4 @@
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 #include <charconv>
 
@@ -541,7 +541,12 @@ void GuideControl::skip() {
 
 GuideControl& guide() {
     if (!dd.guide) dd.guide = std::make_shared<GuideControl>();
-    return *dd.guide;
+    // Only the game installs a tutorial, and this is the one that it installs.
+    return static_cast<GuideControl&>(*dd.guide);
+}
+
+void installGuideControl() {
+    installTutorial([]() -> std::shared_ptr<Tutorial> { return std::make_shared<GuideControl>(); });
 }
 
 bool canShowHandArrow() {
