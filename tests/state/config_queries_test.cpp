@@ -1,0 +1,98 @@
+// The typed queries of the tables that screens read: how a cell becomes a field, and that every query finds its
+// columns in the game's own database.
+#include <gmock/gmock.h>
+
+#include "state/config/query.h"
+#include "state/config/task_queries.h"
+#include "tests/support/complaints.h"
+#include "tests/support/game_config.h"
+
+namespace qelt {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+struct SampleRow {
+    int small = 0;
+    Long big = 0;
+    double share = 0;
+    std::string words;
+    std::optional<std::string> source;
+};
+
+RowColumns columnsOf(SampleRow& row) {
+    return {{"small", &row.small},
+            {"big", &row.big},
+            {"share", &row.share},
+            {"words", &row.words},
+            {"source", &row.source}};
+}
+
+struct ConfigQueriesTest : testing::Test {
+    Database database = test::gameDatabase();
+};
+
+TEST_F(ConfigQueriesTest, ReadsCellsAsTheSyncedTablesDoAndKeepsTheQuerysOrder) {
+    database.runScript(
+        "create table sample (small, big, share, words, source);"
+        "insert into sample values (3, 9000000000, 0.25, 'a b', 'x'), ('1.5', '12 apples', '', '', ''),"
+        " (null, 'none', '2.5x', ' spaced ', null)");
+    const auto rows = queryRows<SampleRow>(database, "select * from sample order by rowid desc");
+
+    ASSERT_EQ(rows.size(), 3U);
+    EXPECT_EQ(rows[2].small, 3);
+    EXPECT_EQ(rows[2].big, 9'000'000'000);
+    EXPECT_DOUBLE_EQ(rows[2].share, 0.25);
+    EXPECT_EQ(rows[2].words, "a b");
+    EXPECT_EQ(rows[2].source, "x");
+    // As much of the text as reads as a number; nothing is 0.
+    EXPECT_EQ(rows[1].small, 1);
+    EXPECT_EQ(rows[1].big, 12);
+    EXPECT_EQ(rows[1].share, 0);
+    EXPECT_EQ(rows[0].small, 0);
+    EXPECT_EQ(rows[0].big, 0);
+    EXPECT_DOUBLE_EQ(rows[0].share, 2.5);
+    EXPECT_EQ(rows[0].words, " spaced ");
+    EXPECT_EQ(rows[0].source, "");
+}
+
+TEST_F(ConfigQueriesTest, AMissingColumnIsDiagnosedOnceUnlessItsFieldIsOptional) {
+    database.runScript("create table sample (small, words); insert into sample values (1, 'a'), (2, 'b')");
+    test::Complaints complaints;
+    const auto rows = queryRows<SampleRow>(database, "select small from sample");
+
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[1].small, 2);
+    EXPECT_EQ(rows[1].words, "");
+    EXPECT_EQ(rows[1].source, std::nullopt);
+    EXPECT_THAT(complaints.diagnostics,
+                ElementsAre(HasSubstr("no column big"), HasSubstr("no column share"), HasSubstr("no column words")));
+}
+
+TEST_F(ConfigQueriesTest, AKeyedRowIsFoundOrIsEmptyWithADiagnostic) {
+    EXPECT_EQ(findBaseTask(database, 999'999), std::nullopt);
+    test::Complaints complaints;
+    EXPECT_EQ(baseTask(database, 999'999).rew, "");
+    EXPECT_THAT(complaints.diagnostics, ElementsAre(HasSubstr("cfg_basetask")));
+
+    const auto task = findBaseTask(database, *database.fetchLong("select min(taskid) from cfg_basetask"));
+    ASSERT_TRUE(task);
+    EXPECT_EQ(baseTask(database, task->taskid).rew, task->rew);
+}
+
+// A test fails on any diagnostic, so this also shows that no field names a column that its table lacks.
+TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
+    const auto expectRows = [](const auto& rows, const char* name) { EXPECT_THAT(rows, Not(IsEmpty())) << name; };
+    const auto task = findBaseTask(database, *database.fetchLong("select min(taskid) from cfg_basetask"));
+    ASSERT_TRUE(task);
+    EXPECT_TRUE(firstTaskOf(database, {task->taskid, 0, 0, 0}));
+    EXPECT_TRUE(findTaskLink(database, *database.fetchLong("select min(linkid) from cfg_task_link")));
+    expectRows(ruinsTasks(database), "ruins");
+    expectRows(goldTasks(database), "gold tasks");
+}
+
+}  // namespace
+}  // namespace qelt
