@@ -2,7 +2,9 @@
 // columns in the game's own database.
 #include <gmock/gmock.h>
 
+#include "state/config/city_queries.h"
 #include "state/config/query.h"
+#include "state/config/store_queries.h"
 #include "state/config/task_queries.h"
 #include "tests/support/complaints.h"
 #include "tests/support/game_config.h"
@@ -92,6 +94,27 @@ TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
     EXPECT_TRUE(findTaskLink(database, *database.fetchLong("select min(linkid) from cfg_task_link")));
     expectRows(ruinsTasks(database), "ruins");
     expectRows(goldTasks(database), "gold tasks");
+
+    expectRows(cityWaypoints(database), "waypoints");
+    expectRows(cityLegs(database), "legs");
+    expectRows(cityFigures(database), "figures");
+    expectRows(armySlots(database), "army slots");
+    expectRows(armyStaging(database), "staging");
+    expectRows(armyPoints(database), "army points");
+    expectRows(armyRoutes(database), "routes");
+    expectRows(zombiePlaces(database), "zombie places");
+    expectRows(zombieKinds(database), "zombies");
+    expectRows(enemies(database), "enemies");
+    expectRows(transportLevels(database), "transport");
+    EXPECT_TRUE(findCityLevel(database, 1));
+
+    const auto product = database.sql_fetch_one_cell("select product from cfg_charge where product != '' limit 1");
+    ASSERT_TRUE(product);
+    expectRows(chargeOffersOf(database, *product), "charge offers");
+    expectRows(dailyPacks(database), "daily packs");
+    expectRows(vipLevels(database), "vip");
+    expectRows(growthFunds(database), "funds");
+    expectRows(allianceGoods(database), "alliance goods");
 }
 
 }  // namespace
