@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "state/config/city_queries.h"
+#include "state/config/event_queries.h"
 #include "state/config/query.h"
 #include "state/config/store_queries.h"
 #include "state/config/task_queries.h"
@@ -115,6 +116,18 @@ TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
     expectRows(vipLevels(database), "vip");
     expectRows(growthFunds(database), "funds");
     expectRows(allianceGoods(database), "alliance goods");
+
+    expectRows(levelEvents(database), "level events");
+    expectRows(eventTargets(database), "event targets");
+    expectRows(rankingBands(database), "ranking bands");
+    expectRows(serverRankingBands(database), "server ranking bands");
+    expectRows(towerStages(database), "tower stages");
+    expectRows(towerChests(database), "tower chests");
+    expectRows(treeLevels(database), "tree levels");
+    expectRows(signInDays(database), "sign-in");
+    expectRows(onlineGifts(database), "online gifts");
+    expectRows(invitations(database), "invitations");
+    expectRows(levelNotices(database), "level notices");
 }
 
 }  // namespace
