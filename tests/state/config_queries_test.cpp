@@ -2,11 +2,14 @@
 // columns in the game's own database.
 #include <gmock/gmock.h>
 
+#include "state/alliance_research.h"
 #include "state/config/city_queries.h"
 #include "state/config/event_queries.h"
+#include "state/config/item_queries.h"
 #include "state/config/query.h"
 #include "state/config/store_queries.h"
 #include "state/config/task_queries.h"
+#include "state/config/world_queries.h"
 #include "tests/support/complaints.h"
 #include "tests/support/game_config.h"
 
@@ -128,6 +131,25 @@ TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
     expectRows(onlineGifts(database), "online gifts");
     expectRows(invitations(database), "invitations");
     expectRows(levelNotices(database), "level notices");
+
+    expectRows(itemsOfType(database, 23), "alchemist's gifts");
+    expectRows(itemsShownAs(database, 19), "hero experience");
+    expectRows(itemsShownAsByCount(database, 19), "hero experience by count");
+    expectRows(forgeRecipes(database), "forge recipes");
+    expectRows(forgeOdds(database), "forge odds");
+    expectRows(forgeablePieces(database, 1, 0, 1'000'000), "forgeable pieces");
+    expectRows(gemRecipes(database), "gem recipes");
+    const auto skill = database.fetchLong("select min(id) from cfg_hero_skill_levelup");
+    ASSERT_TRUE(skill);
+    EXPECT_TRUE(findHeroSkillLevel(database, int(*skill / 100), int(*skill % 100)));
+    expectRows(skillTrees(database), "skill trees");
+    expectRows(corpseBuffs(database), "corpse buffs");
+
+    expectRows(allianceRights(database), "alliance rights");
+    expectRows(coreTechs(database), "core techs");
+    expectRows(warSites(database), "war sites");
+    EXPECT_TRUE(findCharterSeats(database, 1));
+    EXPECT_FALSE(findCharterSeats(database, 0));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
+#include "state/config/world_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -119,15 +120,15 @@ bool StrongholdInfoEEXLayer::onReturn() {
 void StrongholdInfoEEXLayer::loadTechs() {
     _tecCfg.clear();
     const bool sources = qz.lang == -1;
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_tec_stronghold")) {
-        CoreTech tech{.icon = row.as<int>("icon")};
-        tech.name = sources ? langString(row.text("tec_name")) : langString(Id(row["name_lan"]));
+    for (const CoreTechRow& row : coreTechs(qz.dbmanager)) {
+        CoreTech tech{.icon = row.icon};
+        tech.name = sources ? langString(row.tec_name) : langString(Id(row.name));
         if (sources) {
-            tech.tipSource = row.text("tec_tip");
+            tech.tipSource = row.tec_tip;
         } else {
-            tech.tip = row["tip_lan"];
+            tech.tip = row.tip;
         }
-        _tecCfg[row.as<int>("tec_id")] = tech;
+        _tecCfg[row.tec_id] = tech;
     }
 }
 

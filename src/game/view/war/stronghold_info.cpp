@@ -11,6 +11,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/ids.h"
 #include "state/config/item_rows.h"
+#include "state/config/world_queries.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -97,13 +98,11 @@ bool StrongholdInfoLayer::onReturn() {
 
 void StrongholdInfoLayer::initDate() {
     _tecCfg.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_kuafujudian")) {
-        RoomSite site;
-        site.name = row["name_lan"] == -1 ? langString(row.text("name")) : langString(Id(row["name_lan"]));
-        site.pic = row.text("pic");
-        site.buff = {row["buff1"], row["buff2"], row["buff3"], row["buff4"]};
-        site.num = {row["buff1_num"], row["buff2_num"], row["buff3_num"], row["buff5_num"]};
-        _tecCfg[row.as<int>("id")] = site;
+    for (const WarSiteRow& row : warSites(qz.dbmanager)) {
+        _tecCfg[row.id] = {.name = row.nameId == -1 ? langString(row.name) : langString(Id(row.nameId)),
+                           .pic = row.pic,
+                           .buff = row.buff,
+                           .num = row.num};
     }
 }
 
