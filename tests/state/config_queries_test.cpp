@@ -3,13 +3,16 @@
 #include <gmock/gmock.h>
 
 #include "state/alliance_research.h"
+#include "state/chat_history.h"
 #include "state/config/city_queries.h"
 #include "state/config/event_queries.h"
+#include "state/config/guide_queries.h"
 #include "state/config/item_queries.h"
 #include "state/config/query.h"
 #include "state/config/store_queries.h"
 #include "state/config/task_queries.h"
 #include "state/config/world_queries.h"
+#include "state/text_table.h"
 #include "tests/support/complaints.h"
 #include "tests/support/game_config.h"
 
@@ -150,6 +153,40 @@ TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
     expectRows(warSites(database), "war sites");
     EXPECT_TRUE(findCharterSeats(database, 1));
     EXPECT_FALSE(findCharterSeats(database, 0));
+    EXPECT_EQ(guideStepRows(database).rowCount(), database.fetchLong("select count(*) from client_guide"));
+    EXPECT_TRUE(storedText(database, 1, *database.fetchLong("select min(id) from cfg_lang")));
+}
+
+// The client's own tables start empty; a test fills them as the chat and the board would.
+TEST_F(ConfigQueriesTest, ChatLinesAreReadByThreadAndSpan) {
+    database.runScript(
+        "insert into client_chat (id, type, targetid, chat) values"
+        " (1, 1, 0, 'w1'), (2, 1, 0, 'w2'), (3, 1, 0, 'w3'), (1, 3, 7, 'p1'), (2, 3, 8, 'p2'), (4, 3, 7, 'p4');"
+        "insert into client_union_message (id, unionid, time, ulevel, short, name, message) values"
+        " (5, 9, 100, 3, 'TAG', 'Ann', 'hello'), (6, 9, 200, 4, '', 'Bob', 'bye'), (7, 8, 300, 1, '', 'C', 'x')");
+    const auto ids = [](const NetTable& rows) {
+        std::vector<Long> found;
+        for (const auto row : rows) found.push_back(row["id"]);
+        return found;
+    };
+    const ChatThread world{.type = 1}, talk{.type = 3, .target = 7};
+
+    EXPECT_THAT(ids(chatLines(database, world, {})), ElementsAre(3, 2, 1));
+    EXPECT_THAT(ids(chatLines(database, world, {.newestFirst = false, .limit = 2})), ElementsAre(1, 2));
+    EXPECT_THAT(ids(chatLines(database, world, {.range = ChatSpan::Range::After, .bound = 1})), ElementsAre(3, 2));
+    EXPECT_THAT(ids(chatLines(database, world, {.range = ChatSpan::Range::Before, .bound = 3, .limit = 1})),
+                ElementsAre(2));
+    EXPECT_THAT(ids(chatLines(database, talk, {})), ElementsAre(4, 1));
+    EXPECT_EQ(chatLineWords(database, talk, 4), "p4");
+    EXPECT_EQ(chatLineWords(database, talk, 2), std::nullopt);
+    EXPECT_EQ(chatLineWords(database, world, 2), "w2");
+    EXPECT_THAT(ids(newestChatLines(database, 1, 1, 1)), ElementsAre(3));
+
+    const auto note = newestBoardNote(database, 9);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->name, "Bob");
+    EXPECT_EQ(note->time, 200);
+    EXPECT_EQ(newestBoardNote(database, 10), std::nullopt);
 }
 
 }  // namespace
