@@ -68,7 +68,6 @@ bool StrongholdInfoLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_GetStrongholdWarDetail, [this](const StrongholdWarDetail& r) {
         if (!r.code.ok()) return;
         _info = r;
-        _list = r.unionList;
         showList();
     }));
     qz.net->rpc(strongholdWarDetailRequest(_id), Mask::Clear);
@@ -84,7 +83,6 @@ void StrongholdInfoLayer::onStart() {
 void StrongholdInfoLayer::onEnd() {
     // The next stronghold must not be drawn with this one's holder.
     _info.reset();
-    _list.clear();
     child("list").removeAllChildren();
     child("list2").removeAllChildren();
     show("pop", false);
@@ -130,7 +128,7 @@ void StrongholdInfoLayer::showList() {
     } else {
         showRewards();
     }
-    const Id holder = _info->holder.unionid;
+    const Id holder = _info->hold.unionid;
     show("oper", holder > 0 && dd.myUnion["unionid"] > 0 && dd.myUnion["unionid"] == holder);
 }
 
@@ -139,12 +137,12 @@ void StrongholdInfoLayer::showHolder() {
     const StrongholdWarDetail& info = *_info;
     block.setPicture("Image_71", inRoom() ? fmt::format("images/icon/Stronghold/Stronghold_ico_{}.png", _id)
                                           : "images/icon/Stronghold/Stronghold_ico.png");
-    if (info.holder.unionid > 0) {
-        block.setText("union", "[" + info.holder.tag + "]");
-        block.setText("name", info.holder.name + langString("占领中"));
+    if (info.hold.unionid > 0) {
+        block.setText("union", "[" + info.hold.tag.value + "]");
+        block.setText("name", info.hold.name.value + langString("占领中"));
         block.setText("zbd", labelValue(langString("总兵力"),
-                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.armyMax), Colon::Narrow));
-        block.setText("power", langString("Power:") + getFormatMoney(info.pow));
+                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.room), Colon::Narrow));
+        block.setText("power", langString("Power:") + getFormatMoney(info.power));
     } else {
         block.setText("union", "");
         block.setText("name", langString("无人占领"));
@@ -156,20 +154,20 @@ void StrongholdInfoLayer::showHolder() {
 void StrongholdInfoLayer::showBonus() {
     Widget& row = reuse("list", "item", kBonusRow);
     row.setText("name", langString("坚固壁垒"));
-    const bool held = _info->holder.unionid > 0;
-    const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
+    const bool held = _info->hold.unionid > 0;
+    const Seconds t = std::max<Seconds>(0, getServerTime() - _info->heldSince);
     row.setText("info", fmt::format("{} +{}%", langString("驻防部队生命"), held ? t / kHour : 0));
     auto& time = row.child<Countdown>("time");
     time.countUp();
     time.setFormat([this](Seconds t) {
-        const bool held = _info && _info->holder.unionid > 0;
+        const bool held = _info && _info->hold.unionid > 0;
         return labelValue(langString("已持续"), held ? getLeftTime(std::max<Seconds>(0, t)) : "0", Colon::Narrow);
     });
     time.countWhileOpen(
         *this,
         [this]() -> std::optional<Seconds> {
             if (!_info || inRoom()) return std::nullopt;
-            return _info->startTime;
+            return _info->heldSince;
         },
         true);
 }
