@@ -20,6 +20,7 @@
 #include "native/reply.h"
 #include "protocol/city.h"
 #include "state/config/city_rows.h"
+#include "state/config/guide_queries.h"
 #include "state/config/ids.h"
 #include "state/dd.h"
 #include "state/enums.h"
@@ -117,7 +118,7 @@ void showEmulatorGiftNotice() {
 
 void GuideControl::loadData() {
     if (!cfg_guideData.empty() || !qz.dbmanager.isOpen() || !qz.dbmanager.hasTable("client_guide")) return;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from client_guide");
+    const NetTable rows = guideStepRows(qz.dbmanager);
     for (int row = 1; row <= rows.rowCount(); ++row) {
         GuideStep step{
             .id = number(rows, row, "id"),

@@ -19,6 +19,7 @@
 #include "message/city/outskirts.h"
 #include "message/global_message.h"
 #include "native/vellamor_scroll_view.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -64,10 +65,9 @@ std::string sheetOf(int kind) {
     return fmt::format("images/pve/pve_{}.plist", kind);
 }
 
-std::string textOf(ConstTableRow row, const char* source, const char* id) {
-    if (qz.lang == -1) return row.text(source);
-    const Long text = row[id];
-    return text != 0 ? langString(Id(text)) : row.text(source);
+std::string textOf(const std::string& source, Long id) {
+    if (qz.lang == -1) return source;
+    return id != 0 ? langString(Id(id)) : source;
 }
 
 }  // namespace
@@ -159,18 +159,16 @@ void pveLayer::onStart() {
 
 void pveLayer::readConfig() {
     _pos.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie_pos")) {
-        _pos[row.as<int>("pos")] = {float(row["x"]), float(kMapHeight - row["y"]), float(row["radius"]), false};
+    for (const ZombiePlaceRow& row : zombiePlaces(qz.dbmanager)) {
+        _pos[row.pos] = {float(row.x), float(kMapHeight - row.y), float(row.radius), false};
     }
     _count = int(_pos.size());
-    _mods.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie")) _mods.push_back(row.as<int>("id"));
-    auto enemies = std::make_shared<std::map<int, PveEnemy>>();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_enemy_inf")) {
-        (*enemies)[row.as<int>("enemyid")] = {textOf(row, "name", "name_lan"), textOf(row, "disc", "disc_lan"),
-                                              row.as<int>("pic")};
+    _mods = zombieKinds(qz.dbmanager);
+    auto known = std::make_shared<std::map<int, PveEnemy>>();
+    for (const EnemyRow& row : qelt::enemies(qz.dbmanager)) {
+        (*known)[row.enemyid] = {textOf(row.name, row.nameId), textOf(row.disc, row.discId), row.pic};
     }
-    _enemy = std::move(enemies);
+    _enemy = std::move(known);
 }
 
 void pveLayer::onGetCityZombie(Code code) {

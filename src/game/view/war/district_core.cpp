@@ -13,6 +13,7 @@
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
+#include "state/config/world_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -119,15 +120,15 @@ bool StrongholdInfoEEXLayer::onReturn() {
 void StrongholdInfoEEXLayer::loadTechs() {
     _tecCfg.clear();
     const bool sources = qz.lang == -1;
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_tec_stronghold")) {
-        CoreTech tech{.icon = row.as<int>("icon")};
-        tech.name = sources ? langString(row.text("tec_name")) : langString(Id(row["name_lan"]));
+    for (const CoreTechRow& row : coreTechs(qz.dbmanager)) {
+        CoreTech tech{.icon = row.icon};
+        tech.name = sources ? langString(row.tec_name) : langString(Id(row.name));
         if (sources) {
-            tech.tipSource = row.text("tec_tip");
+            tech.tipSource = row.tec_tip;
         } else {
-            tech.tip = row["tip_lan"];
+            tech.tip = row.tip;
         }
-        _tecCfg[row.as<int>("tec_id")] = tech;
+        _tecCfg[row.tec_id] = tech;
     }
 }
 
@@ -155,19 +156,19 @@ void StrongholdInfoEEXLayer::showGarrison() {
     auto& list = child<ListView>("list");
     Widget& head = entryAt(0, "block1");
     head.setPicture("Image_71", kPicture);
-    if (_info->holder.unionid > 0) {
-        head.setText("union", "[" + _info->holder.tag + "]");
-        head.setText("name", _info->holder.name + langString("占领中"));
+    if (_info->hold.unionid > 0) {
+        head.setText("union", "[" + _info->hold.tag.value + "]");
+        head.setText("name", _info->hold.name.value + langString("占领中"));
         head.setText("zbd",
                      labelValue(langString("当前驻守"),
-                                getFormatMoney(_info->nowBing) + "/" + getFormatMoney(_info->maxBing), Colon::Narrow));
+                                getFormatMoney(_info->soldiers) + "/" + getFormatMoney(_info->room), Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
         head.setText("zbd", labelValue(langString("当前驻守"), "0", Colon::Narrow));
     }
-    for (std::size_t i = 0; i < _info->amy.size(); ++i) {
-        const WarMember& member = _info->amy[i];
+    for (std::size_t i = 0; i < _info->members.size(); ++i) {
+        const WarMember& member = _info->members[i];
         Widget& entry = entryAt(i + 1, "member");
         entry.setTag(Tag(i + 1));
         entry.child("item/down").setTag(Tag(i + 1));
@@ -178,7 +179,7 @@ void StrongholdInfoEEXLayer::showGarrison() {
                       labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
         expand(entry, false);
     }
-    while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);
+    while (list.itemCount() > _info->members.size() + 1) list.removeItem(list.itemCount() - 1);
 }
 
 void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
@@ -186,8 +187,8 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
     entry.show("item/up", open);
     Widget& lines = entry.child<Widget>("lines");
     lines.removeAllChildren();
-    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->amy.size())) return;
-    const WarMember& member = _info->amy[std::size_t(entry.tag() - 1)];
+    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->members.size())) return;
+    const WarMember& member = _info->members[std::size_t(entry.tag() - 1)];
     constexpr char kLines[] = {'b', 'q', 'g', 'w'};
     Widget* line = nullptr;
     std::size_t filled = 0;

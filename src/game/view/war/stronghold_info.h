@@ -43,7 +43,6 @@ private:
     int _id = 0;
     int _type = 1;
     std::optional<StrongholdWarDetail> _info;
-    std::vector<StrongholdAlliance> _list;
     std::map<int, RoomSite> _tecCfg;
     std::string _homeHelp, _homeText;
 };

@@ -20,6 +20,7 @@
 #include "message/global_message.h"
 #include "message/personal/alchemy.h"
 #include "state/config/city_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/icons.h"
@@ -125,9 +126,8 @@ void AlchemistLayer::onEnd() {
 
 // The gifts are the items of type 23, by id.
 void AlchemistLayer::InitData() {
-    _gift.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select id from cfg_props where type = 23 order by id");
-    for (int row = 1; row <= rows.rowCount(); ++row) _gift.push_back(int(rows.getLong(row, "id")));
+    constexpr int kGiftType = 23;
+    _gift = itemsOfType(qz.dbmanager, kGiftType);
 }
 
 void AlchemistLayer::onSelectType(int tab) {

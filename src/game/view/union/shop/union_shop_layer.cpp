@@ -108,19 +108,19 @@ void UnionShopLayer::freePictures() {
 
 void UnionShopLayer::loadCatalogue() {
     propData.clear();
-    if (_catalogue.empty()) _catalogue = qz.dbmanager.sql_fetch_rows("select * from cfg_league_shop");
-    for (const auto row : std::as_const(_catalogue)) {
-        const PropRow* prop = dd.cfgProp.find(row["tid"]);
+    if (_catalogue.empty()) _catalogue = allianceGoods(qz.dbmanager);
+    for (const AllianceGoodsRow& row : _catalogue) {
+        const PropRow* prop = dd.cfgProp.find(row.tid);
         if (!prop) continue;  // an item the config doesn't know is not sold
-        propData[row["tid"]] = {.pid = row["tid"],
-                                .purch = row["value"],
-                                .cost = row["buy"],
-                                .buytype = row["buytype"],
-                                .name = langString(prop->name, {prop->name1_lan}),
-                                .tips = langString(prop->tips, {prop->tips1_lan}),
-                                .showorder = prop->showorder,
-                                .showlevel = prop->showlevel,
-                                .bag = prop->bag};
+        propData[row.tid] = {.pid = row.tid,
+                             .purch = row.value,
+                             .cost = row.buy,
+                             .buytype = row.buytype,
+                             .name = langString(prop->name, {prop->name1_lan}),
+                             .tips = langString(prop->tips, {prop->tips1_lan}),
+                             .showorder = prop->showorder,
+                             .showlevel = prop->showlevel,
+                             .bag = prop->bag};
     }
 }
 

@@ -14,6 +14,7 @@
 #include "message/union/lists.h"
 #include "message/union/perks.h"
 #include "native/net_table.h"
+#include "state/config/store_queries.h"
 
 namespace qelt {
 
@@ -64,7 +65,7 @@ private:
     void showHelp();
     void closeHelp();
 
-    NetTable _catalogue;  // the config's rows, read once
+    std::vector<AllianceGoodsRow> _catalogue;  // the config's rows, read once
     std::map<Id, Item> propData;
     std::array<std::vector<Id>, 5> propList;
     int _index = 1;
