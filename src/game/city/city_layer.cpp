@@ -272,7 +272,7 @@ void CityLayer::checkEntry() {
 }
 
 void CityLayer::starNewbie() {
-    guide().step() == GuideControl::kFirstStep ? playIntro() : startServices();
+    Lessons::startsWithIntro() ? playIntro() : startServices();
 }
 
 void CityLayer::startServices() {
