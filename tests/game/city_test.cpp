@@ -12,7 +12,6 @@
 #include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
-#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -69,7 +68,7 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
                           {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
-        GuideControlPeer::setStep(step);
+        guide().resumeAt(step);
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);
         dd.gold(gold);
         Lessons::buildingActionDone(pos);
@@ -102,13 +101,13 @@ TEST_F(City, WhatScreensReportMovesOnlyTheLessonsOwnSteps) {
         {"soldiers after training", Lessons::soldiersCollected, 700, 700, false},
     };
     for (const Case& c : cases) {
-        GuideControlPeer::setOver(false);
-        GuideControlPeer::setStep(c.step);
+        guide().restart();
+        guide().resumeAt(c.step);
         EXPECT_EQ(c.report(), c.taken) << c.what;
         EXPECT_EQ(guide().step(), c.next) << c.what;
     }
-    GuideControlPeer::setOver(true);
-    GuideControlPeer::setStep(600);
+    guide().GuideIsOver();
+    guide().resumeAt(600);
     EXPECT_FALSE(Lessons::soldiersCollected());
     EXPECT_EQ(guide().step(), 600);
 }
@@ -128,9 +127,9 @@ TEST_F(City, ScreensAskTheLessonsHowFarTheTutorialHasCome) {
         {2110, true, true, true, false, {}, {}, {}},    {5020, true, true, true, false, {}, {}, 3112},
         {6050, true, true, true, false, {}, 11105, {}},
     };
-    GuideControlPeer::setOver(false);
+    guide().restart();
     for (const Case& c : cases) {
-        GuideControlPeer::setStep(c.step);
+        guide().resumeAt(c.step);
         EXPECT_EQ(Lessons::showsTaskBar(), c.taskBar) << c.step;
         EXPECT_EQ(Lessons::showsGoldBox(), c.goldBox) << c.step;
         EXPECT_EQ(Lessons::showsPlane(), c.plane) << c.step;
@@ -140,8 +139,8 @@ TEST_F(City, ScreensAskTheLessonsHowFarTheTutorialHasCome) {
         EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::SpeedUps), c.speedUps) << c.step;
     }
     // Past the tutorial everything shows, and nothing is picked first.
-    GuideControlPeer::setOver(true);
-    GuideControlPeer::setStep(GuideControl::kSkipped);
+    guide().GuideIsOver();
+    guide().resumeAt(GuideControl::kSkipped);
     EXPECT_TRUE(Lessons::showsTaskBar() && Lessons::showsGoldBox() && Lessons::showsPlane() && Lessons::showsEvents());
     EXPECT_FALSE(Lessons::placesZombies() || Lessons::mayPointAtTask());
     EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::Resources), std::nullopt);
@@ -168,13 +167,13 @@ TEST_F(City, TheTrainingLessonChoosesTheWholeCountOnItsOwnStep) {
         bool open;
         std::optional<Count> chosen;
     };
-    GuideControlPeer::setOver(false);
+    guide().restart();
     for (const Case& c : {Case{620, true, 999}, Case{620, false, std::nullopt}, Case{610, true, std::nullopt},
                           Case{635, true, std::nullopt}}) {
         const auto screen = makeNode();
         scene().addChild(screen);
         std::optional<Count> chosen;
-        GuideControlPeer::setStep(c.step);
+        guide().resumeAt(c.step);
         Lessons::trainingPanelShown(*screen, [&chosen, open = c.open](Count count) {
             if (open) chosen = count;
             return open;
@@ -216,8 +215,8 @@ TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
         if (c.queue != 0) {
             dd.mylists.append().set("type", c.queue).set("param1", c.queuePlot).set("param3", c.finished);
         }
-        GuideControlPeer::setOver(false);
-        GuideControlPeer::setStep(c.saved);
+        guide().restart();
+        guide().resumeAt(c.saved);
         Lessons::catchUp(false);
         EXPECT_EQ(guide().step(), c.resumed) << c.saved << " " << c.queue;
     }

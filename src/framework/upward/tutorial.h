@@ -20,7 +20,7 @@ public:
     virtual bool isOver() const = 0;
     // A step is drawn on screen.
     virtual bool isStepShowing() const = 0;
-    // The back key waits while a step is drawn.
+    // The back key waits while a step is drawn, unless the tutorial was skipped.
     virtual bool takesBackKey() const = 0;
     // The city zoom that the coming step asks for; 0 for none.
     virtual float stepZoom() const = 0;
@@ -31,7 +31,7 @@ public:
 
     // Something has happened that the current step may wait for: the camera has reached `pos`, a panel has shown.
     virtual bool GuideCheck(std::optional<int> pos = std::nullopt) = 0;
-    // A touch has ended on the control that the step points at.
+    // A button's touch has ended: the step moves on if the touch began on the control that it points at.
     virtual void checkNextGuide() = 0;
     // The scene that the step stands on goes.
     virtual void stopGuide() = 0;

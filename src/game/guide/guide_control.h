@@ -160,8 +160,8 @@ protected:
 };
 
 // Screens read the tutorial's state through the accessors and tell it what happened through the named operations;
-// its state is written only here, by the step layer and by the lessons of `game/guide/`. The lower layers reach it
-// as their `Tutorial`.
+// its state is private, and the step moves only through the operations that say why. The lower layers reach it as
+// their `Tutorial`.
 class GuideControl final : public Tutorial {
 public:
     static constexpr int kFirstStep = 1;
@@ -249,8 +249,6 @@ public:
     void addStep(GuideStep step);
 
 private:
-    friend struct GuideControlPeer;  // the tests' set-up
-
     bool DoCheck(std::optional<int> pos);
     bool CheckScene();
     bool CheckLayer(const GuideStep& step);

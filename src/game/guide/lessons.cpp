@@ -58,6 +58,9 @@ constexpr int kAwaitSoldiersSteps[]{632, 635, kStillTrainingStep};
 constexpr Count kTutorialCount = 999;
 constexpr float kChooseCountDelay = 0.3F;
 
+// The building speed-ups of the first two sizes.
+constexpr int kBuildSpeedUp1 = 3111, kBuildSpeedUp2 = 3112;
+
 struct PickedFirst {
     Lessons::Picker picker;
     int step;
@@ -65,9 +68,9 @@ struct PickedFirst {
 };
 constexpr PickedFirst kPickedFirst[]{{Lessons::Picker::Resources, kWoodForUpgradeStep, kWoodBox},
                                      {Lessons::Picker::Items, kPassShopStep, kVipPass},
-                                     {Lessons::Picker::SpeedUps, 5020, 3112},
-                                     {Lessons::Picker::SpeedUps, 1360, 3111},
-                                     {Lessons::Picker::SpeedUps, 1420, 3111}};
+                                     {Lessons::Picker::SpeedUps, 5020, kBuildSpeedUp2},
+                                     {Lessons::Picker::SpeedUps, 1360, kBuildSpeedUp1},
+                                     {Lessons::Picker::SpeedUps, 1420, kBuildSpeedUp1}};
 
 constexpr bool isFightStep(int step) {
     return step == kFirstFightStep || step == kSecondFightStep || step == kThirdFightStep;
