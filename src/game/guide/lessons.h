@@ -26,8 +26,6 @@ public:
     static void buildingActionDone(int pos);
     // A building action has been answered; seen by the world map, where a level reached skips its lessons.
     static void buildingActionAnswered(bool succeeded);
-    // The plane takes off for the zombie field: a tutorial saved between two fights goes on with the next one.
-    static void planeTakesOff();
     // The upgrade screen sends an upgrade or a construction on that builder.
     static void upgradeSent(int builder);
     // The confirmation of a new headquarters level is closed. True when the lesson takes the player on from there.
