@@ -364,7 +364,6 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
         if (auto* layer = dynamic_cast<GuideLayer*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerTag);
             _curGuideLayer = Handle<GuideLayer>(*made, *layer);
-            placeMaskSkip();
         }
     }
     if (pos && *pos > 0) step.mapPos = *pos;
@@ -511,15 +510,6 @@ void GuideControl::ShowMaskLayerEx(bool shown) {
     }
     mask->setVisible(shown);
     if (auto* guard = dynamic_cast<GuideMask*>(mask)) guard->setSwallow(shown);
-    placeMaskSkip();
-}
-
-// The mask outlives every step layer, and a layer comes and goes with its scene: each new one gets the button.
-void GuideControl::placeMaskSkip() {
-    GuideLayer* layer = _curGuideLayer.get();
-    Node* mask = dd.mainUI ? hud().node().findChild("guidemask") : nullptr;
-    auto* guard = dynamic_cast<GuideMask*>(mask);
-    if (layer && guard) guard->placeSkip(*layer);
 }
 
 bool GuideControl::isMaskShowing() const {

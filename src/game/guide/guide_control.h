@@ -117,8 +117,6 @@ class GuideMask {
 public:
     virtual Node& node() = 0;
     virtual void setSwallow(bool swallow) = 0;
-    // Puts the mask's skip button into the step layer's text box, unless it is there already.
-    virtual void placeSkip(GuideLayer& layer) = 0;
 
 protected:
     ~GuideMask() = default;
@@ -259,7 +257,6 @@ private:
     void drawCurrent();
     bool moveTo(int step);
     const Lesson& lessonOf(int step) const;
-    void placeMaskSkip();
 
     std::map<int, GuideStep> cfg_guideData;
     int curId = kFirstStep;  // a written step takes effect at the next check

@@ -31,6 +31,8 @@ namespace qelt {
 namespace {
 
 constexpr int kMostFlying = 10;
+constexpr std::size_t kGiftsInView = 5;
+constexpr float kGiftPitch = 144;  // what each gift beyond the fifth adds to the strip's content
 constexpr float kIconSize = 121;
 constexpr Vec2 kFlightEnd{200, 100};
 constexpr Vec2 kIconPoint{50.5F, 41};
@@ -157,6 +159,16 @@ void cityUpLayer::initGift(int level) {
         item.setTag(++position);
         item.onTap([this](Widget& sender) { onBlock(sender); });
     }
+    // Five gifts or fewer fit the strip itself; each one more widens its content by a gift's pitch, and the gifts
+    // share it evenly. Fewer than five keep the pitch, in the middle.
+    const std::size_t count = _gifts.size();
+    const float room = strip.size().width + kGiftPitch * float(count > kGiftsInView ? count - kGiftsInView : 0);
+    const float width = child<Widget>("giftItem").size().width;
+    Flow flow = strip.innerContainer().flow();
+    flow.justify = count < kGiftsInView ? Align::Centre : Align::Start;
+    flow.gap = count < kGiftsInView ? kGiftPitch - width : (room - width * float(count)) / float(count - 1);
+    strip.innerContainer().setFlow(flow);
+    strip.setInnerSize({room, strip.size().height});
     strip.scrollToTop();
 }
 
@@ -236,8 +248,9 @@ void cityUpLayer::onEnd() {
     child<ScrollView>("view/gift_con").innerContainer().removeAllChildren();
     if (_flash) _flash->removeFromParent();
     _flash = nullptr;
-    if (const auto& rating = dd.openGameStar;
-        rating && headquartersLevel() >= rating->lv && !rating->isget && !qz.phone.isIos()) {
+    // The rating waits while a step of the tutorial shows, as every prompt does; the next level asks again.
+    if (const auto& rating = dd.openGameStar; rating && headquartersLevel() >= rating->lv && !rating->isget &&
+                                              !qz.phone.isIos() && !guide().isStepShowing()) {
         pop.onShowPopDialog(screen::gameStar);
     }
     dd.joinUnionShowEx = false;
