@@ -7,6 +7,7 @@
 #include "game/city/city_layer.h"
 #include "game/city/facing.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5F;
 constexpr int kVehicles = 3;
-constexpr int kFollowedStep = 670;
 constexpr Long kRouteEnd = 999;
 constexpr Long kOutsideTheGate = 19;
 constexpr Long kWinter = 2;
@@ -114,10 +114,7 @@ void CitySoldiers::loadRoutes() {
 
 void CitySoldiers::updateCityArmys() {
     if (!dd.soliders) return;
-    if (guide().step() == kFollowedStep && guide().stepLayer()) {
-        guide().goNextGuide();
-        guide().GuideCheck();
-    }
+    Lessons::soldiersStand();
     _flowEye = false;
 
     const std::set<Tag> before = std::exchange(_lastArmy, {});
@@ -155,7 +152,7 @@ void CitySoldiers::stand(int group, int block, int figure) {
 }
 
 void CitySoldiers::playArmysEffect(int pos, Count soldiers, int soldierType) {
-    if (guide().step() == kFollowedStep) _flowEye = true;
+    if (Lessons::followsSoldiersMarch()) _flowEye = true;
     const int type = std::clamp(soldierType, 1, kVehicles);
     playSound(fmt::format("p00{}", type));
     const auto start =

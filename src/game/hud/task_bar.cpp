@@ -30,8 +30,6 @@ constexpr Tag kAdvisorMarker = 999;
 constexpr Tag kArrow = 199;  // and its z-order
 constexpr Tag kBounce = 99;
 
-constexpr int kTaskBarGuideStep = 120;
-constexpr int kLastArrowGuideStep = 6089;
 constexpr int kLastArrowLevel = 5;
 
 // The columns of `myTasks` for the task groups 1 to 4.
@@ -62,12 +60,11 @@ bool isClaimable(const TaskGroup& group) {
 }
 
 bool isBarUnlocked() {
-    return guide().isOver() || guide().step() >= kTaskBarGuideStep;
+    return Lessons::showsTaskBar();
 }
 
 bool mayShowArrow() {
-    return !guide().isOver() && !guide().isStepShowing() && guide().step() <= kLastArrowGuideStep &&
-           dd.myinfo["level"] <= kLastArrowLevel;
+    return Lessons::mayPointAtTask() && dd.myinfo["level"] <= kLastArrowLevel;
 }
 
 void addMark(Node& holder, Tag tag, std::string_view animation) {

@@ -14,6 +14,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/pve/zombie_figure.h"
 #include "message/city/outskirts.h"
@@ -189,7 +190,7 @@ void pveLayer::showPve() {
     });
     schedule(
         *this, [this] { update(); }, kPlacementSeconds);
-    if (!dd.myZombie.empty() && isFightStep(guide().step())) {
+    if (!dd.myZombie.empty() && Lessons::placesZombies()) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
         guide().GuideCheck();
@@ -213,7 +214,7 @@ std::pair<int, Sprite*> pveLayer::addZombie(ConstTableRow zombie) {
     for (const auto& [id, spot] : _pos) {
         if (id >= 1 && id <= _count) positions.taken[std::size_t(id)] = spot.use;
     }
-    const int pos = choosePosition(positions, zombie["info"], zombie["id"], guide().step(), gameRandom());
+    const int pos = choosePosition(positions, zombie["info"], zombie["id"], Lessons::placesZombies(), gameRandom());
     if (pos == 0) return {0, nullptr};
     Position& spot = _pos[pos];
     spot.use = true;

@@ -7,6 +7,7 @@
 #include "game/city/free_plot.h"
 #include "game/city/plot_markers.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/view/buildings/open_plot.h"
 #include "state/config/city_rows.h"
@@ -18,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kVipGuideStep = 6040;
 constexpr int kHeadquartersPlot = 101;
 
 void openUpgrade(Long pos) {
@@ -78,7 +78,7 @@ Long plotWorthRaising() {
 
 void adviseBuilder(QueueType builder) {
     const bool isSecond = builder == queue::SecondBuild;
-    if (isSecond && (!jobOf(queue::Vip) || guide().step() == kVipGuideStep)) {
+    if (isSecond && (!jobOf(queue::Vip) || Lessons::opensVipForSecondBuilder())) {
         pop.onShowPopDialog(screen::vip, 0);
         return;
     }

@@ -5,6 +5,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/kit/countdown.h"
 #include "game/kit/item_strip.h"
@@ -22,22 +23,13 @@
 namespace qelt {
 namespace {
 
-// The item that a step of the tutorial points at.
-struct Lesson {
-    int step;
-    int item;
-};
-constexpr Lesson kLessons[]{{5020, 3112}, {1360, 3111}, {1420, 3111}};
-
 std::vector<int> itemsFor(QueueType type) {
     std::vector<int> items;
     for (const int id : dd.cfgPropOrder) {
         const PropRow& prop = dd.cfgProp[id];
         if (speedsUp(prop.showtype, type) && (getToolsCount(id) > 0 || prop.shop == 1)) items.push_back(id);
     }
-    for (const Lesson& lesson : kLessons) {
-        if (guide().step() == lesson.step) putFirst(items, lesson.item);
-    }
+    if (const auto first = Lessons::itemFirst(Lessons::Picker::SpeedUps)) putFirst(items, *first);
     return items;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/forge_queue.h"
@@ -21,7 +22,6 @@
 
 namespace qelt {
 namespace {
-constexpr int kFirstGuideStep = 7000, kLastGuideStep = 7100;
 constexpr Color kReady{0, 128, 0}, kShort{179, 4, 24};
 
 // The level band of each page: up to 40, 41 to 80, and 81 on.
@@ -54,7 +54,7 @@ void equipforgeLayer::InitData() {
 }
 
 void equipforgeLayer::onShowEquipForge() {
-    if (guide().step() >= kFirstGuideStep && guide().step() <= kLastGuideStep) {
+    if (Lessons::opensFirstForgePage()) {
         _page = _type = 1;
         child<Tabs>("pages").select(0);
         child<Tabs>("types").select(0);
