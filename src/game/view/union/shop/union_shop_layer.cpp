@@ -9,6 +9,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/gifts.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "state/alliance_research.h"
@@ -42,6 +43,9 @@ void UnionShopLayer::onCreate() {
     auto& row = child<Widget>("panel_item");
     row.child<Widget>("btn_buy").onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Buy); }));
     row.child<Widget>("btn_purchase").onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Restock); }));
+    _buyView.attach(child<Widget>("panel_buyItem"), {.seconds = kSlide});
+    _help.attach(child<Widget>("pop"),
+                 {.rise = InnerPanel::Rise::Steady, .seconds = kHelpSlide, .shade = &child<Widget>("mask")});
     onTap("panel_buyItem/btn_close", [this] { closeBuyView(); });
     onTap("panel_buyItem/btn_commit", [this] { commit(); });
     auto& amount = child<AmountSlider>("panel_buyItem/amount");
@@ -56,24 +60,15 @@ void UnionShopLayer::onShowUnionShop() {
     initPropList();
     requestShopAction(UnionShopAction::List);
     _spinner.spin(false);
-    show("pop", false);
-    show("mask", false);
-    show("panel_buyItem", false);
+    _help.hide();
+    _buyView.hide();
     child<ListView>("list").scrollToTop();
     child<Tabs>("tabs").select(_index - 1);
     showBalances();
 }
 
 bool UnionShopLayer::onReturn() {
-    if (child("pop").isVisible()) {
-        closeHelp();
-        return true;
-    }
-    if (child("panel_buyItem").isVisible()) {
-        closeBuyView();
-        return true;
-    }
-    return false;
+    return _help.closeOnBack() || _buyView.closeOnBack();
 }
 
 bool UnionShopLayer::onBefore() {
@@ -237,11 +232,8 @@ void UnionShopLayer::showBuyView(Mode mode, Id id) {
     const Item& item = propData[id];
     _mode = mode;
     _buyItem = id;
-    auto& view = child<Widget>("panel_buyItem");
-    view.stopAllActions();
-    view.setVisible(true);
-    view.setPosition(0, -view.size().height);
-    view.run(act::expoOut(act::moveTo(kSlide, {0, 0})));
+    Widget& view = _buyView.panel();
+    _buyView.show();
     view.setText("name", item.name);
     view.setText("tips", item.tips);
     view.setText("num", std::to_string(item.num));
@@ -271,9 +263,7 @@ void UnionShopLayer::showBuyView(Mode mode, Id id) {
 }
 
 void UnionShopLayer::closeBuyView() {
-    auto& view = child<Widget>("panel_buyItem");
-    view.stopAllActions();
-    view.setVisible(false);
+    _buyView.hide();
 }
 
 void UnionShopLayer::onCount(Count count) {
@@ -319,17 +309,7 @@ void UnionShopLayer::onNetGetUnionDetail(const UnionDetail& result) {
 }
 
 void UnionShopLayer::showHelp() {
-    show("mask", true);
-    auto& help = child<Widget>("pop");
-    help.stopAllActions();
-    help.setVisible(true);
-    help.setPosition(0, -help.size().height);
-    help.run(act::moveTo(kHelpSlide, {0, 0}));
-}
-
-void UnionShopLayer::closeHelp() {
-    show("pop", false);
-    show("mask", false);
+    _help.show();
 }
 
 }  // namespace qelt

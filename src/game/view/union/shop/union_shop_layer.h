@@ -10,6 +10,7 @@
 
 #include "engine/base/geometry.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/perks.h"
@@ -62,7 +63,6 @@ private:
     void responPropList(const UnionShop& result);
     void onNetGetUnionDetail(const UnionDetail& result);
     void showHelp();
-    void closeHelp();
 
     NetTable _catalogue;  // the config's rows, read once
     std::map<Id, Item> propData;
@@ -78,6 +78,7 @@ private:
     Id jhID = 0;
     Vec2 pos;
     Spinner _spinner;
+    InnerPanel _buyView, _help;  // the help over the buy view
 };
 
 }  // namespace qelt
