@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
+#include "game/kit/row_table.h"
 #include "message/union/board.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
@@ -414,13 +415,11 @@ TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
     }
     receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 7, 9, 3, 4, rows);  // every relation
     wait(0.5F);
-    auto& list = ranking->child<ScrollView>("list");
+    auto& list = ranking->child<RowTable>("list");
     for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
-        expectPlaces(placeAt(list.innerContainer(), "@" + std::to_string(row)),
+        expectPlaces(*list.findRow(row - 1),
                      {{"rankPlace", {kAny, kAny, 76, 76}}, {"rankPlace/rankNum", {kAny, kAny, kAny, kAny}}});
-        EXPECT_EQ(placeAt(list.innerContainer(), "@" + std::to_string(row) + "/rankPlace/rankNum").position(),
-                  (Vec2{38, y}))
-            << "row " << row;
+        EXPECT_EQ(placeAt(*list.findRow(row - 1), "rankPlace/rankNum").position(), (Vec2{38, y})) << "row " << row;
     }
 }
 
@@ -443,10 +442,10 @@ TEST_P(AllianceGeometry, TheRankingsMarksKeepToTheRowsEdge) {
     }
     receive(Qmb_union_GetRankAlly, 0, 4, 0, 0, 7, 9, 3, 4, rows);
     wait(0.5F);
-    auto& list = ranking.child<ScrollView>("list");
+    auto& list = ranking.child<RowTable>("list");
     rank = 0;
     for (const Marks& marks : kRows) {
-        const Node& row = placeAt(list.innerContainer(), "@" + std::to_string(++rank));
+        const Node& row = *list.findRow(int(rank++));
         const Node &apply = row.child("apply"), &rels = row.child("rels");
         const float edge = row.size().width - 14;
         EXPECT_EQ(apply.isVisible(), marks.applying == 1) << "row " << rank;
@@ -485,10 +484,14 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
 // stood, and then moves the list's content 20 up in 0.3 s, so that the new rows come into view from below; the event
 // log's moves 10.
 TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
+    // The tenth row is found by its path in a list, or by its index in a table.
     const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
         list.scrollToBottom();
         step();
-        const auto y = [&] { return placeAt(list.innerContainer(), tenth).screenBounds().y; };
+        const auto y = [&] {
+            if (auto* table = dynamic_cast<RowTable*>(&list)) return table->findRow(9)->screenBounds().y;
+            return placeAt(list.innerContainer(), tenth).screenBounds().y;
+        };
         const float before = y();
         wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
         page();
@@ -549,10 +552,10 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     wait(0.5F);
     {
         SCOPED_TRACE("the event log");
-        auto& list = log.child<ScrollView>("list");
+        auto& list = log.child<RowTable>("list");
         list.scrollToBottom();
         step();
-        const auto y = [&] { return placeAt(list.innerContainer(), "#20").screenBounds().y; };
+        const auto y = [&] { return list.findRow(19)->screenBounds().y; };
         const float before = y();
         wheel(list.screenBounds().centre(), -1);
         events(21, 5);

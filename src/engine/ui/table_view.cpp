@@ -14,6 +14,11 @@ void TableView::setSource(Source source) {
     reloadData();
 }
 
+void TableView::dropCells() {
+    Source source = std::move(_source);
+    setSource(std::move(source));
+}
+
 void TableView::setSource(const Widget& model, std::function<int()> count, std::function<void(Widget&, int)> fill) {
     const float length = isVertical() ? model.size().height : model.size().width;
     setSource({.count = std::move(count),

@@ -32,6 +32,9 @@ public:
     // Counts, measures and fills the rows in view again, keeping the scroll position as far as the rows reach: for
     // a change of the data behind them. Rows added at the end or removed there leave those above where they were.
     void refresh() { reloadData(); }
+    // Lets go of the row widgets, shown or kept for reuse, and starts again from the first row: for `onEnd`, so that
+    // a kept screen holds no pictures of its rows.
+    void dropRows() { dropCells(); }
     // The widget that shows the row, while it is in view.
     Widget* findRow(int index) const;
     const Widget& model(std::string_view name = {}) const;
