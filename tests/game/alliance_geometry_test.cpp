@@ -62,7 +62,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
     wait(1);
     Widget* ranking = pop.getDialog(screen::unionInnerRank);
     ASSERT_NE(ranking, nullptr);
-    expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}, {"row", {kAny, kAny, kAny, 111}}});
+    expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}});
+    EXPECT_EQ(ranking->child<RowTable>("list").model("row").placement().down.size->units, 111);
 }
 
 // The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
@@ -274,9 +275,9 @@ TEST_P(AllianceGeometry, TheInnerRankingsNumberStandsOnItsTag) {
     }
     receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 4, members);
     wait(0.5F);
-    auto& list = ranking.child<ScrollView>("list");
+    auto& list = ranking.child<RowTable>("list");
     for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
-        const Node& place = placeAt(list.innerContainer(), "#" + std::to_string(row) + "/place");
+        const Node& place = list.findRow(row - 1)->child("place");
         EXPECT_EQ(place.size(), (Size{76, 76})) << "row " << row;
         EXPECT_EQ(place.child("number").bounds().centre(), (Vec2{38, y})) << "row " << row;
     }
@@ -513,13 +514,13 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     }
     receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 15, members);  // the whole ranking, laid out ten at a time
     wait(0.5F);
-    auto& rankingList = ranking.child<ScrollView>("list");
-    ASSERT_EQ(rankingList.innerContainer().children().size(), 10U);
+    auto& rankingList = ranking.child<RowTable>("list");
+    ASSERT_EQ(rankingList.rowCount(), 10);
     {
         SCOPED_TRACE("the inner ranking");
-        pullPastTheEnd(rankingList, "#10", [] {});
+        pullPastTheEnd(rankingList, "", [] {});
     }
-    EXPECT_EQ(rankingList.innerContainer().children().size(), 15U);
+    EXPECT_EQ(rankingList.rowCount(), 15);
     pop.onClosePopDialog(screen::unionInnerRank);
     wait(1);
 

@@ -43,6 +43,7 @@ void RowTable::setRows(Rows rows) {
                .makeCell = [] { return makeNode<Widget>(); },
                .fill =
                    [this, fill = std::move(rows.fill)](Widget& holder, int index) {
+                       holder.setTag(index + 1);
                        Widget& row = rowIn(holder, index);
                        if (fill) fill(row, index);
                    }});

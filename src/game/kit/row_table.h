@@ -10,6 +10,8 @@ namespace qelt {
 
 // In a layout, a "kit/table" whose children are the models of its rows: each row is a clone of one of them, and
 // rows of different models may follow each other. A model gives its row's height (its width in a horizontal table).
+// The row of index i, while in view, sits in a holder tagged i + 1, so that a path such as "list/@3" names it as it
+// named the third row of a list made by hand.
 //
 //     {"kit/table": "list", "grow": 1, "gap": 6, "children": [
 //       {"kit/row": "item", "h": 120, "children": [...]},
