@@ -587,14 +587,14 @@ TEST_P(AllianceGeometry, TheShopsBuyViewRisesAndItsCostFloatsFromTheButton) {
     pop.onShowPopDialog(screen::union_, UnionTab::Shop);
     wait(1);
     Widget& shop = *pop.getDialog(screen::unionShop);
-    auto& list = shop.child<ListView>("list");
-    ASSERT_GT(list.itemCount(), 0U);
-    const Id item = Id(list.item(0).child("btn_buy").tag());
+    auto& list = shop.child<RowTable>("list");
+    ASSERT_GT(list.rowCount(), 0);
+    const Id item = Id(list.findRow(0)->child("btn_buy").tag());
     receive(Qmb_union_shopAction, 0, 0, 0, 0, 100000, 100000, 1, item, 5, 0);  // the stock
     receive(Qmb_rpc_getUnionDetail, 1);                                        // refusals lift the waiting overlay too
     receive(Qmb_union_GetMyAllyInfo, 1);
     wait(0.1F);
-    auto& button = list.item(0).child<Widget>("btn_buy");
+    auto& button = list.findRow(0)->child<Widget>("btn_buy");
     const Vec2 middle = button.screenBounds().centre();
     tap(button);
     auto& view = shop.child<Widget>("panel_buyItem");

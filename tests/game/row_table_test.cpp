@@ -81,6 +81,25 @@ TEST_F(RowTables, ARefreshKeepsThePlaceAndRefillsTheRowsInView) {
     EXPECT_EQ(table().findRow(3), nullptr);
 }
 
+// A closing screen drops its rows, which stay away through any layout until it refreshes; a row in view is named by
+// its holder's tag.
+TEST_F(RowTables, DroppedRowsStayAwayUntilARefresh) {
+    show(100);
+    table().scrollToRow(50);
+    step();
+    EXPECT_EQ(table().findRow(50)->parent()->tag(), 51);
+    table().dropRows();
+    root->setSize({400, 300});
+    step();
+    EXPECT_EQ(made(), 0U);
+    EXPECT_EQ(table().findRow(0), nullptr);
+    root->setSize({400, 400});
+    table().refresh();
+    step();
+    EXPECT_EQ(topOf(0), 400);
+    EXPECT_EQ(table().findRow(1)->child<Label>("name").text(), "1");
+}
+
 TEST_F(RowTables, APullPastEitherEndIsToldOncePerPullEvenWhenShort) {
     std::vector<std::string> told;
     table().onBounceTop([&] { told.emplace_back("top"); });

@@ -27,8 +27,8 @@ public:
     void setSource(const Widget& model, std::function<int()> count, std::function<void(Widget& cell, int row)> fill);
     // Counts, measures and fills again, keeping the scroll position as far as the rows reach.
     void reloadData();
-    // Lets go of every cell it has made, in view or kept for reuse, and shows the first row with new ones: for a
-    // screen that closes, so that its kept widget holds no pictures of the rows it showed.
+    // Lets go of every cell it has made, in view or kept for reuse, and counts and shows the first rows again with new
+    // ones.
     void dropCells();
 
     int rowCount() const { return int(_ends.size()); }

@@ -30,6 +30,7 @@ const Widget& RowTable::model(std::string_view name) const {
 }
 
 void RowTable::setRows(Rows rows) {
+    _dropped = false;
     _modelName = std::move(rows.model);
     const bool vertical = axis() != ScrollAxis::Horizontal;
     auto length = rows.length ? std::move(rows.length) : [this, vertical](int index) {
@@ -38,7 +39,7 @@ void RowTable::setRows(Rows rows) {
         if (!extent.size || extent.size->share != 0) throw Error("row model {} has no fixed length", used.name());
         return extent.size->units;
     };
-    setSource({.count = std::move(rows.count),
+    setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
                .fill =
@@ -71,6 +72,11 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
     }
     found->setVisible(true);
     return *found;
+}
+
+void RowTable::dropRows() {
+    _dropped = true;
+    dropCells();
 }
 
 Widget* RowTable::findRow(int index) const {

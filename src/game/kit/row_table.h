@@ -33,10 +33,14 @@ public:
     void setRows(Rows rows);
     // Counts, measures and fills the rows in view again, keeping the scroll position as far as the rows reach: for
     // a change of the data behind them. Rows added at the end or removed there leave those above where they were.
-    void refresh() { reloadData(); }
-    // Lets go of the row widgets, shown or kept for reuse, and starts again from the first row: for `onEnd`, so that
-    // a kept screen holds no pictures of its rows.
-    void dropRows() { dropCells(); }
+    void refresh() {
+        _dropped = false;
+        reloadData();
+    }
+    // Shows no rows, and lets go of their widgets, shown or kept for reuse, until the next `refresh` or `setRows`,
+    // which starts again from the first row: for `onEnd` or `freePictures`, so that a kept screen holds no pictures
+    // of its rows.
+    void dropRows();
     // The widget that shows the row, while it is in view.
     Widget* findRow(int index) const;
     const Widget& model(std::string_view name = {}) const;
@@ -56,6 +60,7 @@ private:
     std::function<std::string(int)> _modelName;
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;
+    bool _dropped = false;
 };
 
 }  // namespace qelt

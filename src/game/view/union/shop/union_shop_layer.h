@@ -49,7 +49,8 @@ private:
     Count priceOf(const Item& item) const { return priceOf(item, getZheKou()); }
     static Count priceOf(const Item& item, Long discount);
     void showItems(bool mayCreate);
-    void fillRow(Widget& row, const Item& item, bool texts, Long discount);
+    const std::vector<Id>& shownIds() const { return propList[std::size_t(_index - 1)]; }
+    void fillRow(Widget& row, const Item& item);
     void checkMore();
     void selectCategory(int index);
     void showBalances();
@@ -68,8 +69,8 @@ private:
     std::map<Id, Item> propData;
     std::array<std::vector<Id>, 5> propList;
     int _index = 1;
-    int _listShows = 0;      // the category whose texts the rows hold
     std::size_t _limit = 0;  // rows that the fills have made room for
+    Long _discount = 0;      // as the rows were last filled
     Mode _mode = Mode::Buy;
     Id _buyItem = 0;
     Count curNum = 1;
