@@ -231,6 +231,8 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     recommended(12);
     wait(0.5F);
     EXPECT_EQ(list.innerSize().height, 145 * 12) << "a long one as high as its rows";
+    list.scrollToBottom();
+    step();
     EXPECT_EQ(placeAt(list.innerContainer(), "@12").bounds().y, 0);
 
     // The invitations and applications stand 110 apart in a list of the same place and size.

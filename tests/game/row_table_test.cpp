@@ -119,6 +119,22 @@ TEST_F(RowTables, APullPastEitherEndIsToldOncePerPullEvenWhenShort) {
     EXPECT_THAT(told, ElementsAre("top", "bottom", "top", "bottom"));
 }
 
+// The padding keeps the rows off the content's edges, as it does in a flowing list.
+TEST_F(RowTables, PaddingInsetsTheRowsAndLengthensTheContent) {
+    const Ref<Widget> padded = buildLayout(R"({"kit/table": "t", "size": 400, "pad": [6, 15, 4, 15], "gap": 6,
+        "children": [{"row": "item", "h": 100, "children": [{"label": "name"}]}]})");
+    scene().addChild(padded);
+    padded->setPosition({});
+    auto& rows = static_cast<RowTable&>(*padded);
+    rows.setRows({.count = [] { return 5; }, .fill = nullptr});
+    step();
+    EXPECT_EQ(rows.findRow(0)->screenBounds(), (Rect{15, 400 - 106, 370, 100}));
+    EXPECT_EQ(rows.innerSize().height, 6 + 5 * 100 + 4 * 6 + 4);
+    rows.scrollToBottom();
+    step();
+    EXPECT_EQ(rows.findRow(4)->screenBounds().y, 4);
+}
+
 TEST_F(RowTables, AModelWithoutAFixedHeightIsAMistake) {
     const Ref<Widget> loose =
         buildLayout(R"({"kit/table": "t", "size": 400, "children": [{"row": "item", "template": true}]})");
