@@ -265,7 +265,7 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     }
     receive(Qmb_ExchangeItemAction, 0, 0, 0, 0, 5, 10, 1, 20101, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 2, offers);
     wait(0.5F);
-    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/ico"));
+    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/item/ico"));
     tap(frame);
     const Widget& tip = screen.child<Widget>("tips");
     ASSERT_TRUE(tip.isVisible());

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -46,9 +45,11 @@ int techPercent(Long level, Count exp, Count nextexp) {
 
 void StrongholdInfoEEXLayer::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(index + 1); });
-    onTap("info/help", [this] { openRulesBox(child<Widget>("pop")); });
-    onTap("pop/view/shut", [this] { show("pop", false); });
-    onTap("masking/utecinfo/shut", [this] { show("masking", false); });
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
+    _techInfo.attach(child<Widget>("masking"), {.box = &child<Widget>("masking/utecinfo")});
+    onTap("info/help", [this] { _rules.show(); });
+    onTap("pop/view/shut", [this] { _rules.hide(); });
+    onTap("masking/utecinfo/shut", [this] { _techInfo.hide(); });
     onTap("masking/utecinfo/btn_res",
           [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
     onTap("oper/join", [this] { join(); });
@@ -76,8 +77,8 @@ void StrongholdInfoEEXLayer::onCreate() {
 void StrongholdInfoEEXLayer::onShowStrongholdInfoEEX(const DistrictCoreArgs& args) {
     _id = args.core;
     _gid = args.cid;
-    show("pop", false);
-    show("masking", false);
+    _rules.hide();
+    _techInfo.hide();
     loadTechs();
     showList();
 }
@@ -101,20 +102,12 @@ void StrongholdInfoEEXLayer::onEnd() {
     _info.reset();
     _tec.reset();
     child("list").removeAllChildren();
-    show("masking", false);
-    show("pop", false);
+    _techInfo.hide();
+    _rules.hide();
 }
 
 bool StrongholdInfoEEXLayer::onReturn() {
-    if (child("pop").isVisible()) {
-        show("pop", false);
-        return true;
-    }
-    if (child("masking").isVisible()) {
-        show("masking", false);
-        return true;
-    }
-    return false;
+    return _rules.closeOnBack() || _techInfo.closeOnBack();
 }
 
 void StrongholdInfoEEXLayer::loadTechs() {
@@ -254,15 +247,8 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
     panel.setText("progress",
                   row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
-    // The shade at once; the panel rises into its place from its own height under it.
-    if (!child("masking").isVisible()) {
-        constexpr float kRiseSeconds = 0.3F;
-        show("masking");
-        panel.stopAllActions();
-        const Vec2 place = panel.position();
-        panel.setPosition(place - Vec2{0, panel.size().height});
-        panel.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
-    }
+    // Filled again in place while it shows.
+    if (!_techInfo.isShown()) _techInfo.show();
 }
 
 void StrongholdInfoEEXLayer::onTechs(const DistrictTechList& list) {

@@ -50,8 +50,9 @@ void StrongholdInfoLayer::onCreate() {
     _homeText = child<Widget>("string/string").text();
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
     onTap("info/help", [this] { openPop(); });
-    onTap("pop/view/shut", [this] { show("pop", false); });
+    onTap("pop/view/shut", [this] { _rules.hide(); });
     onTap("oper/join", [this] { onJoin(); });
 }
 
@@ -60,7 +61,7 @@ void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
     setText("pop/view/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
     setText("info/tips", langString(inRoom() ? "占领女神获取强大增益" : "坚守据点时间越久，坚固壁垒的效果越强。"));
     show("topNavi", !inRoom());
-    show("pop", false);
+    _rules.hide();
     initDate();
 }
 
@@ -85,13 +86,11 @@ void StrongholdInfoLayer::onEnd() {
     _info.reset();
     child("list").removeAllChildren();
     child("list2").removeAllChildren();
-    show("pop", false);
+    _rules.hide();
 }
 
 bool StrongholdInfoLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
-    show("pop", false);
-    return true;
+    return _rules.closeOnBack();
 }
 
 void StrongholdInfoLayer::initDate() {
@@ -211,7 +210,7 @@ void StrongholdInfoLayer::onJoin() {
 }
 
 void StrongholdInfoLayer::openPop() {
-    openRulesBox(child<Widget>("pop"));
+    _rules.show();
 }
 
 }  // namespace qelt

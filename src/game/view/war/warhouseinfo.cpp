@@ -90,6 +90,7 @@ void warhouseinfo::onCreate() {
     setText("armyInfo/view/oper/join", langString("Add troops"));
     onTap("armyInfo/view/oper/cancel", [this] { cancelAttackEx(); });
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
+    _armyInfo.attach(child<Widget>("armyInfo"), {.seconds = kSlideSeconds, .box = &child<Widget>("armyInfo/view")});
     onTap("armyInfo/view/close", [this] { onReturn(); });
     child<Widget>("item/infobtn").onTap([this](Widget& button) { openSoilderInfo(int(button.tag())); });
     child<Widget>("item/zengyuanbtn").onTap([this] { zengyuan(); });
@@ -133,7 +134,7 @@ void warhouseinfo::onEnd() {
 }
 
 bool warhouseinfo::onReturn() {
-    const bool showing = child("armyInfo").isVisible();
+    const bool showing = _armyInfo.isShown();
     hideSoilderInfo();
     return showing;
 }
@@ -509,10 +510,7 @@ void warhouseinfo::openSoilderInfo(int number) {
     view.show("oper/cancel", own && number == 1);
     loadArmys(member);
 
-    show("armyInfo");
-    view.stopAllActions();
-    view.setPosition(0, -view.size().height);
-    view.run(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})));
+    _armyInfo.show();
 }
 
 void warhouseinfo::loadArmys(const WarMember& member) {
@@ -553,7 +551,7 @@ void warhouseinfo::loadArmys(const WarMember& member) {
 
 void warhouseinfo::hideSoilderInfo() {
     child("armyInfo/view/list/grid").removeAllChildren();
-    show("armyInfo", false);
+    _armyInfo.hide();
 }
 
 }  // namespace qelt

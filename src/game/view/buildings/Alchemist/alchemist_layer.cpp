@@ -15,6 +15,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/Alchemist/alchemist_state.h"
 #include "message/events/rewards.h"
 #include "message/global_message.h"
@@ -120,7 +121,8 @@ void AlchemistLayer::onEnd() {
     if (_figure) _figure->removeFromParent();
     _figure = nullptr;
     child<ListView>("list").removeAllChildren();
-    child<ListView>("list2").removeAllChildren();
+    _synthesis.clear();
+    child<RowTable>("list2").dropRows();
     for (const char* dialog : kDialogs) show(dialog, false);
 }
 
