@@ -14,6 +14,7 @@
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
+#include "state/player.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
 #include "state/rules/progress.h"
@@ -89,11 +90,19 @@ void SpeedUpDialog::onShowBuyTime(QueueType type, std::function<void()> onPaid) 
             return Period{job["start"], job["end"]};
         },
         true, [](const Period& job, Seconds now) { return percentElapsed(job.start, job.end, now); });
-    eachSecond([this] { showTimeLeft(); });
+    // The price follows the very second in which the server will charge it, not a beat of the dialog's own.
+    _shownAt = getServerTime();
+    scheduleUpdate([this](float) {
+        if (getServerTime() != _shownAt) refresh();
+    });
+    whileOpen(Subscription([self = Handle<Node>(*this)] {
+        if (self) self->unscheduleUpdate();
+    }));
     whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
 }
 
 void SpeedUpDialog::refresh() {
+    _shownAt = getServerTime();
     if (showTimeLeft()) view().child<Countdown>("gold/progress/time").refresh();
 }
 

@@ -34,7 +34,7 @@ constexpr Id kSlotItem = 1016;
 constexpr Id kSlotEffect = 1006;
 constexpr float kSlideSeconds = 0.5F;
 constexpr std::size_t kIconsInARow = 3;
-constexpr float kOneRow = 296, kTwoRows = 579;
+constexpr float kOneRow = 296, kTwoRows = 579, kActionBar = 120;
 constexpr int kSteps = 6;
 constexpr const char* kNextPicture = "public/img01_next.png";
 
@@ -504,11 +504,10 @@ void warhouseinfo::openSoilderInfo(int number) {
     Widget& view = child<Widget>("armyInfo/view");
     view.setText("num_text", getFormatMoney(soldiersOf(member)));
     view.setText("chu_title", langString("{0}的军队", {playerText(member.name)}));
-    loadArmys(member);
-
     const bool own = warInfoData->status == WarStatus::Garrison && member.uid == dd.uid;
     view.show("oper", own);
     view.show("oper/cancel", own && number == 1);
+    loadArmys(member);
 
     show("armyInfo");
     view.stopAllActions();
@@ -545,7 +544,10 @@ void warhouseinfo::loadArmys(const WarMember& member) {
             icon.show("name_text", false);
         }
     }
-    list.setHeight(grid.children().size() > kIconsInARow ? kTwoRows : kOneRow);
+    // The action bar takes the foot of a grid area made higher by its own height.
+    const bool bar = child("armyInfo/view/oper").isVisible();
+    list.show("underBar", bar);
+    list.setHeight((grid.children().size() > kIconsInARow ? kTwoRows : kOneRow) + (bar ? kActionBar : 0));
     list.scrollToTop();
 }
 

@@ -31,6 +31,8 @@ namespace qelt {
 namespace {
 
 constexpr int kMostFlying = 10;
+constexpr std::size_t kGiftsInView = 5;
+constexpr float kGiftPitch = 144;  // what each gift beyond the fifth adds to the strip's content
 constexpr float kIconSize = 121;
 constexpr Vec2 kFlightEnd{200, 100};
 constexpr Vec2 kIconPoint{50.5F, 41};
@@ -157,6 +159,16 @@ void cityUpLayer::initGift(int level) {
         item.setTag(++position);
         item.onTap([this](Widget& sender) { onBlock(sender); });
     }
+    // Five gifts or fewer fit the strip itself; each one more widens its content by a gift's pitch, and the gifts
+    // share it evenly. Fewer than five keep the pitch, in the middle.
+    const std::size_t count = _gifts.size();
+    const float room = strip.size().width + kGiftPitch * float(count > kGiftsInView ? count - kGiftsInView : 0);
+    const float width = child<Widget>("giftItem").size().width;
+    Flow flow = strip.innerContainer().flow();
+    flow.justify = count < kGiftsInView ? Align::Centre : Align::Start;
+    flow.gap = count < kGiftsInView ? kGiftPitch - width : (room - width * float(count)) / float(count - 1);
+    strip.innerContainer().setFlow(flow);
+    strip.setInnerSize({room, strip.size().height});
     strip.scrollToTop();
 }
 
