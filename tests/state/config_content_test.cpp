@@ -189,8 +189,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's count stand just above
     // these: the arrow keeps to one side of them. The chat button stands over the middle of the World button: that
     // arrow points at the button's right half. Where an item slot stands above a button, the arrow points from the
-    // side instead (direction 2 from the right, 3 from the left).
-    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795, 800, 850, 2110};
+    // side instead (direction 2 from the right, 3 from the left). The right-hand tab under a title bar has the gold
+    // counter above its middle: its arrow keeps to the tab's left half.
+    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795,  800,  850,  2110,
+                                   758, 768,  1005, 1198, 1410, 2003, 5008, 6050};
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;
