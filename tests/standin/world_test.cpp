@@ -237,5 +237,22 @@ TEST_F(ServerWorldTest, ACityMovesAndChangesItsLook) {
     EXPECT_EQ(ask(0x17c, 9, 0)[2], 0);
 }
 
+// The tutorial frames the field it points at: a city beside it would have its name cut by the frame.
+TEST_F(ServerWorldTest, TheTutorialPointsAtTheNearestFieldWithNoCityBesideIt) {
+    enter();
+    const auto tutorialField = [this] { return int(ask(0x04b).back()); };
+    server->run("place field 3 2 401");
+    EXPECT_EQ(tutorialField(), beside(3, 2));
+
+    server->run("place city 2 3 3");
+    const int instead = tutorialField();
+    EXPECT_NE(instead, beside(3, 2));
+    const Realm realm(*me);
+    const CellXY at = cellXY(instead, kHomeWorldWidth);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) EXPECT_FALSE(realm.cityAt(cellId(at + CellXY{dx, dy}, kHomeWorldWidth)));
+    }
+}
+
 }  // namespace
 }  // namespace qelt::server

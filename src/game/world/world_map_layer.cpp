@@ -8,6 +8,7 @@
 #include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
+#include "state/lang.h"
 #include "state/qz.h"
 #include "state/rules/terrain.h"
 
@@ -21,7 +22,8 @@ constexpr std::uint8_t kClickOpacity = 100;
 MapPlan currentPlan() {
     return {.width = qz.world_maplayerSize.width,
             .terrainAt = [inRoom = dd.KSRoom > 0](CellXY at) { return terrainAt(at, inRoom); },
-            .season = worldSeason()};
+            .season = worldSeason(),
+            .fortName = langString("联盟堡垒")};
 }
 
 bool hasStrayed(const Touch& touch) {

@@ -100,8 +100,10 @@ int levelOf(const Occupant& occupant) {
     }
 }
 
-Ref<Node> makePlate(const Occupant& occupant, Side side, Vec2 position) {
-    const std::string name = taggedName(occupant.record.tag, occupant.record.name);
+Ref<Node> makePlate(const MapPlan& plan, const Occupant& occupant, Side side, Vec2 position) {
+    const CellRecord& record = occupant.record;
+    const bool isBareFort = record.type == CellType::Fort && record.name.empty();
+    const std::string name = taggedName(record.tag, isBareFort ? plan.fortName : record.name);
     const int level = levelOf(occupant);
     const Ref<Widget> plate = loadLayout("world/mapPlate");
     plate->show("level", level > 0);
@@ -165,7 +167,7 @@ CellFigures makeCellFigures(const MapPlan& plan, const MapStore& store, int cid)
     body.setPosition(plan.centreOf(at));
     if (body.children().empty()) figures.body = nullptr;
     if (occupant && !occupant->beaten) {
-        figures.plate = makePlate(*occupant, side, plan.centreOf(at) - Vec2{0, kPlateDrop});
+        figures.plate = makePlate(plan, *occupant, side, plan.centreOf(at) - Vec2{0, kPlateDrop});
     }
     return figures;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/base/geometry.h"
 #include "native/cells.h"
@@ -17,6 +18,7 @@ struct MapPlan {
     int width = 0;                             // and height, in cells
     std::function<Terrain(CellXY)> terrainAt;  // asked only about cells on the map
     MapSeason season = MapSeason::Summer;
+    std::string fortName = {};  // an alliance's fort has only its tag: its plate adds this after it
 
     Size size() const { return {float(width) * kTileWidth, float(width) * kTileHeight}; }
     // Whole numbers are the top corners of cells.

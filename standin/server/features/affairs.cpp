@@ -117,16 +117,31 @@ bool isFirstField(const Config& config, const Spot& spot) {
     return kind == int(Resource::Wood) || kind == int(Resource::Food);
 }
 
-// The nearest such field that nobody is gathering.
+// Whether a city stands beside the cell: the tutorial frames its field, and the frame would cut through that city's
+// name.
+bool isBesideACity(const Realm& realm, int cid) {
+    const CellXY at = cellXY(cid, realm.width);
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int next = cellId(at + CellXY{dx, dy}, realm.width);
+            if (next != 0 && next != cid && realm.cityAt(next)) return true;
+        }
+    }
+    return false;
+}
+
+// Of the fields that nobody is gathering, the nearest with no city beside it, or else the nearest.
 void findFreeField(Request& r) {
     const Realm realm(r.player);
     const int home = homeOf(r.player);
-    const auto distance = [&](int cid) { return cellDistance(home, cid, realm.width); };
+    const auto rank = [&](int cid) {
+        return std::pair{isBesideACity(realm, cid), cellDistance(home, cid, realm.width)};
+    };
     int nearest = 0;
     for (int dy = -kFieldSearchRange; dy <= kFieldSearchRange; ++dy) {
         for (int dx = -kFieldSearchRange; dx <= kFieldSearchRange; ++dx) {
             const int cid = cellId(cellXY(home, realm.width) + CellXY{dx, dy}, realm.width);
-            if (cid == 0 || (nearest != 0 && distance(cid) >= distance(nearest))) continue;
+            if (cid == 0 || (nearest != 0 && rank(cid) >= rank(nearest))) continue;
             if (isFirstField(r.server.config, realm.spotAt(cid)) && !realm.cityAt(cid) && !realm.occupantOf(cid)) {
                 nearest = cid;
             }
