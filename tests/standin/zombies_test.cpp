@@ -27,6 +27,24 @@ TEST_F(ServerTest, TheFieldListsTheTutorialsZombiesAndTheCoolDown) {
     for (const Long tutorial : {6, 7, 8}) EXPECT_TRUE(ids.contains(tutorial)) << tutorial;
 }
 
+// A new city's field may be grown before its tutorial saves a first step; its three zombies are the tutorial's even
+// then, so the field and the fight name one level.
+TEST_F(ServerTest, ANewCitysFieldGrownAtItsFirstStepHoldsTheTutorialsZombiesOfLevelOne) {
+    start();
+    logIn();
+    send(Message(0x46, uid));
+    const auto list = take(0x1046);
+    ASSERT_THAT(list, SizeIs(1));
+    const Longs& reply = list[0];
+    constexpr std::size_t kRowFields = 18, kLevel = 3;
+    std::map<Long, Long> levels;
+    for (Long row = 0; row < reply[2]; ++row) {
+        const std::size_t at = std::size_t(3 + row * Long(kRowFields));
+        levels[reply[at]] = reply[at + kLevel];
+    }
+    for (const Long tutorial : {6, 7, 8}) EXPECT_EQ(levels[tutorial], 1) << tutorial;
+}
+
 TEST_F(ServerTest, GivingUpPushesTheNewZombieBeforeTheReplyAndLocksItForADay) {
     start({.city = City::Grown});
     logIn();

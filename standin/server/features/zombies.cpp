@@ -34,10 +34,11 @@ constexpr Long kTutorialDone = 999;
 constexpr std::array kSpecials{"mz", "sb", "bj", "kb", "hg"};
 
 // While its tutorial runs, a city's first three zombies are the ones that it sends a new hero against: they are of
-// level 1, and each falls to the hero's first blow.
+// level 1, and each falls to the hero's first blow. A new city's tutorial runs from step 0, before it has saved a
+// step, and the field may be grown then; a skipped tutorial's step is below 0.
 bool isTutorials(Player& p, Id id) {
     const Long step = p.myinfo["newbie"];
-    return id >= 6 && id <= 8 && step > 0 && step != kTutorialDone;
+    return id >= 6 && id <= 8 && step >= 0 && step != kTutorialDone;
 }
 
 int zombieLevel(Player& p, Id id) {
