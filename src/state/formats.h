@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "native/cells.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -23,5 +24,12 @@ std::string getTimeTips(Seconds ago);                                     // 3 h
 
 std::string getFormatMoney(Count amount);  // 1,234,567
 std::string showKM(Count amount);          // 1.2M
+
+// The one way each language writes a cell of the world, as shown to the player (from 1), and a count of things.
+std::string placeText(CellXY at);                           // X:215,Y:208
+std::string placeInBrackets(CellXY at);                     // (X:215,Y:208)
+std::string namePlace(std::string_view name, CellXY at);    // Wheat Field (X:215,Y:208)
+std::string countText(Count count);                         // × 1,500
+std::string nameCount(std::string_view name, Count count);  // Speed-up (5m) × 3
 
 }  // namespace qelt

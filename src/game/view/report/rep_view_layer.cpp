@@ -73,8 +73,7 @@ std::string amount(const Fields& f, std::size_t n) {
 }
 
 std::string cellText(Long cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("(x:{},y:{})", at.x, at.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 std::optional<Count> experience(const std::vector<Gift>& award) {
@@ -223,9 +222,8 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setTag(Tag(index));
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
-        const CellXY at = MapidToXY(number(f, 2));
-        row.setText("info", fmt::format("{}  ( {},{} )",
-                                        nameLevel(res ? langString(res->name) : "", res ? res->level : 0), at.x, at.y));
+        row.setText("info", namePlace(nameLevel(res ? langString(res->name) : "", res ? res->level : 0),
+                                      MapidToXY(number(f, 2))));
         std::size_t position = 0;
         for (const Gift& g : giftPack(field(f, 3))) {
             if (g.kind == GiftKind::HeroExp) continue;

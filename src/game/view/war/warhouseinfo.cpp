@@ -46,8 +46,7 @@ Count soldiersOf(const WarMember& member) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY xy = MapidToXY(cell);
-    return fmt::format("(X:{} Y:{})", xy.x, xy.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 // The word alone when there is no name to follow it: a target without one must not read "Target:".
