@@ -95,6 +95,10 @@ std::string showKM(Count amount) {
     return std::to_string(amount);
 }
 
+std::string partOf(Count part, Count whole) {
+    return getFormatMoney(part) + "/" + getFormatMoney(whole);
+}
+
 std::string placeText(CellXY at) {
     return langString("X:{0},Y:{1}", at.x, at.y);
 }

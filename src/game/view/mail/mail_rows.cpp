@@ -388,7 +388,7 @@ void mailLayer::drawGatherRow(std::size_t index) {
         if (gifts[n].kind != GiftKind::Item) continue;
         row.show("slot2");
         row.setPicture("slot2/icon", getToolsIcon(gifts[n].id));
-        row.setText("slot2/count", "X " + getFormatMoney(gifts[n].count));
+        row.setText("slot2/count", countText(gifts[n].count));
     }
     row.setText("place", cellText(f, 2));
     const auto open = [this] { openKindEvent(ReportKind::Gathering); };

@@ -261,7 +261,7 @@ void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
     child("bg/wheel/ring").scheduleUpdate([this](float) { update(); });
     showProp(child<ItemSlot>("award/awardIcon"), _award, "");
     if (_type == 1 || _type == 2) {
-        setText("award/awardText", fmt::format("{}  X  {}", getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
+        setText("award/awardText", nameCount(getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
         show("award/awardCount", false);
         show("award/awardCaption", false);
     }

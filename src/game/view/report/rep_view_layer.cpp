@@ -107,7 +107,7 @@ void fillSlots(Widget& block, const std::vector<Gift>& award, bool stopAtFull, b
 void fillBar(Widget& bar, Long value, Long maximum) {
     auto& progress = static_cast<ProgressBar&>(bar);
     progress.setPercent(maximum > 0 ? float(std::clamp<Long>(value, 0, maximum)) * 100.f / float(maximum) : 0.f);
-    bar.setText("text", fmt::format("{}/{}", value, maximum));
+    bar.setText("text", partOf(value, maximum));
 }
 
 void showResult(Widget& head, bool won) {
@@ -235,7 +235,7 @@ void repViewLayer::drawRow(std::size_t index) {
                 const int slot = position == 2 ? 2 : 3;
                 row.show(fmt::format("s{}", slot));
                 row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot)).setItem(getGiftsIcon(g.kind, g.id), 0);
-                row.setText(fmt::format("s{0}/count{0}", slot), "X " + getFormatMoney(g.count));
+                row.setText(fmt::format("s{0}/count{0}", slot), countText(g.count));
             }
         }
         return;

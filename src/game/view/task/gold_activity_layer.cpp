@@ -334,8 +334,8 @@ void goldActivityLayer::updatePop(int row) {
     }
     show("detail/helpTitle", lines > 0);
 
-    setText("detail/goods1/count", fmt::format("x{}", config ? config->gold1 : 0));
-    setText("detail/goods2/count", fmt::format("x{}", config ? config->gold2 : 0));
+    setText("detail/goods1/count", countText(config ? config->gold1 : 0));
+    setText("detail/goods2/count", countText(config ? config->gold2 : 0));
     auto& first = child<Widget>("detail/goods1/note");
     auto& second = child<Widget>("detail/goods2/note");
     auto& go = child<Widget>("bar/go");

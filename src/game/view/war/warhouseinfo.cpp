@@ -277,7 +277,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
     slot.show("btn_open/nums", !hasItems);
     slot.setText("btn_open/nums", getFormatMoney(price));
     slot.child("btn_open/nums").setColor(dd.gold() < price ? palette::kBad : palette::kText);
-    slot.setText("needitempanel/nums", fmt::format("x{}", n));
+    slot.setText("needitempanel/nums", countText(n));
     slot.child("needitempanel/nums").setColor(hasItems ? palette::kText : palette::kBad);
 }
 

@@ -13,6 +13,7 @@
 #include "game/view/buildings/equip/forge_queue.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -50,8 +51,7 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
     for (const int id : items) {
         const PropRow& item = dd.cfgProp[id];
         Widget& cell = list.addClone(panel.child<Widget>("cell"));
-        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color),
-                                               fmt::format("x{}", getToolsCount(id)));
+        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color), countText(getToolsCount(id)));
         cell.child<ItemSlot>("select").onTouch(listTap([this, &cell, id](Widget&) { chooseCell(cell, id); }));
     }
     for (std::size_t blank = items.size(); blank < kLeastCells; ++blank) {
