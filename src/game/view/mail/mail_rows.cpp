@@ -325,7 +325,7 @@ constexpr AggregateKind kAggregates[]{
 std::string npcName(const std::vector<std::string>& f) {
     const auto id = numberAt(f, 2);
     const NpcRow* npc = id ? dd.cfgNpc.find(*id) : nullptr;
-    return npc ? fmt::format("{}  {}", langString(npc->name), levelText(npc->level)) : "";
+    return npc ? nameLevel(langString(npc->name), npc->level) : "";
 }
 
 }  // namespace
@@ -346,9 +346,7 @@ void mailLayer::drawAggregateRow(std::size_t index) {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
             if (enemy != _enemy.end()) row.setText("name", nameLevel(enemy->second, field(f, 2)));
             const HeroRow* hero = numberAt(f, 10).value_or(0) > 0 ? dd.cfgHero.find(*numberAt(f, 10)) : nullptr;
-            second = hero ? labelValue(langString("执行者"),
-                                       fmt::format("{}({})", langString(hero->name), levelText(field(f, 11))))
-                          : "";
+            second = hero ? labelValue(langString("执行者"), nameLevel(langString(hero->name), field(f, 11))) : "";
             break;
         }
         case ReportKind::Gc:

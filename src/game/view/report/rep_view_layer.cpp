@@ -317,7 +317,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.setText("time", showData(report.time));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
             const int level = npc ? npc->level : 0;
-            head.setText("enemy", fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(level)));
+            head.setText("enemy", nameLevel(npc ? langString(npc->name) : "", level));
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             if (won && number(f, 9) == 1) head.setText("info", langString("首杀"));
@@ -344,8 +344,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             boss.setPicture("boss", _type == ReportKind::Boss ? getBossImg() : "images/icon/boss/210002.png");
             boss.setText("pos", cellText(number(f, 3)));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
-            boss.setText("name",
-                         fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(npc ? npc->level : 0)));
+            boss.setText("name", nameLevel(npc ? langString(npc->name) : "", npc ? npc->level : 0));
             fillBar(boss.child<Widget>("progresshp"), number(f, 10), number(f, 9));
             boss.setText("sh", labelCaption(langString("受到伤害"), Colon::Narrow));
             boss.setText("hert", field(f, 11));
