@@ -4,8 +4,8 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -42,7 +42,7 @@ void clearBackEvent() {
 
 void onReleasKey() {
     if (!dd.currentLayer || !dd.mainUI) return;
-    if (guide().step() != GuideControl::kSkipped && guide().isStepShowing()) return;
+    if (tutorial().takesBackKey()) return;
     if (BuildingMenu* menu = buildingMenu(); menu && menu->isSlidingIn()) return;
     if (hud().closePublic()) return;
 

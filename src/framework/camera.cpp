@@ -5,9 +5,9 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/node.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/tutorial.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -31,7 +31,7 @@ Vec2 plotCentre(int pos) {
 
 float chooseScale(float given, bool followTutorial) {
     if (given > 0) return given;
-    if (followTutorial && guide().stepZoom() > 0) return guide().stepZoom();
+    if (followTutorial && tutorial().stepZoom() > 0) return tutorial().stepZoom();
     return dd.cityLayer ? dd.cityLayer->mapScale() : 1;
 }
 
@@ -48,9 +48,9 @@ void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checked
     if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
     const auto arrive = [checkedPlot] {
         // During the intro the tutorial takes the mask down itself.
-        const int step = guide().step();
+        const int step = tutorial().step();
         if (dd.mainUI && (step >= kFirstStepAfterIntro || step < 0)) hud().showMask(false);
-        if (checkedPlot) guide().GuideCheck(checkedPlot);
+        if (checkedPlot) tutorial().GuideCheck(checkedPlot);
     };
     Node& layer = dd.currentLayer->node();
     layer.stopActionByTag(kArrivalTag);
@@ -78,7 +78,7 @@ void MoveMapPointToScreenCenter(int pos, float seconds, float scale) {
 }
 
 void MoveMapTo(Vec2 point, float seconds, float scale) {
-    scale = chooseScale(scale, guide().isStepShowing());
+    scale = chooseScale(scale, tutorial().isStepShowing());
     moveMap(offsetThatCentres(point, scale), seconds, scale, std::nullopt);
 }
 

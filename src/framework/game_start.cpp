@@ -3,7 +3,7 @@
 #include "engine/base/preferences.h"
 #include "framework/life_cycle.h"
 #include "framework/platform.h"
-#include "framework/upward/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "framework/world_grid.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -73,7 +73,7 @@ void initGame() {
 
     if (dd.nativeEvents.empty()) dd.nativeEvents = listenToNativeEvents();
     makeImageFolders();
-    guide().stopGuide();
+    tutorial().stopGuide();
     qz.sounds_open = false;
     initLang(chooseLanguage());
     dd.openGrid = qz.set_3d == 1;

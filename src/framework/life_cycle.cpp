@@ -15,9 +15,9 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
+#include "framework/upward/tutorial.h"
 #include "protocol/session.h"
 #include "state/dd.h"
 #include "state/log.h"
@@ -70,7 +70,7 @@ void dealBtnBegan(const std::string& button) {
 }
 
 void dealBtnEnded(const std::string& button) {
-    if (!guide().isOver() && guide().isStepShowing()) guide().checkNextGuide();
+    if (!tutorial().isOver() && tutorial().isStepShowing()) tutorial().checkNextGuide();
     clearInputFor(button);
     platform_showFull();
 }

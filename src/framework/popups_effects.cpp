@@ -5,8 +5,8 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/log.h"
 #include "state/qz.h"
@@ -21,7 +21,7 @@ constexpr Tag kShowMotion = 0x5401;
 constexpr Tag kCloseMotion = 0x5402;
 
 void tellTutorial(Handle<Node> view) {
-    guide().viewShown(std::move(view));
+    tutorial().viewShown(std::move(view));
 }
 
 // On iOS the menu lets go of its screen first, since that screen is about to be freed.
@@ -104,7 +104,7 @@ void PopupManager::endClosing(Node& widget) {
     Row* row = getWidgetJson(widget);
     if (!row) {
         widget.setVisible(false);
-        guide().GuideCheck();
+        tutorial().GuideCheck();
         return;
     }
     putAway(*row);

@@ -3,9 +3,9 @@
 #include "framework/back_key.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_switch.h"
+#include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -27,7 +27,7 @@ void GameReStart() {
     clearNet();
     dd.inited = false;
     dd.initImages = false;
-    guide().restart();
+    tutorial().restart();
     dd.EvtSpreeATopup.clear();
     dd.KFRoomInfo.clear();
     dd.sites = {};  // the next login may be to another server

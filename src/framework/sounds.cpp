@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "framework/upward/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "state/log.h"
 #include "state/qz.h"
 
@@ -34,7 +34,7 @@ void playBackMusic(int piece, bool loop) {
     if (piece == music::Off) return audio().stopMusic();
     if (!qz.set_music || piece < 0) return;
     audio().playMusic(fileOf(piece), loop);
-    audio().setMusicVolume(guide().step() <= kLastSpokenStep ? kVolumeUnderVoice : 1);
+    audio().setMusicVolume(tutorial().step() <= kLastSpokenStep ? kVolumeUnderVoice : 1);
 }
 
 int clickSoundOf(std::string_view button) {

@@ -17,7 +17,6 @@ namespace qelt {
 
 class BuildingMenu;  // framework/upward/building_menu.h
 class CityScene;     // framework/upward/scene_layer.h
-class GuideControl;  // framework/upward/guide_control.h
 class Hud;           // framework/upward/hud.h
 class LoadingLayer;  // framework/upward/loading_layer.h
 class EditBox;
@@ -25,6 +24,7 @@ class GridNode;
 class Node;
 class SceneLayer;   // framework/upward/scene_layer.h
 class SceneSwitch;  // framework/upward/scene_switch.h
+class Tutorial;     // framework/upward/tutorial.h
 class WorldScene;   // framework/upward/scene_layer.h
 
 enum class SceneKind { Loading = 0, City = 1, World = 2, Pve = 3, Battle = 4 };
@@ -65,7 +65,7 @@ struct SceneSlots {
 
     Scope nativeEvents;  // the listeners that `initGame` registers once
     std::shared_ptr<SceneSwitch> scenes;
-    std::shared_ptr<GuideControl> guide;  // reached through `guide()`
+    std::shared_ptr<Tutorial> guide;  // reached through `tutorial()`, and in the game through `guide()`
 };
 
 }  // namespace qelt

@@ -1,12 +1,12 @@
 #include <functional>
 
 #include "engine/gfx/pictures.h"
-#include "framework/upward/guide_control.h"
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
 #include "game/city/plot_markers.h"
 #include "game/city/store_prices.h"
+#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "state/config/item_rows.h"
 #include "state/tables/tables.h"

@@ -4,7 +4,7 @@
 #include "framework/friend_faces.h"
 #include "framework/game_start.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/gifts.h"
 #include "game/view/reward/reward_layer.h"
 #include "message/prop_message.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/touch_dispatcher.h"
 #include "framework/life_cycle.h"
 #include "framework/screen.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/guide/guide_layer.h"
 #include "game/guide/guide_views.h"
 #include "state/dd.h"
@@ -110,6 +110,39 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
     EXPECT_EQ(tutorial().step(), 310);
     EXPECT_TRUE(tutorial().isMaskShowing());
     EXPECT_FALSE(layer()->covers({500, 500}));
+}
+
+// A job's end ends the waiting step that is drawn; once a tap in its hole has moved the tutorial on, the same end
+// moves nothing, which would otherwise jump the next step away.
+TEST_F(GuideTest, AJobsEndMovesOnlyTheWaitingStepThatIsDrawn) {
+    const Scope releases = listenToNativeEvents();
+    add({.id = 1360,
+         .sceneId = 1,
+         .popname = "0",
+         .waitime = 1,
+         .datum = 1,
+         .clickRect = "100|100|200|100",
+         .nextId = 1370});
+    add({.id = 1350,
+         .sceneId = 1,
+         .popname = "0",
+         .waitime = 1,
+         .datum = 1,
+         .clickRect = "100|100|200|100",
+         .nextId = 1370});
+    add({.id = 1370, .sceneId = 1, .popname = "0", .nextId = 999});
+    ASSERT_TRUE(checkAt(1360));
+    tutorial().checkDelay();
+    EXPECT_EQ(tutorial().step(), 1400) << "the drawn step's jump";
+
+    ASSERT_TRUE(checkAt(1350));
+    auto& button = scene().add<Widget>();
+    button.setTouchable(true);
+    button.setSize({720, 1280});
+    tap(Vec2{150, 150});
+    ASSERT_EQ(tutorial().step(), 1370);
+    tutorial().checkDelay();
+    EXPECT_EQ(tutorial().step(), 1370);
 }
 
 TEST_F(GuideTest, AStepWithNowhereToBeDrawnGivesTheScreenBack) {
@@ -293,9 +326,11 @@ TEST_F(GuideTest, TheIntrosPortraitsStandAt30Or50Or300) {
 }
 
 // The mask is made before any step layer and outlives each one: every layer that stands gets its skip.
-TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
+// The mask is made before the first step layer, so that layer keeps its own skip alone, which asks first; a mask
+// made while a layer stands puts its own over it, which skips at once.
+TEST_F(GuideTest, TheMasksSkipLiesOnlyInALayerThatStoodWhenTheMaskWasMade) {
     tutorial().ShowMaskLayer(true);
-    const Node* mask = fakeHud->findChild("guidemask");
+    Node* mask = fakeHud->findChild("guidemask");
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->screenBounds(), (Rect{0, 0, float(qz.width), float(qz.height)})) << "over the whole screen";
     EXPECT_EQ(mask->zOrder(), 654321);
@@ -303,22 +338,29 @@ TEST_F(GuideTest, TheMasksSkipLiesInEveryStepLayerAndEndsTheTutorial) {
     ASSERT_TRUE(checkAt(300));
     Node* skips = layer()->infoView();
     ASSERT_TRUE(skips);
-    // Over the layer's own, once only however often the mask shows.
+    const auto maskSkips = [&] {
+        return std::ranges::count(skips->children(), std::string("maskclose"), [](const auto& c) { return c->name(); });
+    };
     tutorial().ShowMaskLayer(true);
     tutorial().ShowMaskLayer(false);
+    EXPECT_EQ(maskSkips(), 0) << "the layer's own skip alone";
+    EXPECT_EQ(skips->children().back()->name(), "close");
+
+    // A new layer, as after a change of scene, has none either.
+    tutorial().stopGuide();
+    ASSERT_TRUE(checkAt(300));
+    skips = layer()->infoView();
+    EXPECT_EQ(maskSkips(), 0);
+
+    // A mask made again while this layer stands.
+    mask->removeFromParent();
+    tutorial().ShowMaskLayer(true);
+    tutorial().ShowMaskLayer(false);
+    EXPECT_EQ(maskSkips(), 1);
     Node* maskSkip = skips->children().back().get();
     EXPECT_EQ(maskSkip->name(), "maskclose");
     EXPECT_EQ(maskSkip->zOrder(), 21);
     EXPECT_EQ(maskSkip->position(), (Vec2{90, 140})) << "where the layer's own stands";
-    EXPECT_EQ(std::ranges::count(skips->children(), std::string("maskclose"), [](const auto& c) { return c->name(); }),
-              1);
-
-    // A new layer, as after a change of scene, gets one too.
-    tutorial().stopGuide();
-    ASSERT_TRUE(checkAt(300));
-    skips = layer()->infoView();
-    maskSkip = skips->findChild("maskclose");
-    ASSERT_TRUE(maskSkip);
     skips->setVisible(true);
     skips->setPosition(10, 300);
     tap(*maskSkip);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/audio/audio.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/hud_element.h"
 #include "tests/support/guide_peer.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
 #include "framework/screens/troops.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "message/build/troops.h"
 #include "message/build/visitors.h"
 #include "message/city/queues.h"

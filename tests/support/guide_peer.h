@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "engine/base/diagnostics.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/kit.h"
 
 int main(int argc, char** argv) {
@@ -12,5 +13,6 @@ int main(int argc, char** argv) {
     const auto errors = qelt::handleErrors([](const std::exception& e) { ADD_FAILURE() << "error: " << e.what(); });
     const auto diagnostics = qelt::handleDiagnostics([](const auto& text) { ADD_FAILURE() << "diagnostic: " << text; });
     qelt::registerKit();
+    qelt::installGuideControl();
     return RUN_ALL_TESTS();
 }

@@ -67,8 +67,9 @@ Size Button::naturalSize(std::optional<float> width) {
     return {std::max(content.width, height * kWidthPerHeight), std::max(content.height, height)};
 }
 
+// A dimmed or greyed button is drawn on the dark skin, so that its caption, light or grey, stays readable on it.
 const Skin& Button::shownSkin() const {
-    if (isBright() || skin() == Skin{}) return skin();
+    if ((isBright() && !isGrey()) || skin() == Skin{}) return skin();
     _dimmed = themeSkin("off");
     _dimmed.radius = skin().radius;
     return _dimmed;

@@ -4,6 +4,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
+#include "framework/upward/tutorial.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -89,6 +90,27 @@ void setProgress(int percent, const std::string& tips) {
 SceneSwitch& scenes() {
     if (!dd.scenes) dd.scenes = std::make_shared<SceneSwitch>();
     return *dd.scenes;
+}
+
+namespace {
+
+std::function<std::shared_ptr<Tutorial>()>& tutorialMaker() {
+    static std::function<std::shared_ptr<Tutorial>()> make;
+    return make;
+}
+
+}  // namespace
+
+void installTutorial(std::function<std::shared_ptr<Tutorial>()> make) {
+    tutorialMaker() = std::move(make);
+}
+
+Tutorial& tutorial() {
+    if (!dd.guide) {
+        if (!tutorialMaker()) throw Error("the game has installed no tutorial");
+        dd.guide = tutorialMaker()();
+    }
+    return *dd.guide;
 }
 
 }  // namespace qelt

@@ -1,13 +1,13 @@
 // How a plot answers the finger, and how it draws attention to itself.
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"
-#include "framework/upward/guide_control.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_replies.h"
 #include "game/city/collection.h"
 #include "game/city/plot_markers.h"
+#include "game/guide/guide_control.h"
 #include "game/view/buildings/open_plot.h"
 #include "state/dd.h"
 

@@ -512,6 +512,11 @@ void StepLayer::goNextGuide() {
 
 void StepLayer::checkDelay() {
     if (!_forWaiting) return;
+    // The wait is the drawn step's: once the tutorial has moved past it, the end of a job moves nothing.
+    if (!curGuidData || curGuidData->id != guide().step()) {
+        _forWaiting = false;
+        return;
+    }
     const bool listShown = dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
     if (const auto jump = guide_steps::waitingJump(guide().step(), listShown)) {
         guide().curId = *jump;

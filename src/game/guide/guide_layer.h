@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "engine/scene/node.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 

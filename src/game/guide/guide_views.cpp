@@ -46,10 +46,11 @@ GuideMaskLayer::GuideMaskLayer() {
     if (GuideLayer* layer = guide().stepLayer()) placeSkip(*layer);
 }
 
-// Over the layer's own skip, which asks first; this one skips at once. It goes with the layer that holds it.
+// Over the layer's own skip, which asks first; this one skips at once. Only a layer that stands when the mask is
+// made gets it: the tutorial makes its mask before its first layer, so its players meet the question.
 void GuideMaskLayer::placeSkip(GuideLayer& layer) {
     Node* info = layer.infoView();
-    if (!info || (closeBtn && closeBtn->parent() == info)) return;
+    if (!info) return;
     const Ref<Widget> skip = loadUi("guideClose");
     if (!skip) return;
     skip->setName(std::string(kSkipName));
@@ -98,6 +99,7 @@ void GuideLayerExNode::touchEnded(const Touch&) {
 }
 
 void installGuideViews() {
+    installGuideControl();
     static Views views;
     guide().installViews(views);
 }

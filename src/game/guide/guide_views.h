@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/scene/node.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 
@@ -18,7 +18,6 @@ public:
 
     Node& node() override { return *this; }
     void setSwallow(bool swallow) override { _swallow = swallow; }
-    void placeSkip(GuideLayer& layer) override;
     bool swallow() const { return _swallow; }
 
 protected:
@@ -26,10 +25,11 @@ protected:
     bool covers(Vec2) const override { return _swallow; }
 
 private:
+    void placeSkip(GuideLayer& layer);
     void onSkip();
 
     bool _swallow = true;
-    Handle<Widget> closeBtn;  // in the text box of the step layer that stands, if any
+    Handle<Widget> closeBtn;  // in the text box of the step layer that stood when the mask was made, if any
 };
 
 // The guide over a full dim, with one announcement; any touch goes to the callback.

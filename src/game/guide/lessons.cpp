@@ -2,9 +2,11 @@
 
 #include "engine/scene/node.h"
 #include "framework/net_layer.h"
+#include "framework/popups.h"
+#include "framework/screens/items.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/guide_control.h"
 #include "message/city_message.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -109,7 +111,7 @@ void skipReachedLevels(int& step) {
         building::Id bid;
         int level, firstStep, endStep, skipTo;
     };
-    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1400, 1400},
+    constexpr Shortcut kShortcuts[]{{building::Headquarters, 4, 1200, 1390, 1400},
                                     {building::Wall, 4, 1400, 1440, 2000},
                                     {building::Headquarters, 5, 5000, 5060, 5060}};
     for (const Shortcut& cut : kShortcuts) {
@@ -169,6 +171,20 @@ Verdict woodBoxInBag(const GuideStep&) {
 Verdict beforeFourthLevel(const GuideStep&) {
     return showsOr(headquarters() < 4, 1400);
 }
+// The speed-up opened from the queue during a fourth level's wait: its own button finishes the job. Once that has
+// closed the step waits for the level, and draws nothing over the celebration that comes with the headquarters'.
+bool speedUpShows() {
+    const Node* dialog = dd.mainUI ? hud().node().findChild("addspeed") : nullptr;
+    return dialog && dialog->isShown();
+}
+Verdict speedUpOpen(const GuideStep& step) {
+    if (headquarters() >= 4 || !isBuilding(building::Headquarters)) return {Verdict::MovesTo, 1390};
+    return showsOr(speedUpShows(), step.id);
+}
+Verdict wallSpeedUpOpen(const GuideStep& step) {
+    if (!isBuilding(building::Wall)) return {Verdict::MovesTo, 2000};
+    return showsOr(speedUpShows(), step.id);
+}
 Verdict notAtFourthLevel(const GuideStep&) {
     return showsOr(headquarters() != 4, 1400);
 }
@@ -186,6 +202,16 @@ Verdict beforeFifthLevel(const GuideStep&) {
 }
 Verdict notAtFifthLevel(const GuideStep&) {
     return showsOr(headquarters() != 5, afterFifthLevel());
+}
+// The way back from the forge, a page at a time: a page that is not open (after a restart, say) is passed by.
+Verdict forgeOpen(const GuideStep&) {
+    return showsOr(pop.isShowing(screen::equipmake), 7120);
+}
+Verdict forgeListOpen(const GuideStep&) {
+    return showsOr(pop.isShowing(screen::equipforge), 7130);
+}
+Verdict blacksmithOpen(const GuideStep&) {
+    return showsOr(dd.buildingListWidget && dd.buildingListWidget->node().isShown(), 6015);
 }
 // The VIP pass's lesson, once the headquarters is near its level: while the pass is held and unused.
 Verdict vipPassUnused(const GuideStep& step) {
@@ -216,8 +242,10 @@ const Lesson& Lessons::of(int step) {
         {.step = 1200, .test = woodStillShort, .checkedAtOnce = 1350},
         {.step = 1230, .test = woodBoxInBag},
         {.step = 1360, .test = beforeFourthLevel},
+        {.step = 1370, .test = speedUpOpen},
         {.step = 1380, .test = notAtFourthLevel},
         {.step = 1420, .test = wallBelowFourth},
+        {.step = 1430, .test = wallSpeedUpOpen, .checkedAtOnce = 2000},
         {.step = 1440, .test = wallNotAtFourth},
         {.step = 1500, .test = outsideAnAlliance},
         {.step = 2000, .landsPlane = true},
@@ -228,6 +256,9 @@ const Lesson& Lessons::of(int step) {
         {.step = 5000, .takesUpgradeAsView = true},
         {.step = 5020, .test = beforeFifthLevel},
         {.step = 5040, .test = notAtFifthLevel},
+        {.step = 7110, .test = forgeOpen, .checkedAtOnce = 7120},
+        {.step = 7120, .test = forgeListOpen, .checkedAtOnce = 7130},
+        {.step = 7130, .test = blacksmithOpen, .checkedAtOnce = 6015},
         {.step = 6015, .test = vipPassUnused, .nextWithoutQueues = 6020},
     };
     static constexpr Lesson kPlain{};

@@ -3,7 +3,7 @@
 // so that no screen writes it.
 #pragma once
 
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 

@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/bottom_bar.h"
 #include "game/hud/chat_strip.h"
 #include "game/hud/shortcuts.h"

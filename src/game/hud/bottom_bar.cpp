@@ -111,6 +111,8 @@ void BottomBar::tabTouched(const MenuTab& tab, TouchPhase phase) {
     const bool slipped = phase == TouchPhase::Cancelled && barelyMoved(sender.touch()) && !pop.isShowing(tab.screen());
     if (phase != TouchPhase::Ended && !slipped) return;
     unSelectBtns(&sender);
+    // The tab's screen shows on top: what stands over the tabs' screens (the commander's page, a reward) goes first.
+    pop.closeOtherNow(Level::Stacked);
     // The screen takes the mark away when it closes, so one that never opened must not leave it.
     if (!pop.isShowing(tab.screen()) && !tab.open()) unSelectBtns();
 }

@@ -5,7 +5,7 @@
 #include "framework/screens/city.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/shortcuts.h"
 
 namespace qelt {

@@ -7,7 +7,7 @@
 #include "framework/screens/hud.h"
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "message/personal/offers.h"
 #include "state/dd.h"
 #include "state/lang.h"

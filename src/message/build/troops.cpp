@@ -1,6 +1,6 @@
 #include "message/build/troops.h"
 
-#include "framework/upward/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "message/item_count.h"
 #include "message/job_fields.h"
 #include "message/pushes/common.h"
@@ -71,7 +71,7 @@ TroopActionResult onOrder(Order order, Message& m) {
 }
 
 TroopActionResult onArmysAction(Message& m) {
-    if (guide().step() == kTrainingGuideStep) guide().GuideCheck();
+    if (tutorial().step() == kTrainingGuideStep) tutorial().GuideCheck();
     return onOrder(Order::Soldiers, m);
 }
 

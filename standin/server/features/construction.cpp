@@ -7,6 +7,7 @@
 #include "standin/server/server.h"
 #include "standin/server/world/realm.h"
 #include "state/action_codes.h"
+#include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 
@@ -63,11 +64,12 @@ Cost itemCost(Player& p, const BuildingLevelRow& level, Payment payment) {
             .itemCount = level.tcount - missing};
 }
 
-// The bank's rewards are claimed on its own screen. The War College's first working level brings a city without a
-// hero its first one, who can then fly to the zombie field.
+// The bank's rewards are claimed on its own screen. The level of the War College that opens its first slot brings a
+// city without a hero its first one, who can then fly to the zombie field.
 void giveRewards(Player& p, Id bid, Long level) {
     constexpr Id kFirstHero = 1;
-    if (bid == building::WarCollege && level == 2 && p.heros.empty()) p.addHero(kFirstHero);
+    const HeroRow* first = p.server.config.cfgHero.find(kFirstHero);
+    if (bid == building::WarCollege && first && level == first->lvlimit && p.heros.empty()) p.addHero(kFirstHero);
     if (bid == building::Bank) return;
     for (const Gift& gift : giftPack(p.server.config.cfgBuildingUp[bid][level].rews)) p.give(gift);
 }

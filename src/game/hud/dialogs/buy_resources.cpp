@@ -2,8 +2,8 @@
 
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/item_strip.h"
 #include "game/kit/kit.h"
 #include "message/prop_message.h"

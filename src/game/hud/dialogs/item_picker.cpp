@@ -4,7 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/gifts.h"
 #include "game/kit/item_strip.h"
 #include "message/prop_message.h"

@@ -1,8 +1,8 @@
 #include "game/hud/dialogs/sheet_dialog.h"
 
 #include "framework/popups.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/guide_control.h"
 
 namespace qelt {
 

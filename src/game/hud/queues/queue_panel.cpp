@@ -4,7 +4,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/popups.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/jobs.h"

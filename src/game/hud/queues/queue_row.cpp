@@ -1,7 +1,7 @@
 #include "game/hud/queues/queue_row.h"
 
 #include "engine/ui/progress.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/march_status.h"
 #include "game/hud/queues/queue_actions.h"

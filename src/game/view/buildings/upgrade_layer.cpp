@@ -8,7 +8,7 @@
 #include "framework/screens/city.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/countdown.h"
 #include "game/view/buildings/building_picture.h"
 #include "game/view/buildings/builds_list_layer.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/screen.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/view/buildings/requirements.h"
 #include "native/net_table.h"
 

@@ -96,6 +96,8 @@ void ArmGrid::fillCell(Widget& shown, const Piece& piece) const {
     shown.show("icon");
     shown.show("worn", piece.worn);
     shown.show("warn", piece.warn);
+    shown.setText("level", kind ? levelText(kind->level) : "");
+    shown.show("level", kind != nullptr);
     const int holes = kind ? std::min(kind->hole, kHoles) : 0;
     for (int hole = 1; hole <= kHoles; ++hole) {
         auto& socket = shown.child<Widget>(fmt::format("holes/hole{}", hole));
@@ -111,7 +113,7 @@ void ArmGrid::emptyCell(Widget& shown) const {
     shown.setTouchable(false);
     shown.setTag(0);
     shown.setPicture("box", _frame + "1.png");
-    for (const char* part : {"icon", "chosen", "worn", "warn", "select"}) shown.show(part, false);
+    for (const char* part : {"icon", "chosen", "worn", "warn", "select", "level"}) shown.show(part, false);
     for (int hole = 1; hole <= kHoles; ++hole) shown.show(fmt::format("holes/hole{}", hole), false);
 }
 

@@ -3,7 +3,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/view/pve/pve_looks.h"

@@ -16,6 +16,7 @@
 #include "state/config/army_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -183,6 +184,7 @@ void fightRepLayer::drawLoot(Widget& list) {
     if (loot.item > 0 && loot.itemCount > 0) {
         Widget& row = list.addClone(child<Widget>("item"));
         showProp(row.child<ItemSlot>("slot"), int(loot.item), "");
+        row.setText("name", getGiftsTips(GiftKind::Item, int(loot.item), loot.itemCount).name);
         row.setText("count", "+" + showKM(loot.itemCount));
     }
 }

@@ -107,7 +107,8 @@ void fillSlots(Widget& block, const std::vector<Gift>& award, bool stopAtFull, b
 void fillBar(Widget& bar, Long value, Long maximum) {
     auto& progress = static_cast<ProgressBar&>(bar);
     progress.setPercent(maximum > 0 ? float(std::clamp<Long>(value, 0, maximum)) * 100.f / float(maximum) : 0.f);
-    bar.setText("text", partOf(value, maximum));
+    // A health that the report does not know leaves the bar empty, with no "0/0" on it.
+    bar.setText("text", maximum > 0 ? partOf(value, maximum) : "");
 }
 
 void showResult(Widget& head, bool won) {

@@ -52,6 +52,7 @@ void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {
 
 void StrongTowerLayer::onEnd() {
     child("list").removeAllChildren();
+    show("head", false);
     _info.reset();
 }
 
@@ -68,7 +69,8 @@ Widget& StrongTowerLayer::reuse(std::string_view model, int tag) {
 void StrongTowerLayer::showList() {
     if (!_info) return;
     const std::string district = langString(districtName(_id));
-    Widget& head = reuse("block1", 1);
+    Widget& head = child<Widget>("head");
+    head.setVisible(true);
     head.setPicture("Image_71", "images/active/702.png");
     head.setText("name", district);
     head.setText("zbd", langString("欢迎来到{0}，黑杰克会帮助你守护这里，在核心可以对黑杰克进行强化。", {district}));

@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"

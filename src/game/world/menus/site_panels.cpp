@@ -1,6 +1,6 @@
 // `WorldControl`'s menus for strongholds and for the cores, towers and strong space of the districts.
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"

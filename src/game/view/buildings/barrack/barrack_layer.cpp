@@ -2,8 +2,8 @@
 
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "message/build/troops.h"

@@ -12,8 +12,8 @@
 #include "framework/screens/economy.h"
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/guide_control.h"
 #include "framework/upward/hud.h"
+#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
@@ -236,8 +236,9 @@ void cityUpLayer::onEnd() {
     child<ScrollView>("view/gift_con").innerContainer().removeAllChildren();
     if (_flash) _flash->removeFromParent();
     _flash = nullptr;
-    if (const auto& rating = dd.openGameStar;
-        rating && headquartersLevel() >= rating->lv && !rating->isget && !qz.phone.isIos()) {
+    // The rating waits while a step of the tutorial shows, as every prompt does; the next level asks again.
+    if (const auto& rating = dd.openGameStar; rating && headquartersLevel() >= rating->lv && !rating->isget &&
+                                              !qz.phone.isIos() && !guide().isStepShowing()) {
         pop.onShowPopDialog(screen::gameStar);
     }
     dd.joinUnionShowEx = false;

@@ -6,7 +6,7 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/forge_queue.h"

@@ -13,6 +13,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 #include "engine/base/subscription.h"
+#include "framework/upward/tutorial.h"
 
 namespace qelt {
 
@@ -116,8 +117,6 @@ class GuideMask {
 public:
     virtual Node& node() = 0;
     virtual void setSwallow(bool swallow) = 0;
-    // Puts the mask's skip button into the step layer's text box, unless it is there already.
-    virtual void placeSkip(GuideLayer& layer) = 0;
 
 protected:
     ~GuideMask() = default;
@@ -159,8 +158,9 @@ protected:
 };
 
 // Screens read the tutorial's state through the accessors and tell it what happened through the named operations;
-// its state is written only here, by the step layer and by the lessons of `game/guide/`.
-class GuideControl {
+// its state is written only here, by the step layer and by the lessons of `game/guide/`. The lower layers reach it
+// as their `Tutorial`.
+class GuideControl final : public Tutorial {
 public:
     static constexpr int kFirstStep = 1;
     static constexpr int kFinished = 999;
@@ -172,13 +172,13 @@ public:
     static constexpr int kMaskOrder = 654321;
 
     // The current step: `kSkipped` after a skip, `kFinished` at the end.
-    int step() const { return curId; }
+    int step() const override { return curId; }
     // Finished or skipped: every check then does nothing.
-    bool isOver() const { return _isOver; }
+    bool isOver() const override { return _isOver; }
     // A step has passed its checks and is drawn, or about to be.
     bool inGuide() const { return _inGuide; }
     // The city zoom that the coming step asks for; 0 for none.
-    float stepZoom() const { return _scale; }
+    float stepZoom() const override { return _scale; }
     // The cell of the player's city, once the position query has answered.
     std::optional<int> playerCell() const { return gid47; }
     GuideLayer* stepLayer() const { return _curGuideLayer.get(); }
@@ -196,17 +196,18 @@ public:
     void loadData();
     void checkGuideStart();
     // Tries to start the current step, for the plot that the camera has reached if one is given.
-    bool GuideCheck(std::optional<int> pos = std::nullopt);
-    void checkNextGuide();
+    bool GuideCheck(std::optional<int> pos = std::nullopt) override;
+    void checkNextGuide() override;
     // Ends the step in hand, if any, and gives the screen back.
-    void stopGuide();
+    void stopGuide() override;
     // The in-game restart: the step in hand ends, and the next login decides afresh whether the tutorial runs.
-    void restart();
+    void restart() override;
     // The popup manager: this panel's show effect has ended, or (with none) a panel's close effect has.
-    void viewShown(Handle<Node> view);
+    void viewShown(Handle<Node> view) override;
 
     GuideStep* find(int id);
-    bool isStepShowing() const;
+    bool isStepShowing() const override;
+    bool takesBackKey() const override { return curId != kSkipped && isStepShowing(); }
     // These two pass on to the step's layer, if there is one.
     void checkDelay();
     void goNextGuide();
@@ -242,7 +243,6 @@ private:
     void drawCurrent();
     bool moveTo(int step);
     const Lesson& lessonOf(int step) const;
-    void placeMaskSkip();
 
     std::map<int, GuideStep> cfg_guideData;
     int curId = kFirstStep;  // a written step takes effect at the next check
@@ -268,6 +268,8 @@ private:
 
 // The running client's; `dd` owns it.
 GuideControl& guide();
+// Has the lower layers' `tutorial()` make the game's controller.
+void installGuideControl();
 
 // False while the tutorial points at something itself.
 bool canShowHandArrow();

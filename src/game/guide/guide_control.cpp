@@ -1,4 +1,4 @@
-#include "framework/upward/guide_control.h"
+#include "game/guide/guide_control.h"
 
 #include <charconv>
 
@@ -342,7 +342,6 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
         if (auto* layer = dynamic_cast<GuideLayer*>(made.get())) {
             container->addChild(made, kLayerOrder, kLayerTag);
             _curGuideLayer = Handle<GuideLayer>(*made, *layer);
-            placeMaskSkip();
         }
     }
     if (pos && *pos > 0) step.mapPos = *pos;
@@ -477,15 +476,6 @@ void GuideControl::ShowMaskLayerEx(bool shown) {
     }
     mask->setVisible(shown);
     if (auto* guard = dynamic_cast<GuideMask*>(mask)) guard->setSwallow(shown);
-    placeMaskSkip();
-}
-
-// The mask outlives every step layer, and a layer comes and goes with its scene: each new one gets the button.
-void GuideControl::placeMaskSkip() {
-    GuideLayer* layer = _curGuideLayer.get();
-    Node* mask = dd.mainUI ? hud().node().findChild("guidemask") : nullptr;
-    auto* guard = dynamic_cast<GuideMask*>(mask);
-    if (layer && guard) guard->placeSkip(*layer);
 }
 
 bool GuideControl::isMaskShowing() const {
@@ -541,7 +531,12 @@ void GuideControl::skip() {
 
 GuideControl& guide() {
     if (!dd.guide) dd.guide = std::make_shared<GuideControl>();
-    return *dd.guide;
+    // Only the game installs a tutorial, and this is the one that it installs.
+    return static_cast<GuideControl&>(*dd.guide);
+}
+
+void installGuideControl() {
+    installTutorial([]() -> std::shared_ptr<Tutorial> { return std::make_shared<GuideControl>(); });
 }
 
 bool canShowHandArrow() {
