@@ -263,7 +263,8 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
         block.setText("killed", amount(f, 5));
         block.setText("wonder", amount(f, 6));
         block.setText("remaining", getFormatMoney(number(f, 4) - number(f, 5) - number(f, 6)));
-        block.setText("power", "-" + amount(f, 7));
+        // A fight that cost no power says 0, not -0.
+        block.setText("power", number(f, 7) > 0 ? "-" + amount(f, 7) : amount(f, 7));
     };
     const auto toggles = [&](Widget& head, bool can) {
         head.show("open", can && !expanded);
