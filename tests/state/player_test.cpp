@@ -72,7 +72,7 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Narrow), "状态:空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Spaced), "状态: 空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
-    EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 LV.5");
+    EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 Lv.5");
     EXPECT_EQ(placeText({3, 4}), "X:3,Y:4");
     EXPECT_EQ(countText(7), "×7");
     qz.texts.setLang(qz.dbmanager, qz.lang);
