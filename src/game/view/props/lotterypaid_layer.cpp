@@ -110,6 +110,9 @@ void lotterypaidLayer::onShowLotteryPaid(Wheel type) {
     setPicture("bg/wheel/ring/coinIcon", coin);
     child<Widget>("bg/wheel/ring/once").setPicture("icon", coin);
     child<Widget>("bg/wheel/ring/ten").setPicture("icon", coin);
+    // The coins that a spin costs read as every other count does.
+    child<Widget>("bg/wheel/ring/once").setText("count", countText(1));
+    child<Widget>("bg/wheel/ring/ten").setText("count", countText(10));
     setText("title", langString(_Active ? "万圣节转盘" : "幸运转盘"));
     const bool dressed = dd.HolidayAppearance == kHolidayDress;
     show("bg/bback", dressed);
