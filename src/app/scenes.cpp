@@ -20,6 +20,7 @@ void installScenes() {
     scenes().runBattleScene = [](std::shared_ptr<const FightReport> report) { runBattleScene(std::move(report)); };
     scenes().prepareCity = prepareCityPictures;
     scenes().prepareWorld = prepareWorldPictures;
+    scenes().prepareBattle = prepareBattlePictures;
 }
 
 }  // namespace qelt

@@ -19,7 +19,6 @@ constexpr Size kMap = CityScene::kMapSize;
 constexpr int kWallPlot = 301;
 constexpr Vec2 kWallCentre{2000, 900};
 constexpr float kSecondsWhenThere = 0.05F;
-constexpr int kFirstStepAfterIntro = 100;
 constexpr Tag kArrivalTag = 0x4341;  // an action of the current layer: the end of the running move
 
 Vec2 plotCentre(int pos) {
@@ -47,9 +46,7 @@ void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checked
     hud().showMask(true);
     if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
     const auto arrive = [checkedPlot] {
-        // During the intro the tutorial takes the mask down itself.
-        const int step = tutorial().step();
-        if (dd.mainUI && (step >= kFirstStepAfterIntro || step < 0)) hud().showMask(false);
+        if (dd.mainUI && !tutorial().inIntro()) hud().showMask(false);
         if (checkedPlot) tutorial().GuideCheck(checkedPlot);
     };
     Node& layer = dd.currentLayer->node();

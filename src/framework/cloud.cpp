@@ -125,6 +125,7 @@ void zoomAway(SceneKind target) {
 void prepareReturn(SceneKind target) {
     if (target == SceneKind::City && scenes().prepareCity) scenes().prepareCity();
     if (target == SceneKind::World && scenes().prepareWorld) scenes().prepareWorld();
+    if (target == SceneKind::Battle && scenes().prepareBattle) scenes().prepareBattle();
     // A scene's first requests go out as it opens, and their spinner shows then.
     if (dd.watingLayer) dd.watingLayer->preparePictures();
 }

@@ -10,7 +10,6 @@
 namespace qelt {
 namespace {
 // The guide's voice must be heard over the music.
-constexpr int kLastSpokenStep = 758;
 constexpr float kVolumeUnderVoice = 0.4F;
 
 struct Click {
@@ -34,7 +33,7 @@ void playBackMusic(int piece, bool loop) {
     if (piece == music::Off) return audio().stopMusic();
     if (!qz.set_music || piece < 0) return;
     audio().playMusic(fileOf(piece), loop);
-    audio().setMusicVolume(tutorial().step() <= kLastSpokenStep ? kVolumeUnderVoice : 1);
+    audio().setMusicVolume(tutorial().speaksOverMusic() ? kVolumeUnderVoice : 1);
 }
 
 int clickSoundOf(std::string_view button) {

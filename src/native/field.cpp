@@ -5,8 +5,12 @@ namespace qelt {
 std::string_view cutToWidth(std::string_view text, int width) {
     if (width < 0 || text.size() <= std::size_t(width)) return text;
     const auto continuesCharacter = [](char byte) { return (byte & 0xc0) == 0x80; };
-    while (width > 0 && continuesCharacter(text[width])) --width;
-    return text.substr(0, width);
+    std::size_t end = 0;
+    for (int characters = 0; end < text.size(); ++end) {
+        if (continuesCharacter(text[end])) continue;
+        if (characters++ == width) break;
+    }
+    return text.substr(0, end);
 }
 
 std::string describe(const Field& field) {

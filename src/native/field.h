@@ -14,7 +14,8 @@ enum FieldKind : std::uint8_t { NET_LONG = 19, NET_DOUBLE = 21, NET_STRING = 22,
 // For texts of no set width: query results, and fields written by tests and scripts, which fit any reader's width.
 inline constexpr int kAnyWidth = -1;
 
-// At most `width` bytes of the text, ending on a whole character.
+// At most `width` characters of the text. A field's width counts characters, so that a name of 15 holds 15 in any
+// script; a box whose text must fit so many bytes says so itself.
 std::string_view cutToWidth(std::string_view text, int width);
 
 struct SuperLong {

@@ -45,7 +45,9 @@ private:
 void readText(ByteReader& frame, Message& message) {
     const auto width = frame.number<std::int32_t>();
     const std::string_view text = frame.bytes(frame.number<std::uint32_t>());
-    if (width != kAnyWidth && Long(text.size()) > width) throw Error("broken frame: a text is longer than its width");
+    if (width != kAnyWidth && (width < 0 || cutToWidth(text, width).size() != text.size())) {
+        throw Error("broken frame: a text is longer than its width");
+    }
     message.addString(text, width);
 }
 

@@ -46,4 +46,12 @@ Long charterDiscount(const Database& db, Long charterLevel) {
     return row.empty() ? 0 : row.row(1)["params4"];
 }
 
+std::optional<CharterLevel> findCharterSeats(const Database& db, Long charterLevel) {
+    if (charterLevel < 1) return std::nullopt;
+    const NetTable row = db.sql_fetch_rows("select effect3, params3 from cfg_league_tech_levelup where id = ?",
+                                           {alliance_tec::kCharter * 100 + charterLevel});
+    if (row.empty()) return std::nullopt;
+    return CharterLevel{row.row(1)["effect3"], row.row(1)["params3"]};
+}
+
 }  // namespace qelt

@@ -8,6 +8,7 @@
 
 #include "engine/base/clock.h"
 #include "native/numbers.h"
+#include "state/rules/alliance_ranks.h"
 
 namespace qelt {
 
@@ -45,5 +46,8 @@ private:
 
 // The shop's discount at the charter's level, in thousandths; 0 below level 1 or without a row.
 Long charterDiscount(const Database& db, Long charterLevel);
+// The effect that adds the captains' seats at the charter's level, and how many; none below level 1 or without a
+// row.
+std::optional<CharterLevel> findCharterSeats(const Database& db, Long charterLevel);
 
 }  // namespace qelt

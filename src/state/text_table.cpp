@@ -16,6 +16,13 @@ Id idOf(const std::string& text) {
 
 }  // namespace
 
+std::optional<std::string> storedText(const Database& database, int language, Id id) {
+    const std::string column = quoteSqlName(fmt::format("l{}", language));
+    const SqlTexts rows = database.sql_fetch_texts("select " + column + " as text from cfg_lang where id = ?", {id});
+    if (rows.rowCount() != 1) return std::nullopt;
+    return rows.at(0, 0);
+}
+
 void TextTable::setLang(const Database& database, int language) {
     const std::string column = quoteSqlName(fmt::format("l{}", language));
     const SqlTexts texts =

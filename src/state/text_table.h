@@ -13,6 +13,9 @@ namespace qelt {
 
 class Database;
 
+// The text of one id in one language as the database has it, without reading the others; none without a row.
+std::optional<std::string> storedText(const Database& database, int language, Id id);
+
 class TextTable {
 public:
     // Replaces every text. One that the language lacks is taken from English.

@@ -99,7 +99,14 @@ public:
             {"🛡️",
              _device.say("Your privacy"),
              _device.say("Qelt keeps this device's identifier and your progress on its server, so that you can play."),
-             {{_device.say("Decline"), _device.options.quit}, {_device.say("Accept"), [callback] { callback("1"); }}}});
+             {{_device.say("Decline"), _device.options.quit}, {_device.say("Accept"), [callback] { callback("1"); }}},
+             // As everywhere else in the game, the back key asks before it quits.
+             [this] {
+                 _screen.askFirst({"⚠️",
+                                   _device.say("Quit game"),
+                                   _device.say("Quit the game now?"),
+                                   {{_device.say("Cancel")}, {_device.say("OK"), _device.options.quit}}});
+             }});
     }
 
     void showGooglePlayGame(PhoneCallback callback, const ChooserTexts& texts) override {

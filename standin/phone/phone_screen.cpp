@@ -46,6 +46,12 @@ void PhoneScreen::ask(Sheet sheet) {
     if (_sheets.size() == 1) showFirstSheet();
 }
 
+void PhoneScreen::askFirst(Sheet sheet) {
+    if (!_sheets.empty() && _sheets.front().title == sheet.title && _sheets.front().text == sheet.text) return;
+    _sheets.push_front(std::move(sheet));
+    showFirstSheet();
+}
+
 void PhoneScreen::showFirstSheet() {
     _root->removeChildByTag(Tag(Part::Sheet));
     if (_sheets.empty()) return;
@@ -69,6 +75,10 @@ void PhoneScreen::showFirstSheet() {
 
 bool PhoneScreen::back() {
     if (_sheets.empty()) return false;
+    if (const auto own = _sheets.front().back) {
+        own();
+        return true;
+    }
     const std::vector<Choice>& choices = _sheets.front().choices;
     if (choices.size() > 1 || (choices.size() == 1 && !choices.front().chosen)) choose(Choice(choices.front()));
     return true;

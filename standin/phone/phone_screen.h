@@ -29,6 +29,8 @@ struct Sheet {
     std::string title;
     std::string text;
     std::vector<Choice> choices;
+    // What the back key does in place of the first choice; the sheet stays.
+    std::function<void()> back = nullptr;
 };
 
 class PhoneScreen {
@@ -40,9 +42,11 @@ public:
 
     // Sheets take turns. One that is already showing or waiting is not shown twice.
     void ask(Sheet sheet);
+    // Shows it over the one that shows, which comes back once it is answered.
+    void askFirst(Sheet sheet);
     // A press of the back key while a sheet shows is the sheet's, as on a phone, and never reaches the game. It
-    // chooses the first of two or more choices (the one that declines) and closes a notice whose only choice does
-    // nothing; a sheet whose only choice acts stays until it is answered.
+    // does what the sheet says, or else chooses the first of two or more choices (the one that declines) and closes
+    // a notice whose only choice does nothing; a sheet whose only choice acts stays until it is answered.
     bool back();
 
     void setBarState(LoadingBarState state);

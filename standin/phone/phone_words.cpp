@@ -17,6 +17,8 @@ constexpr PhoneWord kWords[] = {
      "Qelt 会在服务器上保存本设备的标识和你的游戏进度，以便你进行游戏。"},
     {"Decline", "拒绝"},
     {"Accept", "同意"},
+    {"Quit game", "退出游戏"},
+    {"Quit the game now?", "确定要现在退出游戏吗？"},
     {"Sign in to keep your city safe, or play without an account.", "登录以保护你的城市，或不登录直接开始游戏。"},
     {"Play Games", "Play 游戏"},
     {"Facebook", "Facebook"},

@@ -21,6 +21,22 @@ void joinAlliance(Player& player, Id alliance, AllianceRank rank) {
     refreshAlliance(player);
 }
 
+TableRow allianceRow(Server& server, const AllianceTable& table, Id alliance, Id id) {
+    NetTable& rows = server.world.table(table.table);
+    const Long key = joinedKey(alliance, table.scale, id);
+    if (TableRow found = rows.findRow("key", key)) return found;
+    return rows.upsert("key", key).set("unionid", alliance).set("id", id);
+}
+
+std::vector<ConstTableRow> allianceRows(Server& server, const AllianceTable& table, Id alliance) {
+    const NetTable& rows = server.world.table(table.table);
+    std::vector<ConstTableRow> found;
+    for (const auto row : rows) {
+        if (row["unionid"] == alliance) found.push_back(row);
+    }
+    return found;
+}
+
 std::vector<Player*> membersOf(Server& server, Id alliance) {
     std::vector<Player*> members = server.players();
     std::erase_if(members, [&](Player* player) { return player->myUnion["unionid"] != alliance; });

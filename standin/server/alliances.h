@@ -27,6 +27,18 @@ inline constexpr SavedTable kAllianceEvents{
 
 enum class AllianceRank { Recruit = 1, Member, Elite, Captain, Deputy, Leader };
 
+// A world table with one row for each alliance and id of a thing it has: the shop's stock of an item, the level of a
+// technology. Its columns start with `key`, `unionid` and `id`; the key is `alliance * scale + id`, as the saved file
+// keeps it.
+struct AllianceTable {
+    SavedTable table;
+    Long scale;
+};
+// The row, added with its key, alliance and id when there is none.
+TableRow allianceRow(Server& server, const AllianceTable& table, Id alliance, Id id);
+// The alliance's rows, in the table's order.
+std::vector<ConstTableRow> allianceRows(Server& server, const AllianceTable& table, Id alliance);
+
 TableRow foundAlliance(Player& leader, std::string_view name, std::string_view tag);
 // Nothing is pushed.
 void joinAlliance(Player& player, Id alliance, AllianceRank rank);

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -108,6 +109,52 @@ TEST_F(Painter, ATextureLetGoWhileUnseenComesBackTheSameAndDecodedAhead) {
     EXPECT_EQ(pictures().pendingLoads(), 0U);
 }
 
+// A large picture decoded ahead goes up a band of rows at a time, and a frame that draws it before the last band has
+// shows all of it.
+TEST_F(Painter, APictureUploadedInPartsIsShownWhole) {
+    ASSERT_TRUE(renderer);
+    auto& sprite = scene().add<Sprite>("picture.png");
+    sprite.setAnchor({});
+    const Ref<Texture> texture = sprite.frame().texture();
+    const std::vector<std::uint8_t> shown = paint();
+    constexpr std::size_t kRow = 40 * sizeof(Color), kBand = 5 * kRow;
+    pictures().setLoading(Pictures::Loading::Threaded);
+    const auto decodedAhead = [&] {
+        painter.emplace(*renderer, kBudget);  // a window that holds nothing
+        pictures().prepare(texture);
+        for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+        ASSERT_TRUE(texture->primed());
+    };
+
+    // Drawn after the first band: the rest goes up then.
+    decodedAhead();
+    const PartUploaded first = painter->preloadPart(texture, kBand);
+    EXPECT_EQ(first.bytes, kBand);
+    EXPECT_TRUE(first.more);
+    EXPECT_EQ(texture->uploads(), 1);  // the pixels are with the window, not to be decoded again
+    EXPECT_FALSE(texture->primed());
+    EXPECT_EQ(paint(), shown);
+    EXPECT_EQ(painter->preloadPart(texture, kBand).bytes, 0U);
+
+    // Band by band, the last one smaller, and never less than a row.
+    decodedAhead();
+    std::vector<std::size_t> bands;
+    for (PartUploaded part{.more = true}; part.more;) {
+        part = painter->preloadPart(texture, bands.empty() ? 1 : 2 * kBand);
+        bands.push_back(part.bytes);
+    }
+    EXPECT_EQ(bands, (std::vector<std::size_t>{kRow, 2 * kBand, 2 * kBand - kRow}));
+    EXPECT_EQ(paint(), shown);
+    EXPECT_EQ(texture->uploads(), 1);
+
+    // Pixels not made ahead would cost the frame more than their upload: they wait for a drawing.
+    painter.emplace(*renderer, kBudget);
+    const PartUploaded none = painter->preloadPart(texture, kBand);
+    EXPECT_EQ(none.bytes, 0U);
+    EXPECT_FALSE(none.more);
+    EXPECT_EQ(texture->uploads(), 0);
+}
+
 TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {
     ASSERT_TRUE(renderer);
     savePng(Bitmap::filled(30, 20, {200, 40, 10, 255}), home.path() / "images/other.png");
@@ -150,13 +197,15 @@ TEST_F(Painter, AKeptTextureStaysUploadedWhileUnseen) {
     EXPECT_EQ(texture->uploads(), 0);
 }
 
-// Counts what goes up in each frame, as a window with a renderer would upload it.
+// Counts what goes up in each frame, as a window with a renderer would upload it: whole when drawn, in bands of rows
+// when decoded ahead.
 class UploadingWindow final : public Window {
 public:
     // The bytes of each upload, a frame a row, which the test starts; they outlive the director that owns the window.
     explicit UploadingWindow(std::vector<std::vector<std::size_t>>& frames) : frames(frames) { frames.emplace_back(); }
 
     std::vector<std::vector<std::size_t>>& frames;
+    std::map<std::uint64_t, std::size_t> left;  // of those begun in parts
 
     Size frameSize() const override { return {720, 1280}; }
     std::vector<InputEvent> poll(Size) override { return {}; }
@@ -166,6 +215,20 @@ public:
         texture->countUpload(1);
         frames.back().push_back(std::size_t(texture->width()) * texture->height() * sizeof(Color));
     }
+    PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
+        if (!left.contains(texture->id())) {
+            if (!texture->primed() || texture->uploads() > 0) return {};
+            (void)texture->pixels();
+            texture->countUpload(1);
+            left[texture->id()] = std::size_t(texture->width()) * texture->height() * sizeof(Color);
+        }
+        const std::size_t row = std::size_t(texture->width()) * sizeof(Color);
+        const std::size_t sent = std::min(std::max(bytes / row, std::size_t(1)) * row, left[texture->id()]);
+        if (sent == 0) return {};
+        left[texture->id()] -= sent;
+        frames.back().push_back(sent);
+        return {.bytes = sent, .more = left[texture->id()] > 0};
+    }
     void startTextInput(const Rect&, Size) override {}
     void stopTextInput() override {}
     std::string clipboard() const override { return {}; }
@@ -173,26 +236,31 @@ public:
 };
 
 // A returning scene's pictures come back all at once, and uploading them in one frame would cost it tens of
-// milliseconds without a graphics card.
-TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneAlone) {
+// milliseconds without a graphics card; nor may a large sheet take a frame's share many times over.
+TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
     create_directories(home / "images");
-    const int sides[] = {1024, 512, 512, 1024, 512, 512, 512, 512};
+    const int sides[] = {1024, 512, 512, 2048, 512, 512, 512, 512};
     std::vector<std::string> names;
+    std::size_t total = 0;
     for (const int side : sides) {
         names.push_back(fmt::format("images/{}.png", names.size()));
         savePng(Bitmap::filled(side, side, {40, 90, 30, 255}), home / names.back());
+        total += std::size_t(side) * side * sizeof(Color);
     }
     std::vector<std::vector<std::size_t>> frames;
     {
         Director director(std::make_unique<UploadingWindow>(frames));
+        const auto& window = static_cast<const UploadingWindow&>(director.window());
         pictures().setLoading(Pictures::Loading::Threaded);
         std::vector<Ref<Texture>> textures;
         for (const std::string& name : names) textures.push_back(pictures().findTexture(name));
         pictures().prepare(textures);
         const auto uploaded = [&] {
-            return std::ranges::all_of(textures, [](const auto& texture) { return texture->uploads() == 1; });
+            return std::ranges::all_of(textures, [&](const auto& texture) {
+                return texture->uploads() == 1 && window.left.at(texture->id()) == 0;
+            });
         };
         for (int frame = 0; frame < 2000 && !uploaded(); ++frame) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -204,13 +272,12 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneAlone) {
     }
     std::size_t uploads = 0;
     for (const std::vector<std::size_t>& frame : frames) {
-        uploads += frame.size();
-        // Whatever went up before the last of a frame stays under its share: 3 MB.
-        if (frame.size() > 1) {
-            EXPECT_LT(std::accumulate(frame.begin(), frame.end() - 1, std::size_t(0)), 3 * kMegabyte);
-        }
+        const std::size_t bytes = std::accumulate(frame.begin(), frame.end(), std::size_t(0));
+        uploads += bytes;
+        // A frame's share is 2 MB, which the last band may pass by less than a row.
+        EXPECT_LT(bytes, 2 * kMegabyte + 2048 * sizeof(Color));
     }
-    EXPECT_EQ(uploads, std::size(sides));
+    EXPECT_EQ(uploads, total);
     files() = before;
 }
 

@@ -9,7 +9,6 @@
 #include "game/guide/guide_control.h"
 #include "tests/framework/scene_fixture.h"
 #include "tests/game/geometry.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {

@@ -16,7 +16,6 @@
 #include "state/tables/tables.h"
 #include "tests/framework/scene_fixture.h"
 #include "tests/game/geometry.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -179,7 +178,7 @@ TEST_P(CameraGeometry, CentresAPlotAsFarAsTheMapAllows) {
 
 TEST_F(Camera, BlocksTouchesWhileItMovesAndThroughTheIntro) {
     for (const auto& [tutorialStep, stays] : {std::pair{-999, false}, {99, true}, {100, false}}) {
-        GuideControlPeer::setStep(tutorialStep);
+        guide().resumeAt(tutorialStep);
         MoveMapTo({2000, 1000}, 0.5F);
         wait(0.4F);
         EXPECT_TRUE(fakeHud->masked);

@@ -3,6 +3,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
+#include "game/kit/row_table.h"
 #include "message/union/board.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
@@ -61,7 +62,8 @@ TEST_P(AllianceGeometry, TheInnerRankingsListLeavesItsTabs) {
     wait(1);
     Widget* ranking = pop.getDialog(screen::unionInnerRank);
     ASSERT_NE(ranking, nullptr);
-    expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}, {"row", {kAny, kAny, kAny, 111}}});
+    expectPlacesIn(*ranking, {{"list", {0, kAny, 720, heightMinus(390)}}});
+    EXPECT_EQ(ranking->child<RowTable>("list").model("row").placement().down.size->units, 111);
 }
 
 // The board: its list 720 by H − 243, 134 above the bottom, its indicators' middles at H − 137 and 130; a post 700 wide
@@ -229,6 +231,8 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
     recommended(12);
     wait(0.5F);
     EXPECT_EQ(list.innerSize().height, 145 * 12) << "a long one as high as its rows";
+    list.scrollToBottom();
+    step();
     EXPECT_EQ(placeAt(list.innerContainer(), "@12").bounds().y, 0);
 
     // The invitations and applications stand 110 apart in a list of the same place and size.
@@ -273,9 +277,9 @@ TEST_P(AllianceGeometry, TheInnerRankingsNumberStandsOnItsTag) {
     }
     receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 4, members);
     wait(0.5F);
-    auto& list = ranking.child<ScrollView>("list");
+    auto& list = ranking.child<RowTable>("list");
     for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
-        const Node& place = placeAt(list.innerContainer(), "#" + std::to_string(row) + "/place");
+        const Node& place = list.findRow(row - 1)->child("place");
         EXPECT_EQ(place.size(), (Size{76, 76})) << "row " << row;
         EXPECT_EQ(place.child("number").bounds().centre(), (Vec2{38, y})) << "row " << row;
     }
@@ -414,13 +418,11 @@ TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
     }
     receive(Qmb_union_GetRankAlly, 0, 5000, 0, 0, 7, 9, 3, 4, rows);  // every relation
     wait(0.5F);
-    auto& list = ranking->child<ScrollView>("list");
+    auto& list = ranking->child<RowTable>("list");
     for (const auto& [row, y] : {std::pair{1, 38.0F}, {2, 38.0F}, {3, 43.0F}, {4, 38.0F}}) {
-        expectPlaces(placeAt(list.innerContainer(), "@" + std::to_string(row)),
+        expectPlaces(*list.findRow(row - 1),
                      {{"rankPlace", {kAny, kAny, 76, 76}}, {"rankPlace/rankNum", {kAny, kAny, kAny, kAny}}});
-        EXPECT_EQ(placeAt(list.innerContainer(), "@" + std::to_string(row) + "/rankPlace/rankNum").position(),
-                  (Vec2{38, y}))
-            << "row " << row;
+        EXPECT_EQ(placeAt(*list.findRow(row - 1), "rankPlace/rankNum").position(), (Vec2{38, y})) << "row " << row;
     }
 }
 
@@ -443,10 +445,10 @@ TEST_P(AllianceGeometry, TheRankingsMarksKeepToTheRowsEdge) {
     }
     receive(Qmb_union_GetRankAlly, 0, 4, 0, 0, 7, 9, 3, 4, rows);
     wait(0.5F);
-    auto& list = ranking.child<ScrollView>("list");
+    auto& list = ranking.child<RowTable>("list");
     rank = 0;
     for (const Marks& marks : kRows) {
-        const Node& row = placeAt(list.innerContainer(), "@" + std::to_string(++rank));
+        const Node& row = *list.findRow(int(rank++));
         const Node &apply = row.child("apply"), &rels = row.child("rels");
         const float edge = row.size().width - 14;
         EXPECT_EQ(apply.isVisible(), marks.applying == 1) << "row " << rank;
@@ -485,10 +487,14 @@ TEST_P(AllianceGeometry, TheRightsTicksStandUnderTheirRanks) {
 // stood, and then moves the list's content 20 up in 0.3 s, so that the new rows come into view from below; the event
 // log's moves 10.
 TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
+    // The tenth row is found by its path in a list, or by its index in a table.
     const auto pullPastTheEnd = [this](ScrollView& list, const std::string& tenth, auto&& page) {
         list.scrollToBottom();
         step();
-        const auto y = [&] { return placeAt(list.innerContainer(), tenth).screenBounds().y; };
+        const auto y = [&] {
+            if (auto* table = dynamic_cast<RowTable*>(&list)) return table->findRow(9)->screenBounds().y;
+            return placeAt(list.innerContainer(), tenth).screenBounds().y;
+        };
         const float before = y();
         wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
         page();
@@ -510,13 +516,13 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     }
     receive(Qmb_GetAllyStatRank, 0, 1, 1, 0, 15, members);  // the whole ranking, laid out ten at a time
     wait(0.5F);
-    auto& rankingList = ranking.child<ScrollView>("list");
-    ASSERT_EQ(rankingList.innerContainer().children().size(), 10U);
+    auto& rankingList = ranking.child<RowTable>("list");
+    ASSERT_EQ(rankingList.rowCount(), 10);
     {
         SCOPED_TRACE("the inner ranking");
-        pullPastTheEnd(rankingList, "#10", [] {});
+        pullPastTheEnd(rankingList, "", [] {});
     }
-    EXPECT_EQ(rankingList.innerContainer().children().size(), 15U);
+    EXPECT_EQ(rankingList.rowCount(), 15);
     pop.onClosePopDialog(screen::unionInnerRank);
     wait(1);
 
@@ -549,10 +555,10 @@ TEST_P(AllianceGeometry, ALaterPageMovesTheListsContentUp) {
     wait(0.5F);
     {
         SCOPED_TRACE("the event log");
-        auto& list = log.child<ScrollView>("list");
+        auto& list = log.child<RowTable>("list");
         list.scrollToBottom();
         step();
-        const auto y = [&] { return placeAt(list.innerContainer(), "#20").screenBounds().y; };
+        const auto y = [&] { return list.findRow(19)->screenBounds().y; };
         const float before = y();
         wheel(list.screenBounds().centre(), -1);
         events(21, 5);
@@ -583,14 +589,14 @@ TEST_P(AllianceGeometry, TheShopsBuyViewRisesAndItsCostFloatsFromTheButton) {
     pop.onShowPopDialog(screen::union_, UnionTab::Shop);
     wait(1);
     Widget& shop = *pop.getDialog(screen::unionShop);
-    auto& list = shop.child<ListView>("list");
-    ASSERT_GT(list.itemCount(), 0U);
-    const Id item = Id(list.item(0).child("btn_buy").tag());
+    auto& list = shop.child<RowTable>("list");
+    ASSERT_GT(list.rowCount(), 0);
+    const Id item = Id(list.findRow(0)->child("btn_buy").tag());
     receive(Qmb_union_shopAction, 0, 0, 0, 0, 100000, 100000, 1, item, 5, 0);  // the stock
     receive(Qmb_rpc_getUnionDetail, 1);                                        // refusals lift the waiting overlay too
     receive(Qmb_union_GetMyAllyInfo, 1);
     wait(0.1F);
-    auto& button = list.item(0).child<Widget>("btn_buy");
+    auto& button = list.findRow(0)->child<Widget>("btn_buy");
     const Vec2 middle = button.screenBounds().centre();
     tap(button);
     auto& view = shop.child<Widget>("panel_buyItem");

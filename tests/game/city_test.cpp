@@ -12,7 +12,6 @@
 #include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
-#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt {
@@ -69,7 +68,7 @@ TEST_F(City, ABuildingActionMovesTheTutorialOn) {
     const Case cases[] = {{770, 3, 0, 101, 785}, {770, 3, 0, 111, 795},   {800, 2, 8, 101, 770},
                           {800, 2, 7, 101, 800}, {1350, 4, 0, 101, 1400}, {5000, 5, 0, 101, 5060}};
     for (const auto& [step, headquarters, gold, pos, next] : cases) {
-        GuideControlPeer::setStep(step);
+        guide().resumeAt(step);
         dd.mybuilds.upsert("pos", 101).set("bid", 1).set("level", headquarters);
         dd.gold(gold);
         Lessons::buildingActionDone(pos);
@@ -102,15 +101,89 @@ TEST_F(City, WhatScreensReportMovesOnlyTheLessonsOwnSteps) {
         {"soldiers after training", Lessons::soldiersCollected, 700, 700, false},
     };
     for (const Case& c : cases) {
-        GuideControlPeer::setOver(false);
-        GuideControlPeer::setStep(c.step);
+        guide().restart();
+        guide().resumeAt(c.step);
         EXPECT_EQ(c.report(), c.taken) << c.what;
         EXPECT_EQ(guide().step(), c.next) << c.what;
     }
-    GuideControlPeer::setOver(true);
-    GuideControlPeer::setStep(600);
+    guide().GuideIsOver();
+    guide().resumeAt(600);
     EXPECT_FALSE(Lessons::soldiersCollected());
     EXPECT_EQ(guide().step(), 600);
+}
+
+// What a screen shows depends on how far the tutorial has come, and the lessons alone know the steps.
+TEST_F(City, ScreensAskTheLessonsHowFarTheTutorialHasCome) {
+    struct Case {
+        int step;
+        bool taskBar, goldBox, plane, zombiesPlaced;
+        std::optional<int> resources, items, speedUps;
+    };
+    const Case cases[] = {
+        {119, false, false, false, false, {}, {}, {}},  {120, true, false, false, false, {}, {}, {}},
+        {1230, true, true, false, false, 2013, {}, {}}, {1360, true, true, false, false, {}, {}, 3111},
+        {2005, true, true, true, false, {}, {}, {}},    {2010, true, true, true, true, {}, {}, {}},
+        {2050, true, true, true, true, {}, {}, {}},     {2080, true, true, true, true, {}, {}, {}},
+        {2110, true, true, true, false, {}, {}, {}},    {5020, true, true, true, false, {}, {}, 3112},
+        {6050, true, true, true, false, {}, 11105, {}},
+    };
+    guide().restart();
+    for (const Case& c : cases) {
+        guide().resumeAt(c.step);
+        EXPECT_EQ(Lessons::showsTaskBar(), c.taskBar) << c.step;
+        EXPECT_EQ(Lessons::showsGoldBox(), c.goldBox) << c.step;
+        EXPECT_EQ(Lessons::showsPlane(), c.plane) << c.step;
+        EXPECT_EQ(Lessons::placesZombies(), c.zombiesPlaced) << c.step;
+        EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::Resources), c.resources) << c.step;
+        EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::Items), c.items) << c.step;
+        EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::SpeedUps), c.speedUps) << c.step;
+    }
+    // Past the tutorial everything shows, and nothing is picked first.
+    guide().GuideIsOver();
+    guide().resumeAt(GuideControl::kSkipped);
+    EXPECT_TRUE(Lessons::showsTaskBar() && Lessons::showsGoldBox() && Lessons::showsPlane() && Lessons::showsEvents());
+    EXPECT_FALSE(Lessons::placesZombies() || Lessons::mayPointAtTask());
+    EXPECT_EQ(Lessons::itemFirst(Lessons::Picker::Resources), std::nullopt);
+}
+
+TEST(Lessons, WaitingStepsJumpToTheEndOfTheirStage) {
+    struct Case {
+        int step;
+        bool listShown;
+        std::optional<int> next;
+    };
+    for (const auto [step, listShown, next] :
+         {Case{632, false, 640}, Case{780, false, 785}, Case{1370, false, 1400}, Case{1440, false, 2000},
+          Case{5030, true, 5050}, Case{5030, false, 5045}, Case{330, false, std::nullopt}}) {
+        EXPECT_EQ(Lessons::waitingJump(step, listShown), next) << step;
+    }
+}
+
+// The lesson of training chooses the whole count once the panel has settled, and only on its own step, while the
+// screen is open.
+TEST_F(City, TheTrainingLessonChoosesTheWholeCountOnItsOwnStep) {
+    struct Case {
+        int step;
+        bool open;
+        std::optional<Count> chosen;
+    };
+    guide().restart();
+    for (const Case& c : {Case{620, true, 999}, Case{620, false, std::nullopt}, Case{610, true, std::nullopt},
+                          Case{635, true, std::nullopt}}) {
+        const auto screen = makeNode();
+        scene().addChild(screen);
+        std::optional<Count> chosen;
+        guide().resumeAt(c.step);
+        Lessons::trainingPanelShown(*screen, [&chosen, open = c.open](Count count) {
+            if (open) chosen = count;
+            return open;
+        });
+        wait(0.2F);
+        EXPECT_EQ(chosen, std::nullopt) << c.step;
+        wait(0.2F);
+        EXPECT_EQ(chosen, c.chosen) << c.step;
+        screen->removeFromParent();
+    }
 }
 
 // A new start resumes from what the city shows: a step never points at a button that the state has replaced.
@@ -142,8 +215,8 @@ TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
         if (c.queue != 0) {
             dd.mylists.append().set("type", c.queue).set("param1", c.queuePlot).set("param3", c.finished);
         }
-        GuideControlPeer::setOver(false);
-        GuideControlPeer::setStep(c.saved);
+        guide().restart();
+        guide().resumeAt(c.saved);
         Lessons::catchUp(false);
         EXPECT_EQ(guide().step(), c.resumed) << c.saved << " " << c.queue;
     }

@@ -10,7 +10,6 @@
 #include "message/prop_message.h"
 #include "state/config/item_rows.h"
 #include "tests/game/hud_fixture.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -48,7 +47,7 @@ TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
     hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2011, 2001, 2013, 2002, 0));
 
-    GuideControlPeer::setStep(1230);
+    guide().resumeAt(1230);
     dd.myinfo.set("level", 14);
     hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2013, 2011, 2001, 2002, 0));

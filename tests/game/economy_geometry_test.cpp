@@ -45,7 +45,8 @@ protected:
 };
 
 // The research centre: 190 under the menu's top, the top bar down to 242 and the tabs to 330 under it, the tree below
-// them; nodes 240 apart from 16 in rows of 285, the first row's top at the top of a content of 285 a row less 50.
+// them; nodes 240 apart from 16 in rows of 285, the first row's top at 285 a row less 50, and the last row at the foot
+// of the content even when the tab is shorter than the view.
 TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
     Widget& screen = openBuilding(building::Research, screen::tec);
     const float menu = menuRoom(), tree = menu - 330;
@@ -57,7 +58,15 @@ TEST_P(EconomyGeometry, TheResearchTreeStandsUnderItsTabs) {
                             {"nav", {kAny, menu - 330, kAny, kAny}},
                             {"top", {kAny, menu - 242, kAny, kAny}}});
     expectPlaces(view.innerContainer(),
-                 {{"tec101", {16, content - 235, 204, 235}}, {"tec102", {256, content - 235, 204, 235}}});
+                 {{"tec101", {16, 4 * 285 - 50 - 235, 204, 235}}, {"tec102", {256, 4 * 285 - 50 - 235, 204, 235}}});
+
+    for (const int id : dd.cfgTecShow.keys()) {
+        if (dd.cfgTecShow[id].type == 3 && dd.cfgTecShow[id].index > 2) dd.cfgTecShow.edit(id).type = 2;
+    }
+    tap(screen.child<Widget>("nav/group3"));
+    wait(0.5F);
+    EXPECT_EQ(view.innerSize().height, tree);
+    expectPlaces(view.innerContainer(), {{"tec3101", {16, 285, 204, 235}}, {"tec3201", {16, 0, 204, 235}}});
 }
 
 // A topic's detail dims 720 by the menu's room less 105 from the screen's foot, the tabs above the tree too.
@@ -256,7 +265,7 @@ TEST_P(EconomyGeometry, TheTradingPostsTipStandsOverItsOffer) {
     }
     receive(Qmb_ExchangeItemAction, 0, 0, 0, 0, 5, 10, 1, 20101, 0, 1, 0, 0, 0, 100, 0, 0, 0, 0, 2, offers);
     wait(0.5F);
-    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/ico"));
+    auto& frame = static_cast<Widget&>(placeAt(screen, "list/@1/item/ico"));
     tap(frame);
     const Widget& tip = screen.child<Widget>("tips");
     ASSERT_TRUE(tip.isVisible());

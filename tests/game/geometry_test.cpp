@@ -3,6 +3,8 @@
 #include <set>
 #include <string>
 
+#include <fmt/ranges.h>
+
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
 #include "engine/ui/label.h"
@@ -31,6 +33,8 @@
 #include "message/report_message.h"
 #include "message/social/friends.h"
 #include "message/union/lists.h"
+#include "native/form.h"
+#include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/qz.h"
 #include "state/tables/tables.h"
@@ -82,10 +86,32 @@ TEST_P(ScreenGeometry, TheCelebrationsTipStandsByTheGiftsCorner) {
         EXPECT_FLOAT_EQ(tip.size().height, text.height + 20);
         EXPECT_EQ(tip.child("flag").position(), (Vec2{fraction * width, -10}));
     }
-    // The gifts stand 144 apart in the strip, each beyond the fifth making its content 144 wider.
+    // Each gift beyond the fifth makes the strip's content 144 wider, and the gifts fill it.
     auto& strip = static_cast<ScrollView&>(screen.child("view/gift_con"));
-    EXPECT_FLOAT_EQ(strip.innerSize().width, 6 * 144 - 20);
-    EXPECT_FLOAT_EQ(placeAt(strip, "#2").bounds().x - placeAt(strip, "#1").bounds().x, 144);
+    EXPECT_FLOAT_EQ(strip.innerSize().width, strip.size().width + 144);
+    EXPECT_FLOAT_EQ(placeAt(strip, "#6").bounds().right(), strip.innerSize().width);
+}
+
+// Five gifts or fewer: the content is the strip itself, and a tap on the middle of the last gift shows its tip.
+TEST_P(ScreenGeometry, TheCelebrationsFiveGiftsStandInsideTheirStrip) {
+    dd.myinfo.set("level", 6);
+    for (const std::size_t gifts : {5U, 2U}) {
+        auto& level = dd.cfgBuildingUp.edit(building::Headquarters, 6);
+        std::vector<std::string> parts = splitText(level.rews, "|");
+        ASSERT_GE(parts.size(), gifts);
+        parts.resize(gifts);
+        level.rews = fmt::format("{}", fmt::join(parts, "|"));
+        Widget& screen = open(screen::cityUp);
+        auto& strip = static_cast<ScrollView&>(screen.child("view/gift_con"));
+        EXPECT_FLOAT_EQ(strip.innerSize().width, strip.size().width) << gifts;
+        const Rect last = strip.child(Tag(int(gifts))).screenBounds(), first = strip.child(Tag(1)).screenBounds();
+        EXPECT_LE(last.right(), strip.screenBounds().right() + 0.01F) << gifts;
+        EXPECT_NEAR(first.x - strip.screenBounds().x, strip.screenBounds().right() - last.right(), 0.01F) << gifts;
+        tap(last.centre());
+        EXPECT_TRUE(screen.child("tips").isVisible()) << gifts;
+        pop.onClosePopDialog(screen::cityUp);
+        wait(1);
+    }
 }
 
 // Closing flies a copy of each gift's icon from the icon's point (50.5, 41): up 30 in 0.1 s, then to (200, 100) on
@@ -803,8 +829,9 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
 // 720 wide and 80 higher than its text, which has 30 a line of 60 bytes in English and of 30 in Chinese; the composer
 // and the friend picker take the whole screen, the picker's rows 720 by 140 under the title.
 TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
-    const auto header = [](Id id = 50) {
-        return std::vector<Field>{SuperLong{id},      1000, 0, 7, FixedText{"Bo", 15}, FixedText{"TAG", 3},
+    Id sender = 7;
+    const auto header = [&sender](Id id = 50) {
+        return std::vector<Field>{SuperLong{id},      1000, 0, sender, FixedText{"Bo", 15}, FixedText{"TAG", 3},
                                   FixedText{"Hi", 63}};
     };
     const std::string text = std::string(70, 'a') + "\n" + std::string(30, 'b');
@@ -839,6 +866,12 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     wait(1);
     qz.lang = 1;
     expectPlacesIn(read(), {{"list/#1", {0, kAny, 720, 5 * 30 + 80}}});
+    pop.onClosePopDialog(screen::mailReceive);
+    pop.onClosePopDialog(screen::mail);
+    wait(1);
+    // The system's mail is a card inside the backing.
+    sender = 0;
+    expectPlacesIn(read(), {{"list/#1", {20, kAny, 680, kAny}}});
 
     Widget& composer = open(screen::mailWrite, MailDraft{});
     expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});

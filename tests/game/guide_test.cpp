@@ -12,7 +12,6 @@
 #include "state/qz.h"
 #include "tests/game/geometry.h"
 #include "tests/support/fake_scene.h"
-#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -25,14 +24,17 @@ protected:
     GuideTest() {
         installGuideViews();
         scene().addChild(makeNode(), 21, GuideControl::kContainerTag);
-        GuideControlPeer::setLoaded();
-        GuideControlPeer::setOver(false);
+        // The tests' own steps stand in for the config's table, and the entry finds a player at the first step.
         add({.id = 300, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "100|100|200|100", .nextId = 310});
         add({.id = 310, .sceneId = 1, .guideType = 1, .popname = "0", .nextId = 999});
+        dd.myinfo.set("newbie", GuideControl::kFirstStep);
+        guide().init();
+        sent.clear();
     }
 
     static GuideControl& tutorial() { return guide(); }
-    static void add(GuideStep step) { GuideControlPeer::steps()[step.id] = std::move(step); }
+    static void add(GuideStep step) { guide().addStep(std::move(step)); }
+    static GuideStep& row(int id) { return *guide().find(id); }
     static void build(int bid, int level) {
         dd.mybuilds.append().set("pos", 100 + bid).set("bid", bid).set("level", level);
     }
@@ -40,7 +42,7 @@ protected:
 
     // A check, and the frames of its drawing delay.
     bool checkAt(int step) {
-        GuideControlPeer::setStep(step);
+        guide().resumeAt(step);
         const bool passed = tutorial().GuideCheck();
         wait(0.1F);
         return passed;
@@ -62,7 +64,7 @@ TEST_F(GuideTest, ANewPlayerStartsAtTheFirstStepAndAnEndedOneStaysOver) {
     };
     for (const auto [saved, step, over] :
          {Case{0, 1, false}, Case{300, 300, false}, Case{-999, -999, true}, Case{4242, 4242, true}}) {
-        GuideControlPeer::setOver(false);
+        guide().restart();
         sent.clear();
         dd.myinfo.set("newbie", saved);
         EXPECT_EQ(tutorial().init(), over) << saved;
@@ -70,14 +72,14 @@ TEST_F(GuideTest, ANewPlayerStartsAtTheFirstStepAndAnEndedOneStaysOver) {
         EXPECT_EQ(saves(), saved == 0 ? std::vector<Long>{1} : std::vector<Long>{}) << saved;
     }
     EXPECT_EQ(dd.myinfo["newbie"], 4242);
-    GuideControlPeer::setOver(true);
+    guide().GuideIsOver();
     tutorial().init();
     EXPECT_EQ(tutorial().step(), GuideControl::kSkipped);
     EXPECT_FALSE(checkAt(300));
 }
 
 TEST_F(GuideTest, APassedStepHoldsTheScreenUntilItIsDrawnAndRefusesFurtherChecks) {
-    GuideControlPeer::setStep(300);
+    guide().resumeAt(300);
     EXPECT_TRUE(tutorial().GuideCheck());
     EXPECT_TRUE(tutorial().isMaskShowing());
     EXPECT_FALSE(director().touches().movesEnabled());
@@ -103,7 +105,8 @@ TEST_F(GuideTest, TouchesReachOnlyTheHoleOfAPointingStep) {
     button.onTap([&] { tapped = true; });
     tap(Vec2{500, 500});
     EXPECT_FALSE(tapped);
-    EXPECT_FALSE(GuideControlPeer::isButtonClick());
+    tutorial().checkNextGuide();  // the touch outside the hole is not taken for one on its control
+    EXPECT_EQ(tutorial().step(), 300);
     tap(Vec2{150, 150});
     EXPECT_TRUE(tapped);
     // The button's release moved the tutorial on, and the mask holds the screen until the next check.
@@ -200,9 +203,9 @@ TEST_F(GuideTest, TheFifthLevelAndThePassStepsMoveOnWhenThereIsNothingToShow) {
     for (const int id : {5020, 5040, 6015}) {
         add({.id = id, .sceneId = 1, .popname = "0", .nextId = 999});
     }
-    GuideControlPeer::steps()[6015].factorType = 4;
-    GuideControlPeer::steps()[6015].factorId = 1;
-    GuideControlPeer::steps()[6015].factorLv = 5;
+    row(6015).factorType = 4;
+    row(6015).factorId = 1;
+    row(6015).factorLv = 5;
     build(1, 4);
     EXPECT_TRUE(checkAt(5040));  // still building
     tutorial().stopGuide();
@@ -235,29 +238,32 @@ TEST_F(GuideTest, AStepOnABuildingsOwnScreenPassesWhileTheMenuShowsIt) {
     menu.addChild(barracks);
     menu.hosted = Handle<Node>(barracks);
 
-    GuideControlPeer::setShownView(Handle<Node>(list));
+    tutorial().resumeAt(620);
     barracks->setVisible(false);
-    EXPECT_FALSE(checkAt(620));
-    GuideControlPeer::setShownView(Handle<Node>(makeNode<Screen>()));  // another screen over the menu
+    tutorial().viewShown(Handle<Node>(list));
+    EXPECT_FALSE(tutorial().inGuide());
     barracks->setVisible(true);
-    EXPECT_FALSE(checkAt(620));
-    GuideControlPeer::setShownView(Handle<Node>(list));
-    EXPECT_TRUE(checkAt(620));
+    const auto other = makeNode<Screen>();  // another screen over the menu
+    tutorial().viewShown(Handle<Node>(other));
+    EXPECT_FALSE(tutorial().inGuide());
+    tutorial().viewShown(Handle<Node>(list));
+    EXPECT_TRUE(tutorial().inGuide());
+    wait(0.1F);
     EXPECT_EQ(tutorial().shownView(), barracks.get());
 }
 
 TEST_F(GuideTest, AStepPassesOnceUnlessItEndsAStage) {
     ASSERT_TRUE(checkAt(300));
-    GuideControlPeer::setInGuide(false);  // as a screen that wrote the step would leave it
+    tutorial().waitEnded(300);  // as a wait that ends back on the same step would leave it
     EXPECT_FALSE(checkAt(300));
-    GuideControlPeer::steps()[300].step = 1;
+    row(300).step = 1;
     EXPECT_TRUE(checkAt(300));
 }
 
 TEST_F(GuideTest, APlotGivenToTheCheckAnchorsTheStep) {
-    GuideControlPeer::setStep(300);
+    guide().resumeAt(300);
     EXPECT_TRUE(tutorial().GuideCheck(402));
-    EXPECT_EQ(GuideControlPeer::steps()[300].mapPos, 402);
+    EXPECT_EQ(row(300).mapPos, 402);
 }
 
 TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
@@ -265,7 +271,6 @@ TEST_F(GuideTest, AnInGameRestartGivesTheScreenBack) {
     tutorial().stopGuide();
     EXPECT_FALSE(tutorial().stepLayer());
     EXPECT_FALSE(tutorial().inGuide());
-    EXPECT_FALSE(GuideControlPeer::preId());
     EXPECT_FALSE(tutorial().isMaskShowing());
     EXPECT_TRUE(director().touches().movesEnabled());
     EXPECT_TRUE(checkAt(300));  // the resumed step is not taken for a repeat

@@ -6,6 +6,7 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/heroes.h"
+#include "game/kit/row_table.h"
 #include "game/view/heroes/warcollege_layer.h"
 #include "message/city/affairs.h"
 #include "state/icons.h"
@@ -55,7 +56,7 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
     pop.onShowPopDialog(screen::selectHero, 4);
     wait(0.5F);
     sent.clear();
-    tap(offices("list").content().child<Widget>(2).child("appoint"));
+    tap(static_cast<RowTable&>(offices("list")).findRow(1)->child("appoint"));
     ASSERT_EQ(sent.size(), 2U);
     EXPECT_EQ(sent[0].getCmd(), 0x15d);
 
@@ -69,7 +70,7 @@ TEST_F(HeroScreensTest, AReplacementSucceedsOnlyWithTheAppointmentsAnswer) {
     EXPECT_EQ(dd.heros.findRow("hid", 1)["type"], 0);
 
     sent.clear();
-    tap(offices("list").content().child<Widget>(2).child("appoint"));
+    tap(static_cast<RowTable&>(offices("list")).findRow(1)->child("appoint"));
     ASSERT_EQ(sent.size(), 1U) << "the holder has gone";
     receive(Qmb_hero_office, 0, 2, 4);
     wait(0.5F);

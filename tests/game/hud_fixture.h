@@ -5,7 +5,6 @@
 #include "game/guide/guide_control.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/hud_element.h"
-#include "tests/support/guide_peer.h"
 #include "tests/support/reader_fixture.h"
 
 namespace qelt::test {
@@ -14,8 +13,8 @@ class HudFixture : public ReaderFixture {
 protected:
     HudFixture() {
         dd.myinfo.set("level", 15);
-        GuideControlPeer::setOver(true);
-        GuideControlPeer::setStep(GuideControl::kSkipped);
+        guide().GuideIsOver();
+        guide().resumeAt(GuideControl::kSkipped);
         buildHud();
     }
 

@@ -11,6 +11,7 @@
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
+#include "game/guide/guide_control.h"
 #include "game/hud/dialogs/cell_search.h"
 #include "game/hud/dialogs/player_card.h"
 #include "game/hud/event_buttons.h"
@@ -26,7 +27,6 @@
 #include "tests/game/geometry.h"
 #include "tests/game/hud_fixture.h"
 #include "tests/support/fake_scene.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -364,8 +364,8 @@ TEST_P(HudGeometry, HolidayGarlandsHangAtTheirHeights) {
 // The task arrow stands 140 right of the plate's right end and bounces 80 to the right, back in 0.6 s, then rests
 // 0.6 s; it is turned a quarter.
 TEST_P(HudGeometry, TheTaskArrowBouncesOffThePlatesEnd) {
-    GuideControlPeer::setOver(false);
-    GuideControlPeer::setStep(200);
+    guide().restart();
+    guide().resumeAt(200);
     dd.myinfo.set("level", 3);
     dd.myTasks.set("builds", 1000100).set("buildsState", 0);
     auto& bar = hudElement<TaskBar>();

@@ -18,7 +18,6 @@
 #include "state/formats.h"
 #include "state/rules/stamina.h"
 #include "tests/game/hud_fixture.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -244,9 +243,9 @@ TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {
 TEST_F(HudTest, TheTutorialUncoversTheHudStepByStep) {
     dd.myTasks.set("builds", 1000100);
     dd.myinfo.set("level", 5);
-    GuideControlPeer::setOver(false);
+    guide().restart();
     const auto shownAt = [&](int step) {
-        GuideControlPeer::setStep(step);
+        guide().resumeAt(step);
         hud().onShow(false);
         hud().checkGuide();
         return std::pair{at("mainBtns/task").isShown(), at("mainBtns/buttonlist/login").isShown()};

@@ -137,7 +137,7 @@ TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {
     EXPECT_EQ(told, held);
 
     tap(amount.child("slider"));
-    EXPECT_EQ(told, 255);
+    EXPECT_EQ(told, 250);
 
     tap(amount.child("edit"));
     director().handle(input::Text{"4"});
@@ -148,54 +148,49 @@ TEST_F(Gallery, ACloneOfAnAmountSliderStepsRepeatsSlidesAndTakesTyping) {
     EXPECT_EQ(original.value(), 10);
 }
 
-TEST_F(Gallery, AnAmountSliderThatRoundsUpGivesOneForTheLeastSlideAndStandsAboveIt) {
-    auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(root->child<AmountSlider>("amount"));
-    amount.setPlacement({});
-    amount.setSlide(AmountSlider::Slide::Up);
-    amount.setRange(0, 3);
-    amount.setValue(0);
-    AmountSlider::Amount told = -1;
-    amount.onChange([&](AmountSlider&, AmountSlider::Amount value) { told = value; });
-
-    const Rect track = amount.child("slider").screenBounds();
-    tap(Vec2{track.x + track.width * 0.15F, track.centre().y});
-    EXPECT_EQ(told, 1);
-    EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 34);
-    amount.setValue(2);
-    EXPECT_DOUBLE_EQ(amount.child<Slider>("slider").percent(), 67);
-}
-
-// A shop's amount is that share of its most, as the finger leaves it: halfway over 99 is 49 and a half, shown as 49.
-TEST_F(Gallery, AnAmountSliderThatTakesAShareOfTheMostKeepsItsFractionOrDropsIt) {
+// Every way of sliding takes that share of the most. Down snaps the knob to the value, so that 60 % of 3 is 1 at a
+// third; up stands at the whole percent above the value; a shop's share keeps its fraction until a button steps.
+TEST_F(Gallery, AnAmountSliderTakesItsShareOfTheMostAndPutsTheKnobWhereItsWayOfSlidingSays) {
     using Slide = AmountSlider::Slide;
     const struct {
         Slide slide;
-        AmountSlider::Amount most, slid, stepped;
+        AmountSlider::Amount least, most;
+        float at;  // where the finger lands, as a share of the slider's width
+        AmountSlider::Amount slid;
+        double knob;
+        AmountSlider::Amount stepped;
         double knobAfterStep;
-    } cases[] = {{Slide::ShareOfMost, 99, 49, 50, 100 * 50.5 / 99},
-                 {Slide::ShareOfMost, 9, 4, 5, 100 * 5.5 / 9},
-                 {Slide::WholeShareOfMost, 99, 49, 50, 100 * 50.0 / 99},
-                 {Slide::Nearest, 99, 50, 51, 100 * 50.0 / 98}};
+    } cases[] = {
+        {Slide::Down, 0, 3, 0.6F, 1, 100.0 / 3, 2, 200.0 / 3},
+        {Slide::Down, 1, 99, 0.5F, 49, 100 * 49.0 / 99, 50, 100 * 50.0 / 99},
+        {Slide::Down, 1, 99, 0.005F, 1, 100 * 1.0 / 99, 2, 100 * 2.0 / 99},
+        {Slide::Up, 1, 10, 0.15F, 2, 20, 3, 30},
+        {Slide::Up, 0, 3, 0.15F, 1, 34, 2, 67},
+        {Slide::ShareOfMost, 1, 99, 0.5F, 49, 50, 50, 100 * 50.5 / 99},
+        {Slide::ShareOfMost, 1, 9, 0.5F, 4, 50, 5, 100 * 5.5 / 9},
+    };
     for (const auto& c : cases) {
         auto& amount = root->child<Widget>("needs").addClone<AmountSlider>(root->child<AmountSlider>("amount"));
         amount.setPlacement({});
         amount.setSlide(c.slide);
-        amount.setRange(1, c.most);
-        amount.setValue(1);
-        AmountSlider::Amount told = 0;
+        amount.setRange(c.least, c.most);
+        amount.setValue(c.least);
+        AmountSlider::Amount told = -1;
         amount.onChange([&](AmountSlider&, AmountSlider::Amount value) { told = value; });
         const auto& slider = amount.child<Slider>("slider");
+        const Rect track = amount.child("slider").screenBounds();
 
-        tap(amount.child("slider"));
-        EXPECT_EQ(told, c.slid) << c.most;
+        tap(Vec2{track.x + track.width * c.at, track.centre().y});
+        EXPECT_EQ(told, c.slid == c.least ? -1 : c.slid) << c.most << " at " << c.at;
+        EXPECT_EQ(amount.value(), c.slid) << c.most << " at " << c.at;
         EXPECT_EQ(amount.child<EditBox>("edit").text(), std::to_string(c.slid));
+        EXPECT_NEAR(slider.percent(), c.knob, 1e-9) << c.most << " at " << c.at;
         tap(amount.child("plus"));
         EXPECT_EQ(amount.value(), c.stepped) << c.most;
         EXPECT_NEAR(slider.percent(), c.knobAfterStep, 1e-9) << c.most;
 
-        const Rect track = amount.child("slider").screenBounds();
         tap(Vec2{track.x + 1, track.centre().y});
-        EXPECT_EQ(amount.value(), 1) << c.most;
+        EXPECT_EQ(amount.value(), c.least) << c.most;
         amount.removeFromParent();
     }
 }

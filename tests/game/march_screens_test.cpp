@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "app/screens/screens.h"
+#include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/troops.h"
@@ -208,6 +209,17 @@ TEST_P(MarchGeometry, TheDismissCountFollowsTheKnob) {
     drag(slider.centre(), {slider.right() + 40, slider.centre().y});
     EXPECT_EQ(amount.value(), 450);
     expectOverKnob("at the most");
+
+    // Of three, a slide to 60 % dismisses one and puts the knob back at a third.
+    dd.soliders.upsert("soldierid", kind).set("count", 3);
+    popup.setVisible(false);
+    tap(placeAt(part(screen::gatherd, "roll"), "armys/rows/#1"));
+    wait(0.1F);
+    tap(Vec2{slider.x + slider.width * 0.6F, slider.centre().y});
+    EXPECT_EQ(amount.value(), 1);
+    EXPECT_NEAR(amount.child<Slider>("slider").percent(), 100.0 / 3, 1e-9);
+    EXPECT_NEAR(popup.child<Widget>("chosen").screenBounds().centre().x - popup.screenBounds().x, 148 + 2.97F * 33,
+                0.01F);
 }
 
 // The watchtower's marches stand 5 apart; the parts of a march's detail 8.

@@ -81,6 +81,25 @@ TEST_F(RowTables, ARefreshKeepsThePlaceAndRefillsTheRowsInView) {
     EXPECT_EQ(table().findRow(3), nullptr);
 }
 
+// A closing screen drops its rows, which stay away through any layout until it refreshes; a row in view is named by
+// its holder's tag.
+TEST_F(RowTables, DroppedRowsStayAwayUntilARefresh) {
+    show(100);
+    table().scrollToRow(50);
+    step();
+    EXPECT_EQ(table().findRow(50)->parent()->tag(), 51);
+    table().dropRows();
+    root->setSize({400, 300});
+    step();
+    EXPECT_EQ(made(), 0U);
+    EXPECT_EQ(table().findRow(0), nullptr);
+    root->setSize({400, 400});
+    table().refresh();
+    step();
+    EXPECT_EQ(topOf(0), 400);
+    EXPECT_EQ(table().findRow(1)->child<Label>("name").text(), "1");
+}
+
 TEST_F(RowTables, APullPastEitherEndIsToldOncePerPullEvenWhenShort) {
     std::vector<std::string> told;
     table().onBounceTop([&] { told.emplace_back("top"); });
@@ -98,6 +117,22 @@ TEST_F(RowTables, APullPastEitherEndIsToldOncePerPullEvenWhenShort) {
     step();
     pullUp();
     EXPECT_THAT(told, ElementsAre("top", "bottom", "top", "bottom"));
+}
+
+// The padding keeps the rows off the content's edges, as it does in a flowing list.
+TEST_F(RowTables, PaddingInsetsTheRowsAndLengthensTheContent) {
+    const Ref<Widget> padded = buildLayout(R"({"kit/table": "t", "size": 400, "pad": [6, 15, 4, 15], "gap": 6,
+        "children": [{"row": "item", "h": 100, "children": [{"label": "name"}]}]})");
+    scene().addChild(padded);
+    padded->setPosition({});
+    auto& rows = static_cast<RowTable&>(*padded);
+    rows.setRows({.count = [] { return 5; }, .fill = nullptr});
+    step();
+    EXPECT_EQ(rows.findRow(0)->screenBounds(), (Rect{15, 400 - 106, 370, 100}));
+    EXPECT_EQ(rows.innerSize().height, 6 + 5 * 100 + 4 * 6 + 4);
+    rows.scrollToBottom();
+    step();
+    EXPECT_EQ(rows.findRow(4)->screenBounds().y, 4);
 }
 
 TEST_F(RowTables, AModelWithoutAFixedHeightIsAMistake) {

@@ -12,7 +12,6 @@
 #include "state/lang.h"
 #include "tests/game/build_fixture.h"
 #include "tests/game/geometry.h"
-#include "tests/support/guide_peer.h"
 
 namespace qelt::test {
 namespace {
@@ -130,7 +129,7 @@ TEST_F(TroopScreensTest, AKindFromEventsCannotBeOrderedAndTheTutorialOrdersAFull
     EXPECT_FALSE(part("detail/order").isVisible());
 
     tap(part("detail/close"));
-    GuideControlPeer::setStep(620);
+    guide().resumeAt(620);
     choose("kinds/grid", kMilitia);
     tap(part("detail/order/sure"));
     EXPECT_THAT(sent, ElementsAre(armysActionRequest(TroopAction::Start, kMilitia, 10)));

@@ -216,7 +216,14 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     detail(WarStatus::Garrison);
     viewOf(1);
     EXPECT_TRUE(view.child("oper").isVisible());
-    EXPECT_FLOAT_EQ(view.size().height, 296 + 100 + 120);
+    expectPlaces(view, {{"list", {kAny, kAny, 720, 296 + 120}}, {"oper", {kAny, 0, kAny, 120}}});
+    EXPECT_FLOAT_EQ(view.size().height, 296 + 120 + 100);
+    EXPECT_GE(placeAt(grid, "#2").screenBounds().y, view.child("oper").screenBounds().top()) << "clear of the bar";
+    tap(rally.child("armyInfo/view/close"));
+    wait(0.2F);
+    viewOf(2);  // not the player's: no bar
+    EXPECT_FALSE(view.child("oper").isVisible());
+    expectPlaces(view, {{"list", {kAny, kAny, 720, 579}}});
 }
 
 // A district core's garrison: a member's entry 180 high closed, and 180 a line of five kinds more open.

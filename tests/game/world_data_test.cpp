@@ -22,7 +22,6 @@
 #include "state/lang.h"
 #include "state/log.h"
 #include "state/room.h"
-#include "tests/support/guide_peer.h"
 #include "tests/support/raw_request.h"
 #include "tests/support/reader_fixture.h"
 
@@ -301,7 +300,7 @@ TEST_F(WorldDataTest, TheCitysJobsAreHeardAndMoveTheTutorialOn) {
 
     qz.net->addEventListener(Qmb_rpc_BuildingAction, [](Message&) { return BuildingActionResult(); });
     for (const int bid : {building::Headquarters, building::Wall}) dd.mybuilds.append().set("bid", bid).set("level", 4);
-    GuideControlPeer::setStep(1200);
+    guide().resumeAt(1200);
     receive(Qmb_rpc_BuildingAction);
     EXPECT_EQ(guide().step(), 2000);
 }

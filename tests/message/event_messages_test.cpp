@@ -198,16 +198,16 @@ TEST_F(EventMessages, StrongholdsAndDistrictCores) {
     const Fields alliance{2, kTag, kName, 6};
     const StrongholdWarDetail war = receive(Qmb_GetStrongholdWarDetail, 0, 21, 2, 2000, alliance, 1000, 0, 0, 40, 50,
                                             60, zeros(6), 2, alliance, zeros(4), alliance, zeros(4));
-    EXPECT_THAT((Longs{war.startTime, war.army, war.pow, war.unionList.at(1).ico}), ElementsAre(1000, 40, 60, 6));
+    EXPECT_THAT((Longs{war.heldSince, war.army, war.power, war.contenders.at(1).badge}), ElementsAre(1000, 40, 60, 6));
 
     const Longs offer{1, 200, 4, 0, 5};
-    EXPECT_EQ(receive(Qmb_GetLCStrongholdItemStore, 0, 0, 21, 10, 500, 0, 0, 1, offer).rows.at(0).needAllyGuan, 4);
-    const StrongholdStoreInfo mines = receive(Qmb_GetLCStrongholdMineStore, 0, 1, 21, 10, 500, 3, 642, 1, offer);
-    EXPECT_THAT((Longs{mines.AllyPoint, mines.zypos, mines.rows.at(0).needcity}), ElementsAre(500, 642, 4));
+    EXPECT_EQ(receive(Qmb_GetLCStrongholdItemStore, 0, 0, 21, 10, 500, 0, 0, 1, offer).rows.at(0).requirement, 4);
+    const MineStoreDetail mines = receive(Qmb_GetLCStrongholdMineStore, 0, 1, 21, 10, 500, 3, 642, 1, offer);
+    EXPECT_THAT((Longs{mines.contribution, mines.cell, mines.rows.at(0).requirement}), ElementsAre(500, 642, 4));
 
     const DistrictCoreDetail core = receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 1, 0, 40, 50,
                                             60, 1, 8, kName, 1, 10, 20, kName, 2, 9, zeros(23), 77, zeros(6), 5);
-    EXPECT_THAT((Longs{core.nowBing, core.maxBing, core.amy.at(0).soldiers.back(), core.amy.at(0).unionJob}),
+    EXPECT_THAT((Longs{core.soldiers, core.room, core.members.at(0).soldiers.back(), core.members.at(0).unionJob}),
                 ElementsAre(40, 50, 77, 5));
     EXPECT_EQ(receive(Qmv_LCStrongholdG2TechAction, 0, 1, 20, 1, 5, 50, 1, 1, 2, 3, 4, 5, 6).tec.at(0).nextcan, 6);
 }

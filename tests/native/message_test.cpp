@@ -129,10 +129,23 @@ TEST(Message, ANumberThatItsTypeCannotHoldStopsTheReader) {
     EXPECT_TRUE(Message(1, -9).get<bool>());
 }
 
-TEST(Message, TextsAreCutBetweenCharacters) {
-    EXPECT_EQ(Message(1, FixedText{"a城市", 6}).getString(6), "a城");
-    NetTable table = NetTable::plain({textCol("name", 5)});
-    EXPECT_EQ(table.append().set("name", "城市").text("name"), "城");
+// A width counts characters, whatever their bytes: a name of 15 holds 15 Chinese characters as it holds 15 letters.
+TEST(Message, TextsAreCutAfterTheirWidthInCharacters) {
+    const struct {
+        std::string_view text;
+        int width;
+        std::string_view kept;
+    } cases[] = {{"a城市", 6, "a城市"},
+                 {"a城市", 2, "a城"},
+                 {"城城城城城城城城城城城城城城城城", 15, "城城城城城城城城城城城城城城城"},
+                 {"abcdefghijklmnopq", 15, "abcdefghijklmno"},
+                 {"🙂🙂🙂", 2, "🙂🙂"},
+                 {"abc", 0, ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Message(1, FixedText{c.text, c.width}).getString(c.width), c.kept) << c.text;
+        NetTable table = NetTable::plain({textCol("name", c.width)});
+        EXPECT_EQ(table.append().set("name", std::string(c.text)).text("name"), c.kept) << c.text;
+    }
 }
 
 TEST(Message, CountsAreNotTrustedAndRowsComeWholeOrNotAtAll) {

@@ -50,19 +50,19 @@ Message overTheWire(const Message& sent) {
 TEST(Declared, WritesEachKindAsTheHandWrittenMessageDidAndReadsItBack) {
     const Everything sent{.colour = Colour::Blue,
                           .small = -3,
-                          .name = "狼群ab",  // cut at a whole character
+                          .name = "狼群ab狼群ab",  // cut after its sixth character
                           .mail = {Long(1) << 60},
                           .first = {501, 2},
                           .amounts = {10, 20, 30},
                           .slots = {{7, 1}, {8, 5}},
                           .ids = {}};
     const Message encoded = encode(kEverything, 42, sent);
-    EXPECT_EQ(encoded, Message(0x321, 42, 7, -3, FixedText{"狼群ab", 6}, SuperLong{Long(1) << 60}, 501, 2, 10, 20, 30,
-                               2, 7, 1, 8, 5, 0));
+    EXPECT_EQ(encoded, Message(0x321, 42, 7, -3, FixedText{"狼群ab狼群ab", 6}, SuperLong{Long(1) << 60}, 501, 2, 10, 20,
+                               30, 2, 7, 1, 8, 5, 0));
 
     Message received = overTheWire(encoded);
     Everything expected = sent;
-    expected.name = "狼群";
+    expected.name = "狼群ab狼群";
     EXPECT_EQ(decode<Everything>(received), expected);
     EXPECT_TRUE(received.atEnd());
 }

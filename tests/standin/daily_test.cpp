@@ -59,7 +59,7 @@ TEST_F(ServerTest, OnlinePacksComeOneAfterAnotherAndStartAgainAtMidnight) {
 }
 
 TEST_F(ServerTest, AGoldTaskPaysItsQuickGoldWithinItsTime) {
-    start();
+    start({.city = City::Grown});
     Player& p = logIn();
     const Count gold = p.held(Resource::Gold);
     send(Message(0x165, uid, 702));

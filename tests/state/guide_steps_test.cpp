@@ -77,19 +77,6 @@ TEST(GuideSteps, FramesTheHoleWithWholeAndCutPieces) {
     EXPECT_TRUE(boxPieces({0, 0, 0, 50}).empty());
 }
 
-TEST(GuideSteps, WaitingStepsJumpToTheEndOfTheirStage) {
-    struct Case {
-        int step;
-        bool listShown;
-        std::optional<int> next;
-    };
-    for (const auto [step, listShown, next] :
-         {Case{632, false, 640}, Case{780, false, 785}, Case{1370, false, 1400}, Case{1440, false, 2000},
-          Case{5030, true, 5050}, Case{5030, false, 5045}, Case{330, false, std::nullopt}}) {
-        EXPECT_EQ(waitingJump(step, listShown), next) << step;
-    }
-}
-
 TEST(TimedTask, OnlyAResourceTaskHasADeadlineAndOnlyOnceItHasPassed) {
     using namespace timed_task;
     EXPECT_EQ(isReached(2, 20000, 0, 20000), true);

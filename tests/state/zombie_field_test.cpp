@@ -89,27 +89,24 @@ Positions taken(int count, std::initializer_list<int> ids) {
 TEST(ZombieField, ZombiesTakeTheirHalfOfThePositions) {
     Random random(7);
     for (int i = 0; i < 50; ++i) {
-        EXPECT_GT(choosePosition(taken(20, {}), 2, 1, 0, random), 10);  // walkers stand on the second half
-        EXPECT_LE(choosePosition(taken(20, {}), 5, 1, 0, random), 10);
-        EXPECT_LE(choosePosition(taken(20, {}), 7, 1, 0, random), 10);
+        EXPECT_GT(choosePosition(taken(20, {}), 2, 1, false, random), 10);  // walkers stand on the second half
+        EXPECT_LE(choosePosition(taken(20, {}), 5, 1, false, random), 10);
+        EXPECT_LE(choosePosition(taken(20, {}), 7, 1, false, random), 10);
     }
     // With the second half full, a walker goes to the first half; with everything full, nowhere.
-    EXPECT_EQ(choosePosition(taken(20, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), 1, 1, 0,
-                             random),
+    EXPECT_EQ(choosePosition(taken(20, {1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}), 1, 1,
+                             false, random),
               3);
-    EXPECT_EQ(choosePosition(taken(4, {1, 2, 3, 4}), 1, 1, 0, random), 0);
+    EXPECT_EQ(choosePosition(taken(4, {1, 2, 3, 4}), 1, 1, false, random), 0);
 }
 
 TEST(ZombieField, TheTutorialPutsItsZombiesOnFixedSpots) {
     Random random(3);
-    EXPECT_EQ(choosePosition(taken(20, {}), 5, 6, kGuideStep, random), 8);
-    EXPECT_EQ(choosePosition(taken(20, {}), 1, 7, kGuideStep, random), 20);
-    EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, kGuideStep, random), 2);
-    EXPECT_NE(choosePosition(taken(20, {8}), 5, 6, kGuideStep, random), 8);
-    // Also when a restart takes the tutorial up at a later fight; but not once the fights are over.
-    EXPECT_EQ(choosePosition(taken(20, {}), 1, 7, kSecondFightStep, random), 20);
-    EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, kThirdFightStep, random), 2);
-    EXPECT_NE(choosePosition(taken(20, {}), 1, 8, 2110, random), 2);
+    EXPECT_EQ(choosePosition(taken(20, {}), 5, 6, true, random), 8);
+    EXPECT_EQ(choosePosition(taken(20, {}), 1, 7, true, random), 20);
+    EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, true, random), 2);
+    EXPECT_NE(choosePosition(taken(20, {8}), 5, 6, true, random), 8);
+    EXPECT_NE(choosePosition(taken(20, {}), 1, 8, false, random), 2);
 }
 
 TEST(ZombieField, AWalkHeadsIntoItsQuarter) {

@@ -3,8 +3,11 @@
 #include <chrono>
 #include <cstdio>
 #include <ostream>
+#include <thread>
 
 #include "engine/base/stack_trace.h"
+#include "engine/gfx/pictures.h"
+#include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
 #include "native/http.h"
@@ -47,6 +50,8 @@ void RigOptions::set(const std::string& name, const std::string& value) {
         seed = unsigned(std::stoul(value));
     } else if (name == "guide") {
         tutorial = choose<bool>(value, {{"on", true}, {"skip", false}});
+    } else if (name == "uploads") {
+        uploads = choose<bool>(value, {{"on", true}, {"off", false}});
     } else if (name == "testbuild") {
         testBuild = value == "1";
     } else {
@@ -98,7 +103,10 @@ void Rig::launch() {
         if (answer && answer->size() <= kLongestAnswerRead) _origins->cameInParts(*answer);
         return answer;
     };
-    _client = std::make_unique<Client>(setup, headlessWindow(options.width, options.height), makeInlineHttp(serve));
+    auto window = options.uploads ? uploadingWindow(options.width, options.height)
+                                  : headlessWindow(options.width, options.height);
+    _client = std::make_unique<Client>(setup, std::move(window), makeInlineHttp(serve));
+    if (options.uploads) pictures().setLoading(Pictures::Loading::Threaded);
     // Heard here as well as reported: before the login there is no server to tell, and a report is cut short.
     _clientErrors = handleErrors([this](const std::exception& error) {
         complaints.push_back(fmt::format("error report: {}\n{}", error.what(), stackTraceOf(error)));
@@ -189,25 +197,38 @@ void Rig::frame() {
     _clock.advance((_frames + 1) * 1000 / kFramesPerSecond - _frames * 1000 / kFramesPerSecond);
     ++_frames;
     if (!_client) return;
+    if (options.uploads) {
+        using RealTime = std::chrono::steady_clock;
+        std::this_thread::sleep_until(_due);
+        _due = std::max(_due + std::chrono::microseconds(1'000'000 / kFramesPerSecond), RealTime::now());
+    }
     if (_watch) {
-        const double millis = clientMillis(*this, [] {
+        const double millis = clientMillis(*this, [this] {
             director().step();
-            director().buildDrawList();
+            draw();
         });
         _watch->longest = std::max(_watch->longest, millis + std::exchange(_watch->inputs, 0));
         ++_watch->frames;
     } else if (options.screenTimes) {
         const bool batches = options.screenTimes->awaitsFrame();
-        timed(true, [batches] {
+        timed(true, [this, batches] {
             director().step();
-            if (batches) director().buildDrawList();
+            if (batches || options.uploads) draw();
         });
     } else {
         director().step();
+        if (options.uploads) draw();
     }
     if (!_client->hasEnded()) return;
     if (_client->wantsRestart()) return launch();
     stop();
+}
+
+void Rig::draw() {
+    const DrawList& list = director().buildDrawList();
+    if (!options.uploads) return;
+    pictures().decodeDrawn(list);
+    director().window().present(list);
 }
 
 void Rig::wait(Millis span) {

@@ -2,6 +2,7 @@
 // all in this thread.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <iosfwd>
 #include <memory>
@@ -31,7 +32,11 @@ struct RigOptions {
     int height = 1280;
     Millis latency = 0;
     bool testBuild = false;
-    bool tutorial = false;               // a new city plays its tutorial; journeys not about it start past it
+    bool tutorial = false;  // a new city plays its tutorial; journeys not about it start past it
+    // A benchmark's: pictures decode on threads, as in the game, each frame uploads what it draws into a renderer with
+    // no display, and frames come no faster than a window's, sixty a second of real time, so that the decoding
+    // threads keep pace with them as they do there.
+    bool uploads = false;
     unsigned seed = 1;                   // of the monkey and of the nonsense fed to readers
     ScreenTimes* screenTimes = nullptr;  // which then times the openings of screens
     std::ostream* sentLog = nullptr;     // which then gets every message the client sends, a line each
@@ -70,6 +75,8 @@ public:
     void injectBytes(std::string bytes);
 
     void frame();
+    // The frame's draw list, and where the window uploads, its pictures decoded and uploaded.
+    void draw();
     // An input, or a call that may open a screen. It is timed when screens are.
     void act(const std::function<void()>& work);
     void wait(Millis span);
@@ -106,8 +113,9 @@ private:
     std::unique_ptr<Origins> _origins;
     int _launches = 0;
     std::int64_t _frames = 0;
-    double _pastServerMillis = 0;      // of the connections that have gone
-    std::vector<double> _innerMillis;  // of the work timed inside each piece of timed work
+    std::chrono::steady_clock::time_point _due;  // of the next frame, where frames keep a window's pace
+    double _pastServerMillis = 0;                // of the connections that have gone
+    std::vector<double> _innerMillis;            // of the work timed inside each piece of timed work
     std::optional<FrameWatch> _watch;
 };
 

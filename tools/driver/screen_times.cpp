@@ -9,7 +9,12 @@ namespace qelt::drive {
 namespace {
 
 constexpr std::size_t kSlowestShown = 5;
-constexpr double kFirstGoal = 33, kLaterGoal = 8;
+// Quietly, and at a load of about 10.
+struct Goal {
+    double quiet;
+    double loaded;
+};
+constexpr Goal kFirstGoal{25, 33}, kLaterGoal{8, 8};
 
 using Times = std::map<std::string, std::vector<double>>;
 
@@ -24,7 +29,7 @@ double median(std::vector<double> values) {
 }
 
 // Each screen by the median of its openings, which takes out some of the noise of a busy machine; slowest first.
-void printSlowest(const std::string& what, const Times& times, double goal) {
+void printSlowest(const std::string& what, const Times& times, Goal goal) {
     std::vector<std::pair<double, std::string>> screens;
     std::size_t openings = 0;
     for (const auto& [key, millis] : times) {
@@ -32,9 +37,16 @@ void printSlowest(const std::string& what, const Times& times, double goal) {
         openings += millis.size();
     }
     std::ranges::sort(screens, std::greater());
-    const auto over = std::ranges::count_if(screens, [goal](const auto& screen) { return screen.first > goal; });
-    const std::string figure = fmt::format("{} screens, {} openings, {} over", screens.size(), openings, over);
-    fmt::print("{:<44}{:<52}goal: {} ms\n", what, figure, goal);
+    const auto over = [&](double limit) {
+        return std::ranges::count_if(screens, [limit](const auto& screen) { return screen.first > limit; });
+    };
+    std::string figure =
+        fmt::format("{} screens, {} openings, {} over {} ms", screens.size(), openings, over(goal.quiet), goal.quiet);
+    if (goal.loaded != goal.quiet) figure += fmt::format(", {} over {}", over(goal.loaded), goal.loaded);
+    const std::string target = goal.loaded == goal.quiet
+                                   ? fmt::format("{} ms", goal.quiet)
+                                   : fmt::format("{} ms quietly, {} at a load of 10", goal.quiet, goal.loaded);
+    fmt::print("{:<44}{:<52}goal: {}\n", what, figure, target);
     for (std::size_t i = 0; i < std::min(kSlowestShown, screens.size()); ++i) {
         fmt::print("{:<44}{:>7.1f} ms {}\n", "", screens[i].first, screens[i].second);
     }

@@ -54,18 +54,16 @@ Bitmap decodeToShow(const Path& file) {
 }
 
 // Without a graphics card an upload copies the pixels at about a millisecond a megabyte. Spread over the frames of a
-// cloud, a scene's pictures needn't all go up in the one that shows it.
-constexpr std::size_t kUploadBytesPerFrame = std::size_t(3) << 20;
+// cloud, a scene's pictures needn't all go up in the one that shows it, and a large sheet goes up in parts.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t(2) << 20;
 
-// At least one, however large, so that the queue always moves.
 void uploadSome(std::deque<Ref<Texture>>& queue) {
     std::size_t bytes = 0;
     while (!queue.empty() && bytes < kUploadBytesPerFrame) {
-        const Ref<Texture> texture = std::move(queue.front());
-        queue.pop_front();
-        if (!texture->primed() || texture->uploads() > 0) continue;
-        director().window().preload(texture);
-        bytes += std::size_t(texture->width()) * texture->height() * sizeof(Color);
+        const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadBytesPerFrame - bytes);
+        bytes += sent.bytes;
+        // The rest of a large one waits for the next frame.
+        if (!sent.more) queue.pop_front();
     }
 }
 

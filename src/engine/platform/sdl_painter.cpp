@@ -80,39 +80,104 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
     Upload& upload = entry->second;
     upload.lastDrawn = _frame;
-    if (!fresh) return upload;
+    if (fresh) {
+        upload.source = texture;
+        if (!begin(upload, *texture, pixelsToShow(*texture, look))) return upload;
+    }
+    // Begun ahead in parts, and drawn before they are all in.
+    if (!upload.whole()) fill(upload, upload.pending.height);
+    return upload;
+}
 
-    upload.source = texture;
-    const Bitmap bitmap = pixelsToShow(*texture, look);
+PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t bytes) {
+    const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2);
+    Upload& upload = entry->second;
+    if (fresh) {
+        // Pixels made here would hold up the frame more than any upload.
+        if (!texture->primed()) {
+            _uploads.erase(entry);
+            return {};
+        }
+        upload.source = texture;
+        upload.lastDrawn = _frame;
+        if (!begin(upload, *texture, pixelsToShow(*texture, Look::Normal))) return {};
+    }
+    if (upload.whole()) return {};
+    const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
+    const int rows = int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
+    const int before = upload.rowsDone;
+    fill(upload, rows);
+    return {.bytes = std::size_t(upload.rowsDone - before) * rowBytes, .more = !upload.whole()};
+}
+
+bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
     SDL_Texture* made =
         SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
     if (!made) {
         diagnose("no texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
-        return upload;
+        return false;
     }
     upload.texture.reset(made, SDL_DestroyTexture);
     upload.opaque = bitmap.opaque;
     upload.bytes = bitmap.pixels.size() * sizeof(Color);
-    texture->countUpload(1);
-    SDL_UpdateTexture(made, nullptr, bitmap.pixels.data(), bitmap.width * int(sizeof(Color)));
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
-    return upload;
+    texture.countUpload(1);
+    upload.pending = std::move(bitmap);
+    upload.rowsDone = 0;
+    if (upload.pending.pixels.empty()) upload.pending = {};
+    return true;
+}
+
+void SdlPainter::fill(Upload& upload, int rows) {
+    Bitmap& pixels = upload.pending;
+    rows = std::min(rows, pixels.height - upload.rowsDone);
+    const SDL_Rect band{0, upload.rowsDone, pixels.width, rows};
+    SDL_UpdateTexture(upload.texture.get(), &band, &pixels.pixels[std::size_t(upload.rowsDone) * pixels.width],
+                      pixels.width * int(sizeof(Color)));
+    upload.rowsDone += rows;
+    if (upload.rowsDone == pixels.height) pixels = {};
+}
+
+namespace {
+
+// In the window's pixels; empty when the batch draws nothing.
+SDL_Rect clipOf(const Batch& batch, const DrawList& list, const Letterbox& box) {
+    const auto [left, top, right, bottom] = toPixels(batch.clip, list.screen(), box.scale);
+    return {left + int(box.corner.x), top + int(box.corner.y), right - left, bottom - top};
+}
+
+}  // namespace
+
+void SdlPainter::startFrame() {
+    ++_frame;
+    std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+}
+
+void SdlPainter::endFrame() {
+    letIdleUploadsGo();
 }
 
 void SdlPainter::paint(const DrawList& list, const Letterbox& box) {
-    ++_frame;
-    std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
+    startFrame();
     SDL_RenderSetClipRect(&_renderer, nullptr);
     SDL_SetRenderDrawColor(&_renderer, 0, 0, 0, 255);
     SDL_RenderClear(&_renderer);
     for (const Batch& batch : list.batches()) {
-        const auto [left, top, right, bottom] = toPixels(batch.clip, list.screen(), box.scale);
-        const SDL_Rect clip{left + int(box.corner.x), top + int(box.corner.y), right - left, bottom - top};
+        const SDL_Rect clip = clipOf(batch, list, box);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(&_renderer, &clip);
         paintBatch(batch, list.quads(batch), box);
     }
-    letIdleUploadsGo();
+    endFrame();
+}
+
+void SdlPainter::uploadOnly(const DrawList& list, const Letterbox& box) {
+    startFrame();
+    for (const Batch& batch : list.batches()) {
+        const SDL_Rect clip = clipOf(batch, list, box);
+        if (batch.texture && !SDL_RectEmpty(&clip)) upload(batch.texture, batch.look);
+    }
+    endFrame();
 }
 
 void SdlPainter::paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/platform/window.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -61,6 +62,13 @@ public:
 
     // Uploads a texture as if it were drawn now.
     void preload(const Ref<Texture>& texture) { upload(texture, Look::Normal); }
+    // Uploads about `bytes` more of a texture whose pixels were made ahead, in bands of whole rows, so that a large one
+    // needn't go up in one frame. Drawing uses it once it is whole, and finishes it first when it is drawn before.
+    // Nothing goes up when it is up already, or its pixels were not made ahead. The texture counts as uploaded from
+    // the first part, since the pixels are then here.
+    PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes);
+    // Uploads what the list would draw, and draws nothing: what a frame costs a window besides the drawing.
+    void uploadOnly(const DrawList& list, const Letterbox& box);
 
     // What is uploaded now, in bytes of pixels.
     std::size_t heldBytes() const;
@@ -72,9 +80,21 @@ private:
         bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
+        // While it goes up in parts: the pixels, and how many of their rows are in the texture.
+        Bitmap pending;
+        int rowsDone = 0;
+
+        bool whole() const { return pending.pixels.empty(); }
     };
 
     const Upload& upload(const Ref<Texture>& texture, Look look);
+    // Makes the renderer's texture for these pixels, without filling it.
+    bool begin(Upload& upload, const Texture& texture, Bitmap bitmap);
+    // Fills up to `rows` more rows; the upload is whole once the last is in.
+    void fill(Upload& upload, int rows);
+    // Frame by frame: the uploads whose source has gone go, and then those idle for long.
+    void startFrame();
+    void endFrame();
     void paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box);
     void submit(SDL_Texture* texture, int blendMode);
     void letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload);

@@ -107,6 +107,9 @@ public:
     }
 
     void preload(const Ref<Texture>& texture) override { _painter.preload(texture); }
+    PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
+        return _painter.preloadPart(texture, bytes);
+    }
 
     std::string renderer() const override {
         SDL_RendererInfo info{};

@@ -13,6 +13,12 @@ namespace qelt {
 class DrawList;
 class Texture;
 
+// What one call of `Window::preloadPart` did.
+struct PartUploaded {
+    std::size_t bytes = 0;
+    bool more = false;  // the rest waits for another call
+};
+
 // `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.
 class Window {
 public:
@@ -25,6 +31,9 @@ public:
     virtual std::string renderer() const = 0;
     // Uploads a texture ahead of its first drawing, where there is anything to upload to.
     virtual void preload(const Ref<Texture>& /*texture*/) {}
+    // Uploads about `bytes` more of a texture decoded ahead, so that a large one can go up over several frames; it is
+    // drawn only once whole. Nothing goes up when there is nothing to upload to, or the pixels weren't made ahead.
+    virtual PartUploaded preloadPart(const Ref<Texture>& /*texture*/, std::size_t /*bytes*/) { return {}; }
 
     // `field` is where the text is, so that an input method can stand beside it.
     virtual void startTextInput(const Rect& field, Size screen) = 0;
@@ -37,5 +46,8 @@ public:
 std::unique_ptr<Window> openWindow(const std::string& title, int width, int height);
 // Shows nothing, gives no input, and keeps a clipboard of its own.
 std::unique_ptr<Window> headlessWindow(int width = 720, int height = 1280);
+// The same, but it uploads every texture a frame draws, and those decoded ahead, into a software renderer with no
+// display, as a window without a graphics card does: what a benchmark needs to see of a window's frames.
+std::unique_ptr<Window> uploadingWindow(int width = 720, int height = 1280);
 
 }  // namespace qelt

@@ -9,9 +9,15 @@ void TableView::setSource(Source source) {
     _ends.clear();
     for (const auto& [row, cell] : std::exchange(_shown, {})) cell->removeFromParent();
     _spare.clear();
-    innerContainer().setFlow({.direction = Direction::Manual, .gap = innerContainer().flow().gap});
+    const Flow& given = innerContainer().flow();
+    innerContainer().setFlow({.direction = Direction::Manual, .gap = given.gap, .padding = given.padding});
     scrollToPercent(0);
     reloadData();
+}
+
+void TableView::dropCells() {
+    Source source = std::move(_source);
+    setSource(std::move(source));
 }
 
 void TableView::setSource(const Widget& model, std::function<int()> count, std::function<void(Widget&, int)> fill) {
@@ -29,7 +35,7 @@ void TableView::reloadData() {
     for (int row = 0; row < rowCount(); ++row) _ends[row] = startOf(row) + _source.length(row) + gap;
 
     const auto before = _shown;
-    const float length = _ends.empty() ? 0 : _ends.back() - gap;
+    const float length = (_ends.empty() ? 0 : _ends.back() - gap) + lead() + trail();
     setInnerSize(isVertical() ? Size{0, length} : Size{length, 0});
     for (const auto& [row, cell] : before) {
         if (findCell(row) == cell.get()) guarded([&] { _source.fill(*cell, row); });
@@ -42,13 +48,14 @@ Widget* TableView::findCell(int row) const {
 }
 
 void TableView::scrollToRow(int row, float seconds) {
-    const float start = startOf(std::clamp(row, 0, rowCount()));
+    const int shown = std::clamp(row, 0, rowCount());
+    const float start = startOf(shown) + (shown > 0 ? lead() : 0);  // the first row's room before it shows too
     scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
 }
 
 void TableView::scrollRowToMiddle(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
-    const float centre = (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
+    const float centre = lead() + (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
     scrollTo(
         isVertical() ? Vec2{0, centre - innerSize().height + size().height / 2} : Vec2{size().width / 2 - centre, 0},
         seconds);
@@ -75,7 +82,7 @@ void TableView::tick(float seconds) {
 
 float TableView::distanceAt(Vec2 local) const {
     const Vec2 inner = local - offset();
-    return isVertical() ? innerSize().height - inner.y : inner.x;
+    return (isVertical() ? innerSize().height - inner.y : inner.x) - lead();
 }
 
 int TableView::rowAt(float distance) const {
@@ -114,8 +121,10 @@ void TableView::showRow(int row) {
 void TableView::placeCell(Widget& cell, int row) {
     const float start = startOf(row);
     const float length = _ends[row] - start - innerContainer().flow().gap;
-    const Rect box = isVertical() ? Rect{0, innerSize().height - start - length, size().width, length}
-                                  : Rect{start, 0, length, size().height};
+    const Insets& pad = innerContainer().flow().padding;
+    const Rect box = isVertical() ? Rect{pad.left, innerSize().height - lead() - start - length,
+                                         size().width - pad.left - pad.right, length}
+                                  : Rect{lead() + start, pad.bottom, length, size().height - pad.top - pad.bottom};
     cell.setSize(box.size());
     cell.setPosition(box.origin() + Vec2{cell.anchor().x * box.width, cell.anchor().y * box.height});
 }

@@ -7,7 +7,7 @@
 
 namespace qelt {
 
-// Rows count from 0, from the top or the left.
+// Rows count from 0, from the top or the left. The padding keeps them off the content's edges, and the gap parts them.
 class TableView : public ScrollView {
 public:
     struct Source {
@@ -27,6 +27,9 @@ public:
     void setSource(const Widget& model, std::function<int()> count, std::function<void(Widget& cell, int row)> fill);
     // Counts, measures and fills again, keeping the scroll position as far as the rows reach.
     void reloadData();
+    // Lets go of every cell it has made, in view or kept for reuse, and counts and shows the first rows again with new
+    // ones.
+    void dropCells();
 
     int rowCount() const { return int(_ends.size()); }
     // Null while the row is out of view.
@@ -51,7 +54,16 @@ protected:
 
 private:
     bool isVertical() const { return axis() != ScrollAxis::Horizontal; }
+    // From the first row's start, which the padding's leading side keeps off the content's.
     float startOf(int row) const { return row == 0 ? 0 : _ends[row - 1]; }
+    float lead() const {
+        const Insets& pad = innerContainer().flow().padding;
+        return isVertical() ? pad.top : pad.left;
+    }
+    float trail() const {
+        const Insets& pad = innerContainer().flow().padding;
+        return isVertical() ? pad.bottom : pad.right;
+    }
     // Of a point of the view, from the first row's start.
     float distanceAt(Vec2 local) const;
     int rowAt(float distance) const;

@@ -23,6 +23,8 @@ public:
     // those that its first entry always shows, while the login goes on.
     std::function<void()> prepareCity;
     std::function<void()> prepareWorld;
+    // The replay's field, which fills the screen, so that the first frame behind the cloud needn't decode it.
+    std::function<void()> prepareBattle;
 };
 
 // `dd.scenes`; made empty on first use.

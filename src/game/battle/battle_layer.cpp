@@ -36,6 +36,10 @@ armySprite* blockOf(const troopRecord& record) {
 
 }  // namespace
 
+void prepareBattlePictures() {
+    pictures().prepare(pictures().findTexture(kBackground));
+}
+
 void runBattleScene(std::shared_ptr<const FightReport> report, bool clear, std::optional<Id> masterid) {
     leaveShownScene();
     const auto layer = makeNode<battleLayer>();
@@ -73,9 +77,8 @@ void battleLayer::initBattle(const FightReport& report, Id uid) {
 // Decodes the pictures of every kind on the field now, while the cloud covers the screen, so that placing the
 // blocks a second later finds them ready.
 void battleLayer::preload() const {
-    const auto load = [](const std::string& name) {
-        if (!pictures().findTexture(name)) pictures().loadInBackground(name);
-    };
+    std::vector<Ref<Texture>> textures;
+    const auto load = [&](const std::string& name) { textures.push_back(pictures().findTexture(name)); };
     for (const int side : kSides) {
         for (const auto& [sid, record] : _battle->side(side).all) {
             if (!replay::isTroop(sid) && !replay::isSiegeEngine(sid) && !replay::isDefence(sid)) continue;
@@ -86,6 +89,7 @@ void battleLayer::preload() const {
             }
         }
     }
+    pictures().prepare(std::move(textures));
     if (!pictures().hasSheet(kEffectSheet)) pictures().loadSheetInBackground(kEffectSheet);
 }
 

@@ -70,6 +70,9 @@ private:
 void runBattleScene(std::shared_ptr<const FightReport> report, bool clear = true,
                     std::optional<Id> masterid = std::nullopt);
 
+// Decodes the replay's field ahead, while the cloud closes over the scene it leaves.
+void prepareBattlePictures();
+
 // Null unless the replay is on show.
 battleLayer* findBattle();
 

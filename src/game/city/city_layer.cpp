@@ -38,7 +38,6 @@ namespace {
 
 constexpr float kEntryZoom = 0.8F;
 constexpr Tag kScrollTag = 11;
-constexpr Tag kGuideLayerTag = 8889;
 constexpr int kGuideLayerOrder = 21;
 constexpr float kNarrowestFrame = 200;
 constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist",
@@ -83,7 +82,9 @@ void runCityScene(bool first) {
     dd.cityLayer = layer;
     dd.currentLayer = layer;
     layer->initCity();
-    if (!scene->findChild(kGuideLayerTag)) scene->addChild(makeNode(), kGuideLayerOrder, kGuideLayerTag);
+    if (!scene->findChild(GuideControl::kContainerTag)) {
+        scene->addChild(makeNode(), kGuideLayerOrder, GuideControl::kContainerTag);
+    }
     hud().showMask(false);
     if (!qz.savesMemory()) dd._cityLayer = layer;
     scene->addChild(layer, 1, kSceneLayerTag);
@@ -272,7 +273,7 @@ void CityLayer::checkEntry() {
 }
 
 void CityLayer::starNewbie() {
-    guide().step() == GuideControl::kFirstStep ? playIntro() : startServices();
+    Lessons::startsWithIntro() ? playIntro() : startServices();
 }
 
 void CityLayer::startServices() {

@@ -22,9 +22,6 @@ namespace {
 constexpr Vec2 kBoxAt{1000, kCityMap.height - 300};
 constexpr Vec2 kGatheringSpotAt{2870, 988};
 constexpr Vec2 kPlaneAt{859, 1496};
-constexpr int kBoxStep = 1100;
-constexpr int kPlaneLandsStep = 2000;
-constexpr int kPlaneFliesStep = 2005;
 constexpr int kLeastCollegeToFly = 2;
 constexpr Id kSilentGoldTask = 703;
 
@@ -77,11 +74,11 @@ void CityObjects::update() {
     if (_box) {
         const char* look = isGoldTaskDone() ? "BX2_animation" : "BX_animation";
         if (_box->animation() != look) _box->loop(look);
-    } else if (guide().isOver() || guide().step() >= kBoxStep) {
+    } else if (Lessons::showsGoldBox()) {
         addBox();
     }
     if (!_cc) addGatheringSpot();
-    if (!_fj && (guide().isOver() || guide().step() >= kPlaneFliesStep)) addFj();
+    if (!_fj && Lessons::showsPlane()) addFj();
 }
 
 void CityObjects::addBox() {
@@ -131,10 +128,7 @@ bool CityObjects::onFly() {
         hud().onShowTips(langString("军事学院等级不足"));
         return false;
     }
-    if (guide().step() == kPlaneFliesStep && guide().isStepShowing()) {
-        guide().checkNextGuide();
-        Lessons::planeTakesOff();
-    }
+    Lessons::planeTapped();
     hud().showMask(true);
     const float zoom = std::max(city().mapScale(), 1.3F);
     city().setZoomMove(offsetThatCentres(kPlaneAt, zoom), 0.5F, zoom);
@@ -145,7 +139,7 @@ bool CityObjects::onFly() {
     _fj->onComplete([this, engine = playSound(sound::Flight)](const std::string&) { climb(engine); });
     _fjhc = &addSkeleton("effect/huic", city_depth::_fjhcIndex, kPlaneAt);
     _fjhc->play("huicheng_animation");
-    if (guide().step() == kPlaneLandsStep) guide().checkNextGuide();
+    Lessons::planeStarted();
     return true;
 }
 

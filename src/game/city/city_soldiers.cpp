@@ -7,6 +7,8 @@
 #include "game/city/city_layer.h"
 #include "game/city/facing.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/split.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr float kFadeSeconds = 0.5F;
 constexpr int kVehicles = 3;
-constexpr int kFollowedStep = 670;
 constexpr Long kRouteEnd = 999;
 constexpr Long kOutsideTheGate = 19;
 constexpr Long kWinter = 2;
@@ -86,41 +87,34 @@ CitySoldiers::CitySoldiers() {
 }
 
 void CitySoldiers::initCityArmys() {
-    for (const NetTable slots = qz.dbmanager.sql_fetch_rows("select * from client_army_show");
-         const auto slot : slots) {
-        const auto index = std::size_t(slot["pos"] - 1);
-        _show.at(index / kBlocks).at(index % kBlocks) = {float(slot["x"]), float(slot["y"])};
+    for (const ArmySlotRow& slot : armySlots(qz.dbmanager)) {
+        const auto index = std::size_t(slot.pos - 1);
+        _show.at(index / kBlocks).at(index % kBlocks) = {float(slot.x), float(slot.y)};
     }
-    for (const NetTable steps = qz.dbmanager.sql_fetch_rows("select * from client_staging"); const auto step : steps) {
-        _staging[0].push_back(step["Infantry"]);
-        _staging[1].push_back(step["The_cavalry"]);
-        _staging[2].push_back(step["Archer"]);
+    for (const ArmyStagingRow& step : armyStaging(qz.dbmanager)) {
+        _staging[0].push_back(step.infantry);
+        _staging[1].push_back(step.cavalry);
+        _staging[2].push_back(step.archers);
     }
 }
 
 void CitySoldiers::loadRoutes() {
-    for (const NetTable points = qz.dbmanager.sql_fetch_rows("select * from client_army_pos");
-         const auto point : points) {
-        _armysPos[point["id"]] = {{float(point["x"]), float(point["y"])}, point.as<int>("pos")};
+    for (const ArmyPointRow& point : armyPoints(qz.dbmanager)) {
+        _armysPos[point.id] = {{float(point.x), float(point.y)}, point.pos};
     }
-    for (const NetTable routes = qz.dbmanager.sql_fetch_rows("select * from client_army_path");
-         const auto route : routes) {
-        const auto targets = Split(route.text("path"), ",");
-        const auto facings = Split(route.text("dir"), ",");
-        const auto times = Split(route.text("dis"), ",");
+    for (const ArmyRouteRow& route : armyRoutes(qz.dbmanager)) {
+        const auto targets = Split(route.path, ",");
+        const auto facings = Split(route.dir, ",");
+        const auto times = Split(route.dis, ",");
         for (std::size_t i = 0; i < targets.size(); ++i) {
-            _armysPath[route["ids"]].push_back(
-                {std::stol(targets[i]), std::stoi(facings.at(i)), std::stof(times.at(i))});
+            _armysPath[route.ids].push_back({std::stol(targets[i]), std::stoi(facings.at(i)), std::stof(times.at(i))});
         }
     }
 }
 
 void CitySoldiers::updateCityArmys() {
     if (!dd.soliders) return;
-    if (guide().step() == kFollowedStep && guide().stepLayer()) {
-        guide().goNextGuide();
-        guide().GuideCheck();
-    }
+    Lessons::soldiersStand();
     _flowEye = false;
 
     const std::set<Tag> before = std::exchange(_lastArmy, {});
@@ -158,7 +152,7 @@ void CitySoldiers::stand(int group, int block, int figure) {
 }
 
 void CitySoldiers::playArmysEffect(int pos, Count soldiers, int soldierType) {
-    if (guide().step() == kFollowedStep) _flowEye = true;
+    if (Lessons::followsSoldiersMarch()) _flowEye = true;
     const int type = std::clamp(soldierType, 1, kVehicles);
     playSound(fmt::format("p00{}", type));
     const auto start =

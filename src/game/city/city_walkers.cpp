@@ -3,6 +3,7 @@
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "game/city/facing.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -38,10 +39,9 @@ std::vector<Frame> framesOf(ConstTableRow figure) {
 CityWalkers::CityWalkers() {
     setName("walkers");
     onInitEffects();
-    for (const auto point : qz.dbmanager.sql_fetch_rows("select id, x, y from cfg_city_effects_pos"))
-        _waypoints.try_emplace(point["id"], float(point["x"]), float(point["y"]));
-    for (const auto leg : qz.dbmanager.sql_fetch_rows("select pos, endp, face, time from cfg_city_effects"))
-        _legs[leg["pos"]].push_back({leg["endp"], leg["face"], leg["time"]});
+    for (const CityWaypointRow& point : cityWaypoints(qz.dbmanager))
+        _waypoints.try_emplace(point.id, float(point.x), float(point.y));
+    for (const CityLegRow& leg : cityLegs(qz.dbmanager)) _legs[leg.pos].push_back({leg.endp, leg.face, leg.time});
 }
 
 std::optional<Vec2> CityWalkers::waypoint(Long id) const {
@@ -66,12 +66,17 @@ void CityWalkers::onInitEffects() {
         for (const auto figure : dd.myCityEffects) figure.set("playing", 0);
         return;
     }
-    const TableColumns configured{"eid", "frames", "type", "id", "minlevel", "maxlevel", "pos"};
-    dd.myCityEffects = NetTable::plain(configured, {"targetpos", "face", "time", "playing"});
-    for (const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_city_effects_id");
-         const auto row : rows) {
-        const TableRow figure = dd.myCityEffects.append();
-        for (const TableColumn& column : configured) figure.set(column.name, row[column.name]);
+    dd.myCityEffects = NetTable::plain({"eid", "frames", "type", "id", "minlevel", "maxlevel", "pos"},
+                                       {"targetpos", "face", "time", "playing"});
+    for (const CityFigureRow& row : cityFigures(qz.dbmanager)) {
+        dd.myCityEffects.append()
+            .set("eid", row.eid)
+            .set("frames", row.frames)
+            .set("type", row.type)
+            .set("id", row.id)
+            .set("minlevel", row.minlevel)
+            .set("maxlevel", row.maxlevel)
+            .set("pos", row.pos);
     }
 }
 

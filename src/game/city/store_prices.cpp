@@ -2,6 +2,7 @@
 
 #include "framework/platform.h"
 #include "state/config/item_rows.h"
+#include "state/config/store_queries.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/split.h"
@@ -31,15 +32,12 @@ void applyLocalPrices(std::string_view list) {
         const auto price = parts.size() == 2 && parts[0].size() > 2 ? readLocalPrice(parts[1]) : std::nullopt;
         if (!price) continue;
         // From the database, since the row's own list price may have been converted before.
-        for (const NetTable offers =
-                 qz.dbmanager.sql_fetch_rows("select * from cfg_charge where product = ?", {parts[0]});
-             const auto configured : offers) {
-            ChargeRow& offer = dd.cfgCharge.edit(configured.as<int>("id"));
+        for (const ChargeOfferRow& configured : chargeOffersOf(qz.dbmanager, parts[0])) {
+            ChargeRow& offer = dd.cfgCharge.edit(configured.id);
             offer.fuhao = price->currency;
             offer.goldforshow = price->hundredths;
             if (offer.gold == 0) continue;
-            offer.yuanjia =
-                std::llround(double(price->hundredths) * double(configured["yuanjia"]) / double(offer.gold));
+            offer.yuanjia = std::llround(double(price->hundredths) * double(configured.yuanjia) / double(offer.gold));
         }
     }
 }

@@ -17,9 +17,11 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "game/guide/lessons.h"
 #include "native/reply.h"
 #include "protocol/city.h"
 #include "state/config/city_rows.h"
+#include "state/config/guide_queries.h"
 #include "state/config/ids.h"
 #include "state/dd.h"
 #include "state/enums.h"
@@ -117,7 +119,7 @@ void showEmulatorGiftNotice() {
 
 void GuideControl::loadData() {
     if (!cfg_guideData.empty() || !qz.dbmanager.isOpen() || !qz.dbmanager.hasTable("client_guide")) return;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from client_guide");
+    const NetTable rows = guideStepRows(qz.dbmanager);
     for (int row = 1; row <= rows.rowCount(); ++row) {
         GuideStep step{
             .id = number(rows, row, "id"),
@@ -147,7 +149,7 @@ void GuideControl::loadData() {
             .nextId = number(rows, row, "nextid"),
         };
         if (step.guideInfo == "0") step.guideInfo.clear();
-        cfg_guideData[step.id] = std::move(step);
+        addStep(std::move(step));
     }
 }
 
@@ -181,6 +183,27 @@ void GuideControl::checkGuideStart() {
         _levelListener = qz.net->bindProperty("level", [this](const FieldChange&) {
             if (!lessonOf(curId).ignoresLevelChanges) GuideCheck();
         });
+}
+
+void GuideControl::addStep(GuideStep step) {
+    cfg_guideData[step.id] = std::move(step);
+}
+
+void GuideControl::resumeAt(int step) {
+    curId = step;
+}
+
+void GuideControl::stepEnded(int next) {
+    const GuideStep* following = find(next);
+    _inGuide = false;
+    curId = next;
+    _scale = following && next != 0 ? float(following->scale) / 100 : 0;
+    isButtonClick = false;
+}
+
+void GuideControl::waitEnded(int next) {
+    curId = next;
+    _inGuide = false;
 }
 
 GuideStep* GuideControl::find(int id) {
@@ -443,6 +466,18 @@ void GuideControl::restart() {
 void GuideControl::viewShown(Handle<Node> view) {
     _curView = std::move(view);
     GuideCheck();
+}
+
+bool GuideControl::inIntro() const {
+    return Lessons::inIntro(curId);
+}
+
+bool GuideControl::speaksOverMusic() const {
+    return Lessons::speaksOverMusic(curId);
+}
+
+void GuideControl::troopsOrdered() {
+    Lessons::troopsOrdered();
 }
 
 bool GuideControl::isStepShowing() const {

@@ -158,8 +158,8 @@ protected:
 };
 
 // Screens read the tutorial's state through the accessors and tell it what happened through the named operations;
-// its state is written only here, by the step layer and by the lessons of `game/guide/`. The lower layers reach it
-// as their `Tutorial`.
+// its state is private, and the step moves only through the operations that say why. The lower layers reach it as
+// their `Tutorial`.
 class GuideControl final : public Tutorial {
 public:
     static constexpr int kFirstStep = 1;
@@ -172,13 +172,15 @@ public:
     static constexpr int kMaskOrder = 654321;
 
     // The current step: `kSkipped` after a skip, `kFinished` at the end.
-    int step() const override { return curId; }
+    int step() const { return curId; }
     // Finished or skipped: every check then does nothing.
     bool isOver() const override { return _isOver; }
     // A step has passed its checks and is drawn, or about to be.
     bool inGuide() const { return _inGuide; }
     // The city zoom that the coming step asks for; 0 for none.
     float stepZoom() const override { return _scale; }
+    bool inIntro() const override;
+    bool speaksOverMusic() const override;
     // The cell of the player's city, once the position query has answered.
     std::optional<int> playerCell() const { return gid47; }
     GuideLayer* stepLayer() const { return _curGuideLayer.get(); }
@@ -204,6 +206,7 @@ public:
     void restart() override;
     // The popup manager: this panel's show effect has ended, or (with none) a panel's close effect has.
     void viewShown(Handle<Node> view) override;
+    void troopsOrdered() override;
 
     GuideStep* find(int id);
     bool isStepShowing() const override;
@@ -226,13 +229,24 @@ public:
     void skip();
     // Any level of any table has changed: the check, but at the step that raises a level itself.
     void LevelListener();
+    // Ends the tutorial: its layer and mask go, and the screen is given back.
+    void GuideIsOver();
+
+    // How the step moves. Each takes effect at the next check.
+    // The lessons: to where the player's actions and the city's state lead.
+    void resumeAt(int step);
+    // The step layer: its step is done, and `next` follows, with the zoom that its row asks for.
+    void stepEnded(int next);
+    // The step layer: what its step was waiting for has happened, and the stage goes on at `next`.
+    void waitEnded(int next);
+    // The step layer: a touch has begun on the control that the step points at, so that its end moves on.
+    void noteTapOnControl() { isButtonClick = true; }
+
+    // Puts a step into the table, over one of its id. The config's table is loaded at the first entry, unless steps
+    // are there already.
+    void addStep(GuideStep step);
 
 private:
-    friend class StepLayer;          // moves the step on when its own is done
-    friend class Lessons;            // moves it to where the player's actions and the city's state lead
-    friend struct GuideControlPeer;  // the tests' set-up
-
-    void GuideIsOver();
     bool DoCheck(std::optional<int> pos);
     bool CheckScene();
     bool CheckLayer(const GuideStep& step);

@@ -392,14 +392,14 @@ Claim StepLayer::touchBegan(const Touch& touch) {
         // While the camera still brings the spot into place, its cover takes the touch: the control has not had it.
         if (isVisible() && curGuidData && curGuidData->id == guide().step() && _clickRect.contains(touch.point) &&
             !isMapMoving())
-            guide().isButtonClick = true;
+            guide().noteTapOnControl();
         return Claim::Decline;
     }
     if (_clickRect.contains(touch.point) && curGuidData->guideType != 1 &&
         !(curGuidData->guideType == 2 && curGuidData->mapPos > 0)) {
         const Lesson::Touch touched = Lessons::of(curGuidData->id).touch;
         if (touched == Lesson::Touch::ReportsTap) {
-            guide().isButtonClick = true;
+            guide().noteTapOnControl();
         } else if (touched == Lesson::Touch::MovesOn) {
             goNextGuide();
             guide().GuideCheck();
@@ -502,11 +502,7 @@ void StepLayer::goNextGuide() {
     const bool keepUp =
         guideTypeOf(guide().step()) == 1 && following && following->guideType == 1 && following->waitime <= 0;
     if (!keepUp) widgetHide(false);
-    GuideControl& control = guide();
-    control._inGuide = false;
-    control.curId = next;
-    control._scale = following && next != 0 ? float(following->scale) / 100 : 0;
-    control.isButtonClick = false;
+    guide().stepEnded(next);
     removeChildByTag(kBoxTag);
 }
 
@@ -518,9 +514,8 @@ void StepLayer::checkDelay() {
         return;
     }
     const bool listShown = dd.buildingListWidget && dd.buildingListWidget->node().isVisible();
-    if (const auto jump = guide_steps::waitingJump(guide().step(), listShown)) {
-        guide().curId = *jump;
-        guide()._inGuide = false;
+    if (const auto jump = Lessons::waitingJump(guide().step(), listShown)) {
+        guide().waitEnded(*jump);
     } else {
         goNextGuide();
     }

@@ -1,5 +1,8 @@
 #include "game/guide/lessons.h"
 
+#include <algorithm>
+
+#include "engine/scene/actions.h"
 #include "engine/scene/node.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -13,7 +16,6 @@
 #include "state/player.h"
 #include "state/qz.h"
 #include "state/rules/guide_steps.h"
-#include "state/rules/zombie_field.h"
 
 namespace qelt {
 namespace {
@@ -38,6 +40,43 @@ constexpr int kLastOfTrainingStage = 660, kAfterTraining = 680;
 // What the lessons look for in the bag and the gold tasks.
 constexpr int kStarterCrate = 5101, kWoodBox = 2013, kVipPass = 11105;
 constexpr int kFirstGoldTask = 701;
+// The zombie field's three fights; a restart between two of them takes the tutorial up again at the next.
+constexpr int kFirstFightStep = 2010, kSecondFightStep = 2050, kThirdFightStep = 2080;
+// The fight's panel, from the first fight's to the last.
+constexpr int kFirstFightPanelStep = 2020, kLastFightPanelStep = 2110;
+// What the screens show as the tutorial comes to them.
+constexpr int kTaskBarStep = 120, kEventsStep = 750, kGoldBoxStep = 1100;
+constexpr int kLastTaskArrowStep = 6089;
+constexpr int kPlaneLandsStep = 2000;
+constexpr int kMarchOutStep = 670;  // the soldiers collected march out, and the camera follows them
+constexpr int kOrderTroopsStep = 59;
+constexpr int kLastSpokenStep = 758;
+constexpr int kGatheringStep = 815;
+constexpr int kShopStep = 1010, kPassShopStep = 6050, kSecondBuilderStep = 6040;
+constexpr int kFirstForgeStep = 7000, kLastForgeStep = 7100;
+// The barracks: the count that the lesson chooses, and the waits for the recruits.
+constexpr int kChooseCountStep = 620, kResumedTrainingStep = 635;  // the countdown of a training found running
+constexpr int kAwaitSoldiersSteps[]{632, 635, kStillTrainingStep};
+constexpr Count kTutorialCount = 999;
+constexpr float kChooseCountDelay = 0.3F;
+
+// The building speed-ups of the first two sizes.
+constexpr int kBuildSpeedUp1 = 3111, kBuildSpeedUp2 = 3112;
+
+struct PickedFirst {
+    Lessons::Picker picker;
+    int step;
+    int item;
+};
+constexpr PickedFirst kPickedFirst[]{{Lessons::Picker::Resources, kWoodForUpgradeStep, kWoodBox},
+                                     {Lessons::Picker::Items, kPassShopStep, kVipPass},
+                                     {Lessons::Picker::SpeedUps, 5020, kBuildSpeedUp2},
+                                     {Lessons::Picker::SpeedUps, 1360, kBuildSpeedUp1},
+                                     {Lessons::Picker::SpeedUps, 1420, kBuildSpeedUp1}};
+
+constexpr bool isFightStep(int step) {
+    return step == kFirstFightStep || step == kSecondFightStep || step == kThirdFightStep;
+}
 
 struct BuildTask {
     int id;
@@ -68,7 +107,7 @@ void followCity(int& step) {
         step = training["param3"] == 1 ? kCollectSoldiersStep : kStillTrainingStep;
     }
     // A fight's step is the field's: in the city the tutorial leads back to the plane, which takes it up there.
-    if (zombie_field::isFightStep(step)) step = kPlaneStep;
+    if (isFightStep(step)) step = kPlaneStep;
     const int headquarters = getBuildLevel(building::Headquarters);
     if (step == kWallStep && isBuilding(building::Wall)) step = kWallWaitStep;
     if (step == kWallStep && getBuildLevel(building::Wall) >= 2) step = kThirdLevelStep;
@@ -273,7 +312,7 @@ GuideControl& Lessons::control() {
 }
 
 bool Lessons::goTo(int step) {
-    control().curId = step;
+    control().resumeAt(step);
     return control().GuideCheck();
 }
 
@@ -292,63 +331,67 @@ void Lessons::introEnded() {
 }
 
 void Lessons::catchUp(bool first) {
-    int& step = control().curId;
+    GuideControl& tutorial = control();
+    int step = tutorial.step();
     const bool firstSoldiers = soldiersAreWaiting() && dd.mylists.findRow("type", queue::Training)["param1"] == 1;
     if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
-    if (!control().isOver()) followCity(step);
-    if (!first || control().isOver() || step <= GuideControl::kFirstStep) return;
-    const auto task = hud().getRecommendTaskID();
-    if (!task) return;
-    followTask(*task, step);
-    followConstruction(step);
+    if (!tutorial.isOver()) followCity(step);
+    if (first && !tutorial.isOver() && step > GuideControl::kFirstStep) {
+        if (const auto task = hud().getRecommendTaskID()) {
+            followTask(*task, step);
+            followConstruction(step);
+        }
+    }
+    tutorial.resumeAt(step);
 }
 
-void Lessons::planeTakesOff() {
-    const int saved = dd.myinfo ? dd.myinfo.as<int>("newbie") : 0;
-    if (control().curId == zombie_field::kGuideStep && saved != zombie_field::kGuideStep &&
-        zombie_field::isFightStep(saved))
-        control().curId = saved;
-}
-
+// The checks that the moves make (`goTo`) may move the step again, so each test reads it afresh.
 void Lessons::buildingActionDone(int pos) {
-    int& step = control().curId;
+    GuideControl& tutorial = control();
     const int headquarters = getBuildLevel(building::Headquarters);
-    if (step == 800 || step == 770) {
+    if (tutorial.step() == 800 || tutorial.step() == 770) {
         if (headquarters >= guide_steps::kGuidedHeadquarters) {
-            if (step == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
+            if (tutorial.step() == 770) goTo(pos == kHeadquartersPlot ? 785 : 795);
         } else if (dd.gold() >= 8) {
             goTo(770);
         } else {
-            step = 800;
+            tutorial.resumeAt(800);
         }
     }
-    if ((step == 780 || step == 775) && headquarters >= guide_steps::kGuidedHeadquarters) goTo(785);
-    if (step == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) step = 2000;
+    if ((tutorial.step() == 780 || tutorial.step() == 775) && headquarters >= guide_steps::kGuidedHeadquarters) {
+        goTo(785);
+    }
+    if (tutorial.step() == 2000 && getBuildLevel(building::WarCollege) >= 2 && !goTo(2001)) tutorial.resumeAt(2000);
+    int step = tutorial.step();
     skipReachedLevels(step);
-    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) control().GuideCheck();
+    tutorial.resumeAt(step);
+    if (step == 1200 || step == 1350 || step == 1400 || step == 5000) tutorial.GuideCheck();
 }
 
 void Lessons::buildingActionAnswered(bool succeeded) {
-    if (succeeded) skipReachedLevels(control().curId);
+    if (!succeeded) return;
+    int step = control().step();
+    skipReachedLevels(step);
+    control().resumeAt(step);
 }
 
 void Lessons::upgradeSent(int builder) {
-    if (builder == queue::Build && control().curId == kWoodForUpgradeStep) control().curId = kUpgradeSentStep;
+    if (builder == queue::Build && control().step() == kWoodForUpgradeStep) control().resumeAt(kUpgradeSentStep);
 }
 
 bool Lessons::levelUpConfirmed() {
     GuideControl& tutorial = control();
     const bool firstMenuShows = dd.buildingListWidget && dd.buildingListWidget->node().isShown();
-    const int step = tutorial.curId;
-    if (step == 800) tutorial.curId = 795;
-    if (step == 5060) tutorial.curId = firstMenuShows ? 5050 : 5045;
+    const int step = tutorial.step();
+    if (step == 800) tutorial.resumeAt(795);
+    if (step == 5060) tutorial.resumeAt(firstMenuShows ? 5050 : 5045);
     return step == 800 || step == 5060;
 }
 
 bool Lessons::soldiersCollected() {
     GuideControl& tutorial = control();
-    if (tutorial._isOver || tutorial.curId > kLastOfTrainingStage) return false;
-    tutorial.curId = kAfterTraining;
+    if (tutorial.isOver() || tutorial.step() > kLastOfTrainingStage) return false;
+    tutorial.resumeAt(kAfterTraining);
     return true;
 }
 
@@ -357,11 +400,139 @@ bool Lessons::soldiersCollected() {
 void Lessons::claimRefused() {
     GuideControl& tutorial = control();
     const int saved = dd.myinfo.as<int>("newbie");
-    if (tutorial._isOver || !tutorial._curGuideLayer || saved <= GuideControl::kFirstStep || tutorial.curId == saved) {
+    if (tutorial.isOver() || !tutorial.stepLayer() || saved <= GuideControl::kFirstStep || tutorial.step() == saved) {
         return;
     }
     tutorial.stopGuide();
-    tutorial.curId = saved;
+    tutorial.resumeAt(saved);
+}
+
+bool Lessons::startsWithIntro() {
+    return control().step() == GuideControl::kFirstStep;
+}
+
+bool Lessons::showsGoldBox() {
+    return control().isOver() || control().step() >= kGoldBoxStep;
+}
+
+bool Lessons::showsPlane() {
+    return control().isOver() || control().step() >= kPlaneStep;
+}
+
+bool Lessons::showsEvents() {
+    return control().isOver() || control().step() >= kEventsStep;
+}
+
+bool Lessons::showsTaskBar() {
+    return control().isOver() || control().step() >= kTaskBarStep;
+}
+
+bool Lessons::mayPointAtTask() {
+    return !control().isOver() && !control().isStepShowing() && control().step() <= kLastTaskArrowStep;
+}
+
+bool Lessons::followsSoldiersMarch() {
+    return control().step() == kMarchOutStep;
+}
+
+bool Lessons::opensVipForSecondBuilder() {
+    return control().step() == kSecondBuilderStep;
+}
+
+// The steps on the bag tab find the shop tab showing, whichever was shown last: a tap on the tab already shown
+// would run no check, and leave the step's mask up.
+bool Lessons::opensShopTab() {
+    return control().step() == kShopStep || control().step() == kPassShopStep;
+}
+
+bool Lessons::opensFirstForgePage() {
+    return control().step() >= kFirstForgeStep && control().step() <= kLastForgeStep;
+}
+
+bool Lessons::placesZombies() {
+    return isFightStep(control().step());
+}
+
+bool Lessons::centresTargetOnWorldEntry() {
+    return control().step() == kGatheringStep;
+}
+
+std::optional<int> Lessons::itemFirst(Picker picker) {
+    for (const PickedFirst& picked : kPickedFirst) {
+        if (picked.picker == picker && control().step() == picked.step) return picked.item;
+    }
+    return std::nullopt;
+}
+
+// A tutorial saved between two fights goes on with the next one.
+void Lessons::planeTapped() {
+    GuideControl& tutorial = control();
+    if (tutorial.step() != kPlaneStep || !tutorial.isStepShowing()) return;
+    tutorial.checkNextGuide();
+    const int saved = dd.myinfo ? dd.myinfo.as<int>("newbie") : 0;
+    if (tutorial.step() == kFirstFightStep && saved != kFirstFightStep && isFightStep(saved)) tutorial.resumeAt(saved);
+}
+
+void Lessons::planeStarted() {
+    if (control().step() == kPlaneLandsStep) control().checkNextGuide();
+}
+
+void Lessons::soldiersStand() {
+    GuideControl& tutorial = control();
+    if (tutorial.step() != kMarchOutStep || !tutorial.stepLayer()) return;
+    tutorial.goNextGuide();
+    tutorial.GuideCheck();
+}
+
+void Lessons::soldiersReady() {
+    if (control().step() == kCollectSoldiersStep) control().GuideCheck();
+}
+
+void Lessons::zombieFightShown() {
+    if (control().step() >= kFirstFightPanelStep && control().step() <= kLastFightPanelStep) control().GuideCheck();
+}
+
+// The lesson of training chooses the whole count for the player, once the panel has settled.
+void Lessons::trainingPanelShown(Node& screen, std::function<bool(Count)> chooseCount) {
+    // The resumed training's step waits for the panel that shows the countdown.
+    if (control().step() == kResumedTrainingStep) {
+        control().GuideCheck();
+        return;
+    }
+    const auto chooseAll = [chooseCount = std::move(chooseCount)] {
+        if (guide().step() != kChooseCountStep || !chooseCount(kTutorialCount)) return;
+        guide().GuideCheck();
+    };
+    performWithDelay(screen, chooseAll, kChooseCountDelay);
+}
+
+void Lessons::trainingFinished() {
+    GuideControl& tutorial = control();
+    if (!tutorial.stepLayer() || std::ranges::count(kAwaitSoldiersSteps, tutorial.step()) == 0) return;
+    tutorial.checkDelay();
+    tutorial.GuideCheck();
+}
+
+void Lessons::troopsOrdered() {
+    if (control().step() == kOrderTroopsStep) control().GuideCheck();
+}
+
+bool Lessons::inIntro(int step) {
+    return step >= 0 && step < kAfterIntroStep;
+}
+
+bool Lessons::speaksOverMusic(int step) {
+    return step <= kLastSpokenStep;
+}
+
+std::optional<int> Lessons::waitingJump(int step, bool buildingListShown) {
+    const auto among = [step](std::initializer_list<int> steps) { return std::ranges::count(steps, step) > 0; };
+    if (among({632, 635, 638})) return 640;
+    if (among({770, 775, 780})) return 785;
+    if (among({1350, 1355, 1360, 1370, 1380})) return 1400;
+    if (among({1400, 1410, 1420, 1430, 1440})) return 2000;
+    if (among({5000, 5010, 5020, 5030, 5040})) return buildingListShown ? 5050 : 5045;
+    return std::nullopt;
 }
 
 }  // namespace qelt

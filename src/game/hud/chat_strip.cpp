@@ -8,6 +8,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "message/chat_message.h"
+#include "state/chat_history.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -65,9 +66,7 @@ void ChatStrip::onChating(int channel, std::optional<int> newLines) {
 }
 
 void ChatStrip::drawLinesAfter(std::int64_t& lastId) {
-    const NetTable newest =
-        qz.dbmanager.sql_fetch_rows("select * from client_chat where type = ? and id > ? order by id desc limit ?",
-                                    {dd.hudState.chattype, lastId, kMostLines});
+    const NetTable newest = newestChatLines(qz.dbmanager, Long(dd.hudState.chattype), lastId, kMostLines);
     for (int row = newest.rowCount(); row >= 1; --row) {
         lines().addClone<RichText>(child<Widget>("line")).setRuns(chatStripLine(newest.row(row)));
         lastId = newest.row(row)["id"];

@@ -6,12 +6,11 @@
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/shortcuts.h"
 
 namespace qelt {
 namespace {
-
-constexpr int kEventsGuideStep = 750;
 
 void onLogin() {
     pop.onShowPopDialog(screen::onlineReward);
@@ -91,7 +90,7 @@ void EventArea::showHelpList() {
 }
 
 bool EventArea::areEventsUnlocked() {
-    return guide().isOver() || guide().step() >= kEventsGuideStep;
+    return Lessons::showsEvents();
 }
 
 void EventArea::checkGuide() {

@@ -17,6 +17,7 @@
 #include "game/guide/lessons.h"
 #include "message/build/tasks.h"
 #include "message/global_message.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -29,8 +30,6 @@ constexpr Tag kAdvisorMarker = 999;
 constexpr Tag kArrow = 199;  // and its z-order
 constexpr Tag kBounce = 99;
 
-constexpr int kTaskBarGuideStep = 120;
-constexpr int kLastArrowGuideStep = 6089;
 constexpr int kLastArrowLevel = 5;
 
 // The columns of `myTasks` for the task groups 1 to 4.
@@ -60,17 +59,12 @@ bool isClaimable(const TaskGroup& group) {
     return dd.myTasks[group.state] == 1;
 }
 
-NetTable taskRow(int task) {
-    return qz.dbmanager.sql_fetch_rows("select * from cfg_basetask where taskid = ?", {task});
-}
-
 bool isBarUnlocked() {
-    return guide().isOver() || guide().step() >= kTaskBarGuideStep;
+    return Lessons::showsTaskBar();
 }
 
 bool mayShowArrow() {
-    return !guide().isOver() && !guide().isStepShowing() && guide().step() <= kLastArrowGuideStep &&
-           dd.myinfo["level"] <= kLastArrowLevel;
+    return Lessons::mayPointAtTask() && dd.myinfo["level"] <= kLastArrowLevel;
 }
 
 void addMark(Node& holder, Tag tag, std::string_view animation) {
@@ -102,12 +96,11 @@ void TaskBar::onShow(SceneKind scene, bool) {
 
 std::optional<RecommendedTask> TaskBar::getRecommendTaskID() {
     if (dd.myTasks.empty()) return std::nullopt;
-    SqlValues current;
-    for (const TaskGroup& group : kGroups) current.emplace_back(dd.myTasks[group.task]);
-    const NetTable found = qz.dbmanager.sql_fetch_rows(
-        R"(select taskid, type from cfg_basetask where taskid in (?, ?, ?, ?) order by "order" limit 1)", current);
-    if (found.empty()) return std::nullopt;
-    return RecommendedTask{.group = found.as<int>("type"), .id = found.as<int>("taskid")};
+    std::array<Long, std::size(kGroups)> current{};
+    for (std::size_t n = 0; n < current.size(); ++n) current[n] = dd.myTasks[kGroups[n].task];
+    const auto found = firstTaskOf(qz.dbmanager, current);
+    if (!found) return std::nullopt;
+    return RecommendedTask{.group = found->type, .id = found->taskid};
 }
 
 void TaskBar::onUpdateTask() {
@@ -122,8 +115,8 @@ void TaskBar::updateTask() {
     checkGuide();
     if (!task) return;
 
-    const NetTable row = taskRow(task->id);
-    const std::string text = langString(row["disc_lan"], row["value2"], row["value3"]);
+    const BaseTaskRow row = baseTask(qz.dbmanager, task->id);
+    const std::string text = langString(row.disc, row.value2, row.value3);
     setText("tips", text);
     // Measured as it would stand unshrunk: the plate makes the room for it.
     constexpr float kPlate = 260, kRoomOnPlate = 200;
@@ -186,7 +179,7 @@ void TaskBar::onCompleteTask() {
         return;
     }
     qz.net->rpc(claimTaskRequest(group->number), Mask::Clear);
-    if (findCity()) showResRews(taskRow(task->id).text("rew"));
+    if (findCity()) showResRews(baseTask(qz.dbmanager, task->id).rew);
 }
 
 Node& TaskBar::taskArrow() {

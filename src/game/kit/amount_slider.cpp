@@ -17,12 +17,12 @@ void AmountSlider::ready() {
     bindStepper(child<Widget>("minus"), -1);
     bindStepper(child<Widget>("plus"), 1);
     child<Slider>("slider").onChange([this](Slider&, double percent) {
-        const double span = double(_most - _least) * percent / 100, share = double(_most) * percent / 100;
+        // A knob put back at a value reads a hair below it, which must not round that value away.
+        const double share = double(_most) * percent / 100, fuzz = 1e-9;
         switch (_slide) {
-            case Slide::Nearest: return choose(_least + Amount(std::round(span)));
-            case Slide::Up: return choose(_least + Amount(std::ceil(span)));
+            case Slide::Down: return choose(Amount(std::floor(share + fuzz)));
+            case Slide::Up: return choose(Amount(std::ceil(share - fuzz)));
             case Slide::ShareOfMost: return chooseKept(share);
-            case Slide::WholeShareOfMost: return choose(Amount(std::floor(share)));
         }
     });
     child<EditBox>("edit").onEdit([this](EditBox& box, EditEvent event) {
@@ -71,12 +71,10 @@ void AmountSlider::keep(double kept) {
     _kept = std::clamp(kept, double(_least), double(_most));
     _value = std::clamp(Amount(std::floor(_kept)), _least, _most);
     auto& slider = child<Slider>("slider");
-    const Amount range = _most - _least;
     switch (_slide) {
-        case Slide::Nearest: slider.setRatio(double(_value - _least), double(range)); break;
-        case Slide::Up: slider.setPercent(range > 0 ? double(((_value - _least) * 100 + range - 1) / range) : 0); break;
+        case Slide::Down: slider.setRatio(double(_value), double(_most)); break;
+        case Slide::Up: slider.setPercent(_most > 0 ? double((_value * 100 + _most - 1) / _most) : 0); break;
         case Slide::ShareOfMost: slider.setRatio(_kept, double(_most)); break;
-        case Slide::WholeShareOfMost: slider.setRatio(double(_value), double(_most)); break;
     }
     setText("edit", std::to_string(_value));
 }

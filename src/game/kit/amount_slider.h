@@ -17,17 +17,15 @@ public:
     void setValue(Amount value);
     // The ticks that a held button waits before it repeats. Each later pause is one shorter, down to one.
     void setFirstPause(int ticks) { _firstPause = ticks; }
-    // How a slid percent becomes the value.
+    // How a slid percent becomes the value. Each takes that share of the most and keeps the value within the range.
     enum class Slide {
-        Nearest,  // the least plus that share of the range, to the nearest whole number
-        // The same rounded up, with the knob at the whole percent above the value, so that the least bit of sliding
-        // gives at least one.
+        Down,  // rounded down; the knob then stands at the value
+        // Rounded up, with the knob at the whole percent above the value, so that the least bit of sliding gives at
+        // least one.
         Up,
-        // That share of the most, at least the least. The fraction is kept: the value is its whole part, the buttons
-        // step from it, and the knob stays where it was let go.
+        // The fraction is kept: the value is its whole part, the buttons step from it, and the knob stays where it was
+        // let go.
         ShareOfMost,
-        // That share of the most, rounded down and at least the least; the knob then stands at the value.
-        WholeShareOfMost,
     };
     void setSlide(Slide slide) { _slide = slide; }
     // The player has changed the value.
@@ -51,7 +49,7 @@ private:
     Amount _value = 0;
     double _kept = 0;  // the value with the fraction that a slide to a share of the most left
     int _firstPause = 10;
-    Slide _slide = Slide::Nearest;
+    Slide _slide = Slide::Down;
     int _speed = 0;  // ticks since the held button last stepped
     int _step = 0;   // ticks between its steps
 };

@@ -30,6 +30,7 @@ const Widget& RowTable::model(std::string_view name) const {
 }
 
 void RowTable::setRows(Rows rows) {
+    _dropped = false;
     _modelName = std::move(rows.model);
     const bool vertical = axis() != ScrollAxis::Horizontal;
     auto length = rows.length ? std::move(rows.length) : [this, vertical](int index) {
@@ -38,11 +39,12 @@ void RowTable::setRows(Rows rows) {
         if (!extent.size || extent.size->share != 0) throw Error("row model {} has no fixed length", used.name());
         return extent.size->units;
     };
-    setSource({.count = std::move(rows.count),
+    setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
                .fill =
                    [this, fill = std::move(rows.fill)](Widget& holder, int index) {
+                       holder.setTag(index + 1);
                        Widget& row = rowIn(holder, index);
                        if (fill) fill(row, index);
                    }});
@@ -70,6 +72,11 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
     }
     found->setVisible(true);
     return *found;
+}
+
+void RowTable::dropRows() {
+    _dropped = true;
+    dropCells();
 }
 
 Widget* RowTable::findRow(int index) const {

@@ -10,6 +10,8 @@ namespace qelt {
 
 // In a layout, a "kit/table" whose children are the models of its rows: each row is a clone of one of them, and
 // rows of different models may follow each other. A model gives its row's height (its width in a horizontal table).
+// The row of index i, while in view, sits in a holder tagged i + 1, so that a path such as "list/@3" names it as it
+// named the third row of a list made by hand.
 //
 //     {"kit/table": "list", "grow": 1, "gap": 6, "children": [
 //       {"kit/row": "item", "h": 120, "children": [...]},
@@ -31,7 +33,14 @@ public:
     void setRows(Rows rows);
     // Counts, measures and fills the rows in view again, keeping the scroll position as far as the rows reach: for
     // a change of the data behind them. Rows added at the end or removed there leave those above where they were.
-    void refresh() { reloadData(); }
+    void refresh() {
+        _dropped = false;
+        reloadData();
+    }
+    // Shows no rows, and lets go of their widgets, shown or kept for reuse, until the next `refresh` or `setRows`,
+    // which starts again from the first row: for `onEnd` or `freePictures`, so that a kept screen holds no pictures
+    // of its rows.
+    void dropRows();
     // The widget that shows the row, while it is in view.
     Widget* findRow(int index) const;
     const Widget& model(std::string_view name = {}) const;
@@ -51,6 +60,7 @@ private:
     std::function<std::string(int)> _modelName;
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;
+    bool _dropped = false;
 };
 
 }  // namespace qelt

@@ -16,6 +16,7 @@
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/text_table.h"
 
 namespace qelt {
 namespace {
@@ -50,10 +51,8 @@ Ref<Sprite> makeMarker() {
 
 std::string loadingText() {
     const auto id = qz.texts.lan("初始化UI...");
-    const auto column = quoteSqlName(fmt::format("l{}", qz.lang));
-    const auto rows =
-        qz.dbmanager.sql_fetch_rows("select " + column + " as text from cfg_lang where id = ?", {id.value_or(0)});
-    return rows.rowCount() == 1 ? rows.getString(1, "text") : builtInText("Game Loading...");
+    if (auto text = storedText(qz.dbmanager, qz.lang, id.value_or(0))) return std::move(*text);
+    return builtInText("Game Loading...");
 }
 
 int percentOf(int done, int total) {

@@ -14,11 +14,13 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/pve/zombie_figure.h"
 #include "message/city/outskirts.h"
 #include "message/global_message.h"
 #include "native/vellamor_scroll_view.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -64,10 +66,9 @@ std::string sheetOf(int kind) {
     return fmt::format("images/pve/pve_{}.plist", kind);
 }
 
-std::string textOf(ConstTableRow row, const char* source, const char* id) {
-    if (qz.lang == -1) return row.text(source);
-    const Long text = row[id];
-    return text != 0 ? langString(Id(text)) : row.text(source);
+std::string textOf(const std::string& source, Long id) {
+    if (qz.lang == -1) return source;
+    return id != 0 ? langString(Id(id)) : source;
 }
 
 }  // namespace
@@ -159,18 +160,16 @@ void pveLayer::onStart() {
 
 void pveLayer::readConfig() {
     _pos.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie_pos")) {
-        _pos[row.as<int>("pos")] = {float(row["x"]), float(kMapHeight - row["y"]), float(row["radius"]), false};
+    for (const ZombiePlaceRow& row : zombiePlaces(qz.dbmanager)) {
+        _pos[row.pos] = {float(row.x), float(kMapHeight - row.y), float(row.radius), false};
     }
     _count = int(_pos.size());
-    _mods.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_zombie")) _mods.push_back(row.as<int>("id"));
-    auto enemies = std::make_shared<std::map<int, PveEnemy>>();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_enemy_inf")) {
-        (*enemies)[row.as<int>("enemyid")] = {textOf(row, "name", "name_lan"), textOf(row, "disc", "disc_lan"),
-                                              row.as<int>("pic")};
+    _mods = zombieKinds(qz.dbmanager);
+    auto known = std::make_shared<std::map<int, PveEnemy>>();
+    for (const EnemyRow& row : qelt::enemies(qz.dbmanager)) {
+        (*known)[row.enemyid] = {textOf(row.name, row.nameId), textOf(row.disc, row.discId), row.pic};
     }
-    _enemy = std::move(enemies);
+    _enemy = std::move(known);
 }
 
 void pveLayer::onGetCityZombie(Code code) {
@@ -191,7 +190,7 @@ void pveLayer::showPve() {
     });
     schedule(
         *this, [this] { update(); }, kPlacementSeconds);
-    if (!dd.myZombie.empty() && isFightStep(guide().step())) {
+    if (!dd.myZombie.empty() && Lessons::placesZombies()) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
         guide().GuideCheck();
@@ -215,7 +214,7 @@ std::pair<int, Sprite*> pveLayer::addZombie(ConstTableRow zombie) {
     for (const auto& [id, spot] : _pos) {
         if (id >= 1 && id <= _count) positions.taken[std::size_t(id)] = spot.use;
     }
-    const int pos = choosePosition(positions, zombie["info"], zombie["id"], guide().step(), gameRandom());
+    const int pos = choosePosition(positions, zombie["info"], zombie["id"], Lessons::placesZombies(), gameRandom());
     if (pos == 0) return {0, nullptr};
     Position& spot = _pos[pos];
     spot.use = true;

@@ -11,6 +11,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/world_grid.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
@@ -29,7 +30,6 @@ namespace {
 constexpr std::string_view kSheets[]{"images/world/world.plist", "images/world/mapback.plist"};
 constexpr float kOpeningScale = 0.8F;
 constexpr float kGlideSeconds = 0.3F;
-constexpr int kGatheringLesson = 815;  // a step of the tutorial
 
 // A subscription is renewed this long before it lapses, and counted on for so long until the answer comes.
 constexpr Seconds kRenewalLead = 20, kAssumedSubscription = 30;
@@ -185,7 +185,7 @@ void WorldUILayer::onStart() {
 
 void WorldUILayer::joinWorldComplete() {
     dealCallBack(SceneKind::World);
-    if (guide().step() == kGatheringLesson) setSceneCenterByGid(_targetCid - 1LL);
+    if (Lessons::centresTargetOnWorldEntry()) setSceneCenterByGid(_targetCid - 1LL);
     guide().GuideCheck();
     initStronghold();
 }

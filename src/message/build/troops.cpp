@@ -11,8 +11,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kTrainingGuideStep = 59;
-
 // The three replies differ only in the fields that they leave out.
 enum class Order { Soldiers, Defences, Healing };
 
@@ -71,7 +69,7 @@ TroopActionResult onOrder(Order order, Message& m) {
 }
 
 TroopActionResult onArmysAction(Message& m) {
-    if (tutorial().step() == kTrainingGuideStep) tutorial().GuideCheck();
+    tutorial().troopsOrdered();
     return onOrder(Order::Soldiers, m);
 }
 

@@ -12,70 +12,24 @@
 namespace qelt {
 namespace {
 
-StrongholdAlliance holderOf(const HoldSighting& hold) {
-    return {hold.unionid, hold.tag, hold.name, hold.badge};
-}
-
 StrongholdWarDetail onQmb_GetStrongholdWarDetail(Message& m) {
-    const Code code = getCodeWithTip(m);
-    if (!code.ok()) return {code};
-    const auto shown = decode<StrongholdWarShown>(m);
-    StrongholdWarDetail war{
-        code,       shown.stronghold, shown.hold.state, shown.hold.until, holderOf(shown.hold), shown.heldSince,
-        shown.army, shown.room,       shown.power};
-    for (const StrongholdContender& c : shown.contenders) war.unionList.push_back({c.unionid, c.tag, c.name, c.badge});
-    return war;
+    return readAnswer<StrongholdWarShown>(m, getCodeWithTip(m));
 }
 
-// The two stores differ in what their rows require.
-std::vector<StrongholdStoreRow> storeRows(const std::vector<StoreRow>& rows, Long StrongholdStoreRow::*requirement) {
-    std::vector<StrongholdStoreRow> list;
-    for (const StoreRow& row : rows) {
-        StrongholdStoreRow& shown = list.emplace_back();
-        shown.id = row.id;
-        shown.needAllyPoint = row.price;
-        shown.*requirement = row.requirement;
-        shown.havecount = row.bought;
-        shown.cancount = row.stock;
-    }
-    return list;
-}
-
-StrongholdStoreInfo onQmb_GetLCStrongholdItemStore(Message& m) {
-    StrongholdStoreInfo store{getCodeWithTip(m)};
-    if (!store.code.ok()) return store;
-    const auto shown = decode<ItemStoreShown>(m);
-    store.operType = shown.operation;
-    store.id = shown.stronghold;
-    store.cd = shown.cooldown;
-    store.AllyPoint = shown.contribution;
-    store.rows = storeRows(shown.rows, &StrongholdStoreRow::needAllyGuan);
-    ItemCount{shown.bought}.apply();
+ItemStoreDetail onQmb_GetLCStrongholdItemStore(Message& m) {
+    auto store = readAnswer<ItemStoreShown>(m, getCodeWithTip(m));
+    if (store.code.ok()) ItemCount{store.bought}.apply();
     return store;
 }
 
-StrongholdStoreInfo onQmb_GetLCStrongholdMineStore(Message& m) {
-    StrongholdStoreInfo store{getCodeWithTip(m)};
-    if (!store.code.ok()) return store;
-    const auto shown = decode<MineStoreShown>(m);
-    store.operType = shown.operation;
-    store.id = shown.stronghold;
-    store.cd = shown.cooldown;
-    store.AllyPoint = shown.contribution;
-    store.zyid = shown.field;
-    store.zypos = shown.cell;
-    store.rows = storeRows(shown.rows, &StrongholdStoreRow::needcity);
-    return store;
+MineStoreDetail onQmb_GetLCStrongholdMineStore(Message& m) {
+    return readAnswer<MineStoreShown>(m, getCodeWithTip(m));
 }
 
 DistrictCoreDetail onGetLCStrongholdG2Detail(Message& m) {
-    const Code code = getCodeWithTip(m);
-    if (!code.ok()) return {code};
-    auto shown = decode<CoreDescribed>(m);
-    DistrictCoreDetail core{
-        code,           shown.core,     shown.hold.state, shown.hold.until, holderOf(shown.hold), shown.heldSince,
-        shown.defState, shown.soldiers, shown.room,       shown.total};
-    for (WarMemberRecord& member : shown.garrison) core.amy.push_back(memberOf(member));
+    DistrictCoreDetail core{readAnswer<CoreDescribed>(m, getCodeWithTip(m))};
+    for (WarMemberRecord& member : core.garrison) core.members.push_back(memberOf(member));
+    core.garrison.clear();
     return core;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -10,9 +11,10 @@
 
 namespace qelt {
 
+// A field that is an optional text is for a column that the table may lack: it stays empty then, quietly.
 struct RowColumn {
     const char* name;
-    std::variant<int*, std::int64_t*, double*, std::string*> field;
+    std::variant<int*, std::int64_t*, double*, std::string*, std::optional<std::string>*> field;
 };
 using RowColumns = std::vector<RowColumn>;
 

@@ -73,6 +73,10 @@ private:
     void read(const char* column, Long& field) const { field = number(column).value_or(0); }
     void read(const char* column, double& field) const { field = std::strtod(text(column).c_str(), nullptr); }
     void read(const char* column, std::string& field) const { field = text(column); }
+    void read(const char* column, std::optional<std::string>& field) const {
+        const std::string* cell = _rows.find(_number, column);
+        field = cell ? std::optional(*cell) : std::nullopt;
+    }
 
     const SourceRows& _rows;
     int _number;

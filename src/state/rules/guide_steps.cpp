@@ -137,14 +137,4 @@ std::vector<BoxPiece> boxPieces(const Rect& hole) {
     return pieces;
 }
 
-std::optional<int> waitingJump(int step, bool buildingListShown) {
-    const auto among = [step](std::initializer_list<int> steps) { return std::ranges::count(steps, step) > 0; };
-    if (among({632, 635, 638})) return 640;
-    if (among({770, 775, 780})) return 785;
-    if (among({1350, 1355, 1360, 1370, 1380})) return 1400;
-    if (among({1400, 1410, 1420, 1430, 1440})) return 2000;
-    if (among({5000, 5010, 5020, 5030, 5040})) return buildingListShown ? 5050 : 5045;
-    return std::nullopt;
-}
-
 }  // namespace qelt::guide_steps

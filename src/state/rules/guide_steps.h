@@ -1,5 +1,5 @@
-// The geometry of a tutorial step: reading its rectangles, anchoring its hole on a city plot, the pieces of the
-// animated frame round the hole, and where a waiting step jumps once its action is done.
+// The geometry of a tutorial step: reading its rectangles, anchoring its hole on a city plot, and the pieces of the
+// animated frame round the hole.
 #pragma once
 
 #include <optional>
@@ -51,8 +51,5 @@ struct BoxPiece {
     Rect shown;
 };
 std::vector<BoxPiece> boxPieces(const Rect& hole);
-
-// The step that a waiting step becomes when what it waits for has happened; none for its own next step.
-std::optional<int> waitingJump(int step, bool buildingListShown);
 
 }  // namespace qelt::guide_steps

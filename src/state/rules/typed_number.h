@@ -13,7 +13,13 @@
 
 namespace qelt {
 
-inline std::optional<Long> typedWholeNumber(std::string_view typed) {
+namespace typed_number {
+
+// 2^63 itself is out of range; every double below it converts exactly.
+inline constexpr double kLongEnd = 9223372036854775808.0;
+
+// The whole part of what was typed, spaces around it aside; none for no finite number.
+inline std::optional<double> wholePart(std::string_view typed) {
     const std::string text(typed);
     const char* start = text.c_str();
     while (*start == ' ') ++start;
@@ -22,26 +28,24 @@ inline std::optional<Long> typedWholeNumber(std::string_view typed) {
     const double value = std::strtod(start, &end);
     while (end && *end == ' ') ++end;
     if (end == start || *end != '\0' || !std::isfinite(value)) return std::nullopt;
-    const double whole = std::trunc(value);
-    // 2^63 itself is out of range; every double below it converts exactly.
-    if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
-    return Long(whole);
+    return std::trunc(value);
+}
+
+}  // namespace typed_number
+
+inline std::optional<Long> typedWholeNumber(std::string_view typed) {
+    const auto whole = typed_number::wholePart(typed);
+    if (!whole || *whole >= typed_number::kLongEnd || *whole < -typed_number::kLongEnd) return std::nullopt;
+    return Long(*whole);
 }
 
 // The same, but a number beyond a long's range is held at its nearest end rather than refused.
 inline std::optional<Long> typedHeldNumber(std::string_view typed) {
-    const std::string text(typed);
-    const char* start = text.c_str();
-    while (*start == ' ') ++start;
-    if (*start == '\0') return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(start, &end);
-    while (end && *end == ' ') ++end;
-    if (end == start || *end != '\0' || !std::isfinite(value)) return std::nullopt;
-    const double whole = std::trunc(value);
-    if (whole >= 9223372036854775808.0) return std::numeric_limits<Long>::max();
-    if (whole < -9223372036854775808.0) return std::numeric_limits<Long>::min();
-    return Long(whole);
+    const auto whole = typed_number::wholePart(typed);
+    if (!whole) return std::nullopt;
+    if (*whole >= typed_number::kLongEnd) return std::numeric_limits<Long>::max();
+    if (*whole < -typed_number::kLongEnd) return std::numeric_limits<Long>::min();
+    return Long(*whole);
 }
 
 }  // namespace qelt

@@ -16,9 +16,9 @@ constexpr GuideSpot kGuideSpots[]{{6, 8}, {7, 20}, {8, 2}};
 
 }  // namespace
 
-int choosePosition(const Positions& positions, Long kind, Id zombie, int guideStep, Random& random) {
+int choosePosition(const Positions& positions, Long kind, Id zombie, bool tutorialFight, Random& random) {
     const int count = positions.count();
-    if (isFightStep(guideStep)) {
+    if (tutorialFight) {
         for (const GuideSpot spot : kGuideSpots) {
             if (spot.zombie == zombie && positions.isFree(spot.position)) return spot.position;
         }

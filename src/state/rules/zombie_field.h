@@ -17,13 +17,6 @@ namespace zombie_field {
 
 inline constexpr int kMapWidth = 1000, kMapHeight = 2000;
 inline constexpr int kMostZombies = 30;
-inline constexpr int kGuideStep = 2010;  // the tutorial's step that puts zombies 6, 7 and 8 on fixed spots
-// The steps of the second and third fights, where a restart between two fights takes the tutorial up again.
-inline constexpr int kSecondFightStep = 2050, kThirdFightStep = 2080;
-// Whether the field's tutorial steps may begin at this one: the first fight's, or a later one after a restart.
-constexpr bool isFightStep(int step) {
-    return step == kGuideStep || step == kSecondFightStep || step == kThirdFightStep;
-}
 inline constexpr Seconds kGiveUpLock = 86400;
 inline constexpr Seconds kFightLock = 7200;  // the cool-down from which fighting waits
 inline constexpr Seconds kHealthPeriod = 300;
@@ -41,8 +34,9 @@ struct Positions {
     bool isFree(int id) const { return id >= 1 && id <= count() && !taken[std::size_t(id)]; }
 };
 
-// The position for a zombie, or 0 when none is free. Marks nothing.
-int choosePosition(const Positions& positions, Long kind, Id zombie, int guideStep, Random& random);
+// The position for a zombie, or 0 when none is free. Marks nothing. In the tutorial's fights, zombies 6, 7 and 8 stand
+// on fixed spots.
+int choosePosition(const Positions& positions, Long kind, Id zombie, bool tutorialFight, Random& random);
 
 // Of the eight compass quarters, the four that a walk heads for: 1 up-left, 2 up-right, 3 down-right, 4 down-left,
 // with y pointing up.

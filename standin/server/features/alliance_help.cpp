@@ -41,7 +41,7 @@ void seedRequests(Player& p) {
         Long level, helps;
     };
     constexpr Asked kAsked[]{
-        {"Marisol", kBuild, 1, 25, 2}, {"Old Tobin", kResearch, 101, 4, 0}, {"Kestrel", kSecondBuild, 12, 0, 1}};
+        {"Marisol", kBuild, 1, 25, 2}, {"Old Tobin", kResearch, 101, 4, 0}, {"Kestrel", kSecondBuild, 12, 6, 1}};
     for (const Asked& asked : kAsked) {
         if (Player* member = neighbourNamed(p.server, asked.who)) {
             addRequest(p, *member, asked.type, asked.subject, asked.level, asked.helps);

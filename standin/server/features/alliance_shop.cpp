@@ -12,16 +12,14 @@ namespace {
 constexpr Code kNoAlliance = 26, kNoRight = 28, kNoFunds = 51, kNoPoints = 52, kNoStock = 53;
 constexpr Long kBuyer = 2, kOfficer = 4;
 
-constexpr SavedTable kStock{"allianceShop", [] { return NetTable::plain({"key", "unionid", "id", "num"}); }};
-
-Long stockKey(Id alliance, Id item) {
-    return alliance * 100'000 + item;
-}
+constexpr AllianceTable kStock{{"allianceShop",
+                                [] {
+                                    return NetTable::plain({"key", "unionid", "id", "num"});
+                                }},
+                               100'000};
 
 TableRow stockOf(Server& server, Id alliance, Id item) {
-    NetTable& stock = server.world.table(kStock);
-    if (TableRow found = stock.findRow("key", stockKey(alliance, item))) return found;
-    return stock.upsert("key", stockKey(alliance, item)).set("unionid", alliance).set("id", item);
+    return allianceRow(server, kStock, alliance, item);
 }
 
 Long charterLevel(Player& p) {
@@ -64,8 +62,8 @@ void shopAction(Request& r, const UnionShopOrder& order) {
         }
     }
     UnionShopShown shown{action, item, answered, p.myUnion["unionpoint"], p.myUnion["nAllyFunds"]};
-    for (const auto stock : std::as_const(r.server.world.table(kStock))) {
-        if (stock["unionid"] == alliance) shown.rows.push_back({stock["id"], stock["num"], 0});
+    for (const ConstTableRow stock : allianceRows(r.server, kStock, alliance)) {
+        shown.rows.push_back({stock["id"], stock["num"], 0});
     }
     r.ok(shown);
 }

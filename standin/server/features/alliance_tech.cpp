@@ -20,27 +20,22 @@ constexpr Seconds kDonationCoolDown = 20 * 60;
 constexpr std::string_view kCoolDown = "tecCoolDown", kDonations = "tecDonations";
 
 // One row for each technology of each alliance that has any.
-constexpr SavedTable kAllianceTecs{
-    "allianceTecs", [] {
-        return NetTable::plain({"key", "unionid", "id", "level", "exp", "startime", "endtime"});
-    }};
-
-Long tecKey(Id alliance, Id tec) {
-    return alliance * 1'000 + tec;
-}
+constexpr AllianceTable kAllianceTecs{
+    {"allianceTecs",
+     [] {
+         return NetTable::plain({"key", "unionid", "id", "level", "exp", "startime", "endtime"});
+     }},
+    1'000};
 
 TableRow tecRow(Server& server, Id alliance, Id tec) {
-    NetTable& tecs = server.world.table(kAllianceTecs);
-    if (TableRow found = tecs.findRow("key", tecKey(alliance, tec))) return found;
-    return tecs.upsert("key", tecKey(alliance, tec)).set("unionid", alliance).set("id", tec);
+    return allianceRow(server, kAllianceTecs, alliance, tec);
 }
 
 void copyTecs(Player& p) {
     p.myUnionTecs = tables::myUnionTecs();
     const Id alliance = p.myUnion["unionid"];
     if (alliance <= 0) return;
-    for (const auto tec : std::as_const(p.server.world.table(kAllianceTecs))) {
-        if (tec["unionid"] != alliance) continue;
+    for (const ConstTableRow tec : allianceRows(p.server, kAllianceTecs, alliance)) {
         p.myUnionTecs.append()
             .set("id", tec["id"])
             .set("level", tec["level"])

@@ -66,8 +66,11 @@ ScoutBody scoutBody(Player& player, Id report, std::string_view content, Seconds
 
 namespace qelt::server {
 
-// A new row of the player's reports, told with the unread counters; gives its id.
-Id writeReport(Player& player, Long kind, std::string_view content);
+inline constexpr Long kFightReport = 212;  // the kind of a report row that tells of a fight
+
+// A new row of the player's reports, told with the unread counters; gives its id. A seed may name the id, so that
+// it takes none from the others.
+Id writeReport(Player& player, Long kind, std::string_view content, Id id = 0);
 // The same among the system's notices.
 Id writeNotice(Player& player, Long kind, std::string_view content);
 // The newest fight, pushed to a player who took part in it.

@@ -1,5 +1,8 @@
 // The limited-time gold tasks. Their conditions are counted off the city as it stands; a task whose conditions are all
 // met is done, and pays the quick gold when that happens within its time, the slow gold after it.
+#include <span>
+#include <vector>
+
 #include "protocol/economy.h"
 #include "protocol/pushes.h"
 #include "standin/server/server.h"
@@ -88,31 +91,43 @@ void listTasks(Request& r) {
     r.player.send(std::move(reply));
 }
 
-// Two featured tasks are under way, the first is claimed, and of the others one is in each state: one of them has run
-// past its time.
-void seed(Player& p) {
-    const Seconds now = p.server.now();
-    struct Seeded {
-        Id id;
-        GoldState state;
-        Seconds started, ended;
-    };
-    const Seeded tasks[]{
-        {701, GoldState::Claimed, now - 2 * 86400, now - 86400}, {702, GoldState::Running, now - 3600, 0},
-        {704, GoldState::Running, now - 345600 + 90, 0},         {705, GoldState::Running, now - 7200, 0},
-        {706, GoldState::Done, now - 3600, now - 600},           {707, GoldState::Claimed, now - 86400, now - 80000},
-    };
+struct Seeded {
+    Id id;
+    GoldState state;
+    Seconds started, ended;
+};
+
+void seedTasks(Player& p, std::span<const Seeded> tasks) {
     p.myGoldTasks.delRows();
-    // A city that starts its tutorial is led to the first featured task, so that one has just begun.
-    const bool tutorial = p.server.options().tutorial;
-    for (Seeded task : tasks) {
-        if (tutorial && task.id == kTutorialTask) task = {task.id, GoldState::Running, now, 0};
+    for (const Seeded& task : tasks) {
         p.myGoldTasks.append()
             .set("id", task.id)
             .set("state", int(task.state))
             .set("starttime", task.started)
             .set("endtime", task.ended);
     }
+}
+
+// A new city's tasks have all just begun, the first featured one, to which the tutorial leads, among them.
+void seedNew(Player& p) {
+    const Seconds now = p.server.now();
+    std::vector<Seeded> tasks;
+    for (const Id id : {kTutorialTask, Id(702), Id(704), Id(705), Id(706), Id(707)}) {
+        tasks.push_back({id, GoldState::Running, now, 0});
+    }
+    seedTasks(p, tasks);
+}
+
+// A grown city's: two featured tasks are under way, the first is claimed, and of the others one is in each state:
+// one of them has run past its time.
+void seedGrown(Player& p) {
+    const Seconds now = p.server.now();
+    const Seeded tasks[]{
+        {701, GoldState::Claimed, now - 2 * 86400, now - 86400}, {702, GoldState::Running, now - 3600, 0},
+        {704, GoldState::Running, now - 345600 + 90, 0},         {705, GoldState::Running, now - 7200, 0},
+        {706, GoldState::Done, now - 3600, now - 600},           {707, GoldState::Claimed, now - 86400, now - 80000},
+    };
+    seedTasks(p, tasks);
 }
 
 void tell(Player& p, const RowChange& change) {
@@ -127,7 +142,8 @@ void tell(Player& p, const RowChange& change) {
 void gold_tasks(Server& server) {
     server.on(kGoldTasks, listTasks);
     server.on(kClaimGoldTask, claim);
-    server.onSeed(City::New, seed);
+    server.onSeed(City::New, seedNew);
+    server.onSeed(City::Grown, seedGrown);
     server.onTick(checkGoldTasks);
     server.mirror(Sent::WithLoad, {"myGoldTasks", tables::myGoldTasks}, "id", tell);
 }

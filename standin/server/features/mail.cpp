@@ -2,6 +2,7 @@
 // counters of unread mail. Every player starts with some post from the neighbours and the system.
 #include "protocol/mail.h"
 #include "standin/server/alliances.h"
+#include "standin/server/features/fight_bodies.h"
 #include "standin/server/mailbox.h"
 #include "standin/server/server.h"
 #include "state/chat_codes.h"
@@ -173,9 +174,13 @@ Player& neighbour(Server& server, std::string_view name) {
     return *found;
 }
 
+// What a new city finds: the neighbours' letters, a city and a fight of theirs that they share. A grown city has
+// besides what its history left: a conversation about a rally, its alliance's orders and first-alliance reward, and
+// two links that lead nowhere.
 void seedPost(Player& player) {
     if (player.isNeighbour()) return;
     Server& server = player.server;
+    const bool grown = server.options().city == City::Grown;
     Player& marisol = neighbour(server, "Marisol");
     Player& tobin = neighbour(server, "Old Tobin");
     Player& kestrel = neighbour(server, "Kestrel");
@@ -184,8 +189,11 @@ void seedPost(Player& player) {
         return file(player, kInbox, &who, {kind, title, text, answers}, 0);
     };
     // Two links that lead nowhere: one cut short where the list cuts its texts, and a cell of a cross-server room.
-    file(player, kInbox, &tobin, {Long(LineKind::Report), "Tobin", "123456,1,2,Tobin the Very Old,DWN,9002", 0}, kRead);
-    file(player, kInbox, &tobin, {Long(LineKind::EmptyCell), "Tobin", "-54321", 0}, kRead);
+    if (grown) {
+        file(player, kInbox, &tobin, {Long(LineKind::Report), "Tobin", "123456,1,2,Tobin the Very Old,DWN,9002", 0},
+             kRead);
+        file(player, kInbox, &tobin, {Long(LineKind::EmptyCell), "Tobin", "-54321", 0}, kRead);
+    }
     from(varga, "Your walls", "Nice walls. It would be a shame if something happened to them.");
     from(kestrel, "Wolves", "Wolf scouts were seen near the eastern farms at dawn.");
     from(tobin, "Builders", "Never let a builder stand idle. Queue the next job before you sleep.");
@@ -197,16 +205,25 @@ void seedPost(Player& player) {
     from(kestrel, "Scouting", "I will send my scouts past your city. Do not shoot them.");
     from(tobin, "Rain", "Rain is coming. Bring the grain in before the storm.");
     from(varga, "Iron Wolves", "The Iron Wolves are looking for brave lords. Interested?");
-    // A conversation of three mails, each answering the one before.
-    const Id asked =
-        file(player, kSentBox, &marisol, {0, "Rally", "Shall we rally against the nest at dusk?", 0}, kRead);
-    const Id answer =
-        file(player, kInbox, &marisol, {0, "Re:Rally", "Yes! Bring riflemen, I'll bring tanks.", asked}, kRead);
-    from(marisol, "Re:Re:Rally", "We won! Thank you for coming.", 0, answer);
-    from(marisol, "Alliance orders", "All members: gather steel for the new fort this week.", kAllianceMail);
-    file(player, kInbox, nullptr, {0, "80,", "80,7^0^500", 0}, 0);
-    from(kestrel, "Kestrel", "12345,Kestrel,7", Long(LineKind::City));
-    from(varga, "Varga", "123456,1,2,Varga,IRW,9001", Long(LineKind::Report));
+    if (grown) {
+        // A conversation of three mails, each answering the one before.
+        const Id asked =
+            file(player, kSentBox, &marisol, {0, "Rally", "Shall we rally against the nest at dusk?", 0}, kRead);
+        const Id answer =
+            file(player, kInbox, &marisol, {0, "Re:Rally", "Yes! Bring riflemen, I'll bring tanks.", asked}, kRead);
+        from(marisol, "Re:Re:Rally", "We won! Thank you for coming.", 0, answer);
+        from(marisol, "Alliance orders", "All members: gather steel for the new fort this week.", kAllianceMail);
+        file(player, kInbox, nullptr, {0, "80,", "80,7^0^500", 0}, 0);
+    }
+    const std::string city = fmt::format("{},{},{}", kestrel.mycity["cid"], kestrel.name(), kestrel.level());
+    from(kestrel, "Kestrel", city.c_str(), Long(LineKind::City));
+    // Varga held off Kestrel's scouts, and shows off the report of it.
+    const std::string tag = varga.myUnion.text("unionflag");
+    constexpr Id kShared = 9001;
+    const Id fight =
+        writeReport(varga, kFightReport, fightContent(false, true, 0, 1, kestrel, tag, varga.name()), kShared);
+    const std::string report = fmt::format("{},1,2,{},{},{}", varga.mycity["cid"], varga.name(), tag, fight);
+    from(varga, "Varga", report.c_str(), Long(LineKind::Report));
 }
 
 }  // namespace

@@ -287,8 +287,8 @@ void broadcast(Player& player) {
     recount(player);
 }
 
-Id writeRow(Player& player, Long list, Long kind, std::string_view content) {
-    const Id id = 1000 + player.server.nextId("report");
+Id writeRow(Player& player, Long list, Long kind, std::string_view content, Id given) {
+    const Id id = given > 0 ? given : 1000 + player.server.nextId("report");
     const TableRow row = player.table(kRows).append();
     row.set("id", id).set("list", list).set("time", player.server.now());
     row.set("state", kUnread).set("type", kind).set("content", content);
@@ -326,12 +326,12 @@ std::vector<SaidPiece> systemWords() {
     return words;
 }
 
-Id writeReport(Player& player, Long kind, std::string_view content) {
-    return writeRow(player, kReports, kind, content);
+Id writeReport(Player& player, Long kind, std::string_view content, Id id) {
+    return writeRow(player, kReports, kind, content, id);
 }
 
 Id writeNotice(Player& player, Long kind, std::string_view content) {
-    return writeRow(player, kNotices, kind, content);
+    return writeRow(player, kNotices, kind, content, 0);
 }
 
 void reportLists(Server& server) {

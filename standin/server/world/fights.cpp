@@ -17,7 +17,6 @@ constexpr Long kLoserFalls = 300;  // thousandths; the winner loses less, the gr
 constexpr Long kHeroBonus = 100;
 constexpr Id kAttackEffect = 521, kTreasuryEffect = 13;
 constexpr Count kSiteGuards = 20'000;
-constexpr Long kFightReport = 212;
 
 Count powerOf(const Config& config, const Army& army) {
     Count power = 0;

@@ -4,6 +4,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/kit/item_strip.h"
 #include "game/kit/kit.h"
 #include "message/prop_message.h"
@@ -21,9 +22,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kWoodGuideStep = 1230;
-constexpr int kGuideWoodPack = 2013;
 
 struct Wording {
     std::string_view title;
@@ -60,7 +58,7 @@ std::vector<int> helpfulItems(const Resources& missing) {
     }
     std::vector<int> items;
     for (const auto& [turn, item] : byTurn) items.push_back(item);
-    if (guide().step() == kWoodGuideStep) putFirst(items, kGuideWoodPack);
+    if (const auto first = Lessons::itemFirst(Lessons::Picker::Resources)) putFirst(items, *first);
     return items;
 }
 

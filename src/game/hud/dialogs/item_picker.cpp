@@ -5,6 +5,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/kit/gifts.h"
 #include "game/kit/item_strip.h"
 #include "message/prop_message.h"
@@ -19,8 +20,6 @@ namespace qelt {
 namespace {
 
 constexpr int kShieldShowtype = 16;
-constexpr int kVipGuideStep = 6050;
-constexpr int kVipPass = 11105;
 
 std::vector<int> itemsToOffer(int showtype) {
     std::vector<int> items;
@@ -29,7 +28,7 @@ std::vector<int> itemsToOffer(int showtype) {
         const bool obtainable = getToolsCount(id) > 0 || prop.shop == 1 || id == kGreenCard;
         if (prop.showtype == showtype && obtainable) items.push_back(id);
     }
-    if (guide().step() == kVipGuideStep) putFirst(items, kVipPass);
+    if (const auto first = Lessons::itemFirst(Lessons::Picker::Items)) putFirst(items, *first);
     return items;
 }
 

@@ -7,9 +7,11 @@
 #include "game/city/free_plot.h"
 #include "game/city/plot_markers.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/view/buildings/open_plot.h"
 #include "state/config/city_rows.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
@@ -17,7 +19,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kVipGuideStep = 6040;
 constexpr int kHeadquartersPlot = 101;
 
 void openUpgrade(Long pos) {
@@ -31,9 +32,8 @@ bool showsUpgradeArrow(ConstTableRow built) {
 // The building that the open building task asks for, unless a builder is at one already; else 0.
 int wantedByTask() {
     if (dd.myTasks["buildsState"] != 0) return 0;
-    const NetTable task =
-        qz.dbmanager.sql_fetch_rows("select value1 from cfg_basetask where taskid = ?", {dd.myTasks["builds"]});
-    const int bid = task.empty() ? 0 : task.as<int>("value1");
+    const auto task = findBaseTask(qz.dbmanager, dd.myTasks["builds"]);
+    const int bid = task ? int(task->value1) : 0;
     for (const auto job : dd.mylists) {
         if (buildingOf(job)["bid"] == bid) return 0;
     }
@@ -78,7 +78,7 @@ Long plotWorthRaising() {
 
 void adviseBuilder(QueueType builder) {
     const bool isSecond = builder == queue::SecondBuild;
-    if (isSecond && (!jobOf(queue::Vip) || guide().step() == kVipGuideStep)) {
+    if (isSecond && (!jobOf(queue::Vip) || Lessons::opensVipForSecondBuilder())) {
         pop.onShowPopDialog(screen::vip, 0);
         return;
     }

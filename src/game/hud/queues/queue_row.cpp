@@ -2,6 +2,7 @@
 
 #include "engine/ui/progress.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/march_status.h"
 #include "game/hud/queues/queue_actions.h"
@@ -13,8 +14,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr int kEnlistGuideStep = 660;
 
 struct Offer {
     std::string_view button;
@@ -66,7 +65,7 @@ void QueueRow::showJob(ConstTableRow job) {
         showNote(langString("已完成"));
         _widget.setText("enlist", langString(_type == queue::Training ? "入伍" : "验收"));
         showButton("enlist");
-        if (_type == queue::Training && guide().step() == kEnlistGuideStep) guide().GuideCheck();
+        if (_type == queue::Training) Lessons::soldiersReady();
         return;
     }
     const Offer offer = offerFor(job);

@@ -5,6 +5,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/kit/countdown.h"
 #include "game/kit/item_strip.h"
@@ -14,6 +15,7 @@
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
+#include "state/player.h"
 #include "state/qz.h"
 #include "state/rules/construction.h"
 #include "state/rules/progress.h"
@@ -21,22 +23,13 @@
 namespace qelt {
 namespace {
 
-// The item that a step of the tutorial points at.
-struct Lesson {
-    int step;
-    int item;
-};
-constexpr Lesson kLessons[]{{5020, 3112}, {1360, 3111}, {1420, 3111}};
-
 std::vector<int> itemsFor(QueueType type) {
     std::vector<int> items;
     for (const int id : dd.cfgPropOrder) {
         const PropRow& prop = dd.cfgProp[id];
         if (speedsUp(prop.showtype, type) && (getToolsCount(id) > 0 || prop.shop == 1)) items.push_back(id);
     }
-    for (const Lesson& lesson : kLessons) {
-        if (guide().step() == lesson.step) putFirst(items, lesson.item);
-    }
+    if (const auto first = Lessons::itemFirst(Lessons::Picker::SpeedUps)) putFirst(items, *first);
     return items;
 }
 
@@ -89,11 +82,19 @@ void SpeedUpDialog::onShowBuyTime(QueueType type, std::function<void()> onPaid) 
             return Period{job["start"], job["end"]};
         },
         true, [](const Period& job, Seconds now) { return percentElapsed(job.start, job.end, now); });
-    eachSecond([this] { showTimeLeft(); });
+    // The price follows the very second in which the server will charge it, not a beat of the dialog's own.
+    _shownAt = getServerTime();
+    scheduleUpdate([this](float) {
+        if (getServerTime() != _shownAt) refresh();
+    });
+    whileOpen(Subscription([self = Handle<Node>(*this)] {
+        if (self) self->unscheduleUpdate();
+    }));
     whileOpen(qz.net->registerEvent(Qmb_Queue_QueueAction, [this] { onQueueAction(); }));
 }
 
 void SpeedUpDialog::refresh() {
+    _shownAt = getServerTime();
     if (showTimeLeft()) view().child<Countdown>("gold/progress/time").refresh();
 }
 

@@ -34,6 +34,7 @@ private:
     std::function<void()> _callback;
     Count _price = 0;       // the one on show
     Seconds _freeTime = 0;  // as it was at the opening
+    Seconds _shownAt = 0;   // the server's second that the price is for
 };
 
 }  // namespace qelt

@@ -17,6 +17,7 @@
 #include "game/kit/countdown.h"
 #include "message/global_message.h"
 #include "state/config/config.h"
+#include "state/config/event_queries.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -53,9 +54,8 @@ bool isRowTag(Long tag) {
 }
 
 // Texts by their id, or in the source language by their own column.
-std::string configText(ConstTableRow row, std::string_view column) {
-    if (qz.lang == -1) return row.text(column);
-    const Long id = row[fmt::format("{}_lan", column)];
+std::string configText(const std::string& source, Long id) {
+    if (qz.lang == -1) return source;
     return id == 0 ? std::string() : langString(id);
 }
 
@@ -128,8 +128,9 @@ void ActivityshouLayer::onShowActivityshou() {
 
 void ActivityshouLayer::initDate() {
     _Cfg_Activity.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_level_activity");
-    for (const auto row : rows) _Cfg_Activity[row["id"]] = {configText(row, "name"), configText(row, "help4")};
+    for (const LevelEventRow& row : levelEvents(qz.dbmanager)) {
+        _Cfg_Activity[row.id] = {configText(row.name, row.nameId), configText(row.help4, row.help4Id)};
+    }
     _info.clear();
 }
 

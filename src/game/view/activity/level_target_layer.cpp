@@ -7,6 +7,7 @@
 #include "framework/screens/tasks.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
+#include "state/config/event_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_list.h"
@@ -23,9 +24,8 @@ constexpr int kCells = 3;  // of a goal row
 constexpr Id kLevels = 1, kAmounts = 2;
 constexpr const char* kBadges[]{"ico_ac3.png", "ico_ac3.png", "ico_ac2.png", "ico_ac1.png"};
 
-std::string configText(ConstTableRow row, std::string_view column, std::string_view idColumn) {
-    if (qz.lang == -1) return row.text(column);
-    const Long id = row[idColumn];
+std::string configText(const std::string& source, Long id) {
+    if (qz.lang == -1) return source;
     return id == 0 ? std::string() : langString(id);
 }
 
@@ -50,16 +50,13 @@ void ActivityneiLayer::onShowActivitynei(const ActivityArgs& args) {
 
 void ActivityneiLayer::initDate() {
     _Cfg_Activity.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_level_activity");
-    for (const auto row : rows) {
-        Config& config = _Cfg_Activity[row["id"]];
-        for (std::size_t k = 0; k < config.target.size(); ++k) {
-            config.target[k] = row[fmt::format("target{}", k + 1)];
-            config.reward[k] = row.text(fmt::format("reward{}", k + 1));
-        }
-        config.name = configText(row, "name", "name_lan");
+    for (const LevelEventRow& row : levelEvents(qz.dbmanager)) {
+        Config& config = _Cfg_Activity[row.id];
+        config.target = row.target;
+        config.reward = row.reward;
+        config.name = configText(row.name, row.nameId);
         config.description =
-            configText(row, "description1", "description_lan1") + configText(row, "description2", "description_lan2");
+            configText(row.description1, row.description1Id) + configText(row.description2, row.description2Id);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "state/config/config.h"
+#include "state/config/event_queries.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -86,26 +87,16 @@ void ActivityneiExLayer::initDate() {
     _TotalHistoryTime.clear();
 
     _Cfg_Activity_target.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_activity_target")) {
-        Target& t = _Cfg_Activity_target[row["id"]];
-        t.type = row["type"];
-        t.grade_lower = row["grade_lower"];
-        t.grade_up = row["grade_up"];
-        for (std::size_t k = 0; k < t.target.size(); ++k) {
-            t.target[k] = row[fmt::format("target{}", k + 1)];
-            t.reward[k] = row.text(fmt::format("reward{}", k + 1));
-        }
+    for (const EventTargetRow& row : eventTargets(qz.dbmanager)) {
+        _Cfg_Activity_target[row.id] = {row.type, row.grade_lower, row.grade_up, row.target, row.reward};
     }
     _Cfg_Activity_ranking.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_activity_ranking")) {
-        Band& band = _Cfg_Activity_ranking[row["id"]];
-        band = {row["ranking_lower"], row["ranking_up"], {row.text("reward")}};
+    for (const RankingBandRow& row : rankingBands(qz.dbmanager)) {
+        _Cfg_Activity_ranking[row.id] = {row.ranking_lower, row.ranking_up, {row.reward}};
     }
     _Cfg_Server_Activity_ranking.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_activity_ranking_inter_service")) {
-        Band& band = _Cfg_Server_Activity_ranking[row["id"]];
-        band = {row["ranking_lower"], row["ranking_up"]};
-        for (std::size_t k = 0; k < band.reward.size(); ++k) band.reward[k] = row.text(fmt::format("reward{}", k + 1));
+    for (const ServerRankingBandRow& row : serverRankingBands(qz.dbmanager)) {
+        _Cfg_Server_Activity_ranking[row.id] = {row.ranking_lower, row.ranking_up, row.reward};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gifts.h"
 #include "state/config/config.h"
+#include "state/config/event_queries.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -88,14 +89,14 @@ void TowerXmasLayer::InitData() {
     show("bubble", false);
 
     _christmas.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_christmas_copy")) {
-        const Long text = row["tips_lan"];
-        _christmas[row["id"]] = {row["npcid"], row.text("reward_content"),
-                                 qz.lang == -1 ? row.text("tips") : (text == 0 ? std::string() : langString(text))};
+    for (const TowerStageRow& row : towerStages(qz.dbmanager)) {
+        const Long text = row.tipsId;
+        _christmas[row.id] = {row.npcid, row.reward_content,
+                              qz.lang == -1 ? row.tips : (text == 0 ? std::string() : langString(text))};
     }
     _christmas_reward.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_christmas_copy_reward"))
-        _christmas_reward[row["id"]] = {row["difficulty"], row["star_num"], row.text("reward_content")};
+    for (const TowerChestRow& row : towerChests(qz.dbmanager))
+        _christmas_reward[row.id] = {row.difficulty, row.star_num, row.reward_content};
 
     setPicture("chapterView/back", "images/active/TowerXmas_back2.jpg");
     Count capacity = 0;

@@ -101,12 +101,7 @@ void RestrictedGiftLayer::onCreate() {
 
 void RestrictedGiftLayer::onShowRestrictedGiftLayer() {
     _cfg.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_charge_purchase");
-    for (const auto row : rows) {
-        Pack pack{row.as<int>("id"), row["product"], row["value"], row["value_day"], {}};
-        for (int day = 1; day <= kDays; ++day) pack.days[std::size_t(day - 1)] = row.text(fmt::format("day{}", day));
-        _cfg[pack.id] = pack;
-    }
+    for (const DailyPackRow& pack : dailyPacks(qz.dbmanager)) _cfg[pack.id] = pack;
     show("warning", false);
     show("warning/besure", false);
     show("warning/besure1", false);

@@ -9,6 +9,7 @@
 
 #include "framework/screen.h"
 #include "native/net_table.h"
+#include "state/config/store_queries.h"
 
 namespace qelt {
 
@@ -17,13 +18,7 @@ struct Drops;
 class RestrictedGiftLayer : public Screen {
 public:
     // A row of cfg_charge_purchase.
-    struct Pack {
-        int id = 0;
-        Id product = 0;
-        Long value = 0;
-        Long value_day = 0;
-        std::array<std::string, 7> days;  // gift lists
-    };
+    using Pack = DailyPackRow;
 
     static constexpr int kPacks = 3;
 

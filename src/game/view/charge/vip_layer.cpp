@@ -43,7 +43,7 @@ std::string effectText(int effect, Long value) {
 }  // namespace
 
 void vipLayer::onCreate() {
-    _cfgvip = qz.dbmanager.sql_fetch_rows("select * from cfg_vip order by vip");
+    _cfgvip = vipLevels(qz.dbmanager);
     onTap("info/help", [this] { showHelp(true); });
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
@@ -121,8 +121,11 @@ void vipLayer::showHelp(bool shown) {
     pop.showPopEffect(Effect::Rise2, mask.child<Widget>("helpView"));
 }
 
-ConstTableRow vipLayer::level(int vip) const {
-    return _cfgvip.findRow("vip", vip);
+// A level that the table lacks reads as 0s.
+const VipRow& vipLayer::level(int vip) const {
+    static const VipRow none;
+    const auto found = std::ranges::find(_cfgvip, vip, &VipRow::vip);
+    return found == _cfgvip.end() ? none : *found;
 }
 
 void vipLayer::updates() {
@@ -134,7 +137,7 @@ void vipLayer::updates() {
 
 void vipLayer::onUpdateBtn() {
     auto& button = child<Widget>("ext/openext");
-    const bool startable = level(dd.myinfo.as<int>("vip"))["tid"] != 0;
+    const bool startable = level(dd.myinfo.as<int>("vip")).tid != 0;
     button.setActive(startable);
     button.setGrey(!startable);
 }
@@ -196,8 +199,8 @@ void vipLayer::onUpdateVipInfo() {
     for (int mark = 1; mark <= kVipMax; ++mark) {
         marks.child<Widget>(Tag(mark)).setColor(mark == vip ? palette::kGold : palette::kMuted);
     }
-    const Count top = level(kVipMax)["point"];
-    const Count here = level(vip)["point"], next = level(std::min(vip + 1, kVipMax))["point"];
+    const Count top = level(kVipMax).point;
+    const Count here = level(vip).point, next = level(std::min(vip + 1, kVipMax)).point;
     const double percent = vipProgress(vip, points, here, next, kVipMax);
     child<ProgressBar>("info/track/bar").setPercent(percent);
     if (vip >= kVipMax) {
@@ -219,7 +222,7 @@ void vipLayer::onUpdateVipInfo() {
 }
 
 void vipLayer::onUpdateSelect() {
-    const ConstTableRow row = level(_selectlv);
+    const VipRow& row = level(_selectlv);
     setText("page/title", langString("VIP {0}", _selectlv));
     for (const auto& [arrow, end] : {std::pair{"page/left", 1}, std::pair{"page/right", kVipMax}}) {
         auto& button = child<Widget>(arrow);
@@ -228,11 +231,11 @@ void vipLayer::onUpdateSelect() {
     }
     auto& list = child<ScrollView>("list");
     list.scrollToTop();
-    const auto fill = [this, row](const char* column, const char* param, const char* value, bool lit) {
+    const auto fill = [this](const char* column, const auto& params, const auto& values, bool lit) {
         auto& rows = child<Widget>(fmt::format("list/{}", column));
         std::size_t shown = 0;
-        for (int slot = 1; slot <= kEffectSlots; ++slot) {
-            const int effect = row.as<int>(fmt::format("{}{}", param, slot));
+        for (std::size_t slot = 0; slot < std::size_t(kEffectSlots); ++slot) {
+            const int effect = params[slot];
             if (effect == 0) continue;
             if (shown == rows.children().size()) rows.addChild(child<Widget>("item").clone());
             auto& item = static_cast<Widget&>(*rows.children()[shown++]);
@@ -240,14 +243,14 @@ void vipLayer::onUpdateSelect() {
             const EffectRow* config = dd.cfgEffect.find(effect);
             item.setPicture("ico", getEffectIcon2(effect));
             item.setText("name", config ? langString(config->name) : std::string());
-            item.setText("value", effectText(effect, row[fmt::format("{}{}", value, slot)]));
+            item.setText("value", effectText(effect, values[slot]));
             item.child("value").setColor(lit ? palette::kGood : palette::kMuted);
             item.setGrey(!lit);
         }
         for (std::size_t rest = shown; rest < rows.children().size(); ++rest) rows.children()[rest]->setVisible(false);
     };
-    fill("effects", "param", "value", true);
-    fill("extras", "exparam", "exvalue", _isActive);
+    fill("effects", row.param, row.value, true);
+    fill("extras", row.exparam, row.exvalue, _isActive);
 }
 
 }  // namespace qelt

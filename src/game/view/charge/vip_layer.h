@@ -2,10 +2,12 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "framework/screen.h"
 #include "game/kit/countdown.h"
 #include "native/net_table.h"
+#include "state/config/store_queries.h"
 
 namespace qelt {
 
@@ -32,9 +34,9 @@ private:
     void onUpdateVipInfo();
     void onUpdateSelect();
     void showHelp(bool shown);
-    ConstTableRow level(int vip) const;
+    const VipRow& level(int vip) const;
 
-    NetTable _cfgvip;
+    std::vector<VipRow> _cfgvip;
     int _selectlv = 1;
     bool _isActive = false;
 };

@@ -58,20 +58,13 @@ bool holds(const ListView& list, Id id) {
 
 }  // namespace
 
-// The rows of the open view, by a condition on top of its type (and its target, in a conversation).
-NetTable chatLayer::viewRows(const std::string& where, const std::vector<Long>& values, const char* order,
-                             int limit) const {
-    SqlValues all{Long(_chattype)};
-    std::string condition = "type = ?";
-    if (isConversation(_chattype)) {
-        condition += " and targetid = ?";
-        all.emplace_back(_targetid);
-    }
-    if (!where.empty()) condition += " and " + where;
-    for (const Long value : values) all.emplace_back(value);
-    std::string statement = fmt::format("select * from client_chat where {} order by id {}", condition, order);
-    if (limit > 0) statement += fmt::format(" limit {}", limit);
-    return qz.dbmanager.sql_fetch_rows(statement, all);
+// The open channel, or the open conversation.
+ChatThread chatLayer::thread() const {
+    return {.type = Long(_chattype), .target = isConversation(_chattype) ? std::optional(_targetid) : std::nullopt};
+}
+
+NetTable chatLayer::viewRows(const ChatSpan& span) const {
+    return chatLines(qz.dbmanager, thread(), span);
 }
 
 void chatLayer::openView(ChatChannel kind, Id target, const std::string& title) {
@@ -96,7 +89,7 @@ void chatLayer::onShowWorld() {
     _lastID[1] = 0;
     setReturnFun();
     // Adverts are world lines too, whatever their target.
-    showMessages(viewRows("id > 0", {}, "desc", kPage), false);
+    showMessages(viewRows({.range = ChatSpan::Range::After, .limit = kPage}), false);
 }
 
 void chatLayer::onShowUnion() {
@@ -110,7 +103,7 @@ void chatLayer::onShowUnion() {
         _firstUnion = true;
         return;
     }
-    showMessages(viewRows("id > 0", {}, "desc", kPage), false);
+    showMessages(viewRows({.range = ChatSpan::Range::After, .limit = kPage}), false);
 }
 
 void chatLayer::onShowPrivate(Id uid, const std::string& name, OpenedFrom from) {
@@ -219,7 +212,7 @@ void chatLayer::insertMessages(const NetTable& rows, bool ascending) {
 
 void chatLayer::readNewLines() {
     const Id last = lastShown(_chattype, _targetid);
-    showMessages(viewRows("id > ?", {last}, "asc", kPage));
+    showMessages(viewRows({.range = ChatSpan::Range::After, .bound = last, .newestFirst = false, .limit = kPage}));
 }
 
 void chatLayer::onChatMessage(const ChatLines& result) {
@@ -249,9 +242,9 @@ void chatLayer::onChatMessage(const ChatLines& result) {
     if (result.count < kPage) markStart(kind, result.target);
     if (!isOpen || (!isConversation(kind) && _targetid != result.target)) return;
     if (kind != ChatChannel::World && lastShown(kind, result.target) == 0) {
-        return showMessages(viewRows("", {}, "desc", kPage));
+        return showMessages(viewRows({.limit = kPage}));
     }
-    if (result.count > 0) insertMessages(viewRows("", {}, "asc", result.count), false);
+    if (result.count > 0) insertMessages(viewRows({.newestFirst = false, .limit = int(result.count)}), false);
 }
 
 void chatLayer::onPushedLines(int channel, int count) {
@@ -261,7 +254,7 @@ void chatLayer::onPushedLines(int channel, int count) {
 void chatLayer::getMoreMessage() {
     if (!_getMore) return;
     const Id bound = smallestId(lists());
-    const NetTable local = viewRows("id < ?", {bound}, "desc", kPage);
+    const NetTable local = viewRows({.range = ChatSpan::Range::Before, .bound = bound, .limit = kPage});
     if (atStart(_chattype, _targetid) || local.rowCount() == kPage) return insertMessages(local, true);
     showWaiting(true);
     qz.net->postMessage(onPeakChatMessage(_chattype, _targetid));

@@ -13,6 +13,7 @@
 #include "message/answer.h"
 #include "native/numbers.h"
 #include "state/chat_codes.h"
+#include "state/chat_history.h"
 
 namespace qelt {
 
@@ -115,7 +116,8 @@ private:
     bool atStart(ChatChannel kind, Id target) const;
     void markStart(ChatChannel kind, Id target);
     void privateReturn(OpenedFrom from);
-    NetTable viewRows(const std::string& where, const std::vector<Long>& values, const char* order, int limit) const;
+    ChatThread thread() const;
+    NetTable viewRows(const ChatSpan& span) const;
 
     // The lines
     Ref<Widget> drawRow(ConstTableRow line);

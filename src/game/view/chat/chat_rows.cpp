@@ -168,15 +168,7 @@ void chatLayer::jumpTo(Widget& button, int cell) {
 
 // Ids repeat across channels and adverts are world lines of target 1: only a conversation's target tells its lines.
 std::optional<std::string> chatLayer::lineText(Id id) const {
-    const bool conversation = _chattype == ChatChannel::Private || _chattype == ChatChannel::Group;
-    const NetTable found =
-        conversation
-            ? qz.dbmanager.sql_fetch_rows("select chat from client_chat where type = ? and targetid = ? and id = ?",
-                                          {Long(_chattype), _targetid, id})
-            : qz.dbmanager.sql_fetch_rows("select chat from client_chat where type = ? and id = ?",
-                                          {Long(_chattype), id});
-    if (found.rowCount() != 1) return std::nullopt;
-    return found.text("chat");
+    return chatLineWords(qz.dbmanager, thread(), id);
 }
 
 void chatLayer::onTrans(Widget& button) {

@@ -18,6 +18,7 @@
 #include "game/view/equip/equip_views.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -115,8 +116,7 @@ void equipcomposeLayer::InitData() {
     _compcfg.clear();
     _items.clear();
     _gems.clear();
-    const NetTable recipes = qz.dbmanager.sql_fetch_rows("select * from cfg_props_make order by needtool");
-    for (const auto recipe : recipes) _compcfg[recipe["needtool"]] = {recipe["tool"], recipe["money"]};
+    for (const GemRecipeRow& recipe : gemRecipes(qz.dbmanager)) _compcfg[recipe.needtool] = {recipe.tool, recipe.money};
 }
 
 void equipcomposeLayer::onGetGemsInfo() {

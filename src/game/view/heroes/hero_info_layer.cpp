@@ -8,6 +8,7 @@
 #include "framework/screens/heroes.h"
 #include "game/kit/kit.h"
 #include "state/config/army_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/heroes.h"
@@ -134,13 +135,10 @@ const heroInfoLayer::SkillLevel* heroInfoLayer::getEffectParamBy(int skill, int 
     if (auto found = _cfgheroskillup.find(skill); found != _cfgheroskillup.end()) {
         if (auto at = found->second.find(level); at != found->second.end()) return &at->second;
     }
-    const NetTable rows =
-        qz.dbmanager.sql_fetch_rows("select * from cfg_hero_skill_levelup where id = ?", {Long(skill) * 100 + level});
-    if (rows.empty()) return nullptr;
-    const auto r = rows.row(1);
-    const SkillLevel read{r.as<int>("id"),     r.as<int>("skillid"), r.as<int>("skilllevel"),
-                          r.as<int>("param1"), r.as<int>("param2"),  r.as<int>("param3"),
-                          r["value1"],         r["value2"],          r["value3"]};
+    const auto r = findHeroSkillLevel(qz.dbmanager, skill, level);
+    if (!r) return nullptr;
+    const SkillLevel read{r->id,        r->skillid,   r->skilllevel, r->params[0], r->params[1],
+                          r->params[2], r->values[0], r->values[1],  r->values[2]};
     return &(_cfgheroskillup[read.skillid][read.skilllevel] = read);
 }
 

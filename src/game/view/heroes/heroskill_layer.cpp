@@ -52,14 +52,7 @@ void heroskillLayer::onCreate() {
                                  [hid] { qz.net->rpc(resetSkillsRequest(hid), Mask::Clear); });
     });
     child<Widget>("cell").onTap([this](Widget& cell) { updatePop(int(cell.tag())), openPop(); });
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_skill_show")) {
-        SkillShow s{row.as<int>("id"), row.as<int>("skilltreeid"), row.as<int>("index"), row.as<int>("pos")};
-        for (int i = 0; i < 4; ++i) s.preids[std::size_t(i)] = row.as<int>(fmt::format("preid{}", i + 1));
-        s.levelup = row.as<int>("levelup");
-        s.skillname = row.as<TextId>("skillname_lan");
-        s.pic = row.as<int>("pic");
-        _cfgskillshow[s.id] = s;
-    }
+    for (const SkillTreeRow& s : skillTrees(qz.dbmanager)) _cfgskillshow[s.id] = s;
 }
 
 void heroskillLayer::onShowHeroskillLayer(int row) {
@@ -120,17 +113,10 @@ Count heroskillLayer::freePoints() const {
 const heroskillLayer::LevelRow* heroskillLayer::levelRow(int skill, int level) {
     auto& cached = _cfgheroskillup[skill];
     if (const auto found = cached.find(level); found != cached.end()) return found->second ? &*found->second : nullptr;
-    const NetTable rows =
-        qz.dbmanager.sql_fetch_rows("select * from cfg_hero_skill_levelup where id = ?", {Long(skill) * 100 + level});
+    const auto found = findHeroSkillLevel(qz.dbmanager, skill, level);
     auto& entry = cached[level];
-    if (rows.empty()) return nullptr;
-    LevelRow read;
-    for (std::size_t i = 0; i < 3; ++i) {
-        read.preids[i] = rows.row(1).as<int>(fmt::format("preid{}", i + 1));
-        read.params[i] = rows.row(1).as<int>(fmt::format("param{}", i + 1));
-        read.values[i] = rows.row(1)[fmt::format("value{}", i + 1)];
-    }
-    entry = read;
+    if (!found) return nullptr;
+    entry = LevelRow{found->preids, found->params, found->values};
     return &*entry;
 }
 

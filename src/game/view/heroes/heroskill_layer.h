@@ -11,6 +11,7 @@
 #include "framework/screen.h"
 #include "native/net_table.h"
 #include "state/config/fields.h"
+#include "state/config/item_queries.h"
 
 namespace qelt {
 
@@ -19,13 +20,7 @@ public:
     void onShowHeroskillLayer(int row);
     bool onReturn() override;
 
-    struct SkillShow {
-        int id = 0, skilltreeid = 0, index = 0, pos = 0;
-        std::array<int, 4> preids{};
-        int levelup = 0;
-        TextId skillname = 0;
-        int pic = 0;
-    };
+    using SkillShow = SkillTreeRow;
     struct LevelRow {
         std::array<int, 3> preids{};
         std::array<int, 3> params{};

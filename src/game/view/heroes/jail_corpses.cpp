@@ -4,6 +4,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/view/heroes/jail_layer.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -29,8 +30,8 @@ Long openSlots() {
 
 void JailLayer::readCorpseKinds() {
     _Cfg_Corpse.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_buffcorpse")) {
-        _Cfg_Corpse[row["id"]] = {row.text("pic"), row.as<int>("buffid"), row["buffnum"], row.as<TextId>("name_lan")};
+    for (const CorpseBuffRow& row : corpseBuffs(qz.dbmanager)) {
+        _Cfg_Corpse[row.id] = {row.pic, row.buffid, row.buffnum, row.name};
     }
 }
 

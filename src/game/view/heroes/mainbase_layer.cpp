@@ -7,6 +7,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "message/city/affairs.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -106,11 +107,11 @@ void mainbaseLayer::closeMasking() {
 void mainbaseLayer::updates() {
     setText("cityName/name", dd.mycity.text("name"));
     setText("powerPanel/power", getFormatMoney(dd.myinfo["power"]));
-    const NetTable level = qz.dbmanager.sql_fetch_rows("select * from cfg_citylv where lv = ?", {dd.myinfo["level"]});
+    const auto level = findCityLevel(qz.dbmanager, dd.myinfo["level"]);
     setText("troops", fact("出兵数量", lastEffect(kTroopsPerMarch)));
     setText("queues", fact("可出战部队", lastEffect(kMarchQueues)));
-    setText("heroLevel", fact("英雄等级上限", level.empty() ? 0 : level.row(1)["herolv"]));
-    setText("plots", fact("开放地块", level.empty() ? 0 : level.row(1)["field"]));
+    setText("heroLevel", fact("英雄等级上限", level ? level->herolv : 0));
+    setText("plots", fact("开放地块", level ? level->field : 0));
 
     for (const Office& office : kOffices) {
         auto& card = child<Widget>(office.widget);

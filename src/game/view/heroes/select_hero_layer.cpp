@@ -1,11 +1,11 @@
 #include "game/view/heroes/select_hero_layer.h"
 
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "message/city/affairs.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
@@ -34,8 +34,8 @@ void setLight(Widget& button, bool light) {
 }  // namespace
 
 void selectHeroLayer::onCreate() {
-    child<Widget>("hero/appoint").onTap([this](Widget& button) { appoint(button.tag()); });
-    child<Widget>("hero/dismiss").onTap([this](Widget& button) { dismiss(button.tag()); });
+    child<RowTable>("list").setRows({.count = [] { return dd.heros.rowCount(); },
+                                     .fill = [this](Widget& row, int index) { fillHero(row, index + 1); }});
 }
 
 // Listening from the show function, since a tap during the fade-in may already send.
@@ -64,39 +64,32 @@ void selectHeroLayer::onEnd() {
 }
 
 void selectHeroLayer::freePictures() {
-    for (const auto& row : child("list").content().children()) {
-        auto& hero = static_cast<Widget&>(*row);
-        hero.setPicture("head", kNoPicture);
-        hero.setPicture("kind", kNoPicture);
-    }
+    child<RowTable>("list").dropRows();
 }
 
 void selectHeroLayer::updateList() {
-    auto& list = child<ScrollView>("list");
-    for (const auto& row : list.content().children()) row->setVisible(false);
-    for (int i = 1; i <= dd.heros.rowCount(); ++i) {
-        const auto hero = dd.heros.row(i);
-        auto* row = list.content().findChild<Widget>(Tag(i));
-        if (row == nullptr) {
-            row = &list.addClone(child<Widget>("hero"));
-            row->setTag(i);
-        }
-        row->setVisible(true);
-        const HeroRow* kind = dd.cfgHero.find(hero.as<int>("id"));
-        row->setText("name", nameLevel(heroName(hero), hero["level"]));
-        row->setText("power", getFormatMoney(hero["power"]));
-        row->setPicture("head", getHeroIcon(hero.as<int>("id")));
-        row->setPicture("kind", fmt::format("images/icon/hero/type/{}.png", kind ? kind->type : 1));
-        const int office = hero.as<int>("type");
-        auto& appoint = row->child<Widget>("appoint");
-        auto& dismiss = row->child<Widget>("dismiss");
-        appoint.setTag(hero["hid"]);
-        dismiss.setTag(hero["hid"]);
-        appoint.setVisible(office != _type);
-        dismiss.setVisible(office == _type);
-        setLight(appoint, office == 0);
-    }
+    auto& list = child<RowTable>("list");
+    list.refresh();
     list.scrollToTop();
+}
+
+// The hero of that row of the table, from 1.
+void selectHeroLayer::fillHero(Widget& row, int number) {
+    const auto hero = dd.heros.row(number);
+    const HeroRow* kind = dd.cfgHero.find(hero.as<int>("id"));
+    row.setText("name", nameLevel(heroName(hero), hero["level"]));
+    row.setText("power", getFormatMoney(hero["power"]));
+    row.setPicture("head", getHeroIcon(hero.as<int>("id")));
+    row.setPicture("kind", fmt::format("images/icon/hero/type/{}.png", kind ? kind->type : 1));
+    const int office = hero.as<int>("type");
+    const Id hid = hero["hid"];
+    auto& toAppoint = row.child<Widget>("appoint");
+    auto& toDismiss = row.child<Widget>("dismiss");
+    toAppoint.onTap([this, hid] { appoint(hid); });
+    toDismiss.onTap([this, hid] { dismiss(hid); });
+    toAppoint.setVisible(office != _type);
+    toDismiss.setVisible(office == _type);
+    setLight(toAppoint, office == 0);
 }
 
 // Whoever holds the office is dismissed first, in a request of its own.

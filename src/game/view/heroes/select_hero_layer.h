@@ -20,6 +20,7 @@ private:
     void freePictures() override;
     void onInit();
     void updateList();
+    void fillHero(Widget& row, int number);
     void appoint(Id hid);
     void dismiss(Id hid);
     void onSetHeroPosition(const HeroOfficeResult& result);

@@ -13,6 +13,7 @@
 #include "game/view/heroes/warcollege_layer.h"
 #include "message/hero_message.h"
 #include "message/prop_message.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -56,9 +57,8 @@ void warcollegeLayer::initExpPop() {
     auto& tools = child<Widget>("heroexp/tools");
     tools.removeAllChildren();
     _toolId = 0;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select id from cfg_props where showtype = '19'");
-    for (const auto row : rows) {
-        const int item = row.as<int>("id");
+    constexpr int kHeroExperience = 19;  // the items' showtype
+    for (const int item : itemsShownAs(qz.dbmanager, kHeroExperience)) {
         if (getToolsCount(item) <= 0 && priceOf(item) <= 0) continue;
         auto& slot = tools.addClone<ItemSlot>(child<Widget>("toolitem"));
         slot.setTag(item);

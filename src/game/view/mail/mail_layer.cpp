@@ -83,8 +83,8 @@ void mailLayer::initData() {
     _savedPages.clear();
     _reportPages.clear();
     _isGet = false;
-    _enemy = configNames("cfg_enemy_inf", "enemyid");
-    _Cfg_Activity = configNames("cfg_level_activity", "id");
+    _enemy = enemyNames();
+    _Cfg_Activity = levelEventNames();
 }
 
 void mailLayer::onInit(MailTab tab) {

@@ -14,6 +14,7 @@
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/notice_text.h"
 #include "state/built_in_text.h"
+#include "state/config/event_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -36,14 +37,13 @@ std::vector<Frame> framesOf(std::string_view sheet, std::string_view name, int f
 // The level's tips, translated; a slot without one holds nothing or a single character.
 std::map<Long, std::vector<std::string>> levelTips() {
     std::map<Long, std::vector<std::string>> tips;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_hqmail order by lv");
-    for (const auto row : rows) {
-        auto& level = tips[row["lv"]];
-        for (int n = 1; n <= 5; ++n) {
-            const bool own = qz.lang == -1 && rows.getColIndex(fmt::format("l1_{}", n)) > 0;
-            const std::string value = own ? row.text(fmt::format("l1_{}", n)) : row.text(fmt::format("l0_{}", n));
+    for (const LevelNoticeRow& row : levelNotices(qz.dbmanager)) {
+        auto& level = tips[row.lv];
+        for (std::size_t n = 0; n < row.ids.size(); ++n) {
+            const bool own = qz.lang == -1 && row.sources[n].has_value();
+            const std::string& value = own ? *row.sources[n] : row.cells[n];
             if (value.size() <= 1) continue;
-            level.push_back(own ? langString(value) : langString(Id(row[fmt::format("l0_{}", n)])));
+            level.push_back(own ? langString(value) : langString(Id(row.ids[n])));
         }
     }
     return tips;
@@ -84,7 +84,7 @@ void noticeLayer::onCreate() {
 }
 
 bool noticeLayer::onShowNotice(const MailPlace& place) {
-    _Cfg_Activity = configNames("cfg_level_activity", "id");
+    _Cfg_Activity = levelEventNames();
     whileOpen(qz.net->registerEvent(Qmb_Get_Report_Get_Bonus, [this](const ReportBonus& r) { updateReporBonus(r); }));
     onInit(place.index, place.count);
     return true;

@@ -1,5 +1,7 @@
 #include "game/view/mail/notice_text.h"
 
+#include "state/config/city_queries.h"
+#include "state/config/event_queries.h"
 #include "state/config/item_rows.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
@@ -86,14 +88,19 @@ bool isWebAddress(std::string_view url) {
 
 }  // namespace
 
-std::map<Long, std::string> configNames(const std::string& table, const char* key) {
+std::map<Long, std::string> enemyNames() {
     std::map<Long, std::string> names;
-    const auto tables =
-        qz.dbmanager.fetchLong("select count(*) from sqlite_master where type = 'table' and name = ?", {table});
-    if (tables.value_or(0) == 0) return names;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows(fmt::format("select * from {}", table));
-    const bool own = qz.lang == -1 && rows.getColIndex("name") > 0;
-    for (const auto row : rows) names[row[key]] = own ? row.text("name") : langString(Id(row["name_lan"]));
+    for (const EnemyRow& row : enemies(qz.dbmanager)) {
+        names[row.enemyid] = qz.lang == -1 ? row.name : langString(Id(row.nameId));
+    }
+    return names;
+}
+
+std::map<Long, std::string> levelEventNames() {
+    std::map<Long, std::string> names;
+    for (const LevelEventRow& row : levelEvents(qz.dbmanager)) {
+        names[row.id] = qz.lang == -1 ? row.name : langString(Id(row.nameId));
+    }
     return names;
 }
 

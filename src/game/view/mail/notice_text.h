@@ -25,9 +25,10 @@ enum class NoticeType {
     LoginAward = 117,
 };
 
-// The names of a config table by key: its own texts where the game has no language yet, else by text id. Nothing for
-// a table that this game doesn't have, such as the level activities of events not built.
-std::map<Long, std::string> configNames(const std::string& table, const char* key);
+// The names of the enemies and of the level events by key: their own texts where the game has no language yet, else
+// by text id. Nothing for a table that this game doesn't have, such as the level activities of events not built.
+std::map<Long, std::string> enemyNames();
+std::map<Long, std::string> levelEventNames();
 
 // The fields, counted from 0 here; a missing one is empty.
 struct NoticeFields {

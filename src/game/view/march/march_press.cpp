@@ -145,7 +145,7 @@ void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
 
 void chuZhen::onchulimit(const DistrictCoreDetail& core) {
     if (!core.code.ok()) return child<Button>("btns/go").setActive(false);
-    _params.maxarmys = core.maxBing - core.nowBing;
+    _params.maxarmys = core.room - core.soldiers;
     showFigures();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "state/config/event_queries.h"
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -29,9 +30,7 @@ bool InvitationLayer::onShowInvitation() {
     _isGet = false;
     _friendDate.clear();
     _cfg.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select id, integral, content from cfg_invitation order by id")) {
-        _cfg[row.as<int>("id")] = {row["integral"], giftPack(row.text("content"))};
-    }
+    for (const InvitationRow& row : invitations(qz.dbmanager)) _cfg[row.id] = {row.integral, giftPack(row.content)};
     _info = {};
     selectTab(1);
     auto& box = child<EditBox>("list1/chatInput/input/code");

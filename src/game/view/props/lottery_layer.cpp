@@ -185,7 +185,7 @@ void lotteryLayer::openBuyView() {
                     .closesOnConfirm = false,
                     .slideSeconds = 1,
                     .closeSlides = true,
-                    .slide = AmountSlider::Slide::WholeShareOfMost});
+                    .slide = AmountSlider::Slide::Down});
 }
 
 void lotteryLayer::Buylistener(const PropResult& result) {

@@ -10,6 +10,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/hud/tips.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
@@ -29,8 +30,6 @@ namespace qelt {
 namespace {
 
 constexpr Tag kHammerTag = 100001;
-constexpr int kShopStep = 1010;
-constexpr int kPassShopStep = 6050;
 constexpr float kNoticeRise = 225;
 constexpr Id kEgg = 1209;
 constexpr Id kThankYouLetter = 1294;
@@ -60,9 +59,7 @@ bool PropShopLayer::onShowShop(int parent) {
     _parent = parent;
     _dialog->close();
     endHammer();
-    // The tutorial's steps on the bag tab find the shop tab showing, whichever was shown last: a tap on the tab
-    // already shown would run no check, and leave the step's mask up.
-    if (guide().step() == kShopStep || guide().step() == kPassShopStep) selectTab(ShopTab::Shop);
+    if (Lessons::opensShopTab()) selectTab(ShopTab::Shop);
     return true;
 }
 

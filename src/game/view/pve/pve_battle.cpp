@@ -12,6 +12,7 @@
 #include "framework/upward/scene_layer.h"
 #include "framework/view_helpers.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/view/pve/pve_ui_layer.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
@@ -26,7 +27,6 @@ namespace {
 
 using namespace zombie_field;
 
-constexpr int kFirstGuidedStep = 2020, kLastGuidedStep = 2110;
 constexpr float kResultDelay = 1.5F, kBarsDelay = 0.8F;
 constexpr Color kHeadingLine{161, 175, 175}, kTurnLine{153, 167, 167};
 constexpr int kHeadingFont = 22, kTurnFont = 20;
@@ -159,7 +159,7 @@ void pveUILayer::onShowBattle() {
     pop.showPopEffect(Effect::Rise2, child("battle/detail"));
     show("background");
     if (fight.fought.turns.empty()) return showBattleEnd();
-    if (guide().step() >= kFirstGuidedStep && guide().step() <= kLastGuidedStep) guide().GuideCheck();
+    Lessons::zombieFightShown();
 }
 
 void pveUILayer::onAttack() {

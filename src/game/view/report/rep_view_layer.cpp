@@ -152,7 +152,7 @@ void repViewLayer::onStart() {
     whileOpen(qz.net->registerEvent(Qmb_User_Report_GetList,
                                     [this](const std::optional<ReportPage>& page) { onGetRepInfo(page); }));
     askPage();
-    if (_type == ReportKind::Hero) _enemy = configNames("cfg_enemy_inf", "enemyid");
+    if (_type == ReportKind::Hero) _enemy = enemyNames();
 }
 
 void repViewLayer::onEnd() {

@@ -8,6 +8,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/city/affairs.h"
+#include "state/config/event_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -95,8 +96,7 @@ void AttendanceLayer::addDayCells() {
 
 void AttendanceLayer::onShowAttendance() {
     _Cfg_day.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("SELECT * FROM `cfg_sign`");
-    for (const auto row : rows) _Cfg_day[row.as<int>("day")] = giftPack(row.text("content"));
+    for (const NumberedGiftRow& row : signInDays(qz.dbmanager)) _Cfg_day[row.number] = giftPack(row.gifts);
     show("helpPanel", false);
     show("tips", false);
 }

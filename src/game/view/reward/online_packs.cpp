@@ -4,6 +4,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/reward/online_reward_layer.h"
+#include "state/config/event_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -23,8 +24,7 @@ constexpr float kStampSeconds = 0.1F;
 
 void onlineRewardLayer::initCfg() {
     _cfgOnline.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_zaixian");
-    for (const auto row : rows) _cfgOnline[row.as<int>("id")] = giftPack(row.text("jiangli"));
+    for (const NumberedGiftRow& row : onlineGifts(qz.dbmanager)) _cfgOnline[row.number] = giftPack(row.gifts);
 }
 
 void onlineRewardLayer::updateList2() {

@@ -75,6 +75,9 @@ int chestStep() {
 void onlineRewardLayer::onCreate() {
     setPanelName("onlineReward");
     child<Tabs>("topNavi").onSelect([this](int index) { showByType(Tab(index + 1)); });
+    for (std::size_t i = 0; i < kOverlays.size(); ++i) {
+        _overlays[i].attach(child<Widget>(kOverlays[i]), {.box = &child<Widget>(kOverlays[i]).child<Widget>("box")});
+    }
     onTap("top/help", [this] { openPop(); });
     onTap("pop/box/close", [this] { closeOverlay("pop"); });
     onTap("pop2/box/close", [this] { closeOverlay("pop2"); });
@@ -160,13 +163,7 @@ void onlineRewardLayer::onStart() {
 }
 
 bool onlineRewardLayer::onReturn() {
-    for (const char* overlay : {"pop", "pop2", "pop3"}) {
-        if (child(overlay).isVisible()) {
-            closeOverlay(overlay);
-            return true;
-        }
-    }
-    return false;
+    return std::ranges::any_of(_overlays, &InnerPanel::closeOnBack);
 }
 
 // The packs win: the goals come first only when something waits there and no pack can be claimed now.
@@ -176,7 +173,8 @@ onlineRewardLayer::Tab onlineRewardLayer::whichOne() {
 }
 
 void onlineRewardLayer::initByType() {
-    for (const char* overlay : {"pop", "pop2", "pop3", "tips"}) show(overlay, false);
+    for (InnerPanel& overlay : _overlays) overlay.hide();
+    show("tips", false);
     markTab();
 }
 
@@ -203,18 +201,17 @@ void onlineRewardLayer::openPop() {
 
 // The shade comes at once; its box rises from its own height under where it stands, as a panel of effect 12 does.
 void onlineRewardLayer::openOverlay(std::string_view name) {
-    constexpr float kRiseSeconds = 0.3F;
-    show(name);
-    auto& box = child<Widget>(name).child<Widget>("box");
-    box.stopAllActions();
-    box.setPlacement(box.placement());  // back where the layout puts it, should an earlier rise have been cut short
-    const Vec2 place = box.position();
-    box.Node::setPosition(place - Vec2{0, box.size().height});
-    box.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
+    overlay(name).show();
 }
 
 void onlineRewardLayer::closeOverlay(std::string_view name) {
-    show(name, false);
+    overlay(name).hide();
+}
+
+InnerPanel& onlineRewardLayer::overlay(std::string_view name) {
+    const auto found = std::ranges::find(kOverlays, name);
+    if (found == kOverlays.end()) throw Error("{} has no overlay {}", path(), name);
+    return _overlays[std::size_t(found - kOverlays.begin())];
 }
 
 // A goal's or a chest's reward is pointed at 40 over its middle; a pack's reward slot from 70 right of and 150 over

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/personal/daily.h"
 #include "state/gift_list.h"
 #include "state/rules/daily_rewards.h"
@@ -35,6 +36,7 @@ private:
     void openPop();
     void openOverlay(std::string_view name);
     void closeOverlay(std::string_view name);
+    InnerPanel& overlay(std::string_view name);
     void showTips(const GiftSlot& slot);
     void showAction();
     bool isRunning(int pack) const;
@@ -77,6 +79,9 @@ private:
     int _previewChest = 1;
     std::map<int, std::vector<Gift>> _cfgOnline;
     int _onlineId = 0;
+    // The help, a chest's rewards and the gold chests, each a shade with a box; the back key closes the first shown.
+    static constexpr std::array<std::string_view, 3> kOverlays{"pop", "pop2", "pop3"};
+    std::array<InnerPanel, 3> _overlays;
 };
 
 }  // namespace qelt

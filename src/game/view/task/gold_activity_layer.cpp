@@ -15,6 +15,7 @@
 #include "game/kit/countdown.h"
 #include "game/view/task/task_links.h"
 #include "message/global_message.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -32,9 +33,8 @@ constexpr Color kReached{114, 177, 46};
 constexpr float kHelpSlot = 48;
 
 // Texts by their id, or in the source language by their own column.
-std::string configText(ConstTableRow row, std::string_view column) {
-    if (qz.lang == -1) return row.text(column);
-    const Long id = row[fmt::format("{}_lan", column)];
+std::string configText(const std::optional<std::string>& source, Long id) {
+    if (qz.lang == -1) return source.value_or(std::string());
     return id == 0 ? std::string() : langString(id);
 }
 
@@ -126,23 +126,21 @@ bool goldActivityLayer::onReturn() {
 
 void goldActivityLayer::initCfg() {
     _cfggold.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_goldachievement");
-    for (const auto row : rows) {
-        GoldTaskConfig& config = _cfggold[row["taskid"]];
-        config.time1 = row["time1"];
-        config.gold1 = row["gold1"];
-        config.gold2 = row["gold2"];
-        config.link = row.as<int>("link");
-        config.type = row.as<int>("type");
-        config.pic = row.text("pic");
-        config.name = configText(row, "name");
-        for (int n = 1; n <= kConditions; ++n) {
-            config.disc[std::size_t(n - 1)] = configText(row, fmt::format("disc{}", n));
-            config.target[std::size_t(n - 1)] = row[fmt::format("value{}2", n)];
+    for (const GoldTaskRow& row : goldTasks(qz.dbmanager)) {
+        GoldTaskConfig& config = _cfggold[row.taskid];
+        config.time1 = row.time1;
+        config.gold1 = row.gold1;
+        config.gold2 = row.gold2;
+        config.link = row.link;
+        config.type = row.type;
+        config.pic = row.pic;
+        config.name = configText(row.nameSource, row.name);
+        for (std::size_t n = 0; n < std::size_t(kConditions); ++n) {
+            config.disc[n] = configText(row.discSource[n], row.disc[n]);
+            config.target[n] = row.target[n];
         }
-        for (int n = 1; n <= 3; ++n) {
-            if (row[fmt::format("help{}_lan", n)] != 0)
-                config.helps.push_back(configText(row, fmt::format("help{}", n)));
+        for (std::size_t n = 0; n < row.help.size(); ++n) {
+            if (row.help[n] != 0) config.helps.push_back(configText(row.helpSource[n], row.help[n]));
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "game/view/buildings/open_plot.h"
 #include "game/view/task/task_layer.h"
 #include "state/config/ids.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -57,16 +58,16 @@ void taskInfoLayer::initInfo() {
     state = dd.myTasks.as<int>(slot.state);
     progress = dd.myTasks[slot.progress];
 
-    const NetTable row = qz.dbmanager.sql_fetch_rows("select * from cfg_basetask where taskid = ?", {tid});
-    const Long type = row["type"];
+    const BaseTaskRow row = baseTask(qz.dbmanager, tid);
+    const Long type = row.type;
     setPicture("icon", taskIcon(type));
     setText("name", taskTitle(type));
     child("name").setColor(type == 1 ? Color{255, 228, 0} : palette::kText);
     setText("desc", taskText(row));
     child("desc").setColor(type == 1 ? palette::kText : palette::kMuted);
-    showTaskProgress(child<Widget>("progress"), TaskState(state), progress, row["value2"]);
-    linkid = row.as<int>("Link");
-    _rewards = giftPack(row.text("rew"));
+    showTaskProgress(child<Widget>("progress"), TaskState(state), progress, row.value2);
+    linkid = row.link;
+    _rewards = giftPack(row.rew);
 }
 
 // Resources are listed first, one to a row, and the items follow in a row of their own.

@@ -10,6 +10,7 @@
 #include "game/view/task/task_info_layer.h"
 #include "game/view/task/task_links.h"
 #include "message/build/tasks.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -26,10 +27,6 @@ constexpr TaskSlot kSlotColumns[kSlots]{{1, "builds", "buildsState", "buildsPro"
                                         {2, "tec", "tecState", "tecPro"},
                                         {3, "heros", "herosState", "herosPro"},
                                         {4, "others", "othersState", "othersPro"}};
-
-NetTable taskRow(Long tid) {
-    return qz.dbmanager.sql_fetch_rows("select * from cfg_basetask where taskid = ?", {tid});
-}
 
 }  // namespace
 
@@ -50,8 +47,8 @@ std::string taskTitle(Long type) {
     }
 }
 
-std::string taskText(const NetTable& row) {
-    return langString(row["disc_lan"], row["value2"], row["value3"]);
+std::string taskText(const BaseTaskRow& row) {
+    return langString(row.disc, row.value2, row.value3);
 }
 
 void showTaskProgress(Widget& bar, TaskState state, Count progress, Count goal) {
@@ -113,15 +110,16 @@ void taskLayer::initUI() {
 
 void taskLayer::fillRow(Widget& row, int slot) {
     const TaskSlot& columns = taskSlot(slot);
-    const NetTable task = taskRow(dd.myTasks[columns.task]);
-    row.setVisible(!task.empty());
-    if (task.empty()) return;
+    const auto found = findBaseTask(qz.dbmanager, dd.myTasks[columns.task]);
+    row.setVisible(found.has_value());
+    if (!found) return;
+    const BaseTaskRow& task = *found;
 
     const auto state = TaskState(dd.myTasks[columns.state]);
-    row.setPicture("icon", taskIcon(task["type"]));
-    row.setText("title", taskTitle(task["type"]));
+    row.setPicture("icon", taskIcon(task.type));
+    row.setText("title", taskTitle(task.type));
     row.setText("desc", taskText(task));
-    showTaskProgress(row.child<Widget>("progress"), state, dd.myTasks[columns.progress], task["value2"]);
+    showTaskProgress(row.child<Widget>("progress"), state, dd.myTasks[columns.progress], task.value2);
 
     auto& claim = row.child<Widget>("claim");
     claim.setVisible(state != TaskState::Doing);
@@ -129,7 +127,7 @@ void taskLayer::fillRow(Widget& row, int slot) {
     row.show("detail", state == TaskState::Doing || (state == TaskState::Done && slot == 1));
 
     if (slot != 1) return;
-    const std::vector<Gift> shown = giftPack(task.text("rewshow"));
+    const std::vector<Gift> shown = giftPack(task.rewshow);
     row.show("rew", !shown.empty());
     if (shown.empty()) return;
     row.setPicture("rew/icon", getGiftsIcon(shown[0].kind, shown[0].id));

@@ -4,10 +4,11 @@
 #include "framework/screen.h"
 #include "framework/screens/tasks.h"
 #include "message/global_message.h"
-#include "native/net_table.h"
 #include "native/numbers.h"
 
 namespace qelt {
+
+struct BaseTaskRow;
 
 // The columns of `myTasks` for the slots 1 to 4: buildings, technology, training and the rest.
 struct TaskSlot {
@@ -22,7 +23,7 @@ enum class TaskState { Doing = 0, Done = 1, Claimed = 9 };
 std::string taskIcon(Long type);
 std::string taskTitle(Long type);
 // The description, with the goal and the level in it.
-std::string taskText(const NetTable& row);
+std::string taskText(const BaseTaskRow& row);
 // "3/5", and the bar's share, which is full once the task is done.
 void showTaskProgress(Widget& bar, TaskState state, Count progress, Count goal);
 

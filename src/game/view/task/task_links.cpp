@@ -13,6 +13,7 @@
 #include "game/city/free_plot.h"
 #include "game/city/plot_markers.h"
 #include "state/config/ids.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -51,11 +52,10 @@ void markAndPoint(int pos, int bid) {
 // The building that a building task should go on with: the best of those below the goal's level.
 void upgradeForTask(int tid, int bid) {
     if (!findCity()) return;
-    const NetTable task =
-        qz.dbmanager.sql_fetch_rows("select value2, value3 from cfg_basetask where taskid = ?", {tid});
-    const bool oneAtLevel = task["value3"] == 0;
-    const Long wanted = oneAtLevel ? 1 : task["value2"];
-    const Long level = oneAtLevel ? task["value2"] : task["value3"];
+    const BaseTaskRow task = baseTask(qz.dbmanager, tid);
+    const bool oneAtLevel = task.value3 == 0;
+    const Long wanted = oneAtLevel ? 1 : task.value2;
+    const Long level = oneAtLevel ? task.value2 : task.value3;
 
     Long built = 0, reached = 0, bestBelow = -1;
     for (const auto row : dd.mybuilds) {
@@ -122,14 +122,7 @@ void followLink(const TaskLink& link, std::optional<int> tid) {
 }  // namespace
 
 std::optional<TaskLink> findTaskLink(int linkid) {
-    const NetTable row = qz.dbmanager.sql_fetch_rows(
-        "select linkid, type, id, param1, param2 from cfg_task_link where linkid = ?", {linkid});
-    if (row.empty()) return std::nullopt;
-    return TaskLink{.linkid = row.as<int>("linkid"),
-                    .type = row.as<int>("type"),
-                    .id = row.as<int>("id"),
-                    .param1 = row.as<int>("param1"),
-                    .param2 = row.as<int>("param2")};
+    return findTaskLink(qz.dbmanager, linkid);
 }
 
 std::optional<int> firstBuildingOf(int bid) {
@@ -141,10 +134,9 @@ void followTaskLink(const TaskArgs& args) {
     std::optional<int> linkid = args.linkid;
     if (!linkid) {
         if (!args.tid) return;
-        const NetTable rows =
-            qz.dbmanager.sql_fetch_rows("select Link from cfg_basetask where taskid = ?", {*args.tid});
-        if (rows.rowCount() != 1) return;
-        linkid = rows.as<int>("Link");
+        const auto task = findBaseTask(qz.dbmanager, *args.tid);
+        if (!task) return;
+        linkid = task->link;
     }
     if (const auto link = findTaskLink(*linkid)) followLink(*link, args.linkid ? std::nullopt : args.tid);
 }

@@ -4,17 +4,12 @@
 #include <optional>
 
 #include "framework/screens/tasks.h"
+#include "state/config/task_queries.h"
 
 namespace qelt {
 
-// A row of `cfg_task_link`.
-struct TaskLink {
-    int linkid = 0;
-    int type = 0;  // 1 to 13
-    int id = 0;    // a building kind, a technology or a plot, by the type
-    int param1 = 0;
-    int param2 = 0;
-};
+// A row of `cfg_task_link`. Its type is 1 to 13; its id a building kind, a technology or a plot, by the type.
+using TaskLink = TaskLinkRow;
 
 std::optional<TaskLink> findTaskLink(int linkid);
 

@@ -7,6 +7,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "message/events/rewards.h"
+#include "state/config/task_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -50,15 +51,14 @@ void TaskNewbieLayer::onShowTaskNewbie() {
 
 // The table is small, and the server may bring new rows with a config update.
 void TaskNewbieLayer::initDate() {
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select * from cfg_ruins");
-    for (int row = 1; row <= rows.rowCount(); ++row) {
-        _Cfg_Task[rows.getLong(row, "id")] = {.target = rows.getLong(row, "target"),
-                                              .reward = rows.getString(row, "reward"),
-                                              .triggertype = int(rows.getLong(row, "triggertype")),
-                                              .parameter = rows.getLong(row, "parameter"),
-                                              .name_lan = rows.getLong(row, "name_lan"),
-                                              .disc_lan = rows.getLong(row, "disc_lan"),
-                                              .targetdisc_lan = rows.getLong(row, "targetdisc_lan")};
+    for (const RuinsTaskRow& row : ruinsTasks(qz.dbmanager)) {
+        _Cfg_Task[row.id] = {.target = row.target,
+                             .reward = row.reward,
+                             .triggertype = row.triggertype,
+                             .parameter = row.parameter,
+                             .name_lan = row.name,
+                             .disc_lan = row.disc,
+                             .targetdisc_lan = row.targetdisc};
     }
 }
 

@@ -10,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "message/union/perks.h"
+#include "state/config/city_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -63,8 +64,8 @@ void transportLayer::onCreate() {
 
 void transportLayer::initCfg() {
     _cfgTransport.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_transport")) {
-        _cfgTransport[row["level"]] = {row["percent"], row["transport"]};
+    for (const TransportRow& row : transportLevels(qz.dbmanager)) {
+        _cfgTransport[row.level] = {row.percent, row.transport};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/view/union/charter_seats.h"
 
+#include "state/alliance_research.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/qz.h"
@@ -7,15 +8,10 @@
 namespace qelt {
 
 Long charterSeats(Long charterLevel) {
-    std::optional<CharterLevel> row;
+    const std::optional<CharterLevel> row = findCharterSeats(qz.dbmanager, charterLevel);
     Long effectValue = 0;
-    if (charterLevel > 0) {
-        const NetTable found = qz.dbmanager.sql_fetch_rows(
-            "select effect3, params3 from cfg_league_tech_levelup where id = ?", {kCharter * 100 + charterLevel});
-        if (!found.empty()) {
-            row = CharterLevel{found.row(1)["effect3"], found.row(1)["params3"]};
-            if (const EffectRow* effect = dd.cfgEffect.find(int(row->effect))) effectValue = effect->value;
-        }
+    if (row) {
+        if (const EffectRow* effect = dd.cfgEffect.find(int(row->effect))) effectValue = effect->value;
     }
     return captainSeats(charterLevel, row, effectValue);
 }

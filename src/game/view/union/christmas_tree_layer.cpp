@@ -13,6 +13,7 @@
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "state/config/event_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
@@ -93,9 +94,7 @@ bool ChristmasTreeLayer::onReturn() {
 
 void ChristmasTreeLayer::InitData() {
     _reward.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_christmas_tree")) {
-        _reward[row["level"]] = {row["needstar"], row.text("reward")};
-    }
+    for (const TreeLevelRow& row : treeLevels(qz.dbmanager)) _reward[row.level] = {row.needstar, row.reward};
 }
 
 // One page for each level from 1 while they follow each other. Pages made before stay, and so does the current one.

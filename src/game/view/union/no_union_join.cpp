@@ -2,13 +2,13 @@
 // and the player's invitations and applications.
 #include <algorithm>
 
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/union/no_union_layer.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
@@ -19,7 +19,6 @@
 
 namespace qelt {
 namespace {
-constexpr Tag kRefuse = 10000, kWithdraw = 10001;
 
 std::string languageName(Long position) {
     const std::string_view name = position >= 1 ? languageArr(position - 1) : std::string_view{};
@@ -35,8 +34,12 @@ void openProfile(const std::string& tag) {
 void noUnionLayer::wireJoinPage() {
     child<Tabs>("union_join/tabs").onSelect([this](int index) { selectTab(JoinTab(index + 1)); });
     onTap("union_join/refresh", [this] { showUnionJoin(); });
-    child<Widget>("inviteRow/agree").onTap([this](Widget& b) { answerRow(std::size_t(b.parent()->tag()), true); });
-    child<Widget>("inviteRow/second").onTap([this](Widget& b) { answerRow(std::size_t(b.parent()->tag()), false); });
+    child<RowTable>("union_join/list")
+        .setRows({.count = [this] { return int(joinUnionInfo.size()); },
+                  .fill = [this](Widget& row, int index) { fillUnionRow(row, joinUnionInfo[std::size_t(index)]); }});
+    child<RowTable>("union_join/joinList")
+        .setRows({.count = [this] { return int(joinUnionList.size()); },
+                  .fill = [this](Widget& row, int index) { fillInviteRow(row, std::size_t(index)); }});
 }
 
 void noUnionLayer::showJoinView() {
@@ -129,8 +132,8 @@ bool noUnionLayer::onReturnJoin() {
 void noUnionLayer::cleanJoin() {
     joinUnionInfo.clear();
     joinUnionList.clear();
-    child<Widget>("union_join/list").removeAllChildren();
-    child<Widget>("union_join/joinList").removeAllChildren();
+    child<RowTable>("union_join/list").refresh();
+    child<RowTable>("union_join/joinList").refresh();
     if (join_state == JoinTab::Ranking) closeRanking();
     join_state = JoinTab::Recommended;
 }
@@ -145,26 +148,25 @@ void noUnionLayer::backGetRecommendAllyList(const UnionRows<RecommendedUnion>& r
 }
 
 void noUnionLayer::initUnionList() {
-    auto& list = child<Widget>("union_join/list");
-    list.removeAllChildren();
-    for (std::size_t i = 0; i < joinUnionInfo.size(); ++i) {
-        const RecommendedUnion& u = joinUnionInfo[i];
-        Widget& row = list.addClone(child<Widget>("unionRow"));
-        row.setTag(Tag(i + 1));
-        row.setPicture("mark", getUnionIcon(u.mark));
-        row.setText("name", "[" + u.short_.value + "] " + u.name.value);
-        row.setText("fight", getFormatMoney(u.fight.value));
-        row.setText("rank", std::to_string(u.rank));
-        row.setText("members", fmt::format("{}/{}", u.members, u.memberMax));
-        row.setText("zone", timeArr(u.time));
-        row.setText("rule", findLangString(ruleArr(u.rule)));
-        row.setText("lan", languageName(u.lan));
-        row.setPicture("apply", u.applying == 1 ? "images/icon/union/union_apply.png" : "");
-        row.onTap([tag = u.short_] {
-            openProfile(tag);
-            playSound(sound::Pick);
-        });
-    }
+    auto& list = child<RowTable>("union_join/list");
+    list.refresh();
+    list.scrollToTop();
+}
+
+void noUnionLayer::fillUnionRow(Widget& row, const RecommendedUnion& u) {
+    row.setPicture("mark", getUnionIcon(u.mark));
+    row.setText("name", "[" + u.short_.value + "] " + u.name.value);
+    row.setText("fight", getFormatMoney(u.fight.value));
+    row.setText("rank", std::to_string(u.rank));
+    row.setText("members", fmt::format("{}/{}", u.members, u.memberMax));
+    row.setText("zone", timeArr(u.time));
+    row.setText("rule", findLangString(ruleArr(u.rule)));
+    row.setText("lan", languageName(u.lan));
+    row.setPicture("apply", u.applying == 1 ? "images/icon/union/union_apply.png" : "");
+    row.onTap([tag = u.short_] {
+        openProfile(tag);
+        playSound(sound::Pick);
+    });
 }
 
 void noUnionLayer::backGetMyAllyInvites(const UnionRows<UnionInvite>& result) {
@@ -177,24 +179,25 @@ void noUnionLayer::backGetMyAllyInvites(const UnionRows<UnionInvite>& result) {
 }
 
 void noUnionLayer::initJoinUnionList() {
-    auto& list = child<Widget>("union_join/joinList");
-    list.removeAllChildren();
-    for (std::size_t i = 0; i < joinUnionList.size(); ++i) {
-        const UnionInvite& u = joinUnionList[i];
-        const bool invitation = u.type == JoinRequestKind::Invitation;
-        Widget& row = list.addClone(child<Widget>("inviteRow"));
-        row.setTag(Tag(i));
-        row.setPicture("mark", getUnionIcon(u.mark));
-        row.setText("name", u.name.value);
-        row.setText("rank", std::to_string(u.rank));
-        row.setText("short", "[" + u.short_.value + "]");
-        row.setText("status", langString(invitation ? "邀请中" : "申请中") + "…");
-        row.show("agree", invitation);
-        row.child<Widget>("agree").setEnabled(invitation);
-        row.child("second").setTag(invitation ? kRefuse : kWithdraw);
-        row.onTap([tag = u.short_] { openProfile(tag); });
-    }
+    auto& list = child<RowTable>("union_join/joinList");
+    list.refresh();
+    list.scrollToTop();
     if (joinUnionList.empty()) tip("当前没有联盟申请和邀请信息");
+}
+
+void noUnionLayer::fillInviteRow(Widget& row, std::size_t index) {
+    const UnionInvite& u = joinUnionList[index];
+    const bool invitation = u.type == JoinRequestKind::Invitation;
+    row.setPicture("mark", getUnionIcon(u.mark));
+    row.setText("name", u.name.value);
+    row.setText("rank", std::to_string(u.rank));
+    row.setText("short", "[" + u.short_.value + "]");
+    row.setText("status", langString(invitation ? "邀请中" : "申请中") + "…");
+    row.show("agree", invitation);
+    row.child<Widget>("agree").setEnabled(invitation);
+    row.child<Widget>("agree").onTap([this, index] { answerRow(index, true); });
+    row.child<Widget>("second").onTap([this, index] { answerRow(index, false); });
+    row.onTap([tag = u.short_] { openProfile(tag); });
 }
 
 void noUnionLayer::answerRow(std::size_t index, bool accept) {

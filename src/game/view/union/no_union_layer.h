@@ -68,7 +68,9 @@ private:
     void showInviteNum();
     void closeRanking();
     void initUnionList();
+    void fillUnionRow(Widget& row, const RecommendedUnion& u);
     void initJoinUnionList();
+    void fillInviteRow(Widget& row, std::size_t index);
     void answerRow(std::size_t index, bool accept);
     bool onReturnJoin();
     void cleanJoin();

@@ -10,6 +10,7 @@
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
 #include "message/union/perks.h"
+#include "state/chat_history.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -55,22 +56,20 @@ void showRally(Countdown& text, const std::string& words, Seconds moment, bool s
 }  // namespace
 
 void unionLayer::updateMessage() {
-    const NetTable newest = qz.dbmanager.sql_fetch_rows(
-        "select * from client_union_message where unionid = ? order by id desc limit 1", {dd.myUnion["unionid"]});
+    const auto newest = newestBoardNote(qz.dbmanager, dd.myUnion["unionid"]);
     auto& card = cards().child<Widget>("board");
-    if (newest.empty()) {
+    if (!newest) {
         card.setText("time", langString("暂无任何留言"));
         for (const char* label : {"level", "name", "text"}) card.setText(label, "");
         card.show("level", false);
         return;
     }
-    const auto row = newest.row(1);
-    const std::string tag = row.text("short");
-    card.setText("time", getTimeTips(getChatServerTime() - row["time"]) + "  ");
+    const std::string& tag = newest->tag;
+    card.setText("time", getTimeTips(getChatServerTime() - newest->time) + "  ");
     card.show("level", true);
-    card.setText("level", std::to_string(row["ulevel"]));
-    card.setText("name", labelCaption((tag.empty() ? "" : "[" + tag + "]") + row.text("name")));
-    card.setText("text", row.text("message"));
+    card.setText("level", std::to_string(newest->ulevel));
+    card.setText("name", labelCaption((tag.empty() ? "" : "[" + tag + "]") + newest->name));
+    card.setText("text", newest->message);
 }
 
 void unionLayer::updateUMessage(const BoardPageResult& result) {

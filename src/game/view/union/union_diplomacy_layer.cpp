@@ -3,13 +3,13 @@
 #include <array>
 
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -20,7 +20,7 @@ namespace qelt {
 namespace {
 
 constexpr Long kDiplomatRank = 5;
-constexpr std::size_t kRowsMadeAhead = 10;
+constexpr std::size_t kPageRows = 10;
 constexpr float kNudge = 20, kNudgeSeconds = 0.3F, kTopSeconds = 0.01F;
 
 // In the order of the filter tabs, and of the panel's.
@@ -43,9 +43,12 @@ int indexOf(const std::array<UnionRelation, N>& all, UnionRelation relation) {
 }  // namespace
 
 void unionDiplomacyLayer::onCreate() {
-    child<ListView>("lists").onBounceBottom([this] {
+    auto& list = child<RowTable>("lists");
+    list.onBounceBottom([this] {
         if (!child("waiting").isVisible() && isVisible()) checkUpdate();
     });
+    list.setRows({.count = [this] { return int(_drawn); },
+                  .fill = [this](Widget& row, int index) { fillRow(row, std::size_t(index)); }});
     _spinner.attach(child("waiting/spinner"));
     child<Tabs>("filters").onSelect([this](int index) { selectFilter(kFilters[std::size_t(index)]); });
     child<Tabs>("pop/relations").onSelect([this](int index) { selectRelation(kRelations[std::size_t(index)]); });
@@ -67,8 +70,6 @@ void unionDiplomacyLayer::onStart() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(Qmb_union_GetRankAlly, [this](const UnionRankPage& r) { onUpdate(r); }));
     whileOpen(net.registerEvent(Qmb_union_SetAllyRelationship, [this](const RelationResult& r) { updateRelation(r); }));
-    auto& list = child<ListView>("lists");
-    while (list.itemCount() < kRowsMadeAhead) list.addClone(child<Widget>("item")).setVisible(false);
     _lastID = 0;
     _isLast = false;
     initState();
@@ -77,28 +78,14 @@ void unionDiplomacyLayer::onStart() {
 
 void unionDiplomacyLayer::onEnd() {
     closePop();
-    auto& list = child<ListView>("lists");
-    for (std::size_t i = list.itemCount(); i-- > 0;) {
-        Widget& row = list.item(i);
-        if (i >= kRowsMadeAhead) {
-            list.removeItem(i);
-        } else {
-            row.setVisible(false);
-        }
-    }
     _history.clear();
-    list.scrollToTop();
+    _drawn = 0;
+    child<RowTable>("lists").dropRows();  // with their pictures
     _lastID = 0;
     _serach = UnionRelation::Any;
     _isLast = false;
     selKey = 0;
     selRelation = UnionRelation::Neutral;
-}
-
-// The rows made ahead stay; the rest have gone.
-void unionDiplomacyLayer::freePictures() {
-    auto& list = child<ListView>("lists");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) list.item(i).setPicture("union_mark", kNoPicture);
 }
 
 void unionDiplomacyLayer::initState() {
@@ -130,29 +117,31 @@ void unionDiplomacyLayer::onUpdate(const UnionRankPage& page) {
 }
 
 void unionDiplomacyLayer::updatePage() {
-    auto& list = child<ListView>("lists");
+    auto& list = child<RowTable>("lists");
     bool drew = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
         const RankedRecord& held = _history[i];
         if (held.rank <= _lastID) continue;
         _lastID = held.rank;
-        while (list.itemCount() <= i) list.addClone(child<Widget>("item")).setVisible(false);
-        Widget& row = list.item(i);
-        row.setTag(Tag(i + 1));
-        row.setPicture("union_mark", getUnionIcon(held.totem));
-        row.setText("short_text", "[" + held.short_.value + "]");
-        row.setText("name_text", held.name.value);
-        row.setText("power", getFormatMoney(held.power.value));
-        showRelation(row, held.rels);
-        row.setVisible(true);
-        row.onTouch(listTap([this, i](Widget&) { rowTapped(i + 1); }));
+        _drawn = i + 1;
         drew = true;
     }
+    list.refresh();
     // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
-    if (drew && _history.size() > kRowsMadeAhead) {
+    if (drew && _history.size() > kPageRows) {
         list.scrollBy({0, kNudge}, kNudgeSeconds);
     }
     if (_history.empty()) tip("没有此外交关系的联盟");
+}
+
+void unionDiplomacyLayer::fillRow(Widget& row, std::size_t index) {
+    const RankedRecord& held = _history[index];
+    row.setPicture("union_mark", getUnionIcon(held.totem));
+    row.setText("short_text", "[" + held.short_.value + "]");
+    row.setText("name_text", held.name.value);
+    row.setText("power", getFormatMoney(held.power.value));
+    showRelation(row, held.rels);
+    row.onTouch(listTap([this, index](Widget&) { rowTapped(index + 1); }));
 }
 
 void unionDiplomacyLayer::showRelation(Widget& row, UnionRelation relation) const {
@@ -165,8 +154,9 @@ void unionDiplomacyLayer::selectFilter(UnionRelation filter) {
     _lastID = 0;
     _isLast = false;
     _history.clear();
-    auto& list = child<ListView>("lists");
-    while (list.itemCount() > 0) list.removeItem(list.itemCount() - 1);
+    _drawn = 0;
+    auto& list = child<RowTable>("lists");
+    list.refresh();
     list.scrollToTop(kTopSeconds);
     initState();
     checkUpdate();
@@ -210,7 +200,7 @@ void unionDiplomacyLayer::updateRelation(const RelationResult& result) {
     if (refuse(result.code)) return;
     if (selKey == 0 || selKey > _history.size() || _history[selKey - 1].unionid != result.alliance) return;
     _history[selKey - 1].rels = result.relation;
-    showRelation(child<ListView>("lists").item(selKey - 1), result.relation);
+    child<RowTable>("lists").refresh();
     tip("更改外交状态成功", TipStyle::Good);
     closePop();
 }

@@ -22,12 +22,12 @@ private:
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
-    void freePictures() override;
 
     void initState();
     void checkUpdate();
     void onUpdate(const UnionRankPage& page);
     void updatePage();
+    void fillRow(Widget& row, std::size_t index);
     void showRelation(Widget& row, UnionRelation relation) const;
     void selectFilter(UnionRelation filter);
     void rowTapped(std::size_t index);
@@ -39,6 +39,7 @@ private:
     std::vector<RankedRecord> _history;
     UnionRelation _serach = UnionRelation::Any;
     Long _lastID = 0;
+    std::size_t _drawn = 0;  // the rows shown: up to the last that a page brought
     bool _isLast = false;
     std::size_t selKey = 0;  // from 1; 0 while the panel is closed
     UnionRelation selRelation = UnionRelation::Neutral;

@@ -6,6 +6,7 @@
 #include "framework/screens/profile.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/kit/row_table.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -32,19 +33,26 @@ std::optional<std::string> requestText(Long type, Id subject, Long level) {
 }
 
 // A request that can take no help shows an empty bar.
-void fillCard(Widget& card, const std::string& face, const std::string& name, Long type, Id subject, Long level,
-              Long cur, Long most) {
-    card.setPicture("face", face);
-    card.setText("name_text", name);
-    if (const auto text = requestText(type, subject, level)) card.setText("help_text", *text);
-    card.setText("help/label", langString("HELP {0}/{1}", cur, most));
-    card.child<ProgressBar>("help").setPercent(most > 0 ? double(cur) * 100 / double(most) : 0);
+void fillCard(Widget& card, const unionHelpLayer::Card& c) {
+    card.setPicture("face", c.face);
+    card.setText("name_text", c.name);
+    card.setText("help_text", requestText(c.type, c.subject, c.level).value_or(""));
+    card.setText("help/label", langString("HELP {0}/{1}", c.cur, c.most));
+    card.child<ProgressBar>("help").setPercent(c.most > 0 ? double(c.cur) * 100 / double(c.most) : 0);
+    if (c.own) return;
+    card.child<Widget>("face").onTap([uid = c.uid] { pop.onShowPopDialog(screen::power2, uid); });
 }
 
 }  // namespace
 
 void unionHelpLayer::onCreate() {
     onTap("goBtn", [this] { helpAll(); });
+    child<RowTable>("helpArea")
+        .setRows({
+            .count = [this] { return int(_cards.size()); },
+            .fill = [this](Widget& row, int index) { fillCard(row, _cards[std::size_t(index)]); },
+            .model = [this](int index) { return _cards[std::size_t(index)].own ? "myHelpItem" : "helpItem"; },
+        });
     show("chu_no_tip", false);
 }
 
@@ -62,7 +70,8 @@ void unionHelpLayer::onStart() {
 }
 
 void unionHelpLayer::onEnd() {
-    child<Widget>("helpArea").removeAllChildren();
+    _cards.clear();
+    child<RowTable>("helpArea").dropRows();
 }
 
 bool unionHelpLayer::onReturn() {
@@ -71,16 +80,21 @@ bool unionHelpLayer::onReturn() {
 }
 
 void unionHelpLayer::initHelpList() {
-    auto& area = child<Widget>("helpArea");
-    area.removeAllChildren();
+    _cards.clear();
     initMyHelp();
-    for (std::size_t i = 0; i < dd.unionHelpList.size(); ++i) {
-        const HelpRequest& help = dd.unionHelpList[i];
-        Widget& card = area.addClone(child<Widget>("helpItem"));
-        card.setTag(Tag(i + 1));
-        fillCard(card, getPlayerIcon(help.face), help.name, help.hType, help.hid, help.lv, help.curHelp, help.maxHelp);
-        card.child<Widget>("face").onTap([uid = help.uid] { pop.onShowPopDialog(screen::power2, uid); });
+    for (const HelpRequest& help : dd.unionHelpList) {
+        _cards.push_back({.face = getPlayerIcon(help.face),
+                          .name = help.name,
+                          .type = help.hType,
+                          .subject = help.hid,
+                          .level = help.lv,
+                          .cur = help.curHelp,
+                          .most = help.maxHelp,
+                          .uid = help.uid});
     }
+    auto& area = child<RowTable>("helpArea");
+    area.refresh();
+    area.scrollToTop();
     updateEmptyTip();
     updateBtmBtn();
 }
@@ -94,10 +108,14 @@ bool unionHelpLayer::initMyHelp() {
         any = true;
         const OwnHelp& own = **slot;
         dd.myHelper.set(type, own.curHelp);
-        Widget& card = child<Widget>("helpArea").addClone(child<Widget>("myHelpItem"));
-        card.setTag(Tag(-type));
-        fillCard(card, getPlayerIcon(dd.myinfo.as<int>("face")), dd.myinfo.text("name"), type, own.id, own.level,
-                 own.curHelp, own.maxHelp);
+        _cards.push_back({.face = getPlayerIcon(dd.myinfo.as<int>("face")),
+                          .name = dd.myinfo.text("name"),
+                          .type = type,
+                          .subject = own.id,
+                          .level = own.level,
+                          .cur = own.curHelp,
+                          .most = own.maxHelp,
+                          .own = true});
     }
     return any;
 }

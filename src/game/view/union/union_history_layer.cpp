@@ -4,9 +4,9 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "state/fixed_lists.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -15,7 +15,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kKeptRows = 10;
+constexpr std::size_t kPageRows = 10;
 constexpr float kEaseSeconds = 0.3F;
 constexpr float kEaseUp = 10;
 
@@ -23,13 +23,10 @@ constexpr float kEaseUp = 10;
 
 void unionHistoryLayer::onCreate() {
     _animFrames.attach(child("waiting/spinner"), &child("waiting"));
-    child<ScrollView>("list").onBounceBottom([this] { checkUpdate(); });
-    auto& list = child<Widget>("list");
-    for (int i = 1; i <= kKeptRows; ++i) {
-        Widget& row = list.addClone(child<Widget>("row"));
-        row.setTag(i);
-        row.setVisible(false);
-    }
+    auto& list = child<RowTable>("list");
+    list.onBounceBottom([this] { checkUpdate(); });
+    list.setRows({.count = [this] { return int(historyList.size()); },
+                  .fill = [this](Widget& row, int index) { fillRow(row, historyList[std::size_t(index)]); }});
 }
 
 void unionHistoryLayer::onShowUnionHistory() {
@@ -52,14 +49,8 @@ void unionHistoryLayer::getHistoryData() {
 void unionHistoryLayer::onEnd() {
     lastID = 0;
     showWaiting(false);
-    auto& list = child<Widget>("list");
-    for (const auto& row : list.children()) {
-        if (row->tag() > kKeptRows) {
-            row->removeFromParent();
-        } else {
-            row->setVisible(false);
-        }
-    }
+    historyList.clear();
+    child<RowTable>("list").dropRows();
 }
 
 void unionHistoryLayer::checkUpdate() {
@@ -83,28 +74,22 @@ void unionHistoryLayer::backGetAllyEvents(const UnionRows<UnionEvent>& result) {
 
 void unionHistoryLayer::updatePage() {
     showWaiting(false);
-    auto& view = child<ScrollView>("list");
+    auto& view = child<RowTable>("list");
     if (!historyList.empty()) lastID = historyList.back().id;
-    for (std::size_t i = 0; i < historyList.size(); ++i) {
-        const Entry& entry = historyList[i];
-        const Tag tag = Tag(i + 1);
-        Widget* row = view.findChild<Widget>(tag);
-        if (!row) {
-            row = &view.addClone(child<Widget>("row"));
-            row->setTag(tag);
-        }
-        const std::string_view text = notifyText(entry.index);
-        TextParams params;
-        if (!entry.content.empty()) {  // an empty content leaves the placeholders as they are written
-            for (const std::string& part : Split(entry.content, ",")) params.push_back(playerText(part));
-        }
-        row->setText("text", text.empty() ? std::string() : langString(text, params));
-        row->setVisible(true);
-    }
-    if (historyList.size() > std::size_t(kKeptRows)) {
+    view.refresh();
+    if (historyList.size() > kPageRows) {
         // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
         view.scrollBy({0, kEaseUp}, kEaseSeconds);
     }
+}
+
+void unionHistoryLayer::fillRow(Widget& row, const Entry& entry) {
+    const std::string_view text = notifyText(entry.index);
+    TextParams params;
+    if (!entry.content.empty()) {  // an empty content leaves the placeholders as they are written
+        for (const std::string& part : Split(entry.content, ",")) params.push_back(playerText(part));
+    }
+    row.setText("text", text.empty() ? std::string() : langString(text, params));
 }
 
 void unionHistoryLayer::showWaiting(bool play) {

@@ -29,6 +29,7 @@ private:
     void checkUpdate();
     void backGetAllyEvents(const UnionRows<UnionEvent>& result);
     void updatePage();
+    void fillRow(Widget& row, const Entry& entry);
     void showWaiting(bool play);
 
     std::vector<Entry> historyList;

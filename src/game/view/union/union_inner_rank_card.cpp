@@ -3,6 +3,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "game/view/union/member_card.h"
 #include "game/view/union/union_inner_rank_layer.h"
 #include "game/view/union/union_member_layer.h"
@@ -57,20 +58,20 @@ void unionInnerRankLayer::backAllyMemberAction(const MemberActionResult& result)
     if (known == members.end()) return;
     UnionMember& member = known->second;
     const auto entry = std::ranges::find_if(infoList, [&](const Entry& e) { return e.row.uid == result.member; });
-    Widget* row = entry == infoList.end()
-                      ? nullptr
-                      : child("list").findChild<Widget>(Tag(std::distance(infoList.begin(), entry) + 1));
     if (result.action == MemberAction::Remove) {
         if (selectUid == result.member) onCloseUser();
-        if (entry != infoList.end()) entry->del = true;
-        if (row) row->removeFromParent();
+        if (entry != infoList.end()) {
+            entry->del = true;
+            std::erase(_listed, std::size_t(entry - infoList.begin()));
+        }
+        child<RowTable>("list").refresh();
         tip("该成员已被踢出联盟！");
         return;
     }
     const bool up = result.action == MemberAction::Promote;
     member.ulevel = rankAfter(up ? RankMove::Up : RankMove::Down, member.ulevel);
     if (entry != infoList.end()) entry->row.office = member.ulevel;
-    if (row) row->setText("office", std::to_string(member.ulevel));
+    child<RowTable>("list").refresh();
     if (up) {
         tip("该成员的官职已被提升一级！", TipStyle::Good);
     } else {

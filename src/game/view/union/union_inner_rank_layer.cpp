@@ -2,7 +2,6 @@
 
 #include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
@@ -11,6 +10,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/union/member_card.h"
 #include "message/union/membership.h"
 #include "state/dd.h"
@@ -65,11 +65,21 @@ void getRankIcon(Widget& row, Long rank) {
 void unionInnerRankLayer::onCreate() {
     child<Tabs>("kinds").onSelect([this](int index) { selectKind(InnerRanking(index + 1)); });
     child<Tabs>("periods").onSelect([this](int index) { selectPeriod(RankingPeriod(index + 1)); });
-    child<ListView>("list").onBounceBottom([this] {
+    auto& list = child<RowTable>("list");
+    list.onBounceBottom([this] {
         if (!child("waiting").isVisible() && isVisible()) checkUpdate();
     });
+    list.setRows({.count = [this] { return int(_listed.size()); },
+                  .fill =
+                      [this](Widget& row, int index) {
+                          const InnerRankRow& entry = infoList[_listed[std::size_t(index)]].row;
+                          fillRow(row, entry);
+                          row.onTap([this, uid = entry.uid] {
+                              getMemberInfo(uid);
+                              playSound(sound::Pick);
+                          });
+                      }});
     animFrames.attach(child("waiting/spinner"), &child("waiting"));
-    setText("row/powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
 
     bindCardButtons();
 }
@@ -137,11 +147,13 @@ void unionInnerRankLayer::setRankType() {
 }
 
 void unionInnerRankLayer::freshView() {
-    child("list").removeAllChildren();
     infoList.clear();
+    _listed.clear();
     lastID = 0;
     pageNum = kPage;
-    child<ListView>("list").scrollToTop();
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    list.scrollToTop();
 }
 
 void unionInnerRankLayer::getRankData() {
@@ -163,6 +175,7 @@ void unionInnerRankLayer::backGetAllyStatRank(const InnerRankPage& page) {
 
 void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const {
     getRankIcon(row, entry.rank);
+    row.setText("powerLine/powerCap", labelCaption(langString("战力"), Colon::Narrow));
     row.setPicture("face", getPlayerIcon(entry.face));
     row.setText("name", entry.name.value);
     row.setText("office", std::to_string(entry.office));
@@ -188,23 +201,16 @@ void unionInnerRankLayer::fillRow(Widget& row, const InnerRankRow& entry) const 
 
 // A page shows `pageNum` live rows; rows of kicked members are skipped and do not count.
 void unionInnerRankLayer::updatePage(bool further) {
-    auto& list = child<ListView>("list");
+    auto& list = child<RowTable>("list");
     for (std::size_t i = lastID; i < infoList.size() && i < lastID + pageNum; ++i) {
-        const Entry& entry = infoList[i];
-        if (entry.del) {
+        if (infoList[i].del) {
             ++pageNum;
             continue;
         }
-        Widget& row = list.addClone(child<Widget>("row"));
-        row.setTag(Tag(i + 1));
-        fillRow(row, entry.row);
-        const Id uid = entry.row.uid;
-        row.onTap([this, uid] {
-            getMemberInfo(uid);
-            playSound(sound::Pick);
-        });
+        _listed.push_back(i);
     }
     lastID = std::min(lastID + pageNum, infoList.size());
+    list.refresh();
     if (!further) return showWaiting(false);
     // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
     list.scrollBy({0, kNudge}, kNudgeSeconds);

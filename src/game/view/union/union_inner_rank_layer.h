@@ -56,6 +56,7 @@ private:
     InnerRanking fType = InnerRanking::Donations;
     RankingPeriod sType = RankingPeriod::Today;
     std::vector<Entry> infoList;
+    std::vector<std::size_t> _listed;  // the entries that the pages have shown, by their place in `infoList`
     Long myRank = 0;
     Seconds cd = 0;
     std::size_t lastID = 0;

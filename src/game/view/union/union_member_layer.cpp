@@ -12,6 +12,7 @@
 #include "game/view/union/member_card.h"
 #include "game/view/union/member_tiles.h"
 #include "state/config/item_rows.h"
+#include "state/config/world_queries.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/formats.h"
@@ -100,12 +101,11 @@ void unionMemberLayer::onStart() {
     if (_rightsBuilt) return;
     _rightsBuilt = true;
     auto& rows = child<Widget>("rightsPanel/rows");
-    const NetTable rights = qz.dbmanager.sql_fetch_rows("select * from cfg_league_power order by id");
-    for (const auto right : rights) {
+    for (const AllianceRightRow& right : allianceRights(qz.dbmanager)) {
         Widget& row = rows.addClone(child<Widget>("rightsPanel/right"));
-        row.setText("label", langString(TextId(right["description_lan"])));
+        row.setText("label", langString(TextId(right.description)));
         for (Long rank = 1; rank <= kRanks; ++rank) {
-            row.show(fmt::format("t{}", rank), right[fmt::format("rank{}", rank)] == 1);
+            row.show(fmt::format("t{}", rank), right.rank.at(std::size_t(rank - 1)) == 1);
         }
     }
 }

@@ -39,6 +39,7 @@ void umessageLayer::onCreate() {
             peakUnionMessage(Page::Older);
         }
     });
+    _compose.attach(child<Widget>("compose"), {.seconds = kSlideSeconds});
     onTap("write", [this] { showNewUnionMessage(); });
     onTap("compose/close", [this] { closeUMessage(); });
     onTap("compose/send", [this] { sendUnionMessage(); });
@@ -46,7 +47,7 @@ void umessageLayer::onCreate() {
 
 void umessageLayer::onShowUnionMessage(Id alliance) {
     _unionid = alliance > 0 ? alliance : dd.myUnion["unionid"];
-    show("compose", false);
+    _compose.hide();
     showWaiting(false);
 }
 
@@ -65,9 +66,7 @@ void umessageLayer::onEnd() {
 }
 
 bool umessageLayer::onReturn() {
-    if (!child("compose").isVisible()) return false;
-    closeUMessage();
-    return true;
+    return _compose.closeOnBack();
 }
 
 void umessageLayer::peakUnionMessage(Page page) {
@@ -133,23 +132,19 @@ void umessageLayer::showWaiting(bool play, const char* place) {
 }
 
 void umessageLayer::showNewUnionMessage() {
-    auto& panel = child<Widget>("compose");
-    panel.stopAllActions();
-    panel.setVisible(true);
-    panel.setPosition(0, -panel.size().height);
-    panel.run(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})));
+    _compose.show();
     platform_setMultilinePro(5, 6);
 }
 
 void umessageLayer::closeUMessage() {
-    show("compose", false);
+    _compose.hide();
 }
 
 void umessageLayer::sendUnionMessage() {
     const std::string text = child<EditBox>("compose/input").text();
     if (text.empty()) return tip("留言内容不能为空");
     qz.net->rpc(boardPostRequest(_unionid, text, _lastID), Mask::Clear);
-    show("compose", false);
+    _compose.hide();
 }
 
 void umessageLayer::onSendAllyComment(Code code) {

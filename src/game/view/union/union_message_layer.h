@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/spinner.h"
 #include "message/union/board.h"
 
@@ -36,6 +37,7 @@ private:
     Id _lastID = 0;                      // the newest post shown
     Id _fristID = 0;                     // the oldest
     std::array<Spinner, 2> _animFrames;  // above the list and below it
+    InnerPanel _compose;
 };
 
 }  // namespace qelt

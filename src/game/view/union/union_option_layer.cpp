@@ -9,6 +9,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/kit/row_table.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/formats.h"
@@ -44,12 +45,9 @@ void unionOptionLayer::onCreate() {
     onTap("dismiss/close", [this] { closeDismiss(); });
     onTap("dismiss/sure", [this] { onSureDismiss(); });
     onTap("apply/close", [this] { onCloseApply(); });
-    child<Widget>("entry/agree").onTap([this](Widget& b) {
-        answerApplication(std::size_t(b.tag()), UnionAnswer::Accept);
-    });
-    child<Widget>("entry/refuse").onTap([this](Widget& b) {
-        answerApplication(std::size_t(b.tag()), UnionAnswer::Refuse);
-    });
+    child<RowTable>("apply/entries")
+        .setRows({.count = [this] { return int(applyList.size()); },
+                  .fill = [this](Widget& entry, int index) { fillApplication(entry, std::size_t(index)); }});
 
     onTap("zm/save", [this] { saveZm(); });
     onTap("zm/lan/prev", [this] { stepSelector(_zm.lan, kLanguageCount, -1); });
@@ -123,7 +121,7 @@ void unionOptionLayer::onStart() {
 }
 
 void unionOptionLayer::onEnd() {
-    child<Widget>("apply/entries").removeAllChildren();
+    child<RowTable>("apply/entries").dropRows();
     applyList.clear();
     applyKey = 0;
     stopAllActions();
@@ -220,7 +218,7 @@ void unionOptionLayer::onSureDismiss() {
 void unionOptionLayer::showApplyInfo() {
     if (myRank() < kCaptainRank) return rankTooLow();
     qz.net->rpc(applicationRequest(UnionAnswer::List), Mask::Clear);
-    child<Widget>("apply/entries").removeAllChildren();
+    child<RowTable>("apply/entries").dropRows();
     show("apply", true);
 }
 
@@ -247,20 +245,20 @@ void unionOptionLayer::backApplicationAction(const Applications& result) {
 }
 
 void unionOptionLayer::initApplyList() {
-    auto& entries = child<Widget>("apply/entries");
-    entries.removeAllChildren();
-    for (std::size_t i = 0; i < applyList.size(); ++i) {
-        const auto& applicant = applyList[i];
-        Widget& entry = entries.addClone(child<Widget>("entry"));
-        entry.setTag(Tag(i));
-        entry.setPicture("face", getPlayerIcon(applicant.face));
-        entry.setText("name", nameLevel(applicant.name, applicant.lv));
-        entry.setText("power", getFormatMoney(applicant.fight));
-        entry.setText("status", langString("申请中") + "…");
-        entry.child("agree").setTag(Tag(i));
-        entry.child("refuse").setTag(Tag(i));
-    }
+    auto& entries = child<RowTable>("apply/entries");
+    entries.refresh();
+    entries.scrollToTop();
     if (applyList.empty()) tip("当前没有申请和邀请信息");
+}
+
+void unionOptionLayer::fillApplication(Widget& entry, std::size_t index) {
+    const auto& applicant = applyList[index];
+    entry.setPicture("face", getPlayerIcon(applicant.face));
+    entry.setText("name", nameLevel(applicant.name, applicant.lv));
+    entry.setText("power", getFormatMoney(applicant.fight));
+    entry.setText("status", langString("申请中") + "…");
+    entry.child<Widget>("agree").onTap([this, index] { answerApplication(index, UnionAnswer::Accept); });
+    entry.child<Widget>("refuse").onTap([this, index] { answerApplication(index, UnionAnswer::Refuse); });
 }
 
 void unionOptionLayer::answerApplication(std::size_t index, UnionAnswer answer) {
@@ -273,7 +271,7 @@ void unionOptionLayer::answerApplication(std::size_t index, UnionAnswer answer) 
 bool unionOptionLayer::onCloseApply() {
     if (!child("apply").isVisible()) return false;
     show("apply", false);
-    child<Widget>("apply/entries").removeAllChildren();
+    child<RowTable>("apply/entries").dropRows();
     return true;
 }
 

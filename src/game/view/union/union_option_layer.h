@@ -38,6 +38,7 @@ private:
     void showApplyInfo();
     void backApplicationAction(const Applications& result);
     void initApplyList();
+    void fillApplication(Widget& entry, std::size_t index);
     void answerApplication(std::size_t index, UnionAnswer answer);
     bool onCloseApply();
 

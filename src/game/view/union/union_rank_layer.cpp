@@ -1,10 +1,10 @@
 #include "game/view/union/union_rank_layer.h"
 
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
@@ -13,7 +13,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kKeptRows = 10;
+constexpr int kPageRows = 10;
 constexpr float kEaseSeconds = 0.3F;
 constexpr float kEaseUp = 20;
 
@@ -35,15 +35,12 @@ RankLook rankLook(Long rank) {
 
 void unionRankLayer::onCreate() {
     _spinner.attach(child("waiting/spinner"));
-    child<ScrollView>("list").onBounceBottom([this] {
+    auto& list = child<RowTable>("list");
+    list.onBounceBottom([this] {
         if (!child("waiting").isVisible() && isVisible()) checkUpdate();
     });
-    auto& list = child<Widget>("list");
-    for (int i = 1; i <= kKeptRows; ++i) {
-        Widget& row = list.addClone(child<Widget>("row"));
-        row.setTag(i);
-        row.setVisible(false);
-    }
+    list.setRows({.count = [this] { return _drawn; },
+                  .fill = [this](Widget& row, int index) { fillRow(row, _history[std::size_t(index)]); }});
 }
 
 void unionRankLayer::onShowUnionRank() {
@@ -58,23 +55,12 @@ void unionRankLayer::onStart() {
     checkUpdate();
 }
 
-// Rows past the tenth go; the first ten wait, emptied, for the next opening.
+// The rows go with their pictures, for the next opening.
 void unionRankLayer::onEnd() {
     showWaiting(false);
-    auto& view = child<ScrollView>("list");
-    std::vector<Widget*> items;
-    for (Tag tag = 1; Widget* item = view.findChild<Widget>(tag); ++tag) items.push_back(item);
-    for (Widget* item : items) {
-        if (item->tag() > kKeptRows) {
-            item->removeFromParent();
-        } else {
-            item->setPicture("mark", "");
-            item->setPicture("apply", "");
-            item->setVisible(false);
-        }
-    }
     _history.clear();
-    child<ScrollView>("list").scrollToTop();
+    _drawn = 0;
+    child<RowTable>("list").dropRows();
 }
 
 bool unionRankLayer::onClose() {
@@ -112,50 +98,48 @@ void unionRankLayer::onUpdate(const UnionRankPage& page) {
 
 void unionRankLayer::updatePage() {
     showWaiting(false);
-    auto& view = child<ScrollView>("list");
+    auto& view = child<RowTable>("list");
     bool pastTen = false;
     for (std::size_t i = 0; i < _history.size(); ++i) {
         const RankedRecord& r = _history[i];
         if (r.rank <= _lastID) continue;
         _lastID = r.rank;
-        const Tag tag = Tag(i + 1);
-        Widget* row = view.findChild<Widget>(tag);
-        if (!row) {
-            row = &view.addClone(child<Widget>("row"));
-            row->setTag(tag);
-        }
-        row->setText("rankPlace/rankNum", std::to_string(r.rank));
-        const RankLook look = rankLook(r.rank);
-        row->show("rankPlace/rankIcon", !look.icon.empty());
-        if (!look.icon.empty()) row->setPicture("rankPlace/rankIcon", look.icon);
-        row->show("rankPlace/rankNum", look.number);
-        Widget& number = row->child<Widget>("rankPlace/rankNum");
-        Placement place = number.placement();
-        place.across.centre = Length{look.numberAt.x};
-        place.down.centre = Length{row->child<Widget>("rankPlace").size().height - look.numberAt.y};  // from the top
-        number.setPlacement(place);
-        row->setPicture("mark", getUnionIcon(r.totem));
-        row->setText("short", "[" + r.short_.value + "]");
-        row->setText("name", r.name.value);
-        row->setText("power", getFormatMoney(r.power.value));
-        // An absent mark gives up its room, so that the other one stands at the row's right edge.
-        const bool applying = r.applying == 1, related = Long(r.rels) >= 3;
-        row->setPicture("apply", applying ? "images/icon/union/union_apply.png" : "");
-        row->setPicture("rels", related ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
-        row->show("apply", applying);
-        row->show("rels", related);
-        row->onTap([tag = r.short_] {
-            pop.onShowPopDialog(screen::unionInfo, tag);
-            playSound(sound::Pick);
-        });
-        row->setVisible(true);
-        pastTen = pastTen || r.rank > kKeptRows;
+        _drawn = int(i + 1);
+        pastTen = pastTen || r.rank > kPageRows;
     }
+    view.refresh();
     child<Widget>("list").setVisible(true);
     if (pastTen) {
         // The content grows under its top, so the rows in view stay; the nudge shows that more came below.
         view.scrollBy({0, kEaseUp}, kEaseSeconds);
     }
+}
+
+void unionRankLayer::fillRow(Widget& row, const RankedRecord& r) {
+    row.setText("rankPlace/rankNum", std::to_string(r.rank));
+    const RankLook look = rankLook(r.rank);
+    row.show("rankPlace/rankIcon", !look.icon.empty());
+    if (!look.icon.empty()) row.setPicture("rankPlace/rankIcon", look.icon);
+    row.show("rankPlace/rankNum", look.number);
+    Widget& number = row.child<Widget>("rankPlace/rankNum");
+    Placement place = number.placement();
+    place.across.centre = Length{look.numberAt.x};
+    place.down.centre = Length{row.child<Widget>("rankPlace").size().height - look.numberAt.y};  // from the top
+    number.setPlacement(place);
+    row.setPicture("mark", getUnionIcon(r.totem));
+    row.setText("short", "[" + r.short_.value + "]");
+    row.setText("name", r.name.value);
+    row.setText("power", getFormatMoney(r.power.value));
+    // An absent mark gives up its room, so that the other one stands at the row's right edge.
+    const bool applying = r.applying == 1, related = Long(r.rels) >= 3;
+    row.setPicture("apply", applying ? "images/icon/union/union_apply.png" : "");
+    row.setPicture("rels", related ? fmt::format("images/icon/rels/{}_union.png", Long(r.rels)) : "");
+    row.show("apply", applying);
+    row.show("rels", related);
+    row.onTap([tag = r.short_] {
+        pop.onShowPopDialog(screen::unionInfo, tag);
+        playSound(sound::Pick);
+    });
 }
 
 void unionRankLayer::showWaiting(bool play) {

@@ -25,10 +25,12 @@ private:
     void checkUpdate();
     void onUpdate(const UnionRankPage& page);
     void updatePage();
+    void fillRow(Widget& row, const RankedRecord& r);
     void showWaiting(bool play);
 
     std::vector<RankedRecord> _history;
     Long _lastID = 0;
+    int _drawn = 0;  // the rows shown: up to the last that a page brought
     bool _isLast = false;
     UnionRelation _serach = UnionRelation::Any;
     Spinner _spinner;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -13,6 +12,7 @@
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
+#include "state/config/world_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -45,9 +45,11 @@ int techPercent(Long level, Count exp, Count nextexp) {
 
 void StrongholdInfoEEXLayer::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(index + 1); });
-    onTap("info/help", [this] { openRulesBox(child<Widget>("pop")); });
-    onTap("pop/view/shut", [this] { show("pop", false); });
-    onTap("masking/utecinfo/shut", [this] { show("masking", false); });
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
+    _techInfo.attach(child<Widget>("masking"), {.box = &child<Widget>("masking/utecinfo")});
+    onTap("info/help", [this] { _rules.show(); });
+    onTap("pop/view/shut", [this] { _rules.hide(); });
+    onTap("masking/utecinfo/shut", [this] { _techInfo.hide(); });
     onTap("masking/utecinfo/btn_res",
           [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
     onTap("oper/join", [this] { join(); });
@@ -75,8 +77,8 @@ void StrongholdInfoEEXLayer::onCreate() {
 void StrongholdInfoEEXLayer::onShowStrongholdInfoEEX(const DistrictCoreArgs& args) {
     _id = args.core;
     _gid = args.cid;
-    show("pop", false);
-    show("masking", false);
+    _rules.hide();
+    _techInfo.hide();
     loadTechs();
     showList();
 }
@@ -100,34 +102,26 @@ void StrongholdInfoEEXLayer::onEnd() {
     _info.reset();
     _tec.reset();
     child("list").removeAllChildren();
-    show("masking", false);
-    show("pop", false);
+    _techInfo.hide();
+    _rules.hide();
 }
 
 bool StrongholdInfoEEXLayer::onReturn() {
-    if (child("pop").isVisible()) {
-        show("pop", false);
-        return true;
-    }
-    if (child("masking").isVisible()) {
-        show("masking", false);
-        return true;
-    }
-    return false;
+    return _rules.closeOnBack() || _techInfo.closeOnBack();
 }
 
 void StrongholdInfoEEXLayer::loadTechs() {
     _tecCfg.clear();
     const bool sources = qz.lang == -1;
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_tec_stronghold")) {
-        CoreTech tech{.icon = row.as<int>("icon")};
-        tech.name = sources ? langString(row.text("tec_name")) : langString(Id(row["name_lan"]));
+    for (const CoreTechRow& row : coreTechs(qz.dbmanager)) {
+        CoreTech tech{.icon = row.icon};
+        tech.name = sources ? langString(row.tec_name) : langString(Id(row.name));
         if (sources) {
-            tech.tipSource = row.text("tec_tip");
+            tech.tipSource = row.tec_tip;
         } else {
-            tech.tip = row["tip_lan"];
+            tech.tip = row.tip;
         }
-        _tecCfg[row.as<int>("tec_id")] = tech;
+        _tecCfg[row.tec_id] = tech;
     }
 }
 
@@ -155,19 +149,19 @@ void StrongholdInfoEEXLayer::showGarrison() {
     auto& list = child<ListView>("list");
     Widget& head = entryAt(0, "block1");
     head.setPicture("Image_71", kPicture);
-    if (_info->holder.unionid > 0) {
-        head.setText("union", "[" + _info->holder.tag + "]");
-        head.setText("name", _info->holder.name + langString("占领中"));
+    if (_info->hold.unionid > 0) {
+        head.setText("union", "[" + _info->hold.tag.value + "]");
+        head.setText("name", _info->hold.name.value + langString("占领中"));
         head.setText("zbd",
                      labelValue(langString("当前驻守"),
-                                getFormatMoney(_info->nowBing) + "/" + getFormatMoney(_info->maxBing), Colon::Narrow));
+                                getFormatMoney(_info->soldiers) + "/" + getFormatMoney(_info->room), Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
         head.setText("zbd", labelValue(langString("当前驻守"), "0", Colon::Narrow));
     }
-    for (std::size_t i = 0; i < _info->amy.size(); ++i) {
-        const WarMember& member = _info->amy[i];
+    for (std::size_t i = 0; i < _info->members.size(); ++i) {
+        const WarMember& member = _info->members[i];
         Widget& entry = entryAt(i + 1, "member");
         entry.setTag(Tag(i + 1));
         entry.child("item/down").setTag(Tag(i + 1));
@@ -178,7 +172,7 @@ void StrongholdInfoEEXLayer::showGarrison() {
                       labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
         expand(entry, false);
     }
-    while (list.itemCount() > _info->amy.size() + 1) list.removeItem(list.itemCount() - 1);
+    while (list.itemCount() > _info->members.size() + 1) list.removeItem(list.itemCount() - 1);
 }
 
 void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
@@ -186,8 +180,8 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
     entry.show("item/up", open);
     Widget& lines = entry.child<Widget>("lines");
     lines.removeAllChildren();
-    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->amy.size())) return;
-    const WarMember& member = _info->amy[std::size_t(entry.tag() - 1)];
+    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->members.size())) return;
+    const WarMember& member = _info->members[std::size_t(entry.tag() - 1)];
     constexpr char kLines[] = {'b', 'q', 'g', 'w'};
     Widget* line = nullptr;
     std::size_t filled = 0;
@@ -253,15 +247,8 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
     panel.setText("progress",
                   row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
-    // The shade at once; the panel rises into its place from its own height under it.
-    if (!child("masking").isVisible()) {
-        constexpr float kRiseSeconds = 0.3F;
-        show("masking");
-        panel.stopAllActions();
-        const Vec2 place = panel.position();
-        panel.setPosition(place - Vec2{0, panel.size().height});
-        panel.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
-    }
+    // Filled again in place while it shows.
+    if (!_techInfo.isShown()) _techInfo.show();
 }
 
 void StrongholdInfoEEXLayer::onTechs(const DistrictTechList& list) {

@@ -7,6 +7,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/war.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/strongholds.h"
 
 namespace qelt {
@@ -46,6 +47,7 @@ private:
     std::optional<DistrictCoreDetail> _info;
     std::optional<DistrictTechList> _tec;
     std::map<int, CoreTech> _tecCfg;
+    InnerPanel _rules, _techInfo;
 };
 
 // A technology bar's fill: full at the top level, empty when the level needs nothing.

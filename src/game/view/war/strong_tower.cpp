@@ -1,6 +1,5 @@
 #include "game/view/war/strong_tower.h"
 
-#include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -24,19 +23,10 @@ const char* districtName(int district) {
     }
 }
 
-void openRulesBox(Widget& shade) {
-    constexpr float kRiseSeconds = 0.3F;
-    Node& box = shade.child("view");
-    shade.setVisible(true);
-    box.stopAllActions();
-    const Vec2 place = box.position();
-    box.setPosition(place - Vec2{0, box.size().height});
-    box.run(act::expoOut(act::moveTo(kRiseSeconds, place)));
-}
-
 void StrongTowerLayer::onCreate() {
-    onTap("info/help", [this] { openRulesBox(child<Widget>("pop")); });
-    onTap("pop/view/shut", [this] { show("pop", false); });
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
+    onTap("info/help", [this] { _rules.show(); });
+    onTap("pop/view/shut", [this] { _rules.hide(); });
     setText("pop/view/content",
             langString("如何占领其他联盟的城区") + "\n" +
                 langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
@@ -57,9 +47,7 @@ void StrongTowerLayer::onEnd() {
 }
 
 bool StrongTowerLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
-    show("pop", false);
-    return true;
+    return _rules.closeOnBack();
 }
 
 Widget& StrongTowerLayer::reuse(std::string_view model, int tag) {

@@ -5,6 +5,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/war.h"
+#include "game/kit/inner_panel.h"
 #include "state/site_records.h"
 
 namespace qelt {
@@ -22,12 +23,10 @@ private:
 
     std::optional<TowerRecord> _info;  // as it was when the popup opened
     int _id = 0;
+    InnerPanel _rules;
 };
 
 // The name of a district by its id.
 const char* districtName(int district);
-
-// Opens a war screen's rules box: its shade over the whole screen at once, and the box rising into the middle.
-void openRulesBox(Widget& shade);
 
 }  // namespace qelt

@@ -11,6 +11,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/ids.h"
 #include "state/config/item_rows.h"
+#include "state/config/world_queries.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -49,8 +50,9 @@ void StrongholdInfoLayer::onCreate() {
     _homeText = child<Widget>("string/string").text();
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
     onTap("info/help", [this] { openPop(); });
-    onTap("pop/view/shut", [this] { show("pop", false); });
+    onTap("pop/view/shut", [this] { _rules.hide(); });
     onTap("oper/join", [this] { onJoin(); });
 }
 
@@ -59,7 +61,7 @@ void StrongholdInfoLayer::onShowStrongholdInfo(int id) {
     setText("pop/view/content", inRoom() ? langString(kRoomHelp) : _homeHelp);
     setText("info/tips", langString(inRoom() ? "占领女神获取强大增益" : "坚守据点时间越久，坚固壁垒的效果越强。"));
     show("topNavi", !inRoom());
-    show("pop", false);
+    _rules.hide();
     initDate();
 }
 
@@ -67,7 +69,6 @@ bool StrongholdInfoLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_GetStrongholdWarDetail, [this](const StrongholdWarDetail& r) {
         if (!r.code.ok()) return;
         _info = r;
-        _list = r.unionList;
         showList();
     }));
     qz.net->rpc(strongholdWarDetailRequest(_id), Mask::Clear);
@@ -83,27 +84,22 @@ void StrongholdInfoLayer::onStart() {
 void StrongholdInfoLayer::onEnd() {
     // The next stronghold must not be drawn with this one's holder.
     _info.reset();
-    _list.clear();
     child("list").removeAllChildren();
     child("list2").removeAllChildren();
-    show("pop", false);
+    _rules.hide();
 }
 
 bool StrongholdInfoLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
-    show("pop", false);
-    return true;
+    return _rules.closeOnBack();
 }
 
 void StrongholdInfoLayer::initDate() {
     _tecCfg.clear();
-    for (const auto row : qz.dbmanager.sql_fetch_rows("select * from cfg_kuafujudian")) {
-        RoomSite site;
-        site.name = row["name_lan"] == -1 ? langString(row.text("name")) : langString(Id(row["name_lan"]));
-        site.pic = row.text("pic");
-        site.buff = {row["buff1"], row["buff2"], row["buff3"], row["buff4"]};
-        site.num = {row["buff1_num"], row["buff2_num"], row["buff3_num"], row["buff5_num"]};
-        _tecCfg[row.as<int>("id")] = site;
+    for (const WarSiteRow& row : warSites(qz.dbmanager)) {
+        _tecCfg[row.id] = {.name = row.nameId == -1 ? langString(row.name) : langString(Id(row.nameId)),
+                           .pic = row.pic,
+                           .buff = row.buff,
+                           .num = row.num};
     }
 }
 
@@ -131,7 +127,7 @@ void StrongholdInfoLayer::showList() {
     } else {
         showRewards();
     }
-    const Id holder = _info->holder.unionid;
+    const Id holder = _info->hold.unionid;
     show("oper", holder > 0 && dd.myUnion["unionid"] > 0 && dd.myUnion["unionid"] == holder);
 }
 
@@ -140,12 +136,12 @@ void StrongholdInfoLayer::showHolder() {
     const StrongholdWarDetail& info = *_info;
     block.setPicture("Image_71", inRoom() ? fmt::format("images/icon/Stronghold/Stronghold_ico_{}.png", _id)
                                           : "images/icon/Stronghold/Stronghold_ico.png");
-    if (info.holder.unionid > 0) {
-        block.setText("union", "[" + info.holder.tag + "]");
-        block.setText("name", info.holder.name + langString("占领中"));
+    if (info.hold.unionid > 0) {
+        block.setText("union", "[" + info.hold.tag.value + "]");
+        block.setText("name", info.hold.name.value + langString("占领中"));
         block.setText("zbd", labelValue(langString("总兵力"),
-                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.armyMax), Colon::Narrow));
-        block.setText("power", langString("Power:") + getFormatMoney(info.pow));
+                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.room), Colon::Narrow));
+        block.setText("power", langString("Power:") + getFormatMoney(info.power));
     } else {
         block.setText("union", "");
         block.setText("name", langString("无人占领"));
@@ -157,20 +153,20 @@ void StrongholdInfoLayer::showHolder() {
 void StrongholdInfoLayer::showBonus() {
     Widget& row = reuse("list", "item", kBonusRow);
     row.setText("name", langString("坚固壁垒"));
-    const bool held = _info->holder.unionid > 0;
-    const Seconds t = std::max<Seconds>(0, getServerTime() - _info->startTime);
+    const bool held = _info->hold.unionid > 0;
+    const Seconds t = std::max<Seconds>(0, getServerTime() - _info->heldSince);
     row.setText("info", fmt::format("{} +{}%", langString("驻防部队生命"), held ? t / kHour : 0));
     auto& time = row.child<Countdown>("time");
     time.countUp();
     time.setFormat([this](Seconds t) {
-        const bool held = _info && _info->holder.unionid > 0;
+        const bool held = _info && _info->hold.unionid > 0;
         return labelValue(langString("已持续"), held ? getLeftTime(std::max<Seconds>(0, t)) : "0", Colon::Narrow);
     });
     time.countWhileOpen(
         *this,
         [this]() -> std::optional<Seconds> {
             if (!_info || inRoom()) return std::nullopt;
-            return _info->startTime;
+            return _info->heldSince;
         },
         true);
 }
@@ -214,7 +210,7 @@ void StrongholdInfoLayer::onJoin() {
 }
 
 void StrongholdInfoLayer::openPop() {
-    openRulesBox(child<Widget>("pop"));
+    _rules.show();
 }
 
 }  // namespace qelt

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/strongholds.h"
 
 namespace qelt {
@@ -43,9 +44,9 @@ private:
     int _id = 0;
     int _type = 1;
     std::optional<StrongholdWarDetail> _info;
-    std::vector<StrongholdAlliance> _list;
     std::map<int, RoomSite> _tecCfg;
     std::string _homeHelp, _homeText;
+    InnerPanel _rules;
 };
 
 // The blessing's amounts as the effect texts show them: an amount over its divisor, without trailing zeros.

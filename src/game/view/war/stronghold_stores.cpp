@@ -59,10 +59,8 @@ bool StrongholdInfoEx::onBefore() {
     child<Tabs>("topNavi").select(0);
     child<Tabs>("type").select(0);
     NetLayer& net = *qz.net;
-    whileOpen(
-        net.registerEvent(Qmb_GetLCStrongholdItemStore, [this](const StrongholdStoreInfo& r) { onItemStore(r); }));
-    whileOpen(
-        net.registerEvent(Qmb_GetLCStrongholdMineStore, [this](const StrongholdStoreInfo& r) { onMineStore(r); }));
+    whileOpen(net.registerEvent(Qmb_GetLCStrongholdItemStore, [this](const ItemStoreDetail& r) { onItemStore(r); }));
+    whileOpen(net.registerEvent(Qmb_GetLCStrongholdMineStore, [this](const MineStoreDetail& r) { onMineStore(r); }));
     net.rpc(mineStoreRequest(_id, StoreOperation::List), Mask::Clear);
     net.rpc(itemStoreRequest(_id, StoreOperation::List), Mask::Clear);
     showListInfo();
@@ -71,17 +69,16 @@ bool StrongholdInfoEx::onBefore() {
 
 void StrongholdInfoEx::onStart() {
     child<Countdown>("time/time").countWhileOpen(*this, [this]() -> std::optional<Seconds> {
-        const StrongholdStoreInfo* store = shownStore();
-        if (!store) return std::nullopt;
-        return store->cd;
+        if (!shownRows()) return std::nullopt;
+        return shownCooldown();
     });
     eachSecond([this] { update(); });
 }
 
 void StrongholdInfoEx::onEnd() {
     // The next stronghold must not be shown with this one's stock.
-    _info1 = {};
-    _info2 = {};
+    _items = {};
+    _mines = {};
     child("list").removeAllChildren();
     child<Widget>("info").setPicture("ico", "");
 }
@@ -107,54 +104,56 @@ void StrongholdInfoEx::showListInfo() {
     show("time", home && _typeEx != kSoon);
     if (!home || _typeEx == kSoon) return;
 
-    const StrongholdStoreInfo& store = _typeEx == kItems ? _info1 : _info2;
-    if (store.rows.empty()) return;
+    const std::vector<StoreRow>* rows = shownRows();
+    if (!rows) return;
     const Widget& model = child<Widget>(_typeEx == kItems ? "item" : "item2");
-    for (std::size_t i = 0; i < store.rows.size(); ++i) {
-        const StrongholdStoreRow& row = store.rows[i];
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        const StoreRow& row = (*rows)[i];
         const int pos = int(i) + 1;
         Widget& made = list.addClone(model);
         made.setTag(pos);
         made.child("buy").setTag(pos);
         made.setText("buy/Label", langString("购买"));
-        made.setText("ally", getFormatMoney(row.needAllyPoint));
-        if (_typeEx == kItems) made.setText("count/count", std::to_string(row.cancount - row.havecount));
+        made.setText("ally", getFormatMoney(row.price));
+        if (_typeEx == kItems) made.setText("count/count", std::to_string(row.stock - row.bought));
         if (const StrongholdRow* entry = entryOf(_typeEx, pos)) {
             made.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry->pic));
             made.setText("name", langString(entry->name));
             made.setText("info", langString(entry->disc));
         }
     }
-    child<Countdown>("time/time").showUntil(store.cd);
+    child<Countdown>("time/time").showUntil(shownCooldown());
     update();
 }
 
-// The store that the page lists, while it has rows.
-const StrongholdStoreInfo* StrongholdInfoEx::shownStore() const {
+const std::vector<StoreRow>* StrongholdInfoEx::shownRows() const {
     if (_type != kHome || _typeEx == kSoon) return nullptr;
-    const StrongholdStoreInfo& store = _typeEx == kItems ? _info1 : _info2;
-    return store.rows.empty() ? nullptr : &store;
+    const std::vector<StoreRow>& rows = _typeEx == kItems ? _items.rows : _mines.rows;
+    return rows.empty() ? nullptr : &rows;
+}
+
+Seconds StrongholdInfoEx::shownCooldown() const {
+    return _typeEx == kItems ? _items.cooldown : _mines.cooldown;
 }
 
 // What can be bought now; the cooldown's countdown comes before it on the beat.
 void StrongholdInfoEx::update() {
-    const StrongholdStoreInfo* shown = shownStore();
-    if (!shown) return;
-    const StrongholdStoreInfo& store = *shown;
+    const std::vector<StoreRow>* rows = shownRows();
+    if (!rows) return;
     auto& list = child<ListView>("list");
-    const bool coolingDown = store.cd > getServerTime();
-    for (std::size_t i = 0; i < list.itemCount() && i < store.rows.size(); ++i) {
-        const StrongholdStoreRow& row = store.rows[i];
-        const bool open = _typeEx == kItems ? row.cancount - row.havecount >= 1 : !coolingDown;
+    const bool coolingDown = shownCooldown() > getServerTime();
+    for (std::size_t i = 0; i < list.itemCount() && i < rows->size(); ++i) {
+        const StoreRow& row = (*rows)[i];
+        const bool open = _typeEx == kItems ? row.stock - row.bought >= 1 : !coolingDown;
         list.item(i).child<Widget>("buy").setActive(open);
     }
 }
 
 void StrongholdInfoEx::onBuy(int pos) {
     if (_typeEx == kItems) {
-        const auto& rows = _info1.rows;
+        const auto& rows = _items.rows;
         if (pos < 1 || pos > int(rows.size()) ||
-            rows[std::size_t(pos - 1)].cancount - rows[std::size_t(pos - 1)].havecount < 1) {
+            rows[std::size_t(pos - 1)].stock - rows[std::size_t(pos - 1)].bought < 1) {
             return tip("可购买数量不足");
         }
         return qz.net->rpc(itemStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
@@ -162,21 +161,21 @@ void StrongholdInfoEx::onBuy(int pos) {
     qz.net->rpc(mineStoreRequest(_id, StoreOperation::Buy, pos), Mask::Clear);
 }
 
-void StrongholdInfoEx::onItemStore(const StrongholdStoreInfo& store) {
+void StrongholdInfoEx::onItemStore(const ItemStoreDetail& store) {
     if (!store.code.ok()) return;
-    _info1 = store;
+    _items = store;
     showListInfo();
-    if (store.operType == StoreOperation::Buy) tip("购买成功", TipStyle::Good);
+    if (store.operation == StoreOperation::Buy) tip("购买成功", TipStyle::Good);
 }
 
-void StrongholdInfoEx::onMineStore(const StrongholdStoreInfo& store) {
+void StrongholdInfoEx::onMineStore(const MineStoreDetail& store) {
     if (!store.code.ok()) return;
-    _info2 = store;
-    if (store.operType != StoreOperation::Buy) return showListInfo();
+    _mines = store;
+    if (store.operation != StoreOperation::Buy) return showListInfo();
     tip("购买成功", TipStyle::Good);
     if (dd.worldLayer) {
-        dd.worldLayer->setSceneCenterByGid(store.zypos - 1LL, true);
-        worldControl().showGid(store.zypos, false);
+        dd.worldLayer->setSceneCenterByGid(store.cell - 1LL, true);
+        worldControl().showGid(store.cell, false);
     }
     close();
 }

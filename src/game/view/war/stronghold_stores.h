@@ -21,16 +21,18 @@ private:
     void selectType(int type);
     void showListInfo();
     void update();
-    const StrongholdStoreInfo* shownStore() const;
+    // The rows of the store that the page lists, and when it may sell again; none while it has no rows.
+    const std::vector<StoreRow>* shownRows() const;
+    Seconds shownCooldown() const;
     void onBuy(int pos);
-    void onItemStore(const StrongholdStoreInfo& store);
-    void onMineStore(const StrongholdStoreInfo& store);
+    void onItemStore(const ItemStoreDetail& store);
+    void onMineStore(const MineStoreDetail& store);
 
     int _id = 0;
     int _type = 1;
     int _typeEx = 1;
-    StrongholdStoreInfo _info1;  // the item store, with its rows
-    StrongholdStoreInfo _info2;  // the mine store
+    ItemStoreDetail _items;
+    MineStoreDetail _mines;
 };
 
 // The config entry of a store's row: 100 or 200 and its place in the list, from 1.

@@ -34,7 +34,7 @@ constexpr Id kSlotItem = 1016;
 constexpr Id kSlotEffect = 1006;
 constexpr float kSlideSeconds = 0.5F;
 constexpr std::size_t kIconsInARow = 3;
-constexpr float kOneRow = 296, kTwoRows = 579;
+constexpr float kOneRow = 296, kTwoRows = 579, kActionBar = 120;
 constexpr int kSteps = 6;
 constexpr const char* kNextPicture = "public/img01_next.png";
 
@@ -89,6 +89,7 @@ void warhouseinfo::onCreate() {
     setText("armyInfo/view/oper/join", langString("Add troops"));
     onTap("armyInfo/view/oper/cancel", [this] { cancelAttackEx(); });
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
+    _armyInfo.attach(child<Widget>("armyInfo"), {.seconds = kSlideSeconds, .box = &child<Widget>("armyInfo/view")});
     onTap("armyInfo/view/close", [this] { onReturn(); });
     child<Widget>("item/infobtn").onTap([this](Widget& button) { openSoilderInfo(int(button.tag())); });
     child<Widget>("item/zengyuanbtn").onTap([this] { zengyuan(); });
@@ -132,7 +133,7 @@ void warhouseinfo::onEnd() {
 }
 
 bool warhouseinfo::onReturn() {
-    const bool showing = child("armyInfo").isVisible();
+    const bool showing = _armyInfo.isShown();
     hideSoilderInfo();
     return showing;
 }
@@ -503,16 +504,12 @@ void warhouseinfo::openSoilderInfo(int number) {
     Widget& view = child<Widget>("armyInfo/view");
     view.setText("num_text", getFormatMoney(soldiersOf(member)));
     view.setText("chu_title", langString("{0}的军队", {playerText(member.name)}));
-    loadArmys(member);
-
     const bool own = warInfoData->status == WarStatus::Garrison && member.uid == dd.uid;
     view.show("oper", own);
     view.show("oper/cancel", own && number == 1);
+    loadArmys(member);
 
-    show("armyInfo");
-    view.stopAllActions();
-    view.setPosition(0, -view.size().height);
-    view.run(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})));
+    _armyInfo.show();
 }
 
 void warhouseinfo::loadArmys(const WarMember& member) {
@@ -544,13 +541,16 @@ void warhouseinfo::loadArmys(const WarMember& member) {
             icon.show("name_text", false);
         }
     }
-    list.setHeight(grid.children().size() > kIconsInARow ? kTwoRows : kOneRow);
+    // The action bar takes the foot of a grid area made higher by its own height.
+    const bool bar = child("armyInfo/view/oper").isVisible();
+    list.show("underBar", bar);
+    list.setHeight((grid.children().size() > kIconsInARow ? kTwoRows : kOneRow) + (bar ? kActionBar : 0));
     list.scrollToTop();
 }
 
 void warhouseinfo::hideSoilderInfo() {
     child("armyInfo/view/list/grid").removeAllChildren();
-    show("armyInfo", false);
+    _armyInfo.hide();
 }
 
 }  // namespace qelt

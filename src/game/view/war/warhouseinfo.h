@@ -7,6 +7,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/war.h"
+#include "game/kit/inner_panel.h"
 #include "message/union_war_message.h"
 
 namespace qelt {
@@ -63,6 +64,7 @@ private:
     Long openSites = 0;
     Long opennums = 0;
     std::set<int> _opened;  // slots turned free while the screen shows
+    InnerPanel _armyInfo;
 };
 
 }  // namespace qelt

@@ -12,6 +12,7 @@
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/Alchemist/alchemist_layer.h"
 #include "game/view/buildings/Alchemist/alchemist_state.h"
 #include "message/personal/alchemy.h"
@@ -62,8 +63,12 @@ void AlchemistLayer::wireFavour() {
     }
     onTap("zhanbo/close", [this] { show("zhanbo", false); });
 
-    child<Widget>("item/sure").onTouch(listTap([](Widget& button) { hud().showHeChengView(int(button.tag())); }));
-    child<Widget>("item/fsdf").onTouch(listTap([](Widget& area) { hud().showHeChengView(int(area.tag())); }));
+    child<RowTable>("list2").setRows({.count = [this] { return int(_synthesis.size()); },
+                                      .fill =
+                                          [this](Widget& row, int index) {
+                                              const auto [target, recipe] = _synthesis[std::size_t(index)];
+                                              fillSynthesis(row, target, recipe);
+                                          }});
 }
 
 // The cooldowns of the favour's two actions, and the divination's time on its button.
@@ -203,27 +208,31 @@ void AlchemistLayer::onZhanTime(int duration) {
     if (isOpen()) alchemy::send(alchemistRequest(alchemy::Divine, duration));
 }
 
-// One row for each item that a recipe below 100 makes, found again by the item.
+// One row for each item that a recipe below 100 makes, in the order of its first recipe; a later recipe of the same
+// item takes its row.
 void AlchemistLayer::showSynthesis() {
-    auto& list = child<ListView>("list2");
+    _synthesis.clear();
     for (const SynthesisRow& recipe : dd.cfgPropsynthersis) {
-        if (recipe.id >= kListedRecipesBelow) continue;
-        const PropRow* target = dd.cfgProp.find(recipe.target_id);
-        if (!target) continue;
-        Widget* row = list.findChild<Widget>(Tag(recipe.target_id));
-        if (!row) {
-            row = &list.addClone(child<Widget>("item"));
-            row->setTag(Tag(recipe.target_id));
+        if (recipe.id >= kListedRecipesBelow || !dd.cfgProp.find(recipe.target_id)) continue;
+        const auto made = std::ranges::find(_synthesis, recipe.target_id, &std::pair<int, int>::first);
+        if (made != _synthesis.end()) {
+            made->second = recipe.id;
+        } else {
+            _synthesis.emplace_back(recipe.target_id, recipe.id);
         }
-        row->setVisible(true);
-        row->child("sure").setTag(Tag(recipe.id));
-        row->child("fsdf").setTag(Tag(recipe.id));
-        row->child<Button>("sure").setText(langString("合成"));
-        showProp(row->child<ItemSlot>("fsdf/slot"), recipe.target_id,
-                 fmt::format("{}", getToolsCount(recipe.target_id)));
-        row->setText("name", langString(target->name, target->name1_lan));
-        row->setText("info", langString(target->tips, {target->tips1_lan}));
     }
+    child<RowTable>("list2").refresh();
+}
+
+void AlchemistLayer::fillSynthesis(Widget& row, int item, int recipe) {
+    const PropRow* target = dd.cfgProp.find(item);
+    const auto make = listTap([recipe](Widget&) { hud().showHeChengView(recipe); });
+    row.child<Widget>("sure").onTouch(make);
+    row.child<Widget>("fsdf").onTouch(make);
+    row.child<Button>("sure").setText(langString("合成"));
+    showProp(row.child<ItemSlot>("fsdf/slot"), item, fmt::format("{}", getToolsCount(item)));
+    row.setText("name", target ? langString(target->name, target->name1_lan) : "");
+    row.setText("info", target ? langString(target->tips, {target->tips1_lan}) : "");
 }
 
 void AlchemistLayer::onItemExchange(Code code) {

@@ -15,11 +15,13 @@
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/Alchemist/alchemist_state.h"
 #include "message/events/rewards.h"
 #include "message/global_message.h"
 #include "message/personal/alchemy.h"
 #include "state/config/city_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -120,15 +122,15 @@ void AlchemistLayer::onEnd() {
     if (_figure) _figure->removeFromParent();
     _figure = nullptr;
     child<ListView>("list").removeAllChildren();
-    child<ListView>("list2").removeAllChildren();
+    _synthesis.clear();
+    child<RowTable>("list2").dropRows();
     for (const char* dialog : kDialogs) show(dialog, false);
 }
 
 // The gifts are the items of type 23, by id.
 void AlchemistLayer::InitData() {
-    _gift.clear();
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("select id from cfg_props where type = 23 order by id");
-    for (int row = 1; row <= rows.rowCount(); ++row) _gift.push_back(int(rows.getLong(row, "id")));
+    constexpr int kGiftType = 23;
+    _gift = itemsOfType(qz.dbmanager, kGiftType);
 }
 
 void AlchemistLayer::onSelectType(int tab) {

@@ -3,6 +3,7 @@
 // and pushes all of it after every change; the screen draws it and asks.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -75,12 +76,14 @@ private:
     void showZhanbo();
     void onZhanTime(int duration);
     void showSynthesis();
+    void fillSynthesis(Widget& row, int item, int recipe);
     void onItemExchange(Code code);
 
     int _type = Level;
-    int _index = 1;            // the gift dialog's chosen slot
-    std::vector<int> _gift;    // the giftable items, by id
-    Handle<Skeleton> _figure;  // under the page's portrait while the page exists
+    int _index = 1;                               // the gift dialog's chosen slot
+    std::vector<int> _gift;                       // the giftable items, by id
+    Handle<Skeleton> _figure;                     // under the page's portrait while the page exists
+    std::vector<std::pair<int, int>> _synthesis;  // the synthesis page's items, each with the recipe it is made by
 };
 
 }  // namespace qelt

@@ -5,7 +5,6 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/economy.h"
@@ -14,6 +13,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/hud/tips.h"
+#include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -44,8 +44,8 @@ void ExchangeItemLayer::onCreate() {
     setPanelName("ExchangeItem");
     child<Button>("oper/join").setText(langString("刷新"));
     onTap("oper/join", [this] { onJoin(); });
-    child<Widget>("item/buy").onTap([this](Widget& button) { onBtn(button); });
-    child<Widget>("item/ico").onTap([this](Widget& frame) { onShowTips(frame); });
+    child<RowTable>("list").setRows({.count = [this] { return _info ? int(_info->offers.size()) : 0; },
+                                     .fill = [this](Widget& row, int index) { fillOffer(row, std::size_t(index)); }});
 }
 
 void ExchangeItemLayer::onShowExchangeItem() {}
@@ -62,7 +62,7 @@ void ExchangeItemLayer::onStart() {
 }
 
 void ExchangeItemLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    child<RowTable>("list").dropRows();
     show("tips", false);
 }
 
@@ -92,11 +92,9 @@ void ExchangeItemLayer::onBtn(Widget& button) {
     send(exchangeRequest(ExchangeAction::Buy, button.tag()));
 }
 
-void ExchangeItemLayer::onShowTips(Widget& frame) {
-    const Node* row = frame.parent();
-    const std::size_t position = row ? std::size_t(row->tag()) : 0;
-    if (!_info || position < 1 || position > _info->offers.size()) return;
-    const ExchangeOffer& goods = _info->offers[position - 1];
+void ExchangeItemLayer::onShowTips(Widget& frame, std::size_t index) {
+    if (!_info || index >= _info->offers.size()) return;
+    const ExchangeOffer& goods = _info->offers[index];
     const GiftTips tips = getGiftsTips(GiftKind(goods.buytype), int(goods.buyId), goods.buycount);
     // 30 over the frame's middle, the point that the frame is placed by.
     const Vec2 at = toLocal(frame.toScreen(frame.size().centre())) + Vec2{0, 30};
@@ -129,39 +127,33 @@ void ExchangeItemLayer::SNSoldierTrap() {
 }
 
 void ExchangeItemLayer::showList() {
-    auto& list = child<ListView>("list");
-    // A shorter list takes its surplus rows away, so that no sold-out offer is left to buy.
-    while (list.itemCount() > _info->offers.size()) list.removeItem(list.itemCount() - 1);
-    Tag position = 0;
-    for (const ExchangeOffer& offer : _info->offers) {
-        Widget* row = list.findChild<Widget>(++position);
-        if (!row) {
-            row = &list.addClone(child<Widget>("item"));
-            row->setTag(position);
-        }
-        row->setVisible(true);
-        const auto kind = GiftKind(offer.buytype);
-        auto& buy = row->child<Widget>("buy");
-        buy.setTag(Tag(offer.slot));
-        const bool sold = offer.state == 1;
-        row->setGrey(sold);
-        buy.setTouchable(!sold);
-        const PropRow* item = dd.cfgProp.find(offer.buyId);
-        row->child<Widget>("ico").setSkin(
-            themeSkin(fmt::format("quality{}", item ? std::clamp(item->color, 1, 5) : 1)));
-        row->setText("name", getGiftsTips(kind, int(offer.buyId), offer.buycount).name);
-        row->setText("count", countText(offer.buycount));
-        row->setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
-        row->setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
-        buy.setText("now", fmt::format("{}", offer.nowprace));
-        buy.setText("was/yuan", fmt::format("{}", offer.needcount));
-    }
+    child<RowTable>("list").refresh();
     setText("oper/join/count", fmt::format("{}", _info->needGold));
     setText("oper/time",
             labelValue(langString("今日剩余次数"), fmt::format("{}/{}", _info->left, kRefreshesADay), Colon::Narrow));
     auto& join = child<Widget>("oper/join");
     join.setGrey(_info->left < 1);
     join.setTouchable(_info->left >= 1);
+}
+
+void ExchangeItemLayer::fillOffer(Widget& row, std::size_t index) {
+    const ExchangeOffer& offer = _info->offers[index];
+    const auto kind = GiftKind(offer.buytype);
+    auto& buy = row.child<Widget>("buy");
+    buy.setTag(Tag(offer.slot));
+    buy.onTap([this](Widget& button) { onBtn(button); });
+    row.child<Widget>("ico").onTap([this, index](Widget& frame) { onShowTips(frame, index); });
+    const bool sold = offer.state == 1;
+    row.setGrey(sold);
+    buy.setTouchable(!sold);
+    const PropRow* item = dd.cfgProp.find(offer.buyId);
+    row.child<Widget>("ico").setSkin(themeSkin(fmt::format("quality{}", item ? std::clamp(item->color, 1, 5) : 1)));
+    row.setText("name", getGiftsTips(kind, int(offer.buyId), offer.buycount).name);
+    row.setText("count", countText(offer.buycount));
+    row.setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
+    row.setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
+    buy.setText("now", fmt::format("{}", offer.nowprace));
+    buy.setText("was/yuan", fmt::format("{}", offer.needcount));
 }
 
 }  // namespace qelt

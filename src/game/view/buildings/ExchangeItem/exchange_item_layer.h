@@ -21,10 +21,11 @@ private:
     void getList();
     void onJoin();
     void onBtn(Widget& button);
-    void onShowTips(Widget& frame);
+    void onShowTips(Widget& frame, std::size_t index);
     void ExchangeItemAction(const ExchangeResult& result);
     void SNSoldierTrap();
     void showList();
+    void fillOffer(Widget& row, std::size_t index);
 
     std::optional<ExchangeResult> _info;  // the last answer, with its offers
 };

@@ -42,10 +42,12 @@ void TrainingRoomLayer::onCreate() {
         onTap(fmt::format("area/donations/{}", donation.button), [this, r = donation.resource] { onJuanRes(r); });
     }
     onTap("area/block/juan", [this] { onJuan(); });
-    onTap("bar/info", [this] { show("pop", true); });
-    onTap("pop/close", [this] { show("pop", false); });
-    onTap("area/cd/jiasu", [this] { show("besure", true); });
-    onTap("besure/cancel", [this] { show("besure", false); });
+    _help.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::None});
+    _speedUp.attach(child<Widget>("besure"), {.rise = InnerPanel::Rise::None});
+    onTap("bar/info", [this] { _help.show(); });
+    onTap("pop/close", [this] { _help.hide(); });
+    onTap("area/cd/jiasu", [this] { _speedUp.show(); });
+    onTap("besure/cancel", [this] { _speedUp.hide(); });
     onTap("besure/sure", [this] { onJiasu(); });
 }
 
@@ -72,13 +74,7 @@ void TrainingRoomLayer::onStart() {
 }
 
 bool TrainingRoomLayer::onReturn() {
-    for (const char* panel : {"pop", "besure"}) {
-        if (child(panel).isVisible()) {
-            show(panel, false);
-            return true;
-        }
-    }
-    return false;
+    return _help.closeOnBack() || _speedUp.closeOnBack();
 }
 
 void TrainingRoomLayer::onJuanRes(Resource resource) {
@@ -91,7 +87,7 @@ void TrainingRoomLayer::onJuan() {
 
 void TrainingRoomLayer::onJiasu() {
     send(trainingRoomRequest(TrainingRoomAction::SpeedUp));
-    show("besure", false);
+    _speedUp.hide();
 }
 
 void TrainingRoomLayer::OnTrainingRoomAction(const TrainingRoomResult& result) {

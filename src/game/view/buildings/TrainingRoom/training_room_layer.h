@@ -6,6 +6,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/build/economy.h"
 
 namespace qelt {
@@ -33,6 +34,7 @@ private:
 
     std::optional<TrainingRoomResult> info;  // the last answer
     Handle<Label> _crit;                     // the floating count still showing
+    InnerPanel _help, _speedUp;
 };
 
 }  // namespace qelt

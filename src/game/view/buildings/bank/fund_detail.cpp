@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "game/kit/countdown.h"
+#include "state/config/store_queries.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -16,10 +17,6 @@ constexpr Color kPayout{255, 195, 0};
 constexpr Color kPaid{113, 128, 133};
 constexpr Color kEnough{7, 159, 0};
 constexpr Color kShort{237, 101, 101};
-
-Long number(const NetTable& rows, int row, const std::string& column) {
-    return std::atoll(rows.getString(row, column).c_str());
-}
 
 std::string countOf(const std::string& gift) {
     const auto first = gift.find('^');
@@ -43,15 +40,14 @@ std::optional<Seconds> offerDeadline(int type) {
 
 std::map<int, GrowthFundTerms> initDate() {
     std::map<int, GrowthFundTerms> funds;
-    const NetTable rows = qz.dbmanager.sql_fetch_rows("SELECT * FROM `cfg_growthfund`  ORDER BY `type` ASC");
-    for (int row = 1; row <= rows.rowCount(); ++row) {
-        GrowthFundTerms& terms = funds[int(number(rows, row, "type"))];
-        terms.banklv = int(number(rows, row, "lv"));
-        terms.gold = number(rows, row, "gold");
-        terms.sum = number(rows, row, "sum");
-        for (int k = 0; k < 4; ++k) {
-            terms.hqlv[k] = int(number(rows, row, fmt::format("hqlv{}", k + 1)));
-            terms.reward[k] = rows.getString(row, fmt::format("reward{}", k + 1));
+    for (const GrowthFundRow& row : growthFunds(qz.dbmanager)) {
+        GrowthFundTerms& terms = funds[row.type];
+        terms.banklv = row.lv;
+        terms.gold = row.gold;
+        terms.sum = row.sum;
+        for (std::size_t k = 0; k < row.hqlv.size(); ++k) {
+            terms.hqlv[k] = row.hqlv[k];
+            terms.reward[k] = row.reward[k];
         }
     }
     return funds;

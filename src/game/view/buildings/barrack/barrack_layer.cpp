@@ -22,14 +22,6 @@ constexpr int kBarricadeType = 10;
 constexpr int kLastDefenceType = 19;
 constexpr float kHospitalChrome = 255;  // of the building menu's height, above and below the hospital's area
 
-namespace step {
-constexpr int kChooseCount = 620;
-constexpr int kResumedTraining = 635;  // the countdown of a training that a new start found running
-constexpr std::array kAwaitSoldiers{632, 635, 638};
-}  // namespace step
-constexpr Count kTutorialCount = 999;
-constexpr float kTutorialDelay = 0.3F;
-
 }  // namespace
 
 void barrackLayer::onCreate() {
@@ -160,33 +152,20 @@ Widget& barrackLayer::listRow(Tag tag, std::string_view model) {
 }
 
 void barrackLayer::tellTutorial(Moment moment) {
-    GuideControl& tutorial = guide();
     switch (moment) {
-        case Moment::PanelSlidesIn: {
-            // The resumed training's step waits for the panel that shows the countdown.
-            if (tutorial.step() == step::kResumedTraining) {
-                tutorial.GuideCheck();
-                break;
-            }
-            const auto chooseAll = [this] {
-                if (!isOpen() || guide().step() != step::kChooseCount) return;
-                setNum(kTutorialCount);
-                guide().GuideCheck();
-            };
-            performWithDelay(*this, chooseAll, kTutorialDelay);
+        case Moment::PanelSlidesIn:
+            Lessons::trainingPanelShown(*this, [this](Count count) {
+                if (!isOpen()) return false;
+                setNum(count);
+                return true;
+            });
             break;
-        }
-        case Moment::JobFinished:
-            if (!tutorial.stepLayer()) break;
-            if (!std::binary_search(step::kAwaitSoldiers.begin(), step::kAwaitSoldiers.end(), tutorial.step())) break;
-            tutorial.checkDelay();
-            tutorial.GuideCheck();
-            break;
+        case Moment::JobFinished: Lessons::trainingFinished(); break;
         case Moment::Collected:
             if (Lessons::soldiersCollected()) hud().closeBuilds();
             break;
         case Moment::PanelClosed:
-        case Moment::Answered: tutorial.GuideCheck();
+        case Moment::Answered: guide().GuideCheck();
     }
 }
 

@@ -90,6 +90,9 @@ void KindPanel::showQueuePart(const std::string& text, const std::string& button
     _root.setText("queue/speedup", button);
     // Gold like every other speed-up of the buildings' screens; green, like a start, once it takes the job in.
     _root.child<Widget>("queue/speedup").setSkin(collects ? "green" : "gold");
+    // A finished job can only be taken in: its cancel would send nothing, so it offers nothing either.
+    _root.child<Widget>("queue/stop").setGrey(collects);
+    _root.child<Widget>("queue/stop").setActive(!collects);
 }
 
 AmountSlider& KindPanel::amount() const {

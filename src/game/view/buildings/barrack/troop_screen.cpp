@@ -29,6 +29,8 @@ constexpr float kScrollSeconds = 0.2F;
 
 void TroopScreen::onCreate() {
     bindButtons();
+    // The least bit of sliding asks for one soldier more, and the knob shows the count's share rounded up.
+    panel().amount().setSlide(AmountSlider::Slide::Up);
     panel().amount().onChange([this](AmountSlider&, Count) { showPrice(); });
     for (const char* model : {"tile", "wide"}) {
         if (auto* card = findChild<Widget>(model)) card->onTap([this](Widget& sender) { selectArmy(sender.tag()); });

@@ -19,6 +19,7 @@
 #include "game/hud/queues/queue_panel.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
+#include "state/config/city_queries.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -31,6 +32,8 @@ namespace qelt {
 namespace {
 
 constexpr int kMostFlying = 10;
+constexpr std::size_t kGiftsInView = 5;
+constexpr float kGiftPitch = 144;  // what each gift beyond the fifth adds to the strip's content
 constexpr float kIconSize = 121;
 constexpr Vec2 kFlightEnd{200, 100};
 constexpr Vec2 kIconPoint{50.5F, 41};
@@ -49,10 +52,6 @@ constexpr KindLook kKinds[]{{"images/icon/res/ic01_bk.png", "石油"}, {"images/
 const KindLook* lookOf(GiftKind kind) {
     const int index = int(kind) - int(GiftKind::Stone);
     return index >= 0 && index < int(std::size(kKinds)) ? &kKinds[index] : nullptr;
-}
-
-NetTable levelRow(int level) {
-    return qz.dbmanager.sql_fetch_rows("select * from cfg_citylv where lv=" + std::to_string(level));
 }
 
 int headquartersLevel() {
@@ -88,8 +87,8 @@ bool cityUpLayer::onBefore() {
 void cityUpLayer::onInit() {
     const int level = headquartersLevel();
     setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
-    const NetTable now = levelRow(level), before = levelRow(level - 1);
-    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.text("gift")));
+    const CityLevelRow now = cityLevel(qz.dbmanager, level), before = cityLevel(qz.dbmanager, level - 1);
+    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.gift));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
     child("view/middle/tip_bg/icon")
         .setPosition({reward.position().x + reward.size().width / 2 + 25, reward.position().y});
@@ -101,15 +100,15 @@ void cityUpLayer::onInit() {
     info.setText("seq_text_0", is ? fmt::format("{}", is->value2) : "");
     info.setText("num_text", was ? showKM(was->value1) : "");
     info.setText("num_text_0", is ? showKM(is->value1) : "");
-    info.setText("area_text", before.text("field"));
-    info.setText("area_text_0", now.text("field"));
-    info.setText("limit_text", before.text("herolv"));
-    info.setText("limit_text_0", now.text("herolv"));
+    info.setText("area_text", std::to_string(before.field));
+    info.setText("area_text_0", std::to_string(now.field));
+    info.setText("limit_text", std::to_string(before.herolv));
+    info.setText("limit_text_0", std::to_string(now.herolv));
 
-    const Long picture = std::atoll(now.text("pic").c_str());
+    const Long picture = now.pic;
     if (picture > 0) {
         setPicture("view/topArea/up_icon", fmt::format("images/icon/cityUp/{}.png", picture));
-        setText("view/topArea/up_text", langString(Id(std::atoll(now.text("tips_lan").c_str()))));
+        setText("view/topArea/up_text", langString(Id(now.tips)));
     } else {
         setPicture("view/topArea/up_icon", "img01_lvup.png");
         setText("view/topArea/up_text", langString("每次提升司令部等级都将获得礼品") + "!");
@@ -157,6 +156,16 @@ void cityUpLayer::initGift(int level) {
         item.setTag(++position);
         item.onTap([this](Widget& sender) { onBlock(sender); });
     }
+    // Five gifts or fewer fit the strip itself; each one more widens its content by a gift's pitch, and the gifts
+    // share it evenly. Fewer than five keep the pitch, in the middle.
+    const std::size_t count = _gifts.size();
+    const float room = strip.size().width + kGiftPitch * float(count > kGiftsInView ? count - kGiftsInView : 0);
+    const float width = child<Widget>("giftItem").size().width;
+    Flow flow = strip.innerContainer().flow();
+    flow.justify = count < kGiftsInView ? Align::Centre : Align::Start;
+    flow.gap = count < kGiftsInView ? kGiftPitch - width : (room - width * float(count)) / float(count - 1);
+    strip.innerContainer().setFlow(flow);
+    strip.setInnerSize({room, strip.size().height});
     strip.scrollToTop();
 }
 

@@ -7,10 +7,12 @@
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
 #include "game/guide/guide_control.h"
+#include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/forge_queue.h"
 #include "state/config/army_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/icons.h"
@@ -20,7 +22,6 @@
 
 namespace qelt {
 namespace {
-constexpr int kFirstGuideStep = 7000, kLastGuideStep = 7100;
 constexpr Color kReady{0, 128, 0}, kShort{179, 4, 24};
 
 // The level band of each page: up to 40, 41 to 80, and 81 on.
@@ -49,11 +50,11 @@ void equipforgeLayer::onCreate() {
 
 void equipforgeLayer::InitData() {
     _equiplist.clear();
-    _makecgf = readRecipes(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_make order by id"));
+    _makecgf = forgeRecipes(qz.dbmanager);
 }
 
 void equipforgeLayer::onShowEquipForge() {
-    if (guide().step() >= kFirstGuideStep && guide().step() <= kLastGuideStep) {
+    if (Lessons::opensFirstForgePage()) {
         _page = _type = 1;
         child<Tabs>("pages").select(0);
         child<Tabs>("types").select(0);
@@ -81,16 +82,9 @@ void equipforgeLayer::onSelectType(int type) {
 void equipforgeLayer::showEquip() {
     _equiplist.clear();
     const auto [low, high] = bandOf(_page);
-    const NetTable rows = qz.dbmanager.sql_fetch_rows(
-        "select * from cfg_equipment where color = 5 and place = ? and level >= ? and level <= ? order by level",
-        {_type, low, high});
-    for (const auto row : rows) {
-        if (row["type"] >= kCatalogueSkipsType) continue;
-        _equiplist.push_back(
-            {.id = row.as<int>("id"),
-             .type = row.as<int>("type"),
-             .level = row.as<int>("level"),
-             .param = {row.as<int>("param1"), row.as<int>("param2"), row.as<int>("param3"), row.as<int>("param4")}});
+    for (const ForgeablePieceRow& row : forgeablePieces(qz.dbmanager, _type, low, high)) {
+        if (row.type >= kCatalogueSkipsType) continue;
+        _equiplist.push_back(row);
     }
     auto& list = child<ScrollView>("list");
     for (std::size_t n = 1; n <= _equiplist.size(); ++n) {

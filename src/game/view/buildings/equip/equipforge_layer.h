@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "state/config/item_queries.h"
 #include "state/rules/forge.h"
 
 namespace qelt {
@@ -15,10 +16,7 @@ public:
     void onShowEquipForge();
 
 private:
-    struct Listed {
-        int id = 0, type = 0, level = 0;
-        std::array<int, 4> param{};
-    };
+    using Listed = ForgeablePieceRow;
 
     void onCreate() override;
     void onStart() override;

@@ -22,6 +22,7 @@
 #include "game/view/buildings/equip/forge_queue.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -125,8 +126,8 @@ void equipmakeLayer::InitData() {
         show(fmt::format("info/have{}", slot), false);
     }
 
-    _makecgf = readRecipes(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_make order by id"));
-    _presentcfg = readOdds(qz.dbmanager.sql_fetch_rows("select * from cfg_equipment_present order by id"));
+    _makecgf = forgeRecipes(qz.dbmanager);
+    _presentcfg = forgeOdds(qz.dbmanager);
     _items.clear();
     section(kEquip).setVisible(recipe() && recipe()->needsPrerequisite());
 }

@@ -11,6 +11,7 @@
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/equipmake_layer.h"
 #include "game/view/buildings/equip/forge_queue.h"
+#include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -30,11 +31,9 @@ constexpr Color kShort{255, 0, 0}, kEnough{255, 255, 255};
 
 void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::function<void(int item)> callback,
                                     [[maybe_unused]] bool closenow) {
-    const NetTable rows = qz.dbmanager.sql_fetch_rows(
-        "select id, showtype, showcount from cfg_props where showtype = ? order by showcount desc", {type});
     std::vector<int> items;
-    for (const auto row : rows) {
-        const PropRow* item = dd.cfgProp.find(row.as<int>("id"));
+    for (const int id : itemsShownAsByCount(qz.dbmanager, type)) {
+        const PropRow* item = dd.cfgProp.find(id);
         if (item && (getToolsCount(item->id) > 0 || item->shop == 1)) items.push_back(item->id);
     }
     if (items.empty()) return;

@@ -158,10 +158,10 @@ void tecLayer::updateTec(int type) {
         item->setVisible(false);
         item->setTag(0);
     }
+    // Rows count down from the tree's own height, so a tab shorter than the view keeps its last row at the foot.
     const float height = std::max(float(maxIndex) * kRow - kGap, 0.0F);
     view.setInnerSize({view.size().width, std::max(height, view.size().height)});
     cross.setSize({view.size().width, height});
-    const float base = std::max(height, view.size().height) - height;  // the last row stays at the bottom
 
     std::size_t used = 0;
     for (const TecShowRow& row : dd.cfgTecShow) {
@@ -170,7 +170,7 @@ void tecLayer::updateTec(int type) {
         Widget& node = *_items[used++];
         const float x = kLeft + float(row.pos - 1) * kColumn;
         const float y = height - kNodeHeight - float(row.index - 1) * kRow;
-        node.setPosition({x, base + y});
+        node.setPosition({x, y});
 
         const TecRow& topic = dd.cfgTec[row.id];
         const int lv = tecLevelIn(dd.myTec, row.id);
@@ -189,7 +189,7 @@ void tecLayer::updateTec(int type) {
         node.show("lock", locked && lv == 0);
         node.show("lockpanel", locked);
         node.onTap([this](Widget& sender) { onShowPop(sender); });
-        showCross(row.id, x, base + y);
+        showCross(row.id, x, y);
         for (const char* mark : {"clock", "time", "progress"}) node.show(mark, false);
     }
 

@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/gifts.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "state/alliance_research.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -39,15 +40,18 @@ void setLit(Widget& button, bool lit) {
 void UnionShopLayer::onCreate() {
     child<Tabs>("tabs").onSelect([this](int index) { selectCategory(index + 1); });
     onTap("bar/btn_info", [this] { showHelp(); });
-    auto& row = child<Widget>("panel_item");
-    row.child<Widget>("btn_buy").onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Buy); }));
-    row.child<Widget>("btn_purchase").onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Restock); }));
+    _buyView.attach(child<Widget>("panel_buyItem"), {.seconds = kSlide});
+    _help.attach(child<Widget>("pop"),
+                 {.rise = InnerPanel::Rise::Steady, .seconds = kHelpSlide, .shade = &child<Widget>("mask")});
     onTap("panel_buyItem/btn_close", [this] { closeBuyView(); });
     onTap("panel_buyItem/btn_commit", [this] { commit(); });
     auto& amount = child<AmountSlider>("panel_buyItem/amount");
     amount.setSlide(AmountSlider::Slide::ShareOfMost);
     amount.onChange([this](AmountSlider&, Count count) { onCount(count); });
-    child<ListView>("list").onBounceBottom([this] { checkMore(); });
+    auto& list = child<RowTable>("list");
+    list.onBounceBottom([this] { checkMore(); });
+    list.setRows({.count = [this] { return int(std::min(shownIds().size(), _limit)); },
+                  .fill = [this](Widget& row, int index) { fillRow(row, propData[shownIds()[std::size_t(index)]]); }});
     _spinner.attach(child("waiting/spinner"));
 }
 
@@ -56,24 +60,15 @@ void UnionShopLayer::onShowUnionShop() {
     initPropList();
     requestShopAction(UnionShopAction::List);
     _spinner.spin(false);
-    show("pop", false);
-    show("mask", false);
-    show("panel_buyItem", false);
-    child<ListView>("list").scrollToTop();
+    _help.hide();
+    _buyView.hide();
+    child<RowTable>("list").scrollToTop();
     child<Tabs>("tabs").select(_index - 1);
     showBalances();
 }
 
 bool UnionShopLayer::onReturn() {
-    if (child("pop").isVisible()) {
-        closeHelp();
-        return true;
-    }
-    if (child("panel_buyItem").isVisible()) {
-        closeBuyView();
-        return true;
-    }
-    return false;
+    return _help.closeOnBack() || _buyView.closeOnBack();
 }
 
 bool UnionShopLayer::onBefore() {
@@ -100,27 +95,24 @@ void UnionShopLayer::onStart() {
 }
 
 void UnionShopLayer::freePictures() {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        list.item(i).child<ItemSlot>("slot").setPicture("icon", kNoPicture);
-    }
+    child<RowTable>("list").dropRows();
 }
 
 void UnionShopLayer::loadCatalogue() {
     propData.clear();
-    if (_catalogue.empty()) _catalogue = qz.dbmanager.sql_fetch_rows("select * from cfg_league_shop");
-    for (const auto row : std::as_const(_catalogue)) {
-        const PropRow* prop = dd.cfgProp.find(row["tid"]);
+    if (_catalogue.empty()) _catalogue = allianceGoods(qz.dbmanager);
+    for (const AllianceGoodsRow& row : _catalogue) {
+        const PropRow* prop = dd.cfgProp.find(row.tid);
         if (!prop) continue;  // an item the config doesn't know is not sold
-        propData[row["tid"]] = {.pid = row["tid"],
-                                .purch = row["value"],
-                                .cost = row["buy"],
-                                .buytype = row["buytype"],
-                                .name = langString(prop->name, {prop->name1_lan}),
-                                .tips = langString(prop->tips, {prop->tips1_lan}),
-                                .showorder = prop->showorder,
-                                .showlevel = prop->showlevel,
-                                .bag = prop->bag};
+        propData[row.tid] = {.pid = row.tid,
+                             .purch = row.value,
+                             .cost = row.buy,
+                             .buytype = row.buytype,
+                             .name = langString(prop->name, {prop->name1_lan}),
+                             .tips = langString(prop->tips, {prop->tips1_lan}),
+                             .showorder = prop->showorder,
+                             .showlevel = prop->showlevel,
+                             .bag = prop->bag};
     }
 }
 
@@ -146,38 +138,18 @@ Count UnionShopLayer::priceOf(const Item& item, Long discount) {
     return allianceShopPrice(item.cost, discount);
 }
 
+// The rows made room for stay so many across categories; a fill that may make more adds up to a page of them.
 void UnionShopLayer::showItems(bool mayCreate) {
-    auto& list = child<ListView>("list");
-    const auto& ids = propList[std::size_t(_index - 1)];
-    const bool texts = _listShows != _index;
-    const Long discount = getZheKou();
-    std::size_t added = 0;
-    std::size_t shown = 0;
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        const bool fresh = i >= list.itemCount();
-        if (fresh) {
-            if (!mayCreate || added >= kRowsPerFill) break;
-            Widget& row = list.addClone(child<Widget>("panel_item"));
-            row.setTag(Tag(i + 1));
-            ++added;
-        }
-        Widget& row = list.item(i);
-        row.setVisible(true);
-        fillRow(row, propData[ids[i]], texts || fresh, discount);
-        ++shown;
-    }
-    for (std::size_t i = shown; i < list.itemCount(); ++i) {
-        if (i >= ids.size()) list.item(i).setVisible(false);
-    }
-    if (shown > 0) _listShows = _index;
+    const auto& ids = shownIds();
+    if (mayCreate) _limit = std::max(_limit, std::min(ids.size(), _limit + kRowsPerFill));
+    _discount = getZheKou();
+    child<RowTable>("list").refresh();
     child("empty").setVisible(ids.empty());
 }
 
-void UnionShopLayer::fillRow(Widget& row, const Item& item, bool texts, Long discount) {
-    if (texts) {
-        row.setText("name", item.name);
-        row.setText("tips", item.tips);
-    }
+void UnionShopLayer::fillRow(Widget& row, const Item& item) {
+    row.setText("name", item.name);
+    row.setText("tips", item.tips);
     row.setText("num", std::to_string(item.num));
     showProp(row.child<ItemSlot>("slot"), int(item.pid), "");
     const auto& u = dd.myUnion;
@@ -186,24 +158,25 @@ void UnionShopLayer::fillRow(Widget& row, const Item& item, bool texts, Long dis
     restock.setVisible(u["unionofficial"] >= kOfficerRank && item.purch >= 0);
     restock.setText("price", getFormatMoney(item.purch));
     setLit(restock, u["nAllyFunds"] >= item.purch);
+    restock.onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Restock); }));
     auto& buy = row.child<Widget>("btn_buy");
     buy.setTag(Tag(item.pid));
-    const Count cost = priceOf(item, discount);
+    buy.onTouch(listTap([this](Widget& b) { rowTapped(b, Mode::Buy); }));
+    const Count cost = priceOf(item, _discount);
     buy.setText("price", getFormatMoney(cost));
     setLit(buy, item.num >= 1 && u["unionpoint"] >= cost);
 }
 
 void UnionShopLayer::checkMore() {
-    auto& list = child<ListView>("list");
     if (child("waiting").isVisible() || !isVisible()) return;
-    if (list.itemCount() >= propList[std::size_t(_index - 1)].size()) return;
+    if (_limit >= shownIds().size()) return;
     _spinner.spin(true);
     performWithDelay(
         *this,
         [this] {
             showItems(true);
             _spinner.spin(false);
-            child<ListView>("list").scrollBy({0, kNudge}, kNudgeSeconds);
+            child<RowTable>("list").scrollBy({0, kNudge}, kNudgeSeconds);
         },
         kMoreDelay);
 }
@@ -211,7 +184,7 @@ void UnionShopLayer::checkMore() {
 void UnionShopLayer::selectCategory(int index) {
     _index = index;
     showItems(false);
-    child<ListView>("list").scrollToTop();
+    child<RowTable>("list").scrollToTop();
 }
 
 void UnionShopLayer::showBalances() {
@@ -237,11 +210,8 @@ void UnionShopLayer::showBuyView(Mode mode, Id id) {
     const Item& item = propData[id];
     _mode = mode;
     _buyItem = id;
-    auto& view = child<Widget>("panel_buyItem");
-    view.stopAllActions();
-    view.setVisible(true);
-    view.setPosition(0, -view.size().height);
-    view.run(act::expoOut(act::moveTo(kSlide, {0, 0})));
+    Widget& view = _buyView.panel();
+    _buyView.show();
     view.setText("name", item.name);
     view.setText("tips", item.tips);
     view.setText("num", std::to_string(item.num));
@@ -271,9 +241,7 @@ void UnionShopLayer::showBuyView(Mode mode, Id id) {
 }
 
 void UnionShopLayer::closeBuyView() {
-    auto& view = child<Widget>("panel_buyItem");
-    view.stopAllActions();
-    view.setVisible(false);
+    _buyView.hide();
 }
 
 void UnionShopLayer::onCount(Count count) {
@@ -319,17 +287,7 @@ void UnionShopLayer::onNetGetUnionDetail(const UnionDetail& result) {
 }
 
 void UnionShopLayer::showHelp() {
-    show("mask", true);
-    auto& help = child<Widget>("pop");
-    help.stopAllActions();
-    help.setVisible(true);
-    help.setPosition(0, -help.size().height);
-    help.run(act::moveTo(kHelpSlide, {0, 0}));
-}
-
-void UnionShopLayer::closeHelp() {
-    show("pop", false);
-    show("mask", false);
+    _help.show();
 }
 
 }  // namespace qelt

@@ -10,10 +10,12 @@
 
 #include "engine/base/geometry.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/perks.h"
 #include "native/net_table.h"
+#include "state/config/store_queries.h"
 
 namespace qelt {
 
@@ -48,7 +50,8 @@ private:
     Count priceOf(const Item& item) const { return priceOf(item, getZheKou()); }
     static Count priceOf(const Item& item, Long discount);
     void showItems(bool mayCreate);
-    void fillRow(Widget& row, const Item& item, bool texts, Long discount);
+    const std::vector<Id>& shownIds() const { return propList[std::size_t(_index - 1)]; }
+    void fillRow(Widget& row, const Item& item);
     void checkMore();
     void selectCategory(int index);
     void showBalances();
@@ -62,14 +65,13 @@ private:
     void responPropList(const UnionShop& result);
     void onNetGetUnionDetail(const UnionDetail& result);
     void showHelp();
-    void closeHelp();
 
-    NetTable _catalogue;  // the config's rows, read once
+    std::vector<AllianceGoodsRow> _catalogue;  // the config's rows, read once
     std::map<Id, Item> propData;
     std::array<std::vector<Id>, 5> propList;
     int _index = 1;
-    int _listShows = 0;      // the category whose texts the rows hold
     std::size_t _limit = 0;  // rows that the fills have made room for
+    Long _discount = 0;      // as the rows were last filled
     Mode _mode = Mode::Buy;
     Id _buyItem = 0;
     Count curNum = 1;
@@ -78,6 +80,7 @@ private:
     Id jhID = 0;
     Vec2 pos;
     Spinner _spinner;
+    InnerPanel _buyView, _help;  // the help over the buy view
 };
 
 }  // namespace qelt

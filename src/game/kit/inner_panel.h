@@ -1,0 +1,49 @@
+// A panel inside a screen that opens over the rest of it, rising into its place from below, and that the back key
+// closes before the screen: a buy box over a shop, a rules box over a list, the compose box over a board.
+#pragma once
+
+#include "engine/base/handle.h"
+
+namespace qelt {
+
+class Widget;
+
+class InnerPanel {
+public:
+    enum class Rise {
+        None,    // it appears in its place
+        Steady,  // at one speed
+        Eased,   // fast, then slowing to its place
+    };
+    struct Options {
+        Rise rise = Rise::Eased;
+        float seconds = 0.3F;
+        // What rises, inside the panel: by default the panel itself. A panel that is a shade with a box in it
+        // lets the box rise and shows the shade at once.
+        Widget* box = nullptr;
+        // A widget of its own that shows and hides with it, such as a mask behind it.
+        Widget* shade = nullptr;
+    };
+
+    // The panel starts as the layout has it.
+    void attach(Widget& panel, Options options);
+    void attach(Widget& panel) { attach(panel, {}); }
+
+    bool isShown() const;
+    // Shows it, and lets the box rise by its own height into the place that the layout gives it, however far an
+    // earlier rise had come.
+    void show();
+    // At once, cutting a rise short.
+    void hide();
+    // For the screen's `onReturn`: hides it when it is shown, and says whether it was.
+    bool closeOnBack();
+
+    Widget& panel() const { return *_panel; }
+
+private:
+    Handle<Widget> _panel, _box, _shade;
+    Rise _rise = Rise::Eased;
+    float _seconds = 0;
+};
+
+}  // namespace qelt
