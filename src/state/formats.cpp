@@ -95,4 +95,28 @@ std::string showKM(Count amount) {
     return std::to_string(amount);
 }
 
+std::string partOf(Count part, Count whole) {
+    return getFormatMoney(part) + "/" + getFormatMoney(whole);
+}
+
+std::string placeText(CellXY at) {
+    return langString("X:{0},Y:{1}", at.x, at.y);
+}
+
+std::string placeInBrackets(CellXY at) {
+    return langString("(X:{0},Y:{1})", at.x, at.y);
+}
+
+std::string namePlace(std::string_view name, CellXY at) {
+    return langString("{0} (X:{1},Y:{2})", {playerText(name), at.x, at.y});
+}
+
+std::string countText(Count count) {
+    return langString("×{0}", getFormatMoney(count));
+}
+
+std::string nameCount(std::string_view name, Count count) {
+    return langString("{0} ×{1}", {playerText(name), getFormatMoney(count)});
+}
+
 }  // namespace qelt

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/base/clock.h"
+#include "native/cells.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -21,7 +22,15 @@ std::string getDateByTimes(Seconds span);                                 // 25:
 std::string getTimeStr2(Seconds span);                                    // 1d:1:2:5
 std::string getTimeTips(Seconds ago);                                     // 3 hours ago
 
-std::string getFormatMoney(Count amount);  // 1,234,567
-std::string showKM(Count amount);          // 1.2M
+std::string getFormatMoney(Count amount);     // 1,234,567
+std::string showKM(Count amount);             // 1.2M
+std::string partOf(Count part, Count whole);  // 125,400/4,200,000
+
+// The one way each language writes a cell of the world, as shown to the player (from 1), and a count of things.
+std::string placeText(CellXY at);                           // X:215,Y:208
+std::string placeInBrackets(CellXY at);                     // (X:215,Y:208)
+std::string namePlace(std::string_view name, CellXY at);    // Wheat Field (X:215,Y:208)
+std::string countText(Count count);                         // × 1,500
+std::string nameCount(std::string_view name, Count count);  // Speed-up (5m) × 3
 
 }  // namespace qelt

@@ -109,7 +109,7 @@ std::string getGiftsIcon(GiftKind kind, int id) {
 
 GiftTips getGiftsTips(GiftKind kind, int id, std::int64_t count) {
     if (const Currency* currency = findCurrency(kind)) {
-        return {langString(currency->name), fmt::format("{}+{}", langString("数量"), count)};
+        return {langString(currency->name), langString("{0}+{1}", {langString("数量"), count})};
     }
     switch (kind) {
         case GiftKind::Item: return itemTips(id);

@@ -98,7 +98,7 @@ public:
         _screen.ask(
             {"🛡️",
              _device.say("Your privacy"),
-             _device.say("Qelt keeps an id of this device and your progress on its server, so that you can play."),
+             _device.say("Qelt keeps this device's identifier and your progress on its server, so that you can play."),
              {{_device.say("Decline"), _device.options.quit}, {_device.say("Accept"), [callback] { callback("1"); }}},
              // As everywhere else in the game, the back key asks before it quits.
              [this] {

@@ -13,7 +13,7 @@ constexpr PhoneWord kWords[] = {
     {"Test build", "测试版本"},
     {"Choose a server.", "请选择服务器。"},
     {"Your privacy", "你的隐私"},
-    {"Qelt keeps an id of this device and your progress on its server, so that you can play.",
+    {"Qelt keeps this device's identifier and your progress on its server, so that you can play.",
      "Qelt 会在服务器上保存本设备的标识和你的游戏进度，以便你进行游戏。"},
     {"Decline", "拒绝"},
     {"Accept", "同意"},

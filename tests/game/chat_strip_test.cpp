@@ -67,7 +67,7 @@ TEST_F(ChatStripTest, WritesSharedLinksOut) {
         {12, "-5,Bob,7", "Share: Bob's camp (X:5,Y:1) Lv.7"},
         {13, "1,999999,3", "Share: (X:1,Y:1) Lv.3"},
         {14, "641", "Share: Open land (X:1,Y:2)"},
-        {20, "2,0,2,Bob,,77", "Share: Defence Bob's battle report (X:2,Y:1)"},
+        {20, "2,0,2,Bob,,77", "Share: the report of the defence against Bob (X:2,Y:1)"},
         {21, "Join us, 1,2", "Join us, 1,2"},
         // What doesn't read as a share is shown as it came.
         {11, "x,Bob,7", "x,Bob,7"},

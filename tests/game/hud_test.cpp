@@ -104,7 +104,7 @@ TEST_F(HudTest, BindingAgainLeavesOneLiveBinding) {
     dd.stone(12'345);
     dd.gold(1'234'567);
     EXPECT_EQ(textAt("top/resArea/stone"), "12.3K");
-    EXPECT_EQ(textAt("top/gold"), "1234567");
+    EXPECT_EQ(textAt("top/gold"), "1,234,567");
 }
 
 TEST_F(HudTest, TheWorldShowsItsStripInPlaceOfTheCitysParts) {

@@ -53,7 +53,8 @@ TEST_F(PlayerState, TextsAreLookedUpAndFilled) {
     EXPECT_EQ(complaints.diagnostics.size(), 2u);
 }
 
-// Every screen joins a label to its value and a name to its level the same way, in the language's own form.
+// Every screen joins a label to its value, a name to its level, place or count the same way, in the language's own
+// form.
 TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "Status: Idle");
     EXPECT_EQ(labelValue("Sly {1}", "{0}"), "Sly {1}: {0}");
@@ -62,12 +63,18 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     }
     EXPECT_EQ(levelText(5), "Lv.5");
     EXPECT_EQ(nameLevel("Sly {1}", "12"), "Sly {1} Lv.12");
+    EXPECT_EQ(placeInBrackets({215, 8}), "(X:215,Y:8)");
+    EXPECT_EQ(namePlace("Sly {1}", {1, 2}), "Sly {1} (X:1,Y:2)");
+    EXPECT_EQ(countText(12'500), "× 12,500");
+    EXPECT_EQ(nameCount("Sly {1}", 3), "Sly {1} × 3");
     qz.texts.setLang(qz.dbmanager, 1);
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲")), "状态：空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Narrow), "状态:空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Spaced), "状态: 空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
-    EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 LV.5");
+    EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 Lv.5");
+    EXPECT_EQ(placeText({3, 4}), "X:3,Y:4");
+    EXPECT_EQ(countText(7), "×7");
     qz.texts.setLang(qz.dbmanager, qz.lang);
 }
 

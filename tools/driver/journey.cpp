@@ -1,6 +1,8 @@
 #include "tools/driver/journey.h"
 
 #include "engine/gfx/bitmap.h"
+#include "state/fixed_lists.h"
+#include "state/qz.h"
 
 namespace qelt::drive {
 namespace {
@@ -72,6 +74,8 @@ void Journey::run(Step& step, bool complaintIsNext) {
     const Sight sight = rig().look();
     if (const auto spills = sight.spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
     if (const auto strays = sight.strays(); !strays.empty()) throw Error("{}", fmt::join(strays, "\n  "));
+    if (qz.lang != kEnglish) return;
+    if (const auto glues = sight.glues(); !glues.empty()) throw Error("{}", fmt::join(glues, "\n  "));
 }
 
 void Journey::perform(std::string_view source) {

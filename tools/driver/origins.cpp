@@ -188,6 +188,11 @@ bool Origins::beginsOutside(std::string_view piece) const {
     return text != _outside.end() && text->first.starts_with(piece);
 }
 
+bool Origins::cameFromOutside(std::string_view piece) const {
+    if (_outside.contains(piece)) return true;
+    return std::ranges::any_of(_outside, [&](const auto& text) { return text.first.find(piece) != std::string::npos; });
+}
+
 Origins::Reading Origins::read(const Label& label) {
     std::string text = label.text();
     const auto known = _labels.find(&label);

@@ -47,6 +47,9 @@ public:
     // Each of the parts of an answer from a service, such as "serverName:Ironhold|status:1".
     void cameInParts(std::string_view answer);
 
+    // Whether the piece lies within a text that came from outside, such as a player's name.
+    bool cameFromOutside(std::string_view piece) const;
+
     void lookedUp(std::string_view shown, Id id) override;
     void kept(std::string_view shown) override;
     void titled(std::string_view shown, std::string_view untitled) override;

@@ -1,6 +1,7 @@
 #include "tools/driver/sight.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/scene/director.h"
 #include "engine/ui/edit_box.h"
@@ -43,9 +44,68 @@ std::vector<Seen> those(const std::vector<Seen>& all, const std::function<bool(c
     return found;
 }
 
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isAlnum(char c) {
+    return isLetter(c) || isDigit(c);
+}
+
+// What may follow a digit at once: the short forms of thousands, millions and billions ("1.2K"), the units of time
+// and distance ("1d 02:00:00", "Speed-up (5m)", "1h ago", "6km") and the endings of an ordinal ("2nd").
+bool isUnitAfter(std::string_view text, std::size_t at) {
+    for (const std::string_view unit : {"K", "M", "B", "d", "h", "m", "s", "km", "st", "nd", "rd", "th"}) {
+        const std::size_t end = at + unit.size();
+        if (text.substr(at).starts_with(unit) && (end >= text.size() || !isLetter(text[end]))) return true;
+    }
+    return false;
+}
+
+// Words that join a letter to a digit by their nature: the world's look and the alliance's ranks.
+bool isJoinedWord(std::string_view word) {
+    return word == "3D" || (word.size() == 2 && word[0] == 'R' && word[1] >= '1' && word[1] <= '6');
+}
+
+// The run of characters around `at` that `part` takes in.
+std::string_view runAround(std::string_view text, std::size_t at, bool (*part)(char)) {
+    std::size_t from = at, to = at;
+    while (from > 0 && part(text[from - 1])) --from;
+    while (to < text.size() && part(text[to])) ++to;
+    return text.substr(from, to - from);
+}
+
+bool isShown(char c) {
+    return c != ' ' && c != '\n';
+}
+
+// Where a letter meets a digit, a bracket meets a letter or a digit, or two spaces stand inside a line: the glued
+// piece, or nothing.
+std::optional<std::string_view> firstGlue(std::string_view text) {
+    for (std::size_t at = 1; at < text.size(); ++at) {
+        const char before = text[at - 1], c = text[at];
+        if ((isLetter(before) && isDigit(c)) || (isDigit(before) && isLetter(c) && !isUnitAfter(text, at))) {
+            if (const auto word = runAround(text, at, isAlnum); !isJoinedWord(word)) return word;
+        }
+        if ((c == '(' && isAlnum(before)) || (before == ')' && isAlnum(c))) return runAround(text, at, isShown);
+        // Two spaces inside a line; a clock may be spaced out between its digits, as "01   01   40".
+        if (before == ' ' && c == ' ') {
+            const auto left = text.find_last_not_of(' ', at), right = text.find_first_not_of(' ', at);
+            const bool insideLine = left != std::string_view::npos && right != std::string_view::npos &&
+                                    text[left] != '\n' && text[right] != '\n';
+            if (insideLine && !(isDigit(text[left]) && isDigit(text[right]))) return text.substr(at - 1, 2);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
-Sight::Sight(Origins& origins) {
+Sight::Sight(Origins& origins) : _origins(&origins) {
     const Size screen = director().screenSize();
     collect(director().scene(), {0, 0, screen.width, screen.height}, origins);
 }
@@ -105,6 +165,25 @@ std::vector<std::string> Sight::strays() const {
         lines.push_back(fmt::format("\"{}\" in {} holds \"{}\", which is not in the text table",
                                     static_cast<const Widget&>(*seen.node).text(), seen.node->path(),
                                     fmt::join(seen.strays, "\", \"")));
+    }
+    return lines;
+}
+
+std::vector<std::string> Sight::glues() const {
+    std::vector<std::string> lines;
+    for (const Seen& seen : _seen) {
+        const auto* label = dynamic_cast<const Label*>(seen.node);
+        if (!label || seen.node->path().starts_with("phone/")) continue;
+        for (std::string_view rest = seen.text; !rest.empty();) {
+            const auto glue = firstGlue(rest);
+            if (!glue) break;
+            // A player's name, an alliance's tag or a server's text is the player's own to write.
+            if (!_origins->cameFromOutside(*glue) && !_origins->cameFromOutside(seen.text)) {
+                lines.push_back(fmt::format("\"{}\" in {} glues \"{}\"", seen.text, seen.node->path(), *glue));
+                break;
+            }
+            rest = rest.substr(std::size_t(glue->data() + glue->size() - rest.data()));
+        }
     }
     return lines;
 }

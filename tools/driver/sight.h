@@ -38,6 +38,9 @@ public:
     std::vector<std::string> spills() const;
     // One line for each label that shows a stray.
     std::vector<std::string> strays() const;
+    // One line for each label of the English game that glues a letter to a digit or a bracket, as "Lv8", "x3" or
+    // "Field(X:1", or holds two spaces in a row: such a text was composed in code rather than in the text table.
+    std::vector<std::string> glues() const;
     // The named nodes and the texts, indented.
     std::string tree() const;
 
@@ -46,6 +49,7 @@ private:
     void add(Node& node, Rect area, Origins& origins);
 
     std::vector<Seen> _seen;
+    const Origins* _origins;
 };
 
 }  // namespace qelt::drive

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/progress.h"
+#include "state/formats.h"
 #include "state/qz.h"
 #include "state/rules/replay.h"
 
@@ -33,7 +34,7 @@ void BattleStrip::setSide(Side side, const std::string& tag, const std::string& 
 
 void BattleStrip::setHealth(Side side, Count shown, Count start) {
     Widget& bar = child<Widget>("progress").child<Widget>(nameOf(side));
-    bar.child<Widget>("hp").setText(fmt::format("{}/{}", shown, start));
+    bar.child<Widget>("hp").setText(partOf(shown, start));
     bar.child<ProgressBar>("progress").setPercent(replay::barPercent(shown, start));
 }
 

@@ -6,6 +6,7 @@
 #include "state/chat_codes.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/split.h"
 
@@ -62,7 +63,7 @@ std::optional<SharedPlace> sharedReport(const LinkFields& link) {
     const auto opponent = link.text(4);
     const int width = dd.KSRoom != 0 ? kRoomWorldWidth : kHomeWorldWidth;
     if (!cid || !side || !opponent || !report || *report <= 0 || !onMap(*cid, width)) return std::nullopt;
-    const std::string what = langString(*side == kAttacker ? "攻击" : "防御") + " " + *opponent + langString("的战报");
+    const std::string what = langString(*side == kAttacker ? "攻击{0}的战报" : "防御{0}的战报", playerText(*opponent));
     return SharedPlace{what, MapidToXY(*cid), "", LinkKind::Report, *report};
 }
 
@@ -73,9 +74,11 @@ std::optional<SharedPlace> sharedPlace(LineKind kind, const std::string& text) {
     const auto owner = link.text(2);
     switch (kind) {
         case LineKind::City:
-            return owner ? sharedCell(link.number(1), *owner + langString("的城市"), levelOf(link, 3)) : std::nullopt;
+            return owner ? sharedCell(link.number(1), langString("{0}的城市", playerText(*owner)), levelOf(link, 3))
+                         : std::nullopt;
         case LineKind::Camp:
-            return owner ? sharedCell(link.number(1), *owner + langString("的营帐"), levelOf(link, 3)) : std::nullopt;
+            return owner ? sharedCell(link.number(1), langString("{0}的营帐", playerText(*owner)), levelOf(link, 3))
+                         : std::nullopt;
         case LineKind::Resource: {
             const auto resource = link.number(2);
             return resource ? sharedCell(link.number(1), resourceName(*resource), levelOf(link, 3)) : std::nullopt;
@@ -106,7 +109,7 @@ std::vector<TextRun> sharedRuns(const SharedPlace& place, const std::string& lev
         {place.what.empty() ? labelCaption(share, Colon::Narrow) : labelValue(share, place.what, Colon::Narrow),
          palette::kGood},
         {" ", palette::kBad},
-        {fmt::format("(X:{},Y:{})", place.cell.x, place.cell.y), palette::kBad, false, true}};
+        {placeInBrackets(place.cell), palette::kBad, false, true}};
     // "Lv. 20" stays whole too, as a name of one thing.
     if (!place.level.empty()) {
         runs.push_back({" ", palette::kGood});

@@ -4,6 +4,7 @@
 #include "game/kit/gifts.h"
 #include "message/prop_message.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/qz.h"
 
@@ -23,7 +24,7 @@ void GreenCardOffer::onShowTools() {
     if (!dd.cfgProp.contains(kGreenCard)) return;
     auto& view = child<Widget>("view");
     const GiftTips texts = getGiftsTips(GiftKind::Item, kGreenCard, 1);
-    showProp(view.child<ItemSlot>("slot"), kGreenCard, fmt::format("X{}", getToolsCount(kGreenCard)));
+    showProp(view.child<ItemSlot>("slot"), kGreenCard, countText(getToolsCount(kGreenCard)));
     view.setText("title", texts.name);
     view.setText("tips", texts.tip);
     open();

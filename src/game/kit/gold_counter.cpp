@@ -2,6 +2,7 @@
 
 #include "engine/ui/label.h"
 #include "framework/view_helpers.h"
+#include "state/formats.h"
 #include "state/player.h"
 #include "state/qz.h"
 
@@ -23,7 +24,7 @@ void GoldCounter::handleEvent(NodeEvent event) {
 }
 
 void GoldCounter::refresh() {
-    setText(std::to_string(getResource(Resource::Gold)));
+    setText(getFormatMoney(getResource(Resource::Gold)));
     fitTitle();
 }
 

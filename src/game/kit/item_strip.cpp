@@ -17,7 +17,7 @@ constexpr std::size_t kFewestSlots = 5;
 constexpr Size kCrowdedSlot{112, 112};  // smaller, so that a sixth one peeps in
 
 std::string heldText(int item) {
-    return fmt::format("x{}", std::max<Count>(getToolsCount(item), 0));
+    return countText(std::max<Count>(getToolsCount(item), 0));
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ void DemolishDialog::onShowRemove(int pos) {
 void DemolishDialog::showDynamite() {
     auto& tools = view().child<Widget>("tools");
     const auto held = dd.mytools.findRow("tid", kDemolitionItem);
-    showProp(tools.child<ItemSlot>("slot"), kDemolitionItem, held ? fmt::format("x{}", held["count"]) : "0");
+    showProp(tools.child<ItemSlot>("slot"), kDemolitionItem, countText(held ? Count(held["count"]) : 0));
     tools.setText("info", getGiftsTips(GiftKind::Item, kDemolitionItem, 1).tip);
     tools.show("sure", held["count"] > 0);
     tools.show("buy", held["count"] <= 0);

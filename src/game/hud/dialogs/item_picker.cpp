@@ -124,7 +124,7 @@ void ItemConfirm::onShowSureUseTools(const std::string& tips, int item, int coun
     showProp(box.child<ItemSlot>("slot"), item, {});
     box.setText("name", texts.name);
     box.setText("info", texts.tip);
-    box.setText("held", fmt::format("x{}", held));
+    box.setText("held", countText(held));
     box.child("held").setColor(missing > 0 ? palette::kBad : palette::kMuted);
     box.show("sure", missing <= 0);
     box.show("buy", missing > 0);

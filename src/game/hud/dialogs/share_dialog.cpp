@@ -8,6 +8,7 @@
 #include "game/kit/kit.h"
 #include "message/share_link.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -31,7 +32,7 @@ void ShareDialog::showShare(const SharedCell& cell) {
     view().show("frame");
     view().setPicture("frame/icon", cell.image.empty() ? "world/701.png" : cell.image);
     view().setText("frame/level", levelText(cell.sharelevel));
-    ask(cellLink(cell), fmt::format("{} ({})", findLangString(cell.sharename), getCidStr(cell.cid)));
+    ask(cellLink(cell), namePlace(findLangString(cell.sharename), MapidToXY(cell.cid)));
 }
 
 void ShareDialog::showShare(const FightReport& report) {

@@ -30,9 +30,13 @@ std::string_view headingOf(QueueType type) {
     }
 }
 
-std::string extentOf(ConstTableRow job) {
-    if (canFinishFree(job["type"])) return fmt::format("{}->{}", job["param3"], job["param4"]);
-    return job["type"] == queue::Forge ? langString("制作中") : fmt::format("x{}", job["param2"]);
+// "Treasury Lv.9 → Lv.10", "Pipe Wrench in production", "Riflemen × 12".
+std::string jobLine(ConstTableRow job) {
+    const std::string subject = subjectOf(job);
+    if (canFinishFree(job["type"]))
+        return langString("{0} LV.{1} → LV.{2}", {playerText(subject), job["param3"], job["param4"]});
+    if (job["type"] == queue::Forge) return langString("{0}制作中", playerText(subject));
+    return nameCount(subject, job["param2"]);
 }
 
 std::string_view buttonFor(ConstTableRow job) {
@@ -74,7 +78,7 @@ void BusyWarning::showJob(ConstTableRow job) {
     built ? showBuildingPicture(picture, built.as<int>("bid"), 1, kPictureSize, kPictureSize)
           : clearBuildingPicture(picture);
 
-    detail.setText("label", subjectOf(job) + "  " + extentOf(job));
+    detail.setText("label", jobLine(job));
     const bool goesDown = isConstruction(_type) && job["param4"] < job["param3"];
     detail.child("label").setColor(goesDown ? palette::kBad : palette::kText);
     detail.setText("actions/finish", langString(_type == queue::Training ? "入伍" : "验收"));

@@ -36,9 +36,9 @@ std::vector<int> itemsFor(QueueType type) {
 std::string describe(ConstTableRow job) {
     const Long type = job["type"];
     if (canFinishFree(type))
-        return fmt::format("{} {} - {}", subjectOf(job), levelText(job["param3"]), levelText(job["param4"]));
-    if (type == queue::Forge) return subjectOf(job) + "  " + langString("制作中");
-    if (type == queue::Heal || waitsToBeCollected(type)) return fmt::format("{} X{}", titleOf(job), job["param2"]);
+        return langString("{0} LV.{1} → LV.{2}", {playerText(subjectOf(job)), job["param3"], job["param4"]});
+    if (type == queue::Forge) return langString("{0}制作中", playerText(subjectOf(job)));
+    if (type == queue::Heal || waitsToBeCollected(type)) return nameCount(titleOf(job), job["param2"]);
     return titleOf(job);
 }
 

@@ -9,7 +9,6 @@
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
 #include "game/view/activity/climb_layer.h"
-#include "state/built_in_text.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -123,8 +122,8 @@ void towerfightLayer::callForHelp() {
     Widget& dark = *made;
     dark.setVisible(true);
     dark.run(act::sequence(act::delay(0.7F), act::fadeOut(1), act::removeSelf()));
-    // The captive speaks these as they stand, in every language.
-    setText("view/captive/speech", builtInText("Help"));
+    // The captive cries out in the player's language, and thanks them the same way once freed.
+    setText("view/captive/speech", langString("Help"));
     Widget& holder = child<Widget>("view/captive/holder");
     if (!_captive) {
         auto& sprite = holder.add<Sprite>("images/world/effects/200011_1.png");
@@ -139,7 +138,7 @@ void towerfightLayer::callForHelp() {
 void towerfightLayer::playRescue() {
     Widget& panel = child<Widget>("view/captive");
     impact(panel, {panel.size().width / 2, panel.size().height - 40}, 3, 1);
-    setText("view/captive/speech", builtInText("Thank You!"));
+    setText("view/captive/speech", langString("Thank You!"));
     if (Sprite* captive = _captive.get()) {
         captive->stopAllActions();
         captive->setPicture("images/world/effects/200013_1.png");

@@ -155,13 +155,13 @@ void towerfightLayer::refreshUI() {
     if (!hasClimb()) return;
     const Long floor = climbAt("ceng") - (climbAt("bu") == 0 ? 1 : 0);
     setText("floor", langString("第{0}层", floor));
-    setText("stamina", fmt::format("{}/{}", staminaNow(), climbAt("maxTi")));
+    setText("stamina", partOf(staminaNow(), climbAt("maxTi")));
     if (climbAt("chang") != kTroop) return;
     if (_info) {
         auto& bar = child<ProgressBar>("view/npcPanel/hp");
         bar.setVisible(_npc && _npc->startHp != 0);
         if (_npc && _npc->startHp != 0) {
-            bar.setText(fmt::format("{}/{}", _npc->endHp, _npc->startHp));
+            bar.setText(partOf(_npc->endHp, _npc->startHp));
             bar.setPercent(std::clamp(float(_npc->endHp) * 100 / float(_npc->startHp), 0.0F, 100.0F));
         }
     }
@@ -336,7 +336,7 @@ void towerfightLayer::onAddT() {
 // The mall strip follows the offers that have time left; expired ones keep their rows until the next login. An offer's
 // time counts on the beat from when it joins the strip.
 void towerfightLayer::update() {
-    if (hasClimb()) setText("stamina", fmt::format("{}/{}", staminaNow(), climbAt("maxTi")));
+    if (hasClimb()) setText("stamina", partOf(staminaNow(), climbAt("maxTi")));
     auto& strip = child<ScrollView>("mall");
     Widget& content = strip.innerContainer();
     int live = 0;

@@ -112,7 +112,7 @@ void ActivityneiLayer::showList() {
         mark.show("value", valued);
         if (!valued) continue;
         const LevelActivity::Goal& reached = progress.goals[std::size_t(goal - 1)];
-        mark.setText("count", fmt::format("{}/{}", reached.player, reached.Max));
+        mark.setText("count", partOf(reached.player, reached.Max));
         mark.setText("value", valueText(row->target[std::size_t(goal - 1)]));
     }
 

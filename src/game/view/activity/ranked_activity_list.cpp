@@ -129,7 +129,7 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
         return _info->endTime;
     });
     info.show("medal", id == kMedalCommander);
-    if (id == kMedalCommander) info.setText("medal/count", fmt::format("X {}", a.bastPoint.value));
+    if (id == kMedalCommander) info.setText("medal/count", countText(a.bastPoint.value));
     collapse(kTimeBlock);
 
     Widget& progress = fillBlock(kProgressBlock);
@@ -213,7 +213,7 @@ void ActivityneiExLayer::showMedals(ListView& list) {
         if (_type != 1 || !_info || _SpecialType != 3 || _iskua != 0) return std::nullopt;
         return _info->bastEndTime;
     });
-    time.setText("count", fmt::format("X {}", a.bastPoint.value));
+    time.setText("count", countText(a.bastPoint.value));
 
     fillTextBlock(langString(kMedalText), colon("排名奖励"));
     collapse(kProgressBlock);

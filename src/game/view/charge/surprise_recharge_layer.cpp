@@ -207,7 +207,7 @@ void SurpriseRechargeLayer::showList() {
         setText("view/prices/price", fmt::format("💰{}", offer.price));
         setPicture("view/coupons/couponIcon", getToolsIcon(kCoupon));
         const Count held = getToolsCount(kCoupon);
-        setText("view/coupons/couponCount", fmt::format(" X {}", held));
+        setText("view/coupons/couponCount", countText(held));
         const Count usable = usableCoupons(offer.price, held);
         setText("view/couponLine", usable > 0 ? langString("可使用{0}抵扣券", usable) : langString("您没有抵扣券"));
     } else {

@@ -301,7 +301,7 @@ void crystalUpLayer::updateByCryRow() {
 
     std::string name = langString(kind->name);
     if (const auto hero = dd.heros.findRow("hid", crystal["heroid"]); crystal["heroid"] != 0 && hero) {
-        name += "(" + heroName(hero) + ")";
+        name = langString("{0}（{1}）", {playerText(name), playerText(heroName(hero))});
     }
     picker.setText("bline/chu_name", name);
     const Long level = crystal["level"];

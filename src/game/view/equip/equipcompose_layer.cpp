@@ -40,7 +40,7 @@ constexpr float kFlight = 467, kFlightSeconds = 0.3F, kAnimationStays = 0.5F, kN
 constexpr Color kTooDear{255, 0, 0};
 
 std::string alloyLine(int level, Count held) {
-    return fmt::format("{}  {}", levelText(level), held);
+    return langString("LV.{0} ×{1}", level, getFormatMoney(held));
 }
 
 // An alloy's effects are kept in tenths.
@@ -288,8 +288,11 @@ void equipcomposeLayer::showGemsInfo() {
     pane.child("chu_name").setColor(Color{});
     const GemRow* gem = dd.cfgGems.find(entry.id);
     if (gem && gem->param2 > 0) {
-        pane.setText("sx", effectTitle(gem->param1) + alloyEffect(gem->param1, gem->value1) + "," +
-                               effectTitle(gem->param2) + alloyEffect(gem->param2, gem->value2));
+        const auto effect = [](int kind, Long value) {
+            return langString("{0}+{1}", {effectTitle(kind), alloyEffect(kind, value).substr(1)});
+        };
+        pane.setText("sx",
+                     langString("{0}，{1}", {effect(gem->param1, gem->value1), effect(gem->param2, gem->value2)}));
         pane.setText("value", "");
     } else {
         pane.setText("sx", gem ? effectTitle(gem->param1) : "");

@@ -49,9 +49,13 @@ void showGemEffects(Widget& tip, const GemRow* gem) {
         tip.setText("effect", "");
         tip.setText("value", "");
     } else if (gem->param2 > 0) {
-        tip.setText("effect", effectName(gem->param1) + "+" + effectValueText(gem->param1, gem->value1).substr(1) +
-                                  "," + effectName(gem->param2) + "+" +
-                                  effectValueText(gem->param2, gem->value2).substr(1));
+        tip.setText(
+            "effect",
+            langString(
+                "{0}，{1}",
+                {langString("{0}+{1}", {effectName(gem->param1), effectValueText(gem->param1, gem->value1).substr(1)}),
+                 langString("{0}+{1}",
+                            {effectName(gem->param2), effectValueText(gem->param2, gem->value2).substr(1)})}));
         tip.setText("value", "");
     } else {
         tip.setText("effect", effectName(gem->param1));
@@ -173,7 +177,7 @@ void equipgemLayer::onEquipChoice() {
     const bool worn = arm["heroid"] > 0;
     info.show("heromark", worn);
     if (const auto hero = dd.heros.findRow("hid", arm["heroid"]); worn && hero) {
-        name += "(" + langString(dd.cfgHero[hero["id"]].name) + ")";
+        name = langString("{0}（{1}）", {playerText(name), langString(dd.cfgHero[hero["id"]].name)});
     }
     info.setText("unselect/details/name", name);
 
@@ -237,7 +241,7 @@ void equipgemLayer::updateView() {
             continue;
         }
         const Gem& gem = _gems[std::size_t(i)];
-        showCell(cell, getToolsIcon(gem.id), 1, fmt::format("{}  {}", levelText(gem.level), gem.count));
+        showCell(cell, getToolsIcon(gem.id), 1, langString("LV.{0} ×{1}", gem.level, getFormatMoney(gem.count)));
         chooseCell(cell, i + 1 == _index);
     }
 }

@@ -323,7 +323,7 @@ void warehouseLayer::showEquipTips(int row, int position) {
     const ArmRow* kind = dd.cfgArms.find(arm["aid"]);
     std::string title = kind ? langString(kind->name) : "";
     if (const auto wearer = dd.heros.findRow("hid", arm["heroid"]); arm["heroid"] > 0 && wearer) {
-        title += "(" + heroName(wearer) + ")";
+        title = langString("{0}（{1}）", {playerText(title), playerText(heroName(wearer))});
     }
     pane.setText("name", title);
     if (kind) {

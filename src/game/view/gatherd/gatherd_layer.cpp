@@ -121,7 +121,7 @@ void gatherdLayer::updateTop() {
     };
     summary.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));
     line("troops", "部队总数", getFormatMoney(soldiersInAll()));
-    line("queues", "出战队列", fmt::format("{}/{}", dd.myTroops.rowCount(), effect(kMarchQueuesEffect)));
+    line("queues", "出战队列", partOf(dd.myTroops.rowCount(), effect(kMarchQueuesEffect)));
     line("upkeep", "消耗总计", getFormatMoney(dd.myResOut["keepfood"]) + "/h");
     line("defences", "城防总数", outOf(dd.myWall.sum("count"), totalCap(queue::Wall, dd.myeffect)));
     line("wounded", "受伤士兵", outOf(dd.soliders.sum("hurtcount"), batchCap(queue::Heal, dd.myeffect)));

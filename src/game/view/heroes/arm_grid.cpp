@@ -121,7 +121,7 @@ void ArmGrid::showTips(Widget& card, ConstTableRow arm, std::optional<Long> hero
     const ArmRow* kind = dd.cfgArms.find(arm.as<int>("aid"));
     std::string title = kind ? langString(kind->name) : "";
     if (const auto wearer = dd.heros.findRow("hid", arm["heroid"]); arm["heroid"] > 0 && wearer) {
-        title += fmt::format("({})", heroName(wearer));
+        title = langString("{0}（{1}）", {playerText(title), playerText(heroName(wearer))});
     }
     card.setText("title", title);
 
@@ -134,7 +134,7 @@ void ArmGrid::showTips(Widget& card, ConstTableRow arm, std::optional<Long> hero
         auto& level = own.addClone<RichText>(model);
         std::vector<TextRun> runs{{levelText(kind->level), palette::kMuted}};
         if (heroLevel && *heroLevel < kind->level) {
-            runs.push_back({"(" + langString("英雄等级不足以装备") + ")", palette::kBad});
+            runs.push_back({" " + langString("（英雄等级不足以装备）"), palette::kBad});
         }
         level.setRuns(runs);
         const std::array bonuses{std::pair{kind->param1, kind->value1}, std::pair{kind->param2, kind->value2},

@@ -69,7 +69,7 @@ void changeNameLayer::onInitTool(int item) {
     const PropRow* prop = dd.cfgProp.find(item);
     child<ItemSlot>("tool/slot").setItem(getToolsIcon(item), prop ? prop->color : 0);
     auto& count = child<Widget>("tool/count");
-    count.setText("x" + std::to_string(held));
+    count.setText(countText(held));
     count.setColor(held < 1 ? palette::kBad : palette::kMuted);
     setText("tool/cost", langString("消耗 {0} {1} 个", prop ? langString(prop->name, prop->name1_lan) : "", 1));
     setText("gold/count", getFormatMoney(prop ? prop->value : 0));

@@ -211,7 +211,7 @@ void heroskillLayer::showTree(const SkillShow& skill, int state, float height) {
 void heroskillLayer::updateBasicInfo() {
     const auto shown = hero();
     if (!shown) return;
-    setText("hero", fmt::format("{}  {}", heroName(shown), levelText(shown["level"])));
+    setText("hero", nameLevel(heroName(shown), shown["level"]));
     setText("points", langString("剩余可分配技能点 ：") + std::to_string(freePoints()));
 }
 

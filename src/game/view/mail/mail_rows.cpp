@@ -76,20 +76,21 @@ std::optional<Long> numberAt(const std::vector<std::string>& fields, std::size_t
     return parseLong(field(fields, number));
 }
 
-std::string cellText(const std::vector<std::string>& fields, std::size_t number, std::string_view x,
-                     std::string_view y) {
+std::optional<CellXY> cellAt(const std::vector<std::string>& fields, std::size_t number) {
     const auto cell = numberAt(fields, number);
-    if (!cell) return "";
-    const CellXY at = MapidToXY(*cell);
-    return fmt::format("{}{}{}{})", x, at.x, y, at.y);
+    return cell ? std::optional(MapidToXY(*cell)) : std::nullopt;
 }
 
-// "From (x:12,y:34)": where the other side came from.
+std::string cellText(const std::vector<std::string>& fields, std::size_t number) {
+    const auto at = cellAt(fields, number);
+    return at ? placeInBrackets(*at) : "";
+}
+
+// "From (X:12,Y:34)": where the other side came from.
 std::string fromCell(const std::vector<std::string>& fields, std::size_t number) {
     const auto cell = numberAt(fields, number);
     if (!cell) return "";
-    const CellXY at = MapidToXY(*cell);
-    return langString("来自(x:{0},y:{1})", std::to_string(at.x), std::to_string(at.y));
+    return langString("来自{0}", placeInBrackets(MapidToXY(*cell)));
 }
 
 // The line of a share, from its link's fields.
@@ -97,14 +98,15 @@ std::optional<std::string> shareSummary(Long kind, const std::vector<std::string
     const auto shared = [](const std::string& what) { return labelValue(langString("分享"), what, Colon::Narrow); };
     switch (LineKind(kind)) {
         case LineKind::Report:
-            return shared(langString(field(f, 3) == "1" ? "攻击" : "防御") + " " + field(f, 4) + langString("的战报"));
-        case LineKind::City: return shared(nameLevel(field(f, 2) + langString("的城市"), field(f, 3)));
-        case LineKind::Camp: return shared(nameLevel(field(f, 2) + langString("的营帐"), field(f, 3)));
+            return shared(langString(field(f, 3) == "1" ? "攻击{0}的战报" : "防御{0}的战报", playerText(field(f, 4))));
+        case LineKind::City: return shared(nameLevel(langString("{0}的城市", playerText(field(f, 2))), field(f, 3)));
+        case LineKind::Camp: return shared(nameLevel(langString("{0}的营帐", playerText(field(f, 2))), field(f, 3)));
         case LineKind::Resource: {
             const WorldResRow* res = numberAt(f, 2) ? dd.cfgWorldRes.find(*numberAt(f, 2)) : nullptr;
             return shared(nameLevel(res ? langString(res->name) : "", field(f, 3)));
         }
-        case LineKind::EmptyCell: return shared(langString("空地") + cellText(f, 1, "(X:", ",Y:"));
+        case LineKind::EmptyCell:
+            return shared(cellAt(f, 1) ? namePlace(langString("空地"), *cellAt(f, 1)) : langString("空地"));
         default: return std::nullopt;
     }
 }
@@ -323,7 +325,7 @@ constexpr AggregateKind kAggregates[]{
 std::string npcName(const std::vector<std::string>& f) {
     const auto id = numberAt(f, 2);
     const NpcRow* npc = id ? dd.cfgNpc.find(*id) : nullptr;
-    return npc ? fmt::format("{}  {}", langString(npc->name), levelText(npc->level)) : "";
+    return npc ? nameLevel(langString(npc->name), npc->level) : "";
 }
 
 }  // namespace
@@ -344,9 +346,7 @@ void mailLayer::drawAggregateRow(std::size_t index) {
             const auto enemy = numberAt(f, 4) ? _enemy.find(*numberAt(f, 4)) : _enemy.end();
             if (enemy != _enemy.end()) row.setText("name", nameLevel(enemy->second, field(f, 2)));
             const HeroRow* hero = numberAt(f, 10).value_or(0) > 0 ? dd.cfgHero.find(*numberAt(f, 10)) : nullptr;
-            second = hero ? labelValue(langString("执行者"),
-                                       fmt::format("{}({})", langString(hero->name), levelText(field(f, 11))))
-                          : "";
+            second = hero ? labelValue(langString("执行者"), nameLevel(langString(hero->name), field(f, 11))) : "";
             break;
         }
         case ReportKind::Gc:
@@ -386,9 +386,9 @@ void mailLayer::drawGatherRow(std::size_t index) {
         if (gifts[n].kind != GiftKind::Item) continue;
         row.show("slot2");
         row.setPicture("slot2/icon", getToolsIcon(gifts[n].id));
-        row.setText("slot2/count", "X " + getFormatMoney(gifts[n].count));
+        row.setText("slot2/count", countText(gifts[n].count));
     }
-    row.setText("place", cellText(f, 2, "(x:", ",y:"));
+    row.setText("place", cellText(f, 2));
     const auto open = [this] { openKindEvent(ReportKind::Gathering); };
     row.onTap("touch", open);
     row.onTap("go", open);

@@ -198,11 +198,11 @@ void chuZhen::addAlchemistRow() {
     const std::string_view excuse = alchemist["state"] == kAlchemistAway ? "炼金术士正在出征"
                                     : favour < kLeastFavour              ? "炼金术士好感度过低"
                                                                          : "";
-    std::string line = fmt::format("{}:  {}/{}", langString("好感度"), favour, kFullFavour);
-    if (!excuse.empty()) line += fmt::format("({})", langString(excuse));
+    std::string line = labelValue(langString("好感度"), partOf(favour, kFullFavour), Colon::Narrow);
+    if (!excuse.empty()) line = langString("{0}（{1}）", {playerText(line), langString(excuse)});
 
     Widget& row = child<Widget>("armys").addClone(child<Widget>("alchemist"));
-    row.setText("name", fmt::format("{}  {}", langString("炼金术士"), levelText(alchemist["level"])));
+    row.setText("name", nameLevel(langString("炼金术士"), alchemist["level"]));
     row.setText("love", line);
     row.child<Widget>("face").setGrey(!excuse.empty());
     auto& tick = row.child<CheckBox>("along");
@@ -239,7 +239,7 @@ void chuZhen::setNum(Id soldier, Count wanted, Source source) {
     showFigures();
 
     row->setText("edit", std::to_string(count));
-    row->setText("name", fmt::format("{}  {}/{}", langString(dd.cfgSoldier[soldier].soldierName), count, own));
+    row->setText("name", labelValue(langString(dd.cfgSoldier[soldier].soldierName), partOf(count, own), Colon::Narrow));
     // A slider stays under the finger unless the count had to be cut.
     if (own > 0 && (source == Source::Input || count != wanted))
         row->child<Slider>("slider").setPercent(double(count * 100 / own));

@@ -99,7 +99,8 @@ void InvitationLayer::selectTab(int tab) {
 void InvitationLayer::getInvitationMessage(const InvitationInfo& info) {
     if (!info.code.ok()) return showCodeTips(info.code);
     _info = info;
-    child<Widget>("topNavi/navi1").setText(langString("我的积分") + "(" + std::to_string(_info.nowji) + ")");
+    child<Widget>("topNavi/navi1")
+        .setText(langString("{0}（{1}）", {langString("我的积分"), getFormatMoney(_info.nowji)}));
     DealPop();
     if (_type == 1) return onInvitation();
     showFriend();

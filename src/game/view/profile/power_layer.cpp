@@ -137,10 +137,10 @@ void powerLayer::showActive() {
     const Count points = actionPoints(), most = dd.myinfo["MaxActive"];
     auto& bar = child<ProgressBar>("view/top/touch/active");
     bar.setRatio(most > 0 ? double(std::min(points, most)) : 0, most > 0 ? double(most) : 1);
-    bar.setText("points", fmt::format("{}/{}", points, most));
+    bar.setText("points", partOf(points, most));
     if (child("tip").isVisible()) {
-        setText("tip/text", labelValue(langString("行动力"), fmt::format("{}/{}", points, most)) + "\n" +
-                                langString("行动力每6分钟恢复1点"));
+        setText("tip/text",
+                labelValue(langString("行动力"), partOf(points, most)) + "\n" + langString("行动力每6分钟恢复1点"));
     }
 }
 

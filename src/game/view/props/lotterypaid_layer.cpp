@@ -110,6 +110,9 @@ void lotterypaidLayer::onShowLotteryPaid(Wheel type) {
     setPicture("bg/wheel/ring/coinIcon", coin);
     child<Widget>("bg/wheel/ring/once").setPicture("icon", coin);
     child<Widget>("bg/wheel/ring/ten").setPicture("icon", coin);
+    // The coins that a spin costs read as every other count does.
+    child<Widget>("bg/wheel/ring/once").setText("count", countText(1));
+    child<Widget>("bg/wheel/ring/ten").setText("count", countText(10));
     setText("title", langString(_Active ? "万圣节转盘" : "幸运转盘"));
     const bool dressed = dd.HolidayAppearance == kHolidayDress;
     show("bg/bback", dressed);
@@ -261,7 +264,7 @@ void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
     child("bg/wheel/ring").scheduleUpdate([this](float) { update(); });
     showProp(child<ItemSlot>("award/awardIcon"), _award, "");
     if (_type == 1 || _type == 2) {
-        setText("award/awardText", fmt::format("{}  X  {}", getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
+        setText("award/awardText", nameCount(getGiftsTips(GiftKind::Item, _award, 1).name, _awardCnt));
         show("award/awardCount", false);
         show("award/awardCaption", false);
     }

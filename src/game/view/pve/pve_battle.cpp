@@ -16,6 +16,7 @@
 #include "game/view/pve/pve_ui_layer.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -92,7 +93,7 @@ void pveUILayer::fillHeroSheet(ConstTableRow hero) {
 
 void pveUILayer::showHealth(ProgressBar& bar, const std::string& caption, Long value, Long most) {
     bar.setPercent(most > 0 ? 100 * double(std::max<Long>(value, 0)) / double(most) : 0);
-    child<Widget>(caption).setText(fmt::format("{}/{}", std::max<Long>(value, 0), most));
+    child<Widget>(caption).setText(partOf(std::max<Long>(value, 0), most));
 }
 
 void pveUILayer::onShowBattle() {

@@ -62,7 +62,7 @@ void pveUILayer::ShowWin() {
 
     child<Widget>("win/inner/heroIcon").setPicture(getHeroIcon(hero.as<int>("id")));
     const std::string name = !hero.text("name").empty() ? hero.text("name") : kind ? langString(kind->name) : "";
-    child<Widget>("win/inner/heroName").setText(fmt::format("{}  {}", name, levelText(level)));
+    child<Widget>("win/inner/heroName").setText(nameLevel(name, level));
 
     _exp = zombie_field::ExpBar::of(fight.fought.exp, fight.fought.expGained, need);
     auto& bar = child<ProgressBar>("win/inner/expBar");

@@ -41,8 +41,7 @@ void showMarks(Widget& row, Long level, bool attackerLeft) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("({},{})", at.x, at.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 }  // namespace

@@ -31,13 +31,11 @@ constexpr const char* kLossIcon = "images/icon/battle/type/loss.png";
 constexpr Long kOilLevel = 11, kSteelLevel = 15;
 
 std::string place(Id cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format(" ({},{})", at.x, at.y);
+    return " " + placeInBrackets(MapidToXY(cell));
 }
 
 std::string cityCell(Id cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("({},{})", at.x, at.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 bool noCoordinates(FightType type) {

@@ -73,8 +73,7 @@ std::string amount(const Fields& f, std::size_t n) {
 }
 
 std::string cellText(Long cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("(x:{},y:{})", at.x, at.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 std::optional<Count> experience(const std::vector<Gift>& award) {
@@ -109,7 +108,7 @@ void fillBar(Widget& bar, Long value, Long maximum) {
     auto& progress = static_cast<ProgressBar&>(bar);
     progress.setPercent(maximum > 0 ? float(std::clamp<Long>(value, 0, maximum)) * 100.f / float(maximum) : 0.f);
     // A health that the report does not know leaves the bar empty, with no "0/0" on it.
-    bar.setText("text", maximum > 0 ? fmt::format("{}/{}", value, maximum) : "");
+    bar.setText("text", maximum > 0 ? partOf(value, maximum) : "");
 }
 
 void showResult(Widget& head, bool won) {
@@ -224,9 +223,8 @@ void repViewLayer::drawRow(std::size_t index) {
         row.setTag(Tag(index));
         row.setText("time", showData(report.time));
         const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
-        const CellXY at = MapidToXY(number(f, 2));
-        row.setText("info", fmt::format("{}  ( {},{} )",
-                                        nameLevel(res ? langString(res->name) : "", res ? res->level : 0), at.x, at.y));
+        row.setText("info", namePlace(nameLevel(res ? langString(res->name) : "", res ? res->level : 0),
+                                      MapidToXY(number(f, 2))));
         std::size_t position = 0;
         for (const Gift& g : giftPack(field(f, 3))) {
             if (g.kind == GiftKind::HeroExp) continue;
@@ -238,7 +236,7 @@ void repViewLayer::drawRow(std::size_t index) {
                 const int slot = position == 2 ? 2 : 3;
                 row.show(fmt::format("s{}", slot));
                 row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot)).setItem(getGiftsIcon(g.kind, g.id), 0);
-                row.setText(fmt::format("s{0}/count{0}", slot), "X " + getFormatMoney(g.count));
+                row.setText(fmt::format("s{0}/count{0}", slot), countText(g.count));
             }
         }
         return;
@@ -265,7 +263,8 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
         block.setText("killed", amount(f, 5));
         block.setText("wonder", amount(f, 6));
         block.setText("remaining", getFormatMoney(number(f, 4) - number(f, 5) - number(f, 6)));
-        block.setText("power", "-" + amount(f, 7));
+        // A fight that cost no power says 0, not -0.
+        block.setText("power", number(f, 7) > 0 ? "-" + amount(f, 7) : amount(f, 7));
     };
     const auto toggles = [&](Widget& head, bool can) {
         head.show("open", can && !expanded);
@@ -320,7 +319,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.setText("time", showData(report.time));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
             const int level = npc ? npc->level : 0;
-            head.setText("enemy", fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(level)));
+            head.setText("enemy", nameLevel(npc ? langString(npc->name) : "", level));
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             if (won && number(f, 9) == 1) head.setText("info", langString("首杀"));
@@ -347,8 +346,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             boss.setPicture("boss", _type == ReportKind::Boss ? getBossImg() : "images/icon/boss/210002.png");
             boss.setText("pos", cellText(number(f, 3)));
             const NpcRow* npc = dd.cfgNpc.find(number(f, 2));
-            boss.setText("name",
-                         fmt::format("{}  {}", npc ? langString(npc->name) : "", levelText(npc ? npc->level : 0)));
+            boss.setText("name", nameLevel(npc ? langString(npc->name) : "", npc ? npc->level : 0));
             fillBar(boss.child<Widget>("progresshp"), number(f, 10), number(f, 9));
             boss.setText("sh", labelCaption(langString("受到伤害"), Colon::Narrow));
             boss.setText("hert", field(f, 11));

@@ -33,8 +33,7 @@ std::string textField(const std::vector<std::string>& f, std::size_t n) {
 }
 
 std::string placeText(Id cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("{} ({},{})", langString("侦查地点"), at.x, at.y);
+    return namePlace(langString("侦查地点"), MapidToXY(cell));
 }
 
 }  // namespace

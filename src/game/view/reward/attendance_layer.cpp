@@ -138,7 +138,7 @@ void AttendanceLayer::showDay(int day) {
     auto& gifts = cell.child<GiftRow>("gifts");
     gifts.setGifts(giftsThatFit(_Cfg_day[day], giftCellsOf(day)));
     for (GiftSlot* slot : gifts.slots()) {
-        slot->setText("count", fmt::format("X {}", slot->gift().count));
+        slot->setText("count", countText(slot->gift().count));
         slot->show("gou", isSigned(day));
         slot->show("guang", isDue);
     }

@@ -357,7 +357,8 @@ void onlineRewardLayer::addTaskItem(int index) {
     const DailyGoal& goal = _daytasks[std::size_t(index - 1)];
     const GoalKind& kind = kGoalKinds[index - 1];
     const int stars = int(std::clamp(goal.curstar, Long(0), Long(kStages)));
-    row.setText("chu_name", fmt::format("{}({}/{})", langString(kind.name), std::min(stars + 1, kStages), kStages));
+    row.setText("chu_name",
+                langString("{0}（{1}）", {langString(kind.name), partOf(std::min(stars + 1, kStages), kStages)}));
     row.setText("tips", langString(kind.tip, getFormatMoney(goal.curgoal)));
     row.setText("star", starLine(stars, kStages));
     row.setPicture("face", fmt::format("images/icon/task/meirimubiao/{}.png", index));

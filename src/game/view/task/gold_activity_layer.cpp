@@ -326,14 +326,14 @@ void goldActivityLayer::updatePop(int row) {
     for (std::size_t k = 0; k < lines; ++k) {
         // A line of help takes a slot of 48, a longer one as many as its text needs, from the top of the first.
         Widget& line = helps.addClone(child<Widget>("helpLine"));
-        line.setText(fmt::format("{}.{}", k + 1, config->helps[k]));
+        line.setText(langString("{0}. {1}", {k + 1, playerText(config->helps[k])}));
         const float slots = std::max(1.0F, std::ceil(line.size().height / kHelpSlot));
         line.setHeight(kHelpSlot * slots);
     }
     show("detail/helpTitle", lines > 0);
 
-    setText("detail/goods1/count", fmt::format("x{}", config ? config->gold1 : 0));
-    setText("detail/goods2/count", fmt::format("x{}", config ? config->gold2 : 0));
+    setText("detail/goods1/count", countText(config ? config->gold1 : 0));
+    setText("detail/goods2/count", countText(config ? config->gold2 : 0));
     auto& first = child<Widget>("detail/goods1/note");
     auto& second = child<Widget>("detail/goods2/note");
     auto& go = child<Widget>("bar/go");

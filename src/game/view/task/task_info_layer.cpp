@@ -95,7 +95,7 @@ void taskInfoLayer::initGifts() {
     }
     auto& row = child<GiftRow>("rewards/items");
     row.setGifts(items);
-    for (GiftSlot* slot : row.slots()) slot->setText("count", fmt::format("X{}", slot->gift().count));
+    for (GiftSlot* slot : row.slots()) slot->setText("count", countText(slot->gift().count));
 }
 
 void taskInfoLayer::initBottomBtn() {

@@ -55,7 +55,7 @@ void showTaskProgress(Widget& bar, TaskState state, Count progress, Count goal) 
     if (state != TaskState::Doing) progress = goal;
     // A goal of 0 is a fault of the table, and shows an empty bar.
     static_cast<ProgressBar&>(bar).setRatio(double(progress), double(goal));
-    bar.setText(fmt::format("{}/{}", progress, goal));
+    bar.setText(partOf(progress, goal));
 }
 
 void taskLayer::onCreate() {

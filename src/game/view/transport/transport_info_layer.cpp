@@ -19,7 +19,7 @@ constexpr const char* kViewColumns[]{"res1", "res2", "res3", "res4", "res5"};
 constexpr int kLabelResource[]{1, 2, 4, 3, 5};  // the icon of each label
 
 std::string place(Long cid) {
-    return "(" + getCidStr(cid) + ")";
+    return placeInBrackets(MapidToXY(cid));
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/kit/list_tap.h"
 #include "state/config/event_queries.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/gift_list.h"
 #include "state/icons.h"
@@ -191,7 +192,7 @@ void ChristmasTreeLayer::showList() {
     const Count needed = level == _reward.end() ? 0 : level->second.needstar;
     _card->child<ProgressBar>("bar").setPercent(treeProgress(_info->nowjifen, needed));
     _card->setText("stage/level", fmt::format("Lv.{}", _info->nowlevel));
-    _card->setText("bar/points", fmt::format("{}/{}", _info->nowjifen, needed));
+    _card->setText("bar/points", partOf(_info->nowjifen, needed));
 }
 
 void ChristmasTreeLayer::onOpenPop2() {

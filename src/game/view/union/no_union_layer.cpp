@@ -329,8 +329,8 @@ void noUnionLayer::initUnion5() {
     setText("union_5/short", "[" + inputShort + "]");
     setText("union_5/name", inputName);
     setPicture("union_5/mark", getUnionIcon(selMark));
-    setText("union_5/lan", langString("语言") + ":  " + languageName(selLan));
-    setText("union_5/zone", langString("时区") + ":  " + timeArr(selTimeZone));
+    setText("union_5/lan", labelValue(langString("语言"), languageName(selLan), Colon::Narrow));
+    setText("union_5/zone", labelValue(langString("时区"), timeArr(selTimeZone), Colon::Narrow));
     setText("union_5/fight", std::to_string(need_fight));
     setText("union_5/lv", std::to_string(need_lv));
 }

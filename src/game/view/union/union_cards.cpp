@@ -47,7 +47,7 @@ std::string rewardName(ConstTableRow box) {
 
 // A rally's words, then the time until `moment`, or with `since` the time since it.
 void showRally(Countdown& text, const std::string& words, Seconds moment, bool since = false) {
-    text.setLead(words + "  ");
+    text.setLead(labelCaption(words, Colon::Narrow) + " ");
     text.countUp(since);
     text.setFormat(zeroWhenDone);
     text.showUntil(moment);

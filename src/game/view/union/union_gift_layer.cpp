@@ -87,7 +87,7 @@ void unionGiftLayer::freePictures() {
 void unionGiftLayer::onUpdateInfo() {
     const auto& u = dd.myUnion;
     setText("level", levelText(u["boxlevel"]));
-    setText("exp/points", fmt::format("{}/{}", u["boxexp"], u["boxtotal"]));
+    setText("exp/points", partOf(u["boxexp"], u["boxtotal"]));
     child<ProgressBar>("exp").setPercent(filledPercent(u["boxexp"], u["boxtotal"]));
 }
 
@@ -124,7 +124,7 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
         row.show("openbtn", false);
         row.show("cleanbtn", true);
         row.show("time/time", false);
-        tips.setText(langString("金币") + " x " + std::to_string(box["gold"]));
+        tips.setText(nameCount(langString("金币"), box["gold"]));
         showContent(row, box, firstFill);
     } else {
         const UnionGiftRow* kind = dd.cfgUnionGift.find(box.as<int>("tid"));
@@ -155,14 +155,14 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
 void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill) {
     const Long kind = box["type"];
     const int id = box.as<int>("dropid");
-    const std::string amount = " x " + std::to_string(box["count"]);
-    std::string name = kindLabel(kind) + amount;
+    const Count count = box["count"];
+    std::string name = nameCount(kindLabel(kind), count);
     std::string icon = getUnionGiftIcon(box.as<int>("tid"));
     switch (kind) {
         case 1:
         case 13: {
             const PropRow* item = dd.cfgProp.find(id);
-            name = (item ? langString(item->name, {item->name1_lan}) : "") + amount;
+            name = nameCount(item ? langString(item->name, {item->name1_lan}) : "", count);
             icon = getToolsIcon(id);
             break;
         }
@@ -177,7 +177,7 @@ void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill)
         case 7: icon = "images/icon/charge/gold.png"; break;
         case 8: {
             const SoldierRow* soldier = dd.cfgSoldier.find(id);
-            name = (soldier ? langString(soldier->soldierName) : "") + amount;
+            name = nameCount(soldier ? langString(soldier->soldierName) : "", count);
             icon = getArmyIcon(id);
             break;
         }
@@ -187,7 +187,7 @@ void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill)
         case 14: icon = "public/ic14.png"; break;
         case 15: {
             const CrystalRow* crystal = dd.cfgCrystal.find(id);
-            name = (crystal ? langString(crystal->name) : "") + amount;
+            name = nameCount(crystal ? langString(crystal->name) : "", count);
             icon = getHuizhangIcon(id);
             break;
         }

@@ -156,12 +156,12 @@ void unionTecLayer::updateData() {
 void unionTecLayer::updateInfo() {
     stopAction();
     const Snapshot& main = _snapshot[alliance_tec::kCharter];
-    setText("mtec/level/unionlv", fmt::format("{}/{}", main.level, _maxMainLevel));
+    setText("mtec/level/unionlv", partOf(main.level, _maxMainLevel));
     setText("mtec/level/teclv", std::to_string(main.level));
     setText("mtec/exppro/level", levelText(main.level));
     auto& mainBar = child<ProgressBar>("mtec/exppro");
     if (const auto need = _levels.nextNeed(alliance_tec::kCharter, main.level)) {
-        setText("mtec/exppro/exp", fmt::format("{}/{}", main.exp, *need));
+        setText("mtec/exppro/exp", partOf(main.exp, *need));
         mainBar.setPercent(researchPercent(main.exp, *need));
     } else {
         setText("mtec/exppro/exp", fmt::format("{}/0", main.exp));

@@ -88,7 +88,7 @@ void unionTecLayer::updateTecInfo() {
     auto& upgrade = child<Widget>("utecinfo/progress/upgradebtn");
     int percent = 0;
     if (const auto need = _levels.nextNeed(_tid, level)) {
-        setText("utecinfo/progress/exp", fmt::format("{}/{}", exp, *need));
+        setText("utecinfo/progress/exp", partOf(exp, *need));
         const bool full = exp >= *need;
         percent = full ? 100 : researchPercent(exp, *need);
         setBtnLight(upgrade, full);

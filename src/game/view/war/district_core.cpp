@@ -225,7 +225,7 @@ void StrongholdInfoEEXLayer::showTechs() {
             entry.setPicture("item/ico/ico", fmt::format("images/icon/tec/{}.png", tech->second.icon));
             entry.setText("item/name", tech->second.name);
         }
-        entry.setText("item/info", fmt::format("{}   {}/{}", levelText(row.level), row.exp, row.nextexp));
+        entry.setText("item/info", labelValue(levelText(row.level), partOf(row.exp, row.nextexp), Colon::Narrow));
     }
     while (list.itemCount() > _tec->tec.size() + 1) list.removeItem(list.itemCount() - 1);
 }

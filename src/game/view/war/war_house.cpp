@@ -38,8 +38,7 @@ std::string warTargetLine(ConstTableRow war) {
         case kNpcTarget: {
             const NpcRow* npc = dd.cfgNpc.find(war["attackedUid"]);
             if (!npc) return "";
-            return labelValue(langString("攻击目标"),
-                              fmt::format("{}  {}", langString(npc->name), levelText(npc->level)), Colon::Padded);
+            return labelValue(langString("攻击目标"), nameLevel(langString(npc->name), npc->level), Colon::Padded);
         }
         case kCityTarget: {
             const std::string tag = war.text("attackedUnionFlag");
@@ -88,7 +87,7 @@ void warHouse::setTipsInfos() {
     bid = built.as<int>("bid");
     lv = built.as<int>("level");
     const auto* level = dd.cfgBuildingUp.find(bid, lv);
-    setText("info/limit", langString("盟军总数上限") + getFormatMoney(level ? level->value1 : 0));
+    setText("info/limit", labelValue(langString("盟军总数上限"), getFormatMoney(level ? level->value1 : 0)));
 }
 
 Widget& warHouse::addItem(ConstTableRow war) {

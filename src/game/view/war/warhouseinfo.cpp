@@ -46,8 +46,7 @@ Count soldiersOf(const WarMember& member) {
 }
 
 std::string cellText(Id cell) {
-    const CellXY xy = MapidToXY(cell);
-    return fmt::format("(X:{} Y:{})", xy.x, xy.y);
+    return placeInBrackets(MapidToXY(cell));
 }
 
 // The word alone when there is no name to follow it: a target without one must not read "Target:".
@@ -279,7 +278,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
     slot.show("btn_open/nums", !hasItems);
     slot.setText("btn_open/nums", getFormatMoney(price));
     slot.child("btn_open/nums").setColor(dd.gold() < price ? palette::kBad : palette::kText);
-    slot.setText("needitempanel/nums", fmt::format("x{}", n));
+    slot.setText("needitempanel/nums", countText(n));
     slot.child("needitempanel/nums").setColor(hasItems ? palette::kText : palette::kBad);
 }
 

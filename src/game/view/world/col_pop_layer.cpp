@@ -12,6 +12,7 @@
 #include "message/world_map_message.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -59,7 +60,7 @@ void colPopLayer::onCreate() {
 
 void colPopLayer::onShowColPop(const BookmarkArgs& cell) {
     _cid = cell.cid;
-    setText("chu_name_text", fmt::format("{}({})", titleOf(cell), getCidStr(_cid)));
+    setText("chu_name_text", namePlace(titleOf(cell), MapidToXY(_cid)));
     setText("lv_text", fmt::format("Lv.{}", cell.level));
     setPicture("pos_icon", pictureOf(_cid));
     setText("input_bg/input", proposedName(cell));

@@ -164,7 +164,7 @@ void mapnpcLayer::onGetBoss(const MonsterDetail& detail) {
         auto& health = child<ProgressBar>("view/progresshp");
         health.setVisible(_id != kWorldBoss);
         health.setRatio(double(detail.nowHP), double(detail.MaxHP));
-        health.setText("exp", fmt::format("{}/{}", detail.nowHP, detail.MaxHP));
+        health.setText("exp", partOf(detail.nowHP, detail.MaxHP));
         _state = detail.state;
         _endTime = detail.stateTime;
     }
@@ -208,7 +208,7 @@ void mapnpcLayer::offerStamina() {
     show("view", false);
     hideTip();
     show("tool");
-    showProp(child<ItemSlot>("tool/tools"), kStaminaItem, fmt::format("x{}", held));
+    showProp(child<ItemSlot>("tool/tools"), kStaminaItem, countText(held));
     setText("tool/name", langString(item.name, item.name1_lan));
     setText("tool/tips", langString(item.tips, item.tips1_lan));
     child<Widget>("tool/sure").setActive(held > 0);

@@ -103,7 +103,7 @@ void AlchemistLayer::showFavourPoints() {
         alchemy::exists() ? alchemistFavour(alchemy::column("love"), alchemy::column("loveTime"), getServerTime()) : 0;
     const bool hasLevel = dd.Cfg_Alchemist_Lv.find(alchemy::column("level")) != nullptr;
     tab.child<ProgressBar>("pro/Progress").setPercent(hasLevel ? fillPercent(favour, kFavourScale) : 0);
-    tab.setText("pro/pronum", fmt::format("{}/{}", favour, kFavourScale));
+    tab.setText("pro/pronum", partOf(favour, kFavourScale));
 }
 
 void AlchemistLayer::showDivining() {

@@ -24,6 +24,7 @@
 #include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -203,7 +204,7 @@ void AlchemistLayer::showLevel() {
     const Long needed = row ? row->jifen : 0;
     tab.setText("pro/LV", levelText(level));
     tab.child<ProgressBar>("pro/Progress").setPercent(row ? fillPercent(points, needed) : 0);
-    tab.setText("pro/pronum", fmt::format("{}/{}", points, needed));
+    tab.setText("pro/pronum", partOf(points, needed));
     for (int i = 1; i <= 6; ++i) {
         const AlchemistSkillRow& skill = dd.Cfg_Alchemist_Skill[i];
         Widget& icon = tab.child<Widget>(fmt::format("skill{}", i));

@@ -17,6 +17,7 @@
 #include "message/global_message.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -148,7 +149,7 @@ void ExchangeItemLayer::fillOffer(Widget& row, std::size_t index) {
     const PropRow* item = dd.cfgProp.find(offer.buyId);
     row.child<Widget>("ico").setSkin(themeSkin(fmt::format("quality{}", item ? std::clamp(item->color, 1, 5) : 1)));
     row.setText("name", getGiftsTips(kind, int(offer.buyId), offer.buycount).name);
-    row.setText("count", fmt::format("X {}", offer.buycount));
+    row.setText("count", countText(offer.buycount));
     row.setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
     row.setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
     buy.setText("now", fmt::format("{}", offer.nowprace));

@@ -108,7 +108,7 @@ void equipbuildLayer::updatemake() {
     if (const auto job = forgeJob()) {
         left = job["end"] - getServerTime();
         if (const std::string name = forgedName(job["param1"]); !name.empty()) {
-            setText("forgeinfo/making", name + "  " + langString("制作中"));
+            setText("forgeinfo/making", langString("{0}制作中", playerText(name)));
         }
     }
     if (left > 0 && !_start) show("forgeinfo");

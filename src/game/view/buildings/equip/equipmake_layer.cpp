@@ -200,7 +200,7 @@ void equipmakeLayer::showEquip() {
     const EquipRow* equipment = dd.cfgEquip.find(_id);
     child<ItemSlot>("info/icon").setItem(getArmIcon(_id), frameOf(arm ? arm->color : 1));
     const std::string name = equipment ? langString(equipment->name) : "";
-    setText("info/equipname", fmt::format("{}   {}", name, levelText(equipment ? equipment->level : 0)));
+    setText("info/equipname", nameLevel(name, equipment ? equipment->level : 0));
     section(kOperate).setText("name", name);
     for (int quality = 1; quality <= kColours; ++quality) {
         section(kPro).setText(fmt::format("q{}/label", quality), "0%");

@@ -14,6 +14,7 @@
 #include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -49,8 +50,7 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
     for (const int id : items) {
         const PropRow& item = dd.cfgProp[id];
         Widget& cell = list.addClone(panel.child<Widget>("cell"));
-        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color),
-                                               fmt::format("x{}", getToolsCount(id)));
+        cell.child<ItemSlot>("select").setItem(getToolsIcon(id), frameOf(item.color), countText(getToolsCount(id)));
         cell.child<ItemSlot>("select").onTouch(listTap([this, &cell, id](Widget&) { chooseCell(cell, id); }));
     }
     for (std::size_t blank = items.size(); blank < kLeastCells; ++blank) {

@@ -4,6 +4,7 @@
 
 #include "engine/ui/progress.h"
 #include "framework/world_grid.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -43,9 +44,8 @@ std::string originText(const KindLook& look, int from) {
     if (from == 0 && look.hidden) return langString(look.hidden);
     std::string text = (look.kind == kHiddenKind ? "？？" : "") + langString(look.origin);
     if (!look.hidden) text += langString("：X ");
-    if (from == 0) return text + "??,Y ??";
-    const CellXY cell = MapidToXY(from);
-    return fmt::format("{}{},Y {}", text, cell.x, cell.y);
+    if (from == 0) return text + langString("X:??,Y:??");
+    return text + placeText(MapidToXY(from));
 }
 
 std::string portraitOf(Long number) {
