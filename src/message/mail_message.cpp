@@ -47,7 +47,9 @@ std::string systemBody(const std::string& text) {
     const SystemText parts(text);
     if (parts.key == kFirstAllianceReward) {
         const auto gifts = giftPack(parts.rest);
-        return fmt::format("{} X{}", parts.notice({langString("金币")}), gifts.empty() ? 0 : gifts.front().count);
+        // The count after " X", a form that the text table gives each language.
+        const Count count = gifts.empty() ? 0 : gifts.front().count;
+        return langString("{0} X{1}", {parts.notice({langString("金币")}), std::to_string(count)});
     }
     return parts.key != 0 && parseLong(parts.rest) == 0 ? parts.notice() : systemLine(text);
 }

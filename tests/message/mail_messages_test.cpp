@@ -55,7 +55,7 @@ TEST_F(MailMessages, SystemTextsArePutIntoThePlayersLanguage) {
         EXPECT_EQ(mail.title, c.listed);
         EXPECT_EQ(mail.detail, c.body);
     }
-    EXPECT_EQ(open(0, "80,7^0^500").detail, langString(notifyText(80), langString("金币")) + " X500");
+    EXPECT_EQ(open(0, "80,7^0^500").detail, langString(notifyText(80), langString("金币")) + " × 500");
     EXPECT_EQ(open(8, "81,x").detail, "81,x") << "a player's mail is left alone";
 }
 
