@@ -100,6 +100,11 @@ void expectAnswersTap(Journey& journey) {
             // has none either, and during a fight no close button: its way out is "End now", then the result's.
             answerQuitQuestion(rig);
             if (!covered()) break;
+            // The tutorial's Skip asks first; a player who wants out answers OK.
+            if (const auto skip = rig.look().atPath("besure/sure"); !skip.empty()) {
+                tapAt(rig, skip.back().area.centre());
+                continue;
+            }
             if (const auto close = rig.look().named({"close", "btnClose", "endNow", "winClose", "loseClose"});
                 covered() && !close.empty())
                 tapAt(rig, close.back().area.centre());
