@@ -463,6 +463,25 @@ TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
     EXPECT_GE(slot.child("mark").bounds().y, slot.child("hp").bounds().top());
 }
 
+// The zombie stands over its name on a stage that takes a taller screen's room, and the heroes stay clear over the
+// buttons at the foot.
+TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
+    addReadyHeroes({41, 42});
+    Widget& popup = openZombieFight();
+    const Rect picture = popup.child("choose/zombie").screenBounds();
+    // Half of a taller screen's 320 goes to the stage, the other half over the heroes.
+    EXPECT_FLOAT_EQ(picture.height, 193.5F + float(height() - 1280) / 2);
+    const Rect name = popup.child("choose/name").screenBounds();
+    EXPECT_LE(name.top(), picture.y);
+    EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), name.y);
+    const Rect heroes = popup.child("choose/heroes").screenBounds();
+    const Rect fight = popup.child("choose/fight").screenBounds();
+    EXPECT_GE(heroes.y, fight.top() + 40) << "at height " << height();
+    EXPECT_GE(popup.child("choose/rewards").screenBounds().y, heroes.top());
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace
