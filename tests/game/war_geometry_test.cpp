@@ -471,8 +471,8 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     addReadyHeroes({41, 42});
     Widget& popup = openZombieFight();
     const Rect picture = popup.child("choose/zombie").screenBounds();
-    // Half of a taller screen's 320 goes to the stage, the other half over the heroes.
-    EXPECT_FLOAT_EQ(picture.height, 193.5F + float(height() - 1280) / 2);
+    // A taller screen's room goes to the stage, from 210 up to 370 high, and the rest over the heroes.
+    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 170 : 330);
     const Rect name = popup.child("choose/name").screenBounds();
     EXPECT_LE(name.top(), picture.y);
     EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), name.y);
@@ -480,6 +480,23 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     const Rect fight = popup.child("choose/fight").screenBounds();
     EXPECT_GE(heroes.y, fight.top() + 40) << "at height " << height();
     EXPECT_GE(popup.child("choose/rewards").screenBounds().y, heroes.top());
+    // The tutorial's words over the choice stand 560 to 750 over the screen's foot: no text and no reward lies
+    // half under them.
+    const auto clear = [](const Rect& r) { return r.top() <= 560 || r.y >= 750 || (r.y >= 560 && r.top() <= 750); };
+    EXPECT_TRUE(clear(popup.child("choose/rewards").screenBounds())) << "at height " << height();
+    int labels = 0;
+    const auto check = [&](const Node& node, const auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<const Label*>(child.get()) && child->screenBounds().width > 0) {
+                ++labels;
+                EXPECT_TRUE(clear(child->screenBounds())) << child->name() << " at height " << height();
+            }
+            self(*child, self);
+        }
+    };
+    check(popup.child("choose"), check);
+    EXPECT_GT(labels, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));
