@@ -53,9 +53,13 @@ void TableView::scrollToRow(int row, float seconds) {
     scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
 }
 
+float TableView::middleOf(int row) const {
+    return lead() + (startOf(row) + _ends.at(std::size_t(row)) - innerContainer().flow().gap) / 2;
+}
+
 void TableView::scrollRowToMiddle(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
-    const float centre = lead() + (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
+    const float centre = middleOf(row);
     scrollTo(
         isVertical() ? Vec2{0, centre - innerSize().height + size().height / 2} : Vec2{size().width / 2 - centre, 0},
         seconds);
