@@ -10,6 +10,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "message/events/rewards.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -67,9 +68,9 @@ const SynthesisRow* recipeFor(int target) {
 
 void hechengJumpLayer::onCreate() {
     setPanelName("hechengJump");
-    const auto compose = [this](Widget& control) { onHeCheng(int(control.tag())); };
-    child<Widget>("row").onTap(compose);
-    child<Widget>("row/btn").onTap(compose);
+    child<RowTable>("list").setRows(
+        {.count = [this] { return int(_recipes.size()); },
+         .fill = [this](Widget& row, int index) { fillRow(row, _recipes[std::size_t(index)]); }});
 }
 
 void hechengJumpLayer::onShowhechengJump(int item) {
@@ -86,28 +87,31 @@ void hechengJumpLayer::onStart() {
 }
 
 void hechengJumpLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    _recipes.clear();
+    child<RowTable>("list").dropRows();
 }
 
 // A recipe that needs the item in two slots is still one row; one whose result is unknown is left out.
 void hechengJumpLayer::showList() {
-    auto& list = child<ListView>("list");
+    _recipes.clear();
     for (const SynthesisRow& recipe : dd.cfgPropsynthersis) {
         const auto materials = materialsOf(recipe);
         if (std::ranges::none_of(materials, [this](const Material& m) { return m.item == _tid; })) continue;
-        const PropRow* target = dd.cfgProp.find(recipe.target_id);
-        if (!target) continue;
-        Widget* row = list.findItem(recipe.id);
-        if (!row) {
-            row = &list.addClone(child<Widget>("row"));
-            row->setTag(recipe.id);
-            row->child("btn").setTag(recipe.id);
-        }
-        row->setPicture("icon", getToolsIcon(recipe.target_id));
-        row->setText("count", std::to_string(getToolsCount(recipe.target_id)));
-        row->setText("name", langString(target->name));
-        row->setText("info", tipsOf(*target));
+        if (dd.cfgProp.find(recipe.target_id)) _recipes.push_back(recipe.id);
     }
+    child<RowTable>("list").refresh();
+}
+
+void hechengJumpLayer::fillRow(Widget& row, int id) {
+    const auto compose = [this, id] { onHeCheng(id); };
+    row.onTap(compose);
+    row.child<Widget>("btn").onTap(compose);
+    const SynthesisRow* recipe = dd.cfgPropsynthersis.find(id);
+    const PropRow* target = recipe ? dd.cfgProp.find(recipe->target_id) : nullptr;
+    row.setPicture("icon", target ? getToolsIcon(recipe->target_id) : kNoPicture);
+    row.setText("count", target ? std::to_string(getToolsCount(recipe->target_id)) : "");
+    row.setText("name", target ? langString(target->name) : "");
+    row.setText("info", target ? tipsOf(*target) : "");
 }
 
 void hechengJumpLayer::onHeCheng(int recipe) {

@@ -1,6 +1,8 @@
 // The festival's exchanges: the recipes that need one item, and the letter game, whose four words each win a packet.
 #pragma once
 
+#include <vector>
+
 #include "framework/screen.h"
 #include "native/numbers.h"
 
@@ -25,10 +27,12 @@ private:
     void onEnd() override;
 
     void showList();
+    void fillRow(Widget& row, int recipe);
     void onHeCheng(int recipe);
     void onItemExchange(Code code);
 
     int _tid = 0;
+    std::vector<int> _recipes;  // listed, in the config's order
 };
 
 class hechengexLayer : public Screen {
