@@ -812,16 +812,22 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     for (const Id id : {701, 702, 703, 704, 705, 706, 707})
         dd.myGoldTasks.upsert("id", id).set("starttime", now()).set("endtime", now() + 600);
     Widget& screen = open(screen::goldActivity);
-    auto& list = static_cast<ScrollView&>(screen.child("main/list"));
+    auto& list = screen.child<RowTable>("main/list");
     const float view = heightMinus(513), content = std::max(view, 6 * 292.0F);
     expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}},
                             {"main/top", {kAny, heightMinus(105 + 408), kAny, 408}},
                             {"main/list", {0, 0, 720, view}},
                             {"back", {0, 0, 720, heightMinus(105)}}});
     EXPECT_EQ(list.innerSize().height, content) << "every listed task has its row";
-    expectPlaces(list.innerContainer(), {{"1", {0, content - 292, 720, 292}}, {"6", {0, content - 6 * 292, 720, 292}}});
+    EXPECT_EQ(list.rowCount(), 6);
+    EXPECT_EQ(list.findCell(0)->bounds(), (Rect{0, content - 292, 720, 292}));
+    list.scrollToRow(5);
+    step();
+    EXPECT_EQ(list.findCell(5)->bounds(), (Rect{0, content - 6 * 292, 720, 292}));
+    list.scrollToTop();
+    step();
 
-    tap(placeAt(list.innerContainer(), "1"));
+    tap(*list.findRow(0));
     wait(0.5F);
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
     // Its help lines, 600 wide, one to a slot of 48 from the top.
