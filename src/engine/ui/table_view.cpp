@@ -57,6 +57,22 @@ float TableView::middleOf(int row) const {
     return lead() + (startOf(row) + _ends.at(std::size_t(row)) - innerContainer().flow().gap) / 2;
 }
 
+void TableView::scrollRowIntoView(int row, float seconds) {
+    if (row < 0 || row >= rowCount()) return;
+    const float start = startOf(row), length = _ends[std::size_t(row)] - start - innerContainer().flow().gap;
+    // The move that brings `low` to `high` within 0 to `room`.
+    const auto shiftInto = [](float low, float high, float room) {
+        return low < 0 ? -low : std::min(room - high, 0.0F);
+    };
+    if (isVertical()) {
+        const float low = offset().y + innerSize().height - lead() - start - length;
+        scrollBy({0, shiftInto(low, low + length, size().height)}, seconds);
+    } else {
+        const float low = offset().x + lead() + start;
+        scrollBy({shiftInto(low, low + length, size().width), 0}, seconds);
+    }
+}
+
 void TableView::scrollRowToMiddle(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
     const float centre = middleOf(row);

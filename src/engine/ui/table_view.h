@@ -43,6 +43,8 @@ public:
     void scrollRowToMiddle(int row, float seconds = 0);
     // From the content's top to the row's middle, whether the row is in view or not.
     float middleOf(int row) const;
+    // As little as brings the whole row into view, as `scrollIntoView` does for a widget.
+    void scrollRowIntoView(int row, float seconds = 0);
     // The row in the middle of the view, or -1 when there is none.
     int middleRow() const;
 

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
@@ -22,7 +23,6 @@
 
 namespace qelt {
 namespace {
-constexpr Tag kBubble = 1;
 
 struct Material {
     int item;
@@ -131,8 +131,21 @@ void hechengJumpLayer::onItemExchange(Code code) {
 
 void hechengexLayer::onCreate() {
     setPanelName("hechengex");
-    child<Widget>("word").onTap([this](Widget& row) { selectItem(int(row.tag())); });
-    onTap("bubble/btn", [this] { onHeCheng(); });
+    // The words from the top, and under the chosen one the packet that it makes.
+    const auto bubbleAt = [this]() -> std::optional<int> {
+        const auto chosen = std::ranges::find(_words, _index, &Word::target);
+        if (_index == 0 || chosen == _words.end()) return std::nullopt;
+        return int(chosen - _words.begin()) + 1;
+    };
+    child<RowTable>("list").setRows(
+        {.count = [this, bubbleAt] { return int(_words.size()) + (bubbleAt() ? 1 : 0); },
+         .fill =
+             [this, bubbleAt](Widget& row, int index) {
+                 const std::optional<int> bubble = bubbleAt();
+                 if (bubble == index) return fillBubble(row);
+                 fillWord(row, _words[std::size_t(bubble && index > *bubble ? index - 1 : index)]);
+             },
+         .model = [bubbleAt](int index) -> std::string { return bubbleAt() == index ? "bubble" : "word"; }});
 }
 
 void hechengexLayer::onShowhechengex() {
@@ -154,24 +167,37 @@ void hechengexLayer::onEnd() {
     updatePosition();
 }
 
+// A word keeps its place once listed, and shows the letters of its last recipe.
 void hechengexLayer::showList() {
-    auto& list = child<ListView>("list");
     for (const SynthesisRow* recipe : words()) {
-        Widget* row = list.findItem(recipe->target_id);
-        if (!row) {
-            row = &list.addClone(child<Widget>("word"));
-            row->setTag(recipe->target_id);
-        }
-        row->setPicture("target", getToolsIcon(recipe->target_id));
-        const auto materials = materialsOf(*recipe);
-        for (std::size_t k = 0; k < materials.size(); ++k) {
-            const Material& letter = materials[k];
-            const bool held = getToolsCount(letter.item) >= letter.need;
-            row->setPicture(fmt::format("letter{}", k + 1),
-                            getToolsIcon(held ? letter.item : letter.item + kMissingLetterOffset));
+        const auto listed = std::ranges::find(_words, recipe->target_id, &Word::target);
+        if (listed == _words.end()) {
+            _words.push_back({.target = recipe->target_id, .recipe = recipe->id});
+        } else {
+            listed->recipe = recipe->id;
         }
     }
     updatePosition();
+}
+
+void hechengexLayer::fillWord(Widget& row, const Word& word) {
+    row.onTap([this, target = word.target] { selectItem(target); });
+    row.setPicture("target", getToolsIcon(word.target));
+    const SynthesisRow* recipe = dd.cfgPropsynthersis.find(word.recipe);
+    for (std::size_t k = 0; recipe && k < materialsOf(*recipe).size(); ++k) {
+        const Material& letter = materialsOf(*recipe)[k];
+        const bool held = getToolsCount(letter.item) >= letter.need;
+        row.setPicture(fmt::format("letter{}", k + 1),
+                       getToolsIcon(held ? letter.item : letter.item + kMissingLetterOffset));
+    }
+}
+
+void hechengexLayer::fillBubble(Widget& bubble) {
+    const PropRow* target = dd.cfgProp.find(_index);
+    bubble.onTap("btn", [this] { onHeCheng(); });
+    bubble.setText("name", target ? langString(target->name) : "");
+    bubble.setText("info", target ? tipsOf(*target) : "");
+    bubble.setText("value", "");
 }
 
 void hechengexLayer::selectItem(int target) {
@@ -182,22 +208,11 @@ void hechengexLayer::selectItem(int target) {
 
 // The bubble stands under the row of its word, and the list shows it whole.
 void hechengexLayer::updatePosition() {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = list.itemCount(); i-- > 0;) {
-        if (list.item(i).tag() == kBubble) list.removeItem(i);
-    }
-    if (_index == 0) return;
-    const PropRow& target = *dd.cfgProp.find(_index);
-    Widget* row = list.findItem(_index);
-    if (!row) return;
-    const std::size_t at = *list.indexOf(*row) + 1;
-    Ref<Widget> bubble = child<Widget>("bubble").clone();
-    bubble->setTag(kBubble);
-    bubble->setText("name", langString(target.name));
-    bubble->setText("info", tipsOf(target));
-    bubble->setText("value", "");
-    list.insertItem(bubble, at);
-    list.scrollIntoView(list.item(at), 0.3F);
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    const auto chosen = std::ranges::find(_words, _index, &Word::target);
+    if (_index == 0 || chosen == _words.end()) return;
+    list.scrollRowIntoView(int(chosen - _words.begin()) + 1, 0.3F);
 }
 
 void hechengexLayer::onHeCheng() {

@@ -46,12 +46,19 @@ private:
     void onEnd() override;
 
     void showList();
+    struct Word {
+        int target = 0;  // the packet that it makes
+        int recipe = 0;
+    };
+    void fillWord(Widget& row, const Word& word);
+    void fillBubble(Widget& bubble);
     void selectItem(int target);
     void updatePosition();
     void onHeCheng();
     void onItemExchange(Code code);
 
-    int _index = 0;  // the word shown in the bubble
+    int _index = 0;            // the word shown in the bubble
+    std::vector<Word> _words;  // the words listed, from the top
 };
 
 }  // namespace qelt
