@@ -1007,19 +1007,16 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_DOUBLE_EQ(screen.child<ProgressBar>("info/track/bar").percent(), 99);
     EXPECT_FLOAT_EQ(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x, 600);
 
-    auto& effects = placeAt(screen, "list/effects");
-    ASSERT_GE(effects.children().size(), 2U);
-    const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
+    auto& list = screen.child<RowTable>("list");
+    ASSERT_GE(list.rowCount(), 2);
+    const Rect first = list.findRow(0)->child("effect").screenBounds();
+    const Rect second = list.findRow(1)->child("effect").screenBounds();
     EXPECT_EQ(first.height, 130);
     EXPECT_EQ(first.top() - second.top(), 140);
-    EXPECT_EQ(first.top(), effects.size().height);
+    EXPECT_EQ(first.top(), list.screenBounds().top());
+    EXPECT_EQ(list.findRow(0)->child("extra").screenBounds().x - first.right(), 12) << "the extra one beside it";
     // The list holds 140 for each row of the longer column, and is never shorter than its view.
-    const auto shown = [&](const char* column) {
-        return std::ranges::count_if(placeAt(screen, column).children(),
-                                     [](const auto& row) { return row->isVisible(); });
-    };
-    const auto rows = std::max(shown("list/effects"), shown("list/extras"));
-    auto& list = screen.child<ScrollView>("list");
+    const int rows = list.rowCount();
     EXPECT_EQ(list.innerSize().height, std::max(140.0F * float(rows), list.size().height)) << rows << " rows";
 
     // The help slides up into place from below in 0.3 s.
