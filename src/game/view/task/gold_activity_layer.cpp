@@ -67,7 +67,7 @@ void goldActivityLayer::onCreate() {
     child<Countdown>("main/top/time").setFormat(captionedTime("限时"));
     _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
                    [this](int page) { showItemByIndex(page); });
-    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
+    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(rowOfTask(page.tag())); });
     child<RowTable>("main/list")
         .setRows({.count = [this] { return int(_listed.size()); },
                   .fill = [this](Widget& item, int index) { addItem(item, _listed[std::size_t(index)]); }});
@@ -152,6 +152,12 @@ Seconds goldActivityLayer::deadlineOf(int row) const {
     return dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
 }
 
+// The row of that task in the table, or 0.
+int goldActivityLayer::rowOfTask(Id task) {
+    const auto found = dd.myGoldTasks.findRow("id", task);
+    return found ? found.number() : 0;
+}
+
 Seconds goldActivityLayer::timeLeft(int row) const {
     return deadlineOf(row) - getServerTime();
 }
@@ -188,13 +194,9 @@ void goldActivityLayer::initPageView() {
     for (const Id id : kFeatured) {
         if (rowOf.contains(id)) shown.push_back(id);
     }
-    if (shown != _pageTasks) {
-        banner.removeAllChildren();
-        for (const Id id : shown) {
-            Widget& page = banner.addClone(child<Widget>("bannerItem"));
-            page.setTag(rowOf[id]);
-            page.setPicture("picture", fmt::format("images/ui/{}.png", id));
-        }
+    if (_banner.showPages(child<Widget>("bannerItem"), shown)) {
+        for (int page = 0; page < banner.pageCount(); ++page)
+            banner.page(page).setPicture("picture", fmt::format("images/ui/{}.png", shown[std::size_t(page)]));
         _pageTasks = shown;
     }
     const int opening = std::min(bannerOpening(featured), std::max(banner.pageCount() - 1, 0));
@@ -379,7 +381,7 @@ void goldActivityLayer::showAction() {
     }
     const auto& banner = child<PageView>("main/top/banner");
     if (banner.pageCount() == 0) return;
-    const int row = int(banner.page(banner.currentPage()).tag());
+    const int row = rowOfTask(banner.page(banner.currentPage()).tag());
     if (row < 1 || row > rows) return;
     std::string text;
     switch (stateOf(row)) {

@@ -54,6 +54,7 @@ private:
     const GoldTaskConfig* configOf(int row) const;
     Seconds deadlineOf(int row) const;
     Seconds timeLeft(int row) const;
+    static int rowOfTask(Id task);
     Count goldFor(int row) const;
 
     bool _init = false;
