@@ -1,6 +1,7 @@
 // A long list that makes widgets only for the rows in view and reuses them as the player scrolls.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ public:
     void dropRows();
     // The widget that shows the row, while it is in view.
     Widget* findRow(int index) const;
+    // The height that the row takes at the table's width once filled, a spare of its model filled for it: the length
+    // of a row whose height follows its content, such as a text of one line or two.
+    float measure(int index);
     const Widget& model(std::string_view name = {}) const;
 
     // A pull or a fling past that end, once per pull, also when the rows don't fill the view: to ask for a page.
@@ -57,6 +61,8 @@ private:
     Widget& rowIn(Widget& holder, int index) const;
 
     std::vector<Ref<Widget>> _models;
+    std::map<std::string, Ref<Widget>, std::less<>> _measuring;  // the spares that `measure` fills, by model
+    std::function<void(Widget&, int)> _fill;
     std::function<std::string(int)> _modelName;
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;
