@@ -5,6 +5,7 @@
 #include "engine/ui/theme.h"
 #include "framework/screens/troops.h"
 #include "game/guide/guide_control.h"
+#include "game/kit/row_table.h"
 #include "message/build/troops.h"
 #include "message/build/visitors.h"
 #include "message/city/queues.h"
@@ -36,6 +37,8 @@ protected:
         return *pop.getDialog(pop.isShowing(screen::embassy) ? screen::embassy : screen::barrack);
     }
     static Widget& part(const std::string& path) { return hosted().child<Widget>(path); }
+    // The embassy's card of that troop, from 0.
+    static Widget& troop(int index) { return *static_cast<RowTable&>(part("troops")).findRow(index); }
     void choose(const std::string& host, Id kind) {
         tap(part(host).child(kind));
         wait(0.6F);
@@ -157,7 +160,7 @@ TEST_F(TroopScreensTest, TheEmbassyOrdersSquadsByTierAndKeepsATroopThatWasNotSen
     pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
     EXPECT_THAT(part("info/limit").text(), HasSubstr("1,234/1,000"));
 
-    tap(part("troops").child(5).child("look"));
+    tap(troop(0).child("look"));
     EXPECT_EQ(part("detail/squads/grid").children().front()->child<Widget>("count").text(), "30");
     EXPECT_TRUE(hosted().onReturn());
 
@@ -227,9 +230,9 @@ TEST_P(TroopGeometry, AReinforcementsCardsTakeOneRowOrTwo) {
     rows.append().set("troopID", 5).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10);
     rows.append().set("troopID", 6).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10).set("tou_1", 10);
     pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
-    for (const auto& [troop, high] : {std::pair{5, 196}, {6, 2 * 196 + 12}}) {
-        tap(part("troops").child(troop).child("look"));
-        EXPECT_EQ(part("detail/squads").size().height, high) << troop;
+    for (const auto& [index, high] : {std::pair{0, 196}, {1, 2 * 196 + 12}}) {
+        tap(troop(index).child("look"));
+        EXPECT_EQ(part("detail/squads").size().height, high) << index;
         EXPECT_TRUE(hosted().onReturn());
     }
 }
