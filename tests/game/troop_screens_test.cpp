@@ -17,9 +17,11 @@
 namespace qelt::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TroopScreensTest : public BuildFixture {
 protected:
@@ -144,8 +146,13 @@ TEST_F(TroopScreensTest, TheLevelTableSkipsALevelWithoutEffectAndEndsWithItsHost
     tap(part("info/help"));
     wait(1);
     const Screen& table = *pop.getDialog(screen::barrackHelp);
-    EXPECT_TRUE(table.child("table/levels").findChild(3));
-    EXPECT_FALSE(table.child("table/levels").findChild(2));
+    const auto& levels = table.child<RowTable>("table/levels");
+    std::vector<std::string> first;
+    for (int index = 0; index < std::min(levels.rowCount(), 3); ++index) {
+        first.push_back(levels.findRow(index)->child<Widget>("level").text());
+    }
+    EXPECT_THAT(first, Contains("3"));
+    EXPECT_THAT(first, Not(Contains("2")));
 
     hud().closeBuildsNow();
     wait(1);
