@@ -59,18 +59,14 @@ float TableView::middleOf(int row) const {
 
 void TableView::scrollRowIntoView(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
-    const float start = startOf(row), length = _ends[std::size_t(row)] - start - innerContainer().flow().gap;
     // The move that brings `low` to `high` within 0 to `room`.
     const auto shiftInto = [](float low, float high, float room) {
         return low < 0 ? -low : std::min(room - high, 0.0F);
     };
-    if (isVertical()) {
-        const float low = offset().y + innerSize().height - lead() - start - length;
-        scrollBy({0, shiftInto(low, low + length, size().height)}, seconds);
-    } else {
-        const float low = offset().x + lead() + start;
-        scrollBy({shiftInto(low, low + length, size().width), 0}, seconds);
-    }
+    Rect box = boxOf(row);
+    box.x += offset().x;
+    box.y += offset().y;
+    scrollBy({shiftInto(box.x, box.right(), size().width), shiftInto(box.y, box.top(), size().height)}, seconds);
 }
 
 void TableView::scrollRowToMiddle(int row, float seconds) {
@@ -138,13 +134,17 @@ void TableView::showRow(int row) {
     _source.fill(*cell, row);
 }
 
-void TableView::placeCell(Widget& cell, int row) {
+Rect TableView::boxOf(int row) const {
     const float start = startOf(row);
     const float length = _ends[row] - start - innerContainer().flow().gap;
     const Insets& pad = innerContainer().flow().padding;
-    const Rect box = isVertical() ? Rect{pad.left, innerSize().height - lead() - start - length,
-                                         size().width - pad.left - pad.right, length}
-                                  : Rect{lead() + start, pad.bottom, length, size().height - pad.top - pad.bottom};
+    return isVertical() ? Rect{pad.left, innerSize().height - lead() - start - length,
+                               size().width - pad.left - pad.right, length}
+                        : Rect{lead() + start, pad.bottom, length, size().height - pad.top - pad.bottom};
+}
+
+void TableView::placeCell(Widget& cell, int row) {
+    const Rect box = boxOf(row);
     cell.setSize(box.size());
     cell.setPosition(box.origin() + Vec2{cell.anchor().x * box.width, cell.anchor().y * box.height});
 }
