@@ -219,7 +219,7 @@ TEST_F(RowTables, RowsMeasuredByTheirContentTakeTheHeightTheirTextGives) {
     const std::vector<std::string> texts{"short", std::string(60, 'w') + " " + std::string(20, 'w'), "short"};
     rows.setRows({.count = [&] { return int(texts.size()); },
                   .fill = [&](Widget& row, int index) { row.setText("text", texts[std::size_t(index)]); },
-                  .length = [&rows](int index) { return rows.measure(index); }});
+                  .fitted = true});
     step();
     const float one = rows.findRow(0)->screenBounds().height, two = rows.findRow(1)->screenBounds().height;
     EXPECT_GT(two, one + 10) << "two lines";

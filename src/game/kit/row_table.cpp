@@ -46,8 +46,6 @@ void RowTable::setRows(Rows rows) {
         }
         return extent.size->units;
     };
-    _fill = std::move(rows.fill);
-    _measuring.clear();
     setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
@@ -121,25 +119,6 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
     }
     found->setVisible(true);
     return *found;
-}
-
-// The spare stands alone in a column as wide as the rows, as a row of a list made by hand stands in the list's.
-float RowTable::measure(int index) {
-    const Widget& wanted = modelOf(index);
-    auto kept = _measuring.find(wanted.name());
-    if (kept == _measuring.end()) {
-        const auto column = makeNode<Widget>();
-        column->setFlow({.direction = Direction::Column});
-        column->addClone(wanted);
-        kept = _measuring.emplace(wanted.name(), column).first;
-    }
-    Widget& column = *kept->second;
-    const Insets& pad = innerContainer().flow().padding;
-    column.setSize({size().width - pad.left - pad.right, size().height});
-    auto& row = static_cast<Widget&>(*column.children().front());
-    row.setVisible(true);
-    if (_fill) _fill(row, index);
-    return row.size().height;
 }
 
 void RowTable::dropRows() {

@@ -50,9 +50,6 @@ public:
     void dropRows();
     // The widget that shows the row, while it is in view.
     Widget* findRow(int index) const;
-    // The height that the row takes at the table's width once filled, a spare of its model filled for it: the length
-    // of a row whose height follows its content, such as a text of one line or two.
-    float measure(int index);
     const Widget& model(std::string_view name = {}) const;
 
     // A pull or a fling past that end, once per pull, also when the rows don't fill the view: to ask for a page.
@@ -69,8 +66,6 @@ private:
     float fittedLength(const Widget& model, int index);
 
     std::vector<Ref<Widget>> _models;
-    std::map<std::string, Ref<Widget>, std::less<>> _measuring;  // the spares that `measure` fills, by model
-    std::function<void(Widget&, int)> _fill;
     std::function<std::string(int)> _modelName;
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;

@@ -74,7 +74,7 @@ void taskLayer::onCreate() {
                           row.onTap("claim", [this, slot] { clientToServer(slot); });
                           fillRow(row, slot);
                       },
-                  .length = [&list](int index) { return list.measure(index); }});
+                  .fitted = true});
 }
 
 bool taskLayer::onShowTask(const TaskArgs& args) {
