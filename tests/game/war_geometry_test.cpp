@@ -5,6 +5,7 @@
 #include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
 #include "framework/wating_layer.h"
+#include "game/kit/row_table.h"
 #include "game/pve/pve_layer.h"
 #include "message/events/strongholds.h"
 #include "message/fight_report.h"
@@ -119,7 +120,7 @@ TEST_P(WarGeometry, AWarRowsRankBadgeGrowsWithItsNumber) {
     openPlot(kPlot);
     Widget* centre = pop.getDialog(screen::warHouse);
     ASSERT_NE(centre, nullptr);
-    auto& office = centre->child("wars").child<Widget>(Tag(7)).child<Label>("office");
+    auto& office = centre->child<RowTable>("wars").findRow(0)->child<Label>("office");
     wait(0.1F);
     EXPECT_EQ(office.text(), "2147483647");
     EXPECT_FALSE(office.spills());
