@@ -184,8 +184,10 @@ void hechengexLayer::fillWord(Widget& row, const Word& word) {
     row.onTap([this, target = word.target] { selectItem(target); });
     row.setPicture("target", getToolsIcon(word.target));
     const SynthesisRow* recipe = dd.cfgPropsynthersis.find(word.recipe);
-    for (std::size_t k = 0; recipe && k < materialsOf(*recipe).size(); ++k) {
-        const Material& letter = materialsOf(*recipe)[k];
+    if (!recipe) return;
+    const auto materials = materialsOf(*recipe);  // the letters live as long as the loop that reads them
+    for (std::size_t k = 0; k < materials.size(); ++k) {
+        const Material& letter = materials[k];
         const bool held = getToolsCount(letter.item) >= letter.need;
         row.setPicture(fmt::format("letter{}", k + 1),
                        getToolsIcon(held ? letter.item : letter.item + kMissingLetterOffset));
