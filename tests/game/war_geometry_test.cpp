@@ -236,13 +236,14 @@ TEST_P(WarGeometry, ACoresMemberOpensBy180ALine) {
     receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 1, 0, 40, 50, 60, 1, 8, FixedText{"Bo", 15}, 1,
             10, 20, FixedText{"", 15}, 2, 9, soldiers, std::vector<Field>(6, Field(0)), 5);
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
-    tap(placeAt(core, "list/#2/item/down"));
+    const auto member = [&]() -> Widget& { return *core.child<RowTable>("list").findRow(1); };
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 180}}});
+    tap(member().child("item/down"));
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 3 * 180}}, {"list/#2/item", {kAny, 2 * 180, kAny, 180}}});
-    tap(placeAt(core, "list/#2/item/up"));
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 3 * 180}}, {"item", {kAny, 2 * 180, kAny, 180}}});
+    tap(member().child("item/up"));
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 180}}});
 }
 
 // A district core's list fills the room between its info bar and the garrison's bottom bar, and takes the bar's room
@@ -280,7 +281,7 @@ TEST_P(WarGeometry, ACoresTechnologyPanelRisesOverItsShade) {
     const Vec2 middle = shade.size().centre();
     for (const int opening : {1, 2}) {
         SCOPED_TRACE(opening);
-        tap(placeAt(core, "list/#2/item/down"));
+        tap(core.child<RowTable>("list").findRow(1)->child("item/down"));
         ASSERT_TRUE(shade.isVisible());
         EXPECT_LT(panel.screenBounds().top(), shade.toScreen(middle).y) << "it starts low";
         wait(0.4F);
