@@ -88,16 +88,19 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     report.amyInfo = {{11, 1, 100, 10, 5}, {11, 2, 50, 5, 1}, {11, 3, 20, 2, 0}, {21, 1, 80, 8, 4}};
     report.resInfo = {{11, GiftKind::Item, 1001, 2}};
     Widget& screen = open(screen::fightShowOthers, report);
+    // The holder of a participant's row, which is tagged as the row was; its entry fills it.
     const auto entry = [&](int tag) -> Widget& { return screen.child("list").child<Widget>(Tag(tag)); };
+    const auto header = [&](int tag) -> Widget& { return entry(tag).child<Widget>("entry/header"); };
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
     expectPlaces(entry(1), {{"", {15, kAny, 690, 136}}});
-    tap(entry(1).child("header/open"));
+    tap(header(1).child("open"));
     wait(0.2F);
-    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"header", {0, kAny, 690, 136}}});
-    tap(entry(101).child("header/open"));
+    expectPlaces(entry(1),
+                 {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"entry/header", {0, kAny, 690, 136}}});
+    tap(header(101).child("open"));
     wait(0.2F);
     expectPlaces(entry(101), {{"", {kAny, kAny, 690, 136 + 58 + 54}}});
-    tap(entry(1).child("header/closeBtn"));
+    tap(header(1).child("closeBtn"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
 }
