@@ -160,7 +160,7 @@ TEST_P(WarGeometry, AWildOpenedCountBuildsNoMoreThanARallysPlaces) {
     const Seconds now = getServerTime();
     receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 40, 0, 12000, 0);
     wait(0.2F);
-    EXPECT_EQ(rally.child<ListView>("contain2/listcontain").itemCount(), 25U);
+    EXPECT_EQ(rally.child<RowTable>("contain2/listcontain").rowCount(), 25);
 }
 
 // A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
@@ -184,7 +184,7 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
     detail(WarStatus::Gathering);
     const auto viewOf = [&](int slot) -> const Widget& {
-        tap(placeAt(rally, fmt::format("contain2/listcontain/#{}/infobtn", slot)));
+        tap(rally.child<RowTable>("contain2/listcontain").findRow(slot - 1)->child("infobtn"));
         wait(0.6F);
         return rally.child<Widget>("armyInfo/view");
     };
@@ -200,7 +200,7 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
 
     ASSERT_FALSE(rally.child("armyInfo").isVisible());
     // It rises from under the screen's foot to stand on it in 0.5 s.
-    tap(placeAt(rally, "contain2/listcontain/#2/infobtn"));
+    tap(rally.child<RowTable>("contain2/listcontain").findRow(1)->child("infobtn"));
     EXPECT_LT(view.position().y, -view.size().height / 2) << "a frame after the tap, still mostly under the foot";
     wait(0.5F);
     EXPECT_EQ(view.position(), (Vec2{0, 0}));

@@ -53,6 +53,9 @@ void RowTable::setRows(Rows rows) {
                .fill =
                    [this](Widget& holder, int index) {
                        holder.setTag(_tag ? _tag(index) : index + 1);
+                       // Holders stand in the order of their rows, whichever came into view last, so that what is
+                       // drawn and found in them comes in the rows' order, as in a list made by hand.
+                       holder.setZOrder(index);
                        Widget& row = rowIn(holder, index);
                        if (_fill) _fill(row, index);
                    }});
