@@ -224,5 +224,28 @@ TEST_F(RowTables, AModelWithoutAFixedHeightIsAMistake) {
     EXPECT_THROW((void)rows.model("nothing"), Error);
 }
 
+// A row whose height follows its text is measured at the rows' width, filled for its index: a text that wraps to two
+// lines makes a taller row than one of a single line, and the table places each at the height it then has.
+TEST_F(RowTables, RowsMeasuredByTheirContentTakeTheHeightTheirTextGives) {
+    const Ref<Widget> loose = buildLayout(R"({"kit/table": "t", "size": 400, "pad": [0, 20], "gap": 10, "children": [
+        {"row": "item", "pad": 8, "children": [{"label": "text", "wrap": true, "lines": 2, "grow": 1}]}]})");
+    scene().addChild(loose);
+    loose->setPosition({});
+    auto& rows = static_cast<RowTable&>(*loose);
+    const std::vector<std::string> texts{"short", std::string(60, 'w') + " " + std::string(20, 'w'), "short"};
+    rows.setRows({.count = [&] { return int(texts.size()); },
+                  .fill = [&](Widget& row, int index) { row.setText("text", texts[std::size_t(index)]); },
+                  .fitted = true});
+    step();
+    const float one = rows.findRow(0)->screenBounds().height, two = rows.findRow(1)->screenBounds().height;
+    EXPECT_GT(two, one + 10) << "two lines";
+    EXPECT_EQ(rows.findRow(2)->screenBounds().height, one);
+    EXPECT_EQ(rows.findRow(0)->screenBounds().width, 360) << "measured at the rows' width";
+    const auto top = [&](int index) { return rows.findRow(index)->screenBounds().top(); };
+    EXPECT_EQ(top(0) - top(1), one + 10);
+    EXPECT_EQ(top(1) - top(2), two + 10);
+    EXPECT_EQ(rows.findRow(1)->child("text").screenBounds().height, two - 16) << "the text whole in its row";
+}
+
 }  // namespace
 }  // namespace qelt
