@@ -98,9 +98,10 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(waiting.screenBounds().centre().y - board->screenBounds().y, middle) << indicator;
         waiting.setVisible(false);
     }
-    auto& list = board->child<ListView>("list");
-    for (const char* at : {"#1", "#2"}) {
-        const Node& post = placeAt(list.innerContainer(), at);
+    auto& list = board->child<RowTable>("list");
+    for (const int at : {0, 1}) {
+        ASSERT_NE(list.findRow(at), nullptr);
+        const Node& post = *list.findRow(at);
         const Rect text = post.child("text").bounds();
         EXPECT_EQ(post.size().width, 700) << at;
         EXPECT_EQ(post.size().height, std::max(120.0F, 60 + text.height + 20)) << at;
@@ -108,7 +109,7 @@ TEST_P(AllianceGeometry, TheBoardsPostsGrowWithTheirText) {
         EXPECT_EQ(post.size().height - text.top(), 60) << at;
         EXPECT_EQ(post.size().height - placeAt(post, "#1").bounds().y, 48) << at << ": the title line";
     }
-    EXPECT_GT(placeAt(list.innerContainer(), "#2").size().height, 120) << "a long post grows";
+    EXPECT_GT(list.findRow(1)->size().height, 120) << "a long post grows";
 }
 
 // The board's compose panel rises from its own height under its place, fast at first, and rests there in 0.3 s.
@@ -148,16 +149,16 @@ TEST_P(AllianceGeometry, TheBoardsOlderPostsMoveTheList20Up) {
     };
     posts(20, 11, 0);
     wait(0.6F);
-    auto& list = board.child<ListView>("list");
-    ASSERT_EQ(list.itemCount(), 10U);
+    auto& list = board.child<RowTable>("list");
+    ASSERT_EQ(list.rowCount(), 10);
     list.scrollToBottom();
     step();
-    const auto y = [&] { return list.item(9).screenBounds().y; };
+    const auto y = [&] { return list.findRow(9)->screenBounds().y; };
     const float before = y();
     wheel(list.screenBounds().centre(), -1);  // at the end already: a pull past it
     posts(10, 6, 11);
     step();
-    ASSERT_EQ(list.itemCount(), 15U);
+    ASSERT_EQ(list.rowCount(), 15);
     EXPECT_GE(y(), before) << "the posts in view stay where they stood, a frame into the move";
     EXPECT_LT(y(), before + 10);
     wait(0.3F);

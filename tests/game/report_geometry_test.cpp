@@ -7,6 +7,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/game_start.h"
 #include "framework/screens/war.h"
+#include "game/kit/row_table.h"
 #include "message/fight_report.h"
 #include "message/report_message.h"
 #include "state/config/army_rows.h"
@@ -54,53 +55,59 @@ protected:
 // troops and 215 of award; a hero row opens 215 of award and 200 of crystal, a monster's first kill adds 195. Rows
 // stand 5 apart.
 TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
+    const auto row = [](Widget& screen, int index) -> Widget& {
+        Widget* shown = screen.child<RowTable>("scrollview").findRow(index);
+        if (!shown) throw std::out_of_range(fmt::format("row {} is not in view", index));
+        return *shown;
+    };
     Widget& bosses = open(screen::repView, 215);
     expectPlaces(bosses, {{"", {0, 0, 720, float(height())}}});
     expectPlacesIn(bosses, {{"scrollview", {10, 0, 700, kAny}}});
     page(215, {"1\\210001\\123400\\5000\\300\\200\\12000\\0\\100000\\40000\\60000",
                "0\\210001\\123401\\5000\\300\\200\\12000\\0\\100000\\90000\\10000"});
-    expectPlaces(bosses, {{"scrollview/#1", {kAny, kAny, 700, 250 + 200 + 160 + 162}},
-                          {"scrollview/#1/#1", {kAny, kAny, 700, 250}},
-                          {"scrollview/#2", {kAny, kAny, 700, 772}}});
+    expectPlaces(row(bosses, 0), {{"", {kAny, kAny, 700, 250 + 200 + 160 + 162}}, {"#1", {kAny, kAny, 700, 250}}});
+    expectPlaces(row(bosses, 1), {{"", {kAny, kAny, 700, 772}}});
     EXPECT_EQ(gapsOver(bosses.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
     close(screen::repView);
 
     Widget& monsters = open(screen::repView, 214);
     page(214, {"1\\1\\123400\\5000\\300\\200\\12000\\\\0"});
-    expectPlaces(monsters, {{"scrollview/#1", {kAny, kAny, 700, 140 + 200}}});
+    expectPlaces(row(monsters, 0), {{"", {kAny, kAny, 700, 140 + 200}}});
     close(screen::repView);
 
     Widget& waves = open(screen::repView, 216);
     page(216, {"1\\0\\123400\\5000\\300\\200\\12000\\50\\3"});
-    expectPlaces(waves, {{"scrollview/#1", {kAny, kAny, 700, 160}}, {"scrollview/#2", {kAny, kAny, 700, 180}}});
-    tap(placeAt(waves, "scrollview/#2/head/open"));
+    expectPlaces(row(waves, 0), {{"", {kAny, kAny, 700, 160}}});
+    expectPlaces(row(waves, 1), {{"", {kAny, kAny, 700, 180}}});
+    tap(row(waves, 1).child("head/open"));
     wait(0.1F);
-    expectPlaces(waves, {{"scrollview/#2", {kAny, kAny, 700, 180 + 340}}});
+    expectPlaces(row(waves, 1), {{"", {kAny, kAny, 700, 180 + 340}}});
     EXPECT_EQ(gapsOver(waves.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
     close(screen::repView);
 
     // A hero row opens its award of 215 and its crystal of 200 under the head.
     Widget& heroes = open(screen::repView, 211);
     page(211, {"1\\5\\0\\1\\0\\0\\1\\1^10101^2|15^101^1\\0\\0\\0"});
-    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140}}});
-    tap(placeAt(heroes, "scrollview/#1/head/open"));
+    expectPlaces(row(heroes, 0), {{"", {kAny, kAny, 700, 140}}});
+    tap(row(heroes, 0).child("head/open"));
     wait(0.1F);
-    expectPlaces(heroes, {{"scrollview/#1", {kAny, kAny, 700, 140 + 215 + 200}}});
+    expectPlaces(row(heroes, 0), {{"", {kAny, kAny, 700, 140 + 215 + 200}}});
     close(screen::repView);
 
     // A first kill with an award starts open: head, the notice of 195, the award and the details.
     Widget& firstKill = open(screen::repView, 214);
     page(214, {"1\\1\\123400\\5000\\300\\200\\12000\\1^10101^2\\1"});
-    expectPlaces(firstKill, {{"scrollview/#1", {kAny, kAny, 700, 140 + 195 + 215 + 200}}});
+    expectPlaces(row(firstKill, 0), {{"", {kAny, kAny, 700, 140 + 195 + 215 + 200}}});
     close(screen::repView);
 
     // An underground castle wave opens its troops of 200 and its award.
     Widget& castle = open(screen::repView, 217);
     page(217, {"1\\123400\\500\\400\\100\\1^10101^2\\3\\7"});
-    expectPlaces(castle, {{"scrollview/#1", {kAny, kAny, 700, 160}}, {"scrollview/#2", {kAny, kAny, 700, 180}}});
-    tap(placeAt(castle, "scrollview/#2/head/open"));
+    expectPlaces(row(castle, 0), {{"", {kAny, kAny, 700, 160}}});
+    expectPlaces(row(castle, 1), {{"", {kAny, kAny, 700, 180}}});
+    tap(row(castle, 1).child("head/open"));
     wait(0.1F);
-    expectPlaces(castle, {{"scrollview/#2", {kAny, kAny, 700, 180 + 200 + 215}}});
+    expectPlaces(row(castle, 1), {{"", {kAny, kAny, 700, 180 + 200 + 215}}});
 }
 
 // A scout report takes the whole screen; its troops and defences stand two to a row of 96 in a panel 700 wide, its
@@ -187,11 +194,11 @@ TEST_P(ReportGeometry, ALaterPageMovesTheList20Up) {
     for (const int held : {9, 10}) {
         SCOPED_TRACE(held);
         Widget& screen = open(screen::repView, 214);
-        auto& list = screen.child<ScrollView>("scrollview");
+        auto& list = screen.child<RowTable>("scrollview");
         page(214, std::vector<std::string>(std::size_t(held), "0\\1\\123400\\5000\\300\\200\\12000\\\\0"));
         list.scrollToBottom();
         step();
-        const auto lastRow = [&] { return placeAt(list, fmt::format("#{}", held)).screenBounds().y; };
+        const auto lastRow = [&] { return list.findRow(held - 1)->screenBounds().y; };
         const float before = lastRow();
         wheel(list.screenBounds().centre(), -1);  // a pull past the end asks the next page
         wait(0.3F);

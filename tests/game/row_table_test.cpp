@@ -82,6 +82,22 @@ TEST_F(RowTables, ARefreshKeepsThePlaceAndRefillsTheRowsInView) {
     EXPECT_EQ(table().findRow(3), nullptr);
 }
 
+// However the rows came into view, their holders stand in the rows' order, as a flowing list's rows do.
+TEST_F(RowTables, HoldersStandInTheRowsOrder) {
+    show(40);
+    table().scrollToRow(20);
+    step();
+    table().scrollToRow(18);  // two rows come in above those that stay
+    step();
+    std::vector<int> order;
+    for (const auto& holder : table().content().children()) {
+        if (holder->isVisible()) order.push_back(int(holder->tag()));
+    }
+    ASSERT_FALSE(order.empty());
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+    EXPECT_EQ(order.front(), 19);
+}
+
 // A closing screen drops its rows, which stay away through any layout until it refreshes; a row in view is named by
 // its holder's tag.
 TEST_F(RowTables, DroppedRowsStayAwayUntilARefresh) {

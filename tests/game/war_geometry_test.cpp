@@ -88,16 +88,19 @@ TEST_P(WarGeometry, AParticipantsEntryIsTheSumOfItsParts) {
     report.amyInfo = {{11, 1, 100, 10, 5}, {11, 2, 50, 5, 1}, {11, 3, 20, 2, 0}, {21, 1, 80, 8, 4}};
     report.resInfo = {{11, GiftKind::Item, 1001, 2}};
     Widget& screen = open(screen::fightShowOthers, report);
+    // The holder of a participant's row, which is tagged as the row was; its entry fills it.
     const auto entry = [&](int tag) -> Widget& { return screen.child("list").child<Widget>(Tag(tag)); };
+    const auto header = [&](int tag) -> Widget& { return entry(tag).child<Widget>("entry/header"); };
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
     expectPlaces(entry(1), {{"", {15, kAny, 690, 136}}});
-    tap(entry(1).child("header/open"));
+    tap(header(1).child("open"));
     wait(0.2F);
-    expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"header", {0, kAny, 690, 136}}});
-    tap(entry(101).child("header/open"));
+    expectPlaces(entry(1),
+                 {{"", {kAny, kAny, 690, 136 + 58 + 3 * 54 + 150 + 150}}, {"entry/header", {0, kAny, 690, 136}}});
+    tap(header(101).child("open"));
     wait(0.2F);
     expectPlaces(entry(101), {{"", {kAny, kAny, 690, 136 + 58 + 54}}});
-    tap(entry(1).child("header/closeBtn"));
+    tap(header(1).child("closeBtn"));
     wait(0.2F);
     expectPlaces(entry(1), {{"", {kAny, kAny, 690, 136}}});
 }
@@ -157,7 +160,7 @@ TEST_P(WarGeometry, AWildOpenedCountBuildsNoMoreThanARallysPlaces) {
     const Seconds now = getServerTime();
     receive(Qmb_getUnionWarInfo, 0, 1, 123400, 1, now - 60, now + 600, 1000, 5000, 40, 0, 12000, 0);
     wait(0.2F);
-    EXPECT_EQ(rally.child<ListView>("contain2/listcontain").itemCount(), 25U);
+    EXPECT_EQ(rally.child<RowTable>("contain2/listcontain").rowCount(), 25);
 }
 
 // A member's soldier view: its icons in three columns centred 125, 360 and 595 from the area's left edge, in rows
@@ -181,7 +184,7 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
     Widget& rally = open(screen::warhouseinfo, RallyArgs{.leader = kUid, .warType = 1, .name = "Varga"});
     detail(WarStatus::Gathering);
     const auto viewOf = [&](int slot) -> const Widget& {
-        tap(placeAt(rally, fmt::format("contain2/listcontain/#{}/infobtn", slot)));
+        tap(rally.child<RowTable>("contain2/listcontain").findRow(slot - 1)->child("infobtn"));
         wait(0.6F);
         return rally.child<Widget>("armyInfo/view");
     };
@@ -197,7 +200,7 @@ TEST_P(WarGeometry, ASoldierViewsIconsStandInColumnsOf235AndRowsOf280) {
 
     ASSERT_FALSE(rally.child("armyInfo").isVisible());
     // It rises from under the screen's foot to stand on it in 0.5 s.
-    tap(placeAt(rally, "contain2/listcontain/#2/infobtn"));
+    tap(rally.child<RowTable>("contain2/listcontain").findRow(1)->child("infobtn"));
     EXPECT_LT(view.position().y, -view.size().height / 2) << "a frame after the tap, still mostly under the foot";
     wait(0.5F);
     EXPECT_EQ(view.position(), (Vec2{0, 0}));
@@ -236,13 +239,14 @@ TEST_P(WarGeometry, ACoresMemberOpensBy180ALine) {
     receive(Qmv_GetLCStrongholdG2Detail, 0, 20, 3, 2000, alliance, 1000, 1, 0, 40, 50, 60, 1, 8, FixedText{"Bo", 15}, 1,
             10, 20, FixedText{"", 15}, 2, 9, soldiers, std::vector<Field>(6, Field(0)), 5);
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
-    tap(placeAt(core, "list/#2/item/down"));
+    const auto member = [&]() -> Widget& { return *core.child<RowTable>("list").findRow(1); };
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 180}}});
+    tap(member().child("item/down"));
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 3 * 180}}, {"list/#2/item", {kAny, 2 * 180, kAny, 180}}});
-    tap(placeAt(core, "list/#2/item/up"));
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 3 * 180}}, {"item", {kAny, 2 * 180, kAny, 180}}});
+    tap(member().child("item/up"));
     wait(0.2F);
-    expectPlaces(core, {{"list/#2", {kAny, kAny, kAny, 180}}});
+    expectPlaces(member(), {{"", {kAny, kAny, kAny, 180}}});
 }
 
 // A district core's list fills the room between its info bar and the garrison's bottom bar, and takes the bar's room
@@ -280,7 +284,7 @@ TEST_P(WarGeometry, ACoresTechnologyPanelRisesOverItsShade) {
     const Vec2 middle = shade.size().centre();
     for (const int opening : {1, 2}) {
         SCOPED_TRACE(opening);
-        tap(placeAt(core, "list/#2/item/down"));
+        tap(core.child<RowTable>("list").findRow(1)->child("item/down"));
         ASSERT_TRUE(shade.isVisible());
         EXPECT_LT(panel.screenBounds().top(), shade.toScreen(middle).y) << "it starts low";
         wait(0.4F);

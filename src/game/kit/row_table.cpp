@@ -33,6 +33,7 @@ void RowTable::setRows(Rows rows) {
     _dropped = false;
     _modelName = std::move(rows.model);
     _fill = std::move(rows.fill);
+    _tag = std::move(rows.tag);
     _fitted = rows.fitted;
     _fittedAt = size().width;
     _measures.clear();
@@ -51,7 +52,10 @@ void RowTable::setRows(Rows rows) {
                .makeCell = [] { return makeNode<Widget>(); },
                .fill =
                    [this](Widget& holder, int index) {
-                       holder.setTag(index + 1);
+                       holder.setTag(_tag ? _tag(index) : index + 1);
+                       // Holders stand in the order of their rows, whichever came into view last, so that what is
+                       // drawn and found in them comes in the rows' order, as in a list made by hand.
+                       holder.setZOrder(index);
                        Widget& row = rowIn(holder, index);
                        if (_fill) _fill(row, index);
                    }});

@@ -11,8 +11,8 @@ namespace qelt {
 
 // In a layout, a "kit/table" whose children are the models of its rows: each row is a clone of one of them, and
 // rows of different models may follow each other. A model gives its row's height (its width in a horizontal table).
-// The row of index i, while in view, sits in a holder tagged i + 1, so that a path such as "list/@3" names it as it
-// named the third row of a list made by hand.
+// The row of index i, while in view, sits in a holder tagged i + 1 (or as `Rows::tag` says), so that a path such as
+// "list/@3" names it as it named the third row of a list made by hand.
 //
 //     {"kit/table": "list", "grow": 1, "gap": 6, "children": [
 //       {"kit/row": "item", "h": 120, "children": [...]},
@@ -34,6 +34,9 @@ public:
         // table gives its rows, its margins and limits included: each is filled and measured in a row of its model
         // kept for that and never shown. Without this such a model is a mistake.
         bool fitted = false;
+        // The tag of the holder of the row, by which a path names it; by default its place from 1. For rows that
+        // a hand-made list named otherwise, as one that came before the first that it counted.
+        std::function<Tag(int index)> tag;
     };
 
     // Shows the first row.
@@ -70,6 +73,7 @@ private:
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;
     std::function<void(Widget&, int)> _fill;
+    std::function<Tag(int)> _tag;
     std::map<std::string, Ref<Widget>, std::less<>> _measures;  // a row of each fitted model, to measure
     bool _fitted = false;
     float _fittedAt = 0;  // the width that the fitted rows were measured at

@@ -1,7 +1,6 @@
 #include "game/view/profile/power_layer.h"
 
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -13,6 +12,7 @@
 #include "game/hud/tips.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "message/personal/profile.h"
 #include "message/union/lists.h"
 #include "state/config/item_rows.h"
@@ -56,6 +56,10 @@ bool powerLayer::onShowPowerLayer(ProfileTab tab) {
 
 void powerLayer::onCreate() {
     child<Widget>("topNavi/navi2").setText(langString("Boosts"));
+    child<RowTable>("boosts/main")
+        .setRows({.count = [this] { return int(_boosts.size()); },
+                  .fill = [this](Widget& row, int index) { fillBoostRow(row, _boosts[std::size_t(index)]); },
+                  .fitted = true});
     child<Tabs>("topNavi").onSelect([this](int index) {
         const ProfileTab tab = index == 1 ? ProfileTab::Boosts : ProfileTab::Overview;
         if (tab == _tab) return;
@@ -223,15 +227,13 @@ void powerLayer::onJoin() {
 }
 
 void powerLayer::fillBoosts() {
-    auto& list = child<ListView>("boosts/main");
-    for (std::size_t place = 0; place < list.itemCount(); ++place) countBoost(list.item(place));
     updateBoosts();
-    list.scrollToTop();
+    child<RowTable>("boosts/main").scrollToTop();
 }
 
 // A row's boost, while it is shown and running: its time left, and how much of it has passed on the bar.
-void powerLayer::countBoost(Widget& row) {
-    const auto boostOf = [id = int(row.tag())]() -> std::optional<ConstTableRow> {
+void powerLayer::countBoost(Widget& row, int id) {
+    const auto boostOf = [id]() -> std::optional<ConstTableRow> {
         const BuffShowRow* buff = dd.cfgBuffShow.find(id);
         if (!buff || !boostShown(*buff, dd.myinfo["level"])) return std::nullopt;
         const auto boost = std::as_const(dd.myplus).findRow("id", buff->effect);
@@ -269,31 +271,21 @@ void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
     row.onTap("goex", use);
 }
 
-// Rows keep the order of their ids; a timed boost comes when it starts and goes when it has ended. Each row's time
-// counts on the beat before this.
+// Rows keep the order of their ids; a timed boost comes when it starts and goes when it has ended.
 void powerLayer::updateBoosts() {
-    auto& list = child<ListView>("boosts/main");
     const Long level = dd.myinfo["level"];
-    std::size_t place = 0;
+    _boosts.clear();
     for (int id = 1; const BuffShowRow* buff = dd.cfgBuffShow.find(id); ++id) {
-        Node* present = list.findChild(Tag(id));
-        if (!boostShown(*buff, level)) {
-            if (present && id >= kFirstTimedBoost) list.removeItem(place);
-            continue;
-        }
-        if (!present) {
-            const Ref<Widget> row = child<Widget>("boosts/item").clone();
-            row->setTag(id);
-            fillBoost(*row, *buff);
-            list.insertItem(row, place);
-            countBoost(*row);
-        }
-        Widget& row = list.item(place++);
-        row.setText("info", langString(buff->disc));
-        auto& bar = row.child<ProgressBar>("progress");
-        const auto boost = dd.myplus.findRow("id", buff->effect);
-        bar.setVisible(bool(boost));
+        if (boostShown(*buff, level)) _boosts.push_back(id);
     }
+    child<RowTable>("boosts/main").refresh();
+}
+
+void powerLayer::fillBoostRow(Widget& row, int id) {
+    const BuffShowRow& buff = *dd.cfgBuffShow.find(id);
+    fillBoost(row, buff);
+    row.child<ProgressBar>("progress").setVisible(bool(dd.myplus.findRow("id", buff.effect)));
+    countBoost(row, id);
 }
 
 }  // namespace qelt

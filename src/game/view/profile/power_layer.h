@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
@@ -35,10 +36,12 @@ private:
     void onJoin();
     void fillBoosts();
     void updateBoosts();
-    void countBoost(Widget& row);
+    void countBoost(Widget& row, int id);
+    void fillBoostRow(Widget& row, int id);
     void fillBoost(Widget& row, const BuffShowRow& buff);
 
     std::optional<PlayerDetails> _userInfo;
+    std::vector<int> _boosts;  // the ids of the boosts listed, in their order
     ProfileTab _tab = ProfileTab::Overview;
 };
 

@@ -3,8 +3,8 @@
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -24,6 +24,21 @@ const FightSide& sideOf(const FightReport& r, FightSideId side) {
 
 }  // namespace
 
+void fightShowOthersLayer::onCreate() {
+    child<RowTable>("list").setRows(
+        {.count = [this] { return int(_entries.size()); },
+         .fill = [this](Widget& row, int index) { fillEntry(row, std::size_t(index)); },
+         .model = [this](int index) { return _entries[std::size_t(index)].row == 0 ? "side" : "entry"; },
+         .fitted = true,
+         // An attacker by his place from 1, a defender from 101: the second defender is @102.
+         .tag =
+             [this](int index) {
+                 const Entry& entry = _entries[std::size_t(index)];
+                 if (entry.row == 0) return Tag(0);
+                 return Tag(entry.side == FightSideId::A ? entry.row : 100 + entry.row);
+             }});
+}
+
 bool fightShowOthersLayer::onShowfightShowOthers(const FightReport& record) {
     if (_info && _info->id == record.id) return true;  // as it was left, open entries and all
     _info = record;
@@ -33,24 +48,26 @@ bool fightShowOthersLayer::onShowfightShowOthers(const FightReport& record) {
 
 void fightShowOthersLayer::onEnd() {
     _info.reset();
-    child<ListView>("list").removeAllChildren();
+    _entries.clear();
+    child<RowTable>("list").dropRows();
 }
 
+// Each side under its heading, every entry closed.
 void fightShowOthersLayer::onShow() {
-    auto& list = child<ListView>("list");
-    list.removeAllChildren();
-    list.addClone(child<Widget>("side")).setText(langString("进攻方"));
-    for (std::size_t n = 1; n <= _info->A.info.size(); ++n) addEntry(list, FightSideId::A, n);
-    list.addClone(child<Widget>("side")).setText(langString("防御方"));
-    for (std::size_t n = 1; n <= _info->B.info.size(); ++n) addEntry(list, FightSideId::B, n);
+    _entries.clear();
+    for (const FightSideId side : {FightSideId::A, FightSideId::B}) {
+        _entries.push_back({side, 0});
+        for (std::size_t n = 1; n <= sideOf(*_info, side).info.size(); ++n) _entries.push_back({side, n});
+    }
+    child<RowTable>("list").refresh();
 }
 
-void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t row) {
-    const FightSide& rows = sideOf(*_info, side);
-    const FightParticipant& who = rows.info[row - 1];
-    Widget& entry = list.addClone(child<Widget>("entry"));
-    entry.setTag(Tag(side == FightSideId::A ? row : 100 + row));  // the second defender is @102
-    const bool guardian = side == FightSideId::B && who.type == FightParticipant::Type::TowerGuardian;
+void fightShowOthersLayer::fillEntry(Widget& entry, std::size_t index) {
+    const Entry& shown = _entries[index];
+    if (shown.row == 0) return entry.setText(langString(shown.side == FightSideId::A ? "进攻方" : "防御方"));
+    const FightSide& rows = sideOf(*_info, shown.side);
+    const FightParticipant& who = rows.info[shown.row - 1];
+    const bool guardian = shown.side == FightSideId::B && who.type == FightParticipant::Type::TowerGuardian;
     entry.setPicture("header/face", getPlayerIcon(guardian ? Id(kGuardianFace) : who.ico));
     const std::string tag = rows.union_Name2.empty() ? "" : "[" + rows.union_Name2 + "]";
     entry.setText("header/name", guardian ? langString("黑杰克") : tag + who.name);
@@ -64,19 +81,23 @@ void fightShowOthersLayer::addEntry(Widget& list, FightSideId side, std::size_t 
     }
     entry.setText("header/troops", labelValue(langString("部队"), getFormatMoney(deployed), Colon::Narrow));
     entry.setText("header/troopsLost", " - " + getFormatMoney(killed));
-    closeItems(entry, side, row);
-}
-
-void fightShowOthersLayer::openItems(Widget& entry, FightSideId side, std::size_t row) {
-    if (!isOpen() || !_info || row > sideOf(*_info, side).info.size()) return;
-    const FightParticipant& who = sideOf(*_info, side).info[row - 1];
-    entry.show("header/open", false);
-    entry.show("header/closeBtn", true);
-    entry.onTap("header/closeBtn", [this, &entry, side, row] { closeItems(entry, side, row); });
-    entry.onTap("header", [this, &entry, side, row] { closeItems(entry, side, row); });
-
+    const auto toggle = [this, index](bool open) {
+        return [this, index, open] {
+            _entries[index].open = open;
+            child<RowTable>("list").refresh();
+        };
+    };
+    entry.show("header/open", !shown.open);
+    entry.show("header/closeBtn", shown.open);
+    entry.onTap("header/open", toggle(true));
+    entry.onTap("header/closeBtn", toggle(false));
+    entry.onTap("header", toggle(!shown.open));
     auto& details = entry.child<Widget>("details");
     details.removeAllChildren();
+    if (shown.open) openItems(details, shown.side, who);
+}
+
+void fightShowOthersLayer::openItems(Widget& details, FightSideId side, const FightParticipant& who) {
     details.addClone(child<Widget>("troopTitle"));
     std::vector<const FightTroops*> troops;
     for (const FightTroops& t : _info->amyInfo) {
@@ -130,14 +151,6 @@ void fightShowOthersLayer::openItems(Widget& entry, FightSideId side, std::size_
     const Long level = dd.myinfo["level"];
     res.show("stone", level >= kOilLevel);
     res.show("iron", level >= kSteelLevel);
-}
-
-void fightShowOthersLayer::closeItems(Widget& entry, FightSideId side, std::size_t row) {
-    entry.show("header/open", true);
-    entry.show("header/closeBtn", false);
-    entry.onTap("header/open", [this, &entry, side, row] { openItems(entry, side, row); });
-    entry.onTap("header", [this, &entry, side, row] { openItems(entry, side, row); });
-    entry.child<Widget>("details").removeAllChildren();
 }
 
 }  // namespace qelt

@@ -4,7 +4,6 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/cloud.h"
 #include "framework/net_layer.h"
@@ -14,6 +13,7 @@
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/mail/notice_text.h"
 #include "game/world/world_control.h"
 #include "native/cells.h"
@@ -120,7 +120,13 @@ void showResult(Widget& head, bool won) {
 
 void repViewLayer::onCreate() {
     onTap("titlePanel/clear", [this] { BtnDeleteEvent(); });
-    child<ListView>("scrollview").onBounceBottom([this] {
+    auto& list = child<RowTable>("scrollview");
+    list.setRows({.count = [this] { return int(_repData.size() + (!_repData.empty() && hasHelp() ? 1 : 0)); },
+                  .fill = [this](Widget& row, int index) { fillEntry(row, std::size_t(index)); },
+                  .fitted = true,
+                  // The reports count from 1, the help before them uncounted.
+                  .tag = [this](int index) { return Tag(hasHelp() ? index : index + 1); }});
+    list.onBounceBottom([this] {
         if (_isGet) return;
         _spinner.spin(true);
         askPage();
@@ -134,7 +140,7 @@ bool repViewLayer::onShowRepView(int kind) {
     _repCount = 0;
     _isGet = false;
     _repData.clear();
-    _shown = 0;
+    _open.clear();
     const auto look = std::ranges::find(kLooks, _type, &KindLook::kind);
     if (look == std::end(kLooks)) return false;
     // Joined as they stand; a translation that ends in a letter wants a blank before the next word.
@@ -159,8 +165,8 @@ void repViewLayer::onEnd() {
     show("waiting", false);
     _spinner.spin(false);
     _repData.clear();
-    _shown = 0;
-    child<ListView>("scrollview").removeAllChildren();
+    _open.clear();
+    child<RowTable>("scrollview").dropRows();
 }
 
 void repViewLayer::askPage() {
@@ -177,74 +183,64 @@ void repViewLayer::onGetRepInfo(const std::optional<ReportPage>& page) {
     }
     if (page->type != _type || !isOpen()) return;
     _spinner.spin(false);
-    const bool rebuild = _repData.empty();
     const bool nudge = _repData.size() >= kNudgeRows && !page->info.empty();
     for (const ReportRow& row : page->info) {
         _repData.push_back(row);
+        // A monster's first kill with more than experience starts open.
+        const Fields f = Split(row.content, "\\");
+        _open.push_back(_type == ReportKind::Monster && hasNonExperience(giftPack(field(f, 8))));
         _repCount = row.id;
     }
-    showInfo(rebuild);
+    showInfo();
     // From where the new rows leave the list, so that the move is 20 and not the new page's height.
-    if (nudge) child<ListView>("scrollview").scrollBy({0, 20}, 0.5F);
+    if (nudge) child<RowTable>("scrollview").scrollBy({0, 20}, 0.5F);
 }
 
-void repViewLayer::showInfo(bool rebuild) {
-    auto& list = child<ListView>("scrollview");
-    if (rebuild) {
-        list.removeAllChildren();
-        _shown = 0;
-    }
-    for (; _shown < _repData.size(); ++_shown) {
-        if (_shown == 0 && (_type == ReportKind::Gc || _type == ReportKind::Zb)) addHelp();
-        drawRow(_shown + 1);
-    }
+void repViewLayer::showInfo() {
+    child<RowTable>("scrollview").refresh();
 }
 
-void repViewLayer::addHelp() {
-    Widget& help = child<ListView>("scrollview").addClone(child<Widget>("block9"));
-    help.setText("info", langString("玩法说明"));
-    help.setText("heroname", langString(_type == ReportKind::Gc ? kSiegeHelp : kCastleHelp));
+// The waves' help comes before their rows.
+bool repViewLayer::hasHelp() const {
+    return _type == ReportKind::Gc || _type == ReportKind::Zb;
 }
 
-Widget* repViewLayer::rowAt(std::size_t index) {
-    auto& list = child<ListView>("scrollview");
-    for (std::size_t n = 0; n < list.itemCount(); ++n) {
-        if (list.item(n).tag() == Tag(index)) return &list.item(n);
-    }
-    return nullptr;
-}
-
-void repViewLayer::drawRow(std::size_t index) {
-    const ReportRow& report = _repData[index - 1];
-    const Fields f = Split(report.content, "\\");
-    auto& list = child<ListView>("scrollview");
-    if (_type == ReportKind::Gathering) {
-        Widget& row = list.addClone(child<Widget>("block1"));
-        row.setTag(Tag(index));
-        row.setText("time", showData(report.time));
-        const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
-        row.setText("info", namePlace(nameLevel(res ? langString(res->name) : "", res ? res->level : 0),
-                                      MapidToXY(number(f, 2))));
-        std::size_t position = 0;
-        for (const Gift& g : giftPack(field(f, 3))) {
-            if (g.kind == GiftKind::HeroExp) continue;
-            ++position;
-            if (position == 1) {
-                row.child<ItemSlot>("s1/item1").setItem(getGiftsIcon(g.kind, g.id), 0);
-                row.setText("s1/count1", getFormatMoney(g.count));
-            } else if (g.kind == GiftKind::Item) {
-                const int slot = position == 2 ? 2 : 3;
-                row.show(fmt::format("s{}", slot));
-                row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot)).setItem(getGiftsIcon(g.kind, g.id), 0);
-                row.setText(fmt::format("s{0}/count{0}", slot), countText(g.count));
-            }
-        }
+void repViewLayer::fillEntry(Widget& row, std::size_t place) {
+    if (hasHelp() && place == 0) {
+        row.removeAllChildren();
+        Widget& help = row.addClone(child<Widget>("block9"));
+        help.setText("info", langString("玩法说明"));
+        help.setText("heroname", langString(_type == ReportKind::Gc ? kSiegeHelp : kCastleHelp));
         return;
     }
-    Widget& row = list.addClone(child<Widget>("block"));
-    row.setTag(Tag(index));
-    const bool expanded = _type == ReportKind::Monster && hasNonExperience(giftPack(field(f, 8)));
-    fillRow(row, index, expanded);
+    const std::size_t index = place + (hasHelp() ? 0 : 1);
+    if (_type == ReportKind::Gathering) return fillGathering(row, index);
+    fillRow(row, index, _open[index - 1]);
+}
+
+void repViewLayer::fillGathering(Widget& entry, std::size_t index) {
+    const ReportRow& report = _repData[index - 1];
+    const Fields f = Split(report.content, "\\");
+    entry.removeAllChildren();
+    Widget& row = entry.addClone(child<Widget>("block1"));
+    row.setText("time", showData(report.time));
+    const WorldResRow* res = dd.cfgWorldRes.find(number(f, 1));
+    row.setText("info",
+                namePlace(nameLevel(res ? langString(res->name) : "", res ? res->level : 0), MapidToXY(number(f, 2))));
+    std::size_t position = 0;
+    for (const Gift& g : giftPack(field(f, 3))) {
+        if (g.kind == GiftKind::HeroExp) continue;
+        ++position;
+        if (position == 1) {
+            row.child<ItemSlot>("s1/item1").setItem(getGiftsIcon(g.kind, g.id), 0);
+            row.setText("s1/count1", getFormatMoney(g.count));
+        } else if (g.kind == GiftKind::Item) {
+            const int slot = position == 2 ? 2 : 3;
+            row.show(fmt::format("s{}", slot));
+            row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot)).setItem(getGiftsIcon(g.kind, g.id), 0);
+            row.setText(fmt::format("s{0}/count{0}", slot), countText(g.count));
+        }
+    }
 }
 
 // A row is drawn again whole when it opens or closes, its blocks stacked in their order.
@@ -402,12 +398,14 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
 
 void repViewLayer::openItems(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
-    if (Widget* row = rowAt(index)) fillRow(*row, index, true);
+    _open[index - 1] = true;
+    child<RowTable>("scrollview").refresh();
 }
 
 void repViewLayer::closeItems(std::size_t index) {
     if (index < 1 || index > _repData.size()) return;
-    if (Widget* row = rowAt(index)) fillRow(*row, index, false);
+    _open[index - 1] = false;
+    child<RowTable>("scrollview").refresh();
 }
 
 void repViewLayer::toMap(std::size_t index) {

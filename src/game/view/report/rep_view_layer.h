@@ -22,19 +22,19 @@ private:
 
     void askPage();
     void onGetRepInfo(const std::optional<ReportPage>& page);
-    void showInfo(bool rebuild);
-    void drawRow(std::size_t index);
-    void addHelp();
+    void showInfo();
+    bool hasHelp() const;
+    void fillEntry(Widget& row, std::size_t place);  // from 0, the help included
+    void fillGathering(Widget& entry, std::size_t index);
     void openItems(std::size_t index);
     void closeItems(std::size_t index);
-    void fillRow(Widget& row, std::size_t index, bool expanded);
-    Widget* rowAt(std::size_t index);
+    void fillRow(Widget& row, std::size_t index, bool expanded);  // from 1
     void toMap(std::size_t index);
     void BtnDeleteEvent();
 
     ReportKind _type{};
     std::vector<ReportRow> _repData;
-    std::size_t _shown = 0;
+    std::vector<bool> _open;  // by row, whether it shows its details
     Id _repCount = 0;
     bool _isGet = false;
     std::map<Long, std::string> _enemy;

@@ -4,12 +4,11 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -29,15 +28,19 @@ constexpr float kSlideSeconds = 0.3F;
 void umessageLayer::onCreate() {
     _animFrames[0].attach(child("waitTop/spinner"), &child("waitTop"));
     _animFrames[1].attach(child("waitBottom/spinner"), &child("waitBottom"));
-    child<ScrollView>("list").onScroll([this](ScrollView&, ScrollEvent event) {
+    auto& list = child<RowTable>("list");
+    list.setRows({.count = [this] { return int(_posts.size()); },
+                  .fill = [this](Widget& row, int index) { fillPost(row, _posts[std::size_t(index)]); },
+                  .fitted = true});
+    list.onBounceTop([this] {
         if (waiting()) return;
-        if (event == ScrollEvent::BounceTop) {
-            showWaiting(true, "waitTop");
-            peakUnionMessage(Page::Newer);
-        } else if (event == ScrollEvent::BounceBottom && _fristID > 1) {
-            showWaiting(true, "waitBottom");
-            peakUnionMessage(Page::Older);
-        }
+        showWaiting(true, "waitTop");
+        peakUnionMessage(Page::Newer);
+    });
+    list.onBounceBottom([this] {
+        if (waiting() || _fristID <= 1) return;
+        showWaiting(true, "waitBottom");
+        peakUnionMessage(Page::Older);
     });
     _compose.attach(child<Widget>("compose"), {.seconds = kSlideSeconds});
     onTap("write", [this] { showNewUnionMessage(); });
@@ -61,7 +64,8 @@ bool umessageLayer::onBefore() {
 }
 
 void umessageLayer::onEnd() {
-    child("list").removeAllChildren();
+    _posts.clear();
+    child<RowTable>("list").dropRows();
     showWaiting(false);
 }
 
@@ -97,28 +101,34 @@ void umessageLayer::showMessage(Id alliance, Id maxid, Id minid, int count) {
         _fristID = lastId;
         _lastID = firstId;
     }
-    auto& list = child<ListView>("list");
+    auto& list = child<RowTable>("list");
     const Seconds now = getChatServerTime();
     for (const auto row : rows) {
-        const Ref<Widget> made = child<Widget>("post").clone<Widget>();
-        Widget& post = *made;
-        // Newer posts come oldest first and go on top; the others come newest first and go below.
-        list.insertItem(made, maxid > 0 ? 0 : list.itemCount());
-        post.setTag(Tag(row["id"]));
         const bool member = row["unionid"] > 0;
         const std::string tag = row.text("short");
-        post.setText("rank", member ? std::to_string(row["ulevel"]) : "");
-        post.show("rank", member);
-        post.setText("tag", member && !tag.empty() ? "[" + tag + "]" : "");
-        post.setText("name", row.text("name"));
-        post.setText("age", getTimeTips(now - row["time"]));
-        post.child<RichText>("text").setRuns({{row.text("message")}});  // the poster's words, never markup
+        Post post{.rank = member ? std::to_string(row["ulevel"]) : "",
+                  .tag = member && !tag.empty() ? "[" + tag + "]" : "",
+                  .name = row.text("name"),
+                  .age = getTimeTips(now - row["time"]),
+                  .message = row.text("message")};
+        // Newer posts come oldest first and go on top; the others come newest first and go below.
+        _posts.insert(maxid > 0 ? _posts.begin() : _posts.end(), std::move(post));
     }
+    list.refresh();
     if (minid > 0 && maxid == 0) {
         list.scrollBy({0, kOlderNudge}, kOlderSeconds);
     } else {
         list.scrollToTop(kToTopSeconds);
     }
+}
+
+void umessageLayer::fillPost(Widget& row, const Post& post) {
+    row.setText("rank", post.rank);
+    row.show("rank", !post.rank.empty());
+    row.setText("tag", post.tag);
+    row.setText("name", post.name);
+    row.setText("age", post.age);
+    row.child<RichText>("text").setRuns({{post.message}});  // the poster's words, never markup
 }
 
 bool umessageLayer::waiting() const {

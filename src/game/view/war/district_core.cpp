@@ -2,13 +2,13 @@
 
 #include <cmath>
 
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
 #include "native/database.h"
@@ -53,23 +53,15 @@ void StrongholdInfoEEXLayer::onCreate() {
     onTap("masking/utecinfo/btn_res",
           [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
     onTap("oper/join", [this] { join(); });
-    const auto entryOf = [this](const Widget& button) -> Widget* {
-        auto& list = child<ListView>("list");
-        for (std::size_t i = 1; i < list.itemCount(); ++i) {
-            if (list.item(i).tag() == button.tag()) return &list.item(i);
-        }
-        return nullptr;
-    };
-    // Technologies and members have entries of their own; their buttons act alike.
-    for (const std::string model : {"Panel", "member"}) {
-        child<Widget>(model + "/item/down").onTouch(listTap([this, entryOf](Widget& button) {
-            if (_type == kTechnology) return showTechInfo(int(button.tag()));
-            if (Widget* entry = entryOf(button)) expand(*entry, true);
-        }));
-        child<Widget>(model + "/item/up").onTouch(listTap([this, entryOf](Widget& button) {
-            if (Widget* entry = entryOf(button)) expand(*entry, false);
-        }));
-    }
+    // A head, then the members or the technologies.
+    child<RowTable>("list").setRows({.count = [this] { return entries(); },
+                                     .fill = [this](Widget& row, int index) { fillEntry(row, index); },
+                                     .model =
+                                         [this](int index) {
+                                             if (_type == kGarrison) return index == 0 ? "block1" : "member";
+                                             return index == 0 ? "block2" : "Panel";
+                                         },
+                                     .fitted = true});
     setText("pop/view/content", langString("在城区核心中，选择科技进行捐献，来强化城区的防御能力。") + "\n" +
                                     langString("在核心中驻防部队，保护城区不被敌人夺走。"));
 }
@@ -101,7 +93,8 @@ void StrongholdInfoEEXLayer::onEnd() {
     // The next core must not be drawn with this one's garrison or technologies.
     _info.reset();
     _tec.reset();
-    child("list").removeAllChildren();
+    _opened.clear();
+    child<RowTable>("list").dropRows();
     _techInfo.hide();
     _rules.hide();
 }
@@ -125,29 +118,35 @@ void StrongholdInfoEEXLayer::loadTechs() {
     }
 }
 
+// Each tab starts at its top, its members folded.
 void StrongholdInfoEEXLayer::selectType(int type) {
     _type = type;
     show("oper", type == kGarrison);
     if (type == kTechnology) qz.net->rpc(districtTechRequest(_id, DistrictTechAction::List), Mask::Clear);
-    child("list").removeAllChildren();
-    showList();
+    _opened.clear();
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    list.scrollToTop();
 }
 
-Widget& StrongholdInfoEEXLayer::entryAt(std::size_t index, std::string_view model) {
-    auto& list = child<ListView>("list");
-    if (index < list.itemCount()) return list.item(index);
-    return list.addClone(child<Widget>(model));
+int StrongholdInfoEEXLayer::entries() const {
+    if (_type == kGarrison) return _info ? 1 + int(_info->members.size()) : 0;
+    return 1 + (_tec ? int(_tec->tec.size()) : 0);
 }
 
+// News of the garrison folds its members again.
 void StrongholdInfoEEXLayer::showList() {
-    if (_type == kGarrison) return showGarrison();
-    showTechs();
+    if (_type == kGarrison && _info) _opened.clear();
+    child<RowTable>("list").refresh();
 }
 
-void StrongholdInfoEEXLayer::showGarrison() {
-    if (!_info) return;
-    auto& list = child<ListView>("list");
-    Widget& head = entryAt(0, "block1");
+void StrongholdInfoEEXLayer::fillEntry(Widget& entry, int index) {
+    if (_type == kGarrison) return index == 0 ? showGarrison(entry) : showMember(entry, std::size_t(index - 1));
+    if (index == 0) return showTechs(entry);
+    showTech(entry, index);
+}
+
+void StrongholdInfoEEXLayer::showGarrison(Widget& head) {
     head.setPicture("Image_71", kPicture);
     if (_info->hold.unionid > 0) {
         head.setText("union", "[" + _info->hold.tag.value + "]");
@@ -160,28 +159,35 @@ void StrongholdInfoEEXLayer::showGarrison() {
         head.setText("name", langString("无人占领"));
         head.setText("zbd", labelValue(langString("当前驻守"), "0", Colon::Narrow));
     }
-    for (std::size_t i = 0; i < _info->members.size(); ++i) {
-        const WarMember& member = _info->members[i];
-        Widget& entry = entryAt(i + 1, "member");
-        entry.setTag(Tag(i + 1));
-        entry.child("item/down").setTag(Tag(i + 1));
-        entry.child("item/up").setTag(Tag(i + 1));
-        entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
-        entry.setText("item/name", member.name);
-        entry.setText("item/info",
-                      labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
-        expand(entry, false);
-    }
-    while (list.itemCount() > _info->members.size() + 1) list.removeItem(list.itemCount() - 1);
 }
 
-void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
+void StrongholdInfoEEXLayer::showMember(Widget& entry, std::size_t place) {
+    const WarMember& member = _info->members[place];
+    entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
+    entry.setText("item/name", member.name);
+    entry.setText("item/info", labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
+    const auto unfold = [this, place](bool open) {
+        return listTap([this, place, open](Widget&) {
+            if (open) {
+                _opened.insert(place);
+            } else {
+                _opened.erase(place);
+            }
+            child<RowTable>("list").refresh();
+        });
+    };
+    entry.child<Widget>("item/down").onTouch(unfold(true));
+    entry.child<Widget>("item/up").onTouch(unfold(false));
+    expand(entry, member, _opened.contains(place));
+}
+
+// An open member shows a line of five kinds for every five that he sends.
+void StrongholdInfoEEXLayer::expand(Widget& entry, const WarMember& member, bool open) {
     entry.show("item/down", !open);
     entry.show("item/up", open);
     Widget& lines = entry.child<Widget>("lines");
     lines.removeAllChildren();
-    if (!open || !_info || entry.tag() < 1 || entry.tag() > Tag(_info->members.size())) return;
-    const WarMember& member = _info->members[std::size_t(entry.tag() - 1)];
+    if (!open) return;
     constexpr char kLines[] = {'b', 'q', 'g', 'w'};
     Widget* line = nullptr;
     std::size_t filled = 0;
@@ -205,29 +211,23 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, bool open) {
     }
 }
 
-void StrongholdInfoEEXLayer::showTechs() {
-    auto& list = child<ListView>("list");
-    Widget& head = entryAt(0, "block2");
+void StrongholdInfoEEXLayer::showTechs(Widget& head) {
     head.setPicture("Image_71", kPicture);
     head.setText("name", langString(districtName(_id)));
     head.setText("zbd", langString("如果城区被其他联盟夺走，城区科技将重置！"));
-    if (!_tec) return;
-    for (std::size_t i = 0; i < _tec->tec.size(); ++i) {
-        const DistrictTechRow& row = _tec->tec[i];
-        const int id = int(i) + 1;
-        Widget& entry = entryAt(i + 1, "Panel");
-        entry.setTag(id);
-        entry.child("item/down").setTag(id);
-        entry.child("lines").removeAllChildren();
-        entry.show("item/down");
-        entry.show("item/up", false);
-        if (const auto tech = _tecCfg.find(id); tech != _tecCfg.end()) {
-            entry.setPicture("item/ico/ico", fmt::format("images/icon/tec/{}.png", tech->second.icon));
-            entry.setText("item/name", tech->second.name);
-        }
-        entry.setText("item/info", labelValue(levelText(row.level), partOf(row.exp, row.nextexp), Colon::Narrow));
+}
+
+void StrongholdInfoEEXLayer::showTech(Widget& entry, int id) {
+    const DistrictTechRow& row = _tec->tec[std::size_t(id - 1)];
+    entry.child<Widget>("item/down").onTouch(listTap([this, id](Widget&) { showTechInfo(id); }));
+    entry.child("lines").removeAllChildren();
+    entry.show("item/down");
+    entry.show("item/up", false);
+    if (const auto tech = _tecCfg.find(id); tech != _tecCfg.end()) {
+        entry.setPicture("item/ico/ico", fmt::format("images/icon/tec/{}.png", tech->second.icon));
+        entry.setText("item/name", tech->second.name);
     }
-    while (list.itemCount() > _tec->tec.size() + 1) list.removeItem(list.itemCount() - 1);
+    entry.setText("item/info", labelValue(levelText(row.level), partOf(row.exp, row.nextexp), Colon::Narrow));
 }
 
 void StrongholdInfoEEXLayer::showTechInfo(int tech) {

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 
 #include "framework/screen.h"
 #include "framework/screens/war.h"
@@ -32,13 +33,16 @@ private:
     void loadTechs();
     void selectType(int type);
     void showList();
-    void showGarrison();
-    void showTechs();
-    void expand(Widget& entry, bool open);
+    int entries() const;
+    void fillEntry(Widget& entry, int index);
+    void showGarrison(Widget& head);
+    void showMember(Widget& entry, std::size_t place);  // from 0
+    void expand(Widget& entry, const WarMember& member, bool open);
+    void showTechs(Widget& head);
+    void showTech(Widget& entry, int id);  // from 1
     void showTechInfo(int tech);
     void onTechs(const DistrictTechList& list);
     void join();
-    Widget& entryAt(std::size_t index, std::string_view model);
 
     int _id = 0;
     int _gid = 0;
@@ -46,6 +50,7 @@ private:
     int _shownTech = 0;
     std::optional<DistrictCoreDetail> _info;
     std::optional<DistrictTechList> _tec;
+    std::set<std::size_t> _opened;  // the members shown open, by their places
     std::map<int, CoreTech> _tecCfg;
     InnerPanel _rules, _techInfo;
 };

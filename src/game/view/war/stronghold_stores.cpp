@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
@@ -10,6 +9,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/world/world_control.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
@@ -40,9 +40,14 @@ int storeRowEntry(int store, int pos) {
 void StrongholdInfoEx::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectTypeEx(index + 1); });
     child<Tabs>("type").onSelect([this](int index) { selectType(index + 1); });
-    const auto buy = listTap([this](Widget& button) { onBuy(int(button.tag())); });
-    child<Widget>("item/buy").onTouch(buy);
-    child<Widget>("item2/buy").onTouch(buy);
+    child<RowTable>("list").setRows({.count =
+                                         [this] {
+                                             const std::vector<StoreRow>* rows = shownRows();
+                                             return rows ? int(rows->size()) : 0;
+                                         },
+                                     .fill = [this](Widget& row, int index) { fillRow(row, index + 1); },
+                                     .model = [this](int) { return _typeEx == kItems ? "item" : "item2"; },
+                                     .fitted = true});
     auto& cooldown = child<Countdown>("time/time");
     cooldown.setLead(labelCaption(langString("CD"), Colon::Narrow) + " ");
     cooldown.setFormat(zeroWhenDone);
@@ -79,7 +84,7 @@ void StrongholdInfoEx::onEnd() {
     // The next stronghold must not be shown with this one's stock.
     _items = {};
     _mines = {};
-    child("list").removeAllChildren();
+    child<RowTable>("list").dropRows();
     child<Widget>("info").setPicture("ico", "");
 }
 
@@ -93,9 +98,11 @@ void StrongholdInfoEx::selectType(int type) {
     showListInfo();
 }
 
+// The list starts again at its top.
 void StrongholdInfoEx::showListInfo() {
-    auto& list = child<ListView>("list");
-    list.removeAllChildren();
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    list.scrollToTop();
     const bool home = _type == kHome;
     for (const char* part : {"info", "type"}) show(part, home);
     show("list4", !home);
@@ -104,26 +111,28 @@ void StrongholdInfoEx::showListInfo() {
     show("time", home && _typeEx != kSoon);
     if (!home || _typeEx == kSoon) return;
 
-    const std::vector<StoreRow>* rows = shownRows();
-    if (!rows) return;
-    const Widget& model = child<Widget>(_typeEx == kItems ? "item" : "item2");
-    for (std::size_t i = 0; i < rows->size(); ++i) {
-        const StoreRow& row = (*rows)[i];
-        const int pos = int(i) + 1;
-        Widget& made = list.addClone(model);
-        made.setTag(pos);
-        made.child("buy").setTag(pos);
-        made.setText("buy/Label", langString("购买"));
-        made.setText("ally", getFormatMoney(row.price));
-        if (_typeEx == kItems) made.setText("count/count", std::to_string(row.stock - row.bought));
-        if (const StrongholdRow* entry = entryOf(_typeEx, pos)) {
-            made.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry->pic));
-            made.setText("name", langString(entry->name));
-            made.setText("info", langString(entry->disc));
-        }
-    }
+    if (!shownRows()) return;
     child<Countdown>("time/time").showUntil(shownCooldown());
     update();
+}
+
+void StrongholdInfoEx::fillRow(Widget& made, int pos) {
+    const StoreRow& row = (*shownRows())[std::size_t(pos - 1)];
+    made.child<Widget>("buy").onTouch(listTap([this, pos](Widget&) { onBuy(pos); }));
+    made.setText("buy/Label", langString("购买"));
+    made.setText("ally", getFormatMoney(row.price));
+    if (_typeEx == kItems) made.setText("count/count", std::to_string(row.stock - row.bought));
+    if (const StrongholdRow* entry = entryOf(_typeEx, pos)) {
+        made.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry->pic));
+        made.setText("name", langString(entry->name));
+        made.setText("info", langString(entry->disc));
+    }
+    showOpen(made, row);
+}
+
+void StrongholdInfoEx::showOpen(Widget& made, const StoreRow& row) const {
+    const bool open = _typeEx == kItems ? row.stock - row.bought >= 1 : shownCooldown() <= getServerTime();
+    made.child<Widget>("buy").setActive(open);
 }
 
 const std::vector<StoreRow>* StrongholdInfoEx::shownRows() const {
@@ -140,12 +149,9 @@ Seconds StrongholdInfoEx::shownCooldown() const {
 void StrongholdInfoEx::update() {
     const std::vector<StoreRow>* rows = shownRows();
     if (!rows) return;
-    auto& list = child<ListView>("list");
-    const bool coolingDown = shownCooldown() > getServerTime();
-    for (std::size_t i = 0; i < list.itemCount() && i < rows->size(); ++i) {
-        const StoreRow& row = (*rows)[i];
-        const bool open = _typeEx == kItems ? row.stock - row.bought >= 1 : !coolingDown;
-        list.item(i).child<Widget>("buy").setActive(open);
+    auto& list = child<RowTable>("list");
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        if (Widget* made = list.findRow(int(i))) showOpen(*made, (*rows)[i]);
     }
 }
 

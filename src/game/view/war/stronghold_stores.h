@@ -20,6 +20,8 @@ private:
     void selectTypeEx(int type);
     void selectType(int type);
     void showListInfo();
+    void fillRow(Widget& made, int pos);  // from 1
+    void showOpen(Widget& made, const StoreRow& row) const;
     void update();
     // The rows of the store that the page lists, and when it may sell again; none while it has no rows.
     const std::vector<StoreRow>* shownRows() const;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/scene/actions.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
@@ -15,6 +14,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/war/war_bars.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -65,8 +65,6 @@ const char* stateText(WarStatus status) {
 }
 
 // Hides the cancel or send-back button, so that the state's bar takes the room.
-constexpr float kCompactSlotHeight = 170;
-
 void setProgressSize(Widget& slot) {
     slot.show("panel/cancelbtn", false);
 }
@@ -91,14 +89,12 @@ void warhouseinfo::onCreate() {
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
     _armyInfo.attach(child<Widget>("armyInfo"), {.seconds = kSlideSeconds, .box = &child<Widget>("armyInfo/view")});
     onTap("armyInfo/view/close", [this] { onReturn(); });
-    child<Widget>("item/infobtn").onTap([this](Widget& button) { openSoilderInfo(int(button.tag())); });
-    child<Widget>("item/zengyuanbtn").onTap([this] { zengyuan(); });
-    child<Widget>("item/btn_open").onTouch(listTap([this](Widget&) { unlock(); }));
-    child<Widget>("item/btn_join").onTouch(listTap([this](Widget& button) { addToTeam(int(button.tag())); }));
-    child<Widget>("item/panel/cancelbtn").onTouch(listTap([this](Widget& button) {
-        if (button.tag() == 1) return cancelAttack();
-        openMember(int(button.tag()));
-    }));
+    // The leader's slot first, in the room of its reinforcement line; every other one compact.
+    child<RowTable>("contain2/listcontain")
+        .setRows({.count = [this] { return warInfoData ? _slots : 0; },
+                  .fill = [this](Widget& slot, int index) { fillSlot(slot, index + 1); },
+                  .model = [](int index) { return index == 0 ? "item" : "slot"; },
+                  .fitted = true});
 }
 
 void warhouseinfo::onShowWarInfo(const RallyArgs& args) {
@@ -112,7 +108,8 @@ void warhouseinfo::onShowWarInfo(const RallyArgs& args) {
     _opened.clear();
     show("contain2", false);
     hideSoilderInfo();
-    child("contain2/listcontain").removeAllChildren();
+    _slots = 0;
+    child<RowTable>("contain2/listcontain").refresh();
 
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(Qmb_getUnionWarInfo, [this](const WarDetail& r) { geUnionWarInfoBack(r); }));
@@ -129,7 +126,8 @@ void warhouseinfo::onEnd() {
     hideSoilderInfo();
     warInfoData.reset();
     _opened.clear();
-    child("contain2/listcontain").removeAllChildren();
+    _slots = 0;
+    child<RowTable>("contain2/listcontain").dropRows();
 }
 
 bool warhouseinfo::onReturn() {
@@ -183,26 +181,31 @@ void warhouseinfo::initWarInfo() {
         child<Widget>("contain2/info").setSkin("stripe2");  // the defence look
     }
 
-    child("contain2/listcontain").removeAllChildren();
     _canjoin = !checkIsInList(dd.uid);
-    drawWarDetail(appendSlot(1));
-    for (int k = 2; k <= slots; ++k) drawWarInfoItem(appendSlot(k), k);
-    child<ScrollView>("contain2/listcontain").scrollToTop(0.2F);
-
+    _slots = int(std::max<Long>(slots, 1));
     updateTime();
+    child<RowTable>("contain2/listcontain").scrollToTop(0.2F);
+
     if (!_ticking) eachSecond([this] { updateTime(); });
     _ticking = true;
 }
 
-Widget& warhouseinfo::appendSlot(int number) {
-    Widget& slot = child<Widget>("contain2/listcontain").addClone(child<Widget>("item"));
-    slot.setTag(number);
-    if (number >= 2) slot.setHeight(kCompactSlotHeight);  // the first keeps the room of its reinforcement line
-    return slot;
-}
-
-Widget* warhouseinfo::slotAt(int number) {
-    return child("contain2/listcontain").findChild<Widget>(Tag(number));
+void warhouseinfo::fillSlot(Widget& slot, int number) {
+    slot.child<Widget>("infobtn").onTap([this, number] { openSoilderInfo(number); });
+    slot.child<Widget>("zengyuanbtn").onTap([this] { zengyuan(); });
+    slot.child<Widget>("btn_open").onTouch(listTap([this](Widget&) { unlock(); }));
+    slot.child<Widget>("btn_join").onTouch(listTap([this, number](Widget&) { addToTeam(number); }));
+    slot.child<Widget>("panel/cancelbtn").onTouch(listTap([this, number](Widget&) {
+        if (number == 1) return cancelAttack();
+        openMember(number);
+    }));
+    slot.show("panel/cancelbtn");
+    if (number == 1) {
+        drawWarDetail(slot);
+    } else {
+        drawWarInfoItem(slot, number);
+    }
+    showState(slot, number);
 }
 
 void warhouseinfo::drawWarDetail(Widget& slot) {
@@ -212,8 +215,6 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
     slot.setText("panelname/uLevel", std::to_string(head ? head->unionJob : 0));
     slot.setText("numrow/nums", getFormatMoney(getArmysCount(1)));
     slot.setPicture("box/icon", getPlayerIcon(head ? int(head->face) : 0));
-    slot.child("infobtn").setTag(1);
-    slot.child("panel/cancelbtn").setTag(1);
     const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
     const bool defence = _type == WarType::Defence;
     slot.show("panel/bg/progress", !defence);
@@ -227,7 +228,8 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
     }
     slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
     slot.setText("panelname/lab_name", labelCaption(langString("发起人")));
-    if (war.status == WarStatus::Garrison) slot.setPicture("infobtn", kNextPicture);
+    slot.show("zengyuanbtn", false);
+    slot.setPicture("infobtn", war.status == WarStatus::Garrison ? kNextPicture : "");
     const bool cancels = war.status != WarStatus::Garrison && leadsIt();
     slot.child<Widget>("panel/cancelbtn").setTouchable(cancels);
     if (!cancels) setProgressSize(slot);
@@ -235,10 +237,8 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
 
 void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
     const WarDetail& war = *warInfoData;
-    slot.setTag(number);
     slot.show("zengyuan", false);
     slot.show("zengyuanbtn", false);
-    for (const char* button : {"infobtn", "panel/cancelbtn", "btn_join", "btn_open"}) slot.child(button).setTag(number);
 
     if (number <= Long(war.data.size())) {
         const WarMember& member = war.data[std::size_t(number - 1)];
@@ -252,7 +252,7 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
         slot.setText("numrow/nums", getFormatMoney(soldiersOf(member)));
         slot.setPicture("box/icon", getPlayerIcon(member.face));
         slot.show("panel/cancelbtn");
-        if (_type == WarType::Rally && leadsIt()) slot.setText("panel/cancelbtn/chu_label", langString("送回"));
+        slot.setText("panel/cancelbtn/chu_label", langString(_type == WarType::Rally && leadsIt() ? "送回" : "取消"));
         // Only the leader sends members back; in a defence nobody here does.
         if (_type == WarType::Defence || !leadsIt()) setProgressSize(slot);
         return;
@@ -282,34 +282,16 @@ void warhouseinfo::drawWarInfoItem(Widget& slot, int number) {
     slot.child("needitempanel/nums").setColor(hasItems ? palette::kText : palette::kBad);
 }
 
-void warhouseinfo::clearItem(int number) {
-    Widget* slot = slotAt(number);
-    if (!slot) return;
-    for (const char* part : {"zengyuan", "numrow", "infobtn", "needitempanel", "panelname", "panel", "btn_open"}) {
-        slot->show(part, false);
-    }
-    slot->child<Widget>("infobtn").setTouchable(false);
-    slot->child<Widget>("zengyuanbtn").setTouchable(false);
-    slot->show("chu_emptysite");
-    slot->setPicture("box/icon", "");
-    auto& join = slot->child<Widget>("btn_join");
-    join.setVisible(true);
-    join.setTouchable(true);
-    join.setText("chu_label", langString("加入"));
-    join.setBright(_canjoin);
-    _opened.insert(number);
-}
-
+// A slot opened while the screen shows is free at once, and the next one is offered.
 bool warhouseinfo::openSlot(Long number) {
     if (number <= openSites) return false;
-    clearItem(int(number));
+    _opened.insert(int(number));
     ++openSites;
-    const auto slots = Long(child<ListView>("contain2/listcontain").itemCount());
-    if (slots < kMostSlots) {
+    if (_slots < kMostSlots) {
         ++opennums;
-        const int next = int(slots) + 1;
-        drawWarInfoItem(appendSlot(next), next);
+        ++_slots;
     }
+    child<RowTable>("contain2/listcontain").refresh();
     return true;
 }
 
@@ -322,42 +304,40 @@ void warhouseinfo::updateTime() {
         war.statusEnd = row["statusEnd"];
         war.statusStart = row["statusStart"];
     }
-    const char* state = stateText(war.status);
     if (war.status == WarStatus::Waiting || int(war.status) > int(WarStatus::Garrison)) _canjoin = false;
+    child<RowTable>("contain2/listcontain").refresh();
+}
+
+// The slot's state, its bar and its time, as they stand this second.
+void warhouseinfo::showState(Widget& slot, int number) {
+    const WarDetail& war = *warInfoData;
+    const char* state = stateText(war.status);
     const bool waiting = war.status == WarStatus::Waiting;
-    const Seconds now = getServerTime();
-    const WarBar formula = warBar(war.statusStart, war.statusEnd, now);
-    const WarBar shown = waiting ? WarBar{} : formula;
+    const WarBar formula = warBar(war.statusStart, war.statusEnd, getServerTime());
+    WarBar bar = waiting ? WarBar{} : formula;
     const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
-
-    auto& list = child<ListView>("contain2/listcontain");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        Widget& slot = list.item(i);
-        const auto number = int(slot.tag());
-        WarBar bar = shown;
-        if (number == 1 && _type == WarType::Rally) {
-            slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
-            slot.setText("panel/state/label", langString(state));
-            if (war.status == WarStatus::Marching) setProgressSize(slot);
-        } else if (number == 1) {
-            slot.setText("zengyuan", labelValue(langString("增援部队上线"), cap, Colon::Narrow));
-            slot.setText("panel/state/label", langString("敌军行进中:"));
-            bar = formula;
-        } else {
-            slot.setText("panel/state/label", langString(_type == WarType::Defence ? "援军集结中:" : state));
-            slot.child<Widget>("panel/cancelbtn").setBright(war.status != WarStatus::Marching);
-            if (_type == WarType::Rally && !leadsIt() && number <= Long(war.data.size())) setProgressSize(slot);
-        }
-        showLeft(slot.child<Countdown>("panel/state/time"), bar);
-        slot.child<ProgressBar>("panel/bg/progress").setPercent(bar.percent);
-        slot.child<ProgressBar>("panel/bg/progress1").setPercent(bar.percent);
-
-        // The leader's last slot keeps its join button, which tells him that he cannot join.
-        if (leadsIt() && i + 1 == list.itemCount()) continue;
-        auto& join = slot.child<Widget>("btn_join");
-        join.setBright(_canjoin);
-        join.setTouchable(_canjoin);
+    if (number == 1 && _type == WarType::Rally) {
+        slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
+        slot.setText("panel/state/label", langString(state));
+        if (war.status == WarStatus::Marching) setProgressSize(slot);
+    } else if (number == 1) {
+        slot.setText("zengyuan", labelValue(langString("增援部队上线"), cap, Colon::Narrow));
+        slot.setText("panel/state/label", langString("敌军行进中:"));
+        bar = formula;
+    } else {
+        slot.setText("panel/state/label", langString(_type == WarType::Defence ? "援军集结中:" : state));
+        slot.child<Widget>("panel/cancelbtn").setBright(war.status != WarStatus::Marching);
+        if (_type == WarType::Rally && !leadsIt() && number <= Long(war.data.size())) setProgressSize(slot);
     }
+    showLeft(slot.child<Countdown>("panel/state/time"), bar);
+    slot.child<ProgressBar>("panel/bg/progress").setPercent(bar.percent);
+    slot.child<ProgressBar>("panel/bg/progress1").setPercent(bar.percent);
+
+    // The leader's last slot keeps its join button, which tells him that he cannot join.
+    auto& join = slot.child<Widget>("btn_join");
+    const bool last = leadsIt() && number == _slots;
+    join.setBright(_canjoin);
+    join.setTouchable(last || _canjoin);
 }
 
 Count warhouseinfo::getArmysCount(int number) const {
@@ -451,22 +431,9 @@ void warhouseinfo::addItemNotify(const WarSlotNotice& notice) {
         if (gone == war.data.end()) return;
         const int row = int(gone - war.data.begin()) + 1;
         war.data.erase(gone);
-        if (_type == WarType::Defence) {
-            if (Widget* slot = slotAt(row)) slot->removeFromParent();
-            auto& list = child<ListView>("contain2/listcontain");
-            for (std::size_t i = 0; i < list.itemCount(); ++i) {
-                Widget& slot = list.item(i);
-                if (slot.tag() <= row) continue;
-                const Tag number = slot.tag() - 1;
-                slot.setTag(number);
-                slot.child("infobtn").setTag(number);
-                slot.child("panel/cancelbtn").setTag(number);
-            }
-        } else {
-            for (int k = row; k <= openSites; ++k) {
-                if (Widget* slot = slotAt(k)) drawWarInfoItem(*slot, k);
-            }
-        }
+        // A defence's slots close up; a rally's stay, drawn again from the member's place on.
+        if (_type == WarType::Defence && row <= _slots) --_slots;
+        child<RowTable>("contain2/listcontain").refresh();
         if (-member == dd.uid) {
             _canjoin = true;
             updateTime();
@@ -476,12 +443,8 @@ void warhouseinfo::addItemNotify(const WarSlotNotice& notice) {
     auto found = std::ranges::find(war.data, member, &WarMember::uid);
     if (found == war.data.end()) {
         war.data.push_back(notice.member);
-        const int row = int(war.data.size());
-        if (Widget* slot = slotAt(row)) {
-            drawWarInfoItem(*slot, row);
-        } else {
-            drawWarInfoItem(appendSlot(row), row);
-        }
+        _slots = std::max(_slots, int(war.data.size()));
+        child<RowTable>("contain2/listcontain").refresh();
     } else {
         *found = notice.member;
     }

@@ -27,14 +27,13 @@ private:
     void exitBattle(const WarNotice& notice);
 
     void initWarInfo();
+    void fillSlot(Widget& slot, int number);  // from 1
     void drawWarDetail(Widget& slot);
     void drawWarInfoItem(Widget& slot, int number);
-    void clearItem(int number);
+    void showState(Widget& slot, int number);
     bool openSlot(Long number);  // false for an opening that is already shown
     void updateTime();
 
-    Widget* slotAt(int number);
-    Widget& appendSlot(int number);
     Count getArmysCount(int number) const;
     bool checkIsInList(Id uid) const;
     bool leadsIt() const;  // the player is member row 1
@@ -64,6 +63,7 @@ private:
     Long openSites = 0;
     Long opennums = 0;
     std::set<int> _opened;  // slots turned free while the screen shows
+    int _slots = 0;         // so many are listed
     InnerPanel _armyInfo;
 };
 
