@@ -97,6 +97,7 @@ float RowTable::measure(int index) {
 
 void RowTable::dropRows() {
     _dropped = true;
+    _measuring.clear();  // its spares too hold pictures
     dropCells();
 }
 
