@@ -245,6 +245,10 @@ TEST_F(RowTables, RowsMeasuredByTheirContentTakeTheHeightTheirTextGives) {
     EXPECT_EQ(top(0) - top(1), one + 10);
     EXPECT_EQ(top(1) - top(2), two + 10);
     EXPECT_EQ(rows.findRow(1)->child("text").screenBounds().height, two - 16) << "the text whole in its row";
+    rows.dropRows();
+    rows.refresh();
+    step();
+    EXPECT_EQ(top(1) - top(2), two + 10) << "measured again after the spares went";
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
 
 void RowTable::dropRows() {
     _dropped = true;
-    _measures.clear();
+    _measures.clear();  // its spares too hold pictures
     dropCells();
 }
 

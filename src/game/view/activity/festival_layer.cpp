@@ -1,9 +1,9 @@
 #include "game/view/activity/festival_layer.h"
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "message/events/activities.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -11,8 +11,6 @@
 
 namespace qelt {
 namespace {
-
-constexpr Tag kTitleCard = 1;
 
 struct Part {
     std::string_view icon, heading, body;
@@ -26,8 +24,21 @@ constexpr Part kParts[]{
 
 }  // namespace
 
+// The event's card, and under it a block for each of its parts, as high as its text.
 void ActiveInfoLayer::onCreate() {
     setPanelName("ActiveInfo");
+    auto& list = child<RowTable>("list");
+    list.setRows({.count = [this] { return _listed ? int(std::size(kParts)) + 1 : 0; },
+                  .fill =
+                      [this](Widget& row, int index) {
+                          if (index == 0) return fillCard(row);
+                          const Part& part = kParts[std::size_t(index - 1)];
+                          row.setText("icon/glyph", std::string(part.icon));
+                          row.setText("heading", langString(part.heading));
+                          row.setText("body", langString(part.body));
+                      },
+                  .model = [](int index) -> std::string { return index == 0 ? "titleCard" : "block"; },
+                  .fitted = true});
 }
 
 void ActiveInfoLayer::onShowActiveInfo(Seconds end) {
@@ -45,7 +56,8 @@ void ActiveInfoLayer::onStart() {
 }
 
 void ActiveInfoLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    _listed = false;
+    child<RowTable>("list").dropRows();
 }
 
 void ActiveInfoLayer::onGetTaskList(Code code) {
@@ -53,21 +65,16 @@ void ActiveInfoLayer::onGetTaskList(Code code) {
     showList();
 }
 
-// Built from nothing at each success, so a second reply cannot double it.
+// Listed from the first success on, so a second reply cannot double it.
 void ActiveInfoLayer::showList() {
-    auto& list = child<ListView>("list");
-    list.removeAllChildren();
-    Widget& card = list.addClone(child<Widget>("titleCard"));
-    card.setTag(kTitleCard);
+    _listed = true;
+    child<RowTable>("list").refresh();
+}
+
+void ActiveInfoLayer::fillCard(Widget& card) {
     card.child<Countdown>("time").countWhileOpen(*this, [this] { return _Time; });
     card.setPicture("picture", "images/active/active_back.jpg");
     card.setPicture("frame", "images/active/active_di.png");
-    for (const Part& part : kParts) {
-        Widget& block = list.addClone(child<Widget>("block"));
-        block.setText("icon/glyph", std::string(part.icon));
-        block.setText("heading", langString(part.heading));
-        block.setText("body", langString(part.body));
-    }
 }
 
 }  // namespace qelt

@@ -19,8 +19,10 @@ private:
 
     void onGetTaskList(Code code);
     void showList();
+    void fillCard(Widget& card);
 
     Seconds _Time = 0;
+    bool _listed = false;  // a reply has come in this opening
 };
 
 }  // namespace qelt
