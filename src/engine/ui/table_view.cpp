@@ -53,6 +53,10 @@ void TableView::scrollToRow(int row, float seconds) {
     scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
 }
 
+float TableView::middleOf(int row) const {
+    return lead() + (startOf(row) + _ends.at(std::size_t(row)) - innerContainer().flow().gap) / 2;
+}
+
 void TableView::scrollRowIntoView(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
     // The move that brings `low` to `high` within 0 to `room`.
@@ -67,7 +71,7 @@ void TableView::scrollRowIntoView(int row, float seconds) {
 
 void TableView::scrollRowToMiddle(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
-    const float centre = lead() + (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
+    const float centre = middleOf(row);
     scrollTo(
         isVertical() ? Vec2{0, centre - innerSize().height + size().height / 2} : Vec2{size().width / 2 - centre, 0},
         seconds);

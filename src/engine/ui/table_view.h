@@ -43,6 +43,8 @@ public:
     // A wheel: after the player has scrolled it, it glides to rest with the nearest row in the middle.
     void setCentring(bool centring) { _centring = centring; }
     void scrollRowToMiddle(int row, float seconds = 0);
+    // From the content's top to the row's middle, whether the row is in view or not.
+    float middleOf(int row) const;
     // The row in the middle of the view, or -1 when there is none.
     int middleRow() const;
 
