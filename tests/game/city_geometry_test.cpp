@@ -41,6 +41,29 @@ TEST_P(CityGeometry, TheOverviewsListsStandUnderTheBar) {
         EXPECT_EQ(screen->child("title").parent()->bounds(), (Rect{0, heightMinus(214 + 105), 720, 105}));
 }
 
+// A resource's boost that starts while the overview is open lengthens its row by the boost's bar, and the rows
+// under it move down by as much; once it is over, both are back.
+TEST_P(CityGeometry, AResourcesRowIsLongerByItsBoostWhileItRuns) {
+    constexpr int kFoodRow = 1, kFoodBoost = 514;
+    dd.myResOut.append();
+    auto& list = open(screen::resources, ResourcesPage::Overview).child<RowTable>("resources");
+    const auto shape = [this, &list] {
+        wait(1.1F);
+        return std::pair(list.findRow(kFoodRow)->size().height, list.findRow(kFoodRow + 1)->parent()->bounds().y);
+    };
+    const auto [height, below] = shape();
+    EXPECT_FALSE(list.findRow(kFoodRow)->child("forgeinfo").isVisible());
+
+    dd.myeffect.upsert("id", kFoodBoost).set("param", 125);
+    const auto [longer, lower] = shape();
+    EXPECT_TRUE(list.findRow(kFoodRow)->child("forgeinfo").isVisible());
+    EXPECT_GT(longer, height);
+    EXPECT_FLOAT_EQ(below - lower, longer - height);
+
+    dd.myeffect.removeRow("id", kFoodBoost);
+    EXPECT_EQ(shape(), std::pair(height, below));
+}
+
 // The prison stands on the bottom bar, 720 by H - 214; its help covers all of it under the title bar.
 TEST_P(CityGeometry, ThePrisonStandsOnTheBottomBar) {
     Widget& prison = open(screen::Jail);

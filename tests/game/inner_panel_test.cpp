@@ -54,6 +54,17 @@ TEST_F(InnerPanels, ARiseCutShortStartsAgainFromUnderItsPlace) {
     EXPECT_EQ(box().position().y, 50);
 }
 
+TEST_F(InnerPanels, ARiseThatStopsShortEndsUnderItsPlace) {
+    panel.attach(shade(), {.seconds = 0.5F, .box = &box(), .stopsShort = 30});
+    panel.show();
+    EXPECT_EQ(box().position().y, -50);
+    wait(0.6F);
+    EXPECT_EQ(box().position().y, 20);
+    panel.hide();
+    panel.show();
+    EXPECT_EQ(box().position().y, -50) << "from under its place again, not under where it stopped";
+}
+
 TEST_F(InnerPanels, OneThatDoesNotRiseAppearsInItsPlace) {
     panel.attach(shade(), {.rise = InnerPanel::Rise::None, .box = &box()});
     panel.show();

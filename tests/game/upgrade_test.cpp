@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <stdexcept>
+
 #include "app/screens/screens.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
@@ -25,7 +28,15 @@ protected:
 
     static BuildingLevelRow& next() { return dd.cfgBuildingUp.edit(building::Farm, 5); }
     static Widget& area(const std::string& path) { return at("builds/upgrade/mainArea/" + path); }
-    static Widget& rowOf(RowKind kind) { return area("needs").child<Widget>(Tag(kind)); }
+    // The row of what the next level needs of that kind, under the heading of the table.
+    static Widget& rowOf(RowKind kind) {
+        const auto needs = requirementsOf(next());
+        const auto need = std::ranges::find(needs, kind, &Requirement::kind);
+        EXPECT_NE(need, needs.end());
+        Widget* row = dynamic_cast<RowTable&>(area("needs")).findRow(int(need - needs.begin()) + 1);
+        if (!row) throw std::runtime_error("the row is not in view");
+        return *row;
+    }
 
     void reopen(int pos = kField) {
         hud().closeBuildsNow();

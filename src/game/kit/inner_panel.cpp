@@ -14,6 +14,7 @@ void InnerPanel::attach(Widget& panel, Options options) {
     _rise = options.rise;
     _seconds = options.seconds;
     _below = options.below;
+    _stopsShort = options.stopsShort;
     _sinks = options.sinks;
     _sinking = false;
 }
@@ -35,7 +36,7 @@ void InnerPanel::show() {
     const Vec2 place = box.position();
     _place = place;
     box.Node::setPosition(place - Vec2{0, box.size().height + _below});
-    const Action rise = act::moveTo(_seconds, place);
+    const Action rise = act::moveTo(_seconds, place - Vec2{0, _stopsShort});
     box.run(_rise == Rise::Eased ? act::expoOut(rise) : rise);
 }
 

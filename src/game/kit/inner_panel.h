@@ -28,6 +28,8 @@ public:
         float below = 0;
         // The back key lets it sink rather than hide at once.
         bool sinks = false;
+        // How far under its place a rise ends: a box that shows only its top until the screen raises the rest.
+        float stopsShort = 0;
     };
 
     // The panel starts as the layout has it.
@@ -53,6 +55,7 @@ private:
     Rise _rise = Rise::Eased;
     float _seconds = 0;
     float _below = 0;
+    float _stopsShort = 0;
     bool _sinks = false;
     bool _sinking = false;
     bool _untouchable = false;  // a sink took the box's touches away

@@ -1,10 +1,12 @@
 #include "game/view/boosts/resources_layer.h"
 
-#include "engine/ui/list_view.h"
+#include <algorithm>
+
 #include "engine/ui/progress.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/boosts/boost_bar.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -70,7 +72,30 @@ void fillItem(Widget& row, int item, Count count) {
     row.setText("info", texts.tip);
 }
 
+bool isBoosted(const ResourceLine& line) {
+    return effectOf(dd.myeffect, line.effect) > 0;
+}
+
 }  // namespace
+
+// The rows are as long as what they show: an item's text, a resource's boost while it runs.
+void resourcesLayer::onCreate() {
+    child<RowTable>("resources")
+        .setRows({.count = [this] { return int(_type == ResourcesPage::Overview ? _lines.size() : _expiring.size()); },
+                  .fill =
+                      [this](Widget& row, int index) {
+                          if (_type != ResourcesPage::Overview) {
+                              const Expiring& held = _expiring[std::size_t(index)];
+                              return fillItem(row, held.item, held.count);
+                          }
+                          const ResourceLine& line = kLines[_lines[std::size_t(index)].place];
+                          fillResource(row, line);
+                          countBoostTime(*this, row.child<ProgressBar>("forgeinfo/progressbar"), line.effect);
+                          showFigures(row, line);
+                      },
+                  .model = [this](int) { return _type == ResourcesPage::Overview ? "item" : "ExpiredItem"; },
+                  .fitted = true});
+}
 
 void resourcesLayer::onShowResources(ResourcesPage type) {
     _type = type;
@@ -83,37 +108,48 @@ void resourcesLayer::onStart() {
 }
 
 void resourcesLayer::onEnd() {
-    child("resources").removeAllChildren();
+    child<RowTable>("resources").dropRows();
 }
 
 void resourcesLayer::InitData() {
-    auto& list = child<ListView>("resources");
-    list.removeAllChildren();
+    auto& list = child<RowTable>("resources");
+    _lines.clear();
+    _expiring.clear();
     if (_type == ResourcesPage::Overview) {
-        updateList();
+        takeLines();
     } else {
         for (const auto held : dd.mytools) {
             const PropRow* prop = dd.cfgProp.find(held["tid"]);
             if (!prop || prop->vanish != dd.myinfo["level"] + 1) continue;
-            fillItem(list.addClone(child<Widget>("ExpiredItem")), prop->id, held["count"]);
+            _expiring.push_back({.item = prop->id, .count = held["count"]});
         }
     }
+    list.refresh();
     list.scrollToTop();
 }
 
+// The figures change each second; the rows are measured again only when one comes or a boost starts or ends.
 void resourcesLayer::updateList() {
-    auto& list = child<ListView>("resources");
-    std::size_t place = 0;
-    for (const ResourceLine& line : kLines) {
-        if (!list.findChild(line.tag)) {
-            if (dd.myinfo["level"] < firstLevelWith(line.resource)) continue;
-            const Ref<Widget> row = child<Widget>("item").clone();
-            fillResource(*row, line);
-            list.insertItem(row, place);
-            countBoostTime(*this, row->child<ProgressBar>("forgeinfo/progressbar"), line.effect);
-        }
-        showFigures(list.item(place++), line);
+    auto& list = child<RowTable>("resources");
+    if (takeLines()) return list.refresh();
+    for (std::size_t index = 0; index < _lines.size(); ++index) {
+        if (Widget* row = list.findRow(int(index))) showFigures(*row, kLines[_lines[index].place]);
     }
+}
+
+// A resource is listed from the level that brings it, and stays listed while the screen is open. True when the
+// list or a boost has changed.
+bool resourcesLayer::takeLines() {
+    std::vector<Line> lines;
+    for (std::size_t place = 0; place < std::size(kLines); ++place) {
+        const ResourceLine& line = kLines[place];
+        const bool listed = std::ranges::any_of(_lines, [place](const Line& at) { return at.place == place; });
+        if (!listed && dd.myinfo["level"] < firstLevelWith(line.resource)) continue;
+        lines.push_back({.place = place, .boosted = isBoosted(line)});
+    }
+    if (lines == _lines) return false;
+    _lines = std::move(lines);
+    return true;
 }
 
 }  // namespace qelt

@@ -1,7 +1,9 @@
 #include "game/view/buildings/requirement_list.h"
 
-#include "engine/ui/list_view.h"
+#include <algorithm>
+
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -59,56 +61,89 @@ void showVerdict(Widget& row, const Requirement& need) {
 
 }  // namespace
 
-ListView& RequirementList::list() const {
-    return _area.child<ListView>("needs");
+RequirementList::RequirementList(Widget& area) : _area(area) {
+    list().setRows({.count = [this] { return int(_lines.size()); },
+                    .fill = [this](Widget& row, int index) { fill(row, std::size_t(index)); },
+                    .model =
+                        [this](int index) {
+                            switch (_lines[std::size_t(index)].model) {
+                                case Line::Model::Heading: return "td01";
+                                case Line::Model::Title: return "th01";
+                                default: return "item";
+                            }
+                        },
+                    .fitted = true});
+}
+
+RowTable& RequirementList::list() const {
+    return _area.child<RowTable>("needs");
 }
 
 void RequirementList::clear() {
-    list().removeAllChildren();
+    _lines.clear();
+    _onChange = nullptr;
+    list().dropRows();
 }
 
 void RequirementList::show(const BuildingLevelRow& level, const ChangeHandler& onChange) {
     constexpr float kScrollSeconds = 0.2F;
-    clear();
-    list().addClone(_area.child<Widget>("td01"));
+    _onChange = onChange;
+    _lines.clear();
+    _lines.push_back({.model = Line::Model::Heading});
     for (const Requirement& need : requirementsOf(level)) {
-        Widget& row = addItem(need.kind, need.id, need.need);
-        const bool isLink = need.kind == RowKind::Building || need.kind == RowKind::Tec;
-        row.setTag(Tag(need.kind));
-        row.setText("change", isLink ? langString("查看") : langString("购买"));
-        row.onTap("change", [onChange, need] { onChange(need.kind, need.id); });
-        showVerdict(row, need);
+        _lines.push_back({.kind = need.kind, .id = need.id, .amount = need.need, .need = need});
     }
 
     const auto rewards = rewardsOf(level);
-    if (!rewards.empty()) addTitle(langString("奖励"));
-    for (const LevelReward& reward : rewards) addItem(reward.kind, reward.id, reward.count);
+    if (!rewards.empty()) _lines.push_back({.model = Line::Model::Title, .title = langString("奖励")});
+    for (const LevelReward& reward : rewards) {
+        _lines.push_back({.kind = reward.kind, .id = reward.id, .amount = reward.count});
+    }
+    list().refresh();
     list().scrollToTop(kScrollSeconds);
 }
 
 bool RequirementList::update(const BuildingLevelRow& level, RowKind kind) {
-    auto* row = list().findChild<Widget>(Tag(kind));
-    if (!row || (!resourceOf(kind) && kind != RowKind::Item)) return false;
+    const auto line =
+        std::ranges::find_if(_lines, [kind](const Line& shown) { return shown.need && shown.need->kind == kind; });
+    if (line == _lines.end() || (!resourceOf(kind) && kind != RowKind::Item)) return false;
     for (const Requirement& need : requirementsOf(level)) {
         if (need.kind != kind) continue;
-        showVerdict(*row, need);
-        row->show("change", !need.met);
+        line->need = need;
+        line->judgedAgain = true;
     }
+    if (Widget* row = list().findRow(int(line - _lines.begin()))) fill(*row, std::size_t(line - _lines.begin()));
     return true;
 }
 
-void RequirementList::addTitle(const std::string& text) {
-    list().addClone(_area.child<Widget>("th01")).setText(text);
-}
+void RequirementList::fill(Widget& row, std::size_t index) const {
+    const Line& line = _lines[index];
+    if (line.model == Line::Model::Heading) return;
+    if (line.model == Line::Model::Title) return row.setText(line.title);
 
-Widget& RequirementList::addItem(RowKind kind, int id, Count amount) {
-    Widget& row = list().addClone(_area.child<Widget>("item"));
-    stripe(row, list().itemCount());
-    const Caption caption = captionOf(kind, id);
+    // The rows count the heading above them for their stripes.
+    stripe(row, index + 1);
+    const Caption caption = captionOf(line.kind, line.id);
     row.setPicture("icon", caption.icon);
     row.setText("res", caption.name);
-    row.setText("needs", amountText(kind, amount));
-    return row;
+    row.setText("needs", amountText(line.kind, line.amount));
+    // Only the row of every research marks what it needs.
+    row.child("needs").setColor(list().model("item").child("needs").color());
+    if (!line.need) {
+        // A row that showed a thing needed before shows no verdict on a thing given.
+        row.setText("have", "");
+        row.show("fuhe", false);
+        row.show("change", false);
+        return;
+    }
+    const Requirement& need = *line.need;
+    const bool isLink = need.kind == RowKind::Building || need.kind == RowKind::Tec;
+    row.setText("change", isLink ? langString("查看") : langString("购买"));
+    row.onTap("change", [onChange = _onChange, need] {
+        if (onChange) onChange(need.kind, need.id);
+    });
+    showVerdict(row, need);
+    if (line.judgedAgain) row.show("change", !need.met);
 }
 
 }  // namespace qelt

@@ -12,7 +12,6 @@
 #include "game/kit/countdown.h"
 #include "game/view/buildings/building_picture.h"
 #include "game/view/buildings/builds_list_layer.h"
-#include "game/view/buildings/requirement_list.h"
 #include "message/build_message.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -35,6 +34,7 @@ TableRow constructionOn(int pos) {
 
 void upgradeLayer::ready() {
     setPanelName("upgradeLayer");
+    _requirements.emplace(child<Widget>("mainArea"));
     onTap("detail/showinfo", [this] { showHelp(); });
     onTap("mainArea/btns/goldsure", [this] { onGold(); });
     onTap("mainArea/btns/sure", [this] { onNormal(); });
@@ -83,7 +83,7 @@ void upgradeLayer::onInit() {
 
     showTexts();
     showPicture();
-    RequirementList(child<Widget>("mainArea")).show(shownLevel(), [this](RowKind kind, int id) { onChange(kind, id); });
+    _requirements->show(shownLevel(), [this](RowKind kind, int id) { onChange(kind, id); });
     showPrice();
     show("mainArea/btns/remove", _type == Form::Upgrade);
     setText("mainArea/btns/sure", _type == Form::Upgrade ? langString("升级") : langString("建造"));
@@ -134,7 +134,7 @@ void upgradeLayer::showPrice() {
 }
 
 void upgradeLayer::updateRes(RowKind kind) {
-    if (isVisible() && RequirementList(child<Widget>("mainArea")).update(shownLevel(), kind)) showPrice();
+    if (isVisible() && _requirements->update(shownLevel(), kind)) showPrice();
 }
 
 bool upgradeLayer::onBefore() {
@@ -173,7 +173,7 @@ bool upgradeLayer::onBefore() {
 
 void upgradeLayer::onEnd() {
     _tick.reset();
-    RequirementList(child<Widget>("mainArea")).clear();
+    _requirements->clear();
     clearBuildingPicture(child<Widget>("detail/item"));
 }
 

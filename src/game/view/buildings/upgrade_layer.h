@@ -2,8 +2,11 @@
 // buttons that start, speed up or end the work. What the buttons do is in upgrade_actions.cpp.
 #pragma once
 
+#include <optional>
+
 #include "framework/screen.h"
 #include "game/guide/guide_control.h"
+#include "game/view/buildings/requirement_list.h"
 #include "game/view/buildings/requirements.h"
 #include "native/net_table.h"
 
@@ -74,6 +77,7 @@ private:
     int _image = 0;        // of the picture on show; 0 for none
     // The panel's part of the beat while a job runs.
     Subscription _tick;
+    std::optional<RequirementList> _requirements;  // from `ready`
 };
 
 }  // namespace qelt

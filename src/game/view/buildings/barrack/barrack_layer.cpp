@@ -6,12 +6,14 @@
 #include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "message/build/troops.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
+#include "state/rules/proficiency.h"
 
 namespace qelt {
 namespace {
@@ -28,7 +30,18 @@ void barrackLayer::onCreate() {
     TroopScreen::onCreate();
     child<Tabs>("tabs").onSelect([this](int tab) { onSelectType(tab); });
     onTap("repair/fix", [this] { onFix(); });
-    child<Widget>("line/up").onTap([this](Widget& button) { onUp(int(button.tag())); });
+    // Each row is as long as its content.
+    child<RowTable>("list").setRows({.count = [this] { return listCount(); },
+                                     .fill =
+                                         [this](Widget& row, int index) {
+                                             if (_bid == building::Wall) {
+                                                 if (index == 0) fillFirmnessRow(row);
+                                             } else if (index > 0) {
+                                                 fillProficiencyRow(row, index - 1);
+                                             }
+                                         },
+                                     .model = [this](int index) { return listModel(index); },
+                                     .fitted = true});
 }
 
 bool barrackLayer::onBefore() {
@@ -57,7 +70,8 @@ void barrackLayer::onStart() {
 
 void barrackLayer::onEnd() {
     TroopScreen::onEnd();
-    child("list").removeAllChildren();
+    _listed = false;
+    child<RowTable>("list").dropRows();
 }
 
 void barrackLayer::nameTabs() {
@@ -139,16 +153,21 @@ void barrackLayer::updateView() {
 }
 
 void barrackLayer::showList() {
-    if (_bid == building::Wall) showFirmnessRows();
-    if (_bid == building::Barracks) showProficiencyRows();
+    if (_bid != building::Wall && _bid != building::Barracks) return;
+    _listed = true;
+    child<RowTable>("list").refresh();
+    if (_bid == building::Wall) updateCityFirmnessAction();
 }
 
-Widget& barrackLayer::listRow(Tag tag, std::string_view model) {
-    auto& list = child<Widget>("list");
-    if (auto* row = list.findChild<Widget>(tag)) return *row;
-    Widget& row = list.addClone(child<Widget>(model));
-    row.setTag(tag);
-    return row;
+int barrackLayer::listCount() const {
+    if (!_listed) return 0;
+    if (_bid == building::Wall) return 2;
+    return 1 + std::min(kProficiencyLines, int(_info.size()));
+}
+
+std::string barrackLayer::listModel(int index) const {
+    if (_bid == building::Wall) return index == 0 ? "firmness" : "aboutFirmness";
+    return index == 0 ? "aboutProficiency" : "line";
 }
 
 void barrackLayer::tellTutorial(Moment moment) {

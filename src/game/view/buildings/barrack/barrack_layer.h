@@ -34,21 +34,25 @@ private:
 
     // firmness_tab.cpp
     void onCityFirmnessAction(Code code);
-    void showFirmnessRows();
+    void fillFirmnessRow(Widget& row);
     void updateCityFirmnessAction();
     void showFirmnessPoints();
+    Widget* firmnessRow() const;
     void onFix();
 
     // proficiency_tab.cpp
     void onGetSoldierTech(const SoldierTechs& result);
     void onGetSoldierTechPromote(const SoldierTechPromotion& result);
-    void showProficiencyRows();
+    void fillProficiencyRow(Widget& row, int index);
     void onUp(int line);
 
-    // The row of the second tab with that tag, added from the template when it is missing.
-    Widget& listRow(Tag tag, std::string_view model);
+    // The rows of the second tab, once its figures have come: of the wall, its firmness and what that is; of the
+    // barracks, what proficiency is and the soldier lines.
+    int listCount() const;
+    std::string listModel(int index) const;
 
     std::vector<SoldierTech> _info;
+    bool _listed = false;  // the second tab's figures have come in this opening
 };
 
 }  // namespace qelt

@@ -3,6 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/barrack/barrack_layer.h"
 #include "message/build/troops.h"
 #include "state/dd.h"
@@ -15,8 +16,16 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kFirmnessRow = 1;
-constexpr Tag kExplanationRow = 2;
+std::string pointsOf(const Firmness& firmness, Seconds now) {
+    return getFormatMoney(firmness.points(now)) + "/" + getFormatMoney(firmness.most);
+}
+
+void showFirmnessBar(Widget& row) {
+    const Firmness firmness = Firmness::of(dd.myinfo);
+    const Seconds now = getServerTime();
+    row.setText("bar", labelValue(langString("城防值"), pointsOf(firmness, now), Colon::Narrow));
+    row.child<ProgressBar>("bar").setPercent(double(firmness.percent(now)));
+}
 
 }  // namespace
 
@@ -24,31 +33,31 @@ void barrackLayer::onCityFirmnessAction(Code code) {
     code.ok() ? showList() : hud().onShowCodeTips(code);
 }
 
-void barrackLayer::showFirmnessRows() {
-    auto& time = listRow(kFirmnessRow, "firmness").child<Countdown>("time");
+// The first row of the list.
+Widget* barrackLayer::firmnessRow() const {
+    return _bid == building::Wall ? child<RowTable>("list").findRow(0) : nullptr;
+}
+
+void barrackLayer::fillFirmnessRow(Widget& row) {
+    auto& time = row.child<Countdown>("time");
     time.setFormat(captionedTime("修复倒计时"));
-    time.countWhileOpen(*this, [] { return Firmness::of(dd.myinfo).fullAt(); });
-    listRow(kExplanationRow, "aboutFirmness");
-    updateCityFirmnessAction();
+    time.countWhileOpen(
+        *this, [] { return Firmness::of(dd.myinfo).fullAt(); }, true);
+    showFirmnessBar(row);
 }
 
 void barrackLayer::updateCityFirmnessAction() {
     showFirmnessPoints();
-    if (auto* row = child("list").findChild<Widget>(kFirmnessRow)) row->child<Countdown>("time").refresh();
+    if (auto* row = firmnessRow()) row->child<Countdown>("time").refresh();
 }
 
 // The points come back one a minute; the time until they are full counts on its own.
 void barrackLayer::showFirmnessPoints() {
     const Firmness firmness = Firmness::of(dd.myinfo);
     const Seconds now = getServerTime();
-    const std::string points = getFormatMoney(firmness.points(now)) + "/" + getFormatMoney(firmness.most);
-    setText("tabs/type2/points", "(" + points + ")");
+    setText("tabs/type2/points", "(" + pointsOf(firmness, now) + ")");
     setText("repair/fix/count", std::to_string(firmness.repairPrice(now)));
-
-    auto* row = child("list").findChild<Widget>(kFirmnessRow);
-    if (!row) return;
-    row->setText("bar", labelValue(langString("城防值"), points, Colon::Narrow));
-    row->child<ProgressBar>("bar").setPercent(double(firmness.percent(now)));
+    if (auto* row = firmnessRow()) showFirmnessBar(*row);
 }
 
 void barrackLayer::onFix() {

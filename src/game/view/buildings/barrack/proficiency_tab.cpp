@@ -20,7 +20,6 @@ constexpr std::array<Line, kProficiencyLines> kLines{{{"野战兵熟练度", "im
                                                       {"枪手熟练度", "images/icon/skill/2082.png"},
                                                       {"装甲车熟练度", "images/icon/skill/4033.png"},
                                                       {"攻城车熟练度", "images/icon/skill/1032.png"}}};
-constexpr Tag kExplanationRow = 5;
 
 void fillLine(Widget& row, int index, const SoldierTech& tech) {
     row.setPicture("icon", kLines[index].icon);
@@ -30,9 +29,7 @@ void fillLine(Widget& row, int index, const SoldierTech& tech) {
     row.child<ProgressBar>("exp").setRatio(double(tech.point), double(tech.needpoint));
     row.setText("bonus", langString("额外攻击+{0}%，额外生命+{0}%", double(tech.attack) / 10, double(tech.hp) / 10));
 
-    auto& up = row.child<Widget>("up");
-    up.setTag(index);
-    up.setActive(canPromote(tech.level, tech.point, tech.needpoint));
+    row.child<Widget>("up").setActive(canPromote(tech.level, tech.point, tech.needpoint));
 }
 
 }  // namespace
@@ -50,10 +47,9 @@ void barrackLayer::onGetSoldierTechPromote(const SoldierTechPromotion& result) {
     showList();
 }
 
-void barrackLayer::showProficiencyRows() {
-    listRow(kExplanationRow, "aboutProficiency");
-    const int shown = std::min(kProficiencyLines, int(_info.size()));
-    for (int index = 0; index < shown; ++index) fillLine(listRow(index + 1, "line"), index, _info[index]);
+void barrackLayer::fillProficiencyRow(Widget& row, int index) {
+    row.onTap("up", [this, index] { onUp(index); });
+    fillLine(row, index, _info[std::size_t(index)]);
 }
 
 void barrackLayer::onUp(int line) {

@@ -38,6 +38,7 @@ namespace {
 constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
 constexpr float kSlide = 0.5F;
 constexpr float kRuleBelow = 20;
+constexpr float kDetailHeight = 200;
 constexpr const char* kForgeSkeleton = "images/equipsp/duanzao";
 constexpr const char* kForgeAnimation = "DZ_animation";
 
@@ -52,6 +53,9 @@ void equipmakeLayer::onCreate() {
     // The rule rises from a little under the screen's edge, and sinks back there as it closes.
     _rule.attach(child<Widget>("pop2"),
                  {.seconds = kSlide, .shade = &child<Widget>("show"), .below = kRuleBelow, .sinks = true});
+    // The picker rises with its detail out of sight, which the choice of a material raises.
+    _picker.attach(child<Widget>("multools"),
+                   {.seconds = kSlide, .box = &child<Widget>("multools/view"), .stopsShort = kDetailHeight});
     onTap("pop2/close2", [this] { openPop2(); });
     onTap("multools/view/detail/sure", [this] { confirmPick(); });
 }
@@ -63,7 +67,7 @@ void equipmakeLayer::onShowEquipMake(int id) {
 void equipmakeLayer::onInit(int id) {
     addSections();
     hideTips();
-    show("multools", false);
+    _picker.hide();
     _id = id;
     _start = false;
     _error = ForgeRefusal::None;
@@ -159,11 +163,7 @@ void equipmakeLayer::onStart() {
 
 bool equipmakeLayer::onReturn() {
     if (_rule.closeOnBack()) return true;
-    if (child("multools").isVisible()) {
-        closeMulTools();
-        return true;
-    }
-    return false;
+    return _picker.closeOnBack();
 }
 
 void equipmakeLayer::onEnd() {

@@ -84,7 +84,8 @@ private:
     bool _langfeile = false;
     ForgeRefusal _error = ForgeRefusal::None;
     bool _start = false;
-    InnerPanel _rule;  // the forging's rule, "pop2"
+    InnerPanel _rule;    // the forging's rule, "pop2"
+    InnerPanel _picker;  // the material picker, "multools"
     Handle<Skeleton> _forging;
     std::function<void(int)> _picked;  // the picker's callback
     int _pickerItem = 0;               // the cell chosen in the picker

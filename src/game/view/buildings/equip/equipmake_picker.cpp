@@ -24,7 +24,6 @@ namespace qelt {
 namespace {
 constexpr int kLeastCells = 5;
 constexpr float kSlide = 0.5F;
-constexpr float kLowered = -200;  // with the detail out of sight
 constexpr Color kShort{255, 0, 0}, kEnough{255, 255, 255};
 
 }  // namespace
@@ -61,17 +60,11 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
     }
     list.scrollToTop();
 
-    if (!panel.isVisible()) {
-        view.stopAllActions();
-        view.setPosition(view.position().x, -view.size().height);
-        panel.setVisible(true);
-        view.run(act::expoOut(act::moveTo(kSlide, {view.position().x, kLowered})));
-    }
+    if (!_picker.isShown()) _picker.show();
 }
 
 void equipmakeLayer::closeMulTools() {
-    child<Widget>("multools").child<Widget>("view").stopAllActions();
-    show("multools", false);
+    _picker.hide();
 }
 
 void equipmakeLayer::chooseCell(Widget& cell, int id) {
