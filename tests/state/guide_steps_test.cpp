@@ -19,6 +19,13 @@ TEST(GuideSteps, PlacesCountFromTheTopOnlyForDatumZero) {
     EXPECT_EQ(bottom.arrow, (Vec2{300, 100}));
     EXPECT_EQ(bottom.hole, (Rect{10, 200, 100, 50}));
     EXPECT_EQ(bottom.info, kNoRect);
+    // The text box may count from the top while the hole and arrow count from the bottom, at any height.
+    for (const float height : {1280.0F, 1600.0F}) {
+        const Placement split = place("300|100|1", "10|200|100|50", "20|262|0|0", kBoxFromTop, height);
+        EXPECT_EQ(split.arrow, (Vec2{300, 100}));
+        EXPECT_EQ(split.hole, (Rect{10, 200, 100, 50}));
+        EXPECT_EQ(split.info.origin(), (Vec2{20, height - 262}));
+    }
     // Two items give no arrow and keep the direction of the step before; three short ones give a direction only.
     const Placement twoItems = place("300|100", "1|2|3", "", 1, 1280);
     EXPECT_EQ(twoItems.arrow, kNoPoint);

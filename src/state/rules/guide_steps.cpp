@@ -70,8 +70,8 @@ Placement place(const std::string& arrowPos, const std::string& clickRect, const
     if (datum == 0) {
         placed.arrow.y = screenHeight - placed.arrow.y;
         placed.hole.y = screenHeight - placed.hole.y;
-        placed.info.y = screenHeight - placed.info.y;
     }
+    if (datum == 0 || datum == kBoxFromTop) placed.info.y = screenHeight - placed.info.y;
     return placed;
 }
 

@@ -24,7 +24,10 @@ struct Placement {
     Rect hole = kNoRect;
     Rect info = kNoRect;
 };
-// `datum` 0 counts the y values down from the top edge.
+// `datum` 0 counts the y values down from the top edge, any other up from the bottom; `kBoxFromTop` counts the text
+// box's down from the top and the hole's and arrow's up from the bottom, for a screen whose controls stand at its foot
+// and whose tabs, over which the words stand, at its head.
+inline constexpr int kBoxFromTop = 2;
 Placement place(const std::string& arrowPos, const std::string& clickRect, const std::string& infoRect, int datum,
                 float screenHeight);
 
