@@ -52,6 +52,10 @@ TEST(GuideSteps, AnchorsTheHoleOnAPlotAndTheArrowAboveIt) {
     const Rect hole = holeAt({400, 600}, {200, 100}, 1, 0.8F, false);
     EXPECT_EQ(hole, (Rect{275, 537.5F, 250, 125}));
     EXPECT_EQ(holeAt({400, 600}, {200, 100}, 1, 1, true).y, 640);
+    // A step's own x and y move an anchored hole as far as its size counts: a field's comes back under the raise.
+    EXPECT_EQ(holeAt({400, 600}, {200, 100}, 1, 0.8F, true, {8, -90}), (Rect{285, 537.5F, 250, 125}));
+    EXPECT_EQ(place("||0", "8|-90|200|100", "", 0, 1280).shift, (Vec2{8, -90}));
+    EXPECT_EQ(place("||0", "8|-90|200", "", 0, 1280).shift, (Vec2{0, 0}));
     EXPECT_EQ(arrowOver(hole), (Vec2{380, 712.5F}));
     // The camera stops at the map's edges.
     EXPECT_EQ(centredOffset({2048, 1104}, 1, 720, 954), (Vec2{-1688, -627}));

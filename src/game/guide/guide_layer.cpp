@@ -171,6 +171,7 @@ void StepLayer::setAnyPosByData(const GuideStep& step) {
     if (placed.arrowDir) _arrowDir = *placed.arrowDir;
     _clickRect = placed.hole;
     _clickRectParsed = placed.hole;
+    _holeShift = placed.shift;
     _infoRect = placed.info;
 }
 
@@ -195,7 +196,7 @@ void StepLayer::CreateGuideBox() {
         if (mapPoint) {
             const Vec2 onScreen = *mapPoint * view->zoom + offset + Vec2{0, view->mapAreaBottom};
             const bool raised = current->mapPos > 0 && current->key == 2;
-            _clickRect = gs::holeAt(onScreen, _clickRect.size(), view->zoom, s, raised);
+            _clickRect = gs::holeAt(onScreen, _clickRect.size(), view->zoom, s, raised, _holeShift);
             _arrowPos = gs::arrowOver(_clickRect);
         }
     }

@@ -78,6 +78,7 @@ private:
     Vec2 _arrowPos;
     int _arrowDir = 0;
     std::optional<Rect> _clickRectParsed;
+    Vec2 _holeShift;
     Rect _clickRect;
     Rect _infoRect;
     bool _forWaiting = false;
