@@ -68,6 +68,8 @@ private:
     void moveToBuilding(GuideStep& step);
     void endInHole(GuideStep& step, Vec2 point);
 
+    static constexpr Tag kBoxTag = 222;
+
     Ref<Widget> _ui;
     Widget* ui_arrow = nullptr;
     Widget* ui_prompt = nullptr;
