@@ -176,7 +176,6 @@ void seedAlchemist(Player& p) {
     const Seconds now = p.server.now();
     alchemistOf(p)
         .set("id", 1)
-        .set("state", 1)
         .set("level", 12)
         .set("point", 1500)
         .set("love", 640)
@@ -188,12 +187,20 @@ void seedAlchemist(Player& p) {
     p.number("divination") = 2;
 }
 
+// She is away while a march that took her along is out, and home again once it is back.
+void keepAway(Player& p) {
+    bool away = false;
+    for (const auto march : p.myTroops) away = away || march["s1"] == 1;
+    alchemistOf(p).set("state", away ? 1 : 0);
+}
+
 }  // namespace
 
 void alchemist(Server& server) {
     server.on(kAlchemistAction, act);
     server.watch(Sent::AfterLoad, describe);
-    server.onSeed(City::New, [](Player& p) { alchemistOf(p).set("id", 1).set("state", 1); });
+    server.onSeed(City::New, [](Player& p) { alchemistOf(p).set("id", 1); });
+    server.onSync(keepAway);
     server.onSeed(City::Grown, seedAlchemist);
     // `alchemist COLUMN N` sets a column of her row; `alchemist COLUMN in SECONDS` a time that far from now.
     server.command("alchemist", [](Command& c) {

@@ -213,7 +213,8 @@ void seedPost(Player& player) {
             file(player, kInbox, &marisol, {0, "Re:Rally", "Yes! Bring riflemen, I'll bring tanks.", asked}, kRead);
         from(marisol, "Re:Re:Rally", "We won! Thank you for coming.", 0, answer);
         from(marisol, "Alliance orders", "All members: gather steel for the new fort this week.", kAllianceMail);
-        file(player, kInbox, nullptr, {0, "80,", "80,7^0^500", 0}, 0);
+        // The notice of the first alliance: its title is text 79, its body text 80 with the gold it gave.
+        file(player, kInbox, nullptr, {0, "79,", "80,7^0^500", 0}, 0);
     }
     const std::string city = fmt::format("{},{},{}", kestrel.mycity["cid"], kestrel.name(), kestrel.level());
     from(kestrel, "Kestrel", city.c_str(), Long(LineKind::City));

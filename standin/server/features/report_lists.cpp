@@ -192,6 +192,7 @@ struct Seed {
     Seconds awardTime = kNoAward;
     const char* awardStr = "";
     const char* chinese = nullptr;  // a notice's, which the system writes; a report holds no words
+    bool history = true;            // what a grown city's past left; a new city has only the welcome and the news
 };
 
 // Fields are parted by backslashes; a notice writes "/n" for a line break.
@@ -207,11 +208,11 @@ const Seed kSeeds[]{
     // A won wave 3: its wounded, wall lost, kills, award and wave; the score and the place; the wall's most and left.
     {kReports, 216, R"(1\\123400\\420\960\2012\5^0^8000|3^0^12000|6^0^3000\3\2450\17\9400\8600)", 1000},
     {kNotices, 101, R"(Welcome, lord\Your city is ready. Take this gold to start well./nGood luck!\0)", 900, kUnread,
-     kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)"},
+     kAwaiting, "7^0^200|3^0^5000", R"(欢迎你，领主\你的城市已经建好。收下这些金币，开个好头。/n祝你好运！\0)", false},
     {kNotices, 101, R"(Sign-in gift\Thank you for coming back.\0)", 800, kRead, 1, "7^0^50",
      R"(签到礼物\感谢你回来。\0)"},
     {kNotices, 101, R"(Our news\Read what is new on our site.\998\https://example.org/news)", 700, kUnread, kNoAward,
-     "", R"(我们的新闻\来我们的网站看看有什么新内容。\998\https://example.org/news)"},
+     "", R"(我们的新闻\来我们的网站看看有什么新内容。\998\https://example.org/news)", false},
     {kNotices, 101, R"(Old link\Our old page, gone now.\998\file:///etc/passwd)", 650, kRead, kNoAward, "",
      R"(旧链接\我们的旧页面，已经没有了。\998\file:///etc/passwd)"},
     {kNotices, 112, "5", 600},
@@ -220,7 +221,9 @@ const Seed kSeeds[]{
 void seedRows(Player& player) {
     if (player.isNeighbour()) return;
     Server& server = player.server;
+    const bool grown = server.options().city == City::Grown;
     for (const Seed& seed : kSeeds) {
+        if (seed.history && !grown) continue;
         const TableRow row = player.table(kRows).append();
         row.set("id", 1000 + server.nextId("report")).set("list", seed.list).set("time", server.now() - seed.ago);
         row.set("state", seed.state).set("type", seed.type).set("content", seed.content);

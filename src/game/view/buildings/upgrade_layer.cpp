@@ -130,7 +130,7 @@ void upgradeLayer::showPrice() {
     const BuildingLevelRow& level = shownLevel();
     const Count missing = shortfallPrice(dd, level, dd.mycity, dd.mytools);
     const Count price = finishNowPrice(missing, constructionTime(level, dd.myeffect), getRealFreeTick());
-    setText("mainArea/btns/goldsure/count", std::to_string(price));
+    setText("mainArea/btns/goldsure/count", getFormatMoney(price));
 }
 
 void upgradeLayer::updateRes(RowKind kind) {

@@ -16,6 +16,7 @@
 #include "message/chat_message.h"
 #include "message/sns_message.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -256,7 +257,7 @@ void chatLayer::showWaiting(bool on) {
 }
 
 void chatLayer::updateGold() {
-    setText("top/gold/nums", std::to_string(dd.myinfo["gold"]));
+    setText("top/gold/nums", getFormatMoney(dd.myinfo["gold"]));
 }
 
 // The sub-panels, each made on first use.

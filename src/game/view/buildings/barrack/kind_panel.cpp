@@ -120,7 +120,7 @@ void KindPanel::showPrice(const Resources& need, Seconds time, Count gold) {
     }
     amount().child<Slider>("slider").setFill(lacksAny ? "fillRed" : "fillBlue");
     _root.setText("order/sure/time", getLeftTime(time));
-    _root.setText("order/goldsure/count", std::to_string(gold));
+    _root.setText("order/goldsure/count", getFormatMoney(gold));
 }
 
 void KindPanel::showNoPrice() {

@@ -185,7 +185,7 @@ void tecLayer::updatePop(int tid) {
     }
     study.show("need/go", !met && next);
     study.setText("sure/time", getLeftTime(time));
-    study.setText("gold/count", fmt::format("{}", _price));
+    study.setText("gold/count", getFormatMoney(_price));
     onUpdateQueDetaile(tid);
 }
 
