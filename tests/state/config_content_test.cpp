@@ -9,6 +9,7 @@
 #include "state/config/world_rows.h"
 #include "state/fixed_lists.h"
 #include "state/gift_list.h"
+#include "state/rules/guide_steps.h"
 #include "state/split.h"
 #include "tests/support/game_config.h"
 
@@ -284,13 +285,12 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
         const std::vector<std::string> box = Split(steps.getString(row, "inforect"), "|");
         if (arrow.size() != 3 || arrow[0].empty() || arrow[2] != "1" || box.size() != 4) continue;
         if (steps.getLong(row, "guideinfo_lan") == 0) continue;
-        const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
         for (const float height : {1280.0F, 1600.0F}) {
-            const auto up = [&](const std::string& y) {
-                return steps.getLong(row, "datum") == 0 ? height - number(y) : number(y);
-            };
-            const float arrowLeft = number(arrow[0]), arrowBottom = up(arrow[1]) - kArrowHalfHeight;
-            const float boxLeft = number(box[0]), boxBottom = up(box[1]);
+            const guide_steps::Placement placed =
+                guide_steps::place(steps.getString(row, "arrowpos"), "", steps.getString(row, "inforect"),
+                                   int(steps.getLong(row, "datum")), height);
+            const float arrowLeft = placed.arrow.x, arrowBottom = placed.arrow.y - kArrowHalfHeight;
+            const float boxLeft = placed.info.x, boxBottom = placed.info.y;
             const bool apart = arrowLeft + kArrowWidth <= boxLeft || boxLeft + kBoxWidth <= arrowLeft ||
                                arrowBottom + 2 * kArrowHalfHeight <= boxBottom || boxBottom + kBoxHeight <= arrowBottom;
             EXPECT_TRUE(apart) << steps.getLong(row, "id") << " at " << height;

@@ -19,6 +19,13 @@ TEST(GuideSteps, PlacesCountFromTheTopOnlyForDatumZero) {
     EXPECT_EQ(bottom.arrow, (Vec2{300, 100}));
     EXPECT_EQ(bottom.hole, (Rect{10, 200, 100, 50}));
     EXPECT_EQ(bottom.info, kNoRect);
+    // The text box may count from the top while the hole and arrow count from the bottom, at any height.
+    for (const float height : {1280.0F, 1600.0F}) {
+        const Placement split = place("300|100|1", "10|200|100|50", "20|262|0|0", kBoxFromTop, height);
+        EXPECT_EQ(split.arrow, (Vec2{300, 100}));
+        EXPECT_EQ(split.hole, (Rect{10, 200, 100, 50}));
+        EXPECT_EQ(split.info.origin(), (Vec2{20, height - 262}));
+    }
     // Two items give no arrow and keep the direction of the step before; three short ones give a direction only.
     const Placement twoItems = place("300|100", "1|2|3", "", 1, 1280);
     EXPECT_EQ(twoItems.arrow, kNoPoint);
@@ -45,6 +52,10 @@ TEST(GuideSteps, AnchorsTheHoleOnAPlotAndTheArrowAboveIt) {
     const Rect hole = holeAt({400, 600}, {200, 100}, 1, 0.8F, false);
     EXPECT_EQ(hole, (Rect{275, 537.5F, 250, 125}));
     EXPECT_EQ(holeAt({400, 600}, {200, 100}, 1, 1, true).y, 640);
+    // A step's own x and y move an anchored hole as far as its size counts: a field's comes back under the raise.
+    EXPECT_EQ(holeAt({400, 600}, {200, 100}, 1, 0.8F, true, {8, -90}), (Rect{285, 537.5F, 250, 125}));
+    EXPECT_EQ(place("||0", "8|-90|200|100", "", 0, 1280).shift, (Vec2{8, -90}));
+    EXPECT_EQ(place("||0", "8|-90|200", "", 0, 1280).shift, (Vec2{0, 0}));
     EXPECT_EQ(arrowOver(hole), (Vec2{380, 712.5F}));
     // The camera stops at the map's edges.
     EXPECT_EQ(centredOffset({2048, 1104}, 1, 720, 954), (Vec2{-1688, -627}));

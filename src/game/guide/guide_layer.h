@@ -68,6 +68,8 @@ private:
     void moveToBuilding(GuideStep& step);
     void endInHole(GuideStep& step, Vec2 point);
 
+    static constexpr Tag kBoxTag = 222;
+
     Ref<Widget> _ui;
     Widget* ui_arrow = nullptr;
     Widget* ui_prompt = nullptr;
@@ -78,6 +80,7 @@ private:
     Vec2 _arrowPos;
     int _arrowDir = 0;
     std::optional<Rect> _clickRectParsed;
+    Vec2 _holeShift;
     Rect _clickRect;
     Rect _infoRect;
     bool _forWaiting = false;

@@ -67,11 +67,12 @@ Placement place(const std::string& arrowPos, const std::string& clickRect, const
     }
     placed.hole = rectOf(clickRect);
     placed.info = rectOf(infoRect);
+    if (placed.hole != kNoRect) placed.shift = placed.hole.origin();
     if (datum == 0) {
         placed.arrow.y = screenHeight - placed.arrow.y;
         placed.hole.y = screenHeight - placed.hole.y;
-        placed.info.y = screenHeight - placed.info.y;
     }
+    if (datum == 0 || datum == kBoxFromTop) placed.info.y = screenHeight - placed.info.y;
     return placed;
 }
 
@@ -91,11 +92,13 @@ Vec2 plotPoint(int pos, int x, int y, int mod, bool lifted) {
     }
 }
 
-Rect holeAt(Vec2 onScreen, Size size, float zoom, float s, bool raised) {
+Rect holeAt(Vec2 onScreen, Size size, float zoom, float s, bool raised, Vec2 shift) {
     const float width = size.width / s * zoom;
     const float height = size.height / s * zoom;
     Rect hole{onScreen.x - width / 2, onScreen.y - height / 2, width, height};
     if (raised) hole.y += kRaise / s * zoom;
+    hole.x += shift.x / s * zoom;
+    hole.y += shift.y / s * zoom;
     return hole;
 }
 

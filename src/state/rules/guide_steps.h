@@ -23,8 +23,13 @@ struct Placement {
     std::optional<int> arrowDir;  // none: the direction of the step before stays
     Rect hole = kNoRect;
     Rect info = kNoRect;
+    // The hole's x and y as the step writes them, whatever its datum: a hole anchored on the map is moved by them.
+    Vec2 shift;
 };
-// `datum` 0 counts the y values down from the top edge.
+// `datum` 0 counts the y values down from the top edge, any other up from the bottom; `kBoxFromTop` counts the text
+// box's down from the top and the hole's and arrow's up from the bottom, for a screen whose controls stand at its foot
+// and whose tabs, over which the words stand, at its head.
+inline constexpr int kBoxFromTop = 2;
 Placement place(const std::string& arrowPos, const std::string& clickRect, const std::string& infoRect, int datum,
                 float screenHeight);
 
@@ -35,8 +40,9 @@ std::optional<Vec2> pointOf(const std::string& text);
 Vec2 plotPoint(int pos, int x, int y, int mod, bool lifted);
 
 // The hole anchored on a map point that stands at `onScreen`: `size` at zoom `zoom`, for a scene whose marks are
-// `s` large; `raised` lifts it over a building's roof.
-Rect holeAt(Vec2 onScreen, Size size, float zoom, float s, bool raised);
+// `s` large; `raised` lifts it over a building's roof, and `shift` moves it as far as `size` counts, for a building
+// that rises less than a roof, such as a field.
+Rect holeAt(Vec2 onScreen, Size size, float zoom, float s, bool raised, Vec2 shift = {});
 Vec2 arrowOver(const Rect& hole);
 
 // The map's offset that the camera reaches when it centres `point`, within the city map's edges.
