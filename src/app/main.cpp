@@ -7,12 +7,14 @@
 #include <functional>
 #include <future>
 #include <memory>
+#include <optional>
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
 #include "engine/gfx/pictures.h"
 #include "engine/text/text.h"
 #include "framework/start.h"
+#include "game/progress/progress.h"
 #include "native/http.h"
 #include "standin/server/local_server.h"
 #include "state/qz.h"
@@ -67,12 +69,18 @@ using FindService = std::function<ServiceSettings()>;
 
 // True when the app wants to be started again.
 bool runClient(ClientSetup setup, const FindService& findService) {
+    // Opening the window takes the main thread a while, and the loading screen's first frame would decode its
+    // background after that.
+    std::optional<PictureAhead> background;
+    if (const auto file = Files(setup.home).find(kLoadingBackground))
+        background.emplace(std::string(kLoadingBackground), *file);
     auto window = openWindow(kWindowTitle, qz.frame_width, qz.frame_height);
     if (findService) setup.service = findService();
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     audio().openDevice();
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
+    if (background) pictures().adopt(std::move(*background));
     director().run();
     return client.wantsRestart();
 }

@@ -67,6 +67,12 @@ void tell(const Subscribers& subscribers, const Key& key, const void* event) {
     found->second.forEach([event](const Receiver& receiver) { guarded([&] { receiver.call(event); }); });
 }
 
+// Every change of a synced field looks its column up here, so by a hash rather than a walk of compared names.
+struct ColumnHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view column) const { return std::hash<std::string_view>{}(column); }
+};
+
 // The number of the overlay's wait, if it is for this reply.
 std::optional<unsigned> waitFor(Cmd reply) {
     if (!dd.watingLayer || dd.watingLayer->awaited() != reply) return std::nullopt;
@@ -91,7 +97,7 @@ struct NetLayer::Registry {
 
     std::unordered_map<Cmd, Listener> listeners;
     std::unordered_map<Cmd, Receivers> callbacks;
-    std::map<std::string, Receivers, std::less<>> properties;
+    std::unordered_map<std::string, Receivers, ColumnHash, std::equal_to<>> properties;
     std::map<int, Receivers> deletions;
 };
 

@@ -27,6 +27,25 @@ TEST(Signal, SurvivesChangesToItsListWhileEmitting) {
     EXPECT_EQ(calls, "ac");
 }
 
+TEST(Signal, KeepsConnectingOrderAndOutlivesNothing) {
+    std::string calls;
+    Subscription a, b, c;
+    {
+        Signal<char> signal;
+        a = signal.connect([&](char x) { calls += x; });
+        b = signal.connect([&](char x) { calls += char(x + 1); });
+        c = signal.connect([&](char x) { calls += char(x + 2); });
+        b.reset();
+        signal.emit('a');
+        b = signal.connect([&](char x) { calls += char(x + 3); });
+        signal.emit('a');
+        EXPECT_FALSE(signal.empty());
+    }
+    EXPECT_EQ(calls, "acacd");
+    a.reset();  // after the signal has gone
+    EXPECT_FALSE(a);
+}
+
 TEST(Handle, ThrowsInPlaceOfDangling) {
     auto owner = std::make_shared<int>(7);
     const Handle<int> handle = owner;

@@ -182,6 +182,35 @@ TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {
     EXPECT_FALSE(first.frame().texture()->primed());
 }
 
+// As the loading screen's background is decoded while the window opens: the first frame that draws it waits for that
+// thread, even alone, and shows what it would have decoded itself.
+TEST_F(Painter, APictureDecodedBeforeTheDirectorIsTakenByItsName) {
+    ASSERT_TRUE(renderer);
+    auto& sprite = scene().add<Sprite>("picture.png");
+    sprite.setAnchor({});
+    const Ref<Texture> texture = sprite.frame().texture();
+    const std::vector<std::uint8_t> shown = paint();
+    pictures().setLoading(Pictures::Loading::Threaded);
+
+    // A name that now leads to another file, as a package's picture would, leaves its texture alone.
+    savePng(Bitmap::filled(30, 20, {200, 40, 10, 255}), home.path() / "images/other.png");
+    pictures().adopt(PictureAhead("picture.png", home.path() / "images/other.png"));
+    EXPECT_EQ(pictures().pendingLoads(), 0U);
+
+    painter.emplace(*renderer, kBudget);  // a window that holds nothing
+    pictures().adopt(PictureAhead("picture.png", home.path() / "images/picture.png"));
+    EXPECT_EQ(pictures().pendingLoads(), 1U);
+    pictures().decodeDrawn(director().buildDrawList());
+    EXPECT_TRUE(texture->primed());
+    EXPECT_EQ(pictures().pendingLoads(), 0U);
+    EXPECT_EQ(paint(), shown);
+    EXPECT_EQ(texture->uploads(), 1);
+
+    // One that the window holds meanwhile is not decoded again.
+    pictures().adopt(PictureAhead("picture.png", home.path() / "images/picture.png"));
+    EXPECT_EQ(pictures().pendingLoads(), 0U);
+}
+
 TEST_F(Painter, AKeptTextureStaysUploadedWhileUnseen) {
     ASSERT_TRUE(renderer);
     auto& sprite = scene().add<Sprite>("picture.png");

@@ -165,6 +165,49 @@ TEST_F(Scrolling, ATableReusesItsCellsAndSurvivesShrinking) {
     EXPECT_EQ(topOf(table.child(0)), 400);
 }
 
+// A row out of view is measured all the same, and brought into view by as little as shows it whole: from below to
+// the view's foot, from above to its top; a row in view stays.
+TEST_F(Scrolling, ATableBringsARowIntoViewByAsLittleAsShowsIt) {
+    auto& table = view<TableView>();
+    table.setSource({.count = [] { return 10; },
+                     .length = [](int index) { return index == 6 ? 50.0F : 100.0F; },
+                     .makeCell = [] { return row(); },
+                     .fill = [](Widget& cell, int index) { cell.setTag(index); }});
+    EXPECT_EQ(table.middleOf(6), 625);
+    table.scrollRowIntoView(6, 0.3F);
+    wait(0.4F);
+    EXPECT_EQ(topOf(table.child(6)), 50) << "its foot on the view's";
+    table.scrollRowIntoView(3);
+    wait(0);
+    EXPECT_EQ(topOf(table.child(6)), 50) << "a row in view stays";
+    table.scrollRowIntoView(0);
+    wait(0);
+    EXPECT_EQ(topOf(table.child(0)), 400) << "a row above comes down to the top";
+}
+
+// A table moves to a row as a list of the same rows moves to that row's item: down to one below the view, back up to
+// one above it, and not at all for one in view.
+TEST_F(Scrolling, ATableBringsARowIntoViewAsAListBringsItsItem) {
+    auto& rows = view<ListView>();
+    auto& table = view<TableView>();
+    for (ScrollView* each : {static_cast<ScrollView*>(&rows), static_cast<ScrollView*>(&table)}) {
+        each->innerContainer().setFlow(
+            {.direction = Direction::Column, .gap = 10, .padding = {.top = 5, .bottom = 15}});
+    }
+    for (int i = 0; i < 12; ++i) rows.addChild(row(i));
+    table.setSource({.count = [] { return 12; },
+                     .length = [](int) { return 100.0F; },
+                     .makeCell = [] { return row(); },
+                     .fill = [](Widget& cell, int index) { cell.setTag(index); }});
+    wait(0.1F);
+    for (const int index : {8, 2, 4, 11, 0}) {
+        rows.scrollIntoView(rows.item(std::size_t(index)));
+        table.scrollRowIntoView(index);
+        EXPECT_EQ(table.offset(), rows.offset()) << index;
+        EXPECT_EQ(topOf(table.child(index)), topOf(rows.item(std::size_t(index)))) << index;
+    }
+}
+
 TEST_F(Scrolling, LayoutsGiveTheirFlowToTheContent) {
     const Ref<Widget> root = buildLayout(R"({"panel": "root", "size": 400, "children": [
         {"list": "down", "gap": 10, "children": [{"row": "a", "h": 300}, {"row": "b", "h": 300}]},

@@ -6,6 +6,7 @@
 #include "engine/ui/table_view.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
+#include "game/kit/row_table.h"
 #include "message/chat_message.h"
 #include "message/sns_message.h"
 #include "message/social/friends.h"
@@ -318,15 +319,15 @@ TEST_P(ChatGeometry, AFriendSearchsLaterPageMovesTheList20Up) {
     tap(dialog().child<Widget>("friendpanel/searchbg/sure"));
     page(1);
     wait(0.5F);
-    auto& found = dialog().child<ListView>("friendpanel/searchlist");
-    ASSERT_EQ(found.itemCount(), 10U);
+    auto& found = dialog().child<RowTable>("friendpanel/searchlist");
+    ASSERT_EQ(found.rowCount(), 10);
     found.scrollToBottom();
     step();
-    const auto y = [&] { return found.item(9).screenBounds().y; };
+    const auto y = [&] { return found.findRow(9)->screenBounds().y; };
     const float before = y();
     wheel(found.screenBounds().centre(), -1);  // at the end already: a pull past it
     page(2);
-    ASSERT_EQ(found.itemCount(), 20U);
+    ASSERT_EQ(found.rowCount(), 20);
     wait(0.3F);
     EXPECT_FLOAT_EQ(y(), before + 20);
 }

@@ -506,6 +506,34 @@ TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
     }
 }
 
+// The slot machine stands in the middle of the room under the chips, 200 shorter than it up to 1,100 high; its pay
+// line crosses the reels' middle cells, and its stars keep to the frame of whatever height it has.
+TEST_P(CityGeometry, TheSlotMachineTakesATallerScreensRoom) {
+    Widget& screen = open(screen::lottery);
+    const Rect machine = screen.child("machine").screenBounds();
+    EXPECT_FLOAT_EQ(machine.height, height() == 1280 ? 809 : 1100);
+    // The row of the chips is 150 high, with the 76 high button in its middle.
+    const float under = screen.child("buy").screenBounds().y - 37, above = machine.top();
+    EXPECT_NEAR(under - machine.top(), machine.y, 0.5F) << "as much room over the machine as under it";
+    EXPECT_LT(above, under);
+    const Rect payline = screen.child("machine/payline").screenBounds();
+    for (int reel = 1; reel <= 3; ++reel)
+        EXPECT_FLOAT_EQ(screen.child("machine/reel" + std::to_string(reel)).screenBounds().centre().y,
+                        payline.centre().y);
+    int seen = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        step();
+        for (const auto& star : screen.child("machine/starLayer").children()) {
+            const Vec2 at = star->parent()->toScreen(star->position());
+            const float edge =
+                std::min({at.x - machine.x, machine.right() - at.x, at.y - machine.y, machine.top() - at.y});
+            EXPECT_TRUE(edge >= 0 && edge < 40) << at.x << ", " << at.y << " at height " << height();
+            ++seen;
+        }
+    }
+    EXPECT_GT(seen, 0);
+}
+
 // A pull shortens the lever's arm by 200 and brings its knob 200 down in 0.2 s, and both are back after 0.33 s.
 TEST_P(CityGeometry, TheLeverGoes200Down) {
     Widget& screen = open(screen::lottery);

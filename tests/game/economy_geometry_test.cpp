@@ -9,6 +9,7 @@
 #include "framework/screens/buildings.h"
 #include "framework/screens/city.h"
 #include "framework/screens/economy.h"
+#include "game/kit/row_table.h"
 #include "message/build/economy.h"
 #include "message/city_message.h"
 #include "tests/game/build_fixture.h"
@@ -186,11 +187,11 @@ TEST_P(EconomyGeometry, TheBanksFundNamesKeepTheirTypeSize) {
     dd.myGrowthFund.upsert("type", 2).set("state", 0);
     dd.myGrowthFund.upsert("type", 3).set("state", 0);
     Widget& screen = openBuilding(building::Bank, screen::bank);
-    const Widget& list = screen.child<Widget>("types/list");
+    const auto& list = screen.child<RowTable>("types/list");
     std::vector<float> heights;
-    for (const int type : {1, 2, 3}) {
-        const auto* row = list.findChild<Widget>(Tag(type));
-        if (row == nullptr || !row->isVisible()) continue;
+    for (int index = 0; index < list.rowCount(); ++index) {
+        const auto* row = list.findRow(index);
+        if (row == nullptr) continue;
         const auto& name = row->child<Label>("name");
         EXPECT_FALSE(name.spills()) << name.text();
         heights.push_back(name.textSize().height);
@@ -203,8 +204,7 @@ TEST_P(EconomyGeometry, TheBanksFundNamesKeepTheirTypeSize) {
 TEST_P(EconomyGeometry, TheBanksFundDetailKeepsItsMargins) {
     dd.myGrowthFund.upsert("type", 2).set("state", 0);
     Widget& screen = openBuilding(building::Bank, screen::bank);
-    auto& list = static_cast<ScrollView&>(screen.child("types/list"));
-    tap(list.innerContainer().child(Tag(2)).child("get"));
+    tap(screen.child<RowTable>("types/list").findRow(0)->child("get"));
     wait(1);
     ASSERT_TRUE(screen.child("pop").isVisible());
     expectPlacesIn(screen, {{"pop/view", {40, kAny, 640, kAny}}});

@@ -10,6 +10,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
 #include "framework/wating_layer.h"
+#include "game/kit/row_table.h"
 #include "state/config/item_rows.h"
 #include "state/fixed_lists.h"
 #include "state/rules/activities.h"
@@ -413,32 +414,38 @@ TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
 // from the top, highest first, and a tapped word's packet 110 high under it, lowering the words below.
 TEST_P(EventsGeometry, TheWordGamesRowsStand170Apart) {
     Widget& screen = open(screen::hechengex);
-    auto& list = screen.child<ListView>("list");
+    auto& list = screen.child<RowTable>("list");
     const float view = heightMinus(595);
     expectPlacesIn(screen, {{"list", {10, 0, 700, view}}});
-    const auto top = [&](std::string_view path) { return placeAt(list.innerContainer(), path).bounds().top(); };
+    // Rows from the top: the words 5524 down to 5521, and the packet under a chosen one.
+    const auto top = [&](int row) { return list.findCell(row)->bounds().top(); };
+    const auto named = [&](int row) { return list.findRow(row)->name(); };
     float content = list.innerSize().height;
     EXPECT_EQ(content, std::max(view, 4 * 170.0F));
-    EXPECT_EQ(top("@5524"), content);
-    EXPECT_EQ(top("@5523"), content - 170);
-    EXPECT_EQ(top("@5521"), content - 3 * 170);
+    EXPECT_EQ(top(0), content);
+    EXPECT_EQ(top(1), content - 170);
+    EXPECT_EQ(top(3), content - 3 * 170);
 
-    tap(placeAt(list.innerContainer(), "@5523"));
+    tap(*list.findRow(1));
     wait(0.5F);
     content = list.innerSize().height;
     EXPECT_EQ(content, std::max(view, 4 * 170.0F + 110));
-    EXPECT_EQ(top("#3"), content - 2 * 170) << "the packet under its word";
-    EXPECT_EQ(placeAt(list.innerContainer(), "#3").size().height, 110);
-    EXPECT_EQ(top("@5522"), content - 2 * 170 - 110);
+    EXPECT_EQ(named(2), "bubble");
+    EXPECT_EQ(top(2), content - 2 * 170) << "the packet under its word";
+    EXPECT_EQ(list.findCell(2)->size().height, 110);
+    EXPECT_EQ(named(3), "word");
+    EXPECT_EQ(top(3), content - 2 * 170 - 110);
 
     // The bottom word's packet comes last; where it would end under the list's foot the list rises by as much in
     // 0.3 s, so that it shows whole.
-    tap(placeAt(list.innerContainer(), "@5523"));
+    tap(*list.findRow(1));
     wait(0.5F);
+    EXPECT_EQ(list.rowCount(), 4) << "the packet closed";
     EXPECT_EQ(list.offset().y, view - std::max(view, 4 * 170.0F)) << "the list at its top";
-    tap(placeAt(list.innerContainer(), "@5521"));
+    tap(*list.findRow(3));
     wait(0.1F);
-    EXPECT_EQ(top("#5"), std::max(view, 4 * 170.0F + 110) - 4 * 170) << "the packet under the last word";
+    EXPECT_EQ(named(4), "bubble");
+    EXPECT_EQ(top(4), std::max(view, 4 * 170.0F + 110) - 4 * 170) << "the packet under the last word";
     const float risen = list.offset().y;
     wait(0.3F);
     EXPECT_EQ(list.offset().y, 0) << "the packet's foot on the list's";

@@ -7,6 +7,7 @@
 #include "framework/screens/city.h"
 #include "framework/screens/items.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/build_help/build_help_layer.h"
 #include "game/view/buildings/equip/equipbuild_layer.h"
 #include "game/view/buildings/equip/equipforge_layer.h"
@@ -30,8 +31,9 @@ protected:
         build(kSmithy, building::Blacksmith, 5);
     }
 
-    static Widget& catalogueRow(int tag) {
-        return pop.getDialog(screen::equipforge)->child<Widget>("list").child<Widget>(Tag(tag));
+    // From 1.
+    static Widget& catalogueRow(int number) {
+        return *pop.getDialog(screen::equipforge)->child<RowTable>("list").findRow(number - 1);
     }
 };
 

@@ -22,6 +22,7 @@
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/task_bar.h"
 #include "game/kit/gifts.h"
+#include "game/kit/row_table.h"
 #include "game/view/mail/mail_layer.h"
 #include "game/view/task/task_layer.h"
 #include "message/global_message.h"
@@ -687,14 +688,14 @@ TEST_P(ScreenGeometry, OnlinePacksStand210Apart) {
     wait(0.5F);
     tap(screen.child("topNavi/navi2"));
     wait(0.5F);
-    auto& list = static_cast<ScrollView&>(screen.child("online/list1"));
-    const std::size_t rows = list.innerContainer().children().size();
-    ASSERT_GT(rows, 1U);
+    auto& list = screen.child<RowTable>("online/list1");
+    const int rows = list.rowCount();
+    ASSERT_GT(rows, 1);
     EXPECT_EQ(list.innerSize().height, std::max(list.size().height, 210 * float(rows)));
-    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 210);
+    EXPECT_EQ(list.findCell(0)->bounds().top() - list.findCell(1)->bounds().top(), 210);
 
     // A pack's reward points its tip from 70 right of and 150 over the slot's lower left corner.
-    Node& gift = placeAt(list, "#1/gift1");
+    Node& gift = list.findRow(0)->child("gift1");
     tap(gift);
     const Vec2 point = gift.toScreen({70, 150});
     const float lean = point.x < 100 ? 0.2F : point.x > 550 ? 0.8F : 0.5F;
@@ -712,12 +713,19 @@ TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
     wait(0.5F);
     tap(screen.child("topNavi/navi1"));
     wait(0.5F);
-    auto& list = static_cast<ScrollView&>(screen.child("daytask/list2"));
+    auto& list = screen.child<RowTable>("daytask/list2");
     const float content = list.innerSize().height;
     EXPECT_EQ(content, std::max(list.size().height, 5 * 157.0F));
-    EXPECT_EQ(content - placeAt(list, "#1").bounds().top(), 0);
-    EXPECT_EQ(placeAt(list, "#1").bounds().top() - placeAt(list, "#2").bounds().top(), 157);
-    EXPECT_EQ(placeAt(list, "#4").bounds().top() - placeAt(list, "#5").bounds().top(), 157);
+    const auto top = [&](int row) {
+        list.scrollToRow(row);
+        step();
+        return list.findCell(row)->bounds().top();
+    };
+    EXPECT_EQ(content - top(0), 0);
+    EXPECT_EQ(top(0) - top(1), 157);
+    EXPECT_EQ(top(3) - top(4), 157);
+    list.scrollToTop();
+    step();
 
     for (const auto& [overlay, opener] :
          {std::pair{"pop", "top/help"}, {"pop2", "daytask/top2/box1/icon"}, {"pop3", "daytask/top2/box4/icon"}}) {
@@ -741,7 +749,7 @@ TEST_P(ScreenGeometry, DailyGoalsStand157ApartAndTheirPanelsRise) {
     // A claim that brings a goal to its third star stamps the row: the stamp shows at twice its size and shrinks to
     // its own in 0.2 s.
     receive(Qmb_daytask_GetReward, 0, 1, 3, 10, 10, 7, 0, 100, 0);
-    const Node& stamp = placeAt(list, "#1").child("complete");
+    const Node& stamp = list.findRow(0)->child("complete");
     ASSERT_TRUE(stamp.isVisible());
     EXPECT_FLOAT_EQ(stamp.scale(), 2);
     wait(0.1F);
@@ -804,16 +812,22 @@ TEST_P(ScreenGeometry, TheGoldTasksStandInRowsOf292) {
     for (const Id id : {701, 702, 703, 704, 705, 706, 707})
         dd.myGoldTasks.upsert("id", id).set("starttime", now()).set("endtime", now() + 600);
     Widget& screen = open(screen::goldActivity);
-    auto& list = static_cast<ScrollView&>(screen.child("main/list"));
+    auto& list = screen.child<RowTable>("main/list");
     const float view = heightMinus(513), content = std::max(view, 6 * 292.0F);
     expectPlacesIn(screen, {{"", {0, 0, 720, float(height())}},
                             {"main/top", {kAny, heightMinus(105 + 408), kAny, 408}},
                             {"main/list", {0, 0, 720, view}},
                             {"back", {0, 0, 720, heightMinus(105)}}});
     EXPECT_EQ(list.innerSize().height, content) << "every listed task has its row";
-    expectPlaces(list.innerContainer(), {{"1", {0, content - 292, 720, 292}}, {"6", {0, content - 6 * 292, 720, 292}}});
+    EXPECT_EQ(list.rowCount(), 6);
+    EXPECT_EQ(list.findCell(0)->bounds(), (Rect{0, content - 292, 720, 292}));
+    list.scrollToRow(5);
+    step();
+    EXPECT_EQ(list.findCell(5)->bounds(), (Rect{0, content - 6 * 292, 720, 292}));
+    list.scrollToTop();
+    step();
 
-    tap(placeAt(list.innerContainer(), "1"));
+    tap(*list.findRow(0));
     wait(0.5F);
     expectPlacesIn(screen, {{"detail", {0, 127, 720, heightMinus(240)}}, {"bar", {0, 0, 720, 127}}});
     // Its help lines, 600 wide, one to a slot of 48 from the top.
@@ -993,19 +1007,16 @@ TEST_P(ScreenGeometry, TheVipPointerFollowsTheBarsEnd) {
     EXPECT_DOUBLE_EQ(screen.child<ProgressBar>("info/track/bar").percent(), 99);
     EXPECT_FLOAT_EQ(placeAt(screen, "info/track/pointer").screenBounds().centre().x - screen.screenBounds().x, 600);
 
-    auto& effects = placeAt(screen, "list/effects");
-    ASSERT_GE(effects.children().size(), 2U);
-    const Rect first = placeAt(effects, "#1").bounds(), second = placeAt(effects, "#2").bounds();
+    auto& list = screen.child<RowTable>("list");
+    ASSERT_GE(list.rowCount(), 2);
+    const Rect first = list.findRow(0)->child("effect").screenBounds();
+    const Rect second = list.findRow(1)->child("effect").screenBounds();
     EXPECT_EQ(first.height, 130);
     EXPECT_EQ(first.top() - second.top(), 140);
-    EXPECT_EQ(first.top(), effects.size().height);
+    EXPECT_EQ(first.top(), list.screenBounds().top());
+    EXPECT_EQ(list.findRow(0)->child("extra").screenBounds().x - first.right(), 12) << "the extra one beside it";
     // The list holds 140 for each row of the longer column, and is never shorter than its view.
-    const auto shown = [&](const char* column) {
-        return std::ranges::count_if(placeAt(screen, column).children(),
-                                     [](const auto& row) { return row->isVisible(); });
-    };
-    const auto rows = std::max(shown("list/effects"), shown("list/extras"));
-    auto& list = screen.child<ScrollView>("list");
+    const int rows = list.rowCount();
     EXPECT_EQ(list.innerSize().height, std::max(140.0F * float(rows), list.size().height)) << rows << " rows";
 
     // The help slides up into place from below in 0.3 s.

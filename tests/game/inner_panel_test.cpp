@@ -61,5 +61,34 @@ TEST_F(InnerPanels, OneThatDoesNotRiseAppearsInItsPlace) {
     EXPECT_FALSE(mask().isVisible());
 }
 
+TEST_F(InnerPanels, OneThatSinksGoesDownBeforeItHidesAndTakesNoTouchOnTheWay) {
+    panel.attach(shade(), {.seconds = 0.5F, .box = &box(), .shade = &mask(), .below = 20, .sinks = true});
+    panel.show();
+    EXPECT_EQ(box().position().y, -70);  // its height and 20 under its place
+    wait(0.6F);
+
+    EXPECT_TRUE(panel.closeOnBack());
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FALSE(mask().isVisible());
+    EXPECT_TRUE(shade().isVisible()) << "still on its way down";
+    EXPECT_FALSE(box().isTouchable());
+    EXPECT_FALSE(panel.closeOnBack()) << "a sinking panel is closed already";
+    wait(0.6F);
+    EXPECT_FALSE(shade().isVisible());
+    EXPECT_EQ(box().position().y, -70);
+
+    // Shown again halfway down, it rises from the bottom and takes touches again.
+    panel.show();
+    wait(0.6F);
+    panel.sink();
+    wait(0.1F);
+    panel.show();
+    EXPECT_TRUE(box().isTouchable());
+    EXPECT_EQ(box().position().y, -70);
+    wait(0.6F);
+    EXPECT_EQ(box().position().y, 50);
+    EXPECT_TRUE(shade().isVisible());
+}
+
 }  // namespace
 }  // namespace qelt

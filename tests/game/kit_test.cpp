@@ -7,8 +7,10 @@
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/page_view.h"
 #include "engine/ui/progress.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/banner_pager.h"
 #include "game/kit/keep_in_view.h"
 #include "tests/support/stage.h"
 
@@ -236,6 +238,33 @@ TEST(KeepInView, MovesANoteInsideByWhatSpillsButNeverPastItsHome) {
     note.setVisible(false);
     keepInView(note, {60, 1000}, open);
     EXPECT_EQ(note.position(), (Vec2{60, 1000})) << "a hidden note stays at home";
+}
+
+// The banner keeps its pages while their keys stay, so that a page in view and what was drawn on it stay too, and
+// makes them again in the keys' order when they change.
+TEST(BannerPager, MakesItsPagesAgainOnlyWhenTheirKeysChange) {
+    test::Stage stage;
+    auto& pages = stage.scene().add<PageView>();
+    pages.setSize({400, 200});
+    auto& left = stage.scene().add<Widget>();
+    auto& right = stage.scene().add<Widget>();
+    BannerPager banner;
+    banner.attach(pages, left, right, [](int) {});
+    const auto model = makeNode<Widget>();
+    const auto keys = [&] {
+        std::vector<Tag> shown;
+        for (int page = 0; page < pages.pageCount(); ++page) shown.push_back(pages.page(page).tag());
+        return shown;
+    };
+    EXPECT_TRUE(banner.showPages(*model, {7, 3, 9}));
+    EXPECT_THAT(keys(), ElementsAre(7, 3, 9));
+    Widget& second = pages.page(1);
+    EXPECT_FALSE(banner.showPages(*model, {7, 3, 9}));
+    EXPECT_EQ(&pages.page(1), &second) << "the same pages";
+    EXPECT_TRUE(banner.showPages(*model, {3, 7}));
+    EXPECT_THAT(keys(), ElementsAre(3, 7));
+    EXPECT_TRUE(banner.showPages(*model, {}));
+    EXPECT_EQ(pages.pageCount(), 0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/troops.h"
 #include "game/kit/amount_slider.h"
+#include "game/kit/row_table.h"
 #include "message/build/visitors.h"
 #include "message/global_message.h"
 #include "state/config/army_rows.h"
@@ -52,7 +53,9 @@ protected:
         for (const auto& item : list.children()) texts.push_back(item->child<Widget>(name).text());
         return texts;
     }
-    static Widget& listed(Id march) { return part(screen::tower, "marches").child<Widget>(Tag(march)); }
+    static RowTable& marches() { return static_cast<RowTable&>(part(screen::tower, "marches")); }
+    // The watchtower's row at that place, from 1.
+    static Widget& listed(int place) { return *marches().findRow(place - 1); }
     static TableRow sight(Id march, Long kind) { return dd.myTower.append().set("army_id", march).set("type", kind); }
     static NetTable parties(std::initializer_list<std::map<std::string, Count>> rows) {
         NetTable table = marchMemberTable();
@@ -82,12 +85,12 @@ TEST_F(MarchScreensTest, AnUnlistedKindHidesOnlyItselfAndAHiddenTagIsNotAnEmptyO
     sight(5, 0).set("loginName", "Varga").set("allyFlag", "IRN");
     wait(1.1F);
 
-    EXPECT_EQ(part(screen::tower, "marches").findChild(Tag(1)), nullptr);
-    const auto who = [](Id march) {
-        return listed(march).child<Widget>("tag").text() + listed(march).child<Widget>("name").text();
+    ASSERT_EQ(marches().rowCount(), 4) << "all but the first";
+    const auto who = [](int place) {
+        return listed(place).child<Widget>("tag").text() + listed(place).child<Widget>("name").text();
     };
-    EXPECT_EQ((Texts{who(2), who(3), who(4), who(5)}), (Texts{"[??]??", "Pip", "", "[IRN]Varga"}));
-    EXPECT_EQ(listed(4).child<Widget>("face").picture(), getBossImg());
+    EXPECT_EQ((Texts{who(1), who(2), who(3), who(4)}), (Texts{"[??]??", "Pip", "", "[IRN]Varga"}));
+    EXPECT_EQ(listed(3).child<Widget>("face").picture(), getBossImg());
 }
 
 TEST_F(MarchScreensTest, TheDetailSumsThePartiesOfItsOwnMarchOnly) {
@@ -228,7 +231,7 @@ TEST_P(MarchGeometry, TheWatchtowersRowsStand5Apart) {
     sight(2, kAttack);
     openPlot(kTower);
     wait(1.1F);
-    EXPECT_EQ(listed(2).bounds().top() + 5, listed(1).bounds().y);
+    EXPECT_EQ(marches().findCell(1)->bounds().top() + 5, marches().findCell(0)->bounds().y);
     open(screen::towerinfo, 1);
     describe(1, kAttack, parties({{{"bu_2", 10}}}));
     const auto& parts = part(screen::towerinfo, "list").content().children();

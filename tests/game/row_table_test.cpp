@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/list_view.h"
 #include "tests/support/stage.h"
 
 namespace qelt {
@@ -135,12 +136,99 @@ TEST_F(RowTables, PaddingInsetsTheRowsAndLengthensTheContent) {
     EXPECT_EQ(rows.findRow(4)->screenBounds().y, 4);
 }
 
+// Rows fitted to their content stand as the same rows stand in a flowing list of that width, each as long as its
+// text at the width that the table gives it, and measure again when the content or the width changes.
+TEST_F(RowTables, FittedRowsAreAsLongAsTheirContentAsInAFlowingList) {
+    const char* model = R"({"column": "note", "skin": "card", "pad": [10, 14], "gap": 4, "minH": 100, "children": [
+        {"label": "title", "style": "bold"}, {"label": "text", "wrap": true}]})";
+    const Ref<Widget> stage = buildLayout(fmt::format(R"({{"row": "", "size": [720, 600], "children": [
+        {{"kit/table": "table", "w": 360, "h": 600, "pad": [6, 8], "gap": 10, "children": [
+          {{"row": "head", "h": 50, "children": [{{"label": "title"}}]}}, {0}]}},
+        {{"list": "list", "w": 360, "h": 600, "pad": [6, 8], "gap": 10}},
+        {{"panel": "", "visible": false, "children": [{0}]}}]}})",
+                                                      model));
+    scene().addChild(stage);
+    stage->setPosition({});
+    std::vector<std::string> texts{"", "A short note.", "",
+                                   "A note long enough to wrap onto a second line and then a third one."};
+    const auto fill = [&](Widget& row, int index) {
+        if (row.name() == "head") return row.setText("title", "Notes");
+        row.setText("title", fmt::format("Note {}", index));
+        row.setText("text", texts[std::size_t(index)]);
+    };
+    auto& table = stage->child<RowTable>("table");
+    table.setRows({.count = [&] { return int(texts.size()); },
+                   .fill = fill,
+                   .model = [](int index) { return index == 0 ? "head" : "note"; },
+                   .fitted = true});
+    auto& list = stage->child<ListView>("list");
+    const auto flow = [&] {
+        list.removeAllChildren();
+        list.addClone(table.model("head")).setText("title", "Notes");
+        for (int index = 1; index < int(texts.size()); ++index)
+            fill(list.addClone(stage->child<Widget>("note")), index);
+        step();
+    };
+    const auto expectAlike = [&] {
+        for (int index = 0; index < int(texts.size()); ++index) {
+            SCOPED_TRACE(index);
+            ASSERT_NE(table.findRow(index), nullptr);
+            const Rect row = table.findRow(index)->screenBounds(),
+                       flowing = list.item(std::size_t(index)).screenBounds();
+            EXPECT_FLOAT_EQ(row.height, flowing.height);
+            EXPECT_FLOAT_EQ(row.top(), flowing.top());
+            EXPECT_FLOAT_EQ(row.width, flowing.width);
+        }
+        EXPECT_FLOAT_EQ(table.innerSize().height, list.innerSize().height);
+    };
+    flow();
+    expectAlike();
+    EXPECT_FLOAT_EQ(table.findRow(2)->screenBounds().height, 100) << "its least height";
+    EXPECT_GT(table.findRow(3)->screenBounds().height, table.findRow(1)->screenBounds().height);
+
+    texts[1] = texts[3];
+    table.refresh();
+    flow();
+    expectAlike();
+
+    const float tall = table.findRow(1)->screenBounds().height;
+    table.setWidth(200);
+    list.setWidth(200);
+    step();
+    expectAlike();
+    EXPECT_GT(table.findRow(1)->screenBounds().height, tall);
+    EXPECT_FLOAT_EQ(table.findRow(1)->screenBounds().width, 200 - 16);
+}
+
 TEST_F(RowTables, AModelWithoutAFixedHeightIsAMistake) {
     const Ref<Widget> loose =
         buildLayout(R"({"kit/table": "t", "size": 400, "children": [{"row": "item", "template": true}]})");
     auto& rows = static_cast<RowTable&>(*loose);
     EXPECT_THROW(rows.setRows({.count = [] { return 1; }, .fill = nullptr}), Error);
     EXPECT_THROW((void)rows.model("nothing"), Error);
+}
+
+// A row whose height follows its text is measured at the rows' width, filled for its index: a text that wraps to two
+// lines makes a taller row than one of a single line, and the table places each at the height it then has.
+TEST_F(RowTables, RowsMeasuredByTheirContentTakeTheHeightTheirTextGives) {
+    const Ref<Widget> loose = buildLayout(R"({"kit/table": "t", "size": 400, "pad": [0, 20], "gap": 10, "children": [
+        {"row": "item", "pad": 8, "children": [{"label": "text", "wrap": true, "lines": 2, "grow": 1}]}]})");
+    scene().addChild(loose);
+    loose->setPosition({});
+    auto& rows = static_cast<RowTable&>(*loose);
+    const std::vector<std::string> texts{"short", std::string(60, 'w') + " " + std::string(20, 'w'), "short"};
+    rows.setRows({.count = [&] { return int(texts.size()); },
+                  .fill = [&](Widget& row, int index) { row.setText("text", texts[std::size_t(index)]); },
+                  .fitted = true});
+    step();
+    const float one = rows.findRow(0)->screenBounds().height, two = rows.findRow(1)->screenBounds().height;
+    EXPECT_GT(two, one + 10) << "two lines";
+    EXPECT_EQ(rows.findRow(2)->screenBounds().height, one);
+    EXPECT_EQ(rows.findRow(0)->screenBounds().width, 360) << "measured at the rows' width";
+    const auto top = [&](int index) { return rows.findRow(index)->screenBounds().top(); };
+    EXPECT_EQ(top(0) - top(1), one + 10);
+    EXPECT_EQ(top(1) - top(2), two + 10);
+    EXPECT_EQ(rows.findRow(1)->child("text").screenBounds().height, two - 16) << "the text whole in its row";
 }
 
 }  // namespace

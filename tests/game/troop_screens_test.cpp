@@ -5,6 +5,7 @@
 #include "engine/ui/theme.h"
 #include "framework/screens/troops.h"
 #include "game/guide/guide_control.h"
+#include "game/kit/row_table.h"
 #include "message/build/troops.h"
 #include "message/build/visitors.h"
 #include "message/city/queues.h"
@@ -16,9 +17,11 @@
 namespace qelt::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class TroopScreensTest : public BuildFixture {
 protected:
@@ -36,6 +39,8 @@ protected:
         return *pop.getDialog(pop.isShowing(screen::embassy) ? screen::embassy : screen::barrack);
     }
     static Widget& part(const std::string& path) { return hosted().child<Widget>(path); }
+    // The embassy's card of that troop, from 0.
+    static Widget& troop(int index) { return *static_cast<RowTable&>(part("troops")).findRow(index); }
     void choose(const std::string& host, Id kind) {
         tap(part(host).child(kind));
         wait(0.6F);
@@ -141,8 +146,13 @@ TEST_F(TroopScreensTest, TheLevelTableSkipsALevelWithoutEffectAndEndsWithItsHost
     tap(part("info/help"));
     wait(1);
     const Screen& table = *pop.getDialog(screen::barrackHelp);
-    EXPECT_TRUE(table.child("table/levels").findChild(3));
-    EXPECT_FALSE(table.child("table/levels").findChild(2));
+    const auto& levels = table.child<RowTable>("table/levels");
+    std::vector<std::string> first;
+    for (int index = 0; index < std::min(levels.rowCount(), 3); ++index) {
+        first.push_back(levels.findRow(index)->child<Widget>("level").text());
+    }
+    EXPECT_THAT(first, Contains("3"));
+    EXPECT_THAT(first, Not(Contains("2")));
 
     hud().closeBuildsNow();
     wait(1);
@@ -157,7 +167,7 @@ TEST_F(TroopScreensTest, TheEmbassyOrdersSquadsByTierAndKeepsATroopThatWasNotSen
     pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
     EXPECT_THAT(part("info/limit").text(), HasSubstr("1,234/1,000"));
 
-    tap(part("troops").child(5).child("look"));
+    tap(troop(0).child("look"));
     EXPECT_EQ(part("detail/squads/grid").children().front()->child<Widget>("count").text(), "30");
     EXPECT_TRUE(hosted().onReturn());
 
@@ -227,9 +237,9 @@ TEST_P(TroopGeometry, AReinforcementsCardsTakeOneRowOrTwo) {
     rows.append().set("troopID", 5).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10);
     rows.append().set("troopID", 6).set("bu_1", 10).set("qi_1", 10).set("gong_1", 10).set("tou_1", 10);
     pump(Message(Qmb_GetMyReinforceInfo.id, 0).addRows(rows));
-    for (const auto& [troop, high] : {std::pair{5, 196}, {6, 2 * 196 + 12}}) {
-        tap(part("troops").child(troop).child("look"));
-        EXPECT_EQ(part("detail/squads").size().height, high) << troop;
+    for (const auto& [index, high] : {std::pair{0, 196}, {1, 2 * 196 + 12}}) {
+        tap(troop(index).child("look"));
+        EXPECT_EQ(part("detail/squads").size().height, high) << index;
         EXPECT_TRUE(hosted().onReturn());
     }
 }

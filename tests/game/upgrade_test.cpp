@@ -2,6 +2,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/city.h"
+#include "game/kit/row_table.h"
 #include "game/view/build_help/build_help_layer.h"
 #include "game/view/buildings/requirements.h"
 #include "message/build_message.h"
@@ -182,7 +183,7 @@ TEST_F(UpgradeTest, TheLevelTableShowsItsColumnsAndStopsAtTheHighestLevel) {
     const auto cells = [](int bid, int level) {
         pop.onShowPopDialog(screen::buildHelp, {.bid = bid, .level = level});
         std::vector<std::string> shown;
-        const Node& row = pop.getDialog(screen::buildHelp)->child("table/levels").child(Tag(level));
+        const Node& row = *pop.getDialog(screen::buildHelp)->child<RowTable>("table/levels").findRow(level - 1);
         for (const char* name : {"value1", "value2", "value3"}) {
             if (row.child(name).isVisible()) shown.push_back(row.child<Widget>(name).text());
         }
@@ -193,7 +194,7 @@ TEST_F(UpgradeTest, TheLevelTableShowsItsColumnsAndStopsAtTheHighestLevel) {
     dd.cfgBuilding.edit(building::Treasury).maxlevel = 3;
     EXPECT_EQ(cells(building::Residence, 1).size(), 3U);
     EXPECT_THAT(cells(building::Treasury, 2), ElementsAre("1.2K", "12.5%"));
-    EXPECT_EQ(pop.getDialog(screen::buildHelp)->child<ListView>("table/levels").itemCount(), 3U);
+    EXPECT_EQ(pop.getDialog(screen::buildHelp)->child<RowTable>("table/levels").rowCount(), 3);
     EXPECT_EQ(tenthsAsPercent(50), "5%");
     EXPECT_EQ(tenthsAsPercent(10'500), "1.0K%");
 }

@@ -5,6 +5,7 @@
 #include "framework/screens/buildings.h"
 #include "framework/screens/war.h"
 #include "framework/wating_layer.h"
+#include "game/kit/row_table.h"
 #include "game/pve/pve_layer.h"
 #include "message/events/strongholds.h"
 #include "message/fight_report.h"
@@ -119,7 +120,7 @@ TEST_P(WarGeometry, AWarRowsRankBadgeGrowsWithItsNumber) {
     openPlot(kPlot);
     Widget* centre = pop.getDialog(screen::warHouse);
     ASSERT_NE(centre, nullptr);
-    auto& office = centre->child("wars").child<Widget>(Tag(7)).child<Label>("office");
+    auto& office = centre->child<RowTable>("wars").findRow(0)->child<Label>("office");
     wait(0.1F);
     EXPECT_EQ(office.text(), "2147483647");
     EXPECT_FALSE(office.spills());
@@ -461,6 +462,42 @@ TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
     const Node& slot = heroes.child(Tag(42));
     EXPECT_GE(longName.bounds().y, slot.child("mark").bounds().top());
     EXPECT_GE(slot.child("mark").bounds().y, slot.child("hp").bounds().top());
+}
+
+// The zombie stands over its name on a stage that takes a taller screen's room, and the heroes stay clear over the
+// buttons at the foot.
+TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
+    dd.myZombie = tables::myZombie();
+    dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
+    addReadyHeroes({41, 42});
+    Widget& popup = openZombieFight();
+    const Rect picture = popup.child("choose/zombie").screenBounds();
+    // A taller screen's room goes to the stage, from 210 up to 370 high, and the rest over the heroes.
+    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 170 : 330);
+    const Rect name = popup.child("choose/name").screenBounds();
+    EXPECT_LE(name.top(), picture.y);
+    EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), name.y);
+    const Rect heroes = popup.child("choose/heroes").screenBounds();
+    const Rect fight = popup.child("choose/fight").screenBounds();
+    EXPECT_GE(heroes.y, fight.top() + 40) << "at height " << height();
+    EXPECT_GE(popup.child("choose/rewards").screenBounds().y, heroes.top());
+    // The tutorial's words over the choice stand 560 to 750 over the screen's foot: no text and no reward lies
+    // half under them.
+    const auto clear = [](const Rect& r) { return r.top() <= 560 || r.y >= 750 || (r.y >= 560 && r.top() <= 750); };
+    EXPECT_TRUE(clear(popup.child("choose/rewards").screenBounds())) << "at height " << height();
+    int labels = 0;
+    const auto check = [&](const Node& node, const auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible()) continue;
+            if (dynamic_cast<const Label*>(child.get()) && child->screenBounds().width > 0) {
+                ++labels;
+                EXPECT_TRUE(clear(child->screenBounds())) << child->name() << " at height " << height();
+            }
+            self(*child, self);
+        }
+    };
+    check(popup.child("choose"), check);
+    EXPECT_GT(labels, 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WarGeometry, testing::ValuesIn(kPhoneHeights));

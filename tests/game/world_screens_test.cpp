@@ -4,6 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/world.h"
+#include "game/kit/row_table.h"
 #include "game/view/world/overview_chart.h"
 #include "message/events/military.h"
 #include "message/world_map_message.h"
@@ -46,11 +47,17 @@ protected:
         return list;
     }
 
+    // Every row's, each scrolled into view in turn; the list is left where it was.
     static std::string namesIn(Screen& list) {
+        auto& rows = list.child<RowTable>("mainInfo");
+        const Vec2 at = rows.offset();
         std::string names;
-        for (const auto& row : list.child("mainInfo").content().children()) {
-            names += row->child<Widget>("col_name").text() + " ";
+        for (int row = 0; row < rows.rowCount(); ++row) {
+            rows.scrollToRow(row);
+            const Widget* shown = rows.findRow(row);
+            names += (shown ? shown->child<Widget>("col_name").text() : "?") + " ";
         }
+        rows.scrollTo(at);
         return names;
     }
 
@@ -79,9 +86,9 @@ TEST_F(WorldScreens, BookmarksComeNewestFirstInPagesOfTen) {
 
 TEST_F(WorldScreens, AnAnswerTakesOffTheBookmarkThatWasAskedFor) {
     Screen& list = openBookmarks(3);
-    auto& rows = list.child<ListView>("mainInfo");
-    tap(rows.item(0));
-    tap(rows.item(1));
+    auto& rows = list.child<RowTable>("mainInfo");
+    tap(*rows.findRow(0));
+    tap(*rows.findRow(1));
     tap(list.child("op/del_btn"));
 
     receive(Qmb_map_BookMarkAction, 1);  // refuses "1"
@@ -149,28 +156,35 @@ TEST_P(WorldScreenGeometry, ABookmarksNameBoxStandsInItsWell) {
 // the content moves 20 up in 0.3 s, and the spinner goes. A kind entered again starts at its top.
 TEST_P(WorldScreenGeometry, ALaterPageOfBookmarksMovesTheList20Up) {
     Screen& list = openBookmarks(12);
-    auto& rows = list.child<ScrollView>("mainInfo");
-    const auto first = [&] { return placeAt(rows.innerContainer(), "#1").screenBounds().top(); };
-    const float top = first();
+    auto& rows = list.child<RowTable>("mainInfo");
+    // The first row's top, or none while it is out of view.
+    const auto first = [&] {
+        const Widget* row = rows.findRow(0);
+        return row ? std::optional(row->screenBounds().top()) : std::nullopt;
+    };
+    const std::optional<float> top = first();
+    ASSERT_TRUE(top);
     rows.scrollToBottom();
     step();
-    const auto tenth = [&] { return placeAt(rows.innerContainer(), "#10").screenBounds().y; };
+    const auto tenth = [&] { return rows.findRow(9)->screenBounds().y; };
     const float before = tenth();
     wheel(rows.screenBounds().centre(), -1);  // at the end already: a pull past it
     step();
-    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 1 0 ");
+    EXPECT_EQ(rows.rowCount(), 12);
     EXPECT_TRUE(list.child("waiting").isVisible());
     EXPECT_GE(tenth(), before) << "the rows in view stay where they stood, a frame into the move";
     EXPECT_LT(tenth(), before + 10);
     wait(0.3F);
     EXPECT_FLOAT_EQ(tenth(), before + 20);
     EXPECT_FALSE(list.child("waiting").isVisible());
+    EXPECT_EQ(namesIn(list), "11 10 9 8 7 6 5 4 3 2 1 0 ");
 
     ASSERT_NE(first(), top);
     list.onReturn();
     tap(list.child("mainArea/collect"));
     wait(0.1F);
-    EXPECT_FLOAT_EQ(first(), top);
+    ASSERT_TRUE(first());
+    EXPECT_FLOAT_EQ(*first(), *top);
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, WorldScreenGeometry, testing::ValuesIn(kPhoneHeights));

@@ -75,6 +75,10 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 Lv.5");
     EXPECT_EQ(placeText({3, 4}), "X:3,Y:4");
     EXPECT_EQ(countText(7), "×7");
+    // Texts that the game's messages write with their own count read as the one form does.
+    EXPECT_EQ(nameCount("金币", 500), "金币 ×500");
+    EXPECT_EQ(langString("{0} X{1}", "金币", 500), "金币 ×500");
+    EXPECT_EQ(langString("领取成功,获得 {0} x{1},金币 x{2}", "加速", 2, 50), "领取成功，获得加速 ×2，金币 ×50");
     qz.texts.setLang(qz.dbmanager, qz.lang);
 }
 

@@ -20,25 +20,27 @@ public:
     Signal& operator=(Signal&&) = default;
 
     Subscription connect(Listener listener) {
-        if (!_slots) _slots = std::make_shared<Slots>();
+        if (!_list) _list = std::make_shared<List>();
         auto slot = std::make_shared<Slot>(Slot{std::move(listener)});
-        _slots->push_back(slot);
-        return Subscription([slots = std::weak_ptr(_slots), weak = std::weak_ptr(slot)] {
+        _list->change([&](Slots& slots) { slots.push_back(slot); });
+        return Subscription([list = std::weak_ptr(_list), weak = std::weak_ptr(slot)] {
             auto mine = weak.lock();
             if (!mine) return;
             mine->connected = false;
-            if (auto list = slots.lock()) std::erase(*list, mine);
+            if (auto held = list.lock()) held->change([&](Slots& slots) { std::erase(slots, mine); });
         });
     }
 
+    // An emit walks the list as it stood when the emit began: a change makes a new list, so emitting copies nothing.
     void emit(Args... args) const {
-        if (!_slots) return;
-        for (const auto& slot : Slots(*_slots)) {
+        if (!_list) return;
+        const std::shared_ptr<const Slots> slots = _list->slots;
+        for (const auto& slot : *slots) {
             if (slot->connected) slot->listener(args...);
         }
     }
 
-    bool empty() const { return !_slots || _slots->empty(); }
+    bool empty() const { return !_list || _list->slots->empty(); }
 
 private:
     struct Slot {
@@ -47,7 +49,18 @@ private:
     };
     using Slots = std::vector<std::shared_ptr<Slot>>;
 
-    std::shared_ptr<Slots> _slots;
+    struct List {
+        std::shared_ptr<const Slots> slots = std::make_shared<const Slots>();
+
+        template <class Edit>
+        void change(Edit edit) {
+            auto next = std::make_shared<Slots>(*slots);
+            edit(*next);
+            slots = std::move(next);
+        }
+    };
+
+    std::shared_ptr<List> _list;
 };
 
 }  // namespace qelt

@@ -158,6 +158,13 @@ struct Pictures::State {
     std::deque<Ref<Texture>> toUpload;
     Loading loading = Loading::Inline;
 
+    // Whether a thread decodes the texture with no others, so that waiting for it costs no more than its own decoding.
+    bool preparedAlone(const Texture& texture) const {
+        return std::ranges::any_of(preparing, [&](const Preparing& batch) {
+            return batch.textures.size() == 1 && batch.textures.front().get() == &texture;
+        });
+    }
+
     bool beingPrepared(const Texture& texture) const {
         return std::ranges::any_of(preparing, [&](const Preparing& batch) {
             return std::ranges::any_of(batch.textures, [&](const auto& held) { return held.get() == &texture; });
@@ -170,6 +177,17 @@ struct Pictures::State {
         return textures[key] = Texture::fromFile(file);
     }
 };
+
+PictureAhead::PictureAhead(std::string name, const Path& file)
+    : _name(std::move(name)), _file(file.lexically_normal()), _pixels(std::async(std::launch::async, [file] {
+          std::vector<Bitmap> decoded(1);
+          try {
+              decoded.front() = decodeToShow(file);
+          } catch (const std::exception&) {
+              // The frame that shows it reports the fault.
+          }
+          return decoded;
+      })) {}
 
 Pictures::Pictures() : _state(std::make_unique<State>()) {}
 Pictures::~Pictures() = default;
@@ -268,6 +286,14 @@ void Pictures::prepare(std::vector<Ref<Texture>> textures) {
         _state->preparing.push_back(std::move(batch));
 }
 
+void Pictures::adopt(PictureAhead ahead) {
+    if (!preparesAhead()) return;
+    const Ref<Texture> texture = findTexture(ahead._name);
+    if (!texture || !texture->file() || texture->file()->lexically_normal() != ahead._file) return;
+    if (!needsPixels(*texture) || _state->beingPrepared(*texture)) return;
+    _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
+}
+
 void Pictures::decodeDrawn(const DrawList& list) {
     if (!preparesAhead()) return;
     std::vector<Ref<Texture>> wanted;
@@ -276,8 +302,8 @@ void Pictures::decodeDrawn(const DrawList& list) {
     }
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    // One picture is decoded as soon here as on another thread.
-    if (wanted.size() < 2) return;
+    // One picture is decoded as soon here as on another thread, unless a thread has begun it already.
+    if (wanted.empty() || (wanted.size() == 1 && !_state->preparedAlone(*wanted.front()))) return;
     // Those on their way already come from there.
     std::vector<Preparing> awaited;
     std::erase_if(_state->preparing, [&](Preparing& batch) {

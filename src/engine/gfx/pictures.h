@@ -2,8 +2,10 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/gfx/texture.h"
 
@@ -11,6 +13,19 @@ namespace qelt {
 
 class DrawList;
 class Node;
+
+// A picture file decoded on a thread of its own before there is a director to hand it to, as the loading screen's
+// background is while the window opens. `Pictures::adopt` takes it.
+class PictureAhead {
+public:
+    PictureAhead(std::string name, const Path& file);
+
+private:
+    friend class Pictures;
+    std::string _name;
+    Path _file;
+    std::future<std::vector<Bitmap>> _pixels;
+};
 
 // A name is looked up as a frame of a loaded sheet, then as a file, then under "images/" and "images/ui/".
 class Pictures {
@@ -44,6 +59,9 @@ public:
     // made. Only where loads are threaded.
     void prepare(const Ref<Texture>& texture);
     void prepare(std::vector<Ref<Texture>> textures);
+    // The picture decoded ahead becomes that of its name, if the name still leads to its file and nothing has made
+    // its pixels meanwhile; the first frame that draws it waits for the thread. Only where loads are threaded.
+    void adopt(PictureAhead ahead);
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
     // Decodes the pictures that the list draws and no window holds, on the decoding threads together, so that a frame

@@ -53,9 +53,25 @@ void TableView::scrollToRow(int row, float seconds) {
     scrollTo(isVertical() ? Vec2{0, offsetRange().y + start} : Vec2{-start, 0}, seconds);
 }
 
+float TableView::middleOf(int row) const {
+    return lead() + (startOf(row) + _ends.at(std::size_t(row)) - innerContainer().flow().gap) / 2;
+}
+
+void TableView::scrollRowIntoView(int row, float seconds) {
+    if (row < 0 || row >= rowCount()) return;
+    // The move that brings `low` to `high` within 0 to `room`.
+    const auto shiftInto = [](float low, float high, float room) {
+        return low < 0 ? -low : std::min(room - high, 0.0F);
+    };
+    Rect box = boxOf(row);
+    box.x += offset().x;
+    box.y += offset().y;
+    scrollBy({shiftInto(box.x, box.right(), size().width), shiftInto(box.y, box.top(), size().height)}, seconds);
+}
+
 void TableView::scrollRowToMiddle(int row, float seconds) {
     if (row < 0 || row >= rowCount()) return;
-    const float centre = lead() + (startOf(row) + _ends[row] - innerContainer().flow().gap) / 2;
+    const float centre = middleOf(row);
     scrollTo(
         isVertical() ? Vec2{0, centre - innerSize().height + size().height / 2} : Vec2{size().width / 2 - centre, 0},
         seconds);
@@ -118,13 +134,17 @@ void TableView::showRow(int row) {
     _source.fill(*cell, row);
 }
 
-void TableView::placeCell(Widget& cell, int row) {
+Rect TableView::boxOf(int row) const {
     const float start = startOf(row);
     const float length = _ends[row] - start - innerContainer().flow().gap;
     const Insets& pad = innerContainer().flow().padding;
-    const Rect box = isVertical() ? Rect{pad.left, innerSize().height - lead() - start - length,
-                                         size().width - pad.left - pad.right, length}
-                                  : Rect{lead() + start, pad.bottom, length, size().height - pad.top - pad.bottom};
+    return isVertical() ? Rect{pad.left, innerSize().height - lead() - start - length,
+                               size().width - pad.left - pad.right, length}
+                        : Rect{lead() + start, pad.bottom, length, size().height - pad.top - pad.bottom};
+}
+
+void TableView::placeCell(Widget& cell, int row) {
+    const Rect box = boxOf(row);
     cell.setSize(box.size());
     cell.setPosition(box.origin() + Vec2{cell.anchor().x * box.width, cell.anchor().y * box.height});
 }

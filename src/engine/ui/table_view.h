@@ -35,12 +35,16 @@ public:
     // Null while the row is out of view.
     Widget* findCell(int row) const;
     void scrollToRow(int row, float seconds = 0);
+    // By as little as brings the whole row into view, as `scrollIntoView` would move for its cell.
+    void scrollRowIntoView(int row, float seconds = 0);
     // A tap on a row that no widget in its cell has taken.
     void onRowTap(std::function<void(int row)> handler) { _rowTapped = std::move(handler); }
 
     // A wheel: after the player has scrolled it, it glides to rest with the nearest row in the middle.
     void setCentring(bool centring) { _centring = centring; }
     void scrollRowToMiddle(int row, float seconds = 0);
+    // From the content's top to the row's middle, whether the row is in view or not.
+    float middleOf(int row) const;
     // The row in the middle of the view, or -1 when there is none.
     int middleRow() const;
 
@@ -69,6 +73,8 @@ private:
     int rowAt(float distance) const;
     void showRow(int row);
     void placeCell(Widget& cell, int row);
+    // The row's cell, in the content.
+    Rect boxOf(int row) const;
 
     Source _source;
     std::function<void(int)> _rowTapped;

@@ -25,6 +25,15 @@ void BannerPager::attach(PageView& pages, Widget& left, Widget& right, std::func
     });
 }
 
+bool BannerPager::showPages(const Widget& model, const std::vector<std::int64_t>& keys) {
+    std::vector<std::int64_t> present;
+    for (int index = 0; index < _pages->pageCount(); ++index) present.push_back(_pages->page(index).tag());
+    if (present == keys) return false;
+    _pages->removeAllChildren();
+    for (const std::int64_t key : keys) _pages->addClone(model).setTag(key);
+    return true;
+}
+
 void BannerPager::tick() {
     if (++_idle < kTurnAfter) return;
     _idle = 0;

@@ -2,6 +2,7 @@
 // closes before the screen: a buy box over a shop, a rules box over a list, the compose box over a board.
 #pragma once
 
+#include "engine/base/geometry.h"
 #include "engine/base/handle.h"
 
 namespace qelt {
@@ -23,6 +24,10 @@ public:
         Widget* box = nullptr;
         // A widget of its own that shows and hides with it, such as a mask behind it.
         Widget* shade = nullptr;
+        // How much further than its own height under its place the box starts its rise, and ends a sink.
+        float below = 0;
+        // The back key lets it sink rather than hide at once.
+        bool sinks = false;
     };
 
     // The panel starts as the layout has it.
@@ -35,7 +40,10 @@ public:
     void show();
     // At once, cutting a rise short.
     void hide();
-    // For the screen's `onReturn`: hides it when it is shown, and says whether it was.
+    // Lets the box go back down the way it rose and then hides the panel; the shade goes at once, and the box takes
+    // no touch on its way down. From the start of the sink the panel no longer counts as shown.
+    void sink();
+    // For the screen's `onReturn`: hides it, or lets it sink, when it is shown, and says whether it was.
     bool closeOnBack();
 
     Widget& panel() const { return *_panel; }
@@ -44,6 +52,11 @@ private:
     Handle<Widget> _panel, _box, _shade;
     Rise _rise = Rise::Eased;
     float _seconds = 0;
+    float _below = 0;
+    bool _sinks = false;
+    bool _sinking = false;
+    bool _untouchable = false;  // a sink took the box's touches away
+    Vec2 _place;                // where the last rise ended
 };
 
 }  // namespace qelt

@@ -32,22 +32,69 @@ const Widget& RowTable::model(std::string_view name) const {
 void RowTable::setRows(Rows rows) {
     _dropped = false;
     _modelName = std::move(rows.model);
+    _fill = std::move(rows.fill);
+    _fitted = rows.fitted;
+    _fittedAt = size().width;
+    _measures.clear();
     const bool vertical = axis() != ScrollAxis::Horizontal;
     auto length = rows.length ? std::move(rows.length) : [this, vertical](int index) {
         const Widget& used = modelOf(index);
         const Extent& extent = vertical ? used.placement().down : used.placement().across;
-        if (!extent.size || extent.size->share != 0) throw Error("row model {} has no fixed length", used.name());
+        if (!extent.size || extent.size->share != 0) {
+            if (!_fitted) throw Error("row model {} has no fixed length", used.name());
+            return fittedLength(used, index);
+        }
         return extent.size->units;
     };
     setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
                .fill =
-                   [this, fill = std::move(rows.fill)](Widget& holder, int index) {
+                   [this](Widget& holder, int index) {
                        holder.setTag(index + 1);
                        Widget& row = rowIn(holder, index);
-                       if (fill) fill(row, index);
+                       if (_fill) _fill(row, index);
                    }});
+}
+
+// The row is measured as a flowing list lays it out: in a column, as wide as the table gives its rows less its
+// margins, and as long as its content at that width within its model's limits; then its margins are added.
+float RowTable::fittedLength(const Widget& model, int index) {
+    const bool vertical = axis() != ScrollAxis::Horizontal;
+    const Insets& pad = innerContainer().flow().padding;
+    const Placement& given = model.placement();
+    const Extent& across = vertical ? given.across : given.down;
+    const Extent& along = vertical ? given.down : given.across;
+    const auto margins = [](const Extent& extent) {
+        return extent.start.value_or(Length{}).units + extent.end.value_or(Length{}).units;
+    };
+    const float room =
+        (vertical ? size().width - pad.left - pad.right : size().height - pad.top - pad.bottom) - margins(across);
+    Placement measured = given;
+    Extent& wide = vertical ? measured.across : measured.down;
+    Extent& length = vertical ? measured.down : measured.across;
+    wide = {.size = Length{std::max(room, 0.0F)}};
+    length.start = length.end = length.centre = std::nullopt;
+
+    Ref<Widget>& holder = _measures[model.name()];
+    if (!holder) {
+        holder = makeNode<Widget>();
+        holder->setFlow({.direction = vertical ? Direction::Column : Direction::Row, .align = Align::Start});
+        holder->addChild(model.clone<Widget>());
+    }
+    auto& row = static_cast<Widget&>(*holder->children().front());
+    const Extent& shown = vertical ? row.placement().across : row.placement().down;
+    if (!shown.size || shown.size->units != wide.size->units || shown.start) row.setPlacement(measured);
+    if (_fill) _fill(row, index);
+    return (vertical ? row.size().height : row.size().width) + margins(along);
+}
+
+// Fitted rows change their length with the width that they are given, before the content's size follows them.
+void RowTable::sizeChildren() {
+    TableView::sizeChildren();
+    if (!_fitted || size().width == _fittedAt) return;
+    _fittedAt = size().width;
+    reloadData();
 }
 
 // A holder keeps a row of each model that it has been asked for, and shows the one it needs now.
@@ -76,6 +123,7 @@ Widget& RowTable::rowIn(Widget& holder, int index) const {
 
 void RowTable::dropRows() {
     _dropped = true;
+    _measures.clear();
     dropCells();
 }
 

@@ -1,6 +1,7 @@
 // A long list that makes widgets only for the rows in view and reuses them as the player scrolls.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ namespace qelt {
 //     {"kit/table": "list", "grow": 1, "gap": 6, "children": [
 //       {"kit/row": "item", "h": 120, "children": [...]},
 //       {"kit/row": "header", "h": 48, "children": [...]}]}
+//
+// A model without a fixed length may make rows as long as their content, as a flowing list's are: see `fitted`.
 class RowTable : public TableView {
 public:
     struct Rows {
@@ -27,6 +30,10 @@ public:
         std::function<std::string(int index)> model;
         // The row's height or width; by default its model's.
         std::function<float(int index)> length;
+        // A row of a model that gives no fixed length is as long as its content once filled, at the width that the
+        // table gives its rows, its margins and limits included: each is filled and measured in a row of its model
+        // kept for that and never shown. Without this such a model is a mistake.
+        bool fitted = false;
     };
 
     // Shows the first row.
@@ -51,15 +58,21 @@ public:
 
 protected:
     void ready() override;
+    void sizeChildren() override;
 
 private:
     const Widget& modelOf(int index) const { return model(_modelName ? _modelName(index) : std::string()); }
     Widget& rowIn(Widget& holder, int index) const;
+    float fittedLength(const Widget& model, int index);
 
     std::vector<Ref<Widget>> _models;
     std::function<std::string(int)> _modelName;
     std::function<void()> _bounceTop;
     std::function<void()> _bounceBottom;
+    std::function<void(Widget&, int)> _fill;
+    std::map<std::string, Ref<Widget>, std::less<>> _measures;  // a row of each fitted model, to measure
+    bool _fitted = false;
+    float _fittedAt = 0;  // the width that the fitted rows were measured at
     bool _dropped = false;
 };
 

@@ -11,6 +11,7 @@
 #include "framework/init_cfg.h"
 #include "framework/platform.h"
 #include "framework/version.h"
+#include "game/kit/row_table.h"
 #include "message/login_message.h"
 #include "state/built_in_text.h"
 #include "state/dd.h"
@@ -70,6 +71,16 @@ void ProgressLayer_ios::initUI() {
     feed.setVisible(false);
     feed.onTap([this] { onClickFeed(); });
     layout().child<Widget>("pnl_list_bg/btn_ok").onTap([this] { onClickOk(); });
+    layout()
+        .child<RowTable>("pnl_list_bg/lv_server")
+        .setRows({.count = [this] { return int(_shown.size()); },
+                  .fill =
+                      [this](Widget& row, int index) {
+                          const auto& [id, tips] = _shown[std::size_t(index)];
+                          row.setText("label", tips);
+                          row.child<Label>("label").setColor(Color::hex(id == _chosen ? 0x00ff00 : 0xffffff));
+                          row.onTap([this, id] { choose(id); });
+                      }});
     layout().child("img_pb_bg").setVisible(true);
     layout().child("img_pb_bg/tag").setVisible(false);
 
@@ -109,22 +120,15 @@ void ProgressLayer_ios::onStart() {
 }
 
 void ProgressLayer_ios::showServers() {
-    auto& list = layout().child<Widget>("pnl_list_bg/lv_server");
-    list.removeAllChildren();
-    for (const auto& entry : hif().entries()) {
-        Widget& row = list.addClone(layout().child<Widget>("pnl_list_bg/item"));
-        row.setTag(entry.id);
-        row.setText("label", langString(entry.tips));
-        row.onTap([this, id = entry.id] { choose(id); });
-    }
+    _shown.clear();
+    for (const auto& entry : hif().entries()) _shown.emplace_back(entry.id, langString(entry.tips));
     choose(hif().entry(hif().row()).id);
 }
 
+// The chosen entry is lit.
 void ProgressLayer_ios::choose(int id) {
     _chosen = id;
-    for (const auto& row : layout().child("pnl_list_bg/lv_server").content().children()) {
-        row->child<Label>("label").setColor(Color::hex(row->tag() == id ? 0x00ff00 : 0xffffff));
-    }
+    layout().child<RowTable>("pnl_list_bg/lv_server").refresh();
 }
 
 void ProgressLayer_ios::onClickOk() {

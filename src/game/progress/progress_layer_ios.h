@@ -2,6 +2,9 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/progress/loading_scene.h"
 
@@ -38,7 +41,8 @@ private:
 
     std::map<std::string, std::string> _params;  // the text of each event by its name; "" while it is awaited
     Scope _listeners;
-    int _chosen = 1;  // the id of an entry
+    int _chosen = 1;                                  // the id of an entry
+    std::vector<std::pair<int, std::string>> _shown;  // the entries listed, by id and label
 };
 
 }  // namespace qelt

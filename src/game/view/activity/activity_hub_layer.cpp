@@ -221,13 +221,7 @@ void ActivityshouLayer::initPageView() {
     show("banner");
     show("empty", false);
     auto& pages = child<PageView>("banner/pages");
-    const std::vector<Long> tags = bannerTags();
-    std::vector<Long> present;
-    for (int index = 0; index < pages.pageCount(); ++index) present.push_back(pages.page(index).tag());
-    if (present != tags) {
-        pages.removeAllChildren();
-        for (const Long tag : tags) pages.addClone(child<Widget>("page")).setTag(tag);
-    }
+    _banner.showPages(child<Widget>("page"), bannerTags());
     for (int index = 0; index < pages.pageCount(); ++index) {
         Widget& page = pages.page(index);
         const Long tag = page.tag();

@@ -2,14 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "message/events/rewards.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -21,7 +23,6 @@
 
 namespace qelt {
 namespace {
-constexpr Tag kBubble = 1;
 
 struct Material {
     int item;
@@ -67,9 +68,9 @@ const SynthesisRow* recipeFor(int target) {
 
 void hechengJumpLayer::onCreate() {
     setPanelName("hechengJump");
-    const auto compose = [this](Widget& control) { onHeCheng(int(control.tag())); };
-    child<Widget>("row").onTap(compose);
-    child<Widget>("row/btn").onTap(compose);
+    child<RowTable>("list").setRows(
+        {.count = [this] { return int(_recipes.size()); },
+         .fill = [this](Widget& row, int index) { fillRow(row, _recipes[std::size_t(index)]); }});
 }
 
 void hechengJumpLayer::onShowhechengJump(int item) {
@@ -86,28 +87,31 @@ void hechengJumpLayer::onStart() {
 }
 
 void hechengJumpLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    _recipes.clear();
+    child<RowTable>("list").dropRows();
 }
 
 // A recipe that needs the item in two slots is still one row; one whose result is unknown is left out.
 void hechengJumpLayer::showList() {
-    auto& list = child<ListView>("list");
+    _recipes.clear();
     for (const SynthesisRow& recipe : dd.cfgPropsynthersis) {
         const auto materials = materialsOf(recipe);
         if (std::ranges::none_of(materials, [this](const Material& m) { return m.item == _tid; })) continue;
-        const PropRow* target = dd.cfgProp.find(recipe.target_id);
-        if (!target) continue;
-        Widget* row = list.findItem(recipe.id);
-        if (!row) {
-            row = &list.addClone(child<Widget>("row"));
-            row->setTag(recipe.id);
-            row->child("btn").setTag(recipe.id);
-        }
-        row->setPicture("icon", getToolsIcon(recipe.target_id));
-        row->setText("count", std::to_string(getToolsCount(recipe.target_id)));
-        row->setText("name", langString(target->name));
-        row->setText("info", tipsOf(*target));
+        if (dd.cfgProp.find(recipe.target_id)) _recipes.push_back(recipe.id);
     }
+    child<RowTable>("list").refresh();
+}
+
+void hechengJumpLayer::fillRow(Widget& row, int id) {
+    const auto compose = [this, id] { onHeCheng(id); };
+    row.onTap(compose);
+    row.child<Widget>("btn").onTap(compose);
+    const SynthesisRow* recipe = dd.cfgPropsynthersis.find(id);
+    const PropRow* target = recipe ? dd.cfgProp.find(recipe->target_id) : nullptr;
+    row.setPicture("icon", target ? getToolsIcon(recipe->target_id) : kNoPicture);
+    row.setText("count", target ? std::to_string(getToolsCount(recipe->target_id)) : "");
+    row.setText("name", target ? langString(target->name) : "");
+    row.setText("info", target ? tipsOf(*target) : "");
 }
 
 void hechengJumpLayer::onHeCheng(int recipe) {
@@ -127,8 +131,21 @@ void hechengJumpLayer::onItemExchange(Code code) {
 
 void hechengexLayer::onCreate() {
     setPanelName("hechengex");
-    child<Widget>("word").onTap([this](Widget& row) { selectItem(int(row.tag())); });
-    onTap("bubble/btn", [this] { onHeCheng(); });
+    // The words from the top, and under the chosen one the packet that it makes.
+    const auto bubbleAt = [this]() -> std::optional<int> {
+        const auto chosen = std::ranges::find(_words, _index, &Word::target);
+        if (_index == 0 || chosen == _words.end()) return std::nullopt;
+        return int(chosen - _words.begin()) + 1;
+    };
+    child<RowTable>("list").setRows(
+        {.count = [this, bubbleAt] { return int(_words.size()) + (bubbleAt() ? 1 : 0); },
+         .fill =
+             [this, bubbleAt](Widget& row, int index) {
+                 const std::optional<int> bubble = bubbleAt();
+                 if (bubble == index) return fillBubble(row);
+                 fillWord(row, _words[std::size_t(bubble && index > *bubble ? index - 1 : index)]);
+             },
+         .model = [bubbleAt](int index) -> std::string { return bubbleAt() == index ? "bubble" : "word"; }});
 }
 
 void hechengexLayer::onShowhechengex() {
@@ -150,24 +167,39 @@ void hechengexLayer::onEnd() {
     updatePosition();
 }
 
+// A word keeps its place once listed, and shows the letters of its last recipe.
 void hechengexLayer::showList() {
-    auto& list = child<ListView>("list");
     for (const SynthesisRow* recipe : words()) {
-        Widget* row = list.findItem(recipe->target_id);
-        if (!row) {
-            row = &list.addClone(child<Widget>("word"));
-            row->setTag(recipe->target_id);
-        }
-        row->setPicture("target", getToolsIcon(recipe->target_id));
-        const auto materials = materialsOf(*recipe);
-        for (std::size_t k = 0; k < materials.size(); ++k) {
-            const Material& letter = materials[k];
-            const bool held = getToolsCount(letter.item) >= letter.need;
-            row->setPicture(fmt::format("letter{}", k + 1),
-                            getToolsIcon(held ? letter.item : letter.item + kMissingLetterOffset));
+        const auto listed = std::ranges::find(_words, recipe->target_id, &Word::target);
+        if (listed == _words.end()) {
+            _words.push_back({.target = recipe->target_id, .recipe = recipe->id});
+        } else {
+            listed->recipe = recipe->id;
         }
     }
     updatePosition();
+}
+
+void hechengexLayer::fillWord(Widget& row, const Word& word) {
+    row.onTap([this, target = word.target] { selectItem(target); });
+    row.setPicture("target", getToolsIcon(word.target));
+    const SynthesisRow* recipe = dd.cfgPropsynthersis.find(word.recipe);
+    if (!recipe) return;
+    const auto materials = materialsOf(*recipe);  // the letters live as long as the loop that reads them
+    for (std::size_t k = 0; k < materials.size(); ++k) {
+        const Material& letter = materials[k];
+        const bool held = getToolsCount(letter.item) >= letter.need;
+        row.setPicture(fmt::format("letter{}", k + 1),
+                       getToolsIcon(held ? letter.item : letter.item + kMissingLetterOffset));
+    }
+}
+
+void hechengexLayer::fillBubble(Widget& bubble) {
+    const PropRow* target = dd.cfgProp.find(_index);
+    bubble.onTap("btn", [this] { onHeCheng(); });
+    bubble.setText("name", target ? langString(target->name) : "");
+    bubble.setText("info", target ? tipsOf(*target) : "");
+    bubble.setText("value", "");
 }
 
 void hechengexLayer::selectItem(int target) {
@@ -178,22 +210,11 @@ void hechengexLayer::selectItem(int target) {
 
 // The bubble stands under the row of its word, and the list shows it whole.
 void hechengexLayer::updatePosition() {
-    auto& list = child<ListView>("list");
-    for (std::size_t i = list.itemCount(); i-- > 0;) {
-        if (list.item(i).tag() == kBubble) list.removeItem(i);
-    }
-    if (_index == 0) return;
-    const PropRow& target = *dd.cfgProp.find(_index);
-    Widget* row = list.findItem(_index);
-    if (!row) return;
-    const std::size_t at = *list.indexOf(*row) + 1;
-    Ref<Widget> bubble = child<Widget>("bubble").clone();
-    bubble->setTag(kBubble);
-    bubble->setText("name", langString(target.name));
-    bubble->setText("info", tipsOf(target));
-    bubble->setText("value", "");
-    list.insertItem(bubble, at);
-    list.scrollIntoView(list.item(at), 0.3F);
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    const auto chosen = std::ranges::find(_words, _index, &Word::target);
+    if (_index == 0 || chosen == _words.end()) return;
+    list.scrollRowIntoView(int(chosen - _words.begin()) + 1, 0.3F);
 }
 
 void hechengexLayer::onHeCheng() {

@@ -1,6 +1,8 @@
 // The festival's exchanges: the recipes that need one item, and the letter game, whose four words each win a packet.
 #pragma once
 
+#include <vector>
+
 #include "framework/screen.h"
 #include "native/numbers.h"
 
@@ -25,10 +27,12 @@ private:
     void onEnd() override;
 
     void showList();
+    void fillRow(Widget& row, int recipe);
     void onHeCheng(int recipe);
     void onItemExchange(Code code);
 
     int _tid = 0;
+    std::vector<int> _recipes;  // listed, in the config's order
 };
 
 class hechengexLayer : public Screen {
@@ -42,12 +46,19 @@ private:
     void onEnd() override;
 
     void showList();
+    struct Word {
+        int target = 0;  // the packet that it makes
+        int recipe = 0;
+    };
+    void fillWord(Widget& row, const Word& word);
+    void fillBubble(Widget& bubble);
     void selectItem(int target);
     void updatePosition();
     void onHeCheng();
     void onItemExchange(Code code);
 
-    int _index = 0;  // the word shown in the bubble
+    int _index = 0;            // the word shown in the bubble
+    std::vector<Word> _words;  // the words listed, from the top
 };
 
 }  // namespace qelt

@@ -7,6 +7,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "state/config/config.h"
 #include "state/config/event_queries.h"
 #include "state/config/world_rows.h"
@@ -39,7 +40,14 @@ void ActivityneiExLayer::onCreate() {
     child<Tabs>("shortBar/shortTabs").onSelect([this](int tab) { onSelectTypeExEx(tab == 0 ? 1 : 3); });
     onTap("rankBar/view", [this] { openPop(); });
     child<ListView>("list").onBounceBottom([this] { scrollViewEvent(); });
-    child<ListView>("rankPop/rankList").onBounceBottom([this] { scrollViewEventEx(); });
+    auto& ranking = child<RowTable>("rankPop/rankList");
+    ranking.onBounceBottom([this] { scrollViewEventEx(); });
+    ranking.setRows({.count = [this] { return int(_rankPlaces.size()); },
+                     .fill =
+                         [this](Widget& row, int index) {
+                             const Long place = _rankPlaces[std::size_t(index)];
+                             writeRank(row, place, _TotalList.at(place));
+                         }});
     const auto pop = [this](Widget& control) { onPop(control); };
     for (const char* model : {"stageRow", "bandRow"}) {
         child<Widget>(fmt::format("{}/btn", model)).onTap(pop);
@@ -82,6 +90,8 @@ void ActivityneiExLayer::initDate() {
     _SpecialType = 1;
     _TotalMAx.reset();
     _TotalList.clear();
+    _rankPlaces.clear();
+    child<RowTable>("rankPop/rankList").refresh();
     _TotalHistoryMAx = 0;
     _TotalHistoryList.clear();
     _TotalHistoryTime.clear();
@@ -123,7 +133,8 @@ void ActivityneiExLayer::onStart() {
 
 void ActivityneiExLayer::onEnd() {
     child<ListView>("list").removeAllChildren();
-    child<ListView>("rankPop/rankList").removeAllChildren();
+    _rankPlaces.clear();
+    child<RowTable>("rankPop/rankList").dropRows();
 }
 
 bool ActivityneiExLayer::onReturn() {
@@ -291,10 +302,11 @@ void ActivityneiExLayer::showActiveList() {
     const Long mine = _info ? _info->bastRank : 0;
     setText("rankPop/header", labelCaption(langString("你的排名"), Colon::Narrow));
     setText("rankPop/myRank", mine > 0 ? std::to_string(mine) : "100+");
-    auto& list = child<ListView>("rankPop/rankList");
+    // A place keeps the row it came with; a later page's places follow.
     for (const auto& [place, holder] : _TotalList) {
-        writeRank(list.reuseItem(Tag(place), child<Widget>("rankRow")), place, holder);
+        if (std::ranges::find(_rankPlaces, place) == _rankPlaces.end()) _rankPlaces.push_back(place);
     }
+    child<RowTable>("rankPop/rankList").refresh();
 }
 
 void ActivityneiExLayer::getActiveHistoryList() {

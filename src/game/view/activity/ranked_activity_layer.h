@@ -99,6 +99,7 @@ private:
     std::map<Id, Band> _Cfg_Server_Activity_ranking;
     std::optional<bool> _TotalMAx;
     std::map<Long, MedalHolder> _TotalList;
+    std::vector<Long> _rankPlaces;  // the medal ranking's rows, in the order their places came
     Long _TotalHistoryMAx = 0;
     std::map<Long, std::map<Long, MedalHolder>> _TotalHistoryList;
     std::map<Long, Seconds> _TotalHistoryTime;

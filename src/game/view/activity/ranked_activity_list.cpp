@@ -5,6 +5,7 @@
 #include "engine/ui/progress.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
+#include "game/kit/row_table.h"
 #include "game/view/activity/ranked_activity_layer.h"
 #include "state/config/config.h"
 #include "state/config/world_rows.h"
@@ -301,7 +302,7 @@ void ActivityneiExLayer::showHistory(ListView& list) {
         title.setTag(kTitleTag);
         title.setText(showData(time == _TotalHistoryTime.end() ? 0 : time->second));
         for (Long place = 1; ranks.contains(place); ++place)
-            writeRank(block->addClone(child<Widget>("rankRow")), place, ranks.at(place));
+            writeRank(block->addClone(child<RowTable>("rankPop/rankList").model()), place, ranks.at(place));
     }
 }
 

@@ -1,7 +1,9 @@
 #include "game/view/build_help/level_table_screen.h"
 
-#include "engine/ui/list_view.h"
+#include <utility>
+
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -21,8 +23,22 @@ void fillColumns(Widget& row, const std::vector<std::string>& texts, std::size_t
 
 }  // namespace
 
-ListView& LevelTableScreen::levels() const {
-    return child<ListView>("table/levels");
+RowTable& LevelTableScreen::levels() {
+    auto& table = child<RowTable>("table/levels");
+    if (!std::exchange(_attached, true)) {
+        table.setRows({.count = [this] { return int(_lines.size()); },
+                       .fill = [this](Widget& row, int index) { fillLine(row, _lines[std::size_t(index)], index); },
+                       .model = [this](int index) { return _lines[std::size_t(index)].current ? "current" : "item"; }});
+    }
+    return table;
+}
+
+void LevelTableScreen::setRowGap(float gap) {
+    RowTable& table = levels();
+    Flow flow = table.innerContainer().flow();
+    flow.gap = gap;
+    table.innerContainer().setFlow(flow);
+    table.refresh();
 }
 
 void LevelTableScreen::setHeaders(const std::vector<std::string>& headers) {
@@ -31,23 +47,32 @@ void LevelTableScreen::setHeaders(const std::vector<std::string>& headers) {
 }
 
 void LevelTableScreen::addLevel(int level, const std::vector<std::string>& values, bool current) {
-    Widget& row = levels().addClone(child<Widget>(current ? "table/current" : "table/item"));
-    if (!current) stripe(row, levels().itemCount());
-    row.setTag(level);
-    row.setText("level", std::to_string(level));
-    fillColumns(row, values, _columns, kMaxColumns);
+    _lines.push_back({.level = level, .values = values, .current = current});
+    levels().refresh();
 }
 
 void LevelTableScreen::addSpareRow() {
-    Widget& row = levels().addClone(child<Widget>("table/item"));
-    row.setSkin("none");
-    row.setText("level", "");
-    fillColumns(row, {}, 0, kMaxColumns);
+    _lines.push_back({.spare = true});
+    levels().refresh();
 }
 
 void LevelTableScreen::clearLevels() {
-    levels().removeAllChildren();
+    _lines.clear();
+    levels().refresh();
     levels().scrollToTop();
+}
+
+// Rows take turns of shade by their place in the table, the player's own level and the spare room aside.
+void LevelTableScreen::fillLine(Widget& row, const Line& line, int index) const {
+    if (line.spare) {
+        row.setSkin("none");
+        row.setText("level", "");
+        fillColumns(row, {}, 0, kMaxColumns);
+        return;
+    }
+    if (!line.current) stripe(row, std::size_t(index) + 1);
+    row.setText("level", std::to_string(line.level));
+    fillColumns(row, line.values, _columns, kMaxColumns);
 }
 
 void LevelTableScreen::showIntro(int bid, int level) {

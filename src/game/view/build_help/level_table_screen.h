@@ -8,7 +8,7 @@
 
 namespace qelt {
 
-class ListView;
+class RowTable;
 struct BuildingLevelRow;
 
 class LevelTableScreen : public Screen {
@@ -22,7 +22,9 @@ protected:
     // A row's room with nothing in it, after the last level.
     void addSpareRow();
     void clearLevels();
-    ListView& levels() const;
+    RowTable& levels();
+    // Between the rows, which otherwise touch.
+    void setRowGap(float gap);
 
     // For a layout with the component "build_help/buildingIntro", by itself or as one of its "pages".
     void showIntro(int bid, int level);
@@ -33,7 +35,17 @@ protected:
     static int firstLevelOf(int bid);
 
 private:
+    struct Line {
+        int level = 0;
+        std::vector<std::string> values;
+        bool current = false;
+        bool spare = false;
+    };
+    void fillLine(Widget& row, const Line& line, int index) const;
+
     std::size_t _columns = 0;
+    std::vector<Line> _lines;
+    bool _attached = false;
 };
 
 // A stored value of which ten make one percent: 125 is "12.5%".

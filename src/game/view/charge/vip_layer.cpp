@@ -7,6 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "message/personal/offers.h"
 #include "message/prop_message.h"
 #include "state/config/item_rows.h"
@@ -44,6 +45,8 @@ std::string effectText(int effect, Long value) {
 
 void vipLayer::onCreate() {
     _cfgvip = vipLevels(qz.dbmanager);
+    child<RowTable>("list").setRows({.count = [this] { return int(std::max(_effects.size(), _extras.size())); },
+                                     .fill = [this](Widget& row, int index) { fillEffects(row, index); }});
     onTap("info/help", [this] { showHelp(true); });
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
@@ -102,10 +105,7 @@ void vipLayer::onStart() {
 }
 
 void vipLayer::freePictures() {
-    for (const char* column : {"list/effects", "list/extras"}) {
-        for (const auto& row : child<Widget>(column).children())
-            static_cast<Widget&>(*row).setPicture("ico", kNoPicture);
-    }
+    child<RowTable>("list").dropRows();
 }
 
 bool vipLayer::onReturn() {
@@ -229,28 +229,35 @@ void vipLayer::onUpdateSelect() {
         button.setActive(_selectlv != end);
         button.setGrey(_selectlv == end);
     }
-    auto& list = child<ScrollView>("list");
-    list.scrollToTop();
-    const auto fill = [this](const char* column, const auto& params, const auto& values, bool lit) {
-        auto& rows = child<Widget>(fmt::format("list/{}", column));
-        std::size_t shown = 0;
+    // The effects that the level gives, and beside them the extra ones, each column closed up.
+    const auto listed = [](const auto& params, const auto& values) {
+        std::vector<Shown> effects;
         for (std::size_t slot = 0; slot < std::size_t(kEffectSlots); ++slot) {
-            const int effect = params[slot];
-            if (effect == 0) continue;
-            if (shown == rows.children().size()) rows.addChild(child<Widget>("item").clone());
-            auto& item = static_cast<Widget&>(*rows.children()[shown++]);
-            item.setVisible(true);
-            const EffectRow* config = dd.cfgEffect.find(effect);
-            item.setPicture("ico", getEffectIcon2(effect));
-            item.setText("name", config ? langString(config->name) : std::string());
-            item.setText("value", effectText(effect, values[slot]));
-            item.child("value").setColor(lit ? palette::kGood : palette::kMuted);
-            item.setGrey(!lit);
+            if (params[slot] != 0) effects.push_back({.id = params[slot], .value = values[slot]});
         }
-        for (std::size_t rest = shown; rest < rows.children().size(); ++rest) rows.children()[rest]->setVisible(false);
+        return effects;
     };
-    fill("effects", row.param, row.value, true);
-    fill("extras", row.exparam, row.exvalue, _isActive);
+    _effects = listed(row.param, row.value);
+    _extras = listed(row.exparam, row.exvalue);
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    list.scrollToTop();
+}
+
+void vipLayer::fillEffects(Widget& row, int index) {
+    const auto fill = [index](Widget& item, const std::vector<Shown>& effects, bool lit) {
+        item.setVisible(std::size_t(index) < effects.size());
+        if (!item.isVisible()) return;
+        const Shown& effect = effects[std::size_t(index)];
+        const EffectRow* config = dd.cfgEffect.find(effect.id);
+        item.setPicture("ico", getEffectIcon2(effect.id));
+        item.setText("name", config ? langString(config->name) : std::string());
+        item.setText("value", effectText(effect.id, effect.value));
+        item.child("value").setColor(lit ? palette::kGood : palette::kMuted);
+        item.setGrey(!lit);
+    };
+    fill(row.child<Widget>("effect"), _effects, true);
+    fill(row.child<Widget>("extra"), _extras, _isActive);
 }
 
 }  // namespace qelt

@@ -33,12 +33,19 @@ private:
     std::optional<Period> runningExtra() const;
     void onUpdateVipInfo();
     void onUpdateSelect();
+    void fillEffects(Widget& row, int index);
     void showHelp(bool shown);
     const VipRow& level(int vip) const;
+
+    struct Shown {
+        int id = 0;
+        Long value = 0;
+    };
 
     std::vector<VipRow> _cfgvip;
     int _selectlv = 1;
     bool _isActive = false;
+    std::vector<Shown> _effects, _extras;  // the effects of the chosen level
 };
 
 }  // namespace qelt

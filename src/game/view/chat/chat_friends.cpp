@@ -12,6 +12,7 @@
 #include "framework/screens/profile.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/chat/chat_layer.h"
 #include "message/social/friends.h"
 #include "state/dd.h"
@@ -89,9 +90,10 @@ void chatFriends::setUp() {
     _edit->setTag(110105);
     addInput(*_edit);
     _edit->onEdit([this](EditBox& box, EditEvent event) { searchEditBoxEventHandle(box, int(event)); });
-    _widget.child<ScrollView>("searchlist").onScroll([this](ScrollView&, ScrollEvent event) {
-        if (event == ScrollEvent::BounceBottom) scrollViewEvent();
-    });
+    auto& found = _widget.child<RowTable>("searchlist");
+    found.setRows({.count = [this] { return int(_found.size()); },
+                   .fill = [this](Widget& row, int index) { fillFound(row, _found[std::size_t(index)]); }});
+    found.onBounceBottom([this] { scrollViewEvent(); });
 
     const Widget& item = _widget.child<Widget>("item");
     for (const auto& [kind, name] : {std::pair{kFriendList, "friendlist"}, std::pair{kBlackList, "blacklist"}}) {
@@ -403,7 +405,7 @@ void chatFriends::onRecommendBack(const RecommendedFriends& result) {
     setSysinfo(true, "以下为系统为您推荐的好友");
     _insearch = false;
     onUpdateSearch(result.rows);
-    auto& found = _widget.child<ListView>("searchlist");
+    auto& found = _widget.child<RowTable>("searchlist");
     if (result.rows.size() <= kFewRows) found.scrollToTop(kScrollSeconds);
 }
 
@@ -424,7 +426,7 @@ void chatFriends::searchPlayer() {
 
 void chatFriends::onSearchBack(const FoundPlayers& result) {
     if (refuse(result.code)) return;
-    auto& found = _widget.child<ListView>("searchlist");
+    auto& found = _widget.child<RowTable>("searchlist");
     const bool first = result.page <= 1;
     if (first) {
         _insearch = true;
@@ -448,32 +450,28 @@ void chatFriends::scrollViewEvent() {
 }
 
 void chatFriends::onUpdateSearch(const std::vector<ChatProfile>& rows, bool replace) {
-    auto& found = _widget.child<ListView>("searchlist");
-    if (replace) found.removeAllChildren();
-    const Widget& model = _widget.child<Widget>("item");
-    for (const ChatProfile& player : rows) {
-        auto& row = found.addClone<Widget>(model);
-        const Id uid = player.uid;
-        row.setTag(Tag(uid));
-        auto& face = row.child<Widget>("face");
-        face.setTag(Tag(uid));
-        face.setPicture("face", getPlayerIcon(player.face));
-        face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
-            if (isChatTap(sender, phase)) onShowPlayer(uid);
-        });
-        auto& add = row.child<Widget>("add");
-        add.setVisible(!ChatControl::checkIsFriend(uid));
-        add.setTag(Tag(uid));
-        add.onTouch([uid](Widget& sender, TouchPhase phase) {
-            if (isChatTap(sender, phase)) friendSetting(FriendOperation::Invite, {uid});
-        });
-        const bool allied = player.unionid > 0;
-        showRank(row, allied ? rankText(player.ulevel) : "");
-        row.setText("info/short", "");
-        const std::string name = nameAndLevel(player.name, player.level);
-        row.setText("info/name", allied ? "[" + player.unionsname + "]" + name : name);
-        row.setVisible(true);
-    }
+    if (replace) _found.clear();
+    _found.insert(_found.end(), rows.begin(), rows.end());
+    _widget.child<RowTable>("searchlist").refresh();
+}
+
+void chatFriends::fillFound(Widget& row, const ChatProfile& player) {
+    const Id uid = player.uid;
+    auto& face = row.child<Widget>("face");
+    face.setPicture("face", getPlayerIcon(player.face));
+    face.onTouch([this, uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) onShowPlayer(uid);
+    });
+    auto& add = row.child<Widget>("add");
+    add.setVisible(!ChatControl::checkIsFriend(uid));
+    add.onTouch([uid](Widget& sender, TouchPhase phase) {
+        if (isChatTap(sender, phase)) friendSetting(FriendOperation::Invite, {uid});
+    });
+    const bool allied = player.unionid > 0;
+    showRank(row, allied ? rankText(player.ulevel) : "");
+    row.setText("info/short", "");
+    const std::string name = nameAndLevel(player.name, player.level);
+    row.setText("info/name", allied ? "[" + player.unionsname + "]" + name : name);
 }
 
 }  // namespace qelt

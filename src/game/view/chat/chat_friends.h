@@ -7,6 +7,7 @@
 
 #include "engine/base/subscription.h"
 #include "message/answer.h"
+#include "message/social/friends.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -17,7 +18,6 @@ class TableView;
 class Widget;
 class chatLayer;
 enum class TouchPhase;
-struct ChatProfile;
 struct FoundPlayers;
 struct FriendSetting;
 using FriendSettingResult = Answer<FriendSetting>;
@@ -78,6 +78,7 @@ private:
     void updateSearch();
     void scrollViewEvent();
     void onUpdateSearch(const std::vector<ChatProfile>& rows, bool replace = true);
+    void fillFound(Widget& row, const ChatProfile& player);
     void onSearchBack(const FoundPlayers& result);
     void onRecommendBack(const RecommendedFriends& result);
 
@@ -88,6 +89,7 @@ private:
     bool _ineditor = false;
     Search _search;
     bool _insearch = false;
+    std::vector<ChatProfile> _found;  // the search list's rows
     EditBox* _edit = nullptr;
     std::vector<Subscription> _callbacks;
 };

@@ -10,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/march/march_orders.h"
 #include "message/city/affairs.h"
 #include "message/events/strongholds.h"
@@ -69,6 +70,9 @@ Count typedCount(const std::string& digits) {
 
 void chuZhen::onCreate() {
     onTap("hero/slot", [this] { showHeroList(); });
+    child<RowTable>("heroes/list")
+        .setRows({.count = [] { return dd.heros.rowCount(); },
+                  .fill = [this](Widget& row, int index) { fillHeroRow(row, dd.heros.row(index + 1)); }});
     onTap("heroes/close", [this] { show("heroes", false); });
     onTap("figures/tools",
           [] { hud().onShowMulTools(hud().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
@@ -118,6 +122,7 @@ void chuZhen::onEnd() {
     _UsePower = false;
     blinkHeroSlot(false);
     child("armys").removeAllChildren();
+    child<RowTable>("heroes/list").dropRows();
 }
 
 void chuZhen::doSelectHero(Id hid) {
@@ -154,9 +159,7 @@ void chuZhen::blinkHeroSlot(bool blinks) {
 }
 
 void chuZhen::showHeroList() {
-    auto& list = child<Widget>("heroes/list");
-    list.removeAllChildren();
-    for (const auto hero : dd.heros) fillHeroRow(list.addClone(child<Widget>("heroRow")), hero);
+    child<RowTable>("heroes/list").refresh();
     show("heroes/none", dd.heros.empty());
     show("heroes/list", !dd.heros.empty());
     show("heroes");
@@ -165,7 +168,6 @@ void chuZhen::showHeroList() {
 void chuZhen::fillHeroRow(Widget& row, ConstTableRow hero) {
     const Id hid = hero["hid"];
     const auto duty = heroDuty(hero);
-    row.setTag(hid);
     row.setPicture("face", getHeroIcon(hero.as<int>("id")));
     row.child<Widget>("face").setGrey(duty.has_value());
     row.setPicture("type", fmt::format("images/icon/hero/type/{}.png", dd.cfgHero[hero["id"]].type));

@@ -1,7 +1,6 @@
 #include "game/view/profile/invitation_layer.h"
 
 #include "engine/ui/edit_box.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
@@ -11,6 +10,7 @@
 #include "framework/upward/hud.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "state/config/event_queries.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -29,6 +29,7 @@ bool InvitationLayer::onShowInvitation() {
     _friendId = 0;
     _isGet = false;
     _friendDate.clear();
+    _friendRows.clear();
     _cfg.clear();
     for (const InvitationRow& row : invitations(qz.dbmanager)) _cfg[row.id] = {row.integral, giftPack(row.content)};
     _info = {};
@@ -54,7 +55,13 @@ void InvitationLayer::onCreate() {
             "当HQ达到7级，9级，11级时，你将获得一枚激活码。每个激活码只能使用一次，只能被7级以下玩家使用。请珍惜。"));
     onTap("list1/chatInput/skip_send", [this] { onSend(); });
     onTap("oper/view", [this] { show("pop", true); });
-    child<ScrollView>("list2/listview").onBounceBottom([this] { checkUpdate(); });
+    auto& events = child<RowTable>("list2/listview");
+    events.setRows({.count = [this] { return int(_friendRows.size()); },
+                    .fill = [this](Widget& row, int index) { fillFriend(row, _friendRows[std::size_t(index)]); }});
+    events.onBounceBottom([this] { checkUpdate(); });
+    child<RowTable>("pop/listview")
+        .setRows({.count = [this] { return int(_info.info.size()); },
+                  .fill = [this](Widget& row, int index) { fillCode(row, index + 1); }});
 }
 
 bool InvitationLayer::onBefore() {
@@ -74,8 +81,9 @@ void InvitationLayer::onStart() {
 }
 
 void InvitationLayer::onEnd() {
-    child<ListView>("list2/listview").removeAllChildren();
-    child<ListView>("pop/listview").removeAllChildren();
+    _friendRows.clear();
+    child<RowTable>("list2/listview").dropRows();
+    child<RowTable>("pop/listview").dropRows();
     show("pop", false);
 }
 
@@ -149,29 +157,32 @@ void InvitationLayer::showFriend() {
 }
 
 void InvitationLayer::DealPop() {
-    auto& list = child<ListView>("pop/listview");
-    for (int k = 1; k <= int(_info.info.size()); ++k) {
-        const OwnInvitation& own = _info.info[std::size_t(k - 1)];
-        Widget& row = list.reuseItem(Tag(k), child<Widget>("pop/item"));
-        row.onTap("copy", [this, k] { onCopy(k); });
-        row.setText("info", own.ma.value);
-        row.show("copy", own.used == 0);
-        row.setText("need", own.used == 0 ? "" : langString("已被使用"));
-    }
+    child<RowTable>("pop/listview").refresh();
+}
+
+void InvitationLayer::fillCode(Widget& row, int code) {
+    const OwnInvitation& own = _info.info[std::size_t(code - 1)];
+    row.onTap("copy", [this, code] { onCopy(code); });
+    row.setText("info", own.ma.value);
+    row.show("copy", own.used == 0);
+    row.setText("need", own.used == 0 ? "" : langString("已被使用"));
 }
 
 // Newest first; rows once made stay, and a later page's go after them.
 void InvitationLayer::DealFriend() {
-    auto& list = child<ListView>("list2/listview");
     for (auto event = _friendDate.rbegin(); event != _friendDate.rend(); ++event) {
-        const auto& [id, data] = *event;
-        Widget& row = list.reuseItem(Tag(id), child<Widget>("list2/item"));
-        row.setText("time", showData(data.time));
-        const std::string what = data.event == InviteeEvents::Event::kAccepted
-                                     ? langString("接受了你的好友邀请")
-                                     : langString("把HQ等级提升至{0}", data.event - InviteeEvents::Event::kAccepted);
-        row.setText("info", data.playername + what);
+        if (std::ranges::find(_friendRows, event->first) == _friendRows.end()) _friendRows.push_back(event->first);
     }
+    child<RowTable>("list2/listview").refresh();
+}
+
+void InvitationLayer::fillFriend(Widget& row, Id id) {
+    const auto& data = _friendDate.at(id);
+    row.setText("time", showData(data.time));
+    const std::string what = data.event == InviteeEvents::Event::kAccepted
+                                 ? langString("接受了你的好友邀请")
+                                 : langString("把HQ等级提升至{0}", data.event - InviteeEvents::Event::kAccepted);
+    row.setText("info", data.playername + what);
 }
 
 void InvitationLayer::onBox(int tier) {

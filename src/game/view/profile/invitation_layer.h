@@ -35,7 +35,9 @@ private:
     void onInvitation();
     void showFriend();
     void DealPop();
+    void fillCode(Widget& row, int code);  // from 1
     void DealFriend();
+    void fillFriend(Widget& row, Id id);
     void onBox(int tier);
     void onCopy(int code);
     void onSend();
@@ -44,6 +46,7 @@ private:
     std::map<int, Tier> _cfg;
     InvitationInfo _info;
     std::map<Id, InviteeEvents::Event> _friendDate;
+    std::vector<Id> _friendRows;  // the ids of `_friendDate` in the order that the list shows them
     Id _friendId = 0;
     bool _isGet = false;
     int _type = 1;

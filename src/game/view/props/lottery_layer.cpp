@@ -42,7 +42,9 @@ constexpr float kTitleSeconds = 2;
 constexpr std::array<const char*, 5> kGlows{"White_animation", "Green_animation", "Blue_animation", "Purple_animation",
                                             "Orange_animation"};
 
-// Where the stars may twinkle on the machine's frame.
+// Where the stars may twinkle on the frame of the shortest machine, 600 by 700; a taller machine stretches them along
+// its sides.
+constexpr Size kStarFrame{600, 700};
 constexpr std::array<Vec2, 16> kStarPoints{{{30, 670},
                                             {150, 686},
                                             {300, 690},
@@ -111,6 +113,9 @@ void lotteryLayer::onCreate() {
     for (std::size_t i = 0; i < kPrizeCells; ++i) grid.addClone(*box).setVisible(false);
     show("prize", false);
 
+    // The chips that a pull stakes read as every other count does.
+    child<Widget>("machine/spin1").setText("count", countText(1));
+    child<Widget>("machine/spin10").setText("count", countText(10));
     onTap("buy", [this] { openBuyView(); });
     onTap("machine/spin1", [this] { SlotAction(1); });
     onTap("machine/spin10", [this] { SlotAction(10); });
@@ -443,21 +448,24 @@ void lotteryLayer::startStars() {
     Node& layer = child("machine/starLayer");
     layer.stopActionByTag(kStars);
     layer.removeAllChildren();
-    layer.run(act::forever(act::sequence(act::delay(0.5F), act::call([&layer] {
-                                             const auto point =
-                                                 std::size_t(gameRandom().between(0, int(kStarPoints.size()) - 1));
-                                             if (layer.findChild(Tag(point + 1))) return;
-                                             const Ref<Sprite> made = newSpriteFromUI("images/ui/lightEffect.png");
-                                             made->setTag(Tag(point + 1));
-                                             made->setPosition(kStarPoints[point]);
-                                             made->setScale(0.1F);
-                                             layer.addChild(made);
-                                             const float turn = gameRandom().between(0, 1) == 0 ? 900 : -900;
-                                             made->run(act::sequence(act::scaleTo(1, 1.6F), act::delay(0.5F),
-                                                                     act::scaleTo(1, 0.2F), act::removeSelf()));
-                                             made->run(act::rotateTo(2.5F, turn));
-                                         }))),
-              kStars);
+    layer.run(
+        act::forever(act::sequence(act::delay(0.5F), act::call([&layer] {
+                                       const auto point =
+                                           std::size_t(gameRandom().between(0, int(kStarPoints.size()) - 1));
+                                       if (layer.findChild(Tag(point + 1))) return;
+                                       const Ref<Sprite> made = newSpriteFromUI("images/ui/lightEffect.png");
+                                       made->setTag(Tag(point + 1));
+                                       const Size frame = layer.size();
+                                       made->setPosition({kStarPoints[point].x * frame.width / kStarFrame.width,
+                                                          kStarPoints[point].y * frame.height / kStarFrame.height});
+                                       made->setScale(0.1F);
+                                       layer.addChild(made);
+                                       const float turn = gameRandom().between(0, 1) == 0 ? 900 : -900;
+                                       made->run(act::sequence(act::scaleTo(1, 1.6F), act::delay(0.5F),
+                                                               act::scaleTo(1, 0.2F), act::removeSelf()));
+                                       made->run(act::rotateTo(2.5F, turn));
+                                   }))),
+        kStars);
 }
 
 }  // namespace qelt

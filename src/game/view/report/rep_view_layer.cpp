@@ -309,7 +309,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
                     block.setPicture("frame", fmt::format("cp_boxex_{}.png", c->color));
                 }
                 block.setPicture("frame/item", getGiftsIcon(GiftKind::Crystal, crystal->id));
-                block.setText("name", (c ? langString(c->name) : "") + " X 1");
+                block.setText("name", nameCount(c ? langString(c->name) : "", 1));
             }
             break;
         }
@@ -368,20 +368,20 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             head.child<Widget>("name").setColor(won ? kBeaten : kWinner);
-            head.setText("point1", field(f, gc ? 10 : 8));
+            head.setText("point1", amount(f, gc ? 10 : 8));
             head.setText("point2", gc ? field(f, 11) : "-5");
             if (!gc) head.setText("name_2_3", labelCaption(langString("行动力"), Colon::Narrow));
             toggles(head, true);
             if (!expanded) break;
             if (gc) {
                 Widget& block = add("block12", "siege");
-                block.setText("point1", field(f, 7));
-                block.setText("point2", field(f, 6));
-                block.setText("point3", field(f, 5));
+                block.setText("point1", amount(f, 7));
+                block.setText("point2", amount(f, 6));
+                block.setText("point3", amount(f, 5));
                 for (const Gift& g : giftPack(field(f, 8))) {
-                    if (g.kind == GiftKind::Food) block.setText("count1", std::to_string(g.count));
-                    if (g.kind == GiftKind::Wood) block.setText("count2", std::to_string(g.count));
-                    if (g.kind == GiftKind::Silver) block.setText("count3", std::to_string(g.count));
+                    if (g.kind == GiftKind::Food) block.setText("count1", getFormatMoney(g.count));
+                    if (g.kind == GiftKind::Wood) block.setText("count2", getFormatMoney(g.count));
+                    if (g.kind == GiftKind::Silver) block.setText("count3", getFormatMoney(g.count));
                 }
                 fillBar(block.child<Widget>("progresshp"), number(f, 13), number(f, 12));
                 block.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));

@@ -1,8 +1,10 @@
 // The reward screen's second tab: the online packs of the day, one current at a time.
-#include "engine/ui/list_view.h"
+#include "engine/scene/actions.h"
+#include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
+#include "game/kit/row_table.h"
 #include "game/view/reward/online_reward_layer.h"
 #include "state/config/event_queries.h"
 #include "state/dd.h"
@@ -27,22 +29,43 @@ void onlineRewardLayer::initCfg() {
     for (const NumberedGiftRow& row : onlineGifts(qz.dbmanager)) _cfgOnline[row.number] = giftPack(row.gifts);
 }
 
+int onlineRewardLayer::packAt(int index) const {
+    return std::next(_cfgOnline.begin(), index)->first;
+}
+
+std::optional<int> onlineRewardLayer::indexOfPack(int pack) const {
+    const auto found = _cfgOnline.find(pack);
+    if (found == _cfgOnline.end()) return std::nullopt;
+    return int(std::distance(_cfgOnline.begin(), found));
+}
+
+PackState onlineRewardLayer::stateOf(int pack) {
+    return packState(pack, dd.mygifts.as<int>("onlinepackid"), dd.mygifts["onlinepack"] - getServerTime());
+}
+
+// Once listed, every pack keeps its row; the running one counts, and at an opening the current one, counting or to
+// claim, scrolls to the list's middle.
 void onlineRewardLayer::updateList2() {
-    auto& list = child<ListView>("online/list1");
-    // Every row first, so that the list has its whole height when the pack to claim scrolls to its middle.
+    auto& list = child<RowTable>("online/list1");
+    _packsListed = true;
+    list.refresh();
+    int index = 0;
     for (const auto& [pack, gifts] : _cfgOnline) {
-        if (!list.findChild(Tag(pack))) list.addClone(child<Widget>("item2")).setTag(pack);
+        const PackState state = stateOf(pack);
+        if (state == PackState::Counting) _onlineId = pack;
+        const bool isCurrent = state == PackState::Counting || state == PackState::Claimable;
+        if (isCurrent && _justopen) {
+            scrollToMiddle(list, index);
+            _justopen = false;
+        }
+        ++index;
     }
-    for (const auto& [pack, gifts] : _cfgOnline) addOnItem(pack);
     _justopen = false;
 }
 
-void onlineRewardLayer::addOnItem(int pack) {
-    auto& row = child("online/list1").child<Widget>(Tag(pack));
+void onlineRewardLayer::addOnItem(Widget& row, int pack) {
     const std::vector<Gift>& gifts = _cfgOnline[pack];
-    const int current = dd.mygifts.as<int>("onlinepackid");
-    const Seconds left = dd.mygifts["onlinepack"] - getServerTime();
-    const PackState state = packState(pack, current, left);
+    const PackState state = stateOf(pack);
 
     row.setPicture("iconback/icon", fmt::format("images/icon/tools/130522{}.png", pack));
     auto& back = row.child<Widget>("iconback");
@@ -60,7 +83,6 @@ void onlineRewardLayer::addOnItem(int pack) {
                 if (!isRunning(pack) || dd.mygifts["onlinepack"] <= getServerTime()) return std::nullopt;
                 return dd.mygifts["onlinepack"];
             });
-            _onlineId = pack;
             break;
         case PackState::Claimable: {
             Node& glow = addRewardGlow(back, back.size().width + kGlowMargin);
@@ -70,17 +92,14 @@ void onlineRewardLayer::addOnItem(int pack) {
         }
         case PackState::Waiting: row.setText("chu_time", langString("奖励") + " #" + std::to_string(pack)); break;
     }
+    row.child<Widget>("getbtn").onTap([] { qz.net->rpc(onlinePackRequest(), Mask::Clear); });
     for (int k = 1; k <= kGiftsPerPack; ++k) {
         auto& slot = row.child<GiftSlot>(fmt::format("gift{}", k));
+        slot.onTap([this](Widget& gift) { showTips(static_cast<GiftSlot&>(gift)); });
         slot.setVisible(std::size_t(k) <= gifts.size());
         if (std::size_t(k) > gifts.size()) continue;
         slot.setGift(gifts[std::size_t(k - 1)]);
         slot.setGrey(state == PackState::Claimed);
-    }
-    const bool isCurrent = state == PackState::Counting || state == PackState::Claimable;
-    if (isCurrent && _justopen) {
-        scrollToMiddle(child<ScrollView>("online/list1"), row);
-        _justopen = false;
     }
 }
 
@@ -88,7 +107,8 @@ void onlineRewardLayer::onGetReward(const OnlinePackResult& result) {
     if (refuse(result.code)) return;
     const Tag claimed = result.pack - 1 < 1 ? kLastPack - 1 : result.pack - 1;
     tip("成功领取奖励 ！", TipStyle::Good);
-    Widget* row = child("online/list1").findChild<Widget>(claimed);
+    const std::optional<int> index = indexOfPack(int(claimed));
+    Widget* row = index ? child<RowTable>("online/list1").findRow(*index) : nullptr;
     if (!row) return updateList2();
     Node& stamp = row->child("collected");
     stamp.setVisible(true);

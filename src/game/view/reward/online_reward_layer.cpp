@@ -3,7 +3,6 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
@@ -12,6 +11,7 @@
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
+#include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -110,14 +110,13 @@ void onlineRewardLayer::onCreate() {
     });
     onTap("pop3/box/sure", [this] { goldSure(); });
 
-    const auto tip = [this](Widget& slot) { showTips(static_cast<GiftSlot&>(slot)); };
-    child<Widget>("item1/icon").onTap(tip);
-    for (const char* gift : {"item2/gift1", "item2/gift2", "item2/gift3"}) child<Widget>(gift).onTap(tip);
     child<GiftRow>("pop2/box/info").onGiftTap([this](GiftSlot& slot) { showTips(slot); });
-    child<Widget>("item1/getbtn").onTap([](Widget& button) {
-        qz.net->rpc(dailyRewardRequest(int(button.tag())), Mask::Clear);
-    });
-    child<Widget>("item2/getbtn").onTap([] { qz.net->rpc(onlinePackRequest(), Mask::Clear); });
+    child<RowTable>("daytask/list2")
+        .setRows({.count = [this] { return _goalsListed ? kGoals : 0; },
+                  .fill = [this](Widget& row, int index) { addTaskItem(row, index + 1); }});
+    child<RowTable>("online/list1")
+        .setRows({.count = [this] { return _packsListed ? int(_cfgOnline.size()) : 0; },
+                  .fill = [this](Widget& row, int index) { addOnItem(row, packAt(index)); }});
 
     // Any touch puts the tip away, and still reaches what it lands on.
     auto& catcher = child<Widget>("touch");
@@ -222,10 +221,10 @@ void onlineRewardLayer::showTips(const GiftSlot& slot) {
     child<GiftBalloon>("tips").showAt(slot, slot.toScreen(from), kBalloonLeftEdge);
 }
 
-void onlineRewardLayer::scrollToMiddle(ScrollView& list, const Widget& row) {
+void onlineRewardLayer::scrollToMiddle(RowTable& list, int index) {
     const float inner = list.innerSize().height, view = list.size().height;
     if (inner <= view) return;
-    const float fromTop = inner - (row.position().y + row.size().height / 2);
+    const float fromTop = list.middleOf(index);
     const float distance = std::clamp(fromTop - view / 2, 0.F, inner - view);
     list.scrollToPercent(100 * distance / (inner - view));
 }
@@ -233,7 +232,7 @@ void onlineRewardLayer::scrollToMiddle(ScrollView& list, const Widget& row) {
 // The running pack, while it counts down.
 bool onlineRewardLayer::isRunning(int pack) const {
     return _tap == kPacksTab && pack != 0 && pack == _onlineId && _onlineId == dd.mygifts["onlinepackid"] &&
-           child("online/list1").findChild<Widget>(Tag(pack)) != nullptr;
+           _packsListed && _cfgOnline.contains(pack);
 }
 
 // Each second, after the running pack's countdown and the gold chest's: the packs again once the running one is done,
@@ -274,7 +273,7 @@ void onlineRewardLayer::onDaytaskGetReward(const DailyReward& result) {
     }
     if (result.kind < 1 || result.kind > kGoals) return;
     _daytasks[std::size_t(result.kind - 1)] = result.goal;
-    Widget* row = child("daytask/list2").findChild<Widget>(Tag(result.kind));
+    Widget* row = child<RowTable>("daytask/list2").findRow(result.kind - 1);
     if (result.goal.curstar < kStages || !row) return updateDaytask();
     Node& stamp = row->child("complete");
     stamp.setVisible(true);
@@ -342,21 +341,31 @@ void onlineRewardLayer::showGoldBox() {
     }
 }
 
+// Once listed, the goals keep their rows; the first goal to claim scrolls to the list's middle at an opening.
 void onlineRewardLayer::updateList1() {
-    auto& list = child<ListView>("daytask/list2");
-    // Every row first, so that the list has its whole height when a goal to claim scrolls to its middle.
-    for (int index = 1; index <= kGoals; ++index) {
-        if (!list.findChild(Tag(index))) list.addClone(child<Widget>("item1")).setTag(index);
+    auto& list = child<RowTable>("daytask/list2");
+    _goalsListed = true;
+    list.refresh();
+    for (int index = 1; index <= kGoals && _justopen; ++index) {
+        const GoalState state = goalState(_daytasks[std::size_t(index - 1)]);
+        if (state.claimable) {
+            scrollToMiddle(list, index - 1);
+            _justopen = false;
+        }
     }
-    for (int index = 1; index <= kGoals; ++index) addTaskItem(index);
     _justopen = false;
 }
 
-void onlineRewardLayer::addTaskItem(int index) {
-    auto& row = child("daytask/list2").child<Widget>(Tag(index));
+onlineRewardLayer::GoalState onlineRewardLayer::goalState(const DailyGoal& goal) {
+    const int stars = int(std::clamp(goal.curstar, Long(0), Long(kStages)));
+    const bool done = stars >= kStages;
+    return {.stars = stars, .done = done, .claimable = !done && goal.progress == goal.curgoal};
+}
+
+void onlineRewardLayer::addTaskItem(Widget& row, int index) {
     const DailyGoal& goal = _daytasks[std::size_t(index - 1)];
     const GoalKind& kind = kGoalKinds[index - 1];
-    const int stars = int(std::clamp(goal.curstar, Long(0), Long(kStages)));
+    const auto [stars, done, claimable] = goalState(goal);
     row.setText("chu_name",
                 langString("{0}（{1}）", {langString(kind.name), partOf(std::min(stars + 1, kStages), kStages)}));
     row.setText("tips", langString(kind.tip, getFormatMoney(goal.curgoal)));
@@ -365,23 +374,18 @@ void onlineRewardLayer::addTaskItem(int index) {
 
     auto& reward = row.child<GiftSlot>("icon");
     reward.setGift({goal.rewardtype, goal.rewardtid, goal.rewardcount});
+    reward.onTap([this](Widget& slot) { showTips(static_cast<GiftSlot&>(slot)); });
     auto& bar = row.child<ProgressBar>("progress");
     bar.setPercent(goalPercent(goal.progress, goal.curgoal));
     bar.setText(getFormatMoney(goal.progress) + "/" + getFormatMoney(goal.curgoal));
 
     auto& claim = row.child<Widget>("getbtn");
-    claim.setTag(index);
-    const bool done = stars >= kStages;
-    const bool claimable = !done && goal.progress == goal.curgoal;
+    claim.onTap([index] { qz.net->rpc(dailyRewardRequest(index), Mask::Clear); });
     bar.setVisible(!claimable);
     claim.setVisible(claimable);
     row.show("complete", done);
     row.child("complete").setScale(1);
     reward.setGrey(done);
-    if (claimable && _justopen) {
-        scrollToMiddle(child<ScrollView>("daytask/list2"), row);
-        _justopen = false;
-    }
 }
 
 void onlineRewardLayer::initPageView() {

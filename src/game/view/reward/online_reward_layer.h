@@ -3,6 +3,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "framework/screen.h"
@@ -14,7 +15,7 @@
 namespace qelt {
 
 class GiftSlot;
-class ScrollView;
+class RowTable;
 
 class onlineRewardLayer : public Screen {
 public:
@@ -40,7 +41,7 @@ private:
     void showTips(const GiftSlot& slot);
     void showAction();
     bool isRunning(int pack) const;
-    void scrollToMiddle(ScrollView& list, const Widget& row);
+    void scrollToMiddle(RowTable& list, int index);
 
     // The daily goals
     void onDaytaskGetlist(const DailyGoals& result);
@@ -49,8 +50,14 @@ private:
     void daytaskNotice();
     void updateDaytask();
     void updateDaytaskTop();
+    struct GoalState {
+        int stars = 0;
+        bool done = false;
+        bool claimable = false;
+    };
+    static GoalState goalState(const DailyGoal& goal);
     void updateList1();
-    void addTaskItem(int index);
+    void addTaskItem(Widget& row, int index);
     int getHaveStarsCount() const;
     GoldChest goldChest() const;
     void showGoldBox();
@@ -62,8 +69,11 @@ private:
 
     // The online packs
     void initCfg();
+    int packAt(int index) const;
+    std::optional<int> indexOfPack(int pack) const;
+    static PackState stateOf(int pack);
     void updateList2();
-    void addOnItem(int pack);
+    void addOnItem(Widget& row, int pack);
     void onGetReward(const OnlinePackResult& result);
     void newdayNotice();
 
@@ -78,6 +88,8 @@ private:
     GoldChest _shownChest = GoldChest::None;
     int _previewChest = 1;
     std::map<int, std::vector<Gift>> _cfgOnline;
+    bool _goalsListed = false;  // the goals' rows stand from their first list on
+    bool _packsListed = false;  // and the packs' from their first showing
     int _onlineId = 0;
     // The help, a chest's rewards and the gold chests, each a shade with a box; the back key closes the first shown.
     static constexpr std::array<std::string_view, 3> kOverlays{"pop", "pop2", "pop3"};

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -13,6 +12,7 @@
 #include "framework/upward/hud.h"
 #include "game/guide/guide_control.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "game/view/task/task_links.h"
 #include "message/global_message.h"
 #include "state/config/task_queries.h"
@@ -65,15 +65,12 @@ int bannerOpening(const std::vector<std::pair<Id, int>>& featuredStates) {
 void goldActivityLayer::onCreate() {
     setPanelName("goldActivity");
     child<Countdown>("main/top/time").setFormat(captionedTime("限时"));
-    child<Countdown>("item/time").setFormat(captionedTime("限时"));
     _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
                    [this](int page) { showItemByIndex(page); });
-    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(int(page.tag())); });
-    child<Widget>("item").onTap([this](Widget& item) { clickTask(int(item.tag())); });
-    child<Widget>("item/gift").onTap([this](Widget& gift) {
-        playSound(sound::Gift);
-        getTaskGold(int(gift.tag()));
-    });
+    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(rowOfTask(page.tag())); });
+    child<RowTable>("main/list")
+        .setRows({.count = [this] { return int(_listed.size()); },
+                  .fill = [this](Widget& item, int index) { addItem(item, _listed[std::size_t(index)]); }});
     onTap("bar/go", [this] {
         if (_taskrow < 1 || _taskrow > dd.myGoldTasks.rowCount()) return;
         switch (stateOf(_taskrow)) {
@@ -99,7 +96,7 @@ void goldActivityLayer::onShowGoldActivity() {
     show("main");
     show("detail", false);
     show("bar", false);
-    child<ListView>("main/list").scrollToTop();
+    child<ScrollView>("main/list").scrollToTop();
     initPageView();
 }
 
@@ -155,6 +152,12 @@ Seconds goldActivityLayer::deadlineOf(int row) const {
     return dd.myGoldTasks.getLong(row, "starttime") + (config ? config->time1 : 0);
 }
 
+// The row of that task in the table, or 0.
+int goldActivityLayer::rowOfTask(Id task) {
+    const auto found = dd.myGoldTasks.findRow("id", task);
+    return found ? found.number() : 0;
+}
+
 Seconds goldActivityLayer::timeLeft(int row) const {
     return deadlineOf(row) - getServerTime();
 }
@@ -191,13 +194,9 @@ void goldActivityLayer::initPageView() {
     for (const Id id : kFeatured) {
         if (rowOf.contains(id)) shown.push_back(id);
     }
-    if (shown != _pageTasks) {
-        banner.removeAllChildren();
-        for (const Id id : shown) {
-            Widget& page = banner.addClone(child<Widget>("bannerItem"));
-            page.setTag(rowOf[id]);
-            page.setPicture("picture", fmt::format("images/ui/{}.png", id));
-        }
+    if (_banner.showPages(child<Widget>("bannerItem"), shown)) {
+        for (int page = 0; page < banner.pageCount(); ++page)
+            banner.page(page).setPicture("picture", fmt::format("images/ui/{}.png", shown[std::size_t(page)]));
         _pageTasks = shown;
     }
     const int opening = std::min(bannerOpening(featured), std::max(banner.pageCount() - 1, 0));
@@ -220,31 +219,27 @@ void goldActivityLayer::showItemByIndex(int page) {
     setPicture("main/top/icon", getGoldtaskIcon(task));
 }
 
-// Every task with a listed kind, whatever its state; items are kept by their number and refilled.
+// Every task with a listed kind, whatever its state; the running ones in time count down.
 void goldActivityLayer::updateList() {
-    auto& list = child<ListView>("main/list");
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        list.item(i).setVisible(false);
-        list.item(i).setTag(0);
-    }
     _state = View::Main;
+    _listed.clear();
     _uplists.clear();
-    int n = 0;
     for (int row = 1; row <= dd.myGoldTasks.rowCount(); ++row) {
         const GoldTaskConfig* config = configOf(row);
         if (!config || config->type == kUnlisted) continue;
-        const std::string name = std::to_string(++n);
-        Widget* item = list.findChild<Widget>(name);
-        if (!item) {
-            item = &list.addClone(child<Widget>("item"));
-            item->setName(name);
-        }
-        item->setVisible(true);
-        addItem(*item, row);
+        _listed.push_back(row);
+        if (stateOf(row) == GoldTaskState::Running && timeLeft(row) > 0) _uplists.push_back(row);
     }
+    child<RowTable>("main/list").refresh();
 }
 
 void goldActivityLayer::addItem(Widget& item, int row) {
+    item.onTap([this, row] { clickTask(row); });
+    item.child<Widget>("gift").onTap([this, row] {
+        playSound(sound::Gift);
+        getTaskGold(row);
+    });
+    item.child<Countdown>("time").setFormat(captionedTime("限时"));
     const Id id = dd.myGoldTasks.getLong(row, "id");
     const GoldTaskConfig* config = configOf(row);
     item.setText("name", config ? config->name : std::string());
@@ -259,7 +254,6 @@ void goldActivityLayer::addItem(Widget& item, int row) {
     switch (stateOf(row)) {
         case GoldTaskState::Running:
             if (const Seconds left = timeLeft(row); left > 0) {
-                _uplists.push_back(row);
                 item.child<Countdown>("time").showUntil(deadlineOf(row));
             } else {
                 item.setText("time", langString("超时"));
@@ -278,8 +272,6 @@ void goldActivityLayer::addItem(Widget& item, int row) {
             item.child("state").setColor(palette::kBad);
             break;
     }
-    item.setTag(row);
-    item.child("gift").setTag(row);
 }
 
 void goldActivityLayer::showMainArea() {
@@ -377,17 +369,19 @@ void goldActivityLayer::showAction() {
             return child<Countdown>("detail/goods1/note").showUntil(deadlineOf(_taskrow));
         return updatePop(_taskrow);
     }
-    auto& list = child<ListView>("main/list");
+    auto& list = child<RowTable>("main/list");
     for (const int row : std::vector<int>(_uplists)) {
-        Widget* item = list.findItem(row);
-        if (!item || row > rows) continue;
+        if (row > rows) continue;
         const Seconds left = timeLeft(row);
         if (left <= 0) return updateList();
-        item->child<Countdown>("time").showUntil(deadlineOf(row));
+        const auto listed = std::ranges::find(_listed, row);
+        if (listed == _listed.end()) continue;
+        if (Widget* item = list.findRow(int(listed - _listed.begin())))
+            item->child<Countdown>("time").showUntil(deadlineOf(row));
     }
     const auto& banner = child<PageView>("main/top/banner");
     if (banner.pageCount() == 0) return;
-    const int row = int(banner.page(banner.currentPage()).tag());
+    const int row = rowOfTask(banner.page(banner.currentPage()).tag());
     if (row < 1 || row > rows) return;
     std::string text;
     switch (stateOf(row)) {

@@ -54,13 +54,15 @@ private:
     const GoldTaskConfig* configOf(int row) const;
     Seconds deadlineOf(int row) const;
     Seconds timeLeft(int row) const;
+    static int rowOfTask(Id task);
     Count goldFor(int row) const;
 
     bool _init = false;
     std::map<Id, GoldTaskConfig> _cfggold;
     View _state = View::Main;
     int _taskrow = 0;
-    std::vector<int> _uplists;
+    std::vector<int> _listed;   // the rows of the listed tasks, in the list's order
+    std::vector<int> _uplists;  // those that count down
     BannerPager _banner;
     std::vector<Id> _pageTasks;  // the featured task of each banner page
 };

@@ -1,12 +1,12 @@
 #include "game/view/task/task_layer.h"
 
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "game/view/task/task_info_layer.h"
 #include "game/view/task/task_links.h"
 #include "message/build/tasks.h"
@@ -64,6 +64,17 @@ void taskLayer::onCreate() {
     child<Widget>("box").setTouchable(true);
     onTap("box/detail", [this] { openDetail(1); });
     onTap("box/claim", [this] { clientToServer(1); });
+    auto& list = child<RowTable>("list");
+    list.setRows({.count = [this] { return int(_listed.size()); },
+                  .fill =
+                      [this](Widget& row, int index) {
+                          const int slot = _listed[std::size_t(index)];
+                          row.onTap([this, slot] { openDetail(slot); });
+                          row.onTap("detail", [this, slot] { openDetail(slot); });
+                          row.onTap("claim", [this, slot] { clientToServer(slot); });
+                          fillRow(row, slot);
+                      },
+                  .fitted = true});
 }
 
 bool taskLayer::onShowTask(const TaskArgs& args) {
@@ -78,7 +89,7 @@ bool taskLayer::onBefore() {
     whileOpen(qz.net->registerEvent(Qmb_task_take_bonus, [this](Code code) { onGetTaskInfo(code); }));
     whileOpen(qz.net->registerEvent(Qmb_notify_SNGetBonus, [this](const Drops& drops) { popRewardDialog(drops); }));
     getData();
-    child<ListView>("list").scrollToTop();
+    child<ScrollView>("list").scrollToTop();
     return true;
 }
 
@@ -92,20 +103,14 @@ void taskLayer::getData() {
     initUI();
 }
 
-// Each slot finds its own row, so that one missing from the table takes no other's place.
+// The first slot stands over the list; of the others, those whose task the table has are listed, each in its row.
 void taskLayer::initUI() {
-    auto& list = child<ListView>("list");
-    for (int slot = 1; slot <= kSlots; ++slot) {
-        Widget* row = slot == 1 ? &child<Widget>("box") : list.findChild<Widget>(Tag(slot));
-        if (!row) {
-            row = &list.addClone(child<Widget>("item"));
-            row->setTag(slot);
-            row->onTap([this, slot] { openDetail(slot); });
-            row->onTap("detail", [this, slot] { openDetail(slot); });
-            row->onTap("claim", [this, slot] { clientToServer(slot); });
-        }
-        fillRow(*row, slot);
+    fillRow(child<Widget>("box"), 1);
+    _listed.clear();
+    for (int slot = 2; slot <= kSlots; ++slot) {
+        if (findBaseTask(qz.dbmanager, dd.myTasks[taskSlot(slot).task])) _listed.push_back(slot);
     }
+    child<RowTable>("list").refresh();
 }
 
 void taskLayer::fillRow(Widget& row, int slot) {

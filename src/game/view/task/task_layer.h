@@ -1,6 +1,8 @@
 // The task panel: the player's four current tasks, one of each line, with their progress and their claim.
 #pragma once
 
+#include <vector>
+
 #include "framework/screen.h"
 #include "framework/screens/tasks.h"
 #include "message/global_message.h"
@@ -43,6 +45,8 @@ private:
     void getData();
     void initUI();
     void fillRow(Widget& row, int slot);
+
+    std::vector<int> _listed;  // the slots in the list's rows
     void openDetail(int slot);
     void onGetTaskInfo(Code code);
     void popRewardDialog(const Drops& drops);

@@ -9,6 +9,7 @@
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
+#include "game/kit/row_table.h"
 #include "message/union/perks.h"
 #include "state/config/city_queries.h"
 #include "state/dd.h"
@@ -60,6 +61,9 @@ void transportLayer::onCreate() {
     onTap("taxPop/closeTax", [this] { closePop(); });
     child<Label>("title").setOutline(3, Color::hex(0x000000));
     initCfg();
+    child<RowTable>("taxPop/taxList")
+        .setRows({.count = [this] { return int(_taxLevels); },
+                  .fill = [this](Widget& row, int index) { fillTax(row, index + 1); }});
 }
 
 void transportLayer::initCfg() {
@@ -223,23 +227,23 @@ void transportLayer::onResourceTransport(Code code) {
 
 // One row for each level from 1 while they follow each other; the player's own stands out.
 void transportLayer::openPop() {
-    auto& list = child<ListView>("taxPop/taxList");
-    const Long mine = dd.myinfo["level"];
-    std::size_t shown = 0;
-    for (Long level = 1; _cfgTransport.contains(level); ++level, ++shown) {
-        Widget& row = shown < list.itemCount() ? list.item(shown) : list.addClone(child<Widget>("taxItem"));
-        row.setVisible(true);
-        const TransportTerms& at = _cfgTransport.at(level);
-        row.setPicture(level == mine ? "public/v2/title2.png" : "public/v2/title3.png");
-        row.setText("level", std::to_string(level));
-        row.setText("capacity", showKM(at.capacity));
-        row.setText("percent", percentText(at.percent));
-    }
-    for (std::size_t i = shown; i < list.itemCount(); ++i) list.item(i).setVisible(false);
+    auto& list = child<RowTable>("taxPop/taxList");
+    const Long mine = _taxMine = dd.myinfo["level"];
+    _taxLevels = 0;
+    while (_cfgTransport.contains(Long(_taxLevels) + 1)) ++_taxLevels;
+    list.refresh();
     show("taxMask", true);
     show("taxPop", true);
-    if (mine >= 1 && std::size_t(mine) <= shown) list.scrollIntoView(list.item(std::size_t(mine - 1)));
+    if (mine >= 1 && std::size_t(mine) <= _taxLevels) list.scrollRowIntoView(int(mine - 1));
     pop.showPopEffect(Effect::Rise2, child("taxPop"));
+}
+
+void transportLayer::fillTax(Widget& row, Long level) {
+    const TransportTerms& at = _cfgTransport.at(level);
+    row.setPicture(level == _taxMine ? "public/v2/title2.png" : "public/v2/title3.png");
+    row.setText("level", std::to_string(level));
+    row.setText("capacity", showKM(at.capacity));
+    row.setText("percent", percentText(at.percent));
 }
 
 void transportLayer::closePop() {

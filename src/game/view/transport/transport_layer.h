@@ -40,12 +40,15 @@ private:
     void onGo();
     void onResourceTransport(Code code);
     void openPop();
+    void fillTax(Widget& row, Long level);
     void closePop();
 
     TransportReceiver _params;
     std::array<Count, 5> _ress{};                  // by resource id, stone first, as the request carries them
     std::map<Long, TransportTerms> _cfgTransport;  // by level
     bool _timeShown = false;
+    std::size_t _taxLevels = 0;  // the tax table's, from 1 while they follow each other
+    Long _taxMine = 0;           // the player's level as the table opened
 };
 
 }  // namespace qelt

@@ -1,6 +1,6 @@
 #include "game/view/war/strong_tower.h"
 
-#include "engine/ui/list_view.h"
+#include "game/kit/row_table.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -31,6 +31,11 @@ void StrongTowerLayer::onCreate() {
             langString("如何占领其他联盟的城区") + "\n" +
                 langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +
                 "\n" + langString("摧毁全部4座哨塔，在守卫恢复之前占领核心并坚守8小时，即可占领该城区。"));
+    // The guard, and then his rules.
+    child<RowTable>("list").setRows({.count = [this] { return _info ? 2 : 0; },
+                                     .fill = [this](Widget& row, int index) { fillRow(row, index); },
+                                     .model = [](int index) { return index == 0 ? "item" : "string"; },
+                                     .fitted = true});
 }
 
 void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {
@@ -41,17 +46,13 @@ void StrongTowerLayer::onShowStrongTower(const SentryTowerArgs& args) {
 }
 
 void StrongTowerLayer::onEnd() {
-    child("list").removeAllChildren();
+    child<RowTable>("list").dropRows();
     show("head", false);
     _info.reset();
 }
 
 bool StrongTowerLayer::onReturn() {
     return _rules.closeOnBack();
-}
-
-Widget& StrongTowerLayer::reuse(std::string_view model, int tag) {
-    return child<ListView>("list").reuseItem(tag, child<Widget>(model));
 }
 
 void StrongTowerLayer::showList() {
@@ -62,11 +63,16 @@ void StrongTowerLayer::showList() {
     head.setPicture("Image_71", "images/active/702.png");
     head.setText("name", district);
     head.setText("zbd", langString("欢迎来到{0}，黑杰克会帮助你守护这里，在核心可以对黑杰克进行强化。", {district}));
-    Widget& guard = reuse("item", 2);
-    guard.setText("name", langString(kGuard));
-    guard.setPicture("ico/ico", getPlayerIcon(kGuardFace));
-    guard.setText("info", getFormatMoney(_info->nowbing) + "/" + getFormatMoney(_info->maxbing));
-    reuse("string", 3).setText("string", langString("黑杰克的兵力会缓慢恢复，但如果被彻底击败，恢复需要更长的时间。"));
+    child<RowTable>("list").refresh();
+}
+
+void StrongTowerLayer::fillRow(Widget& row, int index) {
+    if (index == 1) {
+        return row.setText("string", langString("黑杰克的兵力会缓慢恢复，但如果被彻底击败，恢复需要更长的时间。"));
+    }
+    row.setText("name", langString(kGuard));
+    row.setPicture("ico/ico", getPlayerIcon(kGuardFace));
+    row.setText("info", getFormatMoney(_info->nowbing) + "/" + getFormatMoney(_info->maxbing));
 }
 
 }  // namespace qelt

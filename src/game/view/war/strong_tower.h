@@ -19,7 +19,7 @@ private:
     void onCreate() override;
     void onEnd() override;
     void showList();
-    Widget& reuse(std::string_view model, int tag);
+    void fillRow(Widget& row, int index);
 
     std::optional<TowerRecord> _info;  // as it was when the popup opened
     int _id = 0;

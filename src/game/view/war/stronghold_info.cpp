@@ -1,10 +1,10 @@
 #include "game/view/war/stronghold_info.h"
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/open_plot.h"
 #include "game/view/war/strong_tower.h"
 #include "native/database.h"
@@ -23,7 +23,7 @@ namespace qelt {
 namespace {
 
 constexpr int kInfoTab = 1, kRewardsTab = 2;
-constexpr int kHolderRow = 1, kBonusRow = 2, kTextRow = 3;
+constexpr int kHolderRow = 0, kBonusRow = 1, kInfoRows = 3;
 constexpr Seconds kHour = 3600;
 
 constexpr const char* kRoomHelp =
@@ -47,7 +47,21 @@ std::string effectAmount(Long amount, int divisor) {
 void StrongholdInfoLayer::onCreate() {
     // The home world's texts are the layout's.
     _homeHelp = child<Widget>("pop/view/content").text();
-    _homeText = child<Widget>("string/string").text();
+    auto& info = child<RowTable>("list");
+    _homeText = info.model("string").child<Widget>("string").text();
+    info.setRows({.count = [this] { return _info ? kInfoRows : 0; },
+                  .fill = [this](Widget& row, int index) { fillInfo(row, index); },
+                  .model =
+                      [](int index) {
+                          if (index == kHolderRow) return "block1";
+                          if (index == kBonusRow) return inRoom() ? "item2" : "item";
+                          return "string";
+                      },
+                  .fitted = true});
+    child<RowTable>("list2").setRows({.count = [this] { return _info ? 1 + int(dd.cfgStrongHold.size()) : 0; },
+                                      .fill = [this](Widget& row, int index) { fillReward(row, index); },
+                                      .model = [](int index) { return index == 0 ? "block2" : "item2"; },
+                                      .fitted = true});
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
     _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
@@ -84,8 +98,8 @@ void StrongholdInfoLayer::onStart() {
 void StrongholdInfoLayer::onEnd() {
     // The next stronghold must not be drawn with this one's holder.
     _info.reset();
-    child("list").removeAllChildren();
-    child("list2").removeAllChildren();
+    child<RowTable>("list").dropRows();
+    child<RowTable>("list2").dropRows();
     _rules.hide();
 }
 
@@ -110,29 +124,21 @@ void StrongholdInfoLayer::selectType(int type) {
     showList();
 }
 
-Widget& StrongholdInfoLayer::reuse(std::string_view list, std::string_view model, int tag) {
-    return child<ListView>(list).reuseItem(tag, child<Widget>(model));
-}
-
 void StrongholdInfoLayer::showList() {
     if (!_info) return;
-    if (_type == kInfoTab) {
-        showHolder();
-        if (inRoom()) {
-            showBlessing();
-        } else {
-            showBonus();
-        }
-        reuse("list", "string", kTextRow).setText("string", inRoom() ? langString(kRoomHelp) : _homeText);
-    } else {
-        showRewards();
-    }
+    child<RowTable>(_type == kInfoTab ? "list" : "list2").refresh();
     const Id holder = _info->hold.unionid;
     show("oper", holder > 0 && dd.myUnion["unionid"] > 0 && dd.myUnion["unionid"] == holder);
 }
 
-void StrongholdInfoLayer::showHolder() {
-    Widget& block = reuse("list", "block1", kHolderRow);
+void StrongholdInfoLayer::fillInfo(Widget& row, int index) {
+    if (index == kHolderRow) return showHolder(row);
+    if (index != kBonusRow) return row.setText("string", inRoom() ? langString(kRoomHelp) : _homeText);
+    if (inRoom()) return showBlessing(row);
+    showBonus(row);
+}
+
+void StrongholdInfoLayer::showHolder(Widget& block) {
     const StrongholdWarDetail& info = *_info;
     block.setPicture("Image_71", inRoom() ? fmt::format("images/icon/Stronghold/Stronghold_ico_{}.png", _id)
                                           : "images/icon/Stronghold/Stronghold_ico.png");
@@ -150,8 +156,7 @@ void StrongholdInfoLayer::showHolder() {
     }
 }
 
-void StrongholdInfoLayer::showBonus() {
-    Widget& row = reuse("list", "item", kBonusRow);
+void StrongholdInfoLayer::showBonus(Widget& row) {
     row.setText("name", langString("坚固壁垒"));
     const bool held = _info->hold.unionid > 0;
     const Seconds t = std::max<Seconds>(0, getServerTime() - _info->heldSince);
@@ -171,8 +176,7 @@ void StrongholdInfoLayer::showBonus() {
         true);
 }
 
-void StrongholdInfoLayer::showBlessing() {
-    Widget& row = reuse("list", "item2", kBonusRow);
+void StrongholdInfoLayer::showBlessing(Widget& row) {
     const auto site = _tecCfg.find(_id);
     if (site == _tecCfg.end()) return;
     row.setText("name", site->second.name);
@@ -187,17 +191,17 @@ void StrongholdInfoLayer::showBlessing() {
     row.setText("info", effects);
 }
 
-void StrongholdInfoLayer::showRewards() {
-    reuse("list2", "block2", 1)
-        .setText(
+// The first row says what the rewards are for.
+void StrongholdInfoLayer::fillReward(Widget& row, int index) {
+    if (index == 0) {
+        return row.setText(
             "info",
             langString("成功占领据点后，在占领期间，每日可用联盟贡献换取以下奖励！如果占领多个据点，奖励将会增加"));
-    for (const StrongholdRow& entry : dd.cfgStrongHold) {
-        Widget& row = reuse("list2", "item2", entry.showorder + 1);
-        row.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry.pic));
-        row.setText("name", langString(entry.name));
-        row.setText("info", langString(entry.disc));
     }
+    const StrongholdRow& entry = *(dd.cfgStrongHold.begin() + (index - 1));
+    row.setPicture("ico/ico", fmt::format("images/icon/Stronghold/{}.png", entry.pic));
+    row.setText("name", langString(entry.name));
+    row.setText("info", langString(entry.disc));
 }
 
 void StrongholdInfoLayer::onJoin() {

@@ -33,13 +33,13 @@ private:
     void initDate();
     void selectType(int type);
     void showList();
-    void showHolder();
-    void showBonus();
-    void showBlessing();
-    void showRewards();
+    void fillInfo(Widget& row, int index);
+    void showHolder(Widget& block);
+    void showBonus(Widget& row);
+    void showBlessing(Widget& row);
+    void fillReward(Widget& row, int index);
     void onJoin();
     void openPop();
-    Widget& reuse(std::string_view list, std::string_view model, int tag);
 
     int _id = 0;
     int _type = 1;

@@ -44,7 +44,7 @@ void StrongholdInfoEx::onCreate() {
     child<Widget>("item/buy").onTouch(buy);
     child<Widget>("item2/buy").onTouch(buy);
     auto& cooldown = child<Countdown>("time/time");
-    cooldown.setLead("CD: ");
+    cooldown.setLead(labelCaption(langString("CD"), Colon::Narrow) + " ");
     cooldown.setFormat(zeroWhenDone);
 }
 

@@ -1,12 +1,11 @@
 #include "game/view/war/war_house.h"
 
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/city.h"
 #include "framework/screens/war.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "game/view/war/war_bars.h"
 #include "state/config/city_rows.h"
 #include "state/config/world_rows.h"
@@ -52,8 +51,9 @@ std::string warTargetLine(ConstTableRow war) {
 
 void warHouse::onCreate() {
     onTap("info/help", [] { pop.onShowPopDialog(screen::warHouseHelp); });
-    child<Widget>("war").onTap([this](Widget& row) { openWarInfo(row.tag()); });
-    child<Widget>("war/reinforce").onTap([this](Widget& button) { openWarInfo(button.tag()); });
+    child<RowTable>("wars").setRows(
+        {.count = [] { return dd.myUnionBattle.rowCount(); },
+         .fill = [this](Widget& row, int index) { fillRow(row, dd.myUnionBattle.row(index + 1), getServerTime()); }});
 }
 
 void warHouse::onShowWarHouse(const PlotArgs& plot) {
@@ -71,15 +71,15 @@ void warHouse::onStart() {
 }
 
 void warHouse::onEnd() {
-    child("wars").removeAllChildren();
+    child<RowTable>("wars").dropRows();
     pop.onClosePopDialog(screen::warHouseHelp);
 }
 
 void warHouse::initWarList() {
-    child("wars").removeAllChildren();
-    for (const auto war : dd.myUnionBattle) addItem(war);
     setTipsInfos();
-    child<ScrollView>("wars").scrollToTop();
+    auto& wars = child<RowTable>("wars");
+    wars.refresh();
+    wars.scrollToTop();
 }
 
 void warHouse::setTipsInfos() {
@@ -90,11 +90,11 @@ void warHouse::setTipsInfos() {
     setText("info/limit", labelValue(langString("盟军总数上限"), getFormatMoney(level ? level->value1 : 0)));
 }
 
-Widget& warHouse::addItem(ConstTableRow war) {
-    Widget& row = child<Widget>("wars").addClone(child<Widget>("war"));
-    row.setTag(war["attackUid"]);
+void warHouse::fillRow(Widget& row, ConstTableRow war, Seconds now) {
+    const Id leader = war["attackUid"];
     const bool defence = war["type"] == kDefence;
     const bool garrison = !defence && war["status"] == 3;
+    row.onTap([this, leader] { openWarInfo(leader); });
     row.setPicture("icon", defence    ? "images/icon/union_mark/img02_un.png"
                            : garrison ? "images/icon/union_mark/img03_un.png"
                                       : "images/icon/union_mark/img01_un.png");
@@ -109,34 +109,25 @@ Widget& warHouse::addItem(ConstTableRow war) {
                     garrison ? labelValue(langString("目标"), langString("据点"), Colon::Padded) : warTargetLine(war));
     }
     row.setText("strength", labelCaption(langString(defence ? "防御兵力" : "总兵力")));
-    row.show("attackBar", !defence);
-    row.show("defenceBar", defence);
-    row.show("reinforce", defence);
-    row.child<Widget>("reinforce").setTouchable(defence);
-    row.child("reinforce").setTag(war["attackUid"]);
-    return row;
+    auto& reinforce = row.child<Widget>("reinforce");
+    reinforce.onTap([this, leader] { openWarInfo(leader); });
+    reinforce.setVisible(defence);
+    reinforce.setTouchable(defence);
+
+    const char* state = stateText(war["status"]);
+    row.setText("state", state ? langString(state) : std::string());
+    row.setText("troops", getFormatMoney(war["currentSoldiers"]) + "/" + getFormatMoney(war["maxSoldiers"]));
+    row.show("attackBar", war["type"] == kRally);
+    row.show("defenceBar", war["type"] != kRally);
+    const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);
+    showLeft(row.child<Countdown>("time"), bar);
+    row.child<ProgressBar>("attackBar").setPercent(bar.percent);
+    row.child<ProgressBar>("defenceBar").setPercent(bar.percent);
 }
 
 void warHouse::updateTime() {
-    Widget& list = child<Widget>("wars");
-    const Seconds now = getServerTime();
-    for (const auto war : dd.myUnionBattle) {
-        auto* row = list.findChild<Widget>(war.as<Tag>("attackUid"));
-        if (!row) row = &addItem(war);
-        if (const char* state = stateText(war["status"])) row->setText("state", langString(state));
-        row->setText("troops", getFormatMoney(war["currentSoldiers"]) + "/" + getFormatMoney(war["maxSoldiers"]));
-        row->show("attackBar", war["type"] == kRally);
-        row->show("defenceBar", war["type"] != kRally);
-        const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);
-        showLeft(row->child<Countdown>("time"), bar);
-        row->child<ProgressBar>("attackBar").setPercent(bar.percent);
-        row->child<ProgressBar>("defenceBar").setPercent(bar.percent);
-    }
-    auto& rows = child<ListView>("wars");
-    for (std::size_t i = rows.itemCount(); i-- > 0;) {
-        if (!dd.myUnionBattle.findRow("attackUid", rows.item(i).tag())) rows.removeItem(i);
-    }
-    show("empty", rows.itemCount() == 0);
+    child<RowTable>("wars").refresh();
+    show("empty", dd.myUnionBattle.empty());
 }
 
 void warHouse::openWarInfo(Id leader) {

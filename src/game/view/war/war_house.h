@@ -2,6 +2,7 @@
 // `myUnionBattle` every second.
 #pragma once
 
+#include "engine/base/clock.h"
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
 #include "native/net_table.h"
@@ -20,7 +21,7 @@ private:
 
     void initWarList();
     void setTipsInfos();
-    Widget& addItem(ConstTableRow war);  // drawn as it is now
+    void fillRow(Widget& row, ConstTableRow war, Seconds now);
     void updateTime();
     void openWarInfo(Id leader);
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
+#include "game/kit/row_table.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -19,7 +19,6 @@ namespace qelt {
 namespace {
 
 constexpr int kStandardLook = 1103;  // an item
-constexpr Tag kInfoRow = 1;
 
 void sendMsg(AvatarAction action, Id skin = 0) {
     qz.net->rpc(setAvatarRequest(action, skin), Mask::Clear);
@@ -33,10 +32,18 @@ void onMake(int item) {
 
 }  // namespace
 
+void changeSkinLayer::onCreate() {
+    // The present skin's time, then the skins, then the standard look.
+    child<RowTable>("scrollview")
+        .setRows({.count = [] { return int(dd.cfgAppearance.size()) + 2; },
+                  .fill = [this](Widget& row, int index) { index == 0 ? fillInfo(row) : fillSkin(row, index - 1); },
+                  .model = [](int index) { return index == 0 ? "block4" : "item"; },
+                  .fitted = true});
+}
+
 void changeSkinLayer::onShowchangeSkin() {
     _id = _startTime = _endTime = 0;
     showList();
-    update();
 }
 
 bool changeSkinLayer::onBefore() {
@@ -53,62 +60,58 @@ void changeSkinLayer::onStart() {
 }
 
 void changeSkinLayer::onEnd() {
-    child("scrollview").removeAllChildren();
+    child<RowTable>("scrollview").dropRows();
 }
 
 void changeSkinLayer::showList() {
-    auto& list = child<ScrollView>("scrollview");
-    list.removeAllChildren();
-    _counted.clear();
-    Widget& info = list.addClone(child<Widget>("block4"));
-    info.setTag(kInfoRow);
-    _info = info;
+    auto& list = child<RowTable>("scrollview");
+    list.refresh();
+    list.scrollToTop();
+}
+
+void changeSkinLayer::fillInfo(Widget& info) {
     auto& bar = info.child<ProgressBar>("progress");
+    bar.setVisible(_id != 0);
     auto& time = bar.child<Countdown>("time");
     time.onShow([this, &bar](Seconds left) {
         bar.setRatio(double(_endTime - left - _startTime), double(_endTime - _startTime));
     });
-    time.countWhileOpen(*this, [this] { return _endTime; });
-    for (const AppearanceRow& skin : dd.cfgAppearance) {
-        Widget& row = addRow(skin.itemid, langString(skin.name), langString(skin.tips));
-        row.onTap("sure", [this, id = skin.id] { onUse(AvatarAction::Apply, id); });
-        row.onTap("sure1", [item = skin.itemid] { onMake(item); });
-        _counted.push_back({row, skin.itemid});
-    }
-    const PropRow& standard = dd.cfgProp[kStandardLook];
-    Widget& row = addRow(kStandardLook, langString(standard.name), langString(standard.tips));
-    row.onTap("sure", [this] { onUse(AvatarAction::UseItem, 0); });
-    row.show("sure1", false);
-    showCounts();
-    list.scrollToTop();
+    time.countWhileOpen(
+        *this, [this] { return _endTime; }, true);
 }
 
-Widget& changeSkinLayer::addRow(int item, const std::string& name, const std::string& info) {
-    Widget& row = child<Widget>("scrollview").addClone(child<Widget>("item"));
+// The skins' rows are named by their items.
+void changeSkinLayer::fillSkin(Widget& row, int place) {
+    const bool standard = place == int(dd.cfgAppearance.size());
+    const AppearanceRow* skin = standard ? nullptr : &*(dd.cfgAppearance.begin() + place);
+    const int item = skin ? skin->itemid : kStandardLook;
     row.setTag(item);
-    row.setText("name", name);
-    row.setText("info", info);
+    if (skin) {
+        row.setText("name", langString(skin->name));
+        row.setText("info", langString(skin->tips));
+        row.onTap("sure", [this, id = skin->id] { onUse(AvatarAction::Apply, id); });
+        row.onTap("sure1", [item] { onMake(item); });
+    } else {
+        const PropRow& look = dd.cfgProp[kStandardLook];
+        row.setText("name", langString(look.name));
+        row.setText("info", langString(look.tips));
+        row.onTap("sure", [this] { onUse(AvatarAction::UseItem, 0); });
+    }
+    row.show("sure1", !standard);
     showProp(row.child<ItemSlot>("ico"), item, "");
-    return row;
+    // The standard look's count stays as the slot shows it.
+    if (skin) row.setText("ico/count", std::to_string(getToolsCount(item)));
 }
 
 void changeSkinLayer::showCounts() {
-    for (const auto& [row, item] : _counted) row->setText("ico/count", std::to_string(getToolsCount(item)));
-}
-
-void changeSkinLayer::update() {
-    Widget* info = _info.get();
-    if (info == nullptr) return;
-    auto& bar = info->child<ProgressBar>("progress");
-    bar.setVisible(_id != 0);
-    bar.child<Countdown>("time").refresh();
+    child<RowTable>("scrollview").refresh();
 }
 
 void changeSkinLayer::onUse(AvatarAction action, Id skin) {
     if (!isOpen()) return;
     if (_id == 0 || skin == _id) return sendMsg(action, skin);
     hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = child<Widget>("block4/heroname").text(),
+                             .text = child<RowTable>("scrollview").model("block4").child<Widget>("heroname").text(),
                              .onConfirm = [action, skin] { sendMsg(action, skin); },
                              .warningIcon = true});
 }
@@ -118,7 +121,6 @@ void changeSkinLayer::onSetAvatar(const AvatarResult& result) {
     _id = result.skin;
     _startTime = result.start;
     _endTime = result.end;
-    update();
     showCounts();
 }
 

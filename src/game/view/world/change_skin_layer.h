@@ -13,26 +13,20 @@ public:
     void onShowchangeSkin();
 
 private:
-    struct CountedRow {
-        Handle<Widget> row;
-        int item = 0;
-    };
-
+    void onCreate() override;
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;
 
     void showList();
-    Widget& addRow(int item, const std::string& name, const std::string& info);
+    void fillInfo(Widget& info);
+    void fillSkin(Widget& row, int place);  // from 0; the standard look last
     void showCounts();
-    void update();
     void onUse(AvatarAction action, Id skin);
     void onSetAvatar(const AvatarResult& result);
 
     Id _id = 0;  // the skin that the city wears; 0 for none
     Seconds _startTime = 0, _endTime = 0;
-    std::vector<CountedRow> _counted;
-    Handle<Widget> _info;  // the list's first row: the present skin's time
 };
 
 }  // namespace qelt

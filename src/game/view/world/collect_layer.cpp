@@ -12,6 +12,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/world_grid.h"
+#include "game/kit/row_table.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -60,7 +61,10 @@ void collectLayer::onCreate() {
             playSound(sound::Pick);
         });
     }
-    child<ScrollView>("mainInfo").onBounceBottom([this] { checkUpdate(); });
+    auto& list = child<RowTable>("mainInfo");
+    list.setRows({.count = [this] { return int(_rows.size()); },
+                  .fill = [this](Widget& row, int index) { fillRow(row, _rows[std::size_t(index)]); }});
+    list.onBounceBottom([this] { checkUpdate(); });
     onTap("op/sel_btn", [this] { selectAll(true); });
     onTap("op/cancel_btn", [this] { selectAll(false); });
     onTap("op/del_btn", [this] { deleteSelected(); });
@@ -104,7 +108,8 @@ void collectLayer::goToMain() {
     _category = nullptr;
     infoList.clear();
     lastID = 0;
-    child("mainInfo").removeAllChildren();
+    _rows.clear();
+    child<RowTable>("mainInfo").dropRows();
     setText("title", langString("收藏"));
     show("mainArea");
     for (const char* name : {"mainInfo", "op", "no_tip"}) show(name, false);
@@ -122,9 +127,9 @@ void collectLayer::enterCategory(const BookmarkCategory& category) {
 
     setText("title", langString(category.title));
     show("mainArea", false);
-    auto& list = child<ScrollView>("mainInfo");
+    auto& list = child<RowTable>("mainInfo");
     list.setVisible(true);
-    list.removeAllChildren();
+    _rows.clear();
     initList();
     list.stopAutoScroll();
     list.scrollToTop();
@@ -135,16 +140,15 @@ void collectLayer::initList() {
     for (int added = 0; added < kPageRows && lastID > 0;) {
         const std::size_t key = infoList[--lastID];
         if (allData[key].del) continue;
-        addRow(key);
+        _rows.push_back(key);
         ++added;
     }
+    child<RowTable>("mainInfo").refresh();
     showTip();
 }
 
-void collectLayer::addRow(std::size_t key) {
+void collectLayer::fillRow(Widget& row, std::size_t key) {
     const Entry& entry = allData[key];
-    Widget& row = child<Widget>("mainInfo").addClone(child<Widget>("colItem"));
-    row.setTag(Tag(key));
     row.setPicture("col_icon", _category->icon);
     row.setText("col_name", entry.name);
     row.setText("time", getFormatTime(entry.time));
@@ -166,7 +170,7 @@ void collectLayer::checkUpdate() {
     if (lastID == 0 || child("waiting").isVisible()) return;
     showWaiting(true);
     initList();
-    child<ScrollView>("mainInfo").scrollBy({0, kNudge}, kNudgeSeconds);
+    child<RowTable>("mainInfo").scrollBy({0, kNudge}, kNudgeSeconds);
     performWithDelay(
         child("waiting"), [this] { showWaiting(false); }, kNudgeSeconds);
 }
@@ -187,7 +191,9 @@ bool collectLayer::isEditable() const {
 }
 
 Widget* collectLayer::findRow(std::size_t key) const {
-    return child("mainInfo").findChild<Widget>(Tag(key));
+    const auto shown = std::ranges::find(_rows, key);
+    if (shown == _rows.end()) return nullptr;
+    return child<RowTable>("mainInfo").findRow(int(shown - _rows.begin()));
 }
 
 void collectLayer::select(std::size_t key, bool selected) {
@@ -217,7 +223,10 @@ void collectLayer::backBookMarkAction(const BookmarkResult& result) {
     const auto asked = std::ranges::find(_deleting, result.bookmark.cid, [this](auto key) { return allData[key].cid; });
     if (result.opType != BookmarkOp::Delete || asked == _deleting.end()) return;
     allData[*asked].del = true;
-    if (Widget* row = findRow(*asked)) row->removeFromParent();
+    if (const auto shown = std::ranges::find(_rows, *asked); shown != _rows.end()) {
+        _rows.erase(shown);
+        child<RowTable>("mainInfo").refresh();
+    }
     _deleting.erase(asked);
     showTip();
 }

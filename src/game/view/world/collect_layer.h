@@ -32,7 +32,7 @@ private:
     void goToMain();
     void enterCategory(const BookmarkCategory& category);
     void initList();
-    void addRow(std::size_t key);
+    void fillRow(Widget& row, std::size_t key);
     void checkUpdate();
     void showWaiting(bool shown);
     void showTip();
@@ -46,7 +46,8 @@ private:
 
     const BookmarkCategory* _category = nullptr;  // null while the four entries show
     std::vector<Entry> allData;                   // in the server's order, the newest last
-    std::vector<std::size_t> infoList;            // the category's places in `allData`, which are its rows' tags
+    std::vector<std::size_t> infoList;            // the category's places in `allData`
+    std::vector<std::size_t> _rows;               // those paged in and not deleted, as the list shows them
     std::size_t lastID = 0;                       // so many of them have not been paged in
     std::vector<std::size_t> _deleting;           // those whose deletion is unanswered, in the order sent
     Spinner _spinner;

@@ -83,7 +83,7 @@ void mapnpcLayer::onShowMapNpc(const MarchTarget& target) {
 void mapnpcLayer::showNpc() {
     const bool known = dd.cfgNpc.contains(_id);
     const CellXY at = MapidToXY(_param.cid);
-    setText("view/info/chu_name", known ? fmt::format("{} Lv.{}", textOf(_npc.name), _npc.level) : "");
+    setText("view/info/chu_name", known ? nameLevel(textOf(_npc.name), _npc.level) : "");
     setText("view/info/tips", textOf(_npc.tips));
     setText("view/info/cid", fmt::format("[{},{}]", at.x, at.y));
     setPicture("view/icon", known ? fmt::format("images/world/icon/npc/{}.png", _npc.image) : "");

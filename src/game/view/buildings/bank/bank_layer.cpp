@@ -1,14 +1,16 @@
 #include "game/view/buildings/bank/bank_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
-#include "engine/ui/list_view.h"
 #include "framework/effects.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "message/build/economy.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -54,6 +56,12 @@ void bankLayer::onCreate() {
     onTap("pop/view/close", [this] { show("pop", false); });
     onTap("pop/shade", [this] { show("pop", false); });
     onTap("pop/view/pay", [this] { buyJJ(); });
+    child<RowTable>("types/list")
+        .setRows({.count = [this] { return int(_shownFunds.size()); },
+                  .fill = [this](Widget& row, int index) { fillFund(row, _shownFunds[std::size_t(index)]); }});
+    child<RowTable>("types/list2")
+        .setRows({.count = [this] { return int(_rewardLevels.size()); },
+                  .fill = [this](Widget& row, int index) { fillLevel(row, _rewardLevels[std::size_t(index)]); }});
 }
 
 void bankLayer::onShowBank(const PlotArgs& plot) {
@@ -119,79 +127,88 @@ void bankLayer::showListInfo(bool toTop) {
     if (_type == 1) showFunds();
     if (_type == 2) showLevels();
     if (_type == 3) setText("info/info", "");
-    if (toTop && _type != 3) types.child<ListView>(_type == 1 ? "list" : "list2").scrollToTop();
+    if (toTop && _type != 3) types.child<RowTable>(_type == 1 ? "list" : "list2").scrollToTop();
 }
 
+// A fund keeps its row, in the order in which the funds first came, and shows what it showed last while its terms
+// are missing; a withdrawn one leaves the list.
 void bankLayer::showFunds() {
     setText("info/info", langString("购买一份基金吧。非常超值"));
-    auto& list = child<ListView>("types/list");
     for (const auto fund : dd.myGrowthFund) {
         const int type = fund.as<int>("type");
         const Long state = fund["state"];
+        auto line = std::ranges::find(_funds, type, &FundLine::type);
         if (type < 1 || type > 3 || state == -1) {
-            if (Widget* gone = list.findChild<Widget>(Tag(type))) gone->setVisible(false);  // withdrawn offers go
+            if (line != _funds.end()) line->shown = false;
             continue;
         }
         const auto terms = _Cfg_growthFund.find(type);
         if (terms == _Cfg_growthFund.end()) continue;
-        Widget* row = list.findChild<Widget>(Tag(type));
-        if (!row) {
-            row = &list.addClone(child<Widget>("item2"));
-            row->setTag(type);
-            row->onTap([this, type] { openPop(type); });
-            row->child<Widget>("get").onTap([this, type] { openPop(type); });
-            countFundOffer(*this, *row, type);
-        }
-        row->setVisible(true);
-        row->setPicture("icon", fmt::format("images/bank/bank_jj{}.jpg", type));
-        row->setText("name", fundName(type));
-        row->setText("Label_246_0", fmt::format("{}", terms->second.gold));
-        row->setText("Label_246", fmt::format("{}", terms->second.sum));
-        row->show("needlevel", _lv < terms->second.banklv);
-        row->setText("needlevel", langString("需要银行LV.{0}", terms->second.banklv));
-        row->show("get", isOffered(state));
-        row->show("time", isOffered(state));
-        if (isOffered(state)) row->child<Countdown>("time").refresh();
-        row->show("have", state >= 0 && state <= 99);
+        if (line == _funds.end()) line = _funds.insert(_funds.end(), {.type = type});
+        *line = {.type = type, .state = state, .terms = terms->second, .shown = true};
     }
+    _shownFunds.clear();
+    for (const FundLine& line : _funds) {
+        if (line.shown) _shownFunds.push_back(line.type);
+    }
+    child<RowTable>("types/list").refresh();
+}
+
+void bankLayer::fillFund(Widget& row, int type) {
+    const FundLine& line = *std::ranges::find(_funds, type, &FundLine::type);
+    row.onTap([this, type] { openPop(type); });
+    row.child<Widget>("get").onTap([this, type] { openPop(type); });
+    countFundOffer(*this, row, type);
+    row.setPicture("icon", fmt::format("images/bank/bank_jj{}.jpg", type));
+    row.setText("name", fundName(type));
+    row.setText("Label_246_0", fmt::format("{}", line.terms.gold));
+    row.setText("Label_246", fmt::format("{}", line.terms.sum));
+    row.show("needlevel", _lv < line.terms.banklv);
+    row.setText("needlevel", langString("需要银行LV.{0}", line.terms.banklv));
+    row.show("get", isOffered(line.state));
+    row.show("time", isOffered(line.state));
+    if (isOffered(line.state)) row.child<Countdown>("time").refresh();
+    row.show("have", line.state >= 0 && line.state <= 99);
 }
 
 bool bankLayer::isTaken(int level) const {
     return (dd.mygifts["bankGetLevel"] & (Long(1) << (level - 1))) != 0;
 }
 
+// A row for each level that gives something, from level 2 to a few above the bank's own.
 void bankLayer::showLevels() {
     setText("info/info", langString("升级银行可获得绝无仅有的赞助奖励。"));
-    auto& list = child<ListView>("types/list2");
     const int top = std::min(dd.cfgBuilding[_bid].maxlevel, _lv + kLevelsAhead);
-    for (int level = 2; level <= top; ++level) {
+    for (int level = _rewardLevels.empty() ? 2 : _rewardLevels.back() + 1; level <= top; ++level) {
         const BuildingLevelRow* row = dd.cfgBuildingUp.find(_bid, level);
-        for (const Gift& gift : giftPack(row ? row->rews : "")) {
-            Widget* item = list.findChild<Widget>(Tag(level));
-            if (!item) {
-                item = &list.addClone(child<Widget>("item"));
-                item->setTag(level);
-                item->child<Widget>("get").onTap([this, level] { getLevelRe(level); });
-            }
-            item->setVisible(true);
-            item->child<ItemSlot>("slot").setItem(getGiftsIcon(gift.kind, gift.id), 0);
-            item->setText("title", langString("银行LV.{0}奖励", level));
-            item->show("level", gift.kind == GiftKind::Equipment);
-            if (gift.kind == GiftKind::Equipment) {
-                const EquipRow& equipment = dd.cfgEquip[gift.id];
-                item->setText("name", langString(equipment.name));
-                item->setText("level", levelText(equipment.level));
-                item->setText("info", equipmentLines(gift.id));
-            } else if (gift.kind == GiftKind::Item) {
-                const PropRow& prop = dd.cfgProp[gift.id];
-                item->setText("name", langString(prop.name, prop.name1_lan));
-                item->setText("info", langString(prop.tips, prop.tips1_lan));
-            }
-            const bool reached = _lv >= level, taken = isTaken(level);
-            item->show("get", reached && !taken);
-            item->show("chu_can", !reached || taken);
-            item->setText("chu_can", reached ? langString("已领奖") : langString("需要银行LV.{0}", level));
+        if (!giftPack(row ? row->rews : "").empty()) _rewardLevels.push_back(level);
+    }
+    child<RowTable>("types/list2").refresh();
+}
+
+// A level's gifts are drawn one over the other, in their order, into a row of their own.
+void bankLayer::fillLevel(Widget& item, int level) {
+    for (const char* text : {"name", "level", "info"}) item.setText(text, "");
+    item.child<Widget>("get").onTap([this, level] { getLevelRe(level); });
+    const BuildingLevelRow* row = dd.cfgBuildingUp.find(_bid, level);
+    for (const Gift& gift : giftPack(row ? row->rews : "")) {
+        item.child<ItemSlot>("slot").setItem(getGiftsIcon(gift.kind, gift.id), 0);
+        item.setText("title", langString("银行LV.{0}奖励", level));
+        item.show("level", gift.kind == GiftKind::Equipment);
+        if (gift.kind == GiftKind::Equipment) {
+            const EquipRow& equipment = dd.cfgEquip[gift.id];
+            item.setText("name", langString(equipment.name));
+            item.setText("level", levelText(equipment.level));
+            item.setText("info", equipmentLines(gift.id));
+        } else if (gift.kind == GiftKind::Item) {
+            const PropRow& prop = dd.cfgProp[gift.id];
+            item.setText("name", langString(prop.name, prop.name1_lan));
+            item.setText("info", langString(prop.tips, prop.tips1_lan));
         }
+        const bool reached = _lv >= level, taken = isTaken(level);
+        item.show("get", reached && !taken);
+        item.show("chu_can", !reached || taken);
+        item.setText("chu_can", reached ? langString("已领奖") : langString("需要银行LV.{0}", level));
     }
 }
 
@@ -226,9 +243,11 @@ void bankLayer::updateTips() {
 // The deadlines count on their own; a fund's row shows its deadline only while the fund is on offer.
 void bankLayer::update() {
     if (_type != 1) return;
-    auto& list = child<ListView>("types/list");
-    for (const auto fund : dd.myGrowthFund) {
-        if (Widget* row = list.findChild<Widget>(Tag(fund["type"]))) row->show("time", isOffered(fund["state"]));
+    auto& list = child<RowTable>("types/list");
+    for (std::size_t index = 0; index < _shownFunds.size(); ++index) {
+        Widget* row = list.findRow(int(index));
+        const auto fund = dd.myGrowthFund.findRow("type", _shownFunds[index]);
+        if (row && fund) row->show("time", isOffered(fund["state"]));
     }
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
@@ -25,6 +26,8 @@ private:
     void showListInfo(bool toTop);
     void showFunds();
     void showLevels();
+    void fillFund(Widget& row, int type);
+    void fillLevel(Widget& item, int level);
     void openPop(int type);
     void buyJJ();
     void getLevelRe(int level);
@@ -39,6 +42,16 @@ private:
     int _jjType = 1;
     PayFace _pay = PayFace::Close;
     std::map<int, GrowthFundTerms> _Cfg_growthFund;
+    // A fund as its row last showed it.
+    struct FundLine {
+        int type = 0;
+        Long state = 0;
+        GrowthFundTerms terms;
+        bool shown = false;
+    };
+    std::vector<FundLine> _funds;  // in the order in which they came
+    std::vector<int> _shownFunds;  // their types, of those listed
+    std::vector<int> _rewardLevels;
 };
 
 }  // namespace qelt

@@ -1,6 +1,7 @@
 #include "game/view/buildings/barrack/barrack_help_layer.h"
 
-#include "engine/ui/list_view.h"
+#include "engine/scene/actions.h"
+#include "game/kit/row_table.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -17,7 +18,7 @@ constexpr float kRowGap = 5;  // unlike the other buildings' tables, whose rows 
 
 void barrackHelpLayer::onCreate() {
     setText("title", langString("Barracks"));
-    levels().setItemsMargin(kRowGap);
+    setRowGap(kRowGap);
     onTap("intro/next", [this] { turnPanel("intro", "lines", kSlideDistance); });
     onTap("lines/front", [this] { turnPanel("lines", "intro", -kSlideDistance); });
 }

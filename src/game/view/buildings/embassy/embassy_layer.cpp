@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/city.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "message/build/visitors.h"
 #include "state/config/city_rows.h"
@@ -58,7 +59,8 @@ Count soldiersOf(ConstTableRow troop) {
 void embassyLayer::onCreate() {
     onTap("info/help", [] { pop.onShowPopDialog(screen::embassy_help); });
     onTap("sendall", [this] { sendAllBack(); });
-    child<Widget>("troop/look").onTap([this](Widget& button) { showDetail(button.tag()); });
+    child<RowTable>("troops").setRows({.count = [this] { return enforceInfo.rowCount(); },
+                                       .fill = [this](Widget& card, int index) { fillTroop(card, index + 1); }});
     onTap("detail", [this] { closeDetail(); });
     onTap("detail/close", [this] { closeDetail(); });
     onTap("detail/sendback", [this] { qz.net->rpc(reinforceSendBackRequest(_detailed), Mask::Clear); });
@@ -72,7 +74,7 @@ void embassyLayer::onShowEmbassy(const PlotArgs& plot) {
     whileOpen(qz.net->registerEvent(Qmb_ReinforceSendBack, [this](const SendBackResult& r) { onSentBack(r); }));
     redraw();
     show("empty", false);  // not known until the server has answered
-    child<ScrollView>("troops").scrollToTop();
+    child<RowTable>("troops").scrollToTop();
 }
 
 bool embassyLayer::onBefore() {
@@ -90,7 +92,7 @@ void embassyLayer::onEnd() {
     enforceInfo.clear();
     ifAllBack = false;
     closeDetail();
-    child("troops").removeAllChildren();
+    child<RowTable>("troops").dropRows();
     pop.onClosePopDialog(screen::embassy_help);
 }
 
@@ -104,23 +106,23 @@ void embassyLayer::redraw() {
     show("empty", enforceInfo.empty());
     show("sendall", !enforceInfo.empty());
 
-    auto& list = child<Widget>("troops");
-    list.removeAllChildren();
+    child<RowTable>("troops").refresh();
     Count stationed = 0;
-    for (const auto troop : enforceInfo) {
-        const Count soldiers = soldiersOf(troop);
-        stationed += soldiers;
-        Widget& card = list.addClone(child<Widget>("troop"));
-        card.setTag(troop.as<Tag>("troopID"));
-        card.child("look").setTag(card.tag());
-        card.setPicture("face", getPlayerIcon(troop.as<int>("user_pic")));
-        card.setText("name", troop.text("user_name"));
-        card.setText("count", getFormatMoney(soldiers));
-    }
+    for (const auto troop : enforceInfo) stationed += soldiersOf(troop);
     setText("info/limit", labelValue(langString("当前驻守"),
                                      fmt::format("{}/{}", getFormatMoney(stationed),
                                                  getFormatMoney(dd.cfgBuildingUp[_bid][_lv].value1)),
                                      Colon::Padded));
+}
+
+// The troop of that row of `enforceInfo`, from 1.
+void embassyLayer::fillTroop(Widget& card, int number) {
+    const auto troop = enforceInfo.row(number);
+    const Id id = troop["troopID"];
+    card.setPicture("face", getPlayerIcon(troop.as<int>("user_pic")));
+    card.setText("name", troop.text("user_name"));
+    card.setText("count", getFormatMoney(soldiersOf(troop)));
+    card.onTap("look", [this, id] { showDetail(id); });
 }
 
 void embassyLayer::showDetail(Id id) {

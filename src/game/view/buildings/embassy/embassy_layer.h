@@ -25,6 +25,7 @@ private:
     void onReinforcements(const Reinforcements& result);
     void onSentBack(const SendBackResult& result);
     void redraw();
+    void fillTroop(Widget& card, int number);
     void showDetail(Id troop);
     void closeDetail();
     void sendAllBack();

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
@@ -10,6 +9,7 @@
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/equip/forge_queue.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_queries.h"
@@ -44,7 +44,8 @@ void equipforgeLayer::onCreate() {
             if (phase == TouchPhase::Ended) onSelectType(type);
         });
     }
-    child<Widget>("item").onTouch(listTap([this](Widget& item) { openMake(item.tag()); }));
+    child<RowTable>("list").setRows({.count = [this] { return int(_equiplist.size()); },
+                                     .fill = [this](Widget& item, int index) { fillItem(item, index); }});
     _page = _type = 1;
 }
 
@@ -86,24 +87,17 @@ void equipforgeLayer::showEquip() {
         if (row.type >= kCatalogueSkipsType) continue;
         _equiplist.push_back(row);
     }
-    auto& list = child<ScrollView>("list");
-    for (std::size_t n = 1; n <= _equiplist.size(); ++n) {
-        auto* item = list.findChild<Widget>(Tag(n));
-        if (!item) {
-            item = &list.addClone(child<Widget>("item"));
-            item->setTag(Tag(n));
-            item->child<Widget>("ok").onTouch(listTap([this, n](Widget&) { openMake(int(n)); }));
-        }
-        fillItem(*item, _equiplist[n - 1]);
-    }
-    for (Tag surplus = Tag(_equiplist.size()) + 1; auto* item = list.findChild<Widget>(surplus); ++surplus) {
-        item->removeFromParent();
-    }
+    auto& list = child<RowTable>("list");
+    list.refresh();
     show("empty", _equiplist.empty());
     list.scrollToTop();
 }
 
-void equipforgeLayer::fillItem(Widget& item, const Listed& row) {
+void equipforgeLayer::fillItem(Widget& item, int index) {
+    const Listed& row = _equiplist[std::size_t(index)];
+    const auto make = listTap([this, index](Widget&) { openMake(index + 1); });
+    item.onTouch(make);
+    item.child<Widget>("ok").onTouch(make);
     const EquipRow* equipment = dd.cfgEquip.find(row.id);
     item.setText("name", equipment ? langString(equipment->name) : "");
     item.setText("level", levelText(row.level));
@@ -145,9 +139,9 @@ void equipforgeLayer::showReadiness(Widget& item, const Listed& row) const {
 }
 
 void equipforgeLayer::update() {
-    auto& list = child<Widget>("list");
-    for (std::size_t n = 1; n <= _equiplist.size(); ++n) {
-        if (auto* item = list.findChild<Widget>(Tag(n))) showReadiness(*item, _equiplist[n - 1]);
+    auto& list = child<RowTable>("list");
+    for (std::size_t n = 0; n < _equiplist.size(); ++n) {
+        if (Widget* item = list.findRow(int(n))) showReadiness(*item, _equiplist[n]);
     }
 }
 

@@ -25,7 +25,7 @@ private:
     void selectpage(int page);
     void onSelectType(int type);
     void showEquip();
-    void fillItem(Widget& item, const Listed& row);
+    void fillItem(Widget& item, int index);
     std::string effectLines(const Listed& row) const;
     void showReadiness(Widget& item, const Listed& row) const;
     void update();

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include "engine/anim/skeleton.h"
-#include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
@@ -17,6 +16,7 @@
 #include "game/guide/guide_control.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/countdown.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/forge_queue.h"
@@ -37,6 +37,7 @@ namespace {
 
 constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
 constexpr float kSlide = 0.5F;
+constexpr float kRuleBelow = 20;
 constexpr const char* kForgeSkeleton = "images/equipsp/duanzao";
 constexpr const char* kForgeAnimation = "DZ_animation";
 
@@ -48,6 +49,9 @@ void equipmakeLayer::onCreate() {
         hideTips();
         return Claim::Decline;
     }});
+    // The rule rises from a little under the screen's edge, and sinks back there as it closes.
+    _rule.attach(child<Widget>("pop2"),
+                 {.seconds = kSlide, .shade = &child<Widget>("show"), .below = kRuleBelow, .sinks = true});
     onTap("pop2/close2", [this] { openPop2(); });
     onTap("multools/view/detail/sure", [this] { confirmPick(); });
 }
@@ -104,9 +108,7 @@ const ForgeRecipe* equipmakeLayer::recipe() const {
 }
 
 void equipmakeLayer::InitData() {
-    _pop2 = false;
-    show("pop2", false);
-    show("show", false);
+    _rule.hide();
     _item = {};
     _itemhave = {};
     _havecolor = 1;
@@ -156,10 +158,7 @@ void equipmakeLayer::onStart() {
 }
 
 bool equipmakeLayer::onReturn() {
-    if (_pop2) {
-        openPop2();
-        return true;
-    }
+    if (_rule.closeOnBack()) return true;
     if (child("multools").isVisible()) {
         closeMulTools();
         return true;
@@ -376,20 +375,10 @@ void equipmakeLayer::hideTips() {
 }
 
 void equipmakeLayer::openPop2() {
-    auto& panel = child<Widget>("pop2");
-    const float below = -(panel.size().height + 20);
-    _pop2 = !_pop2;
-    show("show", _pop2);
-    panel.stopAllActions();
-    if (_pop2) {
-        panel.setPosition(panel.position().x, below);
-        panel.setVisible(true);
-        panel.setTouchable(true);
-        panel.run(act::expoOut(act::moveTo(kSlide, {panel.position().x, 0})));
-    } else {
-        panel.setTouchable(false);
-        panel.run(act::sequence(act::expoOut(act::moveTo(kSlide, {panel.position().x, below})), act::hide()));
-    }
+    if (_rule.isShown())
+        _rule.sink();
+    else
+        _rule.show();
 }
 
 }  // namespace qelt

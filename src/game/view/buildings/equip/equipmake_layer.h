@@ -10,6 +10,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "state/rules/forge.h"
 
 namespace qelt {
@@ -83,7 +84,7 @@ private:
     bool _langfeile = false;
     ForgeRefusal _error = ForgeRefusal::None;
     bool _start = false;
-    bool _pop2 = false;
+    InnerPanel _rule;  // the forging's rule, "pop2"
     Handle<Skeleton> _forging;
     std::function<void(int)> _picked;  // the picker's callback
     int _pickerItem = 0;               // the cell chosen in the picker

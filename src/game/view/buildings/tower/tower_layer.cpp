@@ -1,13 +1,15 @@
 #include "game/view/buildings/tower/tower_layer.h"
 
+#include <algorithm>
+
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/city.h"
 #include "framework/screens/troops.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "game/view/buildings/tower/march_row.h"
 #include "message/build/visitors.h"
 #include "message/global_message.h"
@@ -54,7 +56,8 @@ NetTable goodsOf(const IncomingMarch& march) {
 void towerLayer::onCreate() {
     setPanelName("towerLayer");
     onTap("help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
-    child<Widget>("march").onTap([this](Widget& item) { itemEvent(item.tag()); });
+    child<RowTable>("marches").setRows({.count = [this] { return int(_marches.size()); },
+                                        .fill = [this](Widget& item, int index) { fillItem(item, index); }});
 }
 
 void towerLayer::onShowTower(const PlotArgs& plot) {
@@ -86,29 +89,41 @@ void towerLayer::showinfo() {
     child<ProgressBar>("gauge").setPercent(percent);
     setText("gauge/percent", fmt::format("{}%", percent));
 
-    child("marches").removeAllChildren();
+    _marches.clear();
     updateinfo();
-    child<ScrollView>("marches").scrollToTop(kScrollSeconds);
+    auto& list = child<RowTable>("marches");
+    list.refresh();
+    list.scrollToTop(kScrollSeconds);
 }
 
+// A march that the tower has seen stays listed as it was seen until the server says that it has gone.
 void towerLayer::updateinfo() {
+    bool added = false;
     for (const auto march : dd.myTower) {
-        if (!child("marches").findChild(march.as<Tag>("army_id")) && isListedKind(march.as<MarchType>("type"))) {
-            addItem(march);
-        }
+        const Tag army = march.as<Tag>("army_id");
+        const auto kind = march.as<MarchType>("type");
+        if (isListed(army) || !isListedKind(kind)) continue;
+        _marches.push_back({.army = army,
+                            .kind = kind,
+                            .from = march.as<int>("from"),
+                            .marcher = marcherOf(march["playerID"], march.text("allyFlag"), march.text("loginName"))});
+        added = true;
     }
+    if (added) child<RowTable>("marches").refresh();
     show("empty", dd.myTower.empty());
 }
 
-Widget& towerLayer::addItem(ConstTableRow march) {
-    const auto kind = march.as<MarchType>("type");
-    Widget& item = child<Widget>("marches").addClone(child<Widget>("march"));
-    item.setTag(march.as<Tag>("army_id"));
-    item.show("more", kind != MarchType::Scout);
-    showMarchKind(item, kind, march.as<int>("from"));
-    showMarcher(item, marcherOf(march["playerID"], march.text("allyFlag"), march.text("loginName")));
-    countTimeLeft(*this, item, item.tag());
-    return item;
+bool towerLayer::isListed(Tag army) const {
+    return std::ranges::any_of(_marches, [army](const Listed& listed) { return listed.army == army; });
+}
+
+void towerLayer::fillItem(Widget& item, int index) {
+    const Listed& march = _marches[std::size_t(index)];
+    item.show("more", march.kind != MarchType::Scout);
+    showMarchKind(item, march.kind, march.from);
+    showMarcher(item, march.marcher);
+    countTimeLeft(*this, item, march.army);
+    item.onTap([this, army = march.army] { itemEvent(army); });
 }
 
 void towerLayer::itemEvent(Id march) {
@@ -123,8 +138,10 @@ void towerLayer::itemEvent(Id march) {
 }
 
 void towerLayer::notify(std::optional<Id> gone) {
-    if (!gone) return;
-    if (Node* item = child("marches").findChild(Tag(*gone))) item->removeFromParent();
+    if (!gone ||
+        std::erase_if(_marches, [army = Tag(*gone)](const Listed& listed) { return listed.army == army; }) == 0)
+        return;
+    child<RowTable>("marches").refresh();
 }
 
 void towerLayer::notifyYun(const std::optional<IncomingMarch>& march) {
