@@ -138,6 +138,23 @@ TEST_F(UpgradeTest, TheSecondBuilderWorksOnlyUnderVip) {
     EXPECT_TRUE(sends());
 }
 
+// A long description wraps before the help button that stands over its first lines.
+TEST_F(UpgradeTest, TheDescriptionKeepsClearOfTheHelpButton) {
+    openPlot(kField);
+    Widget& info = at("builds/upgrade/detail/info");
+    info.setText("tips", "Trains soldiers. Each barracks makes training faster, and more of them faster still.");
+    wait(0.1F);
+    const Rect help = at("builds/upgrade/detail/showinfo").screenBounds();
+    const auto textOf = [&](const char* name) {
+        const Widget& label = info.child<Widget>(name);
+        Rect text = label.screenBounds();
+        text.width -= label.flow().padding.right;
+        return text;
+    };
+    EXPECT_FALSE(textOf("label").intersects(help));
+    EXPECT_FALSE(textOf("tips").intersects(help));
+}
+
 TEST_F(UpgradeTest, TheBankAsksForGoldBarsAndCode111ForVipTime) {
     build(202, building::Bank, 1);
     openPlot(202);

@@ -152,8 +152,11 @@ void growCity(Player& p) {
     growResearch(p);
     growArmy(p);
     growHeroes(p);
+    // What vanished at a lower headquarters level, the newcomer's teleport among them, is gone.
     for (const PropRow& item : p.server.config.cfgProp) {
-        if (!isMissingLetter(item.id)) p.addItem(item.id, p.server.random.between(2, 12));
+        if (isMissingLetter(item.id)) continue;
+        const Count count = p.server.random.between(2, 12);
+        if (item.vanish == 0 || p.level() < item.vanish) p.addItem(item.id, count);
     }
 }
 
