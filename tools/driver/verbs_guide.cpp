@@ -6,7 +6,8 @@
 // hole while it moves (a ready tag's bob), and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
 // and keeps off every widget at each PATH all through its bounce; `box-clear PATH...` that the drawn step's text box
 // leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a
-// widget at PATH, a passing notice.
+// widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone, where an arrow would
+// stand on another control.
 #include <algorithm>
 #include <limits>
 
@@ -165,6 +166,17 @@ void expectFrameClear(Journey& journey, Step& step) {
     }
 }
 
+void expectNoArrow(Journey& journey, Step&) {
+    Rig& rig = journey.rig();
+    if (!rig.waitUntil([] { return drawnLayer() != nullptr; })) throw Error("no step is drawn");
+    for (int frame = 0; frame < kBobFrames; ++frame) {
+        for (const Seen& arrow : rig.look().atPath("GuideLayer/img_arrow"))
+            throw Error("the step's arrow stands at ({} {} {} {})", arrow.area.x, arrow.area.y, arrow.area.width,
+                        arrow.area.height);
+        rig.frame();
+    }
+}
+
 void expectStep(Journey& journey, Step& step) {
     const int wanted = int(step.number());
     if (!journey.rig().waitUntil([wanted] { return guide().step() == wanted; }))
@@ -194,6 +206,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["arrow-clear"] = expectArrowClear;
     verbs["box-clear"] = expectBoxClear;
     verbs["frame-clear"] = expectFrameClear;
+    verbs["no-arrow"] = expectNoArrow;
 }
 
 }  // namespace qelt::drive
