@@ -1157,7 +1157,7 @@ TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
                         .reward = {{.money = 300, .reward = "7^0^100|3^0^5000"}, {.money = 900, .reward = "7^0^300"}}};
     Widget& screen = open(screen::sdchong, TopUpEvent::Cumulative);
     auto& list = static_cast<ScrollView&>(screen.child("scrollview"));
-    const Node& reward = list.innerContainer().child(Tag(2)).child("items/item2");
+    const Node& reward = list.innerContainer().child("block2/items/item2");  // of the first tier
     tap(reward);
     const Widget& tip = screen.child<Widget>("tips");
     ASSERT_TRUE(tip.isVisible());
@@ -1178,7 +1178,7 @@ TEST_P(ScreenGeometry, ATopUpEventsTipStands30OverItsReward) {
     for (int tier = 1; tier <= 10; ++tier) event.reward.push_back({.money = 100 * tier, .reward = "7^0^10"});
     event.havemoney = 450;
     Widget& again = open(screen::sdchong, TopUpEvent::Cumulative);
-    const Node& strip = static_cast<ScrollView&>(again.child("scrollview")).innerContainer().child(Tag(1));
+    const Node& strip = static_cast<ScrollView&>(again.child("scrollview")).innerContainer().child("xiangzi");
     const auto& boxes = static_cast<const ScrollView&>(strip.child("strip"));
     EXPECT_EQ(static_cast<const ProgressBar&>(boxes.innerContainer().child("forge/progressbar")).percent(), 45);
     const float range = boxes.innerSize().width - boxes.size().width;

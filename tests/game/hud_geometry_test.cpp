@@ -434,7 +434,7 @@ TEST_P(HudGeometry, AGiftNoticeRisesTwice100) {
 TEST_P(HudGeometry, ABattleIconPulses) {
     dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
     hud().checkBattles();
-    const Node& icon = at("battles").child(1);
+    const Node& icon = at("battles/report");
     wait(0.3F);
     EXPECT_NEAR(icon.scale(), 0.95F, 0.005F);
     wait(0.2F);

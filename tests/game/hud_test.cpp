@@ -189,7 +189,7 @@ TEST_F(HudTest, OnlyWhatComesForThePlayerRaisesTheAlarm) {
 TEST_F(HudTest, BattleIconsLastAsLongAsTheirCause) {
     const auto icons = [] {
         hud().checkBattles();
-        return std::pair{at("battles").findChild(1) != nullptr, at("battles").findChild(2) != nullptr};
+        return std::pair{at("battles").findChild("report") != nullptr, at("battles").findChild("rally") != nullptr};
     };
     dd.myPvp = std::make_shared<PvpReport>(PvpReport{{}, getServerTime()});
     dd.myUnionBattle.append().set("type", 1);

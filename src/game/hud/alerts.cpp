@@ -1,8 +1,5 @@
 #include "game/hud/alerts.h"
 
-#include <algorithm>
-#include <array>
-
 #include "engine/anim/skeleton.h"
 #include "framework/net_layer.h"
 #include "framework/screens/troops.h"
@@ -24,12 +21,14 @@ constexpr int kRankThatAdmits = 4;
 constexpr int kOwnRally = 1;
 constexpr int kEnemyRally = 2;
 
-constexpr Tag kPvpIcon = 1;
-constexpr Tag kRallyIcon = 2;
 constexpr float kIconWidth = 80;
 constexpr Seconds kPvpIconLife = 120;
 
-constexpr Tag kCandy = 1;
+// Takes the widget off the HUD at once: a handle would still find it until the end of the frame.
+void drop(Handle<Widget>& shown) {
+    if (Widget* widget = shown.get()) widget->removeFromParent();
+    shown.reset();
+}
 
 Count unopenedGifts() {
     Count count = 0;
@@ -93,32 +92,35 @@ void BattleIcons::onShow(SceneKind scene, bool) {
 void BattleIcons::checkBattles() {
     checkPvp();
     checkRallies();
-    const auto icons =
-        std::ranges::count_if(std::array{kPvpIcon, kRallyIcon}, [this](Tag tag) { return findChild(tag); });
-    setWidth(kIconWidth * float(icons));
+    setWidth(kIconWidth * float(bool(_pvp) + bool(_rally)));
 }
 
 // The age counts only once the icon is there, so that every report is seen.
 void BattleIcons::checkPvp() {
-    if (!findChild(kPvpIcon)) {
-        if (dd.myPvp) addIcon(kPvpIcon).onTap(onPvp);
+    if (!_pvp) {
+        if (dd.myPvp) {
+            Widget& icon = addIcon("report");
+            icon.onTap(onPvp);
+            _pvp = icon;
+        }
         return;
     }
     if (dd.myPvp && dd.myPvp->tick <= getServerTime() - kPvpIconLife) dd.myPvp.reset();
-    if (!dd.myPvp) removeChildByTag(kPvpIcon);
+    if (!dd.myPvp) drop(_pvp);
 }
 
 void BattleIcons::checkRallies() {
-    if (dd.myUnionBattle.empty()) return removeChildByTag(kRallyIcon);
-    if (findChild(kRallyIcon) || !dd.myUnionBattle.findRow("type", kEnemyRally)) return;
-    Widget& icon = addIcon(kRallyIcon);
+    if (dd.myUnionBattle.empty()) return drop(_rally);
+    if (_rally || !dd.myUnionBattle.findRow("type", kEnemyRally)) return;
+    Widget& icon = addIcon("rally");
     icon.setPicture("war2.png");
     icon.onTap(showUnion);
+    _rally = icon;
 }
 
-Widget& BattleIcons::addIcon(Tag tag) {
+Widget& BattleIcons::addIcon(std::string_view name) {
     Widget& icon = addClone(child<Widget>("war"));
-    icon.setTag(tag);
+    icon.setName(std::string(name));
     icon.run(act::forever(act::sequence(act::scaleTo(0.3F, 0.95F), act::scaleTo(0.2F, 1.05F))));
     return icon;
 }
@@ -128,11 +130,11 @@ void CandyButton::onCreate() {
 }
 
 void CandyButton::check() {
-    if (dd.BonusCount <= 0) return removeChildByTag(kCandy);
-    if (findChild(kCandy)) return;
+    if (dd.BonusCount <= 0) return drop(_shown);
+    if (_shown) return;
     Widget& button = addClone(child<Widget>("candy"));
     button.setName("Bonus");
-    button.setTag(kCandy);
+    _shown = button;
     auto& candy = button.add<Skeleton>("images/city/candy");
     candy.setPosition(button.size().centre());
     candy.loop("shouyetangguo_play");

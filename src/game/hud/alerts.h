@@ -18,7 +18,7 @@ std::optional<Alarm> currentAlarm();
 // The HUD's `checkTags`.
 void refreshAlerts();
 
-// One pulsing icon for a fresh fight report, and one for a rally against the alliance.
+// One pulsing icon for a fresh fight report, "report", and one for a rally against the alliance, "rally".
 class BattleIcons : public HudElement {
 public:
     static constexpr HudSlot kSlot{"battles", "hudBattles", HudDepth::Events};
@@ -30,7 +30,9 @@ private:
 
     void checkPvp();
     void checkRallies();
-    Widget& addIcon(Tag tag);
+    Widget& addIcon(std::string_view name);
+
+    Handle<Widget> _pvp, _rally;  // each while it shows
 };
 
 // Shows while there are lucky-gold packets to grab.
@@ -44,6 +46,8 @@ private:
     void onCreate() override;
 
     static void onBonus(Widget& button);
+
+    Handle<Widget> _shown;  // the candy's button, while there is one
 };
 
 }  // namespace qelt

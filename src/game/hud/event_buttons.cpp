@@ -143,17 +143,19 @@ bool updateSignIn() {
     const Long day = dd.mygifts["checkDay"];
     const bool due = day > 0 && day < 100 && !to2str(dd.mygifts["checkDayInfo"], int(day));
     Widget* button = keep({"signIn", "Attendance", {"city/Attendance", "meiridenglu_animation"}}, due);
-    if (!button || button->tag() == day) return due;
-    button->setTag(day);
+    if (!button) return due;
+    // Drawn again on each refresh, from the day that the table holds then.
     button->onTap([] { onAttendance(AttendanceKind::SignIn); });
     button->show("time", false);
     button->show("icon", false);
     for (const auto& [name, digit, x] : {std::tuple("tens", day / 10, -11.0F), std::tuple("units", day % 10, 11.0F)}) {
         auto* picture = button->findChild<Sprite>(name);
-        if (!picture) picture = &button->add<Sprite>();
-        picture->setName(name);
+        if (!picture) {
+            picture = &button->add<Sprite>();
+            picture->setName(name);
+            picture->setPosition(button->size().centre() + Vec2{x, -8});
+        }
         picture->setPicture(fmt::format("images/city/num/{}.png", digit));
-        picture->setPosition(button->size().centre() + Vec2{x, -8});
     }
     return due;
 }

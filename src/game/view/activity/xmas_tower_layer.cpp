@@ -26,7 +26,6 @@ constexpr int kDrops = 4, kAwards = 4, kTierGifts = 5;
 constexpr float kTipSeconds = 1.5F, kCountSeconds = 1, kDotSeconds = 0.5F;
 constexpr Long kWon = 1, kLost = 2;
 constexpr Id kHealingEffect = 16, kHealingBonusEffect = 405;
-constexpr Tag kMarkerTag = 77;
 constexpr const char* kSubPanels[]{"pop1", "pop2", "win", "lose"};
 
 constexpr std::string_view kChapterNames[kChapters]{"第一章", "第二章", "第三章", "第四章", "第五章",
@@ -81,6 +80,7 @@ void TowerXmasLayer::InitData() {
     _Difficulty = 1;
     _zhang = 1;
     _fightId = 0;
+    _shownStage = 0;
     _info.reset();
     _record.clear();
     _list.clear();
@@ -136,6 +136,7 @@ void TowerXmasLayer::onEnd() {
         panel->removeFromParent();
     }
     _chapter.reset();
+    _markers = {};
     child("pop1").stopAllActions();
 }
 
@@ -232,8 +233,7 @@ Widget* TowerXmasLayer::chapterPanel() const {
 }
 
 Skeleton* TowerXmasLayer::markerOf(int stage) const {
-    Widget* panel = chapterPanel();
-    return panel ? panel->child(fmt::format("stage{}", stage)).findChild<Skeleton>(kMarkerTag) : nullptr;
+    return _markers[std::size_t(stage - 1)].get();
 }
 
 // Nothing is drawn before the first record; the chapter's panel is made once in an opening and used for all.
@@ -246,8 +246,8 @@ void TowerXmasLayer::showList() {
         for (int stage = 1; stage <= kStages; ++stage) {
             Widget& marker = panel.child<Widget>(fmt::format("stage{}", stage));
             Skeleton& animation = marker.add<Skeleton>("images/active/zhang");
-            animation.setTag(kMarkerTag);
             animation.setPosition(marker.size().centre());
+            _markers[std::size_t(stage - 1)] = animation;
             marker.onTap([this, stage] { onSendArmy(stage); });
         }
         _chapter = panel;
@@ -276,7 +276,7 @@ void TowerXmasLayer::onSendArmy(int stage) {
 void TowerXmasLayer::showPop1(int stage) {
     const Long id = xmasStageId(_zhang, _Difficulty, stage);
     Widget& popup = child<Widget>("pop1");
-    popup.child("fight").setTag(Tag(id));
+    _shownStage = id;
     setText("pop1/title", fmt::format("{}-{}", _zhang, stage));
     const auto found = _christmas.find(id);
     const Stage* row = found == _christmas.end() ? nullptr : &found->second;
@@ -300,7 +300,7 @@ void TowerXmasLayer::showPop1(int stage) {
 }
 
 void TowerXmasLayer::onFightButton() {
-    _fightId = child("pop1/fight").tag();
+    _fightId = _shownStage;
     MarchTarget target{.kind = MarchKind::EventFight,
                        .unionid = dd.myUnion["unionid"],
                        .level = dd.myinfo.as<int>("level"),

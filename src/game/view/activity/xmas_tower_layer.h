@@ -76,7 +76,8 @@ private:
 
     int _Difficulty = 1;
     int _zhang = 1;
-    Long _fightId = 0;
+    Long _shownStage = 0;  // the stage whose panel shows, as its id
+    Long _fightId = 0;     // the stage that the troops are chosen for
     std::optional<XmasOutcome> _info;
     std::map<int, XmasRecord> _record;
     std::vector<Gift> _list;
@@ -84,6 +85,7 @@ private:
     std::map<Id, Tier> _christmas_reward;
     bool _isShow = false;
     Handle<Widget> _chapter;
+    std::array<Handle<Skeleton>, 4> _markers;  // each stage's on the chapter's panel
     Handle<Skeleton> _bell;
 };
 

@@ -81,7 +81,6 @@ void sdchongLayer::showContinuous() {
     const ContinuousTopup& event = *dd.lianxuChong;
     auto& list = child<ScrollView>("scrollview").innerContainer();
     const Ref<Widget> head = child<Widget>("block4").clone();
-    head->setTag(1);
     head->setText("heroname_0", langString("已经连续充值：{0}天", event.haveday));
     head->setText("heroname", langString("活动期间，连续充值可获得额外奖励，连续天数越多，奖励越丰厚。") + "\n" +
                                   langString("注意：中断充值后奖励将从第一日重新计算"));
@@ -89,7 +88,6 @@ void sdchongLayer::showContinuous() {
     for (std::size_t i = 0; i < event.reward.size(); ++i) {
         const int day = int(i) + 1;
         const Ref<Widget> row = child<Widget>("block1").clone();
-        row->setTag(day + 1);
         row->setText("heroname_0", langString("连续充值{0}天", day));
         row->setPicture("block5/day1/num", fmt::format("images/city/num/{}.png", day % 10));
         const bool reached = day <= event.haveday;
@@ -109,7 +107,6 @@ void sdchongLayer::showCumulative() {
     const int progress = tierProgress(event.havemoney, tiers);
 
     const Ref<Widget> strip = child<Widget>("xiangzi").clone();
-    strip->setTag(1);
     auto& boxes = strip->child<Widget>("strip/forge/boxes");
     for (const auto& tier : event.reward) {
         const Ref<Widget> box = child<Widget>("box").clone();
@@ -125,14 +122,12 @@ void sdchongLayer::showCumulative() {
     strip->child<ScrollView>("strip").scrollToPercent(float(progress), 0.1F);
 
     const Ref<Widget> head = child<Widget>("block4").clone();
-    head->setTag(99);
     head->setText("heroname_0", langString("已充值：{0}", event.havemoney));
     head->setText("heroname",
                   langString("活动期间累计充值达到指定金额就可获得额外奖励，奖励通过邮件发放，请注意查收。"));
     list.addChild(head);
     for (std::size_t i = 0; i < event.reward.size(); ++i) {
         const Ref<Widget> row = child<Widget>("block2").clone();
-        row->setTag(int(i) + 2);
         row->setText("chu_Label_156", langString("累计充值{0}美分", event.reward[i].money));
         fillItems(*row, event.reward[i].reward, 5, false);
         list.addChild(row);

@@ -73,8 +73,8 @@ void vipLayer::onCreate() {
     for (int mark = 1; mark <= kVipMax; ++mark) {
         const Ref<Widget> label = child<Widget>("mark").clone();
         label->setText(std::to_string(mark));
-        label->setTag(mark);
         marks.addChild(label);
+        _marks.emplace_back(label);
     }
 }
 
@@ -195,9 +195,8 @@ void vipLayer::onUpdateVipInfo() {
     const int vip = dd.myinfo.as<int>("vip");
     const Count points = dd.myinfo["vippoint"];
     setText("info/level", langString("VIP {0}", vip));
-    auto& marks = child<Widget>("info/track/marks");
     for (int mark = 1; mark <= kVipMax; ++mark) {
-        marks.child<Widget>(Tag(mark)).setColor(mark == vip ? palette::kGold : palette::kMuted);
+        _marks[std::size_t(mark - 1)]->setColor(mark == vip ? palette::kGold : palette::kMuted);
     }
     const Count top = level(kVipMax).point;
     const Count here = level(vip).point, next = level(std::min(vip + 1, kVipMax)).point;

@@ -46,6 +46,7 @@ private:
     int _selectlv = 1;
     bool _isActive = false;
     std::vector<Shown> _effects, _extras;  // the effects of the chosen level
+    std::vector<Handle<Widget>> _marks;    // the track's level numbers, from 1
 };
 
 }  // namespace qelt

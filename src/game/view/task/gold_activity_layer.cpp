@@ -67,7 +67,7 @@ void goldActivityLayer::onCreate() {
     child<Countdown>("main/top/time").setFormat(captionedTime("限时"));
     _banner.attach(child<PageView>("main/top/banner"), child<Widget>("main/top/left"), child<Widget>("main/top/right"),
                    [this](int page) { showItemByIndex(page); });
-    child<Widget>("bannerItem").onTap([this](Widget& page) { clickTask(rowOfTask(page.tag())); });
+    child<Widget>("bannerItem").onTap([this] { clickTask(rowOfTask(pageTask())); });
     child<RowTable>("main/list")
         .setRows({.count = [this] { return int(_listed.size()); },
                   .fill = [this](Widget& item, int index) { addItem(item, _listed[std::size_t(index)]); }});
@@ -203,6 +203,12 @@ void goldActivityLayer::initPageView() {
     banner.turnTo(opening, 0);
     showItemByIndex(opening);
     showAction();
+}
+
+// The featured task of the page in view, or 0 while the banner has none.
+Id goldActivityLayer::pageTask() const {
+    const auto page = std::size_t(child<PageView>("main/top/banner").currentPage());
+    return page < _pageTasks.size() ? _pageTasks[page] : 0;
 }
 
 void goldActivityLayer::showItemByIndex(int page) {
@@ -379,9 +385,7 @@ void goldActivityLayer::showAction() {
         if (Widget* item = list.findRow(int(listed - _listed.begin())))
             item->child<Countdown>("time").showUntil(deadlineOf(row));
     }
-    const auto& banner = child<PageView>("main/top/banner");
-    if (banner.pageCount() == 0) return;
-    const int row = rowOfTask(banner.page(banner.currentPage()).tag());
+    const int row = rowOfTask(pageTask());
     if (row < 1 || row > rows) return;
     std::string text;
     switch (stateOf(row)) {

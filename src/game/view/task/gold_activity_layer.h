@@ -39,6 +39,7 @@ private:
     void initCfg();
     void initPageView();
     void showItemByIndex(int page);
+    Id pageTask() const;
     void updateList();
     void addItem(Widget& item, int row);
     void showMainArea();
