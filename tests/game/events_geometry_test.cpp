@@ -107,20 +107,22 @@ TEST_P(EventsGeometry, TheLevelTargetsGoalsStandFromTheFirstDown) {
     ASSERT_NE(pop.getDialog(screen::Activitynei), nullptr);
     auto& list = pop.getDialog(screen::Activitynei)->child<ListView>("list");
     const auto top = [&](const Node& node) { return node.screenBounds().top(); };
-    const Node& rewards = list.innerContainer().child(Tag(3));
+    const Node& rewards = list.innerContainer().child("rewards");
     EXPECT_EQ(list.offset().y, list.size().height - list.innerSize().height) << "at the list's top";
-    EXPECT_NEAR(top(list.innerContainer().child(Tag(1))), list.screenBounds().top(), 0.01F);
-    EXPECT_GT(top(list.innerContainer().child(Tag(1))), top(list.innerContainer().child(Tag(2))));
-    EXPECT_GT(top(list.innerContainer().child(Tag(2))), top(rewards));
-    float above = top(rewards.child(Tag(99)));
+    const Node& title = list.innerContainer().child("titleBlock");
+    const Node& bar = list.innerContainer().child("progressBlock");
+    EXPECT_NEAR(top(title), list.screenBounds().top(), 0.01F);
+    EXPECT_GT(top(title), top(bar));
+    EXPECT_GT(top(bar), top(rewards));
+    float above = top(rewards.child("header"));
     for (int goal = 1; goal <= 4; ++goal) {
-        const float at = top(rewards.child(Tag(goal)));
+        const float at = top(rewards.child(fmt::format("goal{}", goal)));
         EXPECT_LT(at, above) << "goal " << goal;
         above = at;
     }
     // The ranks 4 and 3 stand on the lower two thirds of their 72 high medal, on its disc under the ribbon.
     for (const int goal : {1, 2}) {
-        const Node& badge = rewards.child(Tag(goal)).child("badge");
+        const Node& badge = rewards.child(fmt::format("goal{}/badge", goal));
         EXPECT_EQ(badge.child("rank").bounds(), (Rect{0, 0, 72, 48})) << "goal " << goal;
     }
     pop.onClosePopDialog(screen::Activitynei);
@@ -246,11 +248,13 @@ TEST_P(EventsGeometry, TheGroupsServersStandLastFirstOverTheTitle) {
     for (const Long server : {21, 22, 23}) record.add(Long(server - 20), server, SuperLong{100}).addZeros(8);
     pump(record);
     wait(0.1F);
-    auto& view = static_cast<ListView&>(placeAt(screen, "list"));
     tap(placeAt(screen, "viewBar/viewTabs/view3"));
     wait(0.1F);
-    ASSERT_TRUE(view.findItem(Tag(4)));
-    const auto& lines = view.findItem(Tag(4))->children();
+    // The info block, then the servers' box.
+    Widget* box = static_cast<RowTable&>(placeAt(screen, "list")).findRow(1);
+    ASSERT_TRUE(box);
+    ASSERT_EQ(box->name(), "helpBox");
+    const auto& lines = box->children();
     ASSERT_EQ(lines.size(), 4U);
     for (std::size_t n = 0; n < 3; ++n) {
         EXPECT_EQ(static_cast<const Widget&>(*lines[n]).findChild<Widget>("text")->text(), KauServerName(23 - Long(n)));

@@ -6,7 +6,6 @@
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/widget.h"
 #include "framework/net_layer.h"
@@ -15,6 +14,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/config/config.h"
 #include "state/config/event_queries.h"
@@ -32,7 +32,7 @@ constexpr int kDots = 7;
 constexpr float kDotsY = 120;       // above the strip of the name and the time
 constexpr Seconds kEndingSoon = 5;  // a tap this close to the end is refused
 constexpr float kHoldBack = 1.5F;
-constexpr float kRemoveAfter = 2;
+constexpr Seconds kRemoveAfter = 2;
 constexpr Id kFirstBannerLevel = 1, kLastBannerLevel = 2;
 constexpr Id kFirstAllianceActivity = 101;
 constexpr Id kMonsterRushes[]{101, 121};
@@ -114,10 +114,13 @@ void ActivityshouLayer::onCreate() {
     setPanelName("Activityshou");
     _banner.attach(child<PageView>("banner/pages"), child<Widget>("banner/left"), child<Widget>("banner/right"),
                    [this](int page) { showItemByIndex(page); });
-    const auto pop = [this](Widget& control) { onPop(control); };
-    child<Widget>("page").onTap(pop);
-    child<Widget>("item").onTap(pop);
-    child<Widget>("item/go").onTap(pop);
+    child<Widget>("page").onTap([this](Widget& page) {
+        const auto shown = std::size_t(child<PageView>("banner/pages").currentPage());
+        if (shown < _pageKeys.size()) onPop(page, _pageKeys[shown]);
+    });
+    child<RowTable>("list").setRows({.count = [this] { return int(_rows.size()); },
+                                     .fill = [this](Widget& item, int index) { writeItem(item, index); },
+                                     .fitted = true});
 }
 
 void ActivityshouLayer::onShowActivityshou() {
@@ -136,7 +139,7 @@ void ActivityshouLayer::initDate() {
 
 bool ActivityshouLayer::onBefore() {
     _banner.restart();
-    _leaving.clear();
+    _leaveAt.clear();
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(Qmb_GetActScrambleUserInfo, [this](const LevelActivities& r) { onGetTaskList(r); }));
     whileOpen(net.registerEvent(Qmb_GetActivityLists, [this](const Code& code) { onGetTaskListEx(code); }));
@@ -159,8 +162,10 @@ void ActivityshouLayer::onStart() {
 
 void ActivityshouLayer::onEnd() {
     child<PageView>("banner/pages").removeAllChildren();
-    child<ListView>("list").removeAllChildren();
-    _leaving.clear();
+    _pageKeys.clear();
+    _rows.clear();
+    _leaveAt.clear();
+    child<RowTable>("list").dropRows();
 }
 
 void ActivityshouLayer::freePictures() {
@@ -221,10 +226,11 @@ void ActivityshouLayer::initPageView() {
     show("banner");
     show("empty", false);
     auto& pages = child<PageView>("banner/pages");
-    _banner.showPages(child<Widget>("page"), bannerTags());
+    _pageKeys = bannerTags();
+    _banner.showPages(child<Widget>("page"), _pageKeys);
     for (int index = 0; index < pages.pageCount(); ++index) {
         Widget& page = pages.page(index);
-        const Long tag = page.tag();
+        const Long tag = _pageKeys[std::size_t(index)];
         if (isLevelTag(tag)) {
             page.setPicture("picture", levelBanner(tag));
         } else {
@@ -263,10 +269,9 @@ std::optional<Period> ActivityshouLayer::periodOf(Long tag) const {
     return Period{.start = dd.ActiveInfo.getLong(row, "startTime"), .end = dd.ActiveInfo.getLong(row, "endTime")};
 }
 
-std::optional<Period> ActivityshouLayer::bannerPeriod(int index) {
-    const auto& pages = child<PageView>("banner/pages");
-    if (index < 0 || index >= pages.pageCount()) return std::nullopt;
-    return periodOf(pages.page(index).tag());
+std::optional<Period> ActivityshouLayer::bannerPeriod(int index) const {
+    if (index < 0 || std::size_t(index) >= _pageKeys.size()) return std::nullopt;
+    return periodOf(_pageKeys[std::size_t(index)]);
 }
 
 // What an item's time counts to each second: a level activity's period whatever it is, the rebate's end while it is
@@ -290,8 +295,7 @@ void ActivityshouLayer::refreshBannerTime(int index) {
 
 void ActivityshouLayer::showItemByIndex(int index) {
     for (int n = 1; n <= kDots; ++n) child<CheckBox>(fmt::format("banner/Check{}", n)).setChecked(false);
-    const auto& pages = child<PageView>("banner/pages");
-    const int count = pages.pageCount();
+    const int count = int(_pageKeys.size());
     if (index < 0 || index >= count) {
         show("banner/left", false);
         show("banner/right", false);
@@ -302,7 +306,7 @@ void ActivityshouLayer::showItemByIndex(int index) {
     if (index < kDots) child<CheckBox>(fmt::format("banner/Check{}", index + 1)).setChecked(true);
     show("banner/left", index > 0);
     show("banner/right", index < count - 1);
-    const Long tag = pages.page(index).tag();
+    const Long tag = _pageKeys[std::size_t(index)];
     refreshBannerTime(index);
     if (isLevelTag(tag)) {
         if (const auto found = _Cfg_Activity.find(tag); found != _Cfg_Activity.end())
@@ -316,37 +320,27 @@ void ActivityshouLayer::showItemByIndex(int index) {
     setText("banner/name", kind ? langString(kind->name) : std::string());
 }
 
-Widget* ActivityshouLayer::findItem(Long tag) {
-    return child<ListView>("list").findItem(tag);
-}
-
-// Items are found by their tags and written again; those whose entry has gone are dropped.
+// The entries in their order; one whose leave has come stays gone until the next refresh.
 void ActivityshouLayer::showList() {
-    auto& list = child<ListView>("list");
-    const std::vector<Long> tags = listTags();
-    for (std::size_t i = list.itemCount(); i-- > 0;) {
-        if (std::ranges::find(tags, list.item(i).tag()) == tags.end()) list.removeItem(i);
-    }
-    std::erase_if(_leaving, [&](Long tag) { return std::ranges::find(tags, tag) == tags.end(); });
-    for (const Long tag : tags) {
-        Widget* item = findItem(tag);
-        if (!item) {
-            item = &list.addClone(child<Widget>("item"));
-            item->setTag(tag);
-            item->child("go").setTag(tag);
-        }
-        writeItem(*item, tag);
-    }
+    _rows = listTags();
+    std::erase_if(_leaveAt,
+                  [&](const auto& leaving) { return std::ranges::find(_rows, leaving.first) == _rows.end(); });
+    child<RowTable>("list").refresh();
 }
 
-void ActivityshouLayer::writeItem(Widget& item, Long tag) {
-    const Seconds now = getServerTime();
+void ActivityshouLayer::writeItem(Widget& item, int index) {
+    const Long tag = _rows[std::size_t(index)];
+    const auto pop = [this, tag](Widget& control) { onPop(control, tag); };
+    item.onTap(pop);
+    item.child<Widget>("go").onTap(pop);
     item.setText("heading", "");
+    item.setText("name", "");
     item.setText("time", "");
     auto& time = item.child<Countdown>("time");
     time.countPeriodWhileOpen(
         *this, [this, tag] { return itemPeriod(tag); }, notStarted(), endsIn());
-    time.onShow([&time](Seconds) { time.setVisible(true); });
+    // Its line shows whenever the count has a time to show, from the first.
+    if (const auto period = itemPeriod(tag)) time.showPeriod(*period);
     if (tag == hub::kMonthCard) {
         item.setPicture("icon", "mouthcard.png");
         item.setText("heading", langString("月卡"));
@@ -357,59 +351,49 @@ void ActivityshouLayer::writeItem(Widget& item, Long tag) {
         item.setPicture("icon", "images/active/active_icon34.png");
         item.setText("heading", langString("消耗返利活动"));
         item.setText("info", langString("每消耗1枚金币，可得到一点金币"));
-        time.showPeriod({.start = now, .end = dd.GoldActivity["activityEnd"]});
         return hideEmptyLines(item);
     }
-    Seconds start = 0, end = 0;
     if (isLevelTag(tag)) {
         const LevelConfig& config = _Cfg_Activity[tag];
         item.setPicture("icon", levelIcon(tag));
         item.setText("name", config.name);
         item.setText("info", config.info);
-        start = _info[tag].startTime;
-        end = _info[tag].endTime;
-    } else {
-        const int row = int(tag - hub::kFirstRow);
-        const Long type = dd.ActiveInfo.getLong(row, "type");
-        const Id id = dd.ActiveInfo.getLong(row, "id");
-        start = dd.ActiveInfo.getLong(row, "startTime");
-        end = dd.ActiveInfo.getLong(row, "endTime");
-        if (type == kEventWindowType) {
-            item.setPicture("icon", "images/active/active_icon.png");
-            item.setText("name", langString(kFestival));
-            item.setText("info", langString("感恩狂欢已开启！"));
-        } else {
-            const ActivityTypeRow& kind = *dd.Cfg_Activity_type.find(int(id));
-            item.setPicture("icon", picturesOf(type, id, dd.ActiveInfo.getLong(row, "iskua"), kind.image).icon);
-            item.setText("name", langString(kind.name));
-            item.setText("info", langString(kind.info));
-        }
+        return hideEmptyLines(item);
     }
-    if ((start > now ? start : end) - now > 0) time.showPeriod({.start = start, .end = end});
+    const int row = int(tag - hub::kFirstRow);
+    const Long type = dd.ActiveInfo.getLong(row, "type");
+    const Id id = dd.ActiveInfo.getLong(row, "id");
+    if (type == kEventWindowType) {
+        item.setPicture("icon", "images/active/active_icon.png");
+        item.setText("name", langString(kFestival));
+        item.setText("info", langString("感恩狂欢已开启！"));
+    } else {
+        const ActivityTypeRow& kind = *dd.Cfg_Activity_type.find(int(id));
+        item.setPicture("icon", picturesOf(type, id, dd.ActiveInfo.getLong(row, "iskua"), kind.image).icon);
+        item.setText("name", langString(kind.name));
+        item.setText("info", langString(kind.info));
+    }
     hideEmptyLines(item);
 }
 
-// After the banner's time on the beat, before the items' times: an activity that is over leaves the list.
+// After the banner's time on the beat, before the items' times: an activity that is over leaves the list two seconds
+// after the beat that finds it over.
 void ActivityshouLayer::update() {
     const Seconds now = getServerTime();
-    for (int row = 1; row <= dd.ActiveInfo.rowCount(); ++row) {
-        const Long tag = hub::kFirstRow + row;
-        Widget* item = findItem(tag);
-        if (!item) continue;
+    const auto left = std::erase_if(_rows, [&](Long tag) {
+        const auto leaving = _leaveAt.find(tag);
+        if (leaving == _leaveAt.end() || leaving->second > now) return false;
+        _leaveAt.erase(leaving);
+        return true;
+    });
+    for (const Long tag : _rows) {
+        if (!isRowTag(tag) || _leaveAt.contains(tag)) continue;
+        const int row = int(tag - hub::kFirstRow);
+        if (row > dd.ActiveInfo.rowCount()) continue;
         const Seconds start = dd.ActiveInfo.getLong(row, "startTime"), end = dd.ActiveInfo.getLong(row, "endTime");
-        if (start > now || end > now) continue;
-        if (std::ranges::find(_leaving, tag) == _leaving.end()) {
-            // Once only: the item goes, and takes the delayed call along if the hub closes first.
-            _leaving.push_back(tag);
-            performWithDelay(
-                *item,
-                [this, tag](Node& leaving) {
-                    std::erase(_leaving, tag);
-                    leaving.removeFromParent();
-                },
-                kRemoveAfter);
-        }
+        if (start <= now && end <= now) _leaveAt.emplace(tag, now + kRemoveAfter);
     }
+    if (left > 0) child<RowTable>("list").refresh();
     _banner.tick();
 }
 
@@ -419,8 +403,7 @@ void ActivityshouLayer::holdBack(Widget& control) {
         control, [](Node& held) { static_cast<Widget&>(held).setTouchable(true); }, kHoldBack);
 }
 
-void ActivityshouLayer::onPop(Widget& control) {
-    const Long tag = control.tag();
+void ActivityshouLayer::onPop(Widget& control, Long tag) {
     const Seconds now = getServerTime();
     if (tag == hub::kMonthCard) return void(pop.onShowPopDialog(screen::card));
     if (tag == hub::kRebate) return void(pop.onShowPopDialog(screen::ActivityneiExx));

@@ -17,7 +17,7 @@ namespace qelt {
 
 class Widget;
 
-// The tags that name an entry of the hub, on its banner page, its list item and the item's go button.
+// The keys that name an entry of the hub, on its banner page and its list item.
 namespace hub {
 inline constexpr Long kMonthCard = 9999;
 inline constexpr Long kRebate = 9998;
@@ -55,25 +55,26 @@ private:
     void showItemByIndex(int index);
     void showList();
     void update();
-    void onPop(Widget& control);
+    void onPop(Widget& control, Long tag);
     void holdBack(Widget& control);
 
     std::vector<Long> bannerTags() const;
     std::vector<Long> listTags() const;
     bool isShownRow(int row) const;
     bool rebateOpen() const;
-    void writeItem(Widget& item, Long tag);
-    Widget* findItem(Long tag);
+    void writeItem(Widget& item, int index);
     void refreshBannerTime(int index);
     std::optional<Period> periodOf(Long tag) const;
-    std::optional<Period> bannerPeriod(int index);
+    std::optional<Period> bannerPeriod(int index) const;
     std::optional<Period> itemPeriod(Long tag) const;
 
     bool _init = false;
     std::map<Id, LevelConfig> _Cfg_Activity;
     std::map<Id, LevelActivity> _info;
     BannerPager _banner;
-    std::vector<Long> _leaving;  // row items whose removal is under way
+    std::vector<Long> _pageKeys;       // the entry of each banner page
+    std::vector<Long> _rows;           // the entry of each row of the list
+    std::map<Long, Seconds> _leaveAt;  // when the rows of activities found over leave the list
 };
 
 }  // namespace qelt

@@ -18,7 +18,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kTitle = 1, kProgress = 2, kRewards = 3, kHeader = 99;
 constexpr int kGoals = 4;
 constexpr int kCells = 3;  // of a goal row
 constexpr Id kLevels = 1, kAmounts = 2;
@@ -37,9 +36,6 @@ std::array<Count, 4> firstFour(const std::array<Count, 8>& targets) {
 
 void ActivityneiLayer::onCreate() {
     setPanelName("Activitynei");
-    const auto pop = [this](Widget& control) { onPop(control); };
-    child<Widget>("goal/btn").onTap(pop);
-    child<Widget>("goal/badge").onTap(pop);
 }
 
 void ActivityneiLayer::onShowActivitynei(const ActivityArgs& args) {
@@ -89,7 +85,6 @@ void ActivityneiLayer::showList() {
     const bool valued = _id == kLevels || _id == kAmounts;
 
     Widget& title = list.addClone(child<Widget>("titleBlock"));
-    title.setTag(kTitle);
     title.setText("name", row->name);
     title.show("mine", valued);
     if (valued)
@@ -101,7 +96,6 @@ void ActivityneiLayer::showList() {
     title.setText("description", row->description);
 
     Widget& bar = list.addClone(child<Widget>("progressBlock"));
-    bar.setTag(kProgress);
     const bool fourGoals = row->target[4] == 0;
     bar.show("four", fourGoals);
     bar.show("five", !fourGoals);
@@ -118,13 +112,12 @@ void ActivityneiLayer::showList() {
 
     if (fourGoals) {
         Widget& panel = list.addClone(child<Widget>("rewards"));
-        panel.setTag(kRewards);
-        panel.addClone(child<Widget>("header")).setTag(kHeader);
+        panel.addClone(child<Widget>("header"));
         for (int goal = 1; goal <= kGoals; ++goal) {
             Widget& line = panel.addClone(child<Widget>("goal"));
-            line.setTag(goal);
-            line.child("btn").setTag(goal);
-            line.child("badge").setTag(goal);
+            line.setName(fmt::format("goal{}", goal));
+            line.onTap("btn", [this, goal] { onPop(goal); });
+            line.onTap("badge", [this, goal] { onPop(goal); });
             line.setPicture("badge", kBadges[goal - 1]);
             line.show("badge/rank", goal <= 2);
             line.setText("badge/rank", std::to_string(kGoals + 1 - goal));
@@ -147,9 +140,8 @@ std::optional<Seconds> ActivityneiLayer::endTime() const {
     return found->second.endTime;
 }
 
-void ActivityneiLayer::onPop(const Widget& control) {
+void ActivityneiLayer::onPop(int goal) {
     const Config* row = config();
-    const Long goal = control.tag();
     if (!row || goal < 1 || goal > kGoals) return;
     pop.onShowPopDialog(screen::gifts, {.gifts = giftPack(row->reward[std::size_t(goal - 1)])});
 }

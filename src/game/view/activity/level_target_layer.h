@@ -33,7 +33,7 @@ private:
     void initDate();
     void showList();
     std::optional<Seconds> endTime() const;  // none while the activity is not known
-    void onPop(const Widget& control);
+    void onPop(int goal);
     std::string valueText(Count value) const;
     const Config* config() const;
 

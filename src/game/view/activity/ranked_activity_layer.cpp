@@ -1,6 +1,5 @@
 #include "game/view/activity/ranked_activity_layer.h"
 
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/store.h"
@@ -39,7 +38,12 @@ void ActivityneiExLayer::onCreate() {
     child<Tabs>("viewBar/viewTabs").onSelect([this](int tab) { onSelectTypeEx(tab + 1); });
     child<Tabs>("shortBar/shortTabs").onSelect([this](int tab) { onSelectTypeExEx(tab == 0 ? 1 : 3); });
     onTap("rankBar/view", [this] { openPop(); });
-    child<ListView>("list").onBounceBottom([this] { scrollViewEvent(); });
+    auto& list = child<RowTable>("list");
+    list.onBounceBottom([this] { scrollViewEvent(); });
+    list.setRows({.count = [this] { return int(_rows.size()); },
+                  .fill = [this](Widget& row, int index) { fillRow(row, _rows[std::size_t(index)]); },
+                  .model = [this](int index) { return modelOf(_rows[std::size_t(index)].block); },
+                  .fitted = true});
     auto& ranking = child<RowTable>("rankPop/rankList");
     ranking.onBounceBottom([this] { scrollViewEventEx(); });
     ranking.setRows({.count = [this] { return int(_rankPlaces.size()); },
@@ -48,11 +52,6 @@ void ActivityneiExLayer::onCreate() {
                              const Long place = _rankPlaces[std::size_t(index)];
                              writeRank(row, place, _TotalList.at(place));
                          }});
-    const auto pop = [this](Widget& control) { onPop(control); };
-    for (const char* model : {"stageRow", "bandRow"}) {
-        child<Widget>(fmt::format("{}/btn", model)).onTap(pop);
-        child<Widget>(fmt::format("{}/icon", model)).onTap(pop);
-    }
 }
 
 void ActivityneiExLayer::onShowActivityneiEx(const ActivityArgs& args) {
@@ -132,7 +131,8 @@ void ActivityneiExLayer::onStart() {
 }
 
 void ActivityneiExLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    _rows.clear();
+    child<RowTable>("list").dropRows();
     _rankPlaces.clear();
     child<RowTable>("rankPop/rankList").dropRows();
 }
@@ -217,20 +217,10 @@ void ActivityneiExLayer::selectType(bool refresh, std::optional<int> tab) {
     }
 }
 
+// A new page starts empty, until its view or its first week is drawn.
 void ActivityneiExLayer::autoCreat() {
-    auto& list = child<ListView>("list");
-    list.removeAllChildren();
-    if (_type != 1) return;
-    constexpr std::pair<const char*, Block> kBlocks[]{{"timeBlock", kTimeBlock},
-                                                      {"infoBlock", kInfoBlock},
-                                                      {"progressBlock", kProgressBlock},
-                                                      {"helpBox", kHelpBox},
-                                                      {"rewardBox", kRewardBox}};
-    for (const auto& [model, tag] : kBlocks) {
-        Widget& block = list.addClone(child<Widget>(model));
-        block.setTag(tag);
-        block.setVisible(false);
-    }
+    _rows.clear();
+    child<RowTable>("list").refresh();
 }
 
 void ActivityneiExLayer::getCommonActivity() {
@@ -350,8 +340,8 @@ std::string ActivityneiExLayer::giftText(Long tier) const {
     }
 }
 
-void ActivityneiExLayer::onPop(const Widget& control) {
-    pop.onShowPopDialog(screen::gifts, {.gifts = giftPack(giftText(control.tag()))});
+void ActivityneiExLayer::onPop(Long tier) {
+    pop.onShowPopDialog(screen::gifts, {.gifts = giftPack(giftText(tier))});
 }
 
 }  // namespace qelt

@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/base/clock.h"
 #include "framework/screen.h"
@@ -13,7 +14,6 @@
 namespace qelt {
 
 struct ActivityArgs;
-class ListView;
 class Widget;
 
 class ActivityneiExLayer : public Screen {
@@ -32,9 +32,6 @@ public:
         Long ranking_lower = 0, ranking_up = 0;
         std::array<std::string, 4> reward;
     };
-
-    // The list's blocks of page 1, by tag.
-    enum Block : int { kTimeBlock = 1, kInfoBlock = 2, kProgressBlock = 3, kHelpBox = 4, kRewardBox = 5 };
 
 private:
     void onCreate() override;
@@ -67,24 +64,31 @@ private:
     void GetActivityTotalHistory(const PastMedalRanking& result);
     void scrollViewEvent();
     void scrollViewEventEx();
-    void onPop(const Widget& control);
+    void onPop(Long tier);
     std::string giftText(Long tier) const;
     void setRankCount(const std::string& text);
 
-    // The drawing of the list, in ranked_activity_list.cpp.
+    // The drawing of the list, in ranked_activity_list.cpp: on page 1 the blocks of the view that shows, on page 2 a
+    // block for each past week.
+    enum class Block { Time, Info, Progress, Help, Rewards, PastWeek };
+    struct ListRow {
+        Block block = Block::Info;
+        Long week = 0;  // a past week's position
+    };
+    static const char* modelOf(Block block);
     void showList();
-    void showMyPoints(ListView& list, Id id);
-    void showRanking(ListView& list, Id id);
-    void showMedals(ListView& list);
-    void showServers(ListView& list, Id id);
-    void showRewardBands(ListView& list, int family, Id id);
-    void showHistory(ListView& list);
+    std::vector<ListRow> pageRows() const;
+    void fillRow(Widget& row, const ListRow& shown);
+    void fillTime(Widget& block);
+    void fillInfo(Widget& block, Id id);
+    void fillProgress(Widget& block, Id id);
+    void fillHelp(Widget& box, Id id);
+    void fillRewards(Widget& box, Id id);
+    void fillStages(Widget& box, Id id);
+    void fillRewardBands(Widget& box, int family, Id id);
+    void fillPastWeek(Widget& block, Long week);
     const Target* stageRow(Id id) const;
-    Widget* findBlock(Block tag) const;
-    Widget& fillBlock(Block tag);
-    void fillTextBlock(const std::string& text, const std::string& caption);
-    void collapse(Block tag);
-    Widget& rebuild(Block tag);
+    void fillTextBlock(Widget& info, const std::string& text, const std::string& caption);
     Widget& addLine(Widget& box, std::string_view text, int n);
     void writeRank(Widget& row, Long place, const MedalHolder& holder);
     void fillSlots(Widget& row, const std::string& gifts);
@@ -104,6 +108,7 @@ private:
     std::map<Long, std::map<Long, MedalHolder>> _TotalHistoryList;
     std::map<Long, Seconds> _TotalHistoryTime;
     bool _isGet = false;
+    std::vector<ListRow> _rows;  // the list's, in order
 };
 
 }  // namespace qelt

@@ -1,7 +1,6 @@
 // The list of the ranked activity screen: the blocks of each view of page 1, and the past medal rankings of page 2.
 #include <fmt/format.h>
 
-#include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
@@ -23,7 +22,6 @@ namespace {
 
 constexpr Id kMedalTable = 999, kMedalCommander = 27;
 constexpr int kRankRewards = 1, kMedalRewards = 2, kServerRewards = 3;
-constexpr Tag kTitleTag = 99;
 // clang-format off
 constexpr std::string_view kMedalText = "每次活动中我们会根据玩家的排名，发放勋章，每隔一定时间我们会根据玩家拥有的勋章数量，评比”最强指挥官”，获得史诗级奖励并永载Qelt史册！";
 constexpr std::string_view kPlayersRanked = "活动结束后，我们将为积分前100名的玩家发放排名奖励，并根据排名发放勋章，勋章用于评比“最强指挥官”。";
@@ -42,29 +40,16 @@ std::string lineBack(int n) {
 
 }  // namespace
 
-Widget* ActivityneiExLayer::findBlock(Block tag) const {
-    return child<ListView>("list").findItem(tag);
-}
-
-Widget& ActivityneiExLayer::fillBlock(Block tag) {
-    Widget* block = findBlock(tag);
-    if (!block) {
-        constexpr const char* kModels[]{"", "timeBlock", "infoBlock", "progressBlock", "helpBox", "rewardBox"};
-        block = &child<ListView>("list").addClone(child<Widget>(kModels[tag]));
-        block->setTag(tag);
+const char* ActivityneiExLayer::modelOf(Block block) {
+    switch (block) {
+        case Block::Time: return "timeBlock";
+        case Block::Info: return "infoBlock";
+        case Block::Progress: return "progressBlock";
+        case Block::Help: return "helpBox";
+        case Block::Rewards: return "rewardBox";
+        case Block::PastWeek: return "historyBlock";
     }
-    block->setVisible(true);
-    return *block;
-}
-
-void ActivityneiExLayer::collapse(Block tag) {
-    if (Widget* block = findBlock(tag)) block->setVisible(false);
-}
-
-Widget& ActivityneiExLayer::rebuild(Block tag) {
-    Widget& box = fillBlock(tag);
-    box.removeAllChildren();
-    return box;
+    return "";
 }
 
 Widget& ActivityneiExLayer::addLine(Widget& box, std::string_view text, int n) {
@@ -95,28 +80,97 @@ void ActivityneiExLayer::fillSlots(Widget& row, const std::string& gifts) {
     }
 }
 
-void ActivityneiExLayer::showList() {
-    auto& list = child<ListView>("list");
-    if (_type == 2) return showHistory(list);
+// The rows of the page and view that show, each block once, in the order they stand.
+std::vector<ActivityneiExLayer::ListRow> ActivityneiExLayer::pageRows() const {
+    std::vector<ListRow> rows;
+    if (_type == 2) {
+        for (const auto& [week, ranks] : _TotalHistoryList) rows.push_back({Block::PastWeek, week});
+        return rows;
+    }
     const Id id = activityId();
+    const auto blocks = [&rows](std::initializer_list<Block> shown) {
+        for (const Block block : shown) rows.push_back({block});
+    };
     switch (_SpecialType) {
-        case 1: showMyPoints(list, id); break;
-        case 2: showRanking(list, id); break;
+        case 1:
+            if (!_info || !dd.Cfg_Activity_type.find(int(id))) break;
+            blocks({Block::Info, Block::Progress, Block::Help});
+            if (stageRow(id)) blocks({Block::Rewards});
+            break;
+        case 2:
+            if (!isMedalFreeActivity(id) || _iskua != 0) blocks({Block::Info});
+            blocks({Block::Rewards});
+            break;
         default:
-            if (_iskua == 0) {
-                showMedals(list);
-            } else {
-                showServers(list, id);
+            if (_iskua != 0) {
+                blocks({Block::Info, Block::Help, Block::Rewards});
+            } else if (_info) {
+                blocks({Block::Time, Block::Info, Block::Rewards});
             }
     }
-    list.scrollToTop();
+    return rows;
 }
 
-void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
+// Page 1 opens at its top; the weeks of page 2 keep the place as more come.
+void ActivityneiExLayer::showList() {
+    _rows = pageRows();
+    if (_type != 2 && _SpecialType == 3 && _iskua == 0 && _info)
+        setRankCount(_info->bastRank > 0 ? std::to_string(_info->bastRank) : std::string());
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    if (_type != 2) list.scrollToTop();
+}
+
+void ActivityneiExLayer::fillRow(Widget& row, const ListRow& shown) {
+    const Id id = activityId();
+    switch (shown.block) {
+        case Block::Time: return fillTime(row);
+        case Block::Info: return fillInfo(row, id);
+        case Block::Progress: return fillProgress(row, id);
+        case Block::Help: return fillHelp(row, id);
+        case Block::Rewards: return fillRewards(row, id);
+        case Block::PastWeek: return fillPastWeek(row, shown.week);
+    }
+}
+
+// The medal week's time left and the player's medals.
+void ActivityneiExLayer::fillTime(Widget& block) {
+    if (!_info) return;
+    const RankedActivity& a = *_info;
+    auto& left = block.child<Countdown>("time");
+    left.setFormat(zeroWhenDone);
+    if (a.bastEndTime > getServerTime()) left.showUntil(a.bastEndTime);
+    left.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
+        if (_type != 1 || !_info || _SpecialType != 3 || _iskua != 0) return std::nullopt;
+        return _info->bastEndTime;
+    });
+    block.setText("count", countText(a.bastPoint.value));
+}
+
+void ActivityneiExLayer::fillInfo(Widget& info, Id id) {
+    std::string_view text;
+    switch (_SpecialType) {
+        case 1: break;
+        case 2:
+            if (id < 100) {
+                text = kPlayersRanked;
+            } else if (id > 100 && id < 998) {
+                text = kAlliancesRanked;
+            }
+            return fillTextBlock(info, text.empty() ? std::string() : langString(text), colon("排名奖励"));
+        default:
+            if (_iskua == 0) return fillTextBlock(info, langString(kMedalText), colon("排名奖励"));
+            if (id < 100) {
+                text = kPlayersAcross;
+            } else if (id > 100 && id < 998) {
+                text = kAlliancesAcross;
+            }
+            return fillTextBlock(info, text.empty() ? std::string() : langString(text),
+                                 langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
+    }
     const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
     if (!_info || !kind) return;
     const RankedActivity& a = *_info;
-    Widget& info = fillBlock(kInfoBlock);
     info.show("timeRow", true);
     info.setText("desc", langString(kind->disc1));
     info.setText("caption", colon("我的积分"));
@@ -131,20 +185,42 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     });
     info.show("medal", id == kMedalCommander);
     if (id == kMedalCommander) info.setText("medal/count", countText(a.bastPoint.value));
-    collapse(kTimeBlock);
+}
 
-    Widget& progress = fillBlock(kProgressBlock);
+// The info block with only its text and caption: no medal, value or time.
+void ActivityneiExLayer::fillTextBlock(Widget& info, const std::string& text, const std::string& caption) {
+    info.show("medal", false);
+    info.show("timeRow", false);
+    info.setText("desc", text);
+    info.setText("caption", caption);
+    info.setText("value", "");
+    info.setText("timeRow/time", "");
+}
+
+void ActivityneiExLayer::fillProgress(Widget& progress, Id id) {
     progress.show("marks3", true);
     progress.show("marks4", false);
     progress.show("marks5", false);
     const Target* row = stageRow(id);
-    if (row) {
-        for (std::size_t k = 0; k < 3; ++k)
-            progress.setText(fmt::format("marks3/mark{}", k + 1), std::to_string(row->target[k]));
-        progress.child<ProgressBar>("bar").setPercent(float(stagePercent(a.activePoint.value, row->target)));
-    }
+    if (!row || !_info) return;
+    for (std::size_t k = 0; k < 3; ++k)
+        progress.setText(fmt::format("marks3/mark{}", k + 1), std::to_string(row->target[k]));
+    progress.child<ProgressBar>("bar").setPercent(float(stagePercent(_info->activePoint.value, row->target)));
+}
 
-    Widget& help = rebuild(kHelpBox);
+// How to earn points in the player's view; the servers of the contest in the view across servers.
+void ActivityneiExLayer::fillHelp(Widget& help, Id id) {
+    help.removeAllChildren();
+    if (_SpecialType != 1) {
+        if (_info) {
+            for (std::size_t i = _info->ServerInfo.size(); i >= 1; --i)
+                addLine(help, KauServerName(_info->ServerInfo[i - 1].ServerId), int(i));
+        }
+        help.addClone(child<Widget>("titleLine")).setText(colon("排名奖励"));
+        return;
+    }
+    const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
+    if (!kind) return;
     help.addClone(child<Widget>("titleLine")).setText(langString("如何赢得分数？"));
     const std::pair<TextId, std::int64_t> lines[]{{kind->help1, kind->help1_num},
                                                   {kind->help2, kind->help2_num},
@@ -155,15 +231,28 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
         const auto& [text, number] = lines[n - 1];
         if (text >= 10) addLine(help, langString(text, number), n);
     }
+}
 
+void ActivityneiExLayer::fillRewards(Widget& rewards, Id id) {
+    rewards.removeAllChildren();
+    switch (_SpecialType) {
+        case 1: return fillStages(rewards, id);
+        case 2: return fillRewardBands(rewards, kRankRewards, id);
+        default:
+            if (_iskua == 0) return fillRewardBands(rewards, kMedalRewards, kMedalTable);
+            return fillRewardBands(rewards, kServerRewards, id);
+    }
+}
+
+// The three stages of the player's points, each with its prizes.
+void ActivityneiExLayer::fillStages(Widget& rewards, Id id) {
+    const Target* row = stageRow(id);
     if (!row) return;
-    Widget& rewards = rebuild(kRewardBox);
     rewards.addClone(child<Widget>("titleLine")).setText(colon("奖励"));
     for (int stage = 1; stage <= 3; ++stage) {
         Widget& line = rewards.addClone(child<Widget>("stageRow"));
-        line.setTag(stage);
-        line.child("btn").setTag(stage);
-        line.child("icon").setTag(stage);
+        line.onTap("btn", [this, stage] { onPop(stage); });
+        line.onTap("icon", [this, stage] { onPop(stage); });
         constexpr const char* kIcons[]{"ico_ac3.png", "ico_ac2.png", "ico_ac1.png"};
         line.setPicture("icon", kIcons[stage - 1]);
         line.show("icon/num", stage == 1);
@@ -173,79 +262,8 @@ void ActivityneiExLayer::showMyPoints(ListView&, Id id) {
     }
 }
 
-// The info block with only its text and caption: no medal, value or time.
-void ActivityneiExLayer::fillTextBlock(const std::string& text, const std::string& caption) {
-    Widget& info = fillBlock(kInfoBlock);
-    info.show("medal", false);
-    info.show("timeRow", false);
-    info.setText("desc", text);
-    info.setText("caption", caption);
-    info.setText("value", "");
-    info.setText("timeRow/time", "");
-}
-
-void ActivityneiExLayer::showRanking(ListView& list, Id id) {
-    collapse(kTimeBlock);
-    if (isMedalFreeActivity(id) && _iskua == 0) {
-        collapse(kInfoBlock);
-    } else {
-        std::string_view text;
-        if (id < 100) {
-            text = kPlayersRanked;
-        } else if (id > 100 && id < 998) {
-            text = kAlliancesRanked;
-        }
-        fillTextBlock(text.empty() ? std::string() : langString(text), colon("排名奖励"));
-    }
-    collapse(kProgressBlock);
-    collapse(kHelpBox);
-    showRewardBands(list, kRankRewards, id);
-}
-
-void ActivityneiExLayer::showMedals(ListView& list) {
-    if (!_info) return;
-    const RankedActivity& a = *_info;
-    setRankCount(a.bastRank > 0 ? std::to_string(a.bastRank) : std::string());
-    Widget& time = fillBlock(kTimeBlock);
-    auto& left = time.child<Countdown>("time");
-    left.setFormat(zeroWhenDone);
-    if (a.bastEndTime > getServerTime()) left.showUntil(a.bastEndTime);
-    left.countWhileOpen(*this, [this]() -> std::optional<Seconds> {
-        if (_type != 1 || !_info || _SpecialType != 3 || _iskua != 0) return std::nullopt;
-        return _info->bastEndTime;
-    });
-    time.setText("count", countText(a.bastPoint.value));
-
-    fillTextBlock(langString(kMedalText), colon("排名奖励"));
-    collapse(kProgressBlock);
-    collapse(kHelpBox);
-    showRewardBands(list, kMedalRewards, kMedalTable);
-}
-
-void ActivityneiExLayer::showServers(ListView& list, Id id) {
-    std::string_view text;
-    if (id < 100) {
-        text = kPlayersAcross;
-    } else if (id > 100 && id < 998) {
-        text = kAlliancesAcross;
-    }
-    fillTextBlock(text.empty() ? std::string() : langString(text),
-                  langString(_iskua == 2 ? "本活动是一个全服活动" : "本次跨服活动分组名单如下："));
-    collapse(kTimeBlock);
-    collapse(kProgressBlock);
-
-    Widget& help = rebuild(kHelpBox);
-    if (_info) {
-        for (std::size_t i = _info->ServerInfo.size(); i >= 1; --i)
-            addLine(help, KauServerName(_info->ServerInfo[i - 1].ServerId), int(i));
-    }
-    help.addClone(child<Widget>("titleLine")).setText(colon("排名奖励"));
-    showRewardBands(list, kServerRewards, id);
-}
-
 // The rows of a ranking's prizes: the activity's bands, the medal ranking's, or those across servers.
-void ActivityneiExLayer::showRewardBands(ListView&, int family, Id id) {
-    Widget& rewards = rebuild(kRewardBox);
+void ActivityneiExLayer::fillRewardBands(Widget& rewards, int family, Id id) {
     const ActivityTypeRow* kind = dd.Cfg_Activity_type.find(int(id));
     if (!kind || kind->rankCount <= 0) return;
     const std::map<Id, Band>& table = family == kServerRewards ? _Cfg_Server_Activity_ranking : _Cfg_Activity_ranking;
@@ -254,9 +272,8 @@ void ActivityneiExLayer::showRewardBands(ListView&, int family, Id id) {
     const std::size_t column = family == kServerRewards && _info ? std::size_t(serverColumn) : 0;
     for (int r = 1; r <= kind->rankCount; ++r) {
         Widget& line = rewards.addClone(child<Widget>("bandRow"));
-        line.setTag(r);
-        line.child("btn").setTag(r);
-        line.child("icon").setTag(r);
+        line.onTap("btn", [this, r] { onPop(r); });
+        line.onTap("icon", [this, r] { onPop(r); });
         const auto found = table.find(joinedKey(id, 1000, r));
         if (r <= 3) {
             line.setPicture("icon", fmt::format("images/icon/rank/no{}.png", r));
@@ -292,18 +309,16 @@ void ActivityneiExLayer::writeRank(Widget& row, Long place, const MedalHolder& h
                    holder.userid == dd.uid ? "images/icon/rank/block12_on.png" : "images/icon/rank/block04.png");
 }
 
-// One block for each past week held, found by its position, and filled again in place.
-void ActivityneiExLayer::showHistory(ListView& list) {
-    for (const auto& [pos, ranks] : _TotalHistoryList) {
-        Widget* block = &list.reuseItem(Tag(pos), child<Widget>("historyBlock"));
-        block->removeAllChildren();
-        const auto time = _TotalHistoryTime.find(pos);
-        Widget& title = block->addClone(child<Widget>("titleLine"));
-        title.setTag(kTitleTag);
-        title.setText(showData(time == _TotalHistoryTime.end() ? 0 : time->second));
-        for (Long place = 1; ranks.contains(place); ++place)
-            writeRank(block->addClone(child<RowTable>("rankPop/rankList").model()), place, ranks.at(place));
-    }
+// A past week: its end, then its places from the first.
+void ActivityneiExLayer::fillPastWeek(Widget& block, Long week) {
+    block.removeAllChildren();
+    const auto time = _TotalHistoryTime.find(week);
+    block.addClone(child<Widget>("titleLine")).setText(showData(time == _TotalHistoryTime.end() ? 0 : time->second));
+    const auto found = _TotalHistoryList.find(week);
+    if (found == _TotalHistoryList.end()) return;
+    const std::map<Long, MedalHolder>& ranks = found->second;
+    for (Long place = 1; ranks.contains(place); ++place)
+        writeRank(block.addClone(child<RowTable>("rankPop/rankList").model()), place, ranks.at(place));
 }
 
 }  // namespace qelt
