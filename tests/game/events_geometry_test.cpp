@@ -317,8 +317,8 @@ TEST_P(EventsGeometry, TheFestiveTowersPanelsShadeAllUnderTheBar) {
     }
 }
 
-// The tower's mall strip under the title bar: a live offer 90 right of the one before, in a content 100 high and 100
-// wide for each (never narrower than the strip).
+// The tower's mall strip under the title bar: a live offer 90 right of the one before, in a content 100 high and 90
+// wide for each, less the last gap (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall = tables::myEvtMall();
     const Seconds now = getServerTime();
@@ -327,14 +327,20 @@ TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
     dd.myEvtMall.upsert("id", 9).set("latetime", now + 900);
     Widget& screen = open(screen::towerfight);
     wait(1);  // the strip follows the offers once a second
-    auto& strip = screen.child<ScrollView>("mall");
+    auto& strip = screen.child<RowTable>("mall");
     EXPECT_EQ(strip.innerSize().height, 100);
-    EXPECT_EQ(strip.innerSize().width, std::max(strip.size().width, 2 * 100.0F)) << "two live offers, or the view";
+    EXPECT_EQ(strip.innerSize().width, std::max(strip.size().width, 2 * 90.0F - 2)) << "two live offers, or the view";
     for (int id = 10; id < 17; ++id) dd.myEvtMall.upsert("id", id).set("latetime", now + 600);
     wait(1);
-    EXPECT_EQ(strip.innerSize().width, 9 * 100) << "nine live offers";
-    expectPlaces(strip.innerContainer(), {{"@7", {0, 0, kAny, kAny}}, {"@9", {90, 0, kAny, kAny}}});
-    EXPECT_FALSE(strip.innerContainer().findChild<Widget>(Tag(8)));
+    EXPECT_EQ(strip.innerSize().width, 9 * 90 - 2) << "nine live offers";
+    expectPlaces(strip.innerContainer(), {{"@1", {0, 0, 88, 100}}, {"@2", {90, 0, 88, 100}}});
+    EXPECT_EQ(strip.rowCount(), 9) << "the expired one takes no room";
+    // One that runs out leaves on the next beat, and those after it move up.
+    dd.myEvtMall.upsert("id", 7).set("latetime", now);
+    passSeconds(1);
+    wait(1);
+    EXPECT_EQ(strip.rowCount(), 8);
+    expectPlaces(strip.innerContainer(), {{"@1", {0, 0, 88, 100}}});
     // The strip stands 100 high right under the title bar, on H − 205, where an offer let go flies to.
     EXPECT_EQ(strip.screenBounds(), (Rect{16, float(height()) - 205, 688, 100}));
 }

@@ -6,7 +6,6 @@
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/cloud.h"
 #include "framework/kept_by.h"
 #include "framework/net_layer.h"
@@ -19,6 +18,7 @@
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/config/config.h"
 #include "state/config/item_rows.h"
@@ -37,7 +37,6 @@ enum Encounter : Long { kNothing = 0, kChest = 1, kTroop = 2, kCaptive = 3 };
 enum StepState : Long { kReady = 0, kDone = 2 };
 constexpr Id kDumplings = 1256, kFirework = 1257;
 constexpr float kWalkSeconds = 2.5F, kChestSeconds = 2, kRescueSeconds = 1.5F, kNpcLeaves = 2;
-constexpr float kOfferStep = 90, kOfferRoom = 100;
 constexpr Tag kMoves = 31;  // the actions of the background and of the picture that breathes
 constexpr std::string_view kChestSkeleton = "images/active/posuibaoxiang";
 
@@ -47,6 +46,18 @@ bool hasClimb() {
 
 Long climbAt(std::string_view column) {
     return dd.myTowerInfo.getLong(1, column);
+}
+
+// The offers of the event's mall that have time left, in the table's order; expired ones keep their rows until the
+// next login.
+std::vector<Id> liveOffers() {
+    std::vector<Id> live;
+    if (!dd.myEvtMall) return live;
+    const Seconds now = getServerTime();
+    for (const auto row : dd.myEvtMall) {
+        if (row["latetime"] >= now) live.push_back(row["id"]);
+    }
+    return live;
 }
 
 // The troop's picture by the encounter's value; other values have none.
@@ -67,6 +78,9 @@ void towerfightLayer::onCreate() {
     onTap("view/npcPanel/troop", [this] { openTroops(); });
     onTap("view/help", [this] { onHelp(); });
     onTap("addT", [this] { onAddT(); });
+    child<RowTable>("mall").setRows(
+        {.count = [this] { return int(_offers.size()); },
+         .fill = [this](Widget& icon, int index) { fillOffer(icon, _offers[std::size_t(index)]); }});
 }
 
 void towerfightLayer::onShowtowerfight() {
@@ -92,7 +106,8 @@ void towerfightLayer::onStart() {
 
 // The delayed requests are actions of the screen's nodes, so closing it cancels them.
 void towerfightLayer::onEnd() {
-    child<ScrollView>("mall").innerContainer().removeAllChildren();
+    _offers.clear();
+    child<RowTable>("mall").dropRows();
     child("view/back").stopAllActions();
     auto& npc = child<Widget>("view/npcPanel/npc");
     npc.setPicture(kNoPicture);
@@ -333,44 +348,32 @@ void towerfightLayer::onAddT() {
                       .redTitle = true});
 }
 
-// The mall strip follows the offers that have time left; expired ones keep their rows until the next login. An offer's
-// time counts on the beat from when it joins the strip.
 void towerfightLayer::update() {
     if (hasClimb()) setText("stamina", partOf(staminaNow(), climbAt("maxTi")));
-    auto& strip = child<ScrollView>("mall");
-    Widget& content = strip.innerContainer();
-    int live = 0;
-    if (dd.myEvtMall) {
-        const Seconds now = getServerTime();
-        for (const auto row : dd.myEvtMall) {
-            const Tag id = row["id"];
-            Widget* icon = content.findChild<Widget>(id);
-            if (row["latetime"] < now) {
-                if (icon) icon->removeFromParent();
-                continue;
-            }
-            if (!icon) {
-                icon = &content.addClone<Widget>(child<Widget>("offer"));
-                icon->setTag(id);
-                icon->onTap([id] {
-                    pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)});
-                });
-                icon->child<Countdown>("time").countWhileOpen(
-                    *this,
-                    [id]() -> std::optional<Seconds> {
-                        if (!dd.myEvtMall) return std::nullopt;
-                        const auto offer = dd.myEvtMall.findRow("id", id);
-                        if (!offer) return std::nullopt;
-                        return offer["latetime"];
-                    },
-                    true);
-            }
-            icon->setPosition(kOfferStep * float(live), 0);  // a panel stands on its bottom left corner
-            ++live;
-        }
+    showMall();
+}
+
+// The strip is drawn again only when its offers change.
+void towerfightLayer::showMall() {
+    if (std::vector<Id> live = liveOffers(); live != _offers) {
+        _offers = std::move(live);
+        child<RowTable>("mall").refresh();
     }
-    strip.setInnerSize({kOfferRoom * float(live), kOfferRoom});
-    show("mallEmpty", live == 0);
+    show("mallEmpty", _offers.empty());
+}
+
+// An offer's time counts on the beat from when it joins the strip.
+void towerfightLayer::fillOffer(Widget& icon, Id id) {
+    icon.onTap([id] { pop.onShowPopDialog(screen::SurpriseRecharge, {.kind = OfferKind::TowerMall, .id = int(id)}); });
+    icon.child<Countdown>("time").countWhileOpen(
+        *this,
+        [id]() -> std::optional<Seconds> {
+            if (!dd.myEvtMall) return std::nullopt;
+            const auto offer = dd.myEvtMall.findRow("id", id);
+            if (!offer) return std::nullopt;
+            return offer["latetime"];
+        },
+        true);
 }
 
 void towerfightLayer::onSNEvtMall(Long reason) {
@@ -385,7 +388,7 @@ void towerfightLayer::onSNEvtMall(Long reason) {
 void towerfightLayer::getMall(Id) {
     if (!pop.getDialog(screen::towerfight)) return;
     Node& effects = hud().layer(Hud::Layer::Effect);
-    const Ref<Widget> made = child<Widget>("offer").clone<Widget>();
+    const Ref<Widget> made = child<RowTable>("mall").model().clone<Widget>();
     effects.addChild(made);
     Widget& flyer = *made;
     flyer.setVisible(true);
@@ -400,14 +403,18 @@ void towerfightLayer::getMall(Id) {
         act::removeSelf()));
 }
 
+// A bought offer leaves the strip at once.
 void towerfightLayer::onEvtMallBuy(const MallPurchase& purchase) {
     if (!purchase.code.ok()) return;
-    Widget& content = child<ScrollView>("mall").innerContainer();
-    if (Node* icon = content.findChild<Node>(Tag(purchase.offer))) icon->removeFromParent();
-    if (!dd.myEvtMall) return;
-    for (int row = dd.myEvtMall.rowCount(); row >= 1; --row) {
-        if (dd.myEvtMall.getLong(row, "id") == purchase.offer) return dd.myEvtMall.delRow(row);
+    if (dd.myEvtMall) {
+        for (int row = dd.myEvtMall.rowCount(); row >= 1; --row) {
+            if (dd.myEvtMall.getLong(row, "id") == purchase.offer) {
+                dd.myEvtMall.delRow(row);
+                break;
+            }
+        }
     }
+    showMall();
 }
 
 void towerfightLayer::popRewardDialog(const Drops& drops) {

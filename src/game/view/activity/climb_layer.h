@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "framework/screen.h"
 #include "message/answer.h"
@@ -54,6 +55,8 @@ private:
     void onHelp();
     void onAddT();
     void update();
+    void showMall();
+    void fillOffer(Widget& icon, Id id);
     void getMall(Id offer);
 
     void playWalk();
@@ -71,6 +74,7 @@ private:
     std::optional<ClimbOutcome> _info;
     Handle<Skeleton> _box;
     Handle<Sprite> _captive;
+    std::vector<Id> _offers;  // the mall's strip, from the left
 };
 
 }  // namespace qelt
