@@ -317,6 +317,47 @@ TEST_P(EventsGeometry, TheFestiveTowersPanelsShadeAllUnderTheBar) {
     }
 }
 
+// A view shows its own blocks only: the player's points, for a level that no stage row covers, have no prizes under
+// them, not those of the ranking shown before.
+TEST_P(EventsGeometry, TheRankedViewsShowOnlyTheirOwnBlocks) {
+    dd.ActiveInfo = tables::ActiveInfo();
+    const Seconds now = getServerTime();
+    dd.ActiveInfo.upsert("realId", 7)
+        .set("type", 1)
+        .set("id", 11)
+        .set("startTime", now - 60)
+        .set("endTime", now + 3600);
+    pop.onShowPopDialog(screen::ActivityneiEx, ActivityArgs{.id = 7});
+    wait(1);
+    ASSERT_NE(pop.getDialog(screen::ActivityneiEx), nullptr);
+    Widget& screen = *pop.getDialog(screen::ActivityneiEx);
+    Message record(0x1057, Code(0), Long(1), Long(11), Long(now - 60), Long(now + 3600), Long(7), Long(0));
+    record.addZeros(3).add(Long(now - 60), Long(now + 7200), SuperLong{12}, Long(3), Long(0), SuperLong{900}, Long(2),
+                           Long(0), Long(0));
+    record.addZeros(8).add(Long(0));
+    pump(record);
+    wait(0.1F);
+    auto& list = static_cast<RowTable&>(placeAt(screen, "list"));
+    const auto blocks = [&] {
+        std::vector<std::string> shown;
+        for (int row = 0; row < list.rowCount(); ++row) {
+            const Widget* block = list.findRow(row);
+            shown.push_back(block ? block->name() : "?");
+        }
+        return shown;
+    };
+    const std::vector<std::string> points{"infoBlock", "progressBlock", "helpBox"};
+    EXPECT_EQ(blocks(), points);
+    tap(placeAt(screen, "viewBar/viewTabs/view2"));
+    wait(0.1F);
+    EXPECT_EQ(blocks(), (std::vector<std::string>{"infoBlock", "rewardBox"}));
+    tap(placeAt(screen, "viewBar/viewTabs/view1"));
+    wait(0.1F);
+    EXPECT_EQ(blocks(), points);
+    pop.onClosePopDialog(screen::ActivityneiEx);
+    wait(1);
+}
+
 // The tower's mall strip under the title bar: a live offer 90 right of the one before, in a content 100 high and 90
 // wide for each, less the last gap (never narrower than the strip).
 TEST_P(EventsGeometry, TheTowersOffersStand90Apart) {
