@@ -500,7 +500,7 @@ TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
     auto& grid = placeAt(screen, "list/rank4/content/grid");
     expectPlaces(screen,
                  {{"list/rank4", {kAny, kAny, kAny, 77 + 600}}, {"list/rank4/content/grid", {kAny, 0, kAny, 600}}});
-    expectPlaces(grid, {{"@1", {0, 400, kAny, 200}}, {"@2", {343, 400, kAny, 200}}, {"@5", {0, 0, kAny, 200}}});
+    expectPlaces(grid, {{"#1", {0, 400, kAny, 200}}, {"#2", {343, 400, kAny, 200}}, {"#5", {0, 0, kAny, 200}}});
 
     list.scrollIntoView(placeAt(screen, "list/rank1/head"));  // at the bottom of the view
     wait(0.1F);
