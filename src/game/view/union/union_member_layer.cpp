@@ -198,9 +198,28 @@ void unionMemberLayer::showVacant(Widget& slot) {
     slot.show("mightIcon", false);
 }
 
+// A rank with nobody in it, as one is once its last member has moved or gone: it shows nobody, rather than whoever it
+// showed before.
+void unionMemberLayer::showNobody(Long rank) {
+    Widget& content = section(rank).child<Widget>("content");
+    if (rank == kLeaderRank) return;  // the leader hands over before leaving, which closes the list
+    if (rank == kDeputyRank) {
+        for (const std::size_t seat : {1, 2}) {
+            showVacant(content.child<Widget>(fmt::format("slot{}", seat)));
+            _seatUids[seat] = 0;
+        }
+        content.show("slot2", true);
+        return;
+    }
+    stopFillInTurns(content.child<Widget>("grid"));
+    for (const Handle<Widget>& tile : _tiles[std::size_t(rank)]) {
+        if (tile) tile->setVisible(false);
+    }
+}
+
 void unionMemberLayer::showULevel(Long rank) {
     const auto& members = _members[std::size_t(rank)];
-    if (members.empty()) return;
+    if (members.empty()) return showNobody(rank);
     _state[std::size_t(rank)] = 1;
     Widget& content = section(rank).child<Widget>("content");
     if (rank == kLeaderRank) {

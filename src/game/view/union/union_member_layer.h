@@ -42,6 +42,7 @@ private:
     void showULevel(Long rank);
     void fillMember(Widget& slot, const UnionMember& member);
     void showVacant(Widget& slot);
+    void showNobody(Long rank);
     void onGetAllyMemberLists(const UnionMembers& result);
     void onGetUnionMembersNum(const UnionMemberCounts& result);
     void writeCount(Long rank);
