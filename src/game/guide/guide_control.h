@@ -48,7 +48,7 @@ struct GuideStep {
     int nextId = 0;
 };
 
-// What a step does beyond its row: the game's table of lessons (`game/guide/lessons.cpp`) holds one for each step
+// What a step does beyond its row: the game's table of lessons (`game/guide/lesson_table.cpp`) holds one for each step
 // that the control or the step layer treats apart, and the plain one stands for every other step.
 struct Lesson {
     // Who takes a touch in the hole: the control under it, or the layer, which then does `End`; `ReportsTap` and
