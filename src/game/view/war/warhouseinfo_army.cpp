@@ -3,8 +3,6 @@
 // `warhouseinfo.cpp`.
 #include "game/view/war/warhouseinfo.h"
 
-#include <fmt/format.h>
-
 #include "engine/ui/scroll_view.h"
 #include "game/kit/kit.h"
 #include "game/view/war/war_troops.h"
@@ -19,7 +17,6 @@ namespace {
 
 constexpr std::size_t kIconsInARow = 3;
 constexpr float kOneRow = 296, kTwoRows = 579, kActionBar = 120;
-constexpr int kSteps = 6;
 
 }  // namespace
 
@@ -52,19 +49,12 @@ void warhouseinfo::loadArmys(const WarMember& member) {
                                   : kind                   ? langString(kind->name)
                                                            : "");
     }
-    constexpr char kLines[] = {'b', 'q', 'g', 'w'};
-    for (int step = kSteps; step >= 1; --step) {
-        for (std::size_t line = 0; line < std::size(kLines); ++line) {
-            if (kLines[line] == 'w' && step > 4) continue;
-            const Count count = member.soldiers[line * kSteps + std::size_t(step - 1)];
-            if (count <= 0) continue;
-            Widget& icon = grid.addClone(model);
-            const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[line], step));
-            icon.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
-            icon.setText("nums", getFormatMoney(count));
-            icon.setText("star", starLine(step));
-            icon.show("name_text", false);
-        }
+    for (const SentSoldiers& kind : sentSoldiers(member, true)) {
+        Widget& icon = grid.addClone(model);
+        icon.setPicture("icon", kind.icon);
+        icon.setText("nums", getFormatMoney(kind.count));
+        icon.setText("star", starLine(kind.step));
+        icon.show("name_text", false);
     }
     // The action bar takes the foot of a grid area made higher by its own height.
     const bool bar = child("armyInfo/view/oper").isVisible();
