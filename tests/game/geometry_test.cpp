@@ -871,7 +871,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
                             {"list", {0, 167, 720, room - 105 - 190 - 167}},
                             {"backing", {10, 167, 700, room - 105 - 190 - 167}},
                             {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
-                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}},
+                            {"list/#1/para/body", {kAny, kAny, 655, 3 * 30}},
                             {"list/#2", {0, kAny, 720, 30 + 80}}});
     EXPECT_FLOAT_EQ(placeAt(reader, "list/#1").bounds().y - placeAt(reader, "list/#2").bounds().top(), 5)
         << "paragraphs stand 5 apart";
@@ -885,7 +885,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     wait(1);
     // The system's mail is a card inside the backing.
     sender = 0;
-    expectPlacesIn(read(), {{"list/#1", {20, kAny, 680, kAny}}});
+    expectPlacesIn(read(), {{"list/#1/sysPara", {20, kAny, 680, kAny}}});
 
     Widget& composer = open(screen::mailWrite, MailDraft{});
     expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});
