@@ -202,8 +202,9 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
         if (arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
         const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
-        // Counted up from a bottom edge: with the datum 0 the table counts down from the top, which flips y.
-        const float flip = steps.getLong(row, "datum") == 0 ? -1 : 1;
+        // Counted up from a bottom edge: where the table counts the hole down from the top, y flips.
+        const Long datum = steps.getLong(row, "datum");
+        const float flip = datum == 0 || datum == guide_steps::kBoxFromBottom ? -1 : 1;
         const float arrowY = flip * number(arrow[1]);
         const float holeHeight = number(hole[3]);
         const float holeTop = flip * number(hole[1]) + holeHeight;
@@ -255,7 +256,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
     for (int row = 1; row <= steps.rowCount(); ++row) {
         const std::vector<std::string> arrow = Split(steps.getString(row, "arrowpos"), "|");
         const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
-        if (steps.getLong(row, "datum") == 0 || arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
+        const Long datum = steps.getLong(row, "datum");
+        if (datum == 0 || datum == guide_steps::kBoxFromBottom || arrow.size() != 3 || arrow[0].empty() ||
+            hole.size() != 4)
+            continue;
         const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
         const Box target{number(hole[0]), number(hole[1]), number(hole[2]), number(hole[3])};
         const auto own = std::ranges::find_if(buttons, [&](const Box& b) {
