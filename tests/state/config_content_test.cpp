@@ -194,6 +194,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     // counter above its middle: its arrow keeps to the tab's left half.
     constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795,  800,  850,  2110,
                                    758, 768,  1005, 1198, 1410, 2003, 5008, 6050};
+    // The wood picker's slot has the count and the dialog's title close above it: that arrow's tip reaches a little
+    // into the slot's empty top, so that its bounce keeps off the title.
+    constexpr Long kIntoItsSlot[]{1230};
+    constexpr float kIntoTheSlot = 30;
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;
@@ -233,7 +237,8 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         } else {
             EXPECT_NEAR(tipX, number(hole[0]) + number(hole[2]) / 2, 2) << id;
         }
-        EXPECT_GE(arrowY - kArrowHalfHeight, holeTop) << id;
+        const bool intoItsSlot = std::ranges::find(kIntoItsSlot, id) != std::end(kIntoItsSlot);
+        EXPECT_GE(arrowY - kArrowHalfHeight, holeTop - (intoItsSlot ? kIntoTheSlot : 0)) << id;
     }
     EXPECT_GT(pointing, 50);
     EXPECT_GT(fromTheSide, 10);
