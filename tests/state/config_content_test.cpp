@@ -162,6 +162,21 @@ TEST_F(ConfigContentTest, KeysHandedToThePhoneHaveTheirChinese) {
     }
 }
 
+// A level reads "Lv." and its number in either language, as the headers and tables write it.
+TEST_F(ConfigContentTest, TextsWriteALevelOneWay) {
+    const NetTable rows = database.sql_fetch_rows("select l0, l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        for (const char* column : {"l0", "l1"}) {
+            const std::string text = rows.getString(row, column);
+            EXPECT_EQ(text.find("LV"), std::string::npos) << text;
+            for (std::size_t at = text.find("Lv"); at != std::string::npos; at = text.find("Lv", at + 1)) {
+                EXPECT_TRUE(at + 2 == text.size() || text[at + 2] == '.' || text[at + 2] == ' ') << text;
+            }
+        }
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
