@@ -162,14 +162,16 @@ TEST_F(ConfigContentTest, KeysHandedToThePhoneHaveTheirChinese) {
     }
 }
 
-// A level reads "Lv." and its number in either language, as the headers and tables write it.
-TEST_F(ConfigContentTest, TextsWriteALevelOneWay) {
+// A level reads "Lv." and its number in either language, as the headers and tables write it; and no text strings
+// two steps together with an arrow where the words can say it.
+TEST_F(ConfigContentTest, TextsWriteALevelOneWayAndNoArrows) {
     const NetTable rows = database.sql_fetch_rows("select l0, l1 from cfg_lang");
     ASSERT_GT(rows.rowCount(), 0);
     for (int row = 1; row <= rows.rowCount(); ++row) {
         for (const char* column : {"l0", "l1"}) {
             const std::string text = rows.getString(row, column);
             EXPECT_EQ(text.find("LV"), std::string::npos) << text;
+            EXPECT_EQ(text.find("->"), std::string::npos) << text;
             for (std::size_t at = text.find("Lv"); at != std::string::npos; at = text.find("Lv", at + 1)) {
                 EXPECT_TRUE(at + 2 == text.size() || text[at + 2] == '.' || text[at + 2] == ' ') << text;
             }
