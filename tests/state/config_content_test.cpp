@@ -162,6 +162,23 @@ TEST_F(ConfigContentTest, KeysHandedToThePhoneHaveTheirChinese) {
     }
 }
 
+// A level reads "Lv." and its number in either language, as the headers and tables write it; and no text strings
+// two steps together with an arrow where the words can say it.
+TEST_F(ConfigContentTest, TextsWriteALevelOneWayAndNoArrows) {
+    const NetTable rows = database.sql_fetch_rows("select l0, l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        for (const char* column : {"l0", "l1"}) {
+            const std::string text = rows.getString(row, column);
+            EXPECT_EQ(text.find("LV"), std::string::npos) << text;
+            EXPECT_EQ(text.find("->"), std::string::npos) << text;
+            for (std::size_t at = text.find("Lv"); at != std::string::npos; at = text.find("Lv", at + 1)) {
+                EXPECT_TRUE(at + 2 == text.size() || text[at + 2] == '.' || text[at + 2] == ' ') << text;
+            }
+        }
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
@@ -194,6 +211,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     // counter above its middle: its arrow keeps to the tab's left half.
     constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795,  800,  850,  2110,
                                    758, 768,  1005, 1198, 1410, 2003, 5008, 6050};
+    // The wood picker's slot has the count and the dialog's title close above it: that arrow's tip reaches a little
+    // into the slot's empty top, so that its bounce keeps off the title.
+    constexpr Long kIntoItsSlot[]{1230};
+    constexpr float kIntoTheSlot = 30;
     const NetTable steps = database.sql_fetch_rows("select id, datum, arrowpos, clickrect from client_guide");
     int pointing = 0;
     int fromTheSide = 0;
@@ -202,8 +223,9 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
         if (arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
         const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
-        // Counted up from a bottom edge: with the datum 0 the table counts down from the top, which flips y.
-        const float flip = steps.getLong(row, "datum") == 0 ? -1 : 1;
+        // Counted up from a bottom edge: where the table counts the hole down from the top, y flips.
+        const Long datum = steps.getLong(row, "datum");
+        const float flip = datum == 0 || datum == guide_steps::kBoxFromBottom ? -1 : 1;
         const float arrowY = flip * number(arrow[1]);
         const float holeHeight = number(hole[3]);
         const float holeTop = flip * number(hole[1]) + holeHeight;
@@ -232,7 +254,8 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         } else {
             EXPECT_NEAR(tipX, number(hole[0]) + number(hole[2]) / 2, 2) << id;
         }
-        EXPECT_GE(arrowY - kArrowHalfHeight, holeTop) << id;
+        const bool intoItsSlot = std::ranges::find(kIntoItsSlot, id) != std::end(kIntoItsSlot);
+        EXPECT_GE(arrowY - kArrowHalfHeight, holeTop - (intoItsSlot ? kIntoTheSlot : 0)) << id;
     }
     EXPECT_GT(pointing, 50);
     EXPECT_GT(fromTheSide, 10);
@@ -255,7 +278,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
     for (int row = 1; row <= steps.rowCount(); ++row) {
         const std::vector<std::string> arrow = Split(steps.getString(row, "arrowpos"), "|");
         const std::vector<std::string> hole = Split(steps.getString(row, "clickrect"), "|");
-        if (steps.getLong(row, "datum") == 0 || arrow.size() != 3 || arrow[0].empty() || hole.size() != 4) continue;
+        const Long datum = steps.getLong(row, "datum");
+        if (datum == 0 || datum == guide_steps::kBoxFromBottom || arrow.size() != 3 || arrow[0].empty() ||
+            hole.size() != 4)
+            continue;
         const auto number = [](const std::string& text) { return float(parseLong(text).value_or(-1)); };
         const Box target{number(hole[0]), number(hole[1]), number(hole[2]), number(hole[3])};
         const auto own = std::ranges::find_if(buttons, [&](const Box& b) {

@@ -25,6 +25,11 @@ TEST(GuideSteps, PlacesCountFromTheTopOnlyForDatumZero) {
         EXPECT_EQ(split.arrow, (Vec2{300, 100}));
         EXPECT_EQ(split.hole, (Rect{10, 200, 100, 50}));
         EXPECT_EQ(split.info.origin(), (Vec2{20, height - 262}));
+        // And the other way round: the hole and arrow from the top, the box from the bottom.
+        const Placement under = place("300|100|1", "10|200|100|50", "20|10|0|0", kBoxFromBottom, height);
+        EXPECT_EQ(under.arrow, (Vec2{300, height - 100}));
+        EXPECT_EQ(under.hole, (Rect{10, height - 200, 100, 50}));
+        EXPECT_EQ(under.info.origin(), (Vec2{20, 10}));
     }
     // Two items give no arrow and keep the direction of the step before; three short ones give a direction only.
     const Placement twoItems = place("300|100", "1|2|3", "", 1, 1280);

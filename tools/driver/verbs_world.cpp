@@ -78,8 +78,8 @@ void expectRingClear(Rig& rig) {
     constexpr float kRingMargin = 4;
     const auto ringParts = [&rig] {
         std::vector<Seen> parts;
-        for (const std::string_view path :
-             {"f2/icon", "f2/label", "f3/icon", "f3/label", "f4/icon", "f4/label", "share", "collect", "info_btn"}) {
+        for (const std::string_view path : {"info", "f2/icon", "f2/label", "f3/icon", "f3/label", "f4/icon", "f4/label",
+                                            "share", "collect", "info_btn"}) {
             for (Seen& seen : rig.look().atPath(fmt::format("map/map/{}", path))) parts.push_back(seen);
         }
         return parts;

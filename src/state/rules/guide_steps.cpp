@@ -68,7 +68,7 @@ Placement place(const std::string& arrowPos, const std::string& clickRect, const
     placed.hole = rectOf(clickRect);
     placed.info = rectOf(infoRect);
     if (placed.hole != kNoRect) placed.shift = placed.hole.origin();
-    if (datum == 0) {
+    if (datum == 0 || datum == kBoxFromBottom) {
         placed.arrow.y = screenHeight - placed.arrow.y;
         placed.hole.y = screenHeight - placed.hole.y;
     }

@@ -28,8 +28,11 @@ struct Placement {
 };
 // `datum` 0 counts the y values down from the top edge, any other up from the bottom; `kBoxFromTop` counts the text
 // box's down from the top and the hole's and arrow's up from the bottom, for a screen whose controls stand at its foot
-// and whose tabs, over which the words stand, at its head.
+// and whose tabs, over which the words stand, at its head. `kBoxFromBottom` is the other way round: the hole and arrow
+// count down from the top and the text box up from the bottom, for a step that points at a screen's tabs while the
+// words stand over the bottom bar, off the list that fills the rest at either height.
 inline constexpr int kBoxFromTop = 2;
+inline constexpr int kBoxFromBottom = 3;
 Placement place(const std::string& arrowPos, const std::string& clickRect, const std::string& infoRect, int datum,
                 float screenHeight);
 

@@ -43,6 +43,12 @@ constexpr int kSeatSteps = 4;     // each way round
 constexpr int kSeatRings = 2;     // further out
 constexpr float kSeatReach = 16;  // between those
 constexpr float kClearance = 4;   // between a button and a mark, or another button
+// The title stands over the ring. Where a neighbour's name or a site's badge lies under it, it rises a little or moves
+// to one side, to the nearest place where it covers nothing (or, in a crowd, the least), never up into the top bars.
+constexpr Vec2 kTitleShifts[]{{0, 0},     {0, 16},   {-48, 0},  {48, 0},   {0, 32},    {-48, 16}, {48, 16},
+                              {-96, 0},   {96, 0},   {0, 48},   {-96, 16}, {96, 16},   {-144, 0}, {144, 0},
+                              {-144, 16}, {144, 16}, {-96, 32}, {96, 32},  {-144, 32}, {144, 32}};
+constexpr float kUnderTopBars = 180;  // the world's resources, power and search row
 
 Vec2 usualSeat(std::string_view button) {
     for (const Seat& seat : kActionSeats) {
@@ -187,14 +193,19 @@ std::vector<std::pair<std::string_view, Vec2>> ActionMenu::chooseSeats() {
         if (_kind != MenuKind::March) rest = siteAnchor(int(_subject), dd.KSRoom > 0);
         for (const Rect& mark : world->markAreas(rest)) marks.push_back(widened(mark, kClearance));
     }
-    Node& info = child("map/info");
-    info.setScale(1);
-    std::vector<Rect> taken{info.screenBounds()};
     const auto overlap = [](const Rect& a, const Rect& b) {
         const float across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
         const float up = std::min(a.top(), b.top()) - std::max(a.y, b.y);
         return across > 0 && up > 0 ? across * up : 0.0F;
     };
+    Node& info = child("map/info");
+    info.setScale(1);
+    seatTitle(info, [&](const Rect& title) {
+        float area = 0;
+        for (const Rect& mark : marks) area += overlap(title, mark);
+        return area;
+    });
+    std::vector<Rect> taken{info.screenBounds()};
     // How much of the marks and of the other buttons a button would cover there.
     const auto covering = [&](const std::vector<Rect>& covered) {
         float area = 0;
@@ -229,6 +240,28 @@ std::vector<std::pair<std::string_view, Vec2>> ActionMenu::chooseSeats() {
         seats.emplace_back(name, chosen);
     }
     return seats;
+}
+
+void ActionMenu::seatTitle(Node& info, const std::function<float(const Rect&)>& covering) {
+    Node& row = *info.parent();
+    const Vec2 usual = row.position();
+    Vec2 chosen = usual;
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2 shift : kTitleShifts) {
+        row.setPosition(usual + shift);
+        const Rect title = info.screenBounds();
+        const bool usualSeat = shift == Vec2{};
+        if (!usualSeat &&
+            (title.top() > float(qz.height) - kUnderTopBars || title.x < 0 || title.right() > float(qz.width))) {
+            continue;
+        }
+        const float covered = covering(title);
+        if (covered >= least) continue;
+        least = covered;
+        chosen = usual + shift;
+        if (covered == 0) break;
+    }
+    row.setPosition(chosen);
 }
 
 void ActionMenu::onClick(Widget& button) {

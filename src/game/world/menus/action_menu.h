@@ -2,6 +2,7 @@
 // brings its subject there. A touch beside it closes it.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -58,6 +59,8 @@ private:
     void unfold(bool shareable);
     // Where each button goes: its usual seat, unless that covers a mark on the map.
     std::vector<std::pair<std::string_view, Vec2>> chooseSeats();
+    // Moves the title's row from where it stands to the nearest place where `covering` says it hides the least.
+    void seatTitle(Node& info, const std::function<float(const Rect&)>& covering);
     void onClick(Widget& button);
 
     MenuKind _kind = MenuKind::Cell;
