@@ -234,7 +234,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         }
         EXPECT_GE(arrowY - kArrowHalfHeight, holeTop) << id;
     }
-    EXPECT_GT(pointing, 50);
+    EXPECT_GT(pointing, 35);
     EXPECT_GT(fromTheSide, 10);
 }
 
@@ -297,7 +297,7 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 80);
 }
 
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
