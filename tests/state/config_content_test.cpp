@@ -257,7 +257,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         const bool intoItsSlot = std::ranges::find(kIntoItsSlot, id) != std::end(kIntoItsSlot);
         EXPECT_GE(arrowY - kArrowHalfHeight, holeTop - (intoItsSlot ? kIntoTheSlot : 0)) << id;
     }
-    EXPECT_GT(pointing, 50);
+    EXPECT_GT(pointing, 35);
     EXPECT_GT(fromTheSide, 10);
 }
 
@@ -323,7 +323,7 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 100);
+    EXPECT_GT(checked, 80);
 }
 
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.

@@ -107,6 +107,17 @@ TEST(ZombieField, TheTutorialPutsItsZombiesOnFixedSpots) {
     EXPECT_EQ(choosePosition(taken(20, {}), 1, 8, true, random), 2);
     EXPECT_NE(choosePosition(taken(20, {8}), 5, 6, true, random), 8);
     EXPECT_NE(choosePosition(taken(20, {}), 1, 8, false, random), 2);
+    // Placed before them, the field's other zombies keep off their spots, of either half.
+    for (int i = 0; i < 50; ++i) {
+        for (const Long kind : {1, 5}) {
+            const int pos = choosePosition(taken(20, {}), kind, 3, true, random);
+            EXPECT_TRUE(pos != 2 && pos != 8 && pos != 20) << pos;
+        }
+    }
+    // With every other spot taken, the only one left is a guide spot: none for another zombie.
+    EXPECT_EQ(
+        choosePosition(taken(20, {1, 3, 4, 5, 6, 7, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}), 1, 3, true, random),
+        0);
 }
 
 TEST(ZombieField, AWalkHeadsIntoItsQuarter) {

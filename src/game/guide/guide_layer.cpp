@@ -185,8 +185,9 @@ void StepLayer::CreateGuideBox() {
     const float height = director().screenSize().height;
     const Lesson& lesson = Lessons::of(current ? current->id : 0);
     if (current && lesson.hole == Lesson::Hole::WorldCentre && dd.worldLayer) {
-        _clickRect.y =
-            gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 + _clickRect.height / 2;
+        // The row's own y moves the hole from there, as a taller hole would otherwise rise past the ring's button.
+        _clickRect.y = gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 +
+                       _clickRect.height / 2 + _holeShift.y;
     }
     if (current && lesson.nextWithoutQueues && dd.mainUI) {
         const Node* queues = hud().node().findChild("action/quelist");

@@ -54,7 +54,7 @@ struct Lesson {
     // Where the hole stands, when the screen moves it from where the row puts it.
     enum class Hole {
         AsRow,
-        WorldCentre,  // mid-height of the world map's area
+        WorldCentre,  // mid-height of the world map's area, moved by the row's y
         FieldCentre,  // the zombie field, laid out for 1280, centred on a taller screen
     };
     // A lesson's own test of the game's state, made before its row's condition: it leaves the step to the row, lets

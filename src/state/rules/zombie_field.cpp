@@ -16,11 +16,17 @@ constexpr GuideSpot kGuideSpots[]{{6, 8}, {7, 20}, {8, 2}};
 
 }  // namespace
 
-int choosePosition(const Positions& positions, Long kind, Id zombie, bool tutorialFight, Random& random) {
-    const int count = positions.count();
+int choosePosition(const Positions& given, Long kind, Id zombie, bool tutorialFight, Random& random) {
+    const int count = given.count();
+    Positions positions = given;
     if (tutorialFight) {
         for (const GuideSpot spot : kGuideSpots) {
             if (spot.zombie == zombie && positions.isFree(spot.position)) return spot.position;
+        }
+        // The tutorial's frames stand on these spots, whichever zombie the field places first: another zombie there
+        // would be the one framed, while the fight is the tutorial zombie's.
+        for (const GuideSpot spot : kGuideSpots) {
+            if (spot.position <= count) positions.taken[std::size_t(spot.position)] = true;
         }
     }
     const int half = count / 2;

@@ -35,7 +35,7 @@ struct Positions {
 };
 
 // The position for a zombie, or 0 when none is free. Marks nothing. In the tutorial's fights, zombies 6, 7 and 8 stand
-// on fixed spots.
+// on fixed spots, which no other zombie takes.
 int choosePosition(const Positions& positions, Long kind, Id zombie, bool tutorialFight, Random& random);
 
 // Of the eight compass quarters, the four that a walk heads for: 1 up-left, 2 up-right, 3 down-right, 4 down-left,
