@@ -107,7 +107,7 @@ TEST_P(EconomyGeometry, OpenedForAFarTopicTheTreeRisesToIt) {
     openPlot(kPlot, false, far);
     Widget& screen = shown(screen::tec);
     auto& view = static_cast<ScrollView&>(screen.child("view"));
-    const Widget& node = view.innerContainer().child<Widget>(Tag(far));
+    const Widget& node = view.innerContainer().child<Widget>(fmt::format("tec{}", far));
     const float top = view.size().height - view.innerSize().height;  // the offset that shows the top
     if (node.position().y + top < 0) {
         EXPECT_FLOAT_EQ(node.position().y + view.offset().y, 0);

@@ -31,7 +31,7 @@ namespace {
 constexpr int kColumns = 4;
 constexpr int kLeastCells = 8;
 constexpr int kTones = 4;
-constexpr Tag kSpineTag = 101, kAnimationTag = 102;
+constexpr Tag kAnimationTag = 102;
 constexpr double kBarStep = 2;
 constexpr int kMostLaps = 100;  // a crystal has far fewer levels: more came from a nonsense level
 constexpr const char* kAnimation = "XZSJ_animation";
@@ -90,7 +90,7 @@ void crystalUpLayer::onEnd() {
     closePop();
     _inProgress = false;
     clearActions();
-    if (Node* spine = child<Widget>("top/sp").findChild<Node>(kSpineTag)) spine->removeFromParent();
+    _spine = nullptr;
 }
 
 void crystalUpLayer::freePictures() {
@@ -252,10 +252,10 @@ void crystalUpLayer::updateList() {
     std::erase_if(_citems, [](const Handle<Widget>& cell) { return !cell; });
     for (const Handle<Widget>& cell : _citems) {
         cell->setVisible(false);
-        cell->setTag(0);
         cell->show("tick", false);
         cell->setTouchable(true);
     }
+    _cellCrystals.clear();
     std::vector<ConstTableRow> shown;
     if (_crypos > 0) {
         for (const auto crystal : dd.myCrystals) {
@@ -265,7 +265,7 @@ void crystalUpLayer::updateList() {
     const std::size_t count = std::max<std::size_t>(shown.size(), kLeastCells);
     while (_citems.size() < count) {
         Widget& made = cells.addClone(child<Widget>("itemmode"));
-        made.onTouch(listTap([this](Widget& tapped) { onSelectCry(tapped.tag()); }));
+        made.onTouch(listTap([this, cell = _citems.size()](Widget&) { onSelectCry(cell); }));
         _citems.emplace_back(made);
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -280,7 +280,7 @@ void crystalUpLayer::updateList() {
         const CrystalRow* kind = dd.cfgCrystal.find(shown[i]["id"]);
         showFrame(slotOf(cell), getHuizhangIcon(shown[i]["id"]), kind ? kind->color : 1);
         cell.show("tag", shown[i]["heroid"] != 0);
-        cell.setTag(shown[i]["cid"]);
+        _cellCrystals.push_back(shown[i]["cid"]);
     }
     _cryid = shown.empty() ? 0 : shown.front()["cid"];
     if (!shown.empty()) _citems.front()->show("tick");
@@ -322,11 +322,12 @@ void crystalUpLayer::updateByCryRow() {
     addRow(fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], threshold), "");
 }
 
-void crystalUpLayer::onSelectCry(Id cid) {
-    for (const Handle<Widget>& cell : _citems) {
-        if (cell) cell->show("tick", cell->tag() == cid);
+void crystalUpLayer::onSelectCry(std::size_t chosen) {
+    if (chosen >= _cellCrystals.size()) return;
+    for (std::size_t cell = 0; cell < _citems.size(); ++cell) {
+        if (_citems[cell]) _citems[cell]->show("tick", cell == chosen);
     }
-    _cryid = cid;
+    _cryid = _cellCrystals[chosen];
     updateByCryRow();
 }
 
@@ -401,11 +402,10 @@ void crystalUpLayer::clearActions() {
 }
 
 void crystalUpLayer::checkSpine() {
-    Widget& holder = child<Widget>("top/sp");
-    if (holder.findChild<Skeleton>(kSpineTag)) return;
-    auto& spine = holder.add<Skeleton>("images/effect/huizhang/xunzhangshengji");
-    spine.setTag(kSpineTag);
+    if (_spine) return;
+    auto& spine = child<Widget>("top/sp").add<Skeleton>("images/effect/huizhang/xunzhangshengji");
     spine.setVisible(false);
+    _spine = spine;
 }
 
 void crystalUpLayer::onCrystalUpgrade(Code code) {
@@ -457,12 +457,10 @@ void crystalUpLayer::playAnimation() {
             cell->show("exp", false);
         }
     };
-    const auto burst = [holder = Handle<Widget>(top.child<Widget>("sp"))] {
-        if (!holder) return;
-        if (auto* spine = holder->findChild<Skeleton>(kSpineTag)) {
-            spine->setVisible(true);
-            spine->play(kAnimation);
-        }
+    const auto burst = [spine = _spine] {
+        if (!spine) return;
+        spine->setVisible(true);
+        spine->play(kAnimation);
     };
     const auto swell = [icon = Handle<Widget>(goal)] {
         if (!icon) return;
@@ -480,7 +478,7 @@ void crystalUpLayer::playAnimation() {
 
 void crystalUpLayer::actionEnd() {
     _inProgress = false;
-    if (auto* spine = child<Widget>("top/sp").findChild<Skeleton>(kSpineTag)) spine->setVisible(false);
+    if (_spine) _spine->setVisible(false);
     for (int slot = 1; slot <= kFodderSlots; ++slot) {
         Widget& cell = child<Widget>(fmt::format("top/cry{}", slot));
         cell.show("slot/icon");

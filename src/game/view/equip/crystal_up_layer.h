@@ -2,12 +2,14 @@
 // into which slot and what each brings; the server works out the levels gained.
 #pragma once
 
+#include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "native/numbers.h"
 #include "state/rules/equipment_care.h"
 
 namespace qelt {
 
+class Skeleton;
 struct PropList;
 
 class crystalUpLayer : public Screen {
@@ -39,7 +41,7 @@ private:
     void updatePop();
     void updateList();
     void updateByCryRow();
-    void onSelectCry(Id cid);
+    void onSelectCry(std::size_t cell);
     void onPopSelect();
     void onPopClear();
     void selectTone(int tone);
@@ -61,7 +63,9 @@ private:
     bool _inProgress = false;
     bool _expUp = false;
     Long _oldLevel = 0;
-    std::vector<Handle<Widget>> _citems;
+    std::vector<Handle<Widget>> _citems;  // the picker's cells, the empty ones too
+    std::vector<Id> _cellCrystals;        // the crystal of each cell that shows one, from the first
+    Handle<Skeleton> _spine;              // the burst over the target, until the screen ends
 };
 
 }  // namespace qelt

@@ -34,7 +34,7 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kPanelTag{1}, kFigureTag{1}, kTipTimer{7101};
+constexpr Tag kTipTimer{7101};
 constexpr float kTipSeconds = 1.5F;
 constexpr float kPortraitHeight = 300, kMostFigureScale = 1.6F;  // her card at its least, and how far she grows
 constexpr Count kSteel[]{10'000, 100'000, 500'000, 1'000'000};
@@ -71,8 +71,8 @@ void AlchemistLayer::onCreate() {
     Widget& level = page.child<Widget>("shengji");
     for (int i = 1; i <= 6; ++i) {
         Widget& donation = level.child<Widget>(fmt::format("juan{}", i));
-        donation.onTouch(listTap([this](Widget& sender) { onJuan(int(sender.tag())); }));
-        level.child<Widget>(fmt::format("skill{}", i)).onTouch(listTap([this](Widget& icon) { onSkill(icon); }));
+        donation.onTouch(listTap([this, i](Widget&) { onJuan(i); }));
+        level.child<Widget>(fmt::format("skill{}", i)).onTouch(listTap([this, i](Widget& icon) { onSkill(i, icon); }));
     }
     for (const char* dust : {"juan5", "juan6"})
         level.child<Widget>(dust).setPicture("icon", getToolsIcon(alchemy::kDust));
@@ -122,6 +122,7 @@ void AlchemistLayer::onEnd() {
     if (_figure) _figure->removeFromParent();
     _figure = nullptr;
     child<ListView>("list").removeAllChildren();
+    _page = nullptr;
     _synthesis.clear();
     child<RowTable>("list2").dropRows();
     for (const char* dialog : kDialogs) show(dialog, false);
@@ -159,16 +160,14 @@ void AlchemistLayer::selectType(bool refresh) {
 
 // One page serves the first three tabs while the screen is open, with the alchemist at her work on it.
 Widget& AlchemistLayer::levelPanel() {
-    auto& list = child<ListView>("list");
-    if (auto* page = list.findChild<Widget>(kPanelTag)) return *page;
-    Widget& page = list.addClone(child<Widget>("Panel"));
-    page.setTag(kPanelTag);
+    if (_page) return *_page;
+    Widget& page = child<ListView>("list").addClone(child<Widget>("Panel"));
+    _page = page;
     page.setVisible(true);
     countFavourAndDivining(page);
     Widget& portrait = page.child<Widget>("wupo");
     auto& figure = portrait.add<Skeleton>("images/effect/Alchemist/Alchemist");
     figure.setZOrder(1);
-    figure.setTag(kFigureTag);
     figure.loop("lianjinsuo_play");
     _figure = figure;
     return page;
@@ -234,9 +233,8 @@ void AlchemistLayer::onJuan(int button) {
                       .onConfirm = donate});
 }
 
-void AlchemistLayer::onSkill(Widget& icon) {
+void AlchemistLayer::onSkill(int skill, const Widget& icon) {
     if (!isOpen()) return;
-    const int skill = int(icon.tag());
     const Vec2 at = toLocal(icon.toScreen(icon.size().centre()));
     showTips(skill, at + (skill <= 3 ? Vec2{50, 50} : Vec2{-230, 50}));
 }
@@ -333,7 +331,7 @@ void AlchemistLayer::onHelp() {
 // Each second, besides the countdowns: the favour or the divination's caption on their tabs, and the divination
 // dialog on any tab.
 void AlchemistLayer::update() {
-    if (child<ListView>("list").findChild<Widget>(kPanelTag)) {
+    if (_page) {
         if (_type == Favour) showFavourPoints();
         if (_type == Divining) showDivinationCaption();
     }

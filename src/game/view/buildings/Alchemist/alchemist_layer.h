@@ -41,7 +41,7 @@ private:
     void showList();
     void showLevel();
     void onJuan(int button);
-    void onSkill(Widget& icon);
+    void onSkill(int skill, const Widget& icon);
     void showTips(int skill, Vec2 at);
     void onTupo();
     void onShuxing();
@@ -80,9 +80,10 @@ private:
     void onItemExchange(Code code);
 
     int _type = Level;
-    int _index = 1;                               // the gift dialog's chosen slot
-    std::vector<int> _gift;                       // the giftable items, by id
-    Handle<Skeleton> _figure;                     // under the page's portrait while the page exists
+    int _index = 1;            // the gift dialog's chosen slot
+    std::vector<int> _gift;    // the giftable items, by id
+    Handle<Widget> _page;      // the page of the level, favour and divination tabs, made once in each opening
+    Handle<Skeleton> _figure;  // under the page's portrait while the page exists
     std::vector<std::pair<int, int>> _synthesis;  // the synthesis page's items, each with the recipe it is made by
 };
 

@@ -1,6 +1,7 @@
 #include "game/view/buildings/cityUp/city_up_layer.h"
 
 #include <algorithm>
+#include <span>
 
 #include <fmt/format.h>
 
@@ -31,7 +32,7 @@
 namespace qelt {
 namespace {
 
-constexpr int kMostFlying = 10;
+constexpr std::size_t kMostFlying = 10;
 constexpr std::size_t kGiftsInView = 5;
 constexpr float kGiftPitch = 144;  // what each gift beyond the fifth adds to the strip's content
 constexpr float kIconSize = 121;
@@ -138,7 +139,7 @@ void cityUpLayer::initGift(int level) {
     auto& strip = child<ScrollView>("view/gift_con");
     strip.innerContainer().removeAllChildren();
     _gifts = giftsOf(level);
-    int position = 0;
+    _items.clear();
     for (const Gift& gift : _gifts) {
         Widget& item = strip.innerContainer().addClone(child<Widget>("giftItem"));
         Widget& frame = item.child<Widget>("tool_bg");
@@ -153,8 +154,9 @@ void cityUpLayer::initGift(int level) {
         }
         item.setText("num_bg/num_text", showKM(gift.count));
         item.setVisible(true);
-        item.setTag(++position);
-        item.onTap([this](Widget& sender) { onBlock(sender); });
+        item.onTap([this, index = _items.size()](Widget& sender) { showTips(sender, _gifts.at(index)); });
+        _items.emplace_back(item);
+        item.setTag(Tag(_items.size()));  // its place from 1, by which a path names it
     }
     // Five gifts or fewer fit the strip itself; each one more widens its content by a gift's pitch, and the gifts
     // share it evenly. Fewer than five keep the pitch, in the middle.
@@ -169,14 +171,7 @@ void cityUpLayer::initGift(int level) {
     strip.scrollToTop();
 }
 
-void cityUpLayer::onBlock(Widget& gift) {
-    showTips(gift);
-}
-
-void cityUpLayer::showTips(Widget& gift) {
-    const int position = int(gift.tag());
-    if (position < 1 || position > int(_gifts.size())) return;
-    const Gift& shown = _gifts[position - 1];
+void cityUpLayer::showTips(const Widget& gift, const Gift& shown) {
     // The tip stands by the gift's anchor point, its lower left corner.
     const Vec2 at = toLocal(gift.toScreen({gift.anchor().x * gift.size().width, gift.anchor().y * gift.size().height}));
     const float fraction = at.x < 150 ? 0.1F : at.x > 550 ? 0.9F : 0.5F;
@@ -226,10 +221,8 @@ void cityUpLayer::onSure() {
 
 void cityUpLayer::playDropAct() {
     Node& effects = hud().layer(Hud::Layer::Effect);
-    auto& strip = child<ScrollView>("view/gift_con");
-    const int flying = std::min<int>(int(giftsOf(headquartersLevel()).size()), kMostFlying);
-    for (int i = 1; i <= flying; ++i) {
-        auto* item = strip.innerContainer().findChild<Widget>(Tag(i));
+    const std::size_t flying = std::min(_items.size(), kMostFlying);
+    for (const Handle<Widget>& item : std::span(_items).first(flying)) {
         if (!item) continue;
         const Widget& icon = item->child<Widget>("tool_bg/icon");
         auto& copy = effects.add<Sprite>(std::string(icon.picture()));
@@ -243,6 +236,7 @@ void cityUpLayer::playDropAct() {
 
 void cityUpLayer::onEnd() {
     child<ScrollView>("view/gift_con").innerContainer().removeAllChildren();
+    _items.clear();
     if (_flash) _flash->removeFromParent();
     _flash = nullptr;
     // The rating waits while a step of the tutorial shows, as every prompt does; the next level asks again.

@@ -23,14 +23,14 @@ private:
 
     void onInit();
     void initGift(int level);
-    void onBlock(Widget& gift);
-    void showTips(Widget& gift);
+    void showTips(const Widget& gift, const Gift& shown);
     void unShowTips();
     void playDropAct();
     void onSure();
 
     Handle<Skeleton> _flash;
-    std::vector<Gift> _gifts;  // as the strip shows them
+    std::vector<Gift> _gifts;            // as the strip shows them
+    std::vector<Handle<Widget>> _items;  // the strip's, one for each of them
 };
 
 }  // namespace qelt

@@ -21,16 +21,6 @@ namespace {
 
 constexpr float kScrollSeconds = 0.5F;
 
-struct Entry {
-    int tag;
-    const char* name;
-    const char* icon;
-};
-constexpr Entry kEntries[]{{1, "锻造", "images/ui/ic01_smithy.png"},
-                           {2, "镶嵌", "images/ui/ic02_smithy.png"},
-                           {3, "融合", "images/ui/ic03_smithy.png"},
-                           {5, "仓库", "images/ui/ic05_smithy.png"}};
-
 }  // namespace
 
 void equipbuildLayer::onCreate() {
@@ -38,7 +28,10 @@ void equipbuildLayer::onCreate() {
     onTap("info/help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
     onTap("forgeinfo/speedup", [] { speedUpForging(); });
     onTap("forgeinfo/cancel", [] { cancelForging(); });
-    child<Widget>("item").onTap([this](Widget& item) { openOther(item.tag()); });
+    onTap("mainarea/forge", [] { pop.onShowPopDialog(screen::equipforge); });
+    onTap("mainarea/inlay", [] { pop.onShowPopDialog(screen::equipgem, 0); });
+    onTap("mainarea/fusion", [] { pop.onShowPopDialog(screen::equipcompose); });
+    onTap("mainarea/warehouse", [] { pop.onShowPopDialog(screen::warehouse); });
 }
 
 void equipbuildLayer::onShowEquipBuild(const PlotArgs& plot) {
@@ -54,7 +47,7 @@ void equipbuildLayer::onInit() {
     setText("info/tip", langString("点击查看建筑效果"));
     child<Widget>("info/building").setPicture(getBuildImage(building::Blacksmith, std::max(_lv, 1)));
     show("forgeinfo", false);
-    showItems();
+    child<ScrollView>("mainarea").scrollToTop(kScrollSeconds);
     _start = false;
 }
 
@@ -79,28 +72,6 @@ void equipbuildLayer::onStart() {
 // The level table is a screen of its own, so it closes through the manager, which runs its end too.
 void equipbuildLayer::onEnd() {
     pop.onClosePopDialog(screen::buildHelp);
-}
-
-void equipbuildLayer::showItems() {
-    auto& list = child<ScrollView>("mainarea");
-    list.removeAllChildren();
-    for (const Entry& entry : kEntries) {
-        Widget& item = list.addClone(child<Widget>("item"));
-        item.setTag(entry.tag);
-        item.setText("name", langString(entry.name));
-        item.setPicture("icon", entry.icon);
-    }
-    list.scrollToTop(kScrollSeconds);
-}
-
-void equipbuildLayer::openOther(int tag) {
-    switch (tag) {
-        case 1: pop.onShowPopDialog(screen::equipforge); break;
-        case 2: pop.onShowPopDialog(screen::equipgem, 0); break;
-        case 3: pop.onShowPopDialog(screen::equipcompose); break;
-        case 5: pop.onShowPopDialog(screen::warehouse); break;
-        default: break;
-    }
 }
 
 void equipbuildLayer::updatemake() {

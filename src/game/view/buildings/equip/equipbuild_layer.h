@@ -18,8 +18,6 @@ private:
     void onEnd() override;
 
     void onInit();
-    void showItems();
-    void openOther(int tag);
     void updatemake();
     void onSpeedUp();
     void onCancel();

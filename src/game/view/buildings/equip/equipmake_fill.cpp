@@ -15,7 +15,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kPro = 3, kBlock = 4, kEquip = 5;
 // clang-format off
 constexpr const char* kHelpIntro = "你的军火制造商技艺有限，无法直接打造一件高品质的高等级装备。";
 constexpr const char* kHelpRule = "你必须先打造一件LV.{0}的同类型装备，并且，你所拥有的LV.{1}装备的品质，决定了LV.{2}级装备可打造的最高品质。";
@@ -58,7 +57,7 @@ void equipmakeLayer::AutoPutItem() {
     if (shown && shown->needsPrerequisite()) {
         const QualityCap cap = qualityCap(*shown, heldPieces(dd.myArms));
         _havecolor = cap.colour;
-        Widget& panel = section(kEquip);
+        Widget& panel = section(Part::Equip);
         auto& frame = panel.child<ItemSlot>("frame");
         if (cap.shown) {
             frame.setItem(getArmIcon(*cap.shown), frameOf(_havecolor));
@@ -96,20 +95,20 @@ void equipmakeLayer::showSlot(int slot) {
             _item[slot - 1] = placeholder->id;
             frame.setItem(getToolsIcon(placeholder->id), 0);
             setPicture(icon, getToolsIcon(placeholder->id));
-            section(kBlock).setText(count, "1/0");
+            section(Part::Block).setText(count, "1/0");
         }
         return;
     }
     const auto row = std::find_if(_items.begin(), _items.end(), [item](const ForgeStock& s) { return s.id == item; });
     frame.setItem(getToolsIcon(item), frameOf(row->color));
     setPicture(icon, getToolsIcon(item));
-    section(kBlock).setText(count, fmt::format("1/{}", row->count));
+    section(Part::Block).setText(count, fmt::format("1/{}", row->count));
     show(owned);
     block.show("have", false);
 }
 
 void equipmakeLayer::setPro() {
-    Widget& pro = section(kPro);
+    Widget& pro = section(Part::Pro);
     const auto label = [&](int quality) -> Widget& { return pro.child<Widget>(fmt::format("q{}/label", quality)); };
     selectPro(1);
     const ForgeRecipe* shown = recipe();

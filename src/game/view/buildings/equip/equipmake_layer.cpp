@@ -35,7 +35,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kOperate = 2, kPro = 3, kBlock = 4, kEquip = 5;
 constexpr float kSlide = 0.5F;
 constexpr float kRuleBelow = 20;
 constexpr float kDetailHeight = 200;
@@ -78,32 +77,33 @@ void equipmakeLayer::onInit(int id) {
 void equipmakeLayer::addSections() {
     auto& list = child<ScrollView>("main");
     list.removeAllChildren();
-    const std::pair<Tag, const char*> templates[]{
-        {kOperate, "operate"}, {kPro, "pro"}, {kBlock, "block"}, {kEquip, "equip"}};
-    for (const auto& [tag, name] : templates) list.addClone(child<Widget>(name)).setTag(tag);
+    // In the order of `Part`.
+    constexpr const char* kTemplates[]{"operate", "pro", "block", "equip"};
+    for (std::size_t part = 0; part < _sections.size(); ++part)
+        _sections[part] = list.addClone(child<Widget>(kTemplates[part]));
 
-    Widget& operate = section(kOperate);
+    Widget& operate = section(Part::Operate);
     operate.onTap("button/make", [this] { makeEquip(); });
     operate.onTap("forgeinfo/speedup", [] { speedUpForging(); });
     operate.onTap("forgeinfo/cancel", [] { cancelForging(); });
     operate.show("button");
     operate.show("forgeinfo", false);
     for (int quality = 1; quality <= kColours; ++quality) {
-        section(kPro).onTap(fmt::format("q{}", quality), [this, quality] { selectPro(quality); });
+        section(Part::Pro).onTap(fmt::format("q{}", quality), [this, quality] { selectPro(quality); });
     }
     for (int slot = 1; slot <= kForgeSlots; ++slot) {
         slotWidget(slot).onTouch(listTap([this, slot](Widget&) { choice(slot); }));
         slotWidget(slot).onTap("have", [this, slot] { showTip(slot); });
     }
-    section(kEquip).onTap("help", [this] { openPop2(); });
+    section(Part::Equip).onTap("help", [this] { openPop2(); });
 }
 
-Widget& equipmakeLayer::section(Tag tag) {
-    return child<ScrollView>("main").child<Widget>(tag);
+Widget& equipmakeLayer::section(Part part) {
+    return *_sections.at(std::size_t(part));
 }
 
 ItemSlot& equipmakeLayer::slotWidget(int slot) {
-    return section(kBlock).child<ItemSlot>(fmt::format("block{}", slot));
+    return section(Part::Block).child<ItemSlot>(fmt::format("block{}", slot));
 }
 
 const ForgeRecipe* equipmakeLayer::recipe() const {
@@ -122,12 +122,12 @@ void equipmakeLayer::InitData() {
     child<ItemSlot>("info/icon").setItem("", 0);
     setText("info/equipname", "");
     for (int quality = 1; quality <= kColours; ++quality) {
-        section(kPro).setText(fmt::format("q{}/label", quality), "0%");
+        section(Part::Pro).setText(fmt::format("q{}/label", quality), "0%");
     }
     for (int slot = 1; slot <= kForgeSlots; ++slot) {
         slotWidget(slot).setItem("", 0);
         slotWidget(slot).show("have", false);
-        section(kBlock).setText(fmt::format("count{}", slot), "");
+        section(Part::Block).setText(fmt::format("count{}", slot), "");
         setPicture(fmt::format("info/ico{}", slot), "");
         show(fmt::format("info/have{}", slot), false);
     }
@@ -135,7 +135,7 @@ void equipmakeLayer::InitData() {
     _makecgf = forgeRecipes(qz.dbmanager);
     _presentcfg = forgeOdds(qz.dbmanager);
     _items.clear();
-    section(kEquip).setVisible(recipe() && recipe()->needsPrerequisite());
+    section(Part::Equip).setVisible(recipe() && recipe()->needsPrerequisite());
 }
 
 bool equipmakeLayer::onBefore() {
@@ -151,7 +151,7 @@ void equipmakeLayer::onStart() {
     updatemake();
     // The work on the equipment shown; blank once it is done, when the button takes its place again.
     countBarWhileOpen(
-        *this, section(kOperate).child<ProgressBar>("forgeinfo/bar"), "showtime",
+        *this, section(Part::Operate).child<ProgressBar>("forgeinfo/bar"), "showtime",
         [this]() -> std::optional<Period> {
             const auto job = forgeJob();
             if (!job || job["param1"] != equipmentType(_id)) return std::nullopt;
@@ -176,6 +176,7 @@ void equipmakeLayer::onEnd() {
     }
     setPicture("info", "");
     child<ScrollView>("main").removeAllChildren();
+    _sections = {};
 }
 
 // The piece's stand grows with the stage that the sections leave, up to 1.7 times its size; the stage's name line,
@@ -200,15 +201,15 @@ void equipmakeLayer::showEquip() {
     child<ItemSlot>("info/icon").setItem(getArmIcon(_id), frameOf(arm ? arm->color : 1));
     const std::string name = equipment ? langString(equipment->name) : "";
     setText("info/equipname", nameLevel(name, equipment ? equipment->level : 0));
-    section(kOperate).setText("name", name);
+    section(Part::Operate).setText("name", name);
     for (int quality = 1; quality <= kColours; ++quality) {
-        section(kPro).setText(fmt::format("q{}/label", quality), "0%");
+        section(Part::Pro).setText(fmt::format("q{}/label", quality), "0%");
     }
-    section(kOperate).show("button");
-    section(kOperate).show("forgeinfo", false);
+    section(Part::Operate).show("button");
+    section(Part::Operate).show("forgeinfo", false);
     for (int slot = 1; slot <= kForgeSlots; ++slot) {
         slotWidget(slot).setItem("", 0);
-        section(kBlock).setText(fmt::format("count{}", slot), "");
+        section(Part::Block).setText(fmt::format("count{}", slot), "");
     }
 }
 
@@ -226,7 +227,7 @@ void equipmakeLayer::onGetGemsInfo() {
 void equipmakeLayer::selectPro(int quality) {
     playSound(sound::Preview);
     unselectPro();
-    section(kPro).show(fmt::format("q{}/mark", quality));
+    section(Part::Pro).show(fmt::format("q{}/mark", quality));
     const int id = equipmentOfColour(_id, quality);
     std::string lines;
     const EquipRow* equipment = dd.cfgEquip.find(id);
@@ -241,13 +242,13 @@ void equipmakeLayer::selectPro(int quality) {
             lines += langString(row->tips1, effectShown(amount, row->value)) + "\n";
         }
     }
-    section(kOperate).setText("info", lines);
-    section(kOperate).child<Widget>("name").setColor(qualityTextColor(quality));
+    section(Part::Operate).setText("info", lines);
+    section(Part::Operate).child<Widget>("name").setColor(qualityTextColor(quality));
 }
 
 void equipmakeLayer::unselectPro() {
     for (int quality = 1; quality <= kColours; ++quality) {
-        section(kPro).show(fmt::format("q{}/mark", quality), false);
+        section(Part::Pro).show(fmt::format("q{}/mark", quality), false);
     }
 }
 
@@ -272,7 +273,7 @@ void equipmakeLayer::show(int item) {
     ++row->useCount;
     _item[slot] = item;
     slotWidget(_itemIndex).setItem(getToolsIcon(item), frameOf(row->color));
-    section(kBlock).setText(fmt::format("count{}", _itemIndex), fmt::format("1/{}", row->count));
+    section(Part::Block).setText(fmt::format("count{}", _itemIndex), fmt::format("1/{}", row->count));
     checkMake();
 }
 
@@ -286,8 +287,8 @@ void equipmakeLayer::checkMake() {
     _error = refusal();
     const ForgeRecipe* shown = recipe();
     const Seconds time = shown ? forgingTime(shown->time, effectOf(dd.myeffect, kForgeSpeedEffect)) : 0;
-    section(kOperate).setText("button/time", getLeftTime(time));
-    section(kOperate).setText("button/make/money", getFormatMoney(shown ? shown->silver : 0));
+    section(Part::Operate).setText("button/time", getLeftTime(time));
+    section(Part::Operate).setText("button/make/money", getFormatMoney(shown ? shown->silver : 0));
     setPro();
 }
 
@@ -336,7 +337,7 @@ void equipmakeLayer::onEquipForge(Code code) {
 
 void equipmakeLayer::updatemake() {
     const auto job = forgeJob();
-    Widget& operate = section(kOperate);
+    Widget& operate = section(Part::Operate);
     if (job && job["param1"] == equipmentType(_id)) {
         operate.setText("forgeinfo/making", forgedName(job["param1"]));
         const bool running = job["end"] - getServerTime() > 0;

@@ -57,7 +57,9 @@ private:
     void hideTips();
     void openPop2();
     const ForgeRecipe* recipe() const;
-    Widget& section(Tag tag);
+    // The sections under the stage, made anew at each opening.
+    enum class Part { Operate, Pro, Block, Equip };
+    Widget& section(Part part);
     ItemSlot& slotWidget(int slot);
 
     // The slots and the odds.
@@ -87,8 +89,9 @@ private:
     InnerPanel _rule;    // the forging's rule, "pop2"
     InnerPanel _picker;  // the material picker, "multools"
     Handle<Skeleton> _forging;
-    std::function<void(int)> _picked;  // the picker's callback
-    int _pickerItem = 0;               // the cell chosen in the picker
+    std::array<Handle<Widget>, 4> _sections;  // by `Part`
+    std::function<void(int)> _picked;         // the picker's callback
+    int _pickerItem = 0;                      // the cell chosen in the picker
 };
 
 }  // namespace qelt

@@ -154,10 +154,9 @@ void tecLayer::updateTec(int type) {
         if (row.type == type) maxIndex = std::max(maxIndex, row.index);
     }
     std::erase_if(_items, [](const Handle<Widget>& item) { return !item; });
-    for (const auto& item : _items) {
-        item->setVisible(false);
-        item->setTag(0);
-    }
+    for (const auto& item : _items) item->setVisible(false);
+    _nodes.clear();
+    _studying = nullptr;
     // Rows count down from the tree's own height, so a tab shorter than the view keeps its last row at the foot.
     const float height = std::max(float(maxIndex) * kRow - kGap, 0.0F);
     view.setInnerSize({view.size().width, std::max(height, view.size().height)});
@@ -178,8 +177,8 @@ void tecLayer::updateTec(int type) {
         node.setText("name/label", langString(topic.tec_name));
         node.setText("level", levelText(fmt::format("{}/{}", lv, topic.lv_limit)));
         node.setVisible(true);
-        node.setTag(row.id);
         node.setName(fmt::format("tec{}", row.id));
+        _nodes[row.id] = node;
 
         bool locked = false;
         if (lv < topic.lv_limit) {
@@ -195,12 +194,17 @@ void tecLayer::updateTec(int type) {
 
     const auto research = researchRow();
     if (!research) return;
-    Widget* studying = view.innerContainer().findChild<Widget>(Tag(research["param1"]));
-    if (!studying || !studying->isVisible()) return;
+    Widget* studying = shownNode(research["param1"]);
+    if (!studying) return;
     for (const char* mark : {"clock", "time", "progress"}) studying->show(mark, true);
-    studying->setTag(kStudying);
+    _studying = *studying;
     showAction();
     startRefresh();
+}
+
+Widget* tecLayer::shownNode(Id tid) const {
+    const auto found = _nodes.find(tid);
+    return found != _nodes.end() && found->second && found->second->isVisible() ? found->second.get() : nullptr;
 }
 
 void tecLayer::onShowPop(Widget& node) {
@@ -249,12 +253,11 @@ std::optional<tecLayer::ResearchTime> tecLayer::runningResearch() {
 void tecLayer::showAction() {
     const auto time = runningResearch();
     if (!time || time->total == 0) return;
-    Widget* studying = child("view").findChild<Widget>(kStudying);
-    if (!studying) return;
-    auto& bar = studying->child<ProgressBar>("progress");
+    if (!_studying) return;
+    auto& bar = _studying->child<ProgressBar>("progress");
     bar.setPercent(100 - time->percent());
     bar.setFill(barSkin(time->total - time->elapsed > getRealFreeTick() ? kBarNormal : kBarFree));
-    studying->child<Countdown>("time").showUntil(time->end);
+    _studying->child<Countdown>("time").showUntil(time->end);
 }
 
 void tecLayer::showByTid(int param) {
@@ -270,8 +273,8 @@ void tecLayer::showByTid(int param) {
 void tecLayer::showHand(int tid) {
     if (!canShowHandArrow()) return;
     auto& view = child<ScrollView>("view");
-    Widget* node = view.innerContainer().findChild<Widget>(Tag(tid));
-    if (!node || !node->isVisible()) return;
+    Widget* node = shownNode(tid);
+    if (!node) return;
     if (!_hand) {
         auto& hand = add<Sprite>("images/city/effect/hand.png");
         hand.setRotation(120);

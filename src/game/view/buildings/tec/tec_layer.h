@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -23,8 +24,6 @@ struct TecStudyResult;
 
 class tecLayer : public Screen {
 public:
-    static constexpr Tag kStudying = 10000;
-
     void onShowTec(const PlotArgs& plot);
 
     // Draws one tree, 1 to 3.
@@ -44,6 +43,8 @@ private:
     void onInit();
     void updateType(int type);
     void changeTab(int type);
+    // The node of that topic on the tree drawn, or null.
+    Widget* shownNode(Id tid) const;
     void showCross(int tid, float x, float y);
     void addLine(float left, float bottom, float width, float height);
     // The running research's seconds: its length and how far it has come.
@@ -94,6 +95,8 @@ private:
     std::optional<ActionId> _refresh;  // the studying node's
     std::optional<ActionId> _tick;     // the detail's
     Handle<Sprite> _hand;
+    std::map<Id, Handle<Widget>> _nodes;  // the tree's, by topic
+    Handle<Widget> _studying;             // the node of the topic that is studied, on the tree drawn
 
     // Outlives the widget, which the popup manager may free on closing.
     static std::vector<Handle<Widget>> _items;
