@@ -1,5 +1,6 @@
 // Where the alliance's own screens stand, at both phone heights: the numbers they keep whatever their look.
 #include "app/screens/screens.h"
+#include "engine/ui/label.h"
 #include "engine/ui/list_view.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/alliance.h"
@@ -329,6 +330,44 @@ TEST_P(AllianceGeometry, AMembersCardIsTallForThoseWhoManage) {
         tap(list.child<Widget>("card/close"));
         wait(0.1F);
     }
+}
+
+// A rank whose last member is removed closes, and opened again it shows nobody rather than the member who went; so do
+// the deputies' seats once the last deputy is demoted.
+TEST_P(AllianceGeometry, ARankThatLosesItsLastMemberShowsNobody) {
+    const auto member = [](int uid, int rank, const char* name) {
+        std::vector<Field> row{Field(uid), Field(rank), Field(5000), Field(FixedText{name, 15})};
+        for (int column = 0; column < 12; ++column) row.push_back(Field(0));
+        return row;
+    };
+    dd.myUnion.set("unionid", 9).set("unionflag", std::string("ABC")).set("unionofficial", 6);
+    pop.onShowPopDialog(screen::unionMember);
+    wait(1);
+    Widget& list = *pop.getDialog(screen::unionMember);
+    receive(Qmb_rpc_getUnionMembersNum, 0, FixedText{"ABC", 3}, 0, 0, 1, 0, 1, 0);
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 6, 0);
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 5, 1, member(7, 5, "Bea"));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 4, 0);
+    tap(placeAt(list, "list/r3/head"));
+    receive(Qmb_rpc_getUnionMembers, 0, FixedText{"ABC", 3}, 3, 1, member(9, 3, "Ada"));
+    wait(0.5F);
+    ASSERT_EQ(placeAt(list, "list/r3/content/grid/#1").child<Label>("name").text(), "Ada");
+    EXPECT_EQ(list.child<Label>("list/r5/content/slot1/name").text(), "Bea");
+
+    receive(Qmb_union_AllyMemberAction, 0, 4, 9);  // Ada removed
+    wait(0.1F);
+    EXPECT_FALSE(list.child("list/r3/content").isVisible());
+    tap(placeAt(list, "list/r3/head"));
+    wait(0.1F);
+    ASSERT_TRUE(list.child("list/r3/content").isVisible());
+    EXPECT_THROW(placeAt(list, "list/r3/content/grid/#1"), std::out_of_range);
+
+    receive(Qmb_union_AllyMemberAction, 0, 2, 7);  // Bea demoted to captain
+    wait(0.1F);
+    tap(placeAt(list, "list/r5/head"));
+    wait(0.1F);
+    ASSERT_TRUE(list.child("list/r5/content").isVisible());
+    EXPECT_NE(list.child<Label>("list/r5/content/slot1/name").text(), "Bea");
 }
 
 // The research, the help list, the festive tree and the member list take the whole screen, the member list's

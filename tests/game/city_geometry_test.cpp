@@ -83,7 +83,7 @@ TEST_P(CityGeometry, APrisonersActionsOpenUnderItsRow) {
     receive(Qmv_GetPrisonLists, 0, 1, 8, FixedText{"TAG", 3}, FixedText{"Bo", 15}, 1001, 5, 642, 0, 0, 0, 0, 70, 2, 9,
             1, now - 10, now + 3600, now + 7200, 0, 0, 0, 0, 0, 0);
     wait(0.1F);
-    const Node& slot = placeAt(prison, "prisons/@1");
+    const Node& slot = placeAt(prison, "prisons/@1/slot");
     const Node& row = placeAt(slot, "#1");
     const float next = placeAt(prison, "prisons/@2").bounds().y;
     tap(slot.child("expand"));
@@ -102,7 +102,9 @@ TEST_P(CityGeometry, APrisonersActionsOpenUnderItsRow) {
 TEST_P(CityGeometry, TheCorpseSlotsStandInSlotOrder) {
     dd.mygifts.set("ZombieCount", 2);
     Widget& prison = open(screen::Jail);
+    receive(Qmv_GetPrisonLists, 0, 0);  // the opening's request holds taps until its answer
     tap(prison.child("tabs/type1"));
+    ASSERT_TRUE(prison.child("corpses").isVisible());
     const Seconds end = getServerTime() + 60;
     receive(Qmb_GetBuffZombieLists, 0, 2, 1, 1, 0, end, 0, 0, 0, 0, 101, 2, 1, end, 0, 0, 0, 0);
     wait(0.1F);

@@ -34,6 +34,7 @@
 #include "message/report_message.h"
 #include "message/social/friends.h"
 #include "message/union/lists.h"
+#include "message/union/perks.h"
 #include "native/form.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -193,6 +194,28 @@ TEST_P(ScreenGeometry, TheAllianceGiftBoxesStand126Apart) {
     openGifts();
     EXPECT_EQ(list(screen), (Size{720, 390}));
     expectPlaces(screen, {{"list/@1", {15, 264, 690, 126}}, {"list/@3", {15, 12, 690, 126}}});
+}
+
+// A box thrown away leaves the list with the reply: in the next frame the rows show the boxes that remain.
+TEST_P(ScreenGeometry, AThrownAwayGiftBoxLeavesTheListAtOnce) {
+    dd.myUnionGifts.delRows();
+    for (int id = 1; id <= 5; ++id) dd.myUnionGifts.upsert("id", id).set("tid", id).set("endtime", now() - 60);
+    dd.myUnion.set("unionid", 9);
+    open(screen::union_, UnionTab::Home);
+    pop.popDialog(screen::unionGift, *pop.getDialog(screen::union_));
+    wait(1);
+    Widget& screen = shown(pop.getDialog(screen::unionGift));
+    auto& list = screen.child<RowTable>("list");
+    const auto name = [&](int row) { return list.findRow(row)->child<Label>("chu_name").text(); };
+    const std::string second = name(1), third = name(2);
+    ASSERT_NE(second, name(0));
+
+    receive(Qmb_union_unionGiftAction, 0, 2, 1, 3, 420, 1000);  // box 1 thrown away
+    wait(0.02F);
+    EXPECT_EQ(name(0), second);
+    EXPECT_EQ(name(1), third);
+    EXPECT_EQ(list.innerSize().height, 504) << "four rows";
+    EXPECT_EQ(list.findRow(4), nullptr);
 }
 
 // Five gifts a line, 135 apart from 15, in lines 167 high from 8 above the bottom of a grid of at least two lines;
@@ -477,7 +500,7 @@ TEST_P(ScreenGeometry, AnAlliancesRanksStandInRowsOf200) {
     auto& grid = placeAt(screen, "list/rank4/content/grid");
     expectPlaces(screen,
                  {{"list/rank4", {kAny, kAny, kAny, 77 + 600}}, {"list/rank4/content/grid", {kAny, 0, kAny, 600}}});
-    expectPlaces(grid, {{"@1", {0, 400, kAny, 200}}, {"@2", {343, 400, kAny, 200}}, {"@5", {0, 0, kAny, 200}}});
+    expectPlaces(grid, {{"#1", {0, 400, kAny, 200}}, {"#2", {343, 400, kAny, 200}}, {"#5", {0, 0, kAny, 200}}});
 
     list.scrollIntoView(placeAt(screen, "list/rank1/head"));  // at the bottom of the view
     wait(0.1F);

@@ -45,11 +45,27 @@ std::optional<std::size_t> ArmGrid::placeOf(const Widget& shown) const {
     return std::nullopt;
 }
 
+std::optional<Id> ArmGrid::tidOf(const Widget& shown) const {
+    const auto place = placeOf(shown);
+    if (!place || *place >= _tids.size()) return std::nullopt;
+    return _tids[*place];
+}
+
+Widget& ArmGrid::card() {
+    if (!_card) {
+        Widget& made = _list->addClone(_owner->child<Widget>("card"));
+        made.setVisible(false);
+        _card = Handle<Widget>(made);
+    }
+    return *_card;
+}
+
 Widget* ArmGrid::fill(const std::vector<Piece>& pieces, std::optional<std::size_t> chosen) {
     Widget& list = *_list;
-    Widget* card = list.findChild<Widget>("card");
-    if (card == nullptr) card = &list.addClone(_owner->child<Widget>("card"));
-    card->setVisible(false);
+    Widget& card = this->card();
+    card.setVisible(false);
+    _tids.clear();
+    for (const Piece& piece : pieces) _tids.push_back(piece.arm["tid"]);
 
     const std::size_t cells = std::max(pieces.size(), kLeastCells);
     for (std::size_t i = 0; i < cells; ++i) {
@@ -74,13 +90,13 @@ Widget* ArmGrid::fill(const std::vector<Piece>& pieces, std::optional<std::size_
             std::find_if(rows.begin(), rows.end(), [node](const Ref<Node>& n) { return n.get() == node; });
         return std::size_t(found - rows.begin());
     };
-    const std::size_t at = indexOf(card), row = indexOf(picked.parent());
-    card->setSiblingIndex(at < row ? row : row + 1);
-    card->setVisible(true);
+    const std::size_t at = indexOf(&card), row = indexOf(picked.parent());
+    card.setSiblingIndex(at < row ? row : row + 1);
+    card.setVisible(true);
     const std::size_t column = *chosen % kPerRow;
-    for (std::size_t i = 0; i < kPerRow; ++i) card->setText(fmt::format("pointers/p{}", i + 1), i == column ? "▲" : "");
-    if (auto* scroll = dynamic_cast<ScrollView*>(&list)) scroll->scrollIntoView(*card, kScrollSeconds);
-    return card;
+    for (std::size_t i = 0; i < kPerRow; ++i) card.setText(fmt::format("pointers/p{}", i + 1), i == column ? "▲" : "");
+    if (auto* scroll = dynamic_cast<ScrollView*>(&list)) scroll->scrollIntoView(card, kScrollSeconds);
+    return &card;
 }
 
 void ArmGrid::fillCell(Widget& shown, const Piece& piece) const {
@@ -89,7 +105,6 @@ void ArmGrid::fillCell(Widget& shown, const Piece& piece) const {
     const int color = kind ? kind->color : 1;
     shown.setVisible(true);
     shown.setTouchable(true);
-    shown.setTag(arm["tid"]);
     shown.setPicture("box", fmt::format("{}{}.png", _frame, color));
     if (!_chosenFrame.empty()) shown.setPicture("chosen", fmt::format("{}{}.png", _chosenFrame, color));
     shown.setPicture("icon", kind ? getArmIcon(kind->id) : getArmIcon(0));
@@ -111,7 +126,6 @@ void ArmGrid::fillCell(Widget& shown, const Piece& piece) const {
 void ArmGrid::emptyCell(Widget& shown) const {
     shown.setVisible(true);
     shown.setTouchable(false);
-    shown.setTag(0);
     shown.setPicture("box", _frame + "1.png");
     for (const char* part : {"icon", "chosen", "worn", "warn", "select", "level"}) shown.show(part, false);
     for (int hole = 1; hole <= kHoles; ++hole) shown.show(fmt::format("holes/hole{}", hole), false);

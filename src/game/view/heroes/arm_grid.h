@@ -30,6 +30,10 @@ public:
     Widget* fill(const std::vector<Piece>& pieces, std::optional<std::size_t> chosen);
     // The place in the last fill of a cell that was tapped.
     std::optional<std::size_t> placeOf(const Widget& cell) const;
+    // The tid of the piece that a cell showed in the last fill; none for an empty cell.
+    std::optional<Id> tidOf(const Widget& cell) const;
+    // The card of the chosen piece, made in the list the first time and hidden until a fill shows it.
+    Widget& card();
     // The card's lines for that piece: its level, its effects and those of its gems. `title` and `wear` are the
     // caller's. `heroLevel` adds the warning when the hero is below the piece's level.
     void showTips(Widget& card, ConstTableRow arm, std::optional<Long> heroLevel) const;
@@ -42,8 +46,10 @@ private:
     Handle<Widget> _owner;
     Handle<Widget> _list;
     std::string _frame, _chosenFrame;
+    Handle<Widget> _card;
     std::vector<Handle<Widget>> _aitems;
     std::vector<Handle<Widget>> _rows;
+    std::vector<Id> _tids;  // of the pieces of the last fill, in the order of their cells
 };
 
 }  // namespace qelt

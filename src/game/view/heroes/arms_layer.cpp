@@ -46,20 +46,19 @@ void armsLayer::updateArms(int armRow, int place) {
     }
     const auto chosen = armRow > 0 && place >= 1 ? std::optional(std::size_t(place - 1)) : std::nullopt;
     if (chosen) {
-        auto& list = child<Widget>("list");
-        Widget* card = list.findChild<Widget>("card");
-        if (card == nullptr) card = &list.addClone(child<Widget>("card"));
-        _grid->showTips(*card, dd.myArms.row(armRow), std::nullopt);
+        Widget& card = _grid->card();
+        _grid->showTips(card, dd.myArms.row(armRow), std::nullopt);
         // The tip is as tall as its taller column and 85, for the pointer, the title and the button, and stands 20
         // below its row.
-        const float columns = std::max(card->child("own").size().height, card->child("gems").size().height);
-        card->setSize({card->size().width, columns + kAroundColumns + kBelowRow});
+        const float columns = std::max(card.child("own").size().height, card.child("gems").size().height);
+        card.setSize({card.size().width, columns + kAroundColumns + kBelowRow});
     }
     _grid->fill(pieces, chosen);
 }
 
 void armsLayer::onArmCheck(Widget& cell) {
-    const auto arm = dd.myArms.findRow("tid", cell.tag());
+    const auto tid = _grid->tidOf(cell);
+    const auto arm = tid ? dd.myArms.findRow("tid", *tid) : ConstTableRow();
     const auto place = _grid->placeOf(cell);
     if (!arm || !place) return;
     if (arm.number() == _oldArmRow) return updateArms(0, 0);

@@ -47,8 +47,8 @@ void changeHeadLayer::onShowChangeHeadLayer() {
 
 void changeHeadLayer::onStart() {
     updateHeadList();
-    for (const auto& cell : _items) {
-        if (cell && cell->isVisible() && cell->tag() == Tag(dd.myinfo["face"])) onSelect(*cell);
+    for (std::size_t i = 0; i < _heads.size(); ++i) {
+        if (_heads[i] == dd.myinfo["face"]) onSelect(*_items[i]);
     }
 }
 
@@ -69,7 +69,6 @@ void changeHeadLayer::updateHeadList() {
         if (i >= _items.size()) _items.emplace_back(grid.addClone(child<Widget>("head")));
         Widget& cell = *_items[i];
         cell.setVisible(true);
-        cell.setTag(_heads[i]);
         cell.setPicture("face", getPlayerIcon(_heads[i]));
         cell.show("selected", false);
         cell.show("tick", false);
@@ -84,12 +83,14 @@ void changeHeadLayer::setChangeBtnLight(bool lit) {
 }
 
 void changeHeadLayer::onSelect(Widget& cell) {
-    for (const auto& each : _items) {
+    for (std::size_t i = 0; i < _items.size(); ++i) {
+        Widget* each = _items[i].get();
         if (!each) continue;
-        each->show("selected", each.get() == &cell);
-        each->show("tick", each.get() == &cell);
+        each->show("selected", each == &cell);
+        each->show("tick", each == &cell);
+        // A cell shows the head of its place; one past the list is hidden and can't be tapped.
+        if (each == &cell && i < _heads.size()) _selectid = _heads[i];
     }
-    _selectid = int(cell.tag());
     setChangeBtnLight(true);
 }
 

@@ -1,8 +1,8 @@
 // The prison's corpse tab: free slots, corpses waiting to be studied, studies under way, and slots to buy.
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "game/view/heroes/jail_layer.h"
 #include "state/config/item_queries.h"
 #include "state/config/item_rows.h"
@@ -35,11 +35,8 @@ void JailLayer::readCorpseKinds() {
     }
 }
 
-Widget& JailLayer::corpseRow(Long slot) {
-    auto& list = child<Widget>("corpses");
-    if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
-    Widget& row = list.addClone(child<Widget>("corpse"));
-    row.setTag(slot);
+// A row shows the slot that it is given on each fill; its buttons and its time follow that slot.
+void JailLayer::bindCorpseRow(Widget& row, Long slot) {
     auto& time = row.child<Countdown>("time");
     time.setFormat([](Seconds left) { return langString("Time:") + getLeftTime(left); });
     time.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
@@ -48,8 +45,9 @@ Widget& JailLayer::corpseRow(Long slot) {
         if (found == _info->end() || found->second.type == 0) return std::nullopt;
         return found->second.endTime;
     });
-    for (const char* button : {"yanjiu", "rengdiao", "openSlot"}) row.child(button).setTag(slot);
-    return row;
+    row.child<Widget>("yanjiu").onTap([this, slot] { onCorpseButton(slot, Study); });
+    row.child<Widget>("rengdiao").onTap([this, slot] { onCorpseButton(slot, Discard); });
+    row.child<Widget>("openSlot").onTap([this, slot] { onCorpseButton(slot, Gold); });
 }
 
 void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
@@ -81,73 +79,57 @@ void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
     row.setText("name", effect ? langString(effect->tips1, {v}) : "");
 }
 
+// The open slots in slot order, the next one locked, then the extra ones that hold something.
 void JailLayer::showCorpses() {
     const Long open = openSlots();
-    auto& list = child<Widget>("corpses");
-    bool offered = false;
+    _corpseSlots.clear();
+    _offeredSlot = 0;
     for (Long slot = 1; slot <= open; ++slot) {
-        Widget& row = corpseRow(slot);
-        row.setVisible(true);
+        _corpseSlots.push_back(slot);
         const auto found = _info ? _info->find(slot) : decltype(_info->end()){};
         const bool held = _info && found != _info->end() && found->second.type != 0;
-        if (held) {
-            drawCorpse(row, found->second);
-            continue;
-        }
-        // Free: the first free slot offers a study at once.
-        row.show("yanjiu", false);
-        row.show("rengdiao", false);
-        row.show("openSlot", !offered);
-        row.child<Widget>("frame").setSkin("well");
-        row.setPicture("frame/icon", kNoPicture);
-        row.show("name", false);
-        row.show("time", false);
-        row.show("state");
-        row.setText("state", langString("空闲"));
-        if (!offered) {
-            row.setText("openSlot/label", langString("立即研究"));
-            row.show("openSlot/icon");
-            row.setText("openSlot/count", getFormatMoney(kStudyNowPrice));
-        }
-        offered = true;
+        if (!held && _offeredSlot == 0) _offeredSlot = slot;
     }
-    for (const auto& node : list.content().children()) {
-        if (node->tag() > open && node->tag() <= kExtraSlots) node->setVisible(false);
+    if (open < kMostSlots) _corpseSlots.push_back(open + 1);
+    if (_info) {
+        for (const auto& [slot, corpse] : *_info) {
+            if (slot > kExtraSlots && corpse.type != 0) _corpseSlots.push_back(slot);
+        }
     }
-    if (open < kMostSlots) {
-        Widget& row = corpseRow(open + 1);
-        row.setVisible(true);
-        row.show("yanjiu", false);
-        row.show("rengdiao", false);
+    child<RowTable>("corpses").refresh();
+}
+
+void JailLayer::drawCorpseRow(Widget& row, Long slot) {
+    bindCorpseRow(row, slot);
+    const auto found = _info ? _info->find(slot) : decltype(_info->end()){};
+    const bool held = _info && found != _info->end() && found->second.type != 0;
+    if (held) return drawCorpse(row, found->second);
+    row.show("yanjiu", false);
+    row.show("rengdiao", false);
+    row.show("name", false);
+    row.show("time", false);
+    row.show("state");
+    if (slot > openSlots()) {
         row.show("openSlot");
         row.child<Widget>("frame").setSkin("none");
         row.setPicture("frame/icon", "images/ui/corpse_lock.png");
-        row.show("name", false);
-        row.show("time", false);
-        row.show("state");
         row.setText("state", langString("未解锁"));
         row.setText("openSlot/label", langString("解锁"));
         row.show("openSlot/icon");
-        row.setText("openSlot/count", getFormatMoney(kSlotPrices[std::size_t(open + 1)]));
+        row.setText("openSlot/count", getFormatMoney(kSlotPrices[std::size_t(slot)]));
+        return;
     }
-    // Extra slots follow the others, and only while they hold something.
-    if (_info) {
-        for (const auto& [slot, corpse] : *_info) {
-            if (slot <= kExtraSlots) continue;
-            auto* row = list.content().findChild<Widget>(Tag(slot));
-            if (!row && corpse.type == 0) continue;
-            if (row && corpse.type == 0) {
-                row->removeFromParent();
-                continue;
-            }
-            drawCorpse(row ? *row : corpseRow(slot), corpse);
-        }
+    // Free: the first free slot offers a study at once.
+    const bool offered = slot == _offeredSlot;
+    row.show("openSlot", offered);
+    row.child<Widget>("frame").setSkin("well");
+    row.setPicture("frame/icon", kNoPicture);
+    row.setText("state", langString("空闲"));
+    if (offered) {
+        row.setText("openSlot/label", langString("立即研究"));
+        row.show("openSlot/icon");
+        row.setText("openSlot/count", getFormatMoney(kStudyNowPrice));
     }
-    // Regular rows in slot order, then the locked one, then the extra ones.
-    std::vector<Node*> rows;
-    for (const auto& node : list.content().children()) rows.push_back(node.get());
-    std::stable_sort(rows.begin(), rows.end(), [](const Node* a, const Node* b) { return a->tag() < b->tag(); });
-    for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->setSiblingIndex(i);
 }
 
 void JailLayer::onCorpseButton(Long slot, int button) {

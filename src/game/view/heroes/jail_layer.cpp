@@ -1,7 +1,6 @@
 #include "game/view/heroes/jail_layer.h"
 
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/ui/theme.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -10,6 +9,7 @@
 #include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
@@ -56,32 +56,14 @@ void JailLayer::onCreate() {
     });
     onTap("helpView/close", [this] { show("helpView", false); });
 
-    auto& slot = child<Widget>("slot");
-    const auto bind = [this, &slot](const char* button, std::function<void(Widget&)> handler) {
-        slot.child<Widget>(button).onTap(std::move(handler));
-    };
-    bind("expand", [this](Widget& b) {
-        auto& row = prisonRow(int(b.tag()));
-        row.show("actions");
-        row.show("expand", false);
-        row.show("collapse");
-    });
-    bind("collapse", [this](Widget& b) {
-        auto& row = prisonRow(int(b.tag()));
-        row.show("actions", false);
-        row.show("expand");
-        row.show("collapse", false);
-    });
-    bind("actions/whip", [this](Widget& b) { act(PrisonAction::Whip, int(b.tag())); });
-    bind("actions/shock", [this](Widget& b) { act(PrisonAction::Shock, int(b.tag())); });
-    bind("actions/release", [this](Widget& b) { act(PrisonAction::Release, int(b.tag())); });
-    bind("actions/execute", [this](Widget& b) { act(PrisonAction::Execute, int(b.tag())); });
-    slot.onTap("unlock", [] { qz.net->rpc(openPrisonSlotRequest(), Mask::Clear); });
-
-    auto& corpse = child<Widget>("corpse");
-    corpse.child<Widget>("yanjiu").onTap([this](Widget& b) { onCorpseButton(b.tag(), 1); });
-    corpse.child<Widget>("rengdiao").onTap([this](Widget& b) { onCorpseButton(b.tag(), 9); });
-    corpse.child<Widget>("openSlot").onTap([this](Widget& b) { onCorpseButton(b.tag(), 0); });
+    // A prison row is as tall as its card, which grows by the actions' bar while they are open.
+    child<RowTable>("prisons").setRows({.count = [this] { return prisonRows(); },
+                                        .fill = [this](Widget& row, int index) { drawPrisonRow(row, index + 1); },
+                                        .fitted = true});
+    child<RowTable>("corpses").setRows(
+        {.count = [this] { return int(_corpseSlots.size()); },
+         .fill = [this](Widget& row, int index) { drawCorpseRow(row, _corpseSlots[std::size_t(index)]); },
+         .tag = [this](int index) { return Tag(_corpseSlots[std::size_t(index)]); }});
 }
 
 void JailLayer::onShowJail() {
@@ -91,10 +73,11 @@ void JailLayer::onShowJail() {
 void JailLayer::onInit() {
     _info.reset();
     _prison.reset();
-    child("prisons").removeAllChildren();
-    child("corpses").removeAllChildren();
+    _expanded.clear();
+    _corpseSlots.clear();
+    child<RowTable>("prisons").dropRows();
+    child<RowTable>("corpses").dropRows();
     readCorpseKinds();
-    for (Long slot = 1; slot <= dd.mygifts["ZombieCount"]; ++slot) corpseRow(slot);
     child<GoldCounter>("gold").refresh();
     show("helpView", false);
 }
@@ -119,7 +102,7 @@ bool JailLayer::onBefore() {
     }));
     whileOpen(net.registerEvent(Qmb_BuffZombieOpenSlot, [this](const BuffZombieSlots& r) {
         if (refuse(r.code)) return;
-        child("corpses").removeAllChildren();
+        child<RowTable>("corpses").dropRows();  // and start again from the top
         showCorpses();
     }));
     whileOpen(net.registerEvent(Qmb_BuffZombieAction, [this](const BuffZombieResult& r) { onCorpseAction(r); }));
@@ -140,8 +123,8 @@ bool JailLayer::onReturn() {
 }
 
 void JailLayer::onEnd() {
-    child("prisons").removeAllChildren();
-    child("corpses").removeAllChildren();
+    child<RowTable>("prisons").dropRows();
+    child<RowTable>("corpses").dropRows();
 }
 
 void JailLayer::selectType(bool redraw, std::optional<int> type) {
@@ -162,9 +145,10 @@ void JailLayer::showList() {
 void JailLayer::update() {
     if (_type == kCorpseTab || !_prison) return;
     const Seconds now = getServerTime();
+    auto& list = child<RowTable>("prisons");
     for (const auto& [slot, p] : *_prison) {
         if (slot > openSlots()) continue;
-        auto* row = child("prisons").content().findChild<Widget>(Tag(slot));
+        Widget* row = list.findRow(slot - 1);
         if (row && row->child("prisoner").isVisible()) drawPrisonerTimes(*row, p, now);
     }
 }
@@ -199,54 +183,64 @@ void JailLayer::countPrisoner(Widget& row, int slot) {
     escape.countWhileOpen(*this, until(&Prisoner::releaseTime));
 }
 
-Widget& JailLayer::prisonRow(int slot) {
-    auto& list = child<Widget>("prisons");
-    if (auto* row = list.content().findChild<Widget>(Tag(slot))) return *row;
-    Widget& row = list.addClone(child<Widget>("slot"));
-    row.setTag(slot);
-    countPrisoner(row, slot);
-    for (const char* button :
-         {"expand", "collapse", "actions/whip", "actions/shock", "actions/release", "actions/execute", "unlock"}) {
-        row.child(button).setTag(slot);
-    }
-    return row;
+// The open slots, and the next one to unlock while there is one.
+int JailLayer::prisonRows() const {
+    const Long open = std::min(openSlots(), kMostSlots);
+    return int(open < kMostSlots ? open + 1 : open);
 }
 
 void JailLayer::showPrisons() {
-    const Long open = std::min(openSlots(), kMostSlots);
-    for (const auto& row : child("prisons").content().children()) {
-        if (row->tag() > open + 1 || (row->tag() == open + 1 && open >= kMostSlots)) row->setVisible(false);
-    }
-    for (int slot = 1; slot <= open; ++slot) {
-        Widget& row = prisonRow(slot);
-        row.setVisible(true);
-        row.show("unlock", false);
-        row.show("lock", false);
-        const auto found = _prison ? _prison->find(slot) : decltype(_prison->end()){};
-        const bool held = _prison && found != _prison->end();
-        row.show("prisoner", held);
-        row.show("state", !held);
-        if (!held) {
-            row.setPicture("head", kNoPicture);
-            row.setText("state", langString("空闲"));
-            for (const char* part : {"expand", "collapse", "actions"}) row.show(part, false);
-            continue;
-        }
-        if (!row.child("actions").isVisible() && !row.child("collapse").isVisible()) row.show("expand");
-        drawPrisoner(row, found->second);
-    }
-    if (open < kMostSlots) {
-        const int next = int(open + 1);
-        Widget& row = prisonRow(next);
-        row.setVisible(true);
+    // A slot that has no prisoner closes its actions, and they stay closed for the next one.
+    std::erase_if(_expanded, [this](int slot) { return prisoner(slot) == nullptr; });
+    child<RowTable>("prisons").refresh();
+}
+
+void JailLayer::drawPrisonRow(Widget& row, int slot) {
+    countPrisoner(row, slot);
+    const auto opens = [this, slot](bool open) {
+        return [this, slot, open] {
+            if (open) {
+                _expanded.insert(slot);
+            } else {
+                _expanded.erase(slot);
+            }
+            child<RowTable>("prisons").refresh();
+        };
+    };
+    row.child<Widget>("expand").onTap(opens(true));
+    row.child<Widget>("collapse").onTap(opens(false));
+    row.child<Widget>("actions/whip").onTap([this, slot] { act(PrisonAction::Whip, slot); });
+    row.child<Widget>("actions/shock").onTap([this, slot] { act(PrisonAction::Shock, slot); });
+    row.child<Widget>("actions/release").onTap([this, slot] { act(PrisonAction::Release, slot); });
+    row.child<Widget>("actions/execute").onTap([this, slot] { act(PrisonAction::Execute, slot); });
+    row.child<Widget>("unlock").onTap([] { qz.net->rpc(openPrisonSlotRequest(), Mask::Clear); });
+
+    if (slot > std::min(openSlots(), kMostSlots)) {
         for (const char* part : {"prisoner", "expand", "collapse", "actions"}) row.show(part, false);
         row.setPicture("head", kNoPicture);
         row.show("lock");
         row.show("state");
         row.setText("state", langString("未解锁"));
         row.show("unlock");
-        row.setText("unlock/count", getFormatMoney((next - 2) * 50));
+        row.setText("unlock/count", getFormatMoney((slot - 2) * 50));
+        return;
     }
+    row.show("unlock", false);
+    row.show("lock", false);
+    const Prisoner* held = prisoner(slot);
+    row.show("prisoner", held != nullptr);
+    row.show("state", held == nullptr);
+    if (!held) {
+        row.setPicture("head", kNoPicture);
+        row.setText("state", langString("空闲"));
+        for (const char* part : {"expand", "collapse", "actions"}) row.show(part, false);
+        return;
+    }
+    const bool open = _expanded.contains(slot);
+    row.show("actions", open);
+    row.show("expand", !open);
+    row.show("collapse", open);
+    drawPrisoner(row, *held);
 }
 
 void JailLayer::drawPrisoner(Widget& row, const Prisoner& p) {
@@ -296,9 +290,7 @@ void JailLayer::onPrisonAction(const PrisonActionResult& r) {
     for (auto it = _prison->begin(); it != _prison->end(); ++it) {
         if (it->second.playerUid != r.playerUid || it->second.herohid != r.hid) continue;
         if (r.action == PrisonAction::Release || r.action == PrisonAction::Execute) {
-            auto& row = prisonRow(it->first);
-            row.show("actions", false);
-            row.show("collapse", false);
+            _expanded.erase(it->first);
             _prison->erase(it);
         } else {
             it->second.actionCD = r.actionCD;

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "framework/screen.h"
 #include "message/build/economy.h"
@@ -41,7 +43,8 @@ private:
     void drawPrisonerTimes(Widget& row, const Prisoner& prisoner, Seconds now);
     void countPrisoner(Widget& row, int slot);
     const Prisoner* prisoner(int slot) const;
-    Widget& prisonRow(int slot);
+    int prisonRows() const;
+    void drawPrisonRow(Widget& row, int slot);
     void act(PrisonAction action, int slot);
     void onPrisonAction(const PrisonActionResult& result);
     void popRewardDialog(const Drops& drops);
@@ -49,7 +52,8 @@ private:
     // jail_corpses.cpp
     void readCorpseKinds();
     void showCorpses();
-    Widget& corpseRow(Long slot);
+    void bindCorpseRow(Widget& row, Long slot);
+    void drawCorpseRow(Widget& row, Long slot);
     void drawCorpse(Widget& row, const BuffZombie& corpse);
     void onCorpseButton(Long slot, int button);
     void onCorpseAction(const BuffZombieResult& result);
@@ -58,6 +62,9 @@ private:
     std::optional<std::map<int, Prisoner>> _prison;
     std::optional<std::map<Long, BuffZombie>> _info;
     std::map<Long, CorpseKind> _Cfg_Corpse;
+    std::set<int> _expanded;         // the prison slots whose actions are open
+    std::vector<Long> _corpseSlots;  // the corpse slots that the list shows, in its order
+    Long _offeredSlot = 0;           // the free corpse slot that offers a study at once; 0 for none
 };
 
 }  // namespace qelt

@@ -60,16 +60,15 @@ void warcollegeLayer::updatePopArms(ConstTableRow hero, int slot, int armRow, in
 }
 
 void warcollegeLayer::showArmTips(ConstTableRow arm) {
-    auto& list = child<Widget>("show/list");
-    Widget* card = list.findChild<Widget>("card");
-    if (card == nullptr) card = &list.addClone(child<Widget>("card"));
+    Widget& card = _grid->card();
     const auto hero = selectedHero();
-    _grid->showTips(*card, arm, hero ? std::optional(hero["level"]) : std::nullopt);
-    card->setText("wear", langString(arm["heroid"] > 0 ? "卸下" : "装备"));
+    _grid->showTips(card, arm, hero ? std::optional(hero["level"]) : std::nullopt);
+    card.setText("wear", langString(arm["heroid"] > 0 ? "卸下" : "装备"));
 }
 
 void warcollegeLayer::selectArm(Widget& shown) {
-    const auto arm = dd.myArms.findRow("tid", shown.tag());
+    const auto tid = _grid->tidOf(shown);
+    const auto arm = tid ? dd.myArms.findRow("tid", *tid) : ConstTableRow();
     if (!arm) return;
     const auto place = _grid->placeOf(shown);
     const bool again = arm.number() == _oldArmRow;

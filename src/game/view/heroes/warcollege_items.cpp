@@ -161,7 +161,6 @@ void warcollegeLayer::updatePop2(ConstTableRow hero, int item) {
     use.show("count", held <= 0 && price > 0);
     use.setText("count", held <= 0 && price > 0 ? getFormatMoney(price) : "");
     setBtnLight(use, item > 0 && (held > 0 || price > 0));
-    use.setTag(item);
     const PropRow* prop = dd.cfgProp.find(item);
     panel.setText("tips", prop ? itemTips(*prop) : "");
 
@@ -196,7 +195,7 @@ void warcollegeLayer::updatePop3() {
 }
 
 void warcollegeLayer::useExpItem() {
-    const int item = int(child<Widget>("heroexp/use").tag());
+    const int item = _toolId;  // the panel shows the item chosen last
     const auto hero = selectedHero();
     if (!hero || item <= 0) return;
     if (getToolsCount(item) > 0) {

@@ -26,7 +26,6 @@ namespace {
 constexpr int kGoals = 5;
 constexpr int kStages = 3;
 constexpr int kStarChests = 3;
-constexpr Tag kGlow = 77;
 constexpr float kGlowMargin = 12;
 constexpr float kBalloonLeftEdge = 100;
 constexpr float kStampSeconds = 0.2F;
@@ -53,13 +52,15 @@ Seconds nextServerDay() {
     return dd.serverTime.zero + kServerDay;
 }
 
-void setGlow(Widget& holder, bool shown) {
-    if (Node* glow = holder.findChild(kGlow)) glow->removeFromParent();
+// `glow` is the one that the chest shows, if any.
+void setGlow(Widget& holder, Handle<Node>& glow, bool shown) {
+    if (glow) glow->removeFromParent();
+    glow = nullptr;
     if (!shown) return;
     // Squared to the chest, so that it frames the icon and leaves the caption under it whole.
-    Node& glow = addRewardGlow(holder, holder.size().width + kGlowMargin);
-    glow.setZOrder(1);
-    glow.setTag(kGlow);
+    Node& made = addRewardGlow(holder, holder.size().width + kGlowMargin);
+    made.setZOrder(1);
+    glow = Handle<Node>(made);
 }
 
 Seconds chestTime() {
@@ -319,7 +320,7 @@ void onlineRewardLayer::updateDaytaskTop() {
         box.setText("count", fmt::format("{}/{}", k == kStarChests ? stars : std::min(stars, 5 * k), 5 * k));
         const bool claimable = isBoxCanbe(k, stars, _haveCount);
         box.show("getbtn", claimable);
-        setGlow(box.child<Widget>("icon"), claimable);
+        setGlow(box.child<Widget>("icon"), _chestGlows[std::size_t(k - 1)], claimable);
     }
     showGoldBox();
 }
@@ -331,7 +332,7 @@ void onlineRewardLayer::showGoldBox() {
     box.show("name", !counting);
     box.show("time", counting);
     box.show("getbtn", _shownChest == GoldChest::Open);
-    setGlow(box.child<Widget>("icon"), _shownChest == GoldChest::Open);
+    setGlow(box.child<Widget>("icon"), _chestGlows[kStarChests], _shownChest == GoldChest::Open);
     box.setPicture("icon",
                    fmt::format("images/ui/box04{}_online.png", goldChestPicture(_shownChest, chestStep(), _pushed)));
     if (_shownChest == GoldChest::Locked) {
@@ -390,15 +391,6 @@ void onlineRewardLayer::addTaskItem(Widget& row, int index) {
 
 void onlineRewardLayer::initPageView() {
     auto& pages = child<PageView>("pop3/box/PageView");
-    if (pages.pageCount() == 0) {
-        const std::pair<const char*, const char*> looks[]{
-            {"5", "online_gold3.png"}, {"10", "online_gold2.png"}, {"15", "online_gold1.png"}};
-        for (const auto& [step, picture] : looks) {
-            Widget& page = pages.addClone(child<Widget>("item"));
-            page.setText("start", step);
-            page.setPicture("ico", std::string("images/ui/") + picture);
-        }
-    }
     const int page = goldChestPage(goldChest(), chestStep());
     pages.turnTo(page, 0);
     showItemByIndex(page);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "game/kit/inner_panel.h"
 #include "message/personal/daily.h"
@@ -94,6 +95,7 @@ private:
     // The help, a chest's rewards and the gold chests, each a shade with a box; the back key closes the first shown.
     static constexpr std::array<std::string_view, 3> kOverlays{"pop", "pop2", "pop3"};
     std::array<InnerPanel, 3> _overlays;
+    std::array<Handle<Node>, 4> _chestGlows;  // of the three star chests and the gold one, while they glow
 };
 
 }  // namespace qelt

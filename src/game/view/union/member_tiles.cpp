@@ -9,6 +9,7 @@
 namespace qelt {
 namespace {
 
+constexpr Tag kTileFillTag = 1;  // the grid's action that places the later tiles
 constexpr std::size_t kFirstTiles = 10;
 constexpr float kTileSeconds = 0.01F;
 
@@ -22,8 +23,12 @@ void showMemberTile(Widget& tile, const UnionMember& member, std::string_view po
     tile.setText("login", login);
 }
 
-void fillInTurns(Widget& grid, std::size_t count, std::function<void(std::size_t)> place) {
+void stopFillInTurns(Widget& grid) {
     grid.stopActionByTag(kTileFillTag);
+}
+
+void fillInTurns(Widget& grid, std::size_t count, std::function<void(std::size_t)> place) {
+    stopFillInTurns(grid);
     for (std::size_t i = 0; i < std::min(count, kFirstTiles); ++i) place(i);
     if (count <= kFirstTiles) return;
     auto next = std::make_shared<std::size_t>(kFirstTiles);

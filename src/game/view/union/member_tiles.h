@@ -10,11 +10,11 @@
 
 namespace qelt {
 
-inline constexpr Tag kTileFillTag = 1;  // the grid's action that places the later tiles
-
 void showMemberTile(Widget& tile, const UnionMember& member, std::string_view power, std::string_view login);
 
 // Stops a fill still running on the grid, then has `place` put tiles 0 to count - 1 in turn.
 void fillInTurns(Widget& grid, std::size_t count, std::function<void(std::size_t)> place);
+// Stops the fill, for a grid that closes or lets go of its pictures before it has done.
+void stopFillInTurns(Widget& grid);
 
 }  // namespace qelt

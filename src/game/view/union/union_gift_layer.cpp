@@ -4,12 +4,12 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
+#include "game/kit/row_table.h"
 #include "message/personal/offers.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -25,11 +25,9 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kFillTag = 4001;
-constexpr std::size_t kFirstAtOnce = 10;
-constexpr float kRowSeconds = 0.01F, kOpenPause = 0.5F;
-// Rows are 126 high and stand 15 from the left; the list shows 390 and grows past it with its rows.
-constexpr float kRowHeight = 126, kRowLeft = 15, kListHeight = 390, kTopGap = 4;
+constexpr float kOpenPause = 0.5F;
+// Rows are 126 high; the list shows 390.
+constexpr float kRowHeight = 126, kListHeight = 390, kTopGap = 4;
 constexpr const char* kOpenIcon = "public/gift_ic37.png";
 constexpr const char* kCleanIcon = "public/gift_ic36.png";
 
@@ -47,6 +45,8 @@ std::string kindLabel(Long kind) {
 
 void unionGiftLayer::onCreate() {
     onTap("clean", [this] { cleanAll(); });
+    child<RowTable>("list").setRows({.count = [] { return dd.myUnionGifts.rowCount(); },
+                                     .fill = [this](Widget& row, int index) { drawRow(row, index); }});
 }
 
 void unionGiftLayer::onShowUnionGiftLayer() {
@@ -54,7 +54,7 @@ void unionGiftLayer::onShowUnionGiftLayer() {
 }
 
 bool unionGiftLayer::onBefore() {
-    child<ScrollView>("list").scrollToTop();
+    child<RowTable>("list").scrollToTop();
     return true;
 }
 
@@ -71,16 +71,12 @@ void unionGiftLayer::onStart() {
 }
 
 void unionGiftLayer::onEnd() {
-    stopFill();
-    _countDown.clear();
+    _counting.clear();
     if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->closeGiftClear();
 }
 
 void unionGiftLayer::freePictures() {
-    auto& list = child<ScrollView>("list");
-    for (Tag tag = 1; Widget* row = list.findChild<Widget>(tag); ++tag) {
-        for (const char* picture : {"icon", "openbtn/icon", "cleanbtn/icon"}) row->setPicture(picture, kNoPicture);
-    }
+    child<RowTable>("list").dropRows();
 }
 
 // A total of 0 leaves the bar empty.
@@ -91,29 +87,27 @@ void unionGiftLayer::onUpdateInfo() {
     child<ProgressBar>("exp").setPercent(filledPercent(u["boxexp"], u["boxtotal"]));
 }
 
-Widget& unionGiftLayer::rowWidget(std::size_t index) {
-    auto& list = child<ScrollView>("list");
-    if (Widget* found = list.findChild<Widget>(Tag(index + 1))) return *found;
-    Widget& row = list.addClone(child<Widget>("item"));
-    row.setTag(Tag(index + 1));
-    return row;
+// The rows of a list taller than its view stand 4 higher than those of a shorter one: the first card's margin above
+// the content's top, the last card's foot 8 above the content's.
+void unionGiftLayer::showList() {
+    auto& list = child<RowTable>("list");
+    const bool over = kRowHeight * float(dd.myUnionGifts.rowCount()) > kListHeight;
+    Flow flow = list.innerContainer().flow();
+    flow.padding.top = over ? -kTopGap : 0;
+    flow.padding.bottom = over ? kTopGap : 0;
+    list.innerContainer().setFlow(flow);
+    // The boxes that count down are watched from now on, to draw the list again when one runs out.
+    _counting.clear();
+    const Seconds now = getServerTime();
+    for (const auto box : dd.myUnionGifts) {
+        if (box["start"] == 0 && box["endtime"] > now) _counting.push_back(box["id"]);
+    }
+    list.refresh();
+    show("nogift", dd.myUnionGifts.rowCount() == 0);
 }
 
-// The content is as high as the rows, and at least as the list; the first row's top is 4 below the content's.
-void unionGiftLayer::sizeList() {
-    auto& list = child<ScrollView>("list");
-    const float rows = kRowHeight * float(dd.myUnionGifts.rowCount());
-    const bool over = rows > kListHeight;
-    list.setInnerSize({list.size().width, over ? rows : kListHeight});
-    _top = over ? rows + kTopGap : kListHeight;
-}
-
-void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
-    if (index >= std::size_t(dd.myUnionGifts.rowCount())) return;
-    const auto box = dd.myUnionGifts.row(int(index + 1));
-    Widget& row = rowWidget(index);
-    row.setVisible(true);
-    row.setPosition(kRowLeft, _top - kRowHeight * float(index + 1));
+void unionGiftLayer::drawRow(Widget& row, int index) {
+    const auto box = dd.myUnionGifts.row(index + 1);
     auto& tips = row.child<Widget>("time/tips");
     tips.setColor(palette::kMuted);
     row.child<Widget>("icon").setGrey(false);
@@ -125,7 +119,7 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
         row.show("cleanbtn", true);
         row.show("time/time", false);
         tips.setText(nameCount(langString("金币"), box["gold"]));
-        showContent(row, box, firstFill);
+        showContent(row, box, _firstFill);
     } else {
         const UnionGiftRow* kind = dd.cfgUnionGift.find(box.as<int>("tid"));
         row.setText("chu_name", kind ? langString(kind->name) : "");
@@ -137,7 +131,6 @@ void unionGiftLayer::drawRow(std::size_t index, bool firstFill) {
             tips.setText(langString("结束剩余时间:"));
             row.show("time/time", true);
             row.child<Countdown>("time/time").showUntil(box["endtime"]);
-            _countDown.push_back(index);
         } else {
             row.show("openbtn", false);
             row.show("cleanbtn", true);
@@ -197,56 +190,33 @@ void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill)
     row.setPicture("icon", icon);
 }
 
-void unionGiftLayer::stopFill() {
-    stopActionByTag(kFillTag);
-}
-
-// One row every 0.01 s from `index` on; at the end, the rows past the table are hidden.
-void unionGiftLayer::fillFrom(std::size_t index, bool firstFill) {
-    const std::size_t rows = std::size_t(dd.myUnionGifts.rowCount());
-    if (index >= rows) return hideRowsFrom(rows);
-    run(act::sequence(act::delay(kRowSeconds), act::call([this, index, firstFill] {
-                          drawRow(index, firstFill);
-                          fillFrom(index + 1, firstFill);
-                      })),
-        kFillTag);
-}
-
-void unionGiftLayer::hideRowsFrom(std::size_t count) {
-    auto& list = child<ScrollView>("list");
-    for (Tag tag = Tag(count) + 1; Widget* row = list.findChild<Widget>(tag); ++tag) row->setVisible(false);
-}
-
 void unionGiftLayer::onUpdateGiftList_First() {
-    stopFill();
-    _countDown.clear();
-    hideRowsFrom(0);
-    sizeList();
-    child<ScrollView>("list").scrollToTop();
-    const std::size_t rows = std::size_t(dd.myUnionGifts.rowCount());
-    show("nogift", rows == 0);
-    const std::size_t atOnce = std::min(rows, kFirstAtOnce);
-    for (std::size_t i = 0; i < atOnce; ++i) drawRow(i, true);
-    fillFrom(atOnce, true);
+    _firstFill = true;
+    showList();
+    child<RowTable>("list").scrollToTop();
 }
 
+// The list keeps the offset from its foot that it had.
 void unionGiftLayer::onUpdateGiftList() {
-    stopFill();
-    _countDown.clear();
-    const Vec2 offset = child<ScrollView>("list").offset();
-    sizeList();
-    child<ScrollView>("list").scrollTo(offset);
-    show("nogift", dd.myUnionGifts.rowCount() == 0);
-    fillFrom(0, false);
+    _firstFill = false;
+    auto& list = child<RowTable>("list");
+    const Vec2 offset = list.offset();
+    showList();
+    list.scrollTo(offset);
 }
 
 void unionGiftLayer::showAction() {
     const Seconds now = getServerTime();
-    for (const std::size_t index : _countDown) {
-        if (index >= std::size_t(dd.myUnionGifts.rowCount())) continue;
-        const Seconds left = dd.myUnionGifts.row(int(index + 1))["endtime"] - now;
-        if (left <= 0) return onUpdateGiftList();
-        rowWidget(index).child<Countdown>("time/time").showUntil(dd.myUnionGifts.row(int(index + 1))["endtime"]);
+    for (const Id id : _counting) {
+        const auto box = dd.myUnionGifts.findRow("id", id);
+        if (box && box["endtime"] - now <= 0) return onUpdateGiftList();
+    }
+    auto& list = child<RowTable>("list");
+    for (int index = 0; index < dd.myUnionGifts.rowCount(); ++index) {
+        const auto box = dd.myUnionGifts.row(index + 1);
+        Widget* row = list.findRow(index);
+        if (row && box["start"] == 0 && box["endtime"] > now)
+            row->child<Countdown>("time/time").showUntil(box["endtime"]);
     }
 }
 

@@ -22,23 +22,19 @@ private:
     void freePictures() override;
 
     void onUpdateInfo();
-    Widget& rowWidget(std::size_t index);
-    void sizeList();
-    void drawRow(std::size_t index, bool firstFill);
+    void showList();
+    void drawRow(Widget& row, int index);
     void showContent(Widget& row, ConstTableRow box, bool firstFill);
     void onUpdateGiftList_First();
     void onUpdateGiftList();
-    void stopFill();
-    void fillFrom(std::size_t index, bool firstFill);
-    void hideRowsFrom(std::size_t count);
     void showAction();
     void onOpenGift(Widget& button, Id box);
     void onCleanGift(Id box);
     void cleanAll();
     void onUnionGiftAction(const GiftBoxResult& result);
 
-    float _top = 0;                       // where the rows hang from, in the list's content
-    std::vector<std::size_t> _countDown;  // the rows of `myUnionGifts` that count down
+    bool _firstFill = true;     // since the opening's first drawing; an opened box's resources show other pictures then
+    std::vector<Id> _counting;  // the boxes of `myUnionGifts` that counted down when the list was drawn
 };
 
 }  // namespace qelt

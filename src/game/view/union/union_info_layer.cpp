@@ -37,7 +37,6 @@ void unionInfoLayer::onCreate() {
     onTap("adv_btn", [this] { joinUnion(); });
     for (Long rank = 1; rank <= Long(kRanks); ++rank) {
         block(rank).child<Widget>("head").onTap([this, rank] { onShowRank(rank); });
-        block(rank).child("head/toggle").setTag(Tag(rank));
     }
     const auto bind = [this](const char* path, Long rank, std::size_t index) {
         child<Widget>(path).onTap([this, rank, index] {
@@ -90,9 +89,10 @@ void unionInfoLayer::freePictures() {
     for (const char* card : {"list/rank6/content/leader", "list/rank5/content/item1", "list/rank5/content/item2"})
         setPicture(std::string(card) + "/face", "");
     for (Long rank = 1; rank <= kCaptainRank; ++rank) {
-        auto& grid = block(rank).child<Widget>("content/grid");
-        grid.stopActionByTag(kTileFillTag);
-        for (const auto& card : grid.children()) static_cast<Widget&>(*card).setPicture("face", "");
+        stopFillInTurns(block(rank).child<Widget>("content/grid"));
+        for (const Handle<Widget>& card : _cards[std::size_t(rank)]) {
+            if (card) card->setPicture("face", "");
+        }
     }
 }
 
@@ -221,7 +221,9 @@ void unionInfoLayer::showULevel(Long rank) {
     part.setText("head/count", rank == kCaptainRank ? fmt::format("{}/{}", members.size(), getRank4Plus())
                                                     : std::to_string(members.size()));
     part.show("head/count", true);
-    for (const auto& card : grid.children()) card->setVisible(false);
+    for (const Handle<Widget>& card : _cards[std::size_t(rank)]) {
+        if (card) card->setVisible(false);
+    }
     fillInTurns(grid, members.size(), [this, rank](std::size_t i) { addItem(rank, i); });
     if (part.child("content").isVisible()) revealFirstRow(part);
 }
@@ -236,19 +238,19 @@ void unionInfoLayer::revealFirstRow(const Widget& part) {
 void unionInfoLayer::addItem(Long rank, std::size_t index) {
     const auto& members = _members[std::size_t(rank)];
     if (index >= members.size()) return;
-    auto& grid = block(rank).child<Widget>("content/grid");
-    const Tag tag = Tag(index + 1);
-    Widget* card = grid.findChild<Widget>(tag);
-    if (!card) {
-        card = &grid.addClone(child<Widget>("item"));
-        card->setTag(tag);
-        card->onTap([this, rank, index] {
+    // A rank's cards are made once each, in order, and kept for its later lists.
+    auto& cards = _cards[std::size_t(rank)];
+    if (index >= cards.size()) {
+        Widget& made = block(rank).child<Widget>("content/grid").addClone(child<Widget>("item"));
+        made.onTap([this, rank, index] {
             const auto& now = _members[std::size_t(rank)];
             if (index < now.size()) onShowPower2(now[index].uid);
         });
+        cards.emplace_back(made);
     }
-    fillMember(*card, members[index]);
-    card->setVisible(true);
+    Widget& card = *cards[index];
+    fillMember(card, members[index]);
+    card.setVisible(true);
 }
 
 void unionInfoLayer::joinUnion() {

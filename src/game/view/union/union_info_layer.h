@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
@@ -53,6 +54,7 @@ private:
     std::vector<UnionDetail::Technology> _technologies;
     std::array<std::vector<UnionMember>, kRanks + 1> _members;
     std::array<bool, kRanks + 1> _loaded{};
+    std::array<std::vector<Handle<Widget>>, kRanks + 1> _cards;  // of each rank's grid, in the order of its members
     Id _leaderId = 0;
     std::string _leaderName;
 };

@@ -50,12 +50,12 @@ void unionMemberLayer::onCreate() {
     }
     auto& leader = section(kLeaderRank);
     leader.onTap("content/help", [this] { showRights(); });
-    leader.child<Widget>("content/slot").onTap([this](Widget& slot) { showUser(slot.tag(), kLeaderRank); });
-    for (const char* slot : {"content/slot1", "content/slot2"}) {
-        auto& seat = section(kDeputyRank).child<Widget>(slot);
-        seat.onTap([this](Widget& tile) { showUser(tile.tag(), kDeputyRank); });
+    leader.child<Widget>("content/slot").onTap([this] { showUser(_seatUids[0], kLeaderRank); });
+    for (const std::size_t seat : {1, 2}) {
+        auto& slot = section(kDeputyRank).child<Widget>(fmt::format("content/slot{}", seat));
+        slot.onTap([this, seat] { showUser(_seatUids[seat], kDeputyRank); });
         // Until a deputy is drawn in it, and while the alliance has none.
-        showVacant(seat);
+        showVacant(slot);
     }
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
@@ -113,7 +113,7 @@ void unionMemberLayer::onStart() {
 void unionMemberLayer::onEnd() {
     selectUid = 0;
     for (Long rank = 1; rank <= kDeputyRank; ++rank) {
-        if (Widget* grid = section(rank).findChild<Widget>("content/grid")) grid->stopActionByTag(kTileFillTag);
+        if (Widget* grid = section(rank).findChild<Widget>("content/grid")) stopFillInTurns(*grid);
         if (section(rank).child("content").isVisible()) closeSection(rank);
     }
     onCloseUser();
@@ -196,18 +196,36 @@ void unionMemberLayer::showVacant(Widget& slot) {
     slot.setText("power", "");
     slot.setText("login", "");
     slot.show("mightIcon", false);
-    slot.setTag(0);
+}
+
+// A rank with nobody in it, as one is once its last member has moved or gone: it shows nobody, rather than whoever it
+// showed before.
+void unionMemberLayer::showNobody(Long rank) {
+    Widget& content = section(rank).child<Widget>("content");
+    if (rank == kLeaderRank) return;  // the leader hands over before leaving, which closes the list
+    if (rank == kDeputyRank) {
+        for (const std::size_t seat : {1, 2}) {
+            showVacant(content.child<Widget>(fmt::format("slot{}", seat)));
+            _seatUids[seat] = 0;
+        }
+        content.show("slot2", true);
+        return;
+    }
+    stopFillInTurns(content.child<Widget>("grid"));
+    for (const Handle<Widget>& tile : _tiles[std::size_t(rank)]) {
+        if (tile) tile->setVisible(false);
+    }
 }
 
 void unionMemberLayer::showULevel(Long rank) {
     const auto& members = _members[std::size_t(rank)];
-    if (members.empty()) return;
+    if (members.empty()) return showNobody(rank);
     _state[std::size_t(rank)] = 1;
     Widget& content = section(rank).child<Widget>("content");
     if (rank == kLeaderRank) {
         if (members.size() == 1) {
             fillMember(content.child<Widget>("slot"), members.front());
-            content.child("slot").setTag(Tag(members.front().uid));
+            _seatUids[0] = members.front().uid;
         }
         content.show("slot", members.size() == 1);
         return;
@@ -217,7 +235,7 @@ void unionMemberLayer::showULevel(Long rank) {
         for (std::size_t i = 0; i < std::min<std::size_t>(members.size(), 2); ++i) {
             Widget& slot = content.child<Widget>(i == 0 ? "slot1" : "slot2");
             fillMember(slot, members[i]);
-            slot.setTag(Tag(members[i].uid));
+            _seatUids[i + 1] = members[i].uid;
         }
         content.show("slot2", members.size() > 1);
         return;
@@ -230,17 +248,19 @@ void unionMemberLayer::showULevel(Long rank) {
         auto& grid = section(rank).child<Widget>("content/grid");
         const auto& list = _members[std::size_t(rank)];
         if (i >= list.size()) return;
-        Widget* tile = grid.findChild<Widget>(Tag(-1 - Tag(i)));
-        if (!tile) {
-            tile = &grid.addClone(child<Widget>("tile"));
-            tile->setTag(Tag(-1 - Tag(i)));
-            tile->onTap([this, rank, i] {
+        // A rank's tiles are made once each, in order, and kept for its later lists.
+        auto& tiles = _tiles[std::size_t(rank)];
+        if (i >= tiles.size()) {
+            Widget& made = grid.addClone(child<Widget>("tile"));
+            made.onTap([this, rank, i] {
                 const auto& now = _members[std::size_t(rank)];
                 if (i < now.size()) showUser(now[i].uid, rank);
             });
+            tiles.emplace_back(made);
         }
-        fillMember(*tile, list[i]);
-        tile->setVisible(true);
+        Widget& tile = *tiles[i];
+        fillMember(tile, list[i]);
+        tile.setVisible(true);
     };
     fillInTurns(grid, members.size(), place);
 }

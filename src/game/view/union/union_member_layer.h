@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/handle.h"
 #include "framework/screen.h"
 #include "game/view/union/member_card.h"
 #include "message/union/lists.h"
@@ -41,6 +42,7 @@ private:
     void showULevel(Long rank);
     void fillMember(Widget& slot, const UnionMember& member);
     void showVacant(Widget& slot);
+    void showNobody(Long rank);
     void onGetAllyMemberLists(const UnionMembers& result);
     void onGetUnionMembersNum(const UnionMemberCounts& result);
     void writeCount(Long rank);
@@ -69,6 +71,8 @@ private:
     Id selectUid = 0;
     Long selectLevel = 0;
     bool _rightsBuilt = false;
+    std::array<Id, 3> _seatUids{};  // who the leader's seat and the two deputies' show; 0 for none
+    std::array<std::vector<Handle<Widget>>, kRanks + 1> _tiles;  // of each rank's grid, in the order of its members
 };
 
 }  // namespace qelt
