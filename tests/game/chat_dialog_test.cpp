@@ -2,11 +2,11 @@
 #include "engine/platform/window.h"
 #include "engine/scene/director.h"
 #include "engine/ui/edit_box.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/table_view.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
 #include "game/kit/row_table.h"
+#include "game/view/chat/chat_layer.h"
 #include "message/chat_message.h"
 #include "message/sns_message.h"
 #include "message/social/friends.h"
@@ -33,13 +33,20 @@ protected:
     }
 
     static Widget& dialog() { return *pop.getDialog(screen::chat); }
-    static ListView& lines() { return dialog().child<ListView>("chatpanel/lists"); }
+    static const std::vector<ChatRowLine>& shown() { return pop.getDialog<chatLayer>(screen::chat)->shownLines(); }
+    static RowTable& lines() { return dialog().child<RowTable>("chatpanel/lists"); }
     static std::vector<Id> shownIds() {
         std::vector<Id> ids;
-        for (std::size_t i = 0; i < lines().itemCount(); ++i) ids.push_back(Id(lines().item(i).tag()));
+        for (const ChatRowLine& line : shown()) ids.push_back(line.id);
         return ids;
     }
-    static Widget& row(Id id) { return lines().child<Widget>(Tag(id)); }
+    // The row of the line, which must be in view.
+    static Widget& row(Id id) {
+        const auto at = std::ranges::find(shown(), id, &ChatRowLine::id);
+        Widget* found = at == shown().end() ? nullptr : lines().findRow(int(at - shown().begin()));
+        if (found == nullptr) throw std::runtime_error(fmt::format("line {} is not in view", id));
+        return *found;
+    }
 
     void open(ChatArgs args) {
         pop.onShowPopDialog(screen::chat, args);
@@ -69,11 +76,45 @@ TEST_F(ChatDialogTest, ALineIsFoundByItsViewsTypeAndIdAndInAConversationByItsTar
     // The copy itself reaches the clipboard on Android only: the journeys show it.
     longPress(row(6).child<Widget>("detail"));
     EXPECT_TRUE(dialog().child<Widget>("copyitem").isVisible());
-    EXPECT_EQ(dialog().child<Widget>("copyitem/copybtn").tag(), 6);
 
     sent.clear();
     tap(row(5).child<Widget>("info/trans/dotrans"));
     EXPECT_THAT(sent, ElementsAre(translateRequest("world five", 5)));
+}
+
+// Rows are reused as lines scroll by: a translation stays with its own line, and the row that another line takes shows
+// that line untranslated.
+TEST_F(ChatDialogTest, ATranslationStaysWithItsLineAsRowsAreReused) {
+    for (Id id = 1; id <= 25; ++id) store(ChatChannel::World, 0, id, fmt::format("line {}", id));
+    open({.page = ChatPage::World});
+    const Id last = shownIds().back();
+    pullAtTop();
+    pullAtTop();
+    ASSERT_EQ(shownIds().size(), 20u);
+    lines().scrollToBottom();
+    step();
+    ASSERT_EQ(lines().findRow(0), nullptr) << "the first rows are out of view";
+    receive(Qmb_Lang_trans, 0, FixedText{fmt::format("line {}", last), 511}, FixedText{"fr", 15},
+            FixedText{"ligne", 511}, last);
+    step();
+    EXPECT_EQ(row(last).child<Widget>("detail/text").text(), "ligne");
+    EXPECT_EQ(row(last).child<Widget>("info/trans/dotrans").text(), "Translated");
+    const auto expectOwnWords = [&] {
+        const std::vector<Id> ids = shownIds();
+        for (std::size_t at = 0; at < ids.size(); ++at) {
+            const Id id = ids[at];
+            const Widget* shownRow = lines().findRow(int(at));
+            if (!shownRow) continue;
+            EXPECT_EQ(shownRow->child<Widget>("detail/text").text(), id == last ? "ligne" : fmt::format("line {}", id));
+            EXPECT_EQ(shownRow->child<Widget>("info/trans/dotrans").text(), id == last ? "Translated" : "Original");
+        }
+    };
+    lines().scrollToTop();
+    step();
+    expectOwnWords();
+    lines().scrollToBottom();
+    step();
+    expectOwnWords();
 }
 
 // A share comes from another player: what doesn't read is plain text with nothing to follow.
@@ -257,7 +298,7 @@ TEST_P(ChatGeometry, TheCopyBubbleStandsWhereTheFingerWentDown) {
     store(ChatChannel::World, 0, 1, "Hello");
     open({.page = ChatPage::World});
     Widget& bubble = dialog().child<Widget>("copyitem");
-    const Rect text = lines().item(0).child("detail").screenBounds();
+    const Rect text = row(1).child("detail").screenBounds();
     const float width = bubble.size().width;
     ASSERT_GT(width, 0);
     for (const float x : {text.x + 2, text.centre().x, text.right() - 2}) {

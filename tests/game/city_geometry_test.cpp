@@ -514,8 +514,9 @@ TEST_P(CityGeometry, TheSlotMachinesReelsAreStripsOf130) {
         EXPECT_EQ(window.size().height, 3 * 130) << "a window of three cells";
         EXPECT_EQ(strip.size().height, 13 * 130);
         for (int cell = 1; cell <= 13; ++cell)
-            EXPECT_EQ(strip.child(Tag(cell)).position().y, 130 * float(13 - cell) + 65) << "reel " << reel;
-        const float middle = window.toLocal(strip.child(Tag(10)).screenBounds().centre()).y;
+            EXPECT_EQ(strip.children().at(std::size_t(cell - 1))->position().y, 130 * float(13 - cell) + 65)
+                << "reel " << reel;
+        const float middle = window.toLocal(strip.children().at(9)->screenBounds().centre()).y;
         EXPECT_FLOAT_EQ(middle, window.size().height / 2) << "reel " << reel << " at height " << height();
     }
     const auto& boxes = screen.child("prize/grid").content().children();
@@ -619,7 +620,8 @@ TEST_P(CityGeometry, TheSlotMachinesPrizesShrinkIntoTheirCells) {
     // 0.5 s apart.
     const auto offMiddle = [&](int reel, int cell) {
         const Node& window = screen.child("machine/reel" + std::to_string(reel));
-        const Vec2 at = window.toLocal(window.child("strip").child(Tag(cell)).screenBounds().centre());
+        const Vec2 at =
+            window.toLocal(window.child("strip").children().at(std::size_t(cell - 1))->screenBounds().centre());
         return at.y - window.size().height / 2;
     };
     step();

@@ -602,7 +602,7 @@ TEST_P(ScreenGeometry, TheMailboxsListFillsWhatItsBarsLeave) {
     page(1, two);
     EXPECT_EQ(bar("ops"), std::pair(192.0F, 80.0F));
     expectPlaces(box, {{"list", {0, 0, 720, room - 272}}});
-    EXPECT_FLOAT_EQ(placeAt(box, "list/#1").bounds().y - placeAt(box, "list/#2").bounds().top(), 5)
+    EXPECT_FLOAT_EQ(placeAt(box, "list/@1").bounds().y - placeAt(box, "list/#2").bounds().top(), 5)
         << "rows stand 5 apart";
 
     box.selectTab(MailTab::Reports);
@@ -894,7 +894,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
                             {"list", {0, 167, 720, room - 105 - 190 - 167}},
                             {"backing", {10, 167, 700, room - 105 - 190 - 167}},
                             {"list/#1", {0, kAny, 720, 3 * 30 + 80}},
-                            {"list/#1/body", {kAny, kAny, 655, 3 * 30}},
+                            {"list/#1/para/body", {kAny, kAny, 655, 3 * 30}},
                             {"list/#2", {0, kAny, 720, 30 + 80}}});
     EXPECT_FLOAT_EQ(placeAt(reader, "list/#1").bounds().y - placeAt(reader, "list/#2").bounds().top(), 5)
         << "paragraphs stand 5 apart";
@@ -908,7 +908,7 @@ TEST_P(ScreenGeometry, TheMailReaderGivesAParagraphTheRoomOfItsText) {
     wait(1);
     // The system's mail is a card inside the backing.
     sender = 0;
-    expectPlacesIn(read(), {{"list/#1", {20, kAny, 680, kAny}}});
+    expectPlacesIn(read(), {{"list/#1/sysPara", {20, kAny, 680, kAny}}});
 
     Widget& composer = open(screen::mailWrite, MailDraft{});
     expectPlacesIn(composer, {{"", {0, 0, 720, float(height())}}});
@@ -1309,6 +1309,63 @@ TEST_P(ScreenGeometry, AMailboxsLaterPageMovesTheList20Up) {
     }
 }
 
+// The mailbox's rows are reused as they scroll by: each shows its own mail, read or not, and a mail opened stays read.
+// A system mail's keys go once, however many pages come after it.
+TEST_P(ScreenGeometry, TheMailboxsReusedRowsShowTheirOwnMail) {
+    const auto mails = [this](Id first, int count) {
+        std::vector<Field> rows;
+        for (Id id = first; id < first + count; ++id) {
+            const bool system = id == 1;
+            const std::string title = system ? "0,Hi 12,,x" : fmt::format("Mail {}", id);
+            for (const Field& field :
+                 {Field(SuperLong{id}), Field(1000), Field(0), Field(system ? 0 : 7), Field(FixedText{"Bo", 15}),
+                  Field(FixedText{"TAG", 3}), Field(FixedText{title, 63}), Field(FixedText{"Hi", 31}), Field(id % 2)}) {
+                rows.push_back(field);
+            }
+        }
+        receive(Qmb_Mail_GetMailList, 0, 1, 40, 0, count, rows);
+    };
+    auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
+    mails(1, 10);
+    wait(0.6F);
+    auto& list = box.child<RowTable>("list");
+    ASSERT_NE(list.findRow(0), nullptr);
+    tap(list.findRow(1)->child("touch"));  // mail 2, unread
+    wait(1);
+    pop.onClosePopDialog(screen::mailReceive);
+    wait(1);
+    const auto expectOwnMails = [&] {
+        int shown = 0;
+        for (int at = 0; at < list.rowCount(); ++at) {
+            const Widget* row = list.findRow(at);
+            if (!row) continue;
+            ++shown;
+            const Id id = at + 1;
+            const bool unread = id % 2 == 0 && id != 2;
+            EXPECT_EQ(row->child("unread").isVisible(), unread) << id;
+            const Color colour = unread ? Color{207, 201, 152} : Color{122, 136, 141};
+            EXPECT_EQ(row->child("title").color(), colour) << id;
+            EXPECT_EQ(row->child<Label>("title").text(), id == 1 ? "Hi 1,x" : fmt::format("Mail {}", id)) << id;
+        }
+        EXPECT_GT(shown, 0);
+    };
+    for (const auto& [first, count] : {std::pair{11, 10}, {21, 10}, {31, 10}}) {
+        list.scrollToBottom();
+        step();
+        wheel(list.screenBounds().centre(), -1);
+        wait(0.3F);
+        mails(first, count);
+        wait(0.6F);
+    }
+    list.scrollToBottom();
+    step();
+    expectOwnMails();
+    list.scrollToTop();
+    step();
+    expectOwnMails();
+    close(screen::mail);
+}
+
 // A fight report's line in the mailbox is 400 wide, and wraps there.
 TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
     auto& box = static_cast<mailLayer&>(open(screen::mail, MailTab::Inbox));
@@ -1316,7 +1373,9 @@ TEST_P(ScreenGeometry, AReportsLineIs400Wide) {
     const std::vector<Field> fight{SuperLong{1}, 1000, 0, 212, 11, FixedText{"1\\1\\3", 10}, -1, 0};
     receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, fight, 0, 0, 0, 0, 0);
     wait(0.5F);
-    expectPlacesIn(placeAt(box, "list/#1"), {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
+    Widget* row = box.child<RowTable>("list").findRow(0);
+    ASSERT_NE(row, nullptr);
+    expectPlacesIn(*row, {{"lineHolder/line", {kAny, kAny, 400, kAny}}});
 }
 
 // How a fight or scout went goes to the next line whole: "目标已经转移" left its last character alone there.
@@ -1326,7 +1385,9 @@ TEST_P(ScreenGeometry, AReportsOutcomeIsNeverBrokenAcrossLines) {
     const std::vector<Field> scout{SuperLong{1}, 1000, 0, 213, 11, FixedText{"2\\0\\\\\\I\\R", 10}, -1, 0};
     receive(Qmb_User_Report_GetList, 0, 2, 0, 0, 0, 0, 0, 1, scout, 0, 0, 0, 0, 0);
     wait(0.5F);
-    const auto& runs = placeAt(box, "list/#1").child<RichText>("lineHolder/line").runs();
+    Widget* row = box.child<RowTable>("list").findRow(0);
+    ASSERT_NE(row, nullptr);
+    const auto& runs = row->child<RichText>("lineHolder/line").runs();
     ASSERT_FALSE(runs.empty());
     EXPECT_EQ(runs.back().text, "Target moved");
     EXPECT_TRUE(runs.back().whole);

@@ -4,11 +4,11 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/edit_box.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "game/view/chat/chat_add_members.h"
 #include "game/view/chat/chat_friends.h"
 #include "game/view/chat/chat_group.h"
@@ -24,6 +24,8 @@ namespace qelt {
 namespace {
 
 constexpr int kPage = kChatPageSize;
+// The most lines a channel holds: new ones at the foot push out the oldest, older ones at the head the newest.
+constexpr std::size_t kMostRows = 200;
 constexpr float kScrollSeconds = 0.5F;
 constexpr float kNudgeSeconds = 0.3F;
 constexpr float kNudge = 20;
@@ -40,22 +42,6 @@ bool isBlank(std::string_view text) {
     return std::ranges::all_of(text, [](char c) { return c == ' '; });
 }
 
-Id smallestId(const ListView& list) {
-    Id smallest = 0;
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        const Id id = list.item(i).tag();
-        if (smallest == 0 || id < smallest) smallest = id;
-    }
-    return smallest;
-}
-
-bool holds(const ListView& list, Id id) {
-    for (std::size_t i = 0; i < list.itemCount(); ++i) {
-        if (list.item(i).tag() == id) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 // The open channel, or the open conversation.
@@ -69,7 +55,8 @@ NetTable chatLayer::viewRows(const ChatSpan& span) const {
 
 void chatLayer::openView(ChatChannel kind, Id target, const std::string& title) {
     setTitleExactly(title);
-    lists().removeAllChildren();
+    _lines.clear();
+    lists().refresh();
     show("chatpanel", true);
     _getMore = false;
     const bool conversation = isConversation(kind);
@@ -81,7 +68,7 @@ void chatLayer::openView(ChatChannel kind, Id target, const std::string& title) 
 }
 
 void chatLayer::showNoLines() {
-    show("chatpanel/nolines", isConversation(_chattype) && lists().itemCount() == 0);
+    show("chatpanel/nolines", isConversation(_chattype) && _lines.empty());
 }
 
 void chatLayer::onShowWorld() {
@@ -175,13 +162,15 @@ void chatLayer::showMessages(const NetTable& rows, std::optional<bool> move) {
     for (const auto row : rows) ascending.push_back(row);
     std::ranges::sort(ascending, {}, [](ConstTableRow row) { return row["id"]; });
     for (const ConstTableRow row : ascending) {
-        if (holds(lists(), row["id"])) continue;
-        lists().addChild(drawRow(row));
+        if (holds(row["id"])) continue;
+        _lines.push_back(lineOf(row));
         Id& last = lastShown(row.as<ChatChannel>("type"), row["targetid"]);
         last = std::max(last, row["id"]);
     }
+    if (_lines.size() > kMostRows) _lines.erase(_lines.begin(), _lines.end() - std::ptrdiff_t(kMostRows));
+    lists().refresh();
     showNoLines();
-    if (move.value_or(true) || lists().itemCount() < std::size_t(kPage)) {
+    if (move.value_or(true) || _lines.size() < std::size_t(kPage)) {
         lists().scrollToBottom(kScrollSeconds);
     } else {
         lists().scrollToBottom();
@@ -191,14 +180,16 @@ void chatLayer::showMessages(const NetTable& rows, std::optional<bool> move) {
 
 void chatLayer::insertMessages(const NetTable& rows, bool ascending) {
     if (rows.empty()) return;
-    ListView& list = lists();
+    RowTable& list = lists();
     const Vec2 before = list.offset();
     const int count = rows.rowCount();
     for (int i = 0; i < count; ++i) {
         const ConstTableRow row = rows.row(ascending ? i + 1 : count - i);
-        if (holds(list, row["id"])) continue;
-        list.insertItem(drawRow(row), 0);
+        if (holds(row["id"])) continue;
+        _lines.insert(_lines.begin(), lineOf(row));
     }
+    if (_lines.size() > kMostRows) _lines.resize(kMostRows);
+    list.refresh();
     showNoLines();
     if (isConversation(_chattype)) {
         Id& last = lastShown(_chattype, _targetid);
@@ -253,7 +244,8 @@ void chatLayer::onPushedLines(int channel, int count) {
 
 void chatLayer::getMoreMessage() {
     if (!_getMore) return;
-    const Id bound = smallestId(lists());
+    const auto oldest = std::ranges::min_element(_lines, {}, &ChatRowLine::id);
+    const Id bound = oldest == _lines.end() ? 0 : oldest->id;
     const NetTable local = viewRows({.range = ChatSpan::Range::Before, .bound = bound, .limit = kPage});
     if (atStart(_chattype, _targetid) || local.rowCount() == kPage) return insertMessages(local, true);
     showWaiting(true);

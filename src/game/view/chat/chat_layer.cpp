@@ -3,13 +3,13 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/edit_box.h"
-#include "engine/ui/list_view.h"
 #include "framework/edit_boxes.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/view_helpers.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/chat/chat_add_members.h"
 #include "game/view/chat/chat_friends.h"
 #include "game/view/chat/chat_group.h"
@@ -23,7 +23,6 @@
 namespace qelt {
 namespace {
 
-constexpr std::size_t kMostRows = 200;
 constexpr float kTapSlop = 10;
 
 // The tabs of "btns", in their order.
@@ -80,9 +79,13 @@ void chatLayer::onCreate() {
     addInput(*_chatbox);
     addInput(*_privatebox);
 
-    lists().setLineLimit(kMostRows);
-    lists().onScroll([this](ScrollView&, ScrollEvent event) {
-        if (event == ScrollEvent::BounceTop && isShown() && !child("top/waiting").isVisible()) getMoreMessage();
+    lists().setRows({.count = [this] { return int(_lines.size()); },
+                     .fill = [this](Widget& row, int index) { fillRow(row, _lines[std::size_t(index)]); },
+                     .model = [this](int index) { return _lines[std::size_t(index)].model; },
+                     .fitted = true,
+                     .tag = [this](int index) { return Tag(_lines[std::size_t(index)].id); }});
+    lists().onBounceTop([this] {
+        if (isShown() && !child("top/waiting").isVisible()) getMoreMessage();
     });
 
     onTap("copyitem/copybtn", [this] { onCopy(); });
@@ -124,7 +127,8 @@ void chatLayer::onInit(const ChatArgs& args) {
     _index = ChatTab(args.page);
     updateGold();
     hideSubPanels();
-    lists().removeAllChildren();
+    _lines.clear();
+    lists().refresh();
     show("chatpanel/nolines", false);
     show("chatpanel", true);
     show("chatpanel/chatInput", true);
@@ -156,7 +160,8 @@ void chatLayer::onStart() {
 // Close
 void chatLayer::onEnd() {
     showWaiting(false);
-    lists().removeAllChildren();
+    _lines.clear();
+    lists().dropRows();
     if (_friendPannel) _friendPannel->onClose();
     if (_groupPannel) _groupPannel->onClose();
     if (_addMemberPannel && _addMemberPannel->isVisible()) _addMemberPannel->onEnd();
@@ -292,8 +297,8 @@ void chatLayer::onShowFriends() {
     showAddMember();
 }
 
-ListView& chatLayer::lists() const {
-    return child<ListView>("chatpanel/lists");
+RowTable& chatLayer::lists() const {
+    return child<RowTable>("chatpanel/lists");
 }
 
 }  // namespace qelt

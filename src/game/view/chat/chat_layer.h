@@ -19,8 +19,8 @@ namespace qelt {
 
 class ConstTableRow;
 class EditBox;
-class ListView;
 class NetTable;
+class RowTable;
 class chatAddMembers;
 class chatFriends;
 class chatGroup;
@@ -37,6 +37,23 @@ enum class OpenedFrom { Friends = 1, Conversations = 2 };
 struct ConversationPaging {
     Id lastShown = 0;
     bool atStart = false;  // the service has no older lines
+};
+
+// A line of the open channel, as its row shows it: what the row needs of the local table, read when the line came.
+struct ChatRowLine {
+    Id id = 0;
+    Id uid = 0;
+    LineKind kind{};
+    std::string model;  // of its row: another's or the player's own, plain or with a link
+    std::string chat;
+    std::string unionFlag;  // "[TAG]" of an alliance's member
+    std::string rank;       // an alliance's rank worth showing
+    std::string name;       // with the level
+    std::string age;
+    int face = 0;
+    Id unionId = 0;
+    std::optional<std::string> shownText;  // a translation, or the text put back, in place of its runs
+    bool translated = false;
 };
 
 // A tap: a touch that ends, or one that a scrolling list cancelled while the finger stayed within 10 points.
@@ -85,6 +102,9 @@ public:
     void forgetAllianceChannel() override { _firstUnion = false; }
     void hideCopyBubble() override;
 
+    // The lines that the channel shows, oldest first.
+    const std::vector<ChatRowLine>& shownLines() const { return _lines; }
+
 private:
     void onCreate() override;
     bool onBefore() override;
@@ -120,17 +140,19 @@ private:
     NetTable viewRows(const ChatSpan& span) const;
 
     // The lines
-    Ref<Widget> drawRow(ConstTableRow line);
-    void openUinfo(Widget& face, TouchPhase phase);
+    ChatRowLine lineOf(ConstTableRow line) const;
+    bool holds(Id line) const;
+    void fillRow(Widget& row, const ChatRowLine& line);
+    void openUinfo(Widget& face, TouchPhase phase, Id uid);
     void goMap(Widget& button, LinkKind kind, Long target);
     void jumpTo(Widget& button, int cell);
     std::optional<std::string> lineText(Id id) const;
-    void onTrans(Widget& button);
+    void onTrans(Id line);
     void onTranslate(const Translation& result, bool back);
-    void copyContent(Widget& detail, TouchPhase phase);
+    void copyContent(Widget& detail, TouchPhase phase, Id line);
     void onCopy();
     void onReport();
-    ListView& lists() const;
+    RowTable& lists() const;
 
     ChatTab _index = ChatTab::Friends;
     ChatTab _type = ChatTab::None;
@@ -145,6 +167,8 @@ private:
     // [1] and [2]: the newest line shown in the world and the alliance view; [3] and [4]: their channel's start is in.
     std::array<Id, 5> _lastID{};
     std::map<Id, ConversationPaging> _privateID, _groupID;
+    std::vector<ChatRowLine> _lines;
+    Id _copyLine = 0;  // the line that the copy bubble stands for
     bool _getMore = false;
     bool _firstUnion = false;
     std::function<void()> _returnFun;

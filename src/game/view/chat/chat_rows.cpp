@@ -2,7 +2,6 @@
 #include "engine/scene/actions.h"
 #include "engine/text/text.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
 #include "engine/ui/theme.h"
 #include "framework/cloud.h"
 #include "framework/net_layer.h"
@@ -13,6 +12,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/hud/chat_line.h"
+#include "game/kit/row_table.h"
 #include "game/view/chat/chat_layer.h"
 #include "message/sns_message.h"
 #include "state/dd.h"
@@ -32,16 +32,16 @@ constexpr float kLongPress = 1.2F;
 constexpr float kSlop = 10;
 constexpr Tag kShowingTag = 7;
 constexpr Long kShownRank = 5;
-constexpr Tag kUntranslated = 1, kTranslated = 2;
 
 struct Link {
     LinkKind kind{};
     Long target = 0;
 };
 
-std::vector<TextRun> runsOf(ConstTableRow line, const std::optional<SharedPlace>& place, LineKind kind) {
-    if (kind == LineKind::Advert) return {{line.text("chat"), palette::kGood}};
-    if (!place) return {{line.text("chat"), kPlain}};
+std::vector<TextRun> runsOf(const ChatRowLine& line, const std::optional<SharedPlace>& place) {
+    if (line.shownText) return {{*line.shownText, kPlain}};
+    if (line.kind == LineKind::Advert) return {{line.chat, palette::kGood}};
+    if (!place) return {{line.chat, kPlain}};
     return sharedRuns(*place, levelText(place->level));
 }
 
@@ -59,62 +59,70 @@ void showText(Widget& detail, std::vector<TextRun> runs, float width) {
 
 }  // namespace
 
-Ref<Widget> chatLayer::drawRow(ConstTableRow line) {
+// The row's model and words are settled when the line comes, its age too: a row that scrolls back into view shows
+// what it showed.
+ChatRowLine chatLayer::lineOf(ConstTableRow line) const {
     const bool own = line["uid"] == dd.uid;
     const auto kind = line.as<LineKind>("group");
-    const auto place = isShare(kind) ? sharedPlace(kind, line.text("chat")) : std::nullopt;
     // A share that doesn't read is plain text.
-    const bool plain = kind == LineKind::Plain || (isShare(kind) && !place);
+    const bool plain = kind == LineKind::Plain || (isShare(kind) && !sharedPlace(kind, line.text("chat")));
     // The player's own advert is drawn as a plain line; another's carries the link to the alliance.
     const bool plainRow = plain || (own && kind == LineKind::Advert);
-    const char* model = own ? (plainRow ? "item2" : "item4") : (plainRow ? "item1" : "item3");
-    const Ref<Widget> row = child<Widget>(model).clone<Widget>();
-    row->setVisible(true);
-    const Id id = line["id"];
-
-    if (!own && plain) {
-        auto& trans = row->child<Widget>("info/trans");
-        trans.setTag(Tag(id));
-        auto& button = trans.child<Widget>("dotrans");
-        button.setText(langString("未翻译"));
-        button.setTag(kUntranslated);
-        button.onTap([this](Widget& sender) { onTrans(sender); });
-    }
     const bool allied = line["unionid"] > 0;
-    row->setText("info/union", allied ? "[" + line.text("uflag") + "]" : "");
-    row->show("info/union", allied);
-    const std::string rank = allied && line["ulevel"] >= kShownRank ? std::to_string(line["ulevel"]) : "";
-    row->setText("info/icon", rank);
-    row->show("info/icon", !rank.empty());
-    row->setText("info/name", nameLevel(line.text("name"), line["level"]));
+    return {.id = line["id"],
+            .uid = line["uid"],
+            .kind = kind,
+            .model = own ? (plainRow ? "item2" : "item4") : (plainRow ? "item1" : "item3"),
+            .chat = line.text("chat"),
+            .unionFlag = allied ? "[" + line.text("uflag") + "]" : "",
+            .rank = allied && line["ulevel"] >= kShownRank ? std::to_string(line["ulevel"]) : "",
+            .name = nameLevel(line.text("name"), line["level"]),
+            .age = getTimeTips(getChatServerTime() - line["time"]),
+            .face = line.as<int>("face"),
+            .unionId = line["unionid"]};
+}
 
-    auto& face = row->child<Widget>("face");
-    face.setPicture("face", getPlayerIcon(line.as<int>("face")));
-    face.setTag(Tag(line["uid"]));
-    face.onTouch([this](Widget& sender, TouchPhase phase) { openUinfo(sender, phase); });
-    row->setText("info/time", getTimeTips(getChatServerTime() - line["time"]));
+void chatLayer::fillRow(Widget& row, const ChatRowLine& line) {
+    const auto place = isShare(line.kind) ? sharedPlace(line.kind, line.chat) : std::nullopt;
+    const bool plainRow = line.model == "item1" || line.model == "item2";
+    const Id id = line.id;
+    if (line.model == "item1") {
+        auto& button = row.child<Widget>("info/trans/dotrans");
+        button.setText(langString(line.translated ? "已翻译" : "未翻译"));
+        button.onTap([this, id] { onTrans(id); });
+    }
+    row.setText("info/union", line.unionFlag);
+    row.show("info/union", !line.unionFlag.empty());
+    row.setText("info/icon", line.rank);
+    row.show("info/icon", !line.rank.empty());
+    row.setText("info/name", line.name);
 
-    auto& detail = row->child<Widget>("detail");
-    showText(detail, runsOf(line, place, kind), plainRow ? kPlainWidth : kLinkWidth);
-    row->setTag(Tag(id));
-    detail.setTag(Tag(id));
-    detail.onTouch([this](Widget& sender, TouchPhase phase) { copyContent(sender, phase); });
+    auto& face = row.child<Widget>("face");
+    face.setPicture("face", getPlayerIcon(line.face));
+    face.onTouch([this, uid = line.uid](Widget& sender, TouchPhase phase) { openUinfo(sender, phase, uid); });
+    row.setText("info/time", line.age);
 
-    if (auto* go = row->findChild<Widget>("go")) {
+    auto& detail = row.child<Widget>("detail");
+    showText(detail, runsOf(line, place), plainRow ? kPlainWidth : kLinkWidth);
+    detail.onTouch([this, id](Widget& sender, TouchPhase phase) { copyContent(sender, phase, id); });
+
+    if (auto* go = row.findChild<Widget>("go")) {
         std::optional<Link> link;
         if (place) link = Link{place->link, place->target};
-        if (kind == LineKind::Advert) link = Link{LinkKind::Alliance, line["unionid"]};
-        go->setTag(Tag(link ? link->target : 0));
+        if (line.kind == LineKind::Advert) link = Link{LinkKind::Alliance, line.unionId};
         go->onTouch([this, link](Widget& sender, TouchPhase phase) {
             if (isChatTap(sender, phase) && link) goMap(sender, link->kind, link->target);
         });
     }
-    return row;
 }
 
-void chatLayer::openUinfo(Widget& face, TouchPhase phase) {
-    if (!isChatTap(face, phase) || Id(face.tag()) == dd.uid) return;
-    pop.onShowPopDialog(screen::power2, Id(face.tag()));
+bool chatLayer::holds(Id line) const {
+    return std::ranges::find(_lines, line, &ChatRowLine::id) != _lines.end();
+}
+
+void chatLayer::openUinfo(Widget& face, TouchPhase phase, Id uid) {
+    if (!isChatTap(face, phase) || uid == dd.uid) return;
+    pop.onShowPopDialog(screen::power2, uid);
 }
 
 void chatLayer::goMap(Widget& button, LinkKind kind, Long target) {
@@ -171,42 +179,37 @@ std::optional<std::string> chatLayer::lineText(Id id) const {
     return chatLineWords(qz.dbmanager, thread(), id);
 }
 
-void chatLayer::onTrans(Widget& button) {
-    const Id id = Id(button.parent()->tag());
-    const auto text = lineText(id);
-    if (!text) return;
-    if (button.tag() == kUntranslated) return qz.net->postMessage(translateRequest(*text, id));
-    onTranslate(Translation{Translated{*text, {}, *text, id}}, true);
+void chatLayer::onTrans(Id line) {
+    const auto shown = std::ranges::find(_lines, line, &ChatRowLine::id);
+    const auto text = lineText(line);
+    if (shown == _lines.end() || !text) return;
+    if (!shown->translated) return qz.net->postMessage(translateRequest(*text, line));
+    onTranslate(Translation{Translated{*text, {}, *text, line}}, true);
 }
 
 void chatLayer::onTranslate(const Translation& result, bool back) {
     if (!result.code.ok()) return;
-    Widget* row = nullptr;
-    for (std::size_t i = 0; i < lists().itemCount(); ++i) {
-        if (Id(lists().item(i).tag()) == result.id) row = &lists().item(i);
-    }
-    auto* trans = row ? row->findChild<Widget>("info/trans") : nullptr;
-    if (!trans) return;
-    showText(row->child<Widget>("detail"), {{result.text, kPlain}}, kPlainWidth);
-    trans->child<Widget>("dotrans").setTag(back ? kUntranslated : kTranslated);
-    trans->child<Widget>("dotrans").setText(langString(back ? "未翻译" : "已翻译"));
+    const auto line = std::ranges::find(_lines, result.id, &ChatRowLine::id);
+    // Only another's plain line has a translation.
+    if (line == _lines.end() || line->model != "item1") return;
+    line->shownText = result.text.value;
+    line->translated = !back;
+    lists().refresh();
 }
 
 // A long press shows the copy bubble where the finger went down.
-void chatLayer::copyContent(Widget& detail, TouchPhase phase) {
+void chatLayer::copyContent(Widget& detail, TouchPhase phase, Id line) {
     auto& bubble = child<Widget>("copyitem");
     const Vec2 travel = detail.touch().travel();
     switch (phase) {
         case TouchPhase::Began: {
             hideCopyBubble();
             const Vec2 start = toLocal(detail.touch().start);
-            const Tag id = detail.tag();
-            bubble.run(act::sequence({act::delay(kLongPress), act::call([this, &bubble, start, id] {
+            bubble.run(act::sequence({act::delay(kLongPress), act::call([this, &bubble, start, line] {
                                           const float width = bubble.size().width;
                                           const float x = std::clamp(start.x - width / 2, 0.F, size().width - width);
                                           bubble.setPosition(x, start.y);
-                                          bubble.child("copybtn").setTag(id);
-                                          bubble.child("reportbtn").setTag(id);
+                                          _copyLine = line;
                                           bubble.setVisible(true);
                                       })}),
                        kShowingTag);
@@ -227,7 +230,7 @@ void chatLayer::hideCopyBubble() {
 }
 
 void chatLayer::onCopy() {
-    if (const auto text = lineText(Id(child("copyitem/copybtn").tag()))) platform_setClipBoard(*text);
+    if (const auto text = lineText(_copyLine)) platform_setClipBoard(*text);
     hideCopyBubble();
 }
 

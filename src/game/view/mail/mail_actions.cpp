@@ -1,7 +1,6 @@
 // What the player does to the mailbox's rows: ticks them and acts on them together, collects them, and opens them.
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "framework/cloud.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"

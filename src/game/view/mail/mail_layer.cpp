@@ -3,11 +3,11 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/mail/notice_text.h"
 #include "message/mail_cache.h"
 #include "state/dd.h"
@@ -38,10 +38,23 @@ float listHeight(float room, MailTab tab, bool ops) {
 // Redraws rows of the list, keeping those that were in view where they stood: the rows of a later page come under
 // them, and a first page shows from the top.
 template <class Draw>
-void keepingPlace(ListView& list, Draw draw) {
+void keepingPlace(ScrollView& list, Draw draw) {
     const float fromTop = list.offset().y + list.innerSize().height;
     draw();
     list.scrollTo({list.offset().x, fromTop - list.innerSize().height});
+}
+
+// A system mail's texts keep the keys of its notices before commas; they go.
+std::string dropKeys(const std::string& text) {
+    std::string kept;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        if (std::isdigit(static_cast<unsigned char>(text[n])) != 0 && n + 1 < text.size() && text[n + 1] == ',') {
+            ++n;
+            continue;
+        }
+        kept += text[n];
+    }
+    return kept;
 }
 
 }  // namespace
@@ -61,6 +74,10 @@ void mailLayer::onCreate() {
     onTap("ops/write", [this] { onMailWrite(); });
     onTap("batch/delete", [this] { BtnDeleteEvent(); });
     onTap("batch/read", [this] { BtnReadEvent(); });
+    list().setRows({.count = [this] { return int(_listed.size()); },
+                    .fill = [this](Widget& row, int at) { fillRow(row, _listed[std::size_t(at)]); },
+                    .model = [this](int at) { return modelOf(_listed[std::size_t(at)]); },
+                    .tag = [this](int at) { return Tag(_listed[std::size_t(at)]); }});
     list().onBounceBottom([this] { scrollViewEvent(); });
 }
 
@@ -77,7 +94,7 @@ void mailLayer::initData() {
     _showData.clear();
     _repData.clear();
     _NoticeData.clear();
-    _drawnReports = 0;
+    _listed.clear();
     _tables = true;
     _mailPages.clear();
     _savedPages.clear();
@@ -90,7 +107,8 @@ void mailLayer::initData() {
 void mailLayer::onInit(MailTab tab) {
     addUiEvent();
     showWaiting(false);
-    list().removeAllChildren();
+    _listed.clear();
+    list().refresh();
     _type = tab;
     _canGet = true;
     child<Tabs>("topNavi").select(int(tab) - 1);
@@ -112,11 +130,12 @@ void mailLayer::onStart() {
 
 void mailLayer::onEnd() {
     list().stopAllActions();
-    list().removeAllChildren();
     _tables = false;
     _showData.clear();
     _repData.clear();
     _NoticeData.clear();
+    _listed.clear();
+    list().dropRows();
     if (!isBeingReplaced()) {
         if (Hud* shown = sceneHud()) shown->unSelectBtns();
     }
@@ -214,12 +233,12 @@ void mailLayer::resetLists() {
     _userMailCount = _userRecvID = -1;
     _repCount = _noticeCount = 0;
     list().stopAutoScroll();
-    list().removeAllChildren();
     child<CheckBox>("ops/checkAll").setChecked(false);
     _showData.clear();
     _repData.clear();
     _NoticeData.clear();
-    _drawnReports = 0;
+    _listed.clear();
+    list().refresh();
 }
 
 void mailLayer::showSendMails() {
@@ -350,7 +369,11 @@ std::size_t mailLayer::updateMails(const std::vector<ListedMail>& page) {
     if (!page.empty()) {
         mail_cache::storeListed(page);
         for (const ListedMail& mail : page) {
-            _showData.push_back({mail});
+            MailRow& row = _showData.emplace_back(MailRow{mail});
+            if (row.sender_uid == 0) {
+                row.content = dropKeys(row.content);
+                row.title = dropKeys(row.title);
+            }
             _userRecvID = mail.id;
         }
     }
@@ -383,12 +406,13 @@ void mailLayer::hideEmpty() {
     for (const char* text : {"noMail", "noReport", "noNotice"}) show(text, false);
 }
 
-ListView& mailLayer::list() const {
-    return child<ListView>("list");
+RowTable& mailLayer::list() const {
+    return child<RowTable>("list");
 }
 
 Widget* mailLayer::rowItem(std::size_t index) const {
-    return list().findChild<Widget>(Tag(index));
+    const auto at = std::ranges::find(_listed, index);
+    return at == _listed.end() ? nullptr : list().findRow(int(at - _listed.begin()));
 }
 
 }  // namespace qelt

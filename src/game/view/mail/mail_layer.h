@@ -16,7 +16,7 @@
 
 namespace qelt {
 
-class ListView;
+class RowTable;
 
 class mailLayer : public Screen, public MailView {
 public:
@@ -25,9 +25,11 @@ public:
 
     struct MailRow : ListedMail {
         bool selected = false;
+        bool seen = false;  // opened or marked read here, whatever the server's flags still say
     };
     struct NoticeRow : ReportRow {
         bool selected2 = false;
+        bool seen = false;
     };
 
     bool onShowMail(MailTab tab);
@@ -35,7 +37,7 @@ public:
     void dropReportKind(int kind) override;
     bool onReturn() override;
 
-    // For the readers. Rows count from 1, and that is the tag of their item in the list.
+    // For the readers. Rows count from 1, and that is the tag of their row in the list.
     bool hasRows() const { return _tables; }
     std::vector<MailRow>& mails() { return _showData; }
     std::vector<NoticeRow>& notices() { return _NoticeData; }
@@ -83,13 +85,21 @@ private:
     void nudgeList(std::size_t rows);
     void hideEmpty();
 
-    // The rows.
+    // The rows. The list shows one of the three kinds of rows, each filled from its own table.
+    enum class Shown { Mails, Reports, Notices };
     void showMails();
-    void onShowReps(bool redraw = false);
+    void onShowReps();
     void onShowNotices();
-    void drawFightRow(std::size_t index);
-    void drawAggregateRow(std::size_t index);
-    void drawGatherRow(std::size_t index);
+    void listRows(Shown shown);
+    std::string modelOf(std::size_t index) const;
+    void fillRow(Widget& row, std::size_t index);
+    void fillMail(Widget& row, std::size_t index);
+    void fillFightRow(Widget& row, std::size_t index);
+    void fillAggregateRow(Widget& row, std::size_t index);
+    void fillGatherRow(Widget& row, std::size_t index);
+    void fillNotice(Widget& row, std::size_t index);
+    void markSeen(std::size_t index);
+    // The row of `index` in its table, while it is in view.
     Widget* rowItem(std::size_t index) const;
 
     // Selection and batch actions.
@@ -124,7 +134,7 @@ private:
     void update();
     void lowerUnread(const MailRow& mail);
 
-    ListView& list() const;
+    RowTable& list() const;
 
     MailTab _type = MailTab::Inbox;
     Folder _specialType = Folder::Personal;
@@ -139,8 +149,9 @@ private:
     Id _noticeCount = 0;  // and of the notices
     bool _isGet = false;
     bool _canGet = true;
-    std::size_t _drawnReports = 0;  // rows of `_repData` that have had their turn to be drawn
-    std::array<Count, 3> _tips{};   // the unread mails, reports and notices that the tick last saw
+    Shown _shown = Shown::Mails;
+    std::vector<std::size_t> _listed;  // of each row of the list, its index in the table it shows
+    std::array<Count, 3> _tips{};      // the unread mails, reports and notices that the tick last saw
     std::map<Long, std::string> _enemy;
     std::map<Long, std::string> _Cfg_Activity;
     Spinner _spinner;

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/ui/button.h"
-#include "engine/ui/list_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
+#include "game/kit/row_table.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_cache.h"
 #include "message/sns_message.h"
@@ -43,7 +43,12 @@ void mailReceiveLayer::onCreate() {
         if (mailLayer* box = parent()) box->collectMail(_mailId);
     });
     onTap("bar/delete", [this] { deletemail(); });
-    child<ListView>("list").onBounceBottom([this] {
+    auto& list = child<RowTable>("list");
+    list.setRows({.count = [this] { return int(_paragraphs.size()); },
+                  .fill = [this](Widget& row, int index) { fillParagraph(row, _paragraphs[std::size_t(index)]); },
+                  .model = [this](int index) { return _paragraphs[std::size_t(index)].system ? "sysPara" : "para"; },
+                  .fitted = true});
+    list.onBounceBottom([this] {
         if (!_isGet && _rId > 0) fetch(_rId);
     });
 }
@@ -86,7 +91,8 @@ void mailReceiveLayer::initData(Id mail, std::size_t index, std::size_t indexMax
 
     child<Button>("head/next").setActive(index < indexMax);
     child<Button>("head/up").setActive(index > 1);
-    child<ListView>("list").removeAllChildren();
+    _paragraphs.clear();
+    child<RowTable>("list").refresh();
     mailLayer* box = parent();
     if (!box || index < 1 || index > box->mails().size()) return;
     const ListedMail& row = box->mails()[index - 1];
@@ -132,26 +138,42 @@ void mailReceiveLayer::updateCheckView(const MailBody& mail) {
     } else {
         return;
     }
-    child<ListView>("list").scrollToBottom(0.5F);
+    auto& list = child<RowTable>("list");
+    list.refresh();
+    list.scrollToBottom(0.5F);
 }
 
 void mailReceiveLayer::addParagraph(const MailBody& mail, bool head) {
     const bool system = mail.sender_uid == 0;
-    auto& list = child<ListView>("list");
-    Widget& paragraph = list.addClone(child<Widget>(system ? "sysPara" : "para"));
     const bool fromSender = mail.issend == 1;
     const Party& party = fromSender ? _sender : _receiver;
-    paragraph.show("head", head);
-    paragraph.setText("head/tag", bracketed(party.tag));
-    paragraph.setText("head/name", fromSender && system ? langString("运营团队") : party.name);
-    paragraph.setText("head/time", getFormatTime(mail.time));
-    paragraph.setText("body", mail.detail);
-    if (system) return;
-    paragraph.setTag(Tag(mail.id));
-    sizeParagraph(paragraph, mail.detail);
-    _untranslated[mail.id] = mail.detail;
-    paragraph.setText("transLabel", langString("未翻译"));
-    paragraph.onTap("trans", [this, id = mail.id] { onTrans(id); });
+    _paragraphs.push_back({.id = mail.id,
+                           .system = system,
+                           .head = head,
+                           .tag = bracketed(party.tag),
+                           .name = fromSender && system ? langString("运营团队") : party.name,
+                           .time = getFormatTime(mail.time),
+                           .body = mail.detail});
+    if (!system) _untranslated[mail.id] = mail.detail;
+}
+
+// A player's paragraph is as high as its text's room; a system's, as its text.
+void mailReceiveLayer::fillParagraph(Widget& row, const Paragraph& paragraph) {
+    row.show("head", paragraph.head);
+    row.setText("head/tag", paragraph.tag);
+    row.setText("head/name", paragraph.name);
+    row.setText("head/time", paragraph.time);
+    row.setText("body", paragraph.body);
+    if (paragraph.system) return;
+    sizeParagraph(row, paragraph.body);
+    row.setText("transLabel", langString(_translated[paragraph.id] ? "已翻译" : "未翻译"));
+    row.onTap("trans", [this, id = paragraph.id] { onTrans(id); });
+}
+
+mailReceiveLayer::Paragraph* mailReceiveLayer::findParagraph(Id mail) {
+    const auto found =
+        std::ranges::find_if(_paragraphs, [mail](const Paragraph& p) { return !p.system && p.id == mail; });
+    return found == _paragraphs.end() ? nullptr : &*found;
 }
 
 // Also shows the mail's row as read, which is what opening it from the list does.
@@ -196,7 +218,7 @@ void mailReceiveLayer::deletemail() {
 }
 
 void mailReceiveLayer::onTrans(Id paragraph) {
-    if (!_mailInfo || !child<ListView>("list").findChild(Tag(paragraph))) return;
+    if (!_mailInfo || !findParagraph(paragraph)) return;
     if (_translated[paragraph]) {
         onTranslate(Translation{Translated{.text = _untranslated[paragraph], .id = paragraph}});
         return;
@@ -206,13 +228,11 @@ void mailReceiveLayer::onTrans(Id paragraph) {
 
 void mailReceiveLayer::onTranslate(const Translation& result) {
     if (!result.code.ok()) return;
-    auto* paragraph = child<ListView>("list").findChild<Widget>(Tag(result.id));
+    Paragraph* paragraph = findParagraph(result.id);
     if (!paragraph) return;
-    const bool putBack = _translated[result.id];
-    paragraph->setText("body", result.text.value);
-    sizeParagraph(*paragraph, result.text);
-    paragraph->setText("transLabel", langString(putBack ? "未翻译" : "已翻译"));
-    _translated[result.id] = !putBack;
+    paragraph->body = result.text.value;
+    _translated[result.id] = !_translated[result.id];
+    child<RowTable>("list").refresh();
 }
 
 }  // namespace qelt

@@ -1,7 +1,9 @@
 // The mail reader, over the mailbox: one mail of its rows, with the chain of earlier mails that it answers.
 #pragma once
 
+#include <map>
 #include <optional>
+#include <vector>
 
 #include "framework/screen.h"
 #include "framework/screens/social.h"
@@ -23,6 +25,14 @@ private:
         std::string name;
         std::string tag;
     };
+    // A mail of the chain, as its row shows it.
+    struct Paragraph {
+        Id id = 0;
+        bool system = false;
+        bool head = false;  // an earlier mail, under the first
+        std::string tag, name, time;
+        std::string body;  // its text, or its translation
+    };
 
     void onCreate() override;
     void onStart() override;
@@ -32,6 +42,8 @@ private:
     void fetch(Id mail);
     void updateCheckView(const MailBody& mail);
     void addParagraph(const MailBody& mail, bool head);
+    void fillParagraph(Widget& row, const Paragraph& paragraph);
+    Paragraph* findParagraph(Id mail);
     void upMail() { move(-1); }
     void nextMail() { move(1); }
     void move(int step);
@@ -49,6 +61,7 @@ private:
     bool _start = false;
     bool _isGet = false;
     Party _sender, _receiver;
+    std::vector<Paragraph> _paragraphs;
     std::map<Id, std::string> _untranslated;  // by paragraph
     std::map<Id, bool> _translated;
 };

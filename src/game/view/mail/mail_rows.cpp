@@ -1,9 +1,10 @@
-// The rows of the mailbox's lists: mails, reports and notices, each a clone of its template in the layout.
+// The rows of the mailbox's lists: mails, reports and notices, filled from the tables of the open tab as they come
+// into view.
 #include "engine/ui/button.h"
 #include "engine/ui/label.h"
-#include "engine/ui/list_view.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
+#include "game/kit/row_table.h"
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/notice_text.h"
 #include "state/chat_codes.h"
@@ -22,50 +23,12 @@ namespace qelt {
 namespace {
 
 constexpr Color kUnread{207, 201, 152}, kReadMail{122, 136, 141}, kReadReport{183, 197, 199}, kTagColor{141, 60, 64};
-constexpr Tag kFirstLayer = 101, kLastLayer = 107;
 constexpr std::size_t kShown = 16;
 
-// Seven copies of the row's background brighten an unread row.
-void addUnreadLayers(Widget& row) {
-    const auto& model = row.child<Widget>("back");
-    for (Tag tag = kFirstLayer; tag <= kLastLayer; ++tag) row.addClone(model).setTag(tag);
-}
-
-// A report's or a notice's read mark and star.
-void showState(Widget& row, ReportState state) {
-    auto& star = row.child<CheckBox>("iscollect2/iscollect");
-    switch (state) {
-        case ReportState::Unread:
-            row.setPicture("read", "ic05_mail.png");
-            star.setChecked(false);
-            addUnreadLayers(row);
-            break;
-        case ReportState::Collected:
-            row.setPicture("read", "ic06_mail.png");
-            star.setChecked(true);
-            break;
-        case ReportState::Read:
-            row.setPicture("read", "ic06_mail.png");
-            star.setChecked(false);
-            break;
-    }
-}
-
-void removeUnreadLayers(Widget& row) {
-    for (Tag tag = kFirstLayer; tag <= kLastLayer; ++tag) row.removeChildByTag(tag);
-}
-
-// A system mail's texts keep the keys of its notices before commas; they go.
-std::string dropKeys(const std::string& text) {
-    std::string kept;
-    for (std::size_t n = 0; n < text.size(); ++n) {
-        if (std::isdigit(static_cast<unsigned char>(text[n])) != 0 && n + 1 < text.size() && text[n + 1] == ',') {
-            ++n;
-            continue;
-        }
-        kept += text[n];
-    }
-    return kept;
+// An unread row is brighter, and its mark is the closed letter.
+void showUnread(Widget& row, bool unread) {
+    row.show("unread", unread);
+    row.setPicture("read", unread ? "ic05_mail.png" : "ic06_mail.png");
 }
 
 std::string field(const std::vector<std::string>& fields, std::size_t number) {
@@ -129,95 +92,137 @@ std::string resourceIcon(const Gift& gift) {
 }  // namespace
 
 void mailLayer::showMails() {
-    if (!_tables || _type == MailTab::Reports) return;
-    ListView& rows = list();
-    rows.removeAllChildren();
-    rows.setVisible(true);
-    const bool sent = _type == MailTab::Sent;
-    const bool collected = _specialType == Folder::Collected;
-    const auto& model = child<Widget>("mailinfo");
-    for (std::size_t index = 1; index <= _showData.size(); ++index) {
-        MailRow& mail = _showData[index - 1];
-        Widget& row = rows.addClone(model);
-        row.setTag(Tag(index));
-        row.child<CheckBox>("checkbox2/checkbox").setChecked(mail.selected);
-        row.setPicture("read", "ic06_mail.png");
-        row.setPicture("ico", _specialType == Folder::Alliance ? "i18_mail.png" : "i17_mail.png");
-        if (mail.sender_uid == 0) {
-            row.setText("name", langString("运营团队"));
-            mail.content = dropKeys(mail.content);
-            mail.title = dropKeys(mail.title);
-        } else {
-            row.setText("name", mail.sender);
-        }
-        const std::string title = getUTFString(mail.title, kShown);
-        row.setText("title", title);
-        row.setText("text", title + "...");
-        row.show("iscollect2", !sent);
-        const bool plain = mail.mail_type == 0 || mail.mail_type == 1 || mail.mail_type == 2;
-        if (plain) {
-            row.setText("text", getUTFString(mail.content, kShown) + "...");
-        } else {
-            std::string shareTitle = langString("{0} 发起了分享", playerText(mail.sender));
-            if (shareTitle.size() > 36) shareTitle = getUTFString(shareTitle, 26) + "...";
-            row.setText("title", shareTitle);
-            if (const auto summary = shareSummary(mail.mail_type, Split(mail.content, ","))) {
-                row.setText("text", *summary + "...");
-            }
-        }
-        auto& star = row.child<CheckBox>("iscollect2/iscollect");
-        star.setChecked(collected || (mail.read_flag & MailHeader::kCollected) != 0);
-        if (!sent && !collected && (mail.read_flag & MailHeader::kRead) == 0) {
-            row.setPicture("read", "ic05_mail.png");
-            row.child("title").setColor(kUnread);
-            row.child("text").setColor(kUnread);
-            addUnreadLayers(row);
-        }
-        row.setText("time", showData(mail.time));
-        row.onTap("touch", [this, index] { openReceiveEvent(index); });
-        wireBox(row, "checkbox2", "checkbox2/checkbox", [this, index](bool ticked) { checkEvent(index, ticked); });
-        if (sent) {
-            star.setTouchable(false);
-        } else {
-            wireBox(row, "iscollect2", "iscollect2/iscollect",
-                    [this, index](bool ticked) { collectEvent(index, ticked); });
-        }
-    }
+    if (_tables && _type != MailTab::Reports) listRows(Shown::Mails);
 }
 
-void mailLayer::setMailRead(std::size_t index) {
-    Widget* row = rowItem(index);
-    if (!row) return;
-    row->setPicture("read", "ic06_mail.png");
-    for (const char* text : {"title", "text", "heading", "summary"}) {
-        if (Node* label = row->findChild(text)) label->setColor(kReadMail);
-    }
-    removeUnreadLayers(*row);
+void mailLayer::onShowReps() {
+    if (_tables) listRows(Shown::Reports);
 }
 
-// Appends the rows that have not had their turn, so that the rows drawn keep their ticks and marks.
-void mailLayer::onShowReps(bool redraw) {
-    if (!_tables) return;
-    if (redraw) {
-        list().removeAllChildren();
-        _drawnReports = 0;
+void mailLayer::onShowNotices() {
+    if (_tables) listRows(Shown::Notices);
+}
+
+// The rows of the table, in its order; a report or a notice that can't be told is left out, and the rows that come
+// after it keep their index as their tag.
+void mailLayer::listRows(Shown shown) {
+    _shown = shown;
+    _listed.clear();
+    const auto told = [this](std::size_t index) {
+        switch (_shown) {
+            case Shown::Mails: return true;
+            case Shown::Reports: return !modelOf(index).empty();
+            case Shown::Notices: return noticeLine(_NoticeData[index - 1], _Cfg_Activity).has_value();
+        }
+        return false;
+    };
+    const std::size_t count = _shown == Shown::Mails     ? _showData.size()
+                              : _shown == Shown::Reports ? _repData.size()
+                                                         : _NoticeData.size();
+    for (std::size_t index = 1; index <= count; ++index) {
+        if (told(index)) _listed.push_back(index);
     }
     list().setVisible(true);
-    for (; _drawnReports < _repData.size(); ++_drawnReports) {
-        const std::size_t index = _drawnReports + 1;
-        switch (_repData[_drawnReports].type) {
-            case ReportKind::Fight:
-            case ReportKind::Scout: drawFightRow(index); break;
-            case ReportKind::Gathering: drawGatherRow(index); break;
-            case ReportKind::Hero:
-            case ReportKind::Monster:
-            case ReportKind::Boss:
-            case ReportKind::Gc:
-            case ReportKind::Zb:
-            case ReportKind::Rboss: drawAggregateRow(index); break;
-            default: break;
+    list().refresh();
+}
+
+std::string mailLayer::modelOf(std::size_t index) const {
+    switch (_shown) {
+        case Shown::Mails: return "mailinfo";
+        case Shown::Notices: return "noticeRow";
+        case Shown::Reports: break;
+    }
+    switch (_repData[index - 1].type) {
+        case ReportKind::Fight:
+        case ReportKind::Scout: return "fightRow";
+        case ReportKind::Gathering: return "gatherRow";
+        case ReportKind::Hero:
+        case ReportKind::Monster:
+        case ReportKind::Boss:
+        case ReportKind::Gc:
+        case ReportKind::Zb:
+        case ReportKind::Rboss: return "aggRow";
+        default: return "";
+    }
+}
+
+// A table may have been changed since the rows were listed; its rows are listed again before it is shown.
+void mailLayer::fillRow(Widget& row, std::size_t index) {
+    switch (_shown) {
+        case Shown::Mails:
+            if (index <= _showData.size()) fillMail(row, index);
+            break;
+        case Shown::Notices:
+            if (index <= _NoticeData.size()) fillNotice(row, index);
+            break;
+        case Shown::Reports:
+            if (index > _repData.size()) break;
+            const std::string model = modelOf(index);
+            if (model == "fightRow") fillFightRow(row, index);
+            if (model == "gatherRow") fillGatherRow(row, index);
+            if (model == "aggRow") fillAggregateRow(row, index);
+            break;
+    }
+}
+
+void mailLayer::fillMail(Widget& row, std::size_t index) {
+    const MailRow& mail = _showData[index - 1];
+    const bool sent = _type == MailTab::Sent;
+    const bool collected = _specialType == Folder::Collected;
+    row.child<CheckBox>("checkbox2/checkbox").setChecked(mail.selected);
+    row.setPicture("ico", _specialType == Folder::Alliance ? "i18_mail.png" : "i17_mail.png");
+    row.setText("name", mail.sender_uid == 0 ? langString("运营团队") : mail.sender);
+    const std::string title = getUTFString(mail.title, kShown);
+    row.setText("title", title);
+    row.setText("text", title + "...");
+    row.show("iscollect2", !sent);
+    const bool plain = mail.mail_type == 0 || mail.mail_type == 1 || mail.mail_type == 2;
+    if (plain) {
+        row.setText("text", getUTFString(mail.content, kShown) + "...");
+    } else {
+        std::string shareTitle = langString("{0} 发起了分享", playerText(mail.sender));
+        if (shareTitle.size() > 36) shareTitle = getUTFString(shareTitle, 26) + "...";
+        row.setText("title", shareTitle);
+        if (const auto summary = shareSummary(mail.mail_type, Split(mail.content, ","))) {
+            row.setText("text", *summary + "...");
         }
     }
+    auto& star = row.child<CheckBox>("iscollect2/iscollect");
+    star.setChecked(collected || (mail.read_flag & MailHeader::kCollected) != 0);
+    const bool unread = !sent && !collected && (mail.read_flag & MailHeader::kRead) == 0 && !mail.seen;
+    showUnread(row, unread);
+    row.child("title").setColor(unread ? kUnread : kReadMail);
+    row.child("text").setColor(unread ? kUnread : kReadMail);
+    row.setText("time", showData(mail.time));
+    row.onTap("touch", [this, index] { openReceiveEvent(index); });
+    wireBox(row, "checkbox2", "checkbox2/checkbox", [this, index](bool ticked) { checkEvent(index, ticked); });
+    star.setTouchable(!sent);
+    if (!sent) {
+        wireBox(row, "iscollect2", "iscollect2/iscollect", [this, index](bool ticked) { collectEvent(index, ticked); });
+    }
+}
+
+// Marks the row read where it shows, as opening it does, until the table's own state says so.
+void mailLayer::setMailRead(std::size_t index) {
+    markSeen(index);
+}
+
+void mailLayer::markSeen(std::size_t index) {
+    bool* seen = nullptr;
+    switch (_shown) {
+        case Shown::Mails:
+            if (index >= 1 && index <= _showData.size()) seen = &_showData[index - 1].seen;
+            break;
+        case Shown::Reports:
+            if (index >= 1 && index <= _repData.size()) seen = &_repData[index - 1].seen;
+            break;
+        case Shown::Notices:
+            if (index >= 1 && index <= _NoticeData.size()) seen = &_NoticeData[index - 1].seen;
+            break;
+    }
+    if (!seen) return;
+    *seen = true;
+    if (Widget* row = rowItem(index)) fillRow(*row, index);
 }
 
 void mailLayer::dropReportKind(int kind) {
@@ -225,7 +230,7 @@ void mailLayer::dropReportKind(int kind) {
     const auto row = std::ranges::find(_repData, ReportKind(kind), &NoticeRow::type);
     if (row == _repData.end()) return;
     _repData.erase(row);
-    onShowReps(true);
+    onShowReps();
 }
 
 namespace {
@@ -281,15 +286,14 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
 
 }  // namespace
 
-void mailLayer::drawFightRow(std::size_t index) {
+void mailLayer::fillFightRow(Widget& row, std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
-    Widget& row = list().addClone(child<Widget>("fightRow"));
-    row.setTag(Tag(index));
-    Color color = kReadReport;
-    showState(row, report.state);
-    if (report.state == ReportState::Unread) color = kUnread;
+    const bool unread = report.state == ReportState::Unread && !report.seen;
+    row.child<CheckBox>("checkbox2/checkbox").setChecked(report.selected2);
+    row.child<CheckBox>("iscollect2/iscollect").setChecked(report.state == ReportState::Collected);
+    showUnread(row, unread);
     std::string icon = report.type == ReportKind::Scout ? "i11_mail.png" : "i03_mail.png";
-    row.child<RichText>("lineHolder/line").setRuns(fightLine(report, color, &icon));
+    row.child<RichText>("lineHolder/line").setRuns(fightLine(report, unread ? kUnread : kReadReport, &icon));
     row.setPicture("kind", icon);
     row.setText("time", showData(report.time));
     row.onTap("touch", [this, index, scout = report.type == ReportKind::Scout] {
@@ -300,12 +304,7 @@ void mailLayer::drawFightRow(std::size_t index) {
 }
 
 void mailLayer::setRpRead(std::size_t index) {
-    Widget* row = rowItem(index);
-    if (!row || index > _repData.size()) return;
-    removeUnreadLayers(*row);
-    row->setPicture("read", "ic06_mail.png");
-    std::string icon;
-    row->child<RichText>("lineHolder/line").setRuns(fightLine(_repData[index - 1], kReadReport, &icon));
+    markSeen(index);
 }
 
 namespace {
@@ -330,12 +329,11 @@ std::string npcName(const std::vector<std::string>& f) {
 
 }  // namespace
 
-void mailLayer::drawAggregateRow(std::size_t index) {
+void mailLayer::fillAggregateRow(Widget& row, std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
     const auto& kind = *std::ranges::find(kAggregates, report.type, &AggregateKind::kind);
     const auto f = Split(report.content, "\\");
-    Widget& row = list().addClone(child<Widget>("aggRow"));
-    row.setTag(Tag(index));
+    row.setText("name", "");
     row.setPicture("kind", kind.icon);
     row.child<Badge>("kind/tag").setCount(dd.myinfo[kind.counter]);
     row.setText("time", showData(report.time));
@@ -366,21 +364,18 @@ void mailLayer::drawAggregateRow(std::size_t index) {
     row.onTap("go", open);
 }
 
-void mailLayer::drawGatherRow(std::size_t index) {
+void mailLayer::fillGatherRow(Widget& row, std::size_t index) {
     const NoticeRow& report = _repData[index - 1];
     const auto f = Split(report.content, "\\");
-    Widget& row = list().addClone(child<Widget>("gatherRow"));
-    row.setTag(Tag(index));
     row.setPicture("kind", "i13_mail.png");
     row.child<Badge>("kind/tag").setCount(dd.myinfo["urcj"]);
     row.setText("time", showData(report.time));
     row.show("slot2", false);
     const auto gifts = giftPack(field(f, 3));
+    row.show("slot1", !gifts.empty());
     if (!gifts.empty()) {
         row.setPicture("slot1/icon", resourceIcon(gifts.front()));
         row.setText("slot1/count", getFormatMoney(gifts.front().count));
-    } else {
-        row.show("slot1", false);
     }
     for (std::size_t n = 1; n < gifts.size(); ++n) {
         if (gifts[n].kind != GiftKind::Item) continue;
@@ -394,33 +389,23 @@ void mailLayer::drawGatherRow(std::size_t index) {
     row.onTap("go", open);
 }
 
-void mailLayer::onShowNotices() {
-    if (!_tables) return;
-    ListView& rows = list();
-    rows.removeAllChildren();
-    rows.setVisible(true);
-    const auto& model = child<Widget>("noticeRow");
-    for (std::size_t index = 1; index <= _NoticeData.size(); ++index) {
-        const NoticeRow& notice = _NoticeData[index - 1];
-        const auto words = noticeLine(notice, _Cfg_Activity);
-        if (!words) continue;
-        Widget& row = rows.addClone(model);
-        row.setTag(Tag(index));
-        row.child<CheckBox>("checkbox2/checkbox").setChecked(notice.selected2);
-        if (notice.state == ReportState::Unread) {
-            row.child("heading").setColor(kUnread);
-            row.child("summary").setColor(kUnread);
-        }
-        showState(row, notice.state);
-        row.setText("time", showData(notice.time));
-        row.setPicture("kind", notice.awardTime == ReportRow::kAwardWaiting ? "i19_mail.png" : "i15_mail.png");
-        if (words->title) row.setText("heading", *words->title);
-        if (words->text) row.setText("summary", *words->text);
-        row.onTap("touch", [this, index] { openNoticeEvent(index); });
-        wireBox(row, "checkbox2", "checkbox2/checkbox", [this, index](bool ticked) { checkRepEvent(index, ticked); });
-        wireBox(row, "iscollect2", "iscollect2/iscollect",
-                [this, index](bool ticked) { collectRepEvent(index, ticked); });
-    }
+void mailLayer::fillNotice(Widget& row, std::size_t index) {
+    const NoticeRow& notice = _NoticeData[index - 1];
+    const auto words = noticeLine(notice, _Cfg_Activity);
+    if (!words) return;
+    const bool unread = notice.state == ReportState::Unread && !notice.seen;
+    row.child<CheckBox>("checkbox2/checkbox").setChecked(notice.selected2);
+    row.child<CheckBox>("iscollect2/iscollect").setChecked(notice.state == ReportState::Collected);
+    row.child("heading").setColor(unread ? kUnread : kReadMail);
+    row.child("summary").setColor(unread ? kUnread : kReadMail);
+    showUnread(row, unread);
+    row.setText("time", showData(notice.time));
+    row.setPicture("kind", notice.awardTime == ReportRow::kAwardWaiting ? "i19_mail.png" : "i15_mail.png");
+    row.setText("heading", words->title.value_or(""));
+    row.setText("summary", words->text.value_or(""));
+    row.onTap("touch", [this, index] { openNoticeEvent(index); });
+    wireBox(row, "checkbox2", "checkbox2/checkbox", [this, index](bool ticked) { checkRepEvent(index, ticked); });
+    wireBox(row, "iscollect2", "iscollect2/iscollect", [this, index](bool ticked) { collectRepEvent(index, ticked); });
 }
 
 }  // namespace qelt

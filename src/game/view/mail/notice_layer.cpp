@@ -81,6 +81,14 @@ void noticeLayer::onCreate() {
     onTap("bar/delete", [this] { deleteEvent(); });
     _animroll = framesOf("images/effect/charge/goldroll.plist", "charge_jinbi_", 1, 9);
     _animstar = framesOf("images/effect/charge/goldstar.plist", "xing_", 1, 20);
+    auto& content = child<Widget>("list/content");
+    content.onTap([this] { show("tips", false); });
+    content.child<GiftRow>("award/gifts").onGiftTap([this](GiftSlot& slot) {
+        auto& balloon = child<GiftBalloon>("tips");
+        balloon.showOver(slot, kBalloonLeftEdge);
+    });
+    content.onTap("goto", [this] { GoTo(); });
+    content.onTap("award/claim", [this] { getAward(); });
 }
 
 bool noticeLayer::onShowNotice(const MailPlace& place) {
@@ -90,8 +98,9 @@ bool noticeLayer::onShowNotice(const MailPlace& place) {
     return true;
 }
 
+// A kept screen holds no pictures of its award.
 void noticeLayer::onEnd() {
-    child<ListView>("list").removeAllChildren();
+    child<GiftRow>("list/content/award/gifts").setGifts({});
 }
 
 mailLayer* noticeLayer::parent() const {
@@ -121,18 +130,11 @@ void noticeLayer::onInit(std::size_t index, std::size_t count) {
 
 void noticeLayer::onShow() {
     const ReportRow* notice = shown();
-    if (!notice) return;
     auto& list = child<ListView>("list");
-    Widget* content = list.itemCount() > 0 ? &list.item(0) : nullptr;
-    if (!content) {
-        content = &list.addClone(child<Widget>("content"));
-        content->onTap([this] { show("tips", false); });
-        content->child<GiftRow>("award/gifts").onGiftTap([this](GiftSlot& slot) {
-            auto& balloon = child<GiftBalloon>("tips");
-            balloon.showOver(slot, kBalloonLeftEdge);
-        });
-        content->onTap("goto", [this] { GoTo(); });
-    }
+    auto* content = &list.child<Widget>("content");
+    // Without its row in the mailbox the reader shows no notice, rather than the last one.
+    content->setVisible(notice != nullptr);
+    if (!notice) return;
     const NoticePage page = noticePage(*notice, _Cfg_Activity, _hqmail);
     const std::string title = page.words.title.value_or("");
     content->setText("title", page.words.literalTitle ? title : fmt::format("{} ({}/{})", title, _index, _indexMax));
@@ -151,7 +153,6 @@ void noticeLayer::onShow() {
     const bool waiting = notice->awardTime == ReportRow::kAwardWaiting;
     content->show("award/claim", award && waiting);
     content->show("award/claimed", award && !waiting);
-    content->onTap("award/claim", [this] { getAward(); });
 
     setText("info/time", showData(notice->time));
     // The one fixed text of the reader that is shown as it stands, in every language.
@@ -208,9 +209,7 @@ void noticeLayer::updateReporBonus(const ReportBonus& result) {
     if (!result.code.ok() || !notice || notice->id != result.report.value) return;
     const std::string awarded = notice->awardStr;
     const std::size_t extra = noticePage(*notice, _Cfg_Activity, _hqmail).gifts.size();
-    auto& list = child<ListView>("list");
-    if (list.itemCount() == 0) return;
-    Widget& content = list.item(0);
+    Widget& content = child<Widget>("list/content");
     const auto& grid = content.child<GiftRow>("award/gifts");
     const auto slots = grid.slots();
     const auto gifts = giftPack(awarded);
@@ -266,9 +265,9 @@ void noticeLayer::playToScal() {
     Node& gold = child("gold/icon");
     gold.stopAllActions();
     gold.run(act::sequence(act::scaleTo(0.02F, 1.1F), act::scaleTo(0.02F, 1)));
-    if (!gold.findChild(Tag(101))) {
+    if (!_star) {
         auto& star = gold.add<Sprite>(_animstar.front());
-        star.setTag(101);
+        _star = star;
         star.setPosition(gold.size().centre());
         star.run(act::sequence(act::animate(_animstar, 0.1F), act::removeSelf()));
     }

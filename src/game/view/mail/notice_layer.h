@@ -14,6 +14,7 @@ namespace qelt {
 
 class mailLayer;
 class GiftSlot;
+class Sprite;
 
 class noticeLayer : public Screen {
 public:
@@ -43,6 +44,7 @@ private:
     std::map<Long, std::vector<std::string>> _hqmail;
     std::map<Long, std::string> _Cfg_Activity;
     std::vector<Frame> _animroll, _animstar;
+    Handle<Sprite> _star;  // over the gold while a claim's gold comes in
 };
 
 }  // namespace qelt

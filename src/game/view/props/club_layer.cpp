@@ -16,7 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr Tag kHoliday = 99;
 constexpr int kWheelLevel = 7;
 constexpr float kPlace = 390;       // from one entry to the next
 constexpr float kFirstPlace = 400;  // the first entry's foot, below the list's top
@@ -40,20 +39,19 @@ void clubLayer::onCreate() {
 
 void clubLayer::onShowClubLayer() {
     auto& list = child<ScrollView>("list");
-    Widget* holiday = list.innerContainer().findChild<Widget>(kHoliday);
     if (isHolidayWindowOpen(dd.LotteryPaidTimeActive, dd.LotteryPaidTimeEndActive, getServerTime())) {
-        if (!holiday) {
-            holiday = &list.innerContainer().addClone(child<Widget>("list/wheel"));
-            holiday->setName("holiday");
-            holiday->setTag(kHoliday);
-            holiday->child<Widget>("play").setTag(kHoliday);
-            holiday->onTap("play", [this] { onWheel(true); });
+        if (!_holiday) {
+            Widget& made = list.innerContainer().addClone(child<Widget>("list/wheel"));
+            made.setName("holiday");
+            made.onTap("play", [this] { onWheel(true); });
+            _holiday = made;
         }
-        holiday->setText("nameArea/name", langString("万圣节转盘"));
-        holiday->setText("nameArea/desc", "");
-        holiday->setPicture("icon", "images/active/active_ico.png");
-    } else if (holiday) {
-        holiday->removeFromParent();
+        _holiday->setText("nameArea/name", langString("万圣节转盘"));
+        _holiday->setText("nameArea/desc", "");
+        _holiday->setPicture("icon", "images/active/active_ico.png");
+    } else if (_holiday) {
+        _holiday->removeFromParent();
+        _holiday.reset();
     }
     placeEntries();
     list.scrollToTop();
@@ -62,17 +60,16 @@ void clubLayer::onShowClubLayer() {
 
 void clubLayer::onEnd() {
     stopMyAction();
-    if (Widget* holiday = child<ScrollView>("list").innerContainer().findChild<Widget>(kHoliday))
-        holiday->removeFromParent();
+    if (_holiday) _holiday->removeFromParent();
+    _holiday.reset();
 }
 
 // The wheels and the invitations stand from the top of the list, the slot machine at its foot. Where the list is
 // too short for them all, its content grows to hold them, so that none is cut or covered.
 void clubLayer::placeEntries() {
     auto& list = child<ScrollView>("list");
-    Widget* holiday = list.innerContainer().findChild<Widget>(kHoliday);
     std::vector<Widget*> placed;
-    if (holiday) placed.push_back(holiday);
+    if (Widget* holiday = _holiday.get()) placed.push_back(holiday);
     placed.push_back(&child<Widget>("list/wheel"));
     placed.push_back(&child<Widget>("list/invite"));
     const float places = kPlace * float(placed.size() + 1) + kFirstPlace - kPlace;
@@ -97,7 +94,7 @@ void clubLayer::startMyAct() {
         starFlash(*entry);
         pearlsFlash(*entry, entry->name() != "wheel");
     }
-    if (auto* holiday = child<ScrollView>("list").innerContainer().findChild<Widget>(kHoliday)) {
+    if (Widget* holiday = _holiday.get()) {
         starFlash(*holiday);
         pearlsFlash(*holiday, true);
     }

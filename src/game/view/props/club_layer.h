@@ -20,6 +20,8 @@ private:
     void stopMyAction();
     void starFlash(Widget& entry);
     void pearlsFlash(Widget& entry, bool startLit);
+
+    Handle<Widget> _holiday;  // the holiday wheel's entry, a copy of the wheel's, while its window is open
 };
 
 }  // namespace qelt

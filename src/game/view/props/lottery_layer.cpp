@@ -88,10 +88,6 @@ void dropGlow(Node& cell) {
 
 }  // namespace
 
-Widget& lotteryLayer::strip(int reel) const {
-    return child<Widget>(fmt::format("machine/reel{}", reel)).child<Widget>("strip");
-}
-
 void lotteryLayer::onCreate() {
     _buyView.emplace(child<Widget>("buyView"));
     for (int reel = 1; reel <= 3; ++reel) {
@@ -99,10 +95,13 @@ void lotteryLayer::onCreate() {
         auto& made = window.add<Widget>();
         made.setName("strip");
         made.setSize({window.size().width, kCell * kCells});
+        Reel& shown = _reels.at(std::size_t(reel - 1));
+        shown.strip = made;
+        shown.cells.clear();
         for (int cell = 1; cell <= kCells; ++cell) {
             Widget& symbol = made.addClone(child<Widget>("cell"));
-            symbol.setTag(cell);
             symbol.setPosition({window.size().width / 2, kCell * float(kCells - cell) + kCell / 2});
+            shown.cells.emplace_back(symbol);
         }
         setReelSymbols(reel, false);
         placeStrip(reel, kRestOffset);
@@ -293,11 +292,11 @@ void lotteryLayer::setReelSymbols(int reel, bool result) {
         const ReelSymbols line = reelSymbols(_results.front().id, _results.front().getnum);
         shown[1] = reel == 1 ? line.colour : reel == 2 ? line.kind : line.count;
     }
-    Widget& cells = strip(reel);
+    const Reel& cells = _reels.at(std::size_t(reel - 1));
     for (int cell = 1; cell <= kCells; ++cell) {
         const bool pinned = (cell >= 2 && cell <= 4) || cell >= 11;
         const int number = pinned ? shown[std::size_t(cell <= 4 ? cell - 2 : cell - 11)] : randomSymbol(reel);
-        cells.child<Widget>(Tag(cell)).setPicture(symbolPicture(reel, number));
+        cells.cells.at(std::size_t(cell - 1))->setPicture(symbolPicture(reel, number));
     }
 }
 
@@ -314,7 +313,7 @@ void lotteryLayer::Roll(int reel) {
     const auto down = [](float distance, float seconds) { return act::moveBy(seconds, {0, -distance}); };
     const auto jumpBack = act::call([this, reel] { placeStrip(reel, kStartOffset); });
     const auto pulse = [this, reel] {
-        Node& line = strip(reel).child(Tag(3));
+        Widget& line = *_reels.at(std::size_t(reel - 1)).cells.at(2);  // on the pay line
         line.run(act::sequence(act::scaleTo(0.3F, 1.3F), act::scaleTo(0.3F, 1), act::scaleTo(0.3F, 1.3F),
                                act::scaleTo(0.3F, 1)));
     };
@@ -448,13 +447,14 @@ void lotteryLayer::startStars() {
     Node& layer = child("machine/starLayer");
     layer.stopActionByTag(kStars);
     layer.removeAllChildren();
+    _stars.assign(kStarPoints.size(), nullptr);
     layer.run(
-        act::forever(act::sequence(act::delay(0.5F), act::call([&layer] {
+        act::forever(act::sequence(act::delay(0.5F), act::call([this, &layer] {
                                        const auto point =
                                            std::size_t(gameRandom().between(0, int(kStarPoints.size()) - 1));
-                                       if (layer.findChild(Tag(point + 1))) return;
+                                       if (_stars[point]) return;
                                        const Ref<Sprite> made = newSpriteFromUI("images/ui/lightEffect.png");
-                                       made->setTag(Tag(point + 1));
+                                       _stars[point] = made;
                                        const Size frame = layer.size();
                                        made->setPosition({kStarPoints[point].x * frame.width / kStarFrame.width,
                                                           kStarPoints[point].y * frame.height / kStarFrame.height});

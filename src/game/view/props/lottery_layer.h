@@ -2,6 +2,7 @@
 // colour, kind and count of the first crystal won, and a panel of every crystal won.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -50,8 +51,16 @@ private:
     void prizeTapped();
     void resetPrize();
     void startStars();
-    Widget& strip(int reel) const;
+    Widget& strip(int reel) const { return *_reels.at(std::size_t(reel - 1)).strip; }
     void moveLever(float seconds);
+
+    // A reel's strip of symbols, which slides under its window; the cells count from the strip's foot.
+    struct Reel {
+        Handle<Widget> strip;
+        std::vector<Handle<Widget>> cells;
+    };
+    std::array<Reel, 3> _reels;
+    std::vector<Handle<Node>> _stars;  // on the frame's points, each while it shows
 
     std::optional<QuantityDialog> _buyView;
     Count jeton = 1;
