@@ -1,4 +1,4 @@
-// What the lower layers tell the tutorial and ask of it. The tutorial's controller, `GuideControl`
+// What the screens and the lower layers tell the tutorial and ask of it. The tutorial's controller, `GuideControl`
 // (`game/guide/guide_control.h`), implements it; `dd.guide` holds it.
 #pragma once
 

@@ -4,10 +4,10 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/label.h"
 #include "framework/sounds.h"
+#include "framework/upward/tutorial.h"
 #include "game/city/city_layer.h"
 #include "game/city/collection.h"
 #include "game/city/plot_markers.h"
-#include "game/guide/guide_control.h"
 #include "game/hud/top_bar.h"
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
@@ -148,11 +148,11 @@ void BuildingSprite::unLock() {
     if (auto* offer = dynamic_cast<Skeleton*>(_clock)) offer->play("JIESUO_animation");
     const auto ring = [] {
         playSound(sound::Unlock);
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     };
     const auto clear = [this] {
         if (_bid == 0) updateRemove();  // unless the player has been quick to build
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     };
     run(act::sequence(act::delay(0.8F), act::call(ring), act::delay(0.7F), act::call(clear)));
 }

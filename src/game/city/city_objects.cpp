@@ -11,7 +11,6 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "game/city/city_layer.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -6,7 +6,6 @@
 #include "framework/sounds.h"
 #include "game/city/city_layer.h"
 #include "game/city/facing.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "state/config/city_queries.h"
 #include "state/dd.h"

@@ -5,11 +5,11 @@
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/tutorial.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_replies.h"
 #include "game/city/plot_markers.h"
-#include "game/guide/guide_control.h"
 #include "game/hud/top_bar.h"
 #include "message/city_message.h"
 #include "state/dd.h"
@@ -65,7 +65,7 @@ void showEffects1(int pos, Resource resource, Vec2 point) {
     }
     playSound(flyerOf(resource).sound);
     qz.net->postMessage(collectRequest(pos));
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void showEffects2(int pos, QueueType batch, Vec2 point) {

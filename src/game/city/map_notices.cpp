@@ -9,7 +9,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/keep_in_view.h"
 #include "state/config/city_rows.h"
 #include "state/config/world_rows.h"
@@ -174,7 +174,7 @@ Text crossServerEvent() {
 
 void MapNotices::checkCityEffects() {
     if (dd.HolidayAppearance == kHalloween) decorate("images/active/nangua", "Halloween_play", {65, 20});
-    if (!guide().isOver() && guide().isStepShowing()) return;
+    if (!tutorial().isOver() && tutorial().isStepShowing()) return;
     _openArea.reset();
 
     showBubble({"specialTask", {2277, 1337}, 3}, specialTask());

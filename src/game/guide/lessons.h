@@ -6,10 +6,13 @@
 #include <functional>
 #include <optional>
 
-#include "game/guide/guide_control.h"
+#include "game/guide/guide_step.h"
 #include "native/numbers.h"
 
 namespace qelt {
+
+class GuideControl;
+class Node;
 
 class Lessons {
 public:

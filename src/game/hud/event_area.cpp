@@ -5,7 +5,6 @@
 #include "framework/screens/city.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/hud/shortcuts.h"
 

@@ -11,9 +11,9 @@
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/tutorial.h"
 #include "game/city/city_layer.h"
 #include "game/city/collection.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "message/build/tasks.h"
 #include "message/global_message.h"
@@ -106,7 +106,7 @@ std::optional<RecommendedTask> TaskBar::getRecommendTaskID() {
 void TaskBar::onUpdateTask() {
     if (!sceneHud()) return;
     updateTask();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void TaskBar::updateTask() {

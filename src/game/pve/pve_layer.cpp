@@ -13,7 +13,7 @@
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/pve/zombie_figure.h"
@@ -193,7 +193,7 @@ void pveLayer::showPve() {
     if (!dd.myZombie.empty() && Lessons::placesZombies()) {
         const float height = _scroll->size().height;
         _scroll->setZoomMove({360 - float(kMapWidth) / 2, height / 2 - float(kMapHeight) / 2}, 0, _map->scale());
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     }
     _map->setTouchListener({.began = [this](const Touch& t) { return touchBegan(t); },
                             .ended = [this](const Touch& t) { touchEnded(t); }});
@@ -334,7 +334,7 @@ void pveLayer::onEnd() {
     stopAllActions();
     unscheduleUpdate();
     if (dd.mainUI) hud().clearDangrous();
-    guide().stopGuide();
+    tutorial().stopGuide();
     _listeners.clear();
     _map->stopAllActions();
     _map->removeFromParent();

@@ -3,7 +3,6 @@
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/world/world_data.h"
 #include "game/world/world_panels.h"

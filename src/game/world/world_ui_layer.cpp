@@ -9,8 +9,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
+#include "framework/upward/tutorial.h"
 #include "framework/world_grid.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
@@ -186,7 +186,7 @@ void WorldUILayer::onStart() {
 void WorldUILayer::joinWorldComplete() {
     dealCallBack(SceneKind::World);
     if (Lessons::centresTargetOnWorldEntry()) setSceneCenterByGid(_targetCid - 1LL);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
     initStronghold();
 }
 
@@ -208,7 +208,7 @@ void WorldUILayer::releaseStronghold() {
 
 // A restart or the app's end may have taken the HUD, the connection or all of `dd` before it.
 void WorldUILayer::onExit() {
-    guide().stopGuide();
+    tutorial().stopGuide();
     _listeners.clear();
     releaseStronghold();
     WorldControl& control = worldControl();

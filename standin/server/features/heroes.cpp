@@ -222,6 +222,8 @@ void heroes(Server& server) {
         const TableRow hero = nthHero(c);
         hero.set("PVEHpNow", c.number()).set("PVEHpTime", c.server.now());
     });
+    server.command("set hero-exp", [](Command& c) { nthHero(c).set("heroexp", c.number()); });
+    server.command("set hero-status", [](Command& c) { nthHero(c).set("status", c.number()); });
 }
 
 }  // namespace qelt::server

@@ -273,14 +273,6 @@ void zombies(Server& server) {
     });
     server.command("set zombie-cd",
                    [](Command& c) { c.player().number("zombies.coolDown") = c.player().server.now() + c.number(); });
-    server.command("set hero-health", [](Command& c) {
-        const TableRow hero = c.player().heros.row(int(c.number()));
-        hero.set("PVEHpNow", c.number()).set("PVEHpTime", c.player().server.now());
-    });
-    server.command("set hero-exp",
-                   [](Command& c) { c.player().heros.row(int(c.number())).set("heroexp", c.number()); });
-    server.command("set hero-status",
-                   [](Command& c) { c.player().heros.row(int(c.number())).set("status", c.number()); });
 }
 
 }  // namespace qelt::server

@@ -3,7 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/item_strip.h"
 #include "game/kit/kit.h"
@@ -122,7 +122,7 @@ void BuyResources::listen() {
     whileOpen(qz.net->registerEvent(Qmb_prop_use, [this](const PropResult& result) {
         if (!result.code.ok()) return;
         view().child<ItemStrip>("tools").refresh(result.item);
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     }));
 }
 

@@ -4,7 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/gifts.h"
 #include "game/kit/item_strip.h"
@@ -106,7 +106,7 @@ void ItemPicker::use(int item, ItemSource source) {
 void ItemPicker::onUsed(const PropResult& result) {
     if (refuse(result.code)) return;
     view().child<ItemStrip>("tools").refresh(result.item);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void ItemConfirm::onCreate() {

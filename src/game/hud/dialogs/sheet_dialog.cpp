@@ -2,7 +2,7 @@
 
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 
 namespace qelt {
 
@@ -24,7 +24,7 @@ void SheetDialog::riseBy(float drop) {
     if (!openAtRest()) return;
     Widget& box = view();
     box.setPosition(0, _restingY - drop);
-    box.run(act::sequence(act::moveTo(kRiseSeconds, {0, _restingY}), act::call([] { guide().GuideCheck(); })));
+    box.run(act::sequence(act::moveTo(kRiseSeconds, {0, _restingY}), act::call([] { tutorial().GuideCheck(); })));
 }
 
 bool SheetDialog::openAtRest() {
@@ -46,7 +46,7 @@ void SheetDialog::settle(float growth) {
     box.stopAllActions();
     box.setPosition(0, _restingY - growth);
     box.run(act::sequence(act::expoOut(act::moveTo(kRiseSeconds, {0, _restingY})),
-                          act::call([] { guide().GuideCheck(); })));
+                          act::call([] { tutorial().GuideCheck(); })));
 }
 
 }  // namespace qelt

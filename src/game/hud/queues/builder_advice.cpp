@@ -6,7 +6,6 @@
 #include "game/city/city_layer.h"
 #include "game/city/free_plot.h"
 #include "game/city/plot_markers.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/view/buildings/open_plot.h"

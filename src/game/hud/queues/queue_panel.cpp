@@ -4,7 +4,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/popups.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/jobs.h"
@@ -82,7 +82,7 @@ bool hasNewFreeFinish() {
 
 bool isPlayerOccupied() {
     const Node* menu = cityUI().findChild("builds");
-    if (guide().isStepShowing() || (menu && menu->isVisible())) return true;
+    if (tutorial().isStepShowing() || (menu && menu->isVisible())) return true;
     for (const Level level : {Level::Building, Level::Child, Level::Top, Level::Stacked}) {
         if (pop.isLevelShowing(level)) return true;
     }
@@ -105,7 +105,7 @@ void QueuePanel::queShow(int index, std::optional<bool> force, bool checkGuide) 
     if (force == false) return slideList(false);
     if (force || !dd.hudState.queshow) {
         slideList(true);
-        if (checkGuide) guide().GuideCheck();
+        if (checkGuide) tutorial().GuideCheck();
     }
     if (index == kNoTab) index = tabOfFirstJob();
     if (force) checkTab(index);

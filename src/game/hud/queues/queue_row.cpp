@@ -1,7 +1,7 @@
 #include "game/hud/queues/queue_row.h"
 
 #include "engine/ui/progress.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/march_status.h"
@@ -24,7 +24,7 @@ struct Offer {
 // colour of the button beside it; healing keeps the free bar.
 Offer offerFor(ConstTableRow job) {
     if (isFreeToFinish(job)) return {"Free", "fillGreen"};
-    if (canAskAllies(job["type"]) && !guide().isStepShowing()) return {"Help", "fillBlue"};
+    if (canAskAllies(job["type"]) && !tutorial().isStepShowing()) return {"Help", "fillBlue"};
     return {"speedup", job["type"] == queue::Heal ? "fillGreen" : "fillGold"};
 }
 

@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
 #include "game/kit/countdown.h"
@@ -104,7 +104,7 @@ bool SpeedUpDialog::showTimeLeft() {
     const auto job = jobOf(_type);
     if (!job || isReadyToCollect(job)) {
         dismiss();
-        guide().GuideCheck();
+        tutorial().GuideCheck();
         return false;
     }
     showPrice();
@@ -126,7 +126,7 @@ void SpeedUpDialog::onQueueAction() {
     if (strip().chosen() == 0) return;
     strip().refresh(strip().chosen());
     refresh();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void SpeedUpDialog::pay() {
@@ -136,7 +136,7 @@ void SpeedUpDialog::pay() {
         callback();
     }
     dismiss();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void SpeedUpDialog::finishFree() {

@@ -7,7 +7,7 @@
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/building_list.h"
 #include "game/view/buildings/upgrade_layer.h"
@@ -188,7 +188,7 @@ void buildsListLayer::jumpToUpgrade(int bid, int pos) {
     const auto showOtherBuilding = [this] {
         if (!isOpen()) return;
         showUpgrade(_bid);
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     };
     performWithDelay(*this, showOtherBuilding, kDelay);
 }

@@ -4,7 +4,6 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"

@@ -6,7 +6,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/view/march/chu_zhen.h"
 #include "game/view/march/march_orders.h"
@@ -57,7 +57,7 @@ void chuZhen::listen() {
 bool chuZhen::refuse(std::optional<std::string_view> refusal) {
     if (!refusal) return false;
     tip(*refusal);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
     return true;
 }
 
@@ -119,7 +119,7 @@ void chuZhen::startRally() {
 void chuZhen::onExpedition(const ExpeditionResult& result) {
     if (!result.code.ok()) {
         hud().onShowCodeTips(result.code);
-        guide().GuideCheck();
+        tutorial().GuideCheck();
         return;
     }
     if (result.type == MarchType::Rally && takesHero(_params.kind))

@@ -9,7 +9,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/tips.h"
 #include "game/kit/gifts.h"
@@ -68,12 +68,12 @@ void PropShopLayer::onCreate() {
     child<Tabs>("btns").onSelect([this](int index) {
         selectTab(index == 0 ? ShopTab::Shop : ShopTab::Bag);
         initPropList();
-        if (_index == ShopTab::Bag) guide().GuideCheck();
+        if (_index == ShopTab::Bag) tutorial().GuideCheck();
     });
     child<Tabs>("panel_top").onSelect([this](int index) {
         selectCategory(index + 1);
         initPropList();
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     });
     // A tap on the category shown lists it again from the top.
     for (int category = 1; category <= kShopCategories; ++category) {
@@ -81,7 +81,7 @@ void PropShopLayer::onCreate() {
         tab.onTouch([this, category](Widget&, TouchPhase phase) {
             if (phase != TouchPhase::Ended || category != _itemIndex) return;
             initPropList();
-            guide().GuideCheck();
+            tutorial().GuideCheck();
         });
     }
     child<RowTable>("panel_props/list")
@@ -220,7 +220,7 @@ void PropShopLayer::showBuyView(QuantityDialog::Mode mode, int item) {
                            playSound(sound::Spend);
                            requestBuyMessage(item, count);
                        },
-                   .onShown = buying ? std::function<void()>() : [] { guide().GuideCheck(); }});
+                   .onShown = buying ? std::function<void()>() : [] { tutorial().GuideCheck(); }});
 }
 
 void PropShopLayer::requestBuyMessage(int item, Count num) {
@@ -283,7 +283,7 @@ void PropShopLayer::responPropUse(const PropResult& result) {
     loadPropData();
     initPropList();
     // A tutorial step on the dialog's "Use" has moved on and put its mask up, and waits for the outcome.
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 // A refusal frees the hammers too: the reader has told why.

@@ -10,8 +10,8 @@
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/tutorial.h"
 #include "framework/view_helpers.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/view/pve/pve_ui_layer.h"
 #include "state/config/army_rows.h"
@@ -210,7 +210,7 @@ void pveUILayer::barsStopped() {
     tap.run(act::sequence(act::fadeIn(0.05F), act::call([this] {
                               child<Widget>("battle/field/tap").setTouchable(true);
                               child<Widget>("battle/detail/attack").setTouchable(true);
-                              guide().GuideCheck();
+                              tutorial().GuideCheck();
                           })));
 }
 

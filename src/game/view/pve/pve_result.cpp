@@ -3,7 +3,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/view/pve/pve_looks.h"
@@ -94,7 +94,7 @@ void pveUILayer::ShowWin() {
     glory.setPosition(result.size().centre());
     glory.loop("PVEshengli_animation");
     playSound(sound::Win);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void pveUILayer::endBattle() {

@@ -6,7 +6,7 @@
 #include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/view/union/no_union_layer.h"
@@ -139,7 +139,7 @@ void noUnionLayer::cleanJoin() {
 }
 
 void noUnionLayer::backGetRecommendAllyList(const UnionRows<RecommendedUnion>& result) {
-    guide().GuideCheck();
+    tutorial().GuideCheck();
     if (!result.code.ok() || result.rows.empty()) return;
     joinUnionInfo = result.rows;
     std::stable_sort(joinUnionInfo.begin(), joinUnionInfo.end(),

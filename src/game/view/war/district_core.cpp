@@ -11,6 +11,7 @@
 #include "game/kit/row_table.h"
 #include "game/view/war/strong_tower.h"
 #include "game/view/war/stronghold_info.h"
+#include "game/view/war/war_troops.h"
 #include "native/database.h"
 #include "state/config/world_queries.h"
 #include "state/dd.h"
@@ -26,14 +27,7 @@ constexpr int kGarrison = 1, kTechnology = 2;
 constexpr Long kTopLevel = 20;
 constexpr Id kUnscaledTech = 3;
 constexpr std::size_t kSlotsInALine = 5;
-constexpr int kSteps = 6;
 constexpr const char* kPicture = "images/active/861.png";
-
-Count shownSoldiers(const WarMember& member) {
-    Count total = 0;
-    for (std::size_t i = 0; i < 22; ++i) total += member.soldiers[i];
-    return total;
-}
 
 }  // namespace
 
@@ -165,7 +159,7 @@ void StrongholdInfoEEXLayer::showMember(Widget& entry, std::size_t place) {
     const WarMember& member = _info->members[place];
     entry.setPicture("item/ico/ico", getPlayerIcon(member.face));
     entry.setText("item/name", member.name);
-    entry.setText("item/info", labelValue(langString("总兵力"), getFormatMoney(shownSoldiers(member)), Colon::Narrow));
+    entry.setText("item/info", labelValue(langString("总兵力"), getFormatMoney(soldiersOf(member)), Colon::Narrow));
     const auto unfold = [this, place](bool open) {
         return listTap([this, place, open](Widget&) {
             if (open) {
@@ -188,26 +182,18 @@ void StrongholdInfoEEXLayer::expand(Widget& entry, const WarMember& member, bool
     Widget& lines = entry.child<Widget>("lines");
     lines.removeAllChildren();
     if (!open) return;
-    constexpr char kLines[] = {'b', 'q', 'g', 'w'};
     Widget* line = nullptr;
     std::size_t filled = 0;
-    for (int step = 1; step <= kSteps; ++step) {
-        for (std::size_t kind = 0; kind < std::size(kLines); ++kind) {
-            if (kLines[kind] == 'w' && step > 4) continue;
-            const Count count = member.soldiers[kind * kSteps + std::size_t(step - 1)];
-            if (count <= 0) continue;
-            if (!line || filled == kSlotsInALine) {
-                line = &lines.addClone(child<Widget>("item2"));
-                for (std::size_t slot = 1; slot <= kSlotsInALine; ++slot)
-                    line->show(fmt::format("item{}", slot), false);
-                filled = 0;
-            }
-            Widget& slot = line->child<Widget>(fmt::format("item{}", ++filled));
-            slot.setVisible(true);
-            const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[kind], step));
-            slot.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
-            slot.setText("count", getFormatMoney(count));
+    for (const SentSoldiers& kind : sentSoldiers(member, false)) {
+        if (!line || filled == kSlotsInALine) {
+            line = &lines.addClone(child<Widget>("item2"));
+            for (std::size_t slot = 1; slot <= kSlotsInALine; ++slot) line->show(fmt::format("item{}", slot), false);
+            filled = 0;
         }
+        Widget& slot = line->child<Widget>(fmt::format("item{}", ++filled));
+        slot.setVisible(true);
+        slot.setPicture("icon", kind.icon);
+        slot.setText("count", getFormatMoney(kind.count));
     }
 }
 

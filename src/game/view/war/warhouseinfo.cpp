@@ -5,7 +5,6 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
@@ -16,7 +15,7 @@
 #include "game/kit/list_tap.h"
 #include "game/kit/row_table.h"
 #include "game/view/war/war_bars.h"
-#include "state/config/army_rows.h"
+#include "game/view/war/war_troops.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -33,17 +32,7 @@ constexpr Long kFreeSlots = 3;
 constexpr Id kSlotItem = 1016;
 constexpr Id kSlotEffect = 1006;
 constexpr float kSlideSeconds = 0.5F;
-constexpr std::size_t kIconsInARow = 3;
-constexpr float kOneRow = 296, kTwoRows = 579, kActionBar = 120;
-constexpr int kSteps = 6;
 constexpr const char* kNextPicture = "public/img01_next.png";
-
-Count soldiersOf(const WarMember& member) {
-    constexpr std::size_t kShown = 22;  // the vehicles of steps 5 and 6 are left out
-    Count total = 0;
-    for (std::size_t i = 0; i < kShown; ++i) total += member.soldiers[i];
-    return total;
-}
 
 std::string cellText(Id cell) {
     return placeInBrackets(MapidToXY(cell));
@@ -459,61 +448,6 @@ void warhouseinfo::exitBattle(const WarNotice& notice) {
     if (notice.removed != _leader) return;
     if (warInfoData) tip(notice.reason == WarChange::Cancelled ? "本次联合攻击被取消" : "本次联合攻击结束");
     close();
-}
-
-void warhouseinfo::openSoilderInfo(int number) {
-    if (!warInfoData || number < 1 || number > int(warInfoData->data.size())) return;
-    const WarMember& member = warInfoData->data[std::size_t(number - 1)];
-    Widget& view = child<Widget>("armyInfo/view");
-    view.setText("num_text", getFormatMoney(soldiersOf(member)));
-    view.setText("chu_title", langString("{0}的军队", {playerText(member.name)}));
-    const bool own = warInfoData->status == WarStatus::Garrison && member.uid == dd.uid;
-    view.show("oper", own);
-    view.show("oper/cancel", own && number == 1);
-    loadArmys(member);
-
-    _armyInfo.show();
-}
-
-void warhouseinfo::loadArmys(const WarMember& member) {
-    auto& list = child<ScrollView>("armyInfo/view/list");
-    Widget& grid = list.child<Widget>("grid");
-    grid.removeAllChildren();
-    const Widget& model = child<Widget>("armyInfo/armyItem");
-    if (member.heroGID > 0) {
-        Widget& hero = grid.addClone(model);
-        hero.setPicture("icon", getHeroIcon(member.heroGID));
-        hero.setText("nums", levelText(member.heroLevel));
-        hero.show("star", false);
-        const HeroRow* kind = dd.cfgHero.find(member.heroGID);
-        hero.setText("name_text", !member.heroName.empty() ? langString(member.heroName)
-                                  : kind                   ? langString(kind->name)
-                                                           : "");
-    }
-    constexpr char kLines[] = {'b', 'q', 'g', 'w'};
-    for (int step = kSteps; step >= 1; --step) {
-        for (std::size_t line = 0; line < std::size(kLines); ++line) {
-            if (kLines[line] == 'w' && step > 4) continue;
-            const Count count = member.soldiers[line * kSteps + std::size_t(step - 1)];
-            if (count <= 0) continue;
-            Widget& icon = grid.addClone(model);
-            const auto soldier = dd.cfgSoldierIndex2.find(fmt::format("{}{}", kLines[line], step));
-            icon.setPicture("icon", soldier == dd.cfgSoldierIndex2.end() ? "" : getArmyIcon(soldier->second));
-            icon.setText("nums", getFormatMoney(count));
-            icon.setText("star", starLine(step));
-            icon.show("name_text", false);
-        }
-    }
-    // The action bar takes the foot of a grid area made higher by its own height.
-    const bool bar = child("armyInfo/view/oper").isVisible();
-    list.show("underBar", bar);
-    list.setHeight((grid.children().size() > kIconsInARow ? kTwoRows : kOneRow) + (bar ? kActionBar : 0));
-    list.scrollToTop();
-}
-
-void warhouseinfo::hideSoilderInfo() {
-    child("armyInfo/view/list/grid").removeAllChildren();
-    _armyInfo.hide();
 }
 
 }  // namespace qelt

@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
@@ -57,7 +57,7 @@ void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
                                    .picture = showImage ? _cache.image : "",
                                    .sizedByPlace = cell.type == CellType::Empty});
     requestDetail(cell);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void WorldControl::showNpcPannel(const CellRecord& cell) {

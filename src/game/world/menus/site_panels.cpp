@@ -1,6 +1,6 @@
 // `WorldControl`'s menus for strongholds and for the cores, towers and strong space of the districts.
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
@@ -72,7 +72,7 @@ void WorldControl::showStrongSpace(int cid) {
     if (closeOpenMenu() || terrainOf(cid) != terrain_index::StrongSpace) return;
     openSiteMenu(selectionOf({.cid = cid}, _worldUILayer->map().getCidImage(cid - 1)),
                  {.choices = strongSpaceChoices(), .shareable = true});
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 }  // namespace qelt

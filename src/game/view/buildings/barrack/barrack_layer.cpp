@@ -3,7 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -184,7 +184,7 @@ void barrackLayer::tellTutorial(Moment moment) {
             if (Lessons::soldiersCollected()) hud().closeBuilds();
             break;
         case Moment::PanelClosed:
-        case Moment::Answered: guide().GuideCheck();
+        case Moment::Answered: tutorial().GuideCheck();
     }
 }
 

@@ -5,7 +5,6 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
