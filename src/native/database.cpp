@@ -36,6 +36,14 @@ auto withStatement(SQLite::Database& db, const std::string& sql, Use use) {
     }
 }
 
+// A cell as text, as SQLite writes a number: the text and then its length, two calls where `getString` makes three,
+// each of which locks the connection. The config tables are read by the ten thousand cells at the start.
+std::string textOf(const SQLite::Statement& query, int column) {
+    const SQLite::Column cell = query.getColumn(column);
+    const char* text = cell.getText(nullptr);
+    return text ? std::string(text, std::size_t(cell.getBytes())) : std::string();
+}
+
 std::string insertStatement(std::string_view table, const std::vector<TableColumn>& columns, bool replace) {
     std::vector<std::string> names;
     for (const TableColumn& column : columns) names.push_back(quoteSqlName(column.name));
@@ -106,7 +114,7 @@ NetTable Database::sql_fetch_rows(const std::string& statement, const SqlValues&
         while (query.executeStep()) {
             const int row = rows.addRow();
             for (int i = 0; i < int(columns.size()); ++i) {
-                rows.setString(row, columns[i].name, query.getColumn(i).getString());
+                rows.setString(row, columns[i].name, textOf(query, i));
             }
         }
         return rows;
@@ -125,7 +133,7 @@ SqlTexts Database::sql_fetch_texts(const std::string& statement, const SqlValues
         const int columns = query.getColumnCount();
         for (int i = 0; i < columns; ++i) rows.names.emplace_back(query.getColumnName(i));
         while (query.executeStep()) {
-            for (int i = 0; i < columns; ++i) rows.cells.push_back(query.getColumn(i).getString());
+            for (int i = 0; i < columns; ++i) rows.cells.push_back(textOf(query, i));
         }
         return rows;
     });

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/base/diagnostics.h"
+#include "engine/base/thread_clock.h"
 #include "standin/server/server.h"
 #include "standin/server/session.h"
 
@@ -76,8 +77,10 @@ void InlineConnection::shut() {
 
 void InlineConnection::timed(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
+    const double own = threadMillis();
     work();
     _serverMillis += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    _serverThreadMillis += threadMillis() - own;
 }
 
 // Writing the frames is the server's work, and reading them the client's.

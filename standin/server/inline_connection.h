@@ -28,6 +28,8 @@ public:
     void inject(Message message);
     // The real time spent in the server, writing its frames included, which a benchmark of the client leaves out.
     double serverMillis() const { return _serverMillis; }
+    // The same on this thread's clock, which leaves out the time that the machine gave to other work.
+    double serverThreadMillis() const { return _serverThreadMillis; }
     // Any bytes, as if they came from the server's socket, through one frame reader: a frame may come in pieces, and a
     // broken one closes the connection as it would there.
     void injectBytes(std::string bytes);
@@ -56,6 +58,7 @@ private:
     bool _opening = false;
     std::deque<Delayed> _onTheWay;
     double _serverMillis = 0;
+    double _serverThreadMillis = 0;
     FrameReader _incoming;
 };
 

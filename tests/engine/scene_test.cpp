@@ -183,6 +183,35 @@ TEST_F(Scene, AFrameAdvancesEachNodeInTurnInTheOrderTheyWoke) {
         log, ElementsAre("first acts again", "first acts late", "first's update", "second's update", "third's update"));
 }
 
+// A node's own turn rides on its last run: it keeps its place among the others when that run ends, is stopped, or is
+// joined by another, and the node leaves the frame once it has nothing left to do.
+TEST_F(Scene, ANodesTurnOutlivesTheRunsThatCarryIt) {
+    Node& mover = scene().add();
+    Node& other = scene().add();
+    mover.run(act::moveTo(2 * kFrameSeconds, {10, 0}));
+    mover.scheduleUpdate([this](float) { log.push_back("mover"); });
+    other.scheduleUpdate([this](float) { log.push_back("other"); });
+    mover.run(act::delay(1), 7);
+    step(3);
+    EXPECT_EQ(mover.position(), (Vec2{10, 0}));
+    EXPECT_EQ(mover.actionCount(), 1U);
+    mover.stopActionByTag(7);
+    other.run(act::call(note("other acts")));
+    step();
+    EXPECT_THAT(log, ElementsAre("mover", "other", "mover", "other", "mover", "other", "mover", "other acts", "other"));
+    log.clear();
+    mover.unscheduleUpdate();
+    other.run(act::delay(kFrameSeconds));
+    other.run(act::call(note("other acts again")));
+    step(2);
+    EXPECT_THAT(log, ElementsAre("other acts again", "other", "other"));
+    other.removeFromParent();
+    log.clear();
+    step();
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(mover.actionCount(), 0U);
+}
+
 TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
     test::Complaints complaints;
     schedule(

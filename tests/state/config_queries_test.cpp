@@ -115,9 +115,7 @@ TEST_F(ConfigQueriesTest, EveryQueryFindsItsRowsAndColumns) {
     expectRows(transportLevels(database), "transport");
     EXPECT_TRUE(findCityLevel(database, 1));
 
-    const auto product = database.sql_fetch_one_cell("select product from cfg_charge where product != '' limit 1");
-    ASSERT_TRUE(product);
-    expectRows(chargeOffersOf(database, *product), "charge offers");
+    expectRows(chargeOffers(database), "charge offers");
     expectRows(dailyPacks(database), "daily packs");
     expectRows(vipLevels(database), "vip");
     expectRows(growthFunds(database), "funds");

@@ -5,11 +5,14 @@
 #include <ostream>
 #include <thread>
 
+#include "engine/base/files.h"
 #include "engine/base/stack_trace.h"
+#include "engine/base/thread_clock.h"
 #include "engine/gfx/pictures.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
+#include "game/progress/progress.h"
 #include "native/http.h"
 #include "standin/phone/phone_words.h"
 #include "standin/server/inline_connection.h"
@@ -103,6 +106,13 @@ void Rig::launch() {
         if (answer && answer->size() <= kLongestAnswerRead) _origins->cameInParts(*answer);
         return answer;
     };
+    // Where pictures decode on threads, the loading screen's background is decoded on one while the client starts, as
+    // the game does while its window opens.
+    std::optional<PictureAhead> background;
+    if (options.uploads) {
+        if (const auto file = Files(home()).find(kLoadingBackground))
+            background.emplace(std::string(kLoadingBackground), *file);
+    }
     auto window = options.uploads ? uploadingWindow(options.width, options.height)
                                   : headlessWindow(options.width, options.height);
     _client = std::make_unique<Client>(setup, std::move(window), makeInlineHttp(serve));
@@ -114,17 +124,28 @@ void Rig::launch() {
     });
     ++_launches;
     _client->start();
+    if (background) {
+        // Opening a window takes longer than the decoding, so the game's first frame finds the pixels there.
+        background->wait();
+        pictures().adopt(std::move(*background));
+    }
     if (options.screenTimes) options.screenTimes->restart();
 }
 
 void Rig::stop() {
-    if (_connection) _pastServerMillis += _connection->serverMillis();
+    if (_connection) {
+        _pastServerMillis += _connection->serverMillis();
+        _pastServerThreadMillis += _connection->serverThreadMillis();
+    }
     _client.reset();
     _clientErrors.reset();
 }
 
 std::unique_ptr<Connection> Rig::connect() {
-    if (_connection) _pastServerMillis += _connection->serverMillis();
+    if (_connection) {
+        _pastServerMillis += _connection->serverMillis();
+        _pastServerThreadMillis += _connection->serverThreadMillis();
+    }
     auto connection = std::make_unique<server::InlineConnection>(*_server, options.latency);
     // The handle lives exactly as long as the connection, which holds this listener.
     const Ref<server::InlineConnection> alive(connection.get(), [](auto*) {});
@@ -144,20 +165,29 @@ void Rig::inject(Message message) {
 
 namespace {
 
+struct Spent {
+    double wall = 0;
+    double own = 0;  // by the thread's clock
+};
+
 // Its time, less that of the stand-in server's work within it.
-double clientMillis(const Rig& rig, const std::function<void()>& work) {
-    const double serverBefore = rig.serverMillis();
+Spent clientTime(const Rig& rig, const std::function<void()>& work) {
+    const double serverBefore = rig.serverMillis(), serverOwnBefore = rig.serverThreadMillis();
+    const double ownBefore = threadMillis();
     const auto start = std::chrono::steady_clock::now();
     work();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
-           (rig.serverMillis() - serverBefore);
+    return {.wall = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
+                    (rig.serverMillis() - serverBefore),
+            .own = threadMillis() - ownBefore - (rig.serverThreadMillis() - serverOwnBefore)};
 }
 
 }  // namespace
 
 void Rig::act(const std::function<void()>& work) {
     if (_watch) {
-        _watch->inputs += clientMillis(*this, work);
+        const Spent spent = clientTime(*this, work);
+        _watch->inputs += spent.wall;
+        _watch->ownInputs += spent.own;
         return;
     }
     if (!options.screenTimes) return work();
@@ -187,6 +217,10 @@ double Rig::serverMillis() const {
     return _pastServerMillis + (_connection ? _connection->serverMillis() : 0);
 }
 
+double Rig::serverThreadMillis() const {
+    return _pastServerThreadMillis + (_connection ? _connection->serverThreadMillis() : 0);
+}
+
 void Rig::injectBytes(std::string bytes) {
     if (!_connection) throw Error("the client is not connected");
     _connection->injectBytes(std::move(bytes));
@@ -203,11 +237,12 @@ void Rig::frame() {
         _due = std::max(_due + std::chrono::microseconds(1'000'000 / kFramesPerSecond), RealTime::now());
     }
     if (_watch) {
-        const double millis = clientMillis(*this, [this] {
+        const Spent spent = clientTime(*this, [this] {
             director().step();
             draw();
         });
-        _watch->longest = std::max(_watch->longest, millis + std::exchange(_watch->inputs, 0));
+        _watch->longest = std::max(_watch->longest, spent.wall + std::exchange(_watch->inputs, 0));
+        _watch->longestOwn = std::max(_watch->longestOwn, spent.own + std::exchange(_watch->ownInputs, 0));
         ++_watch->frames;
     } else if (options.screenTimes) {
         const bool batches = options.screenTimes->awaitsFrame();

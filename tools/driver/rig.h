@@ -71,7 +71,8 @@ public:
     // Ends the app as a kill would have, had it come in a copy of this process.
     void stop();
     void inject(Message message);
-    double serverMillis() const;  // spent in the stand-in server so far, which isn't the client's work
+    double serverMillis() const;        // spent in the stand-in server so far, which isn't the client's work
+    double serverThreadMillis() const;  // the same on the thread's clock
     void injectBytes(std::string bytes);
 
     void frame();
@@ -89,11 +90,14 @@ public:
     Origins& origins() { return *_origins; }
 
     // The longest frame since `watchFrames`, drawing and the inputs handled before it included, and how many there
-    // were. The stand-in server's work is left out.
+    // were. The stand-in server's work is left out. The thread's clock leaves out the waits for a core on a busy
+    // machine, and the waits for the decoding threads too.
     struct FrameWatch {
         double longest = 0;
+        double longestOwn = 0;  // by the thread's clock
         int frames = 0;
         double inputs = 0;  // the work of the inputs since the last frame
+        double ownInputs = 0;
     };
     void watchFrames() { _watch.emplace(); }
     FrameWatch endWatch();
@@ -115,7 +119,8 @@ private:
     std::int64_t _frames = 0;
     std::chrono::steady_clock::time_point _due;  // of the next frame, where frames keep a window's pace
     double _pastServerMillis = 0;                // of the connections that have gone
-    std::vector<double> _innerMillis;            // of the work timed inside each piece of timed work
+    double _pastServerThreadMillis = 0;
+    std::vector<double> _innerMillis;  // of the work timed inside each piece of timed work
     std::optional<FrameWatch> _watch;
 };
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/base/thread_clock.h"
 #include "engine/gfx/draw_list.h"
 #include "framework/net_layer.h"
 #include "framework/restart.h"
@@ -37,35 +38,43 @@ std::vector<double>& frameMedians() {
 }
 
 // Update and batching, while a finger circles over the map. The stand-in server's work is left out: it would run
-// on another machine.
+// on another machine. Each frame is timed by the wall clock and by the thread's: on a busy machine a frame that waited
+// for a core is slow by the first alone, so the second tells the frames that do more work.
 void timeFrames(Rig& rig, Step& step) {
     constexpr int kFrames = 1200;
     constexpr float kRadius = 220, kTurnPerFrame = 0.03F;
     const Vec2 middle = director().screenSize().centre();
-    std::vector<double> times;
+    std::vector<double> times, owns;
     std::vector<std::pair<double, int>> byFrame;
     std::size_t drawCalls = 0;
     double serverMillis = 0;
     director().handle(input::FingerDown{middle});
     for (int frame = 0; frame < kFrames; ++frame) {
         const float angle = float(frame) * kTurnPerFrame;
-        const double serverBefore = rig.serverMillis();
+        const double serverBefore = rig.serverMillis(), serverOwnBefore = rig.serverThreadMillis();
+        const double ownBefore = threadMillis();
         const double whole = millisOf([&] {
             director().handle(input::FingerMove{middle + Vec2{std::cos(angle), std::sin(angle)} * kRadius});
             rig.frame();
             drawCalls = std::max(drawCalls, director().buildDrawList().batches().size());
         });
+        const double own = threadMillis() - ownBefore - (rig.serverThreadMillis() - serverOwnBefore);
         const double server = rig.serverMillis() - serverBefore;
         serverMillis += server;
         times.push_back(whole - server);
-        byFrame.emplace_back(whole - server, frame);
+        owns.push_back(own);
+        byFrame.emplace_back(own, frame);
     }
     director().handle(input::FingerUp{middle});
     std::ranges::sort(times);
+    std::ranges::sort(owns);
     frameMedians().push_back(times[kFrames / 2]);
     report(step, fmt::format("median {:.2f} ms, 99th {:.2f} ms, {} draw calls", times[kFrames / 2],
                              times[kFrames * 99 / 100], drawCalls));
-    // Where in the second the slowest 1 % fall: frames that recur each second share a place.
+    fmt::print("{:<44}{:<52}\n", "",
+               fmt::format("on the thread's clock: median {:.2f} ms, 99th {:.2f} ms", owns[kFrames / 2],
+                           owns[kFrames * 99 / 100]));
+    // Where in the second the slowest 1 % fall, by the thread's clock: frames that recur each second share a place.
     constexpr int kPerSecond = 60;
     std::ranges::sort(byFrame, std::greater{});
     std::map<int, int> places;
@@ -154,7 +163,9 @@ void timeChange(Journey& journey, Step& step) {
     rig.wait(1000);
     const Rig::FrameWatch watched = rig.endWatch();
     fmt::print("{:<44}{:<52}goal: {}\n", what,
-               fmt::format("longest {:.1f} ms of {} frames", watched.longest, watched.frames), goal);
+               fmt::format("longest {:.1f} ms of {} frames ({:.1f} on its thread)", watched.longest, watched.frames,
+                           watched.longestOwn),
+               goal);
 }
 
 void relaunch(Journey& journey, Step& step) {

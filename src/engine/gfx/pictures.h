@@ -20,6 +20,9 @@ class PictureAhead {
 public:
     PictureAhead(std::string name, const Path& file);
 
+    // Until it is decoded, for a rig that has no window to open meanwhile.
+    void wait() const { _pixels.wait(); }
+
 private:
     friend class Pictures;
     std::string _name;

@@ -97,14 +97,17 @@ private:
     Ref<Node> _nextScene;
     // The nodes that have something to advance, in the order they woke: each node's runs in the order they started,
     // then the node itself, for its update and tick. A frame walks it once, so a run that goes on costs no look-up
-    // through its node. Holes are left where a run or a node has gone.
+    // through its node. The node's own entry is folded into its last run's, which then carries `kNode`: a sprite
+    // moved by one action is one entry. Holes are left where a run or a node has gone.
     struct Listed {
-        // A `Node::Running` when `step` is set, else a `Node`, with `kQuiet` while the node has nothing to do after
-        // its runs (no update, no tick, no run ended); 0 where one has left.
+        // A `Node::Running` when `step` is set, else a `Node`; 0 where one has left. A node's entry, or the run that
+        // carries it, has `kQuiet` while the node has nothing to do after its runs (no update, no tick, no run ended).
         std::uintptr_t item;
         ActionStep* step;  // the run's step
     };
     static constexpr std::uintptr_t kQuiet = 1;
+    static constexpr std::uintptr_t kNode = 2;  // on a run's entry: it is its node's entry too
+    static constexpr std::uintptr_t kMarks = kQuiet | kNode;
     std::vector<Listed> _listed;
     std::size_t _vacated = 0;                    // how many of `_listed` are holes
     std::size_t _passing = 0;                    // how many of `_listed` the frame's pass walks, while it does

@@ -27,7 +27,8 @@ struct Node::Activity {
     // Those that are over stay until nobody advances them, since one of them may be on the call stack.
     std::vector<std::unique_ptr<Running>> actions;
     std::shared_ptr<std::function<void(float)>> update;
-    std::size_t slot = kUnlisted;  // of the node's own entry in the director's list, which follows its runs
+    // Of the node's own entry in the director's list, which follows its runs, or of its last run's, which carries it.
+    std::size_t slot = kUnlisted;
     bool ticking = false;
     bool ended = false;  // some of `actions` are over, and wait for `sweep`
 

@@ -2,7 +2,8 @@
 //
 // A frame advances the nodes in the order they woke: each node's actions in the order they started, then its update,
 // then its tick, before the next node. The director keeps all of this in one flat list, so that the pass walks it
-// once instead of going from each node to its runs.
+// once instead of going from each node to its runs, and a node's own entry rides on its last run's, so that a node
+// moved by one action costs one entry.
 #include <algorithm>
 
 #include "engine/scene/director.h"
@@ -23,8 +24,13 @@ void Node::Activity::sweep() {
     ended = false;
     std::erase_if(actions, [current](const auto& running) {
         if (!running->over) return false;
-        if (running->slot != kUnlisted && current) {
-            current->_listed[std::exchange(running->slot, kUnlisted)] = {};
+        if (running->slot == kUnlisted || !current) return true;
+        Director::Listed& entry = current->_listed[std::exchange(running->slot, kUnlisted)];
+        if (entry.item & Director::kNode) {
+            // The node's own entry stays where it was, without the run.
+            entry = {reinterpret_cast<std::uintptr_t>(&running->run.node) | (entry.item & Director::kQuiet), nullptr};
+        } else {
+            entry = {};
             ++current->_vacated;
         }
         return true;
@@ -39,14 +45,21 @@ void Node::Activity::stop(Running& running) {
 
 void Director::list(Node& node) {
     Node::Activity& state = *node._activity;
+    bool runs = false;
     for (const auto& running : state.actions) {
         if (running->over) continue;
         running->slot = _listed.size();
         _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), &running->action.step()});
+        runs = true;
     }
-    state.slot = _listed.size();
-    const bool quiet = !state.hasUpdates() && !state.ended;
-    _listed.push_back({reinterpret_cast<std::uintptr_t>(&node) | (quiet ? kQuiet : 0), nullptr});
+    const std::uintptr_t quiet = !state.hasUpdates() && !state.ended ? kQuiet : 0;
+    if (runs) {
+        state.slot = _listed.size() - 1;
+        _listed.back().item |= kNode | quiet;
+    } else {
+        state.slot = _listed.size();
+        _listed.push_back({reinterpret_cast<std::uintptr_t>(&node) | quiet, nullptr});
+    }
 }
 
 void Director::rouse(const Node::Activity& state) {
@@ -56,15 +69,18 @@ void Director::rouse(const Node::Activity& state) {
 void Director::relist() {
     _relist = false;
     _vacated = 0;
-    std::vector<Listed> nodes;
+    std::vector<Node*> nodes;
     for (const Listed& listed : _listed) {
-        if (listed.item && !listed.step) nodes.push_back(listed);
-    }
-    for (const Listed& listed : _listed) {
-        if (listed.step) reinterpret_cast<Node::Running*>(listed.item)->slot = kUnlisted;
+        if (!listed.step) {
+            if (listed.item) nodes.push_back(reinterpret_cast<Node*>(listed.item & ~kMarks));
+            continue;
+        }
+        Node::Running& running = *reinterpret_cast<Node::Running*>(listed.item & ~kMarks);
+        running.slot = kUnlisted;
+        if (listed.item & kNode) nodes.push_back(&running.run.node);
     }
     _listed.clear();
-    for (const Listed& listed : nodes) list(*reinterpret_cast<Node*>(listed.item & ~kQuiet));
+    for (Node* node : nodes) list(*node);
 }
 
 void Node::wake() {
@@ -75,11 +91,14 @@ void Node::wake() {
 void Node::sleep() {
     if (!_activity || _activity->slot == kUnlisted || !findDirector()) return;
     Director& current = director();
-    current._listed[std::exchange(_activity->slot, kUnlisted)] = {};
+    const std::size_t own = std::exchange(_activity->slot, kUnlisted);
+    current._listed[own] = {};
     ++current._vacated;
     for (const auto& running : _activity->actions) {
         if (running->slot == kUnlisted) continue;
-        current._listed[std::exchange(running->slot, kUnlisted)] = {};
+        const std::size_t slot = std::exchange(running->slot, kUnlisted);
+        if (slot == own) continue;  // the run that carried the node's entry
+        current._listed[slot] = {};
         ++current._vacated;
     }
 }
@@ -105,12 +124,19 @@ ActionId Node::run(Action action, Tag tag) {
         wake();
     } else if (state.slot + 1 == current->_listed.size() && state.slot >= current->_passing) {
         // The node is the last in the list, as it is while a screen builds itself, and outside the frame's pass: the
-        // run takes its place.
-        running.slot = state.slot;
-        Director::Listed own = std::exchange(current->_listed.back(), {});
-        current->_listed.back() = {reinterpret_cast<std::uintptr_t>(&running), &running.action.step()};
-        state.slot = current->_listed.size();
-        current->_listed.push_back(own);
+        // run comes last, and carries the node's entry.
+        Director::Listed& own = current->_listed.back();
+        const Director::Listed entry{
+            reinterpret_cast<std::uintptr_t>(&running) | Director::kNode | (own.item & Director::kQuiet),
+            &running.action.step()};
+        if (own.step) {
+            own.item &= ~Director::kMarks;  // the run before it carried the entry
+            running.slot = state.slot = current->_listed.size();
+            current->_listed.push_back(entry);
+        } else {
+            running.slot = state.slot;
+            own = entry;
+        }
     } else {
         // It joins before the next frame's pass; it waits for that frame anyway.
         current->_relist = true;
@@ -201,21 +227,24 @@ void Director::advanceNodes(float seconds) {
             if (item && !(item & kQuiet)) advanceNode(*reinterpret_cast<Node*>(item), i, seconds);
             continue;
         }
-        Node::Running& running = *reinterpret_cast<Node::Running*>(item);
-        if (running.over || running.startFrame == frame) continue;
-        running.elapsed += passed;
-        // Over before its last callback, which may ask whether it still runs.
-        running.over = running.elapsed + kTimeSlack >= running.duration;
-        const double time = running.over ? running.duration : running.elapsed;
-        Node::Activity& owner = running.owner;
-        if (running.over) {
-            owner.ended = true;
-            rouse(owner);
+        Node::Running& running = *reinterpret_cast<Node::Running*>(item & ~kMarks);
+        if (!running.over && running.startFrame != frame) {
+            running.elapsed += passed;
+            // Over before its last callback, which may ask whether it still runs.
+            running.over = running.elapsed + kTimeSlack >= running.duration;
+            const double time = running.over ? running.duration : running.elapsed;
+            Node::Activity& owner = running.owner;
+            if (running.over) {
+                owner.ended = true;
+                rouse(owner);
+            }
+            _advancing = &owner;
+            const bool sound = guarded([&] { actionStep->seek(running.run, time); });
+            _advancing = nullptr;
+            if (!sound) owner.stop(running);
         }
-        _advancing = &owner;
-        const bool sound = guarded([&] { actionStep->seek(running.run, time); });
-        _advancing = nullptr;
-        if (!sound) owner.stop(running);
+        // The node's own turn, when the run carries its entry. The run may have roused it, or its node left.
+        if ((item & kNode) && (_listed[i].item & kMarks) == kNode) advanceNode(running.run.node, i, seconds);
     }
     _passing = 0;
 }

@@ -1,5 +1,7 @@
 #include "game/city/store_prices.h"
 
+#include <map>
+
 #include "framework/platform.h"
 #include "state/config/item_rows.h"
 #include "state/config/store_queries.h"
@@ -27,12 +29,20 @@ std::optional<LocalPrice> readLocalPrice(std::string_view text) {
 }
 
 void applyLocalPrices(std::string_view list) {
+    // From the database, since the rows' own list prices may have been converted before. It is read once, for the
+    // city's every entry runs this with the store's whole list.
+    std::optional<std::map<std::string, std::vector<ChargeOfferRow>, std::less<>>> offers;
     for (const std::string& entry : Split(list, ";")) {
         const auto parts = SplitEx(entry, ",");
         const auto price = parts.size() == 2 && parts[0].size() > 2 ? readLocalPrice(parts[1]) : std::nullopt;
         if (!price) continue;
-        // From the database, since the row's own list price may have been converted before.
-        for (const ChargeOfferRow& configured : chargeOffersOf(qz.dbmanager, parts[0])) {
+        if (!offers) {
+            offers.emplace();
+            for (ChargeOfferRow& row : chargeOffers(qz.dbmanager)) (*offers)[row.product].push_back(std::move(row));
+        }
+        const auto product = offers->find(parts[0]);
+        if (product == offers->end()) continue;
+        for (const ChargeOfferRow& configured : product->second) {
             ChargeRow& offer = dd.cfgCharge.edit(configured.id);
             offer.fuhao = price->currency;
             offer.goldforshow = price->hundredths;

@@ -5,7 +5,7 @@
 namespace qelt {
 
 RowColumns columnsOf(ChargeOfferRow& row) {
-    return {{"id", &row.id}, {"yuanjia", &row.yuanjia}};
+    return {{"id", &row.id}, {"yuanjia", &row.yuanjia}, {"product", &row.product}};
 }
 
 RowColumns columnsOf(DailyPackRow& row) {
@@ -97,8 +97,8 @@ RowColumns columnsOf(AllianceGoodsRow& row) {
     return {{"tid", &row.tid}, {"value", &row.value}, {"buy", &row.buy}, {"buytype", &row.buytype}};
 }
 
-std::vector<ChargeOfferRow> chargeOffersOf(const Database& database, const std::string& product) {
-    return queryRows<ChargeOfferRow>(database, "select * from cfg_charge where product = ?", {product});
+std::vector<ChargeOfferRow> chargeOffers(const Database& database) {
+    return queryRows<ChargeOfferRow>(database, "select id, yuanjia, product from cfg_charge");
 }
 
 std::vector<DailyPackRow> dailyPacks(const Database& database) {

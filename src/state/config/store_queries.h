@@ -16,6 +16,7 @@ class Database;
 struct ChargeOfferRow {
     int id = 0;
     Long yuanjia = 0;
+    std::string product;  // the store's
 };
 
 // A pack that one buys once and then claims day by day.
@@ -52,8 +53,8 @@ struct AllianceGoodsRow {
     Long buy = 0, buytype = 0;
 };
 
-// The offers of a store product, as `cfg_charge` has them.
-std::vector<ChargeOfferRow> chargeOffersOf(const Database& database, const std::string& product);
+// Every offer, as `cfg_charge` has them, in its order.
+std::vector<ChargeOfferRow> chargeOffers(const Database& database);
 std::vector<DailyPackRow> dailyPacks(const Database& database);
 // By level.
 std::vector<VipRow> vipLevels(const Database& database);
