@@ -36,6 +36,12 @@ Subscription regeditBackEvent(std::function<void()> handler) {
     });
 }
 
+void passOnBackKey() {
+    if (dd.onCallBack.empty()) return;
+    const auto newest = dd.onCallBack.back();
+    (*newest)();
+}
+
 void clearBackEvent() {
     dd.onCallBack.clear();
 }

@@ -9,6 +9,8 @@ namespace qelt {
 
 // Makes `handler` the newest, until the result is dropped. Dropping it removes no other.
 Subscription regeditBackEvent(std::function<void()> handler);
+// For a handler that has let go of the press it was given: hands it to the one that is now the newest, if any.
+void passOnBackKey();
 // Every scene change starts with this.
 void clearBackEvent();
 

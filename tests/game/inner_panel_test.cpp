@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
+#include "framework/back_key.h"
+#include "framework/popups.h"
+#include "framework/screen.h"
+#include "state/dd.h"
+#include "tests/support/phone_fixture.h"
 #include "tests/support/stage.h"
 
 namespace qelt {
@@ -99,6 +106,130 @@ TEST_F(InnerPanels, OneThatSinksGoesDownBeforeItHidesAndTakesNoTouchOnTheWay) {
     wait(0.6F);
     EXPECT_EQ(box().position().y, 50);
     EXPECT_TRUE(shade().isVisible());
+}
+
+// A screen whose panel comes with one of the popup manager's effects, beside a twin that the popup manager moves
+// itself.
+class EffectPanels : public test::PhoneFixture {
+protected:
+    class Owner : public Screen {
+    public:
+        using Screen::endOpening;
+    };
+
+    EffectPanels() {
+        startOn(RunningPlatform::Android);
+        scene().addChild(owner);
+        owner->setPosition({});
+        owner->addChild(root);
+        root->setPosition({});
+        pop.showPopEffect(Effect::None, *owner);  // an inner screen opens as it shows
+    }
+    Widget& box() const { return root->child<Widget>("box"); }
+    Widget& twin() const { return root->child<Widget>("twin"); }
+    Widget& mask() const { return root->child<Widget>("mask"); }
+
+    // What the phone's key does once nothing else has taken it.
+    static void pressBack() {
+        ASSERT_FALSE(dd.onCallBack.empty());
+        const auto newest = dd.onCallBack.back();
+        (*newest)();
+    }
+
+    Ref<Owner> owner = std::make_shared<Owner>();
+    Ref<Widget> root = buildLayout(R"({"panel": "root", "size": 720, "children": [
+        {"panel": "mask", "inset": 0, "touch": true, "visible": false},
+        {"panel": "box", "w": 300, "h": 200, "left": 30, "bottom": 40, "visible": false},
+        {"panel": "twin", "w": 300, "h": 200, "left": 30, "bottom": 40, "visible": false}]})");
+    InnerPanel panel;
+};
+
+TEST_F(EffectPanels, ItComesFrameForFrameAsTheEffectBringsAWidget) {
+    for (const Effect effect : {Effect::Rise2, Effect::Rise, Effect::RiseAboveBar, Effect::Zoom, Effect::None}) {
+        SCOPED_TRACE(int(effect));
+        panel.attach(box(), {.rise = InnerPanel::Rise::Effect, .shade = &mask(), .effect = effect});
+        panel.show();
+        pop.showPopEffect(effect, twin());
+        EXPECT_TRUE(mask().isVisible());
+        const auto look = [](const Widget& widget) { return std::tuple(widget.position(), widget.scale()); };
+        const auto start = look(twin());
+        bool moved = false;
+        for (int frame = 0; frame < 90; ++frame) {
+            ASSERT_EQ(look(box()), look(twin())) << "frame " << frame;
+            ASSERT_EQ(box().opacity(), twin().opacity()) << "frame " << frame;
+            moved = moved || look(twin()) != start;
+            step();
+        }
+        EXPECT_EQ(moved, effect != Effect::None);
+        panel.hide();
+        twin().setVisible(false);
+        EXPECT_FALSE(mask().isVisible());
+        EXPECT_FALSE(box().isVisible());
+    }
+}
+
+TEST_F(EffectPanels, TheBackKeyClosesItAndTakesAwayOnlyItsOwnHandler) {
+    int earlier = 0;
+    int later = 0;
+    const Subscription before = regeditBackEvent([&] { ++earlier; });
+    panel.attach(box(), {.rise = InnerPanel::Rise::Effect, .shade = &mask(), .backKey = owner.get()});
+    EXPECT_FALSE(panel.holdsBackKey()) << "only while it is shown";
+
+    panel.show();
+    EXPECT_EQ(dd.onCallBack.size(), 2U);
+    pressBack();
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FALSE(mask().isVisible());
+    EXPECT_EQ(dd.onCallBack.size(), 1U);
+    pressBack();
+    EXPECT_EQ(earlier, 1) << "the next press goes past it";
+
+    // Hidden behind its back, it lets go of the key and hands the press on.
+    panel.show();
+    box().setVisible(false);
+    pressBack();
+    EXPECT_EQ(earlier, 2);
+    EXPECT_FALSE(panel.holdsBackKey());
+
+    // A handler that came after it stays when the panel is closed another way, and a second show adds none.
+    panel.show();
+    panel.show();
+    const Subscription after = regeditBackEvent([&] { ++later; });
+    panel.hide();
+    ASSERT_EQ(dd.onCallBack.size(), 2U);
+    pressBack();
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(earlier, 2);
+
+    // The end of the screen's opening takes the key from a panel still shown, and a closed screen gives it none.
+    panel.show();
+    EXPECT_TRUE(panel.holdsBackKey());
+    owner->endOpening();
+    EXPECT_FALSE(panel.holdsBackKey());
+    EXPECT_EQ(dd.onCallBack.size(), 2U);
+    panel.hide();
+    panel.show();
+    EXPECT_FALSE(panel.holdsBackKey());
+}
+
+TEST_F(EffectPanels, TheScreenMayCloseItItselfOnTheBackKeyOrOnATapAround) {
+    int closes = 0;
+    panel.attach(box(), {.rise = InnerPanel::Rise::Effect,
+                         .backKey = owner.get(),
+                         .onBack = [&] { ++closes, panel.hide(); },
+                         .outside = &mask()});
+    panel.show();
+    pressBack();
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_TRUE(dd.onCallBack.empty());
+
+    mask().setVisible(true);
+    panel.show();
+    step(60);
+    tap(mask().screenBounds().origin() + Vec2{5, 5});
+    EXPECT_FALSE(panel.isShown());
+    EXPECT_FALSE(panel.holdsBackKey());
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "engine/scene/actions.h"
 #include "engine/ui/widget.h"
+#include "framework/back_key.h"
+#include "framework/popups.h"
+#include "framework/screen.h"
 
 namespace qelt {
 
@@ -17,6 +20,12 @@ void InnerPanel::attach(Widget& panel, Options options) {
     _stopsShort = options.stopsShort;
     _sinks = options.sinks;
     _sinking = false;
+    _effect = options.effect;
+    _newbie = options.newbie;
+    dropBackKey();
+    _owner = options.backKey ? Handle<Screen>(*options.backKey) : Handle<Screen>();
+    _onBack = std::move(options.onBack);
+    if (options.outside) options.outside->onTap([this] { hide(); });
 }
 
 bool InnerPanel::isShown() const {
@@ -28,9 +37,12 @@ void InnerPanel::show() {
     if (Widget* shade = _shade.get()) shade->setVisible(true);
     _panel->setVisible(true);
     Widget& box = *_box;
-    box.stopAllActions();
     _sinking = false;
     if (std::exchange(_untouchable, false)) box.setTouchable(true);
+    takeBackKey();
+    // The popup manager's effect ends only its own motions, and gives the box its start values itself.
+    if (_rise == Rise::Effect) return pop.showPopEffect(_effect, box, {.newbie = _newbie});
+    box.stopAllActions();
     if (_rise == Rise::None) return;
     box.setPlacement(box.placement());  // back where the layout puts it, should an earlier rise have been cut short
     const Vec2 place = box.position();
@@ -42,14 +54,17 @@ void InnerPanel::show() {
 
 void InnerPanel::hide() {
     _sinking = false;
-    if (Widget* box = _box.get()) box->stopAllActions();
+    dropBackKey();
+    // An effect's motion goes on unseen, as it would under a hidden widget anywhere, and ends as the effect does.
+    if (Widget* box = _box.get(); box && _rise != Rise::Effect) box->stopAllActions();
     if (Widget* panel = _panel.get()) panel->setVisible(false);
     if (Widget* shade = _shade.get()) shade->setVisible(false);
 }
 
 void InnerPanel::sink() {
     if (!isShown()) return;
-    if (_rise == Rise::None) return hide();
+    if (_rise == Rise::None || _rise == Rise::Effect) return hide();
+    dropBackKey();
     if (Widget* shade = _shade.get()) shade->setVisible(false);
     Widget& box = *_box;
     box.stopAllActions();
@@ -70,6 +85,24 @@ bool InnerPanel::closeOnBack() {
     else
         hide();
     return true;
+}
+
+void InnerPanel::takeBackKey() {
+    Screen* owner = _owner.get();
+    if (!owner || !owner->isOpen() || holdsBackKey()) return;
+    _back = std::make_shared<Subscription>(regeditBackEvent([this] {
+        // Hidden without it knowing: the press is for whoever had the key before.
+        if (!isShown()) return dropBackKey(), passOnBackKey();
+        if (_onBack) return _onBack();
+        closeOnBack();
+    }));
+    owner->whileOpen(Subscription([held = std::weak_ptr(_back)] {
+        if (const auto back = held.lock()) back->reset();
+    }));
+}
+
+void InnerPanel::dropBackKey() {
+    if (_back) std::exchange(_back, nullptr)->reset();
 }
 
 }  // namespace qelt

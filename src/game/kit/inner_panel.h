@@ -2,11 +2,17 @@
 // closes before the screen: a buy box over a shop, a rules box over a list, the compose box over a board.
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/base/subscription.h"
+#include "framework/effects.h"
 
 namespace qelt {
 
+class Screen;
 class Widget;
 
 class InnerPanel {
@@ -15,6 +21,7 @@ public:
         None,    // it appears in its place
         Steady,  // at one speed
         Eased,   // fast, then slowing to its place
+        Effect,  // as the popup manager's `effect` moves it, frame for frame; a hide leaves that motion be
     };
     struct Options {
         Rise rise = Rise::Eased;
@@ -30,6 +37,17 @@ public:
         bool sinks = false;
         // How far under its place a rise ends: a box that shows only its top until the screen raises the rest.
         float stopsShort = 0;
+        // For `Rise::Effect`: the popup manager's effect that the box comes with.
+        Effect effect = Effect::Rise2;
+        // While it is shown, and as long as this screen's opening lasts, the back key is the panel's own: it
+        // closes the panel, and the screen's `onReturn` never sees the press.
+        Screen* backKey = nullptr;
+        // What that press does in place of `closeOnBack`: the screen's own close, when it does more than hide.
+        std::function<void()> onBack;
+        // A widget around the box, such as a shade, that hides the panel when tapped.
+        Widget* outside = nullptr;
+        // For `Rise::Effect`: the tutorial hears of the box once it has come, as of a screen.
+        bool newbie = false;
     };
 
     // The panel starts as the layout has it.
@@ -49,8 +67,13 @@ public:
     bool closeOnBack();
 
     Widget& panel() const { return *_panel; }
+    // Whether the back key is the panel's just now.
+    bool holdsBackKey() const { return _back && *_back; }
 
 private:
+    void takeBackKey();
+    void dropBackKey();
+
     Handle<Widget> _panel, _box, _shade;
     Rise _rise = Rise::Eased;
     float _seconds = 0;
@@ -60,6 +83,12 @@ private:
     bool _sinking = false;
     bool _untouchable = false;  // a sink took the box's touches away
     Vec2 _place;                // where the last rise ended
+    Effect _effect = Effect::Rise2;
+    bool _newbie = false;
+    Handle<Screen> _owner;
+    std::function<void()> _onBack;
+    // Shared with the owner's opening, which drops it when it ends, however long the panel lives after.
+    std::shared_ptr<Subscription> _back;
 };
 
 }  // namespace qelt

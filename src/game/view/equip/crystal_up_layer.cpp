@@ -8,7 +8,6 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
@@ -72,6 +71,8 @@ void crystalUpLayer::onCreate() {
     _selectTone = 1;
     child<Widget>("auto/sums/autobtn").onTouch(listTap([this](Widget&) { autoSelectByColor(); }));
     onTap("bottom/up", [this] { toUp(); });
+    _pop.attach(child<Widget>("pop"),
+                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("masking"), .backKey = this});
     onTap("pop/close", [this] { closePop(); });
     onTap("pop/select", [this] { onPopSelect(); });
     onTap("pop/clear", [this] { onPopClear(); });
@@ -102,10 +103,9 @@ void crystalUpLayer::freePictures() {
         showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kNoPicture, 1);
 }
 
+// The back key is the picker's own while it is shown; this is for the screen's close button.
 bool crystalUpLayer::onReturn() {
-    if (!child<Widget>("pop").isVisible()) return false;
-    closePop();
-    return true;
+    return _pop.closeOnBack();
 }
 
 ConstTableRow crystalUpLayer::crystalOf(Id cid) const {
@@ -227,13 +227,11 @@ void crystalUpLayer::onSlotTap(int slot) {
 }
 
 void crystalUpLayer::openPop() {
-    show("masking");
-    pop.showPopEffect(Effect::Rise2, child<Widget>("pop"));
+    _pop.show();
 }
 
 void crystalUpLayer::closePop() {
-    show("masking", false);
-    show("pop", false);
+    _pop.hide();
 }
 
 void crystalUpLayer::updatePop() {

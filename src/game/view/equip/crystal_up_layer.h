@@ -4,6 +4,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "native/numbers.h"
 #include "state/rules/equipment_care.h"
 
@@ -56,6 +57,7 @@ private:
     void playAnimation();
     void actionEnd();
 
+    InnerPanel _pop;  // the picker of crystals
     CrystalSlots _selectcrys{};
     int _crypos = 0;
     Id _cryid = 0;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/screens/heroes.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
@@ -36,6 +35,8 @@ std::string effectValue(int effect, Long amount) {
 }  // namespace
 
 void heroskillLayer::onCreate() {
+    _pop.attach(child<Widget>("pop"),
+                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .backKey = this});
     onTap("pop/box/close", [this] { closePop(); });
     onTap("pop/box/minus", [this] { onMinus(); });
     onTap("pop/box/plus", [this] { onAdd(); });
@@ -65,10 +66,9 @@ void heroskillLayer::onStart() {
     updateView();
 }
 
+// The back key is the panel's own while it is shown; this is for the screen's close button.
 bool heroskillLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
-    closePop();
-    return true;
+    return _pop.closeOnBack();
 }
 
 void heroskillLayer::onEnd() {
@@ -136,7 +136,7 @@ int heroskillLayer::isPreok(int skill, int level) {
 void heroskillLayer::updateView() {
     updateSkillList();
     updateBasicInfo();
-    if (child("pop").isVisible()) updatePop(_curskillid);
+    if (_pop.isShown()) updatePop(_curskillid);
 }
 
 void heroskillLayer::deleteTree() {
@@ -227,15 +227,11 @@ void heroskillLayer::updatePop(int skill) {
 }
 
 void heroskillLayer::openPop() {
-    show("mask");
-    auto& popup = child<Widget>("pop");
-    popup.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, popup);
+    _pop.show();
 }
 
 void heroskillLayer::closePop() {
-    show("mask", false);
-    show("pop", false);
+    _pop.hide();
 }
 
 void heroskillLayer::pointAction() {

@@ -9,6 +9,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "native/net_table.h"
 #include "state/config/fields.h"
 #include "state/config/item_queries.h"
@@ -52,6 +53,7 @@ private:
     const LevelRow* levelRow(int skill, int level);
     ConstTableRow hero() const;
 
+    InnerPanel _pop;  // the points of one skill
     int _selectindex = 1;
     int _curskillid = 0;
     int _curskilllv = 0;

@@ -39,6 +39,10 @@ ConstTableRow heroAt(int row) {
 }  // namespace
 
 void heroskillLayerEx::onCreate() {
+    _pop.attach(child<Widget>("pop"),
+                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .backKey = this, .onBack = [this] {
+                     closePop();
+                 }});
     for (const Attribute& a : kAttributes) {
         child<Widget>(a.widget).onTap([this](Widget& item) { onSelect(int(item.tag())); });
     }
@@ -65,8 +69,9 @@ void heroskillLayerEx::onStart() {
     setinfo();
 }
 
+// The back key is the panel's own while it is shown; this is for the screen's close button.
 bool heroskillLayerEx::onReturn() {
-    if (!child("pop").isVisible()) return false;
+    if (!_pop.isShown()) return false;
     closePop();
     return true;
 }
@@ -118,15 +123,11 @@ void heroskillLayerEx::updatePopinfo() {
 }
 
 void heroskillLayerEx::openPop() {
-    show("mask");
-    auto& popup = child<Widget>("pop");
-    popup.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, popup);
+    _pop.show();
 }
 
 void heroskillLayerEx::closePop() {
-    show("mask", false);
-    show("pop", false);
+    _pop.hide();
     _points = 0;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -30,6 +31,7 @@ private:
     void onHeroSkillAction(Code code);
     Count freePoints() const;
 
+    InnerPanel _pop;  // the points of one attribute
     int _selectindex = 1;
     int _selectPoint = 1;
     int _points = 0;

@@ -6,7 +6,6 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/row_table.h"
@@ -58,6 +57,8 @@ void transportLayer::onCreate() {
     onTap("cancel", [this] { reset(); });
     onTap("go", [this] { onGo(); });
     onTap("info", [this] { openPop(); });
+    _tax.attach(child<Widget>("taxPop"),
+                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("taxMask"), .backKey = this});
     onTap("taxPop/closeTax", [this] { closePop(); });
     child<Label>("title").setOutline(3, Color::hex(0x000000));
     initCfg();
@@ -108,10 +109,9 @@ void transportLayer::freePictures() {
     setPicture("icon", kNoPicture);
 }
 
+// The back key is the tax panel's own while it is shown; this is for the screen's close button.
 bool transportLayer::onReturn() {
-    if (!child("taxPop").isVisible()) return false;
-    closePop();
-    return true;
+    return _tax.closeOnBack();
 }
 
 void transportLayer::updateGold() {
@@ -232,10 +232,8 @@ void transportLayer::openPop() {
     _taxLevels = 0;
     while (_cfgTransport.contains(Long(_taxLevels) + 1)) ++_taxLevels;
     list.refresh();
-    show("taxMask", true);
-    show("taxPop", true);
     if (mine >= 1 && std::size_t(mine) <= _taxLevels) list.scrollRowIntoView(int(mine - 1));
-    pop.showPopEffect(Effect::Rise2, child("taxPop"));
+    _tax.show();
 }
 
 void transportLayer::fillTax(Widget& row, Long level) {
@@ -247,8 +245,7 @@ void transportLayer::fillTax(Widget& row, Long level) {
 }
 
 void transportLayer::closePop() {
-    show("taxPop", false);
-    show("taxMask", false);
+    _tax.hide();
 }
 
 }  // namespace qelt

@@ -8,6 +8,7 @@
 #include "engine/ui/edit_box.h"
 #include "framework/screen.h"
 #include "framework/screens/alliance.h"
+#include "game/kit/inner_panel.h"
 #include "state/rules/transport.h"
 
 namespace qelt {
@@ -44,6 +45,7 @@ private:
     void closePop();
 
     TransportReceiver _params;
+    InnerPanel _tax;                               // the carrying capacity and tax of each level
     std::array<Count, 5> _ress{};                  // by resource id, stone first, as the request carries them
     std::map<Long, TransportTerms> _cfgTransport;  // by level
     bool _timeShown = false;

@@ -28,7 +28,13 @@ constexpr std::string_view kBuffTrack = "Zikeji_animation";
 
 }  // namespace
 
+// The back key stays the screen's, which closes the innermost of them first.
 void unionTecLayer::onCreate() {
+    Widget& masking = child<Widget>("masking");
+    _sheet.attach(child<Widget>("utecinfo"), {.rise = InnerPanel::Rise::Effect, .shade = &masking});
+    _activation.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::Effect});
+    _resetCoolDown.attach(child<Widget>("besure"), {.rise = InnerPanel::Rise::Effect, .effect = Effect::None});
+    _help.attach(child<Widget>("pop2"), {.rise = InnerPanel::Rise::Effect, .shade = &masking});
     onTap("top/help", [this] { showHelp(); });
     for (const UnionTecRow& row : dd.cfgUnionTec) {
         Widget& slot = slotOf(row.techid);
@@ -90,19 +96,19 @@ void unionTecLayer::freePictures() {
 
 // The innermost layer first: the reset dialog, then the sheet's activation panel or the sheet, then the help.
 bool unionTecLayer::onReturn() {
-    if (child("besure").isVisible()) {
+    if (_resetCoolDown.isShown()) {
         closeBesure();
         return true;
     }
     if (isSheetOpen()) {
-        if (child("pop").isVisible()) {
+        if (_activation.isShown()) {
             closePop();
         } else {
             onCloseTecInfo();
         }
         return true;
     }
-    if (child("pop2").isVisible()) {
+    if (_help.isShown()) {
         closeHelp();
         return true;
     }
@@ -124,13 +130,11 @@ void unionTecLayer::updateGold() {
 }
 
 void unionTecLayer::showHelp() {
-    show("masking", true);
-    pop.showPopEffect(Effect::Rise2, child("pop2"));
+    _help.show();
 }
 
 void unionTecLayer::closeHelp() {
-    show("pop2", false);
-    show("masking", false);
+    _help.hide();
 }
 
 void unionTecLayer::updateMainPage() {

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/union/perks.h"
 #include "state/alliance_research.h"
 
@@ -74,6 +75,10 @@ private:
     void setBtnLight(Widget& button, bool light, bool greyLabel = true);
 
     std::map<Id, Snapshot> _snapshot;
+    InnerPanel _sheet;          // one technology: its donations and its perk
+    InnerPanel _activation;     // over the sheet: how long the perk runs, and its price
+    InnerPanel _resetCoolDown;  // over the sheet: gold for the donations' cool-down
+    InnerPanel _help;
     ResearchLevels _levels;
     Long _maxMainLevel = 0;
     std::map<std::size_t, Seconds> _lastLeft;  // by row of `myUnionTecs`

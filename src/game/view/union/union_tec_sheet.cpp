@@ -3,7 +3,6 @@
 #include "engine/ui/button.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
@@ -43,7 +42,7 @@ std::string offerPath(int i, std::string_view part = {}) {
 }  // namespace
 
 bool unionTecLayer::isSheetOpen() const {
-    return child("utecinfo").isVisible();
+    return _sheet.isShown();
 }
 
 void unionTecLayer::setBtnLight(Widget& button, bool light, bool greyLabel) {
@@ -63,8 +62,7 @@ void unionTecLayer::onUpUnionTec(const Donation& result) {
     _offers = result.offers;
     if (!isSheetOpen()) {
         _tid = result.technology;
-        show("masking", true);
-        pop.showPopEffect(Effect::Rise2, child("utecinfo"));
+        _sheet.show();
     } else if (result.option != 0) {
         _expUp = true;
         const Node& bar = child("utecinfo/progress");
@@ -197,11 +195,11 @@ void unionTecLayer::onDonationAttempt(int option) {
 
 void unionTecLayer::openBesure() {
     setText("besure/warning/sure/count", std::to_string(coolDownResetGold(_cdtime - getServerTime())));
-    pop.showPopEffect(Effect::None, child("besure"));
+    _resetCoolDown.show();
 }
 
 void unionTecLayer::closeBesure() {
-    show("besure", false);
+    _resetCoolDown.hide();
 }
 
 void unionTecLayer::onResetTecCD(const TecCoolDown& result) {
@@ -216,11 +214,11 @@ void unionTecLayer::openPop() {
     updatePop();
     const auto chosen = std::ranges::find(alliance_tec::kBuffSeconds, _times) - alliance_tec::kBuffSeconds.begin();
     child<Tabs>("pop/times").select(int(chosen));
-    pop.showPopEffect(Effect::Rise2, child("pop"));
+    _activation.show();
 }
 
 void unionTecLayer::closePop() {
-    show("pop", false);
+    _activation.hide();
 }
 
 void unionTecLayer::selectTime(int index) {
@@ -254,9 +252,8 @@ void unionTecLayer::onUpgradeUnionTec(Code code) {
 
 void unionTecLayer::onCloseTecInfo() {
     updateMainPage();
-    show("pop", false);
-    show("utecinfo", false);
-    show("masking", false);
+    _activation.hide();
+    _sheet.hide();
 }
 
 }  // namespace qelt

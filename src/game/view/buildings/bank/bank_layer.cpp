@@ -6,7 +6,6 @@
 
 #include "framework/effects.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
@@ -53,8 +52,9 @@ std::string equipmentLines(int id) {
 void bankLayer::onCreate() {
     setPanelName("bankLayer");
     child<Tabs>("types/type").onSelect([this](int index) { selectType(index + 1); });
-    onTap("pop/view/close", [this] { show("pop", false); });
-    onTap("pop/shade", [this] { show("pop", false); });
+    _pop.attach(child<Widget>("pop"),
+                {.rise = InnerPanel::Rise::Effect, .backKey = this, .outside = &child<Widget>("pop/shade")});
+    onTap("pop/view/close", [this] { _pop.hide(); });
     onTap("pop/view/pay", [this] { buyJJ(); });
     child<RowTable>("types/list")
         .setRows({.count = [this] { return int(_shownFunds.size()); },
@@ -102,14 +102,13 @@ void bankLayer::onStart() {
     updateTips();
 }
 
+// The back key is the fund's panel's own while it is shown; this is for the screen's close button.
 bool bankLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
-    show("pop", false);
-    return true;
+    return _pop.closeOnBack();
 }
 
 void bankLayer::freePictures() {
-    show("pop", false);
+    _pop.hide();
     setPicture("pop/view/icon", kNoPicture);
     setPicture("info/ico", kNoPicture);
 }
@@ -215,14 +214,13 @@ void bankLayer::fillLevel(Widget& item, int level) {
 void bankLayer::openPop(int type) {
     _jjType = type;
     _pay = updatePopInfo(child<Widget>("pop/view"), type, _Cfg_growthFund[type], _lv).value_or(_pay);
-    show("pop", true);
     // The whole popup rises: its panel keeps the margins that the layout gives it, which a move of the panel alone
     // would lose (the effect ends at the mover's own origin).
-    pop.showPopEffect(Effect::Rise2, child("pop"));
+    _pop.show();
 }
 
 void bankLayer::buyJJ() {
-    if (_pay == PayFace::Close) return show("pop", false);
+    if (_pay == PayFace::Close) return _pop.hide();
     if (_lv < _Cfg_growthFund[_jjType].banklv) return hud().onShowTips(langString("银行等级不足"));
     send(growthFundRequest(_jjType));
 }

@@ -6,6 +6,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "game/kit/inner_panel.h"
 #include "game/view/buildings/bank/fund_detail.h"
 
 namespace qelt {
@@ -35,6 +36,7 @@ private:
     void update();
     bool isTaken(int level) const;
 
+    InnerPanel _pop;  // the growth fund that the player looks at
     int _pos = 0;
     int _bid = 0;
     int _lv = 0;

@@ -88,7 +88,7 @@ void tecLayer::onInit() {
         _bid = built.as<int>("bid");
         _lv = built.as<int>("level");
     }
-    show("pop", false);
+    _pop.hide();
 }
 
 void tecLayer::onStart() {
@@ -110,15 +110,16 @@ void tecLayer::onStart() {
     showByTid(_taskid);
 }
 
+// The back key is the study panel's own while it is shown; this is for the screen's close button.
 bool tecLayer::onReturn() {
-    if (!child("pop").isVisible()) return false;
+    if (!_pop.isShown()) return false;
     closePop();
     return true;
 }
 
 void tecLayer::onEnd() {
     stopTimers();
-    show("pop", false);
+    _pop.hide();
     child("view/cross").removeAllChildren();
     pop.onClosePopDialog(screen::buildHelp);
 }
@@ -244,7 +245,7 @@ std::optional<tecLayer::ResearchTime> tecLayer::runningResearch() {
     if (!research) {
         stopTimers();
         updateTec(_selecttype);
-        if (child("pop").isVisible()) updatePop(_selectid);
+        if (_pop.isShown()) updatePop(_selectid);
         return std::nullopt;
     }
     return ResearchTime{research["end"] - research["start"], getServerTime() - research["start"], research["end"]};

@@ -12,6 +12,7 @@
 #include "engine/scene/actions.h"
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "game/kit/inner_panel.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 
@@ -80,6 +81,7 @@ private:
     void onShowPop(Widget& node);
     void onShowOtherGrade(int bid, int plot);
 
+    InnerPanel _pop;  // one topic: its study, or its queue
     int _pos = 0;
     int _bid = 0;
     int _lv = 0;

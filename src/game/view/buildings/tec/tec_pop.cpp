@@ -92,6 +92,12 @@ Resources held() {
 }  // namespace
 
 void tecLayer::onInitPop() {
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::Effect,
+                                       .box = &child<Widget>("pop/view"),
+                                       .effect = Effect::RiseAboveBar,
+                                       .backKey = this,
+                                       .onBack = [this] { closePop(); },
+                                       .newbie = true});
     onTap("pop/view/close", [this] { closePop(); });
     onTap("pop/masking", [this] { closePop(); });
     onTap("pop/view/lentec/sure", [this] { studyTec(); });
@@ -119,12 +125,11 @@ void tecLayer::onShowTecPop(int tid) {
 }
 
 void tecLayer::openPop() {
-    show("pop", true);
-    pop.showPopEffect(Effect::RiseAboveBar, child("pop/view"), {.newbie = true});
+    _pop.show();
 }
 
 void tecLayer::closePop() {
-    show("pop", false);
+    _pop.hide();
     guide().GuideCheck();
 }
 
@@ -134,7 +139,7 @@ void tecLayer::redraw() {
 }
 
 void tecLayer::updatePop(int tid) {
-    if (!child("pop").isVisible()) return;
+    if (!_pop.isShown()) return;
     Widget& view = child<Widget>("pop/view");
     const TecRow& topic = dd.cfgTec[tid];
     view.setPicture("icon", getTecIcon(tid));
