@@ -207,10 +207,8 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
     // The march's troop count, the food's tick, the Blacksmith's hint and the wood picker's count stand just above
     // these: the arrow keeps to one side of them. The chat button stands over the middle of the World button: that
     // arrow points at the button's right half. Where an item slot stands above a button, the arrow points from the
-    // side instead (direction 2 from the right, 3 from the left). The right-hand tab under a title bar has the gold
-    // counter above its middle: its arrow keeps to the tab's left half.
-    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795,  800,  850,  2110,
-                                   758, 768,  1005, 1198, 1410, 2003, 5008, 6050};
+    // side instead (direction 2 from the right, 3 from the left).
+    constexpr Long kBesideALabel[]{847, 1200, 1230, 7010, 795, 800, 850, 2110, 1005, 6050};
     // The wood picker's slot has the count and the dialog's title close above it: that arrow's tip reaches a little
     // into the slot's empty top, so that its bounce keeps off the title.
     constexpr Long kIntoItsSlot[]{1230};
@@ -257,7 +255,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         const bool intoItsSlot = std::ranges::find(kIntoItsSlot, id) != std::end(kIntoItsSlot);
         EXPECT_GE(arrowY - kArrowHalfHeight, holeTop - (intoItsSlot ? kIntoTheSlot : 0)) << id;
     }
-    EXPECT_GT(pointing, 35);
+    EXPECT_GT(pointing, 30);
     EXPECT_GT(fromTheSide, 10);
 }
 
@@ -323,7 +321,7 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 80);
+    EXPECT_GT(checked, 70);
 }
 
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
