@@ -154,7 +154,7 @@ void cityUpLayer::initGift(int level) {
         }
         item.setText("num_bg/num_text", showKM(gift.count));
         item.setVisible(true);
-        item.onTap([this, index = _items.size()](Widget& sender) { showTips(sender, _gifts.at(index)); });
+        item.onTap([this, index = _items.size()](Widget& sender) { onBlock(sender, index); });
         _items.emplace_back(item);
         item.setTag(Tag(_items.size()));  // its place from 1, by which a path names it
     }
@@ -169,6 +169,11 @@ void cityUpLayer::initGift(int level) {
     strip.innerContainer().setFlow(flow);
     strip.setInnerSize({room, strip.size().height});
     strip.scrollToTop();
+}
+
+// A tap on a gift: its tip, by the gift's anchor.
+void cityUpLayer::onBlock(const Widget& gift, std::size_t index) {
+    showTips(gift, _gifts.at(index));
 }
 
 void cityUpLayer::showTips(const Widget& gift, const Gift& shown) {

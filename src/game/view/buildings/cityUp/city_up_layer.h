@@ -23,6 +23,7 @@ private:
 
     void onInit();
     void initGift(int level);
+    void onBlock(const Widget& gift, std::size_t index);
     void showTips(const Widget& gift, const Gift& shown);
     void unShowTips();
     void playDropAct();

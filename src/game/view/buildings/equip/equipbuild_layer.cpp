@@ -28,10 +28,19 @@ void equipbuildLayer::onCreate() {
     onTap("info/help", [this] { pop.onShowPopDialog(screen::buildHelp, {.bid = _bid, .level = _lv}); });
     onTap("forgeinfo/speedup", [] { speedUpForging(); });
     onTap("forgeinfo/cancel", [] { cancelForging(); });
-    onTap("mainarea/forge", [] { pop.onShowPopDialog(screen::equipforge); });
-    onTap("mainarea/inlay", [] { pop.onShowPopDialog(screen::equipgem, 0); });
-    onTap("mainarea/fusion", [] { pop.onShowPopDialog(screen::equipcompose); });
-    onTap("mainarea/warehouse", [] { pop.onShowPopDialog(screen::warehouse); });
+    for (const char* entry : {"mainarea/forge", "mainarea/inlay", "mainarea/fusion", "mainarea/warehouse"})
+        child<Widget>(entry).onTap([this](Widget& item) { openOther(item.tag()); });
+}
+
+// Each entry of the list goes to its popup, by the tag the layout gives it.
+void equipbuildLayer::openOther(int tag) {
+    switch (tag) {
+        case 1: pop.onShowPopDialog(screen::equipforge); break;
+        case 2: pop.onShowPopDialog(screen::equipgem, 0); break;
+        case 3: pop.onShowPopDialog(screen::equipcompose); break;
+        case 5: pop.onShowPopDialog(screen::warehouse); break;
+        default: break;
+    }
 }
 
 void equipbuildLayer::onShowEquipBuild(const PlotArgs& plot) {

@@ -21,6 +21,7 @@ private:
     void updatemake();
     void onSpeedUp();
     void onCancel();
+    void openOther(int tag);
 
     int _pos = 0;
     int _bid = 0;
