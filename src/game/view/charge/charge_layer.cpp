@@ -10,7 +10,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/buildings/builds_list_layer.h"
@@ -215,7 +215,7 @@ void chargeLayer::showGifts(Id charge) {
 
 void chargeLayer::onCharge(Id charge, Widget& button) {
     if (startPurchase(charge, {.delayedOn = &button}) == PurchaseRoad::TestCharge) _lastId = charge;
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void chargeLayer::onTestCharge(Code code) {

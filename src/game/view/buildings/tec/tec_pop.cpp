@@ -12,7 +12,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/hud/tips.h"
@@ -105,12 +105,12 @@ void tecLayer::onInitPop() {
 
 void tecLayer::onSpeedUp() {
     onShowBuyTime(*this, queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::onFreeStudy() {
     redraw();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::onShowTecPop(int tid) {
@@ -125,7 +125,7 @@ void tecLayer::openPop() {
 
 void tecLayer::closePop() {
     show("pop", false);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::redraw() {
@@ -310,7 +310,7 @@ void tecLayer::onShowOtherGrade(int bid, int plot) {
 
 void tecLayer::onTecStudying(const TecStudyResult& result) {
     if (refuse(result.code)) return;
-    guide().GuideCheck();
+    tutorial().GuideCheck();
     redraw();
     switch (int(result.action) % 10) {
         case 1: playSound(sound::ResearchUp); break;
