@@ -109,6 +109,8 @@ void chargeLayer::onGetChargeLists(const OfferList& list) {
     updateList(std::exchange(_justopen, false));
 }
 
+// The rows are kept by hand rather than through the kit's table: each row's skeleton loops from when it was made, and
+// a table would hand it to another offer or make it again as the row came back into view.
 void chargeLayer::updateList(bool staged) {
     _staging.reset();
     auto& list = child<ListView>("list");
