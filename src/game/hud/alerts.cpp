@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/hud/bottom_bar.h"
 #include "game/hud/chat_strip.h"
 #include "game/hud/shortcuts.h"
@@ -81,7 +81,7 @@ void refreshAlerts() {
         hud().clearDangrous();
     }
     hudElement<TopBar>().checkResBuffIcon();
-    if (guide().isOver() || !guide().isStepShowing()) hudElement<CandyButton>().check();
+    if (tutorial().isOver() || !tutorial().isStepShowing()) hudElement<CandyButton>().check();
 }
 
 void BattleIcons::onShow(SceneKind scene, bool) {

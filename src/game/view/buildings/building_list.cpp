@@ -68,6 +68,9 @@ std::vector<int> buildingsOffered(const PlotRow& plot, int newbie) {
     return offered;
 }
 
+// The rows are reused by hand rather than through the kit's table: the tutorial's hand starts its dip when it is put
+// on the newcomer's row, and a table would fill that row again, and start the dip again, each time it came back into
+// view.
 void fillBuildingList(ListView& list, const Widget& model, const PlotRow& plot, int newbie) {
     stopPointing(list);
     std::size_t used = 0;

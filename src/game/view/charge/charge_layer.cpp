@@ -10,7 +10,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/view/buildings/builds_list_layer.h"
@@ -109,6 +109,8 @@ void chargeLayer::onGetChargeLists(const OfferList& list) {
     updateList(std::exchange(_justopen, false));
 }
 
+// The rows are kept by hand rather than through the kit's table: each row's skeleton loops from when it was made, and
+// a table would hand it to another offer or make it again as the row came back into view.
 void chargeLayer::updateList(bool staged) {
     _staging.reset();
     auto& list = child<ListView>("list");
@@ -215,7 +217,7 @@ void chargeLayer::showGifts(Id charge) {
 
 void chargeLayer::onCharge(Id charge, Widget& button) {
     if (startPurchase(charge, {.delayedOn = &button}) == PurchaseRoad::TestCharge) _lastId = charge;
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void chargeLayer::onTestCharge(Code code) {

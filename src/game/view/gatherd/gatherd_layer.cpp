@@ -127,6 +127,8 @@ void gatherdLayer::updateTop() {
     line("wounded", "受伤士兵", outOf(dd.soliders.sum("hurtcount"), batchCap(queue::Heal, dd.myeffect)));
 }
 
+// By hand rather than through the kit's table: a section's lines stand under the summary and the other sections in
+// one scrolled roll, which a table of lines would cut into scrolls of their own.
 // Rows are made only when a section outgrows those it has.
 void gatherdLayer::updateList(QueueType section, const char* name, const std::vector<Id>& kinds) {
     show(name, !kinds.empty());

@@ -143,6 +143,8 @@ void heroskillLayer::deleteTree() {
     child("tree/bars").removeAllChildren();
 }
 
+// The cells are kept by hand: a tree places each at its column and row with the bars between them, which no list of
+// the kit lays out.
 void heroskillLayer::updateSkillList() {
     const auto shown = hero();
     deleteTree();

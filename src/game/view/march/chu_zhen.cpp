@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/view/march/march_orders.h"
@@ -104,7 +104,7 @@ bool chuZhen::onBefore() {
 }
 
 void chuZhen::onStart() {
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 bool chuZhen::onReturn() {
@@ -258,7 +258,7 @@ void chuZhen::onPowerful() {
     for (const auto& [soldier, own] : offered) setNum(soldier, 0, Source::Input);
     for (const auto& [soldier, count] : autoSoliders(dd, {offered.begin(), offered.end()}, _max, need))
         setNum(soldier, count, Source::Input);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void chuZhen::showFigures() {

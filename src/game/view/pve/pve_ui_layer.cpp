@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/pve/pve_layer.h"
 #include "game/view/pve/pve_looks.h"
@@ -61,7 +61,7 @@ void pveUILayer::onCreate() {
     setPanelName("pve");
     onTap("choose/close", [this] {
         close();
-        guide().GuideCheck();
+        tutorial().GuideCheck();
     });
     onTap("choose/fight", [this] { onBattle(); });
     onTap("choose/giveup", [this] { onGiveUp(); });

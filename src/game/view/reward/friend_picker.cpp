@@ -8,6 +8,8 @@
 
 namespace qelt {
 
+// The cells are kept by hand: their ticks are the only record of whom the player has chosen, and a recycling grid
+// would hand a tick to another friend.
 void FriendPicker::onShowFriends() {
     const std::size_t cells = rewardLayer::visibleRows(_friends.size()) * rewardLayer::kColumns;
     for (std::size_t index = 0; index < cells; ++index) {

@@ -10,7 +10,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
 #include "game/view/task/task_links.h"
@@ -43,7 +43,7 @@ GoldTaskState stateOf(int row) {
 }
 
 bool isIdle() {
-    return guide().isOver() || !guide().isStepShowing();
+    return tutorial().isOver() || !tutorial().isStepShowing();
 }
 
 }  // namespace
@@ -409,7 +409,7 @@ void goldActivityLayer::clickTask(int row) {
     playSound(sound::Pick);
     if (stateOf(row) == GoldTaskState::Done) return getTaskGold(row);
     showPop(row);
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void goldActivityLayer::getTaskGold(int row) {

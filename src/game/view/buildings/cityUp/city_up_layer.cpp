@@ -14,7 +14,7 @@
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
@@ -246,7 +246,7 @@ void cityUpLayer::onEnd() {
     _flash = nullptr;
     // The rating waits while a step of the tutorial shows, as every prompt does; the next level asks again.
     if (const auto& rating = dd.openGameStar; rating && headquartersLevel() >= rating->lv && !rating->isget &&
-                                              !qz.phone.isIos() && !guide().isStepShowing()) {
+                                              !qz.phone.isIos() && !tutorial().isStepShowing()) {
         pop.onShowPopDialog(screen::gameStar);
     }
     dd.joinUnionShowEx = false;

@@ -13,7 +13,7 @@
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/countdown.h"
 #include "game/kit/inner_panel.h"
@@ -332,7 +332,7 @@ void equipmakeLayer::onEquipForge(Code code) {
     if (refuse(code)) return;
     onGetGemsInfo();
     // The tutorial's step on "Make" has moved on and put its mask up; this answer is what lets it go on.
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void equipmakeLayer::updatemake() {

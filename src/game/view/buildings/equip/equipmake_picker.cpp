@@ -6,7 +6,7 @@
 #include "engine/ui/list_view.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/buildings/equip/equipmake_layer.h"
@@ -96,7 +96,7 @@ void equipmakeLayer::chooseCell(Widget& cell, int id) {
     if (raised) return;
     view.stopAllActions();
     view.run(act::sequence(act::expoOut(act::moveTo(kSlide, {view.position().x, 0})),
-                           act::call([] { guide().GuideCheck(); })));
+                           act::call([] { tutorial().GuideCheck(); })));
 }
 
 void equipmakeLayer::confirmPick() {

@@ -12,7 +12,7 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/hud.h"
-#include "game/guide/guide_control.h"
+#include "framework/upward/tutorial.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/hud/tips.h"
@@ -111,12 +111,12 @@ void tecLayer::onInitPop() {
 
 void tecLayer::onSpeedUp() {
     onShowBuyTime(*this, queue::Research, [] { sendQueueAction(QueueActionCode::Gold); });
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::onFreeStudy() {
     redraw();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::onShowTecPop(int tid) {
@@ -130,7 +130,7 @@ void tecLayer::openPop() {
 
 void tecLayer::closePop() {
     _pop.hide();
-    guide().GuideCheck();
+    tutorial().GuideCheck();
 }
 
 void tecLayer::redraw() {
@@ -315,7 +315,7 @@ void tecLayer::onShowOtherGrade(int bid, int plot) {
 
 void tecLayer::onTecStudying(const TecStudyResult& result) {
     if (refuse(result.code)) return;
-    guide().GuideCheck();
+    tutorial().GuideCheck();
     redraw();
     switch (int(result.action) % 10) {
         case 1: playSound(sound::ResearchUp); break;
