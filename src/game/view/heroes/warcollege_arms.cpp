@@ -5,7 +5,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/heroes/warcollege_layer.h"
 #include "message/hero_message.h"
 #include "state/config/army_rows.h"

@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/heroes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/events/military.h"
 #include "message/hero_message.h"
 #include "message/prop_message.h"

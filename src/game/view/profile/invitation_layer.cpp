@@ -7,7 +7,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"

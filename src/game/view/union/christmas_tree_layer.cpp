@@ -8,7 +8,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"

@@ -3,7 +3,7 @@
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/open_plot.h"

@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/union/member_card.h"
 #include "game/view/union/union_inner_rank_layer.h"

@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/union/member_card.h"
 #include "game/view/union/union_member_layer.h"
 #include "state/alliance_writes.h"

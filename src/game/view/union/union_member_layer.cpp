@@ -6,7 +6,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
 #include "game/view/union/member_card.h"

@@ -2,7 +2,7 @@
 #include "engine/ui/edit_box.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"

@@ -7,7 +7,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
@@ -165,7 +165,7 @@ void unionOptionLayer::backAllyNameAction(const RenameResult& result) {
     if (!result.code.ok()) return tipCode(result.code);
     if (result.action == RenameAction::Rename) {
         tip("联盟名称修改成功", TipStyle::Good);
-        hud().showGiftNotice({GiftKind::Gold, 0, result.goldSpent}, {360, float(qz.height) / 2}, GiftSign::Loss);
+        toasts().showGiftNotice({GiftKind::Gold, 0, result.goldSpent}, {360, float(qz.height) / 2}, GiftSign::Loss);
         if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->updateInfo(false);
     }
     _renameAnswered = true;

@@ -1,7 +1,7 @@
 #include "game/view/war/stronghold_info.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"

@@ -5,7 +5,7 @@
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
@@ -92,7 +92,7 @@ void colPopLayer::save() {
 }
 
 void colPopLayer::backBookMarkAction(const BookmarkResult& result) {
-    if (!sceneHud()) return;
+    if (!sceneToasts()) return;
     if (!result.code.ok()) return tipCode(result.code);
     tip("收藏成功", TipStyle::Good);
     close();

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -97,8 +97,9 @@ void TrainingRoomLayer::OnTrainingRoomAction(const TrainingRoomResult& result) {
     update();
     if (result.type == TrainingRoomAction::DonateResource) showCrit(result.itemGet);
     if (result.type == TrainingRoomAction::DonateBadges) {
-        hud().onShowTips(langString(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10"),
-                         TipStyle::Good);
+        toasts().onShowTips(
+            langString(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10"),
+            TipStyle::Good);
     }
 }
 
