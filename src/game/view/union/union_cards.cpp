@@ -137,6 +137,7 @@ void unionLayer::openGifts() {
     if (!pop.popDialog(screen::unionGift, *this)) return;
     Screen* gifts = pop.getDialog(screen::unionGift);
     if (!gifts) return;
+    // The gift boxes are a screen of their own, opened over this one, not a panel of it: the popup manager runs it.
     gifts->stopAllActions();
     gifts->setZOrder(kGiftsOnTop);
     pop.showPopEffect(Effect::Rise, *gifts, {.skipBefore = true});
