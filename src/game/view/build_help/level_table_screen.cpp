@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/kit/building_picture.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
-#include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"

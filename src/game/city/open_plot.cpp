@@ -1,4 +1,4 @@
-#include "game/view/buildings/open_plot.h"
+#include "game/city/open_plot.h"
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
