@@ -273,6 +273,8 @@ void TowerXmasLayer::onSendArmy(int stage) {
     showPop1(stage);
 }
 
+// The stage box stays by hand, not a kit panel: it doubles as the fight's count, which shows it again with no effect
+// and runs on the box's own actions.
 void TowerXmasLayer::showPop1(int stage) {
     const Long id = xmasStageId(_zhang, _Difficulty, stage);
     Widget& popup = child<Widget>("pop1");
