@@ -129,6 +129,7 @@ void RestrictedGiftLayer::onStart() {
     }
 }
 
+// By hand, not through the kit's panels: the two confirmations stand in one shade, which stays while either shows.
 bool RestrictedGiftLayer::onReturn() {
     if (child("warning/besure1").isVisible()) {
         show("warning/besure1", false);

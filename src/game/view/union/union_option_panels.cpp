@@ -198,7 +198,7 @@ bool unionOptionLayer::onCloseChange() {
 void unionOptionLayer::changeUnionMark() {
     if (myRank() < kLeaderRank) return tip("您的联盟权限不足");
     initMark();
-    show("mark", true);
+    _mark.show();
     selectOneMark();
 }
 
@@ -229,9 +229,7 @@ void unionOptionLayer::backEditAllyTotem(Code code) {
 }
 
 bool unionOptionLayer::onCloseChangeMark() {
-    if (!child("mark").isVisible()) return false;
-    show("mark", false);
-    return true;
+    return _mark.closeOnBack();
 }
 
 }  // namespace qelt
