@@ -31,7 +31,7 @@ void unionInnerRankLayer::backGetAllyMemberBrief(const MemberCard& card) {
 }
 
 void unionInnerRankLayer::showUser(const UnionMember& member) {
-    kCard.show(*this, member);
+    kCard.show(_card, member);
     selectUid = member.uid;
 }
 
@@ -46,8 +46,7 @@ const UnionMember* unionInnerRankLayer::selected() const {
 }
 
 void unionInnerRankLayer::onCloseUser() {
-    show("card", false);
-    show("mask", false);
+    _card.hide();
     selectUid = 0;
 }
 
