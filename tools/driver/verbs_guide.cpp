@@ -4,10 +4,10 @@
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
 // hole while it moves (a ready tag's bob), and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
-// and keeps off every widget at each PATH all through its bounce; `box-clear PATH...` that the drawn step's text box
-// leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a
-// widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone, where an arrow would
-// stand on another control.
+// and keeps off every widget at each PATH, and on the screen, all through its bounce; `box-clear PATH...` that the
+// drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and
+// arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone,
+// where an arrow would stand on another control.
 #include <algorithm>
 #include <limits>
 
@@ -104,9 +104,13 @@ void expectArrowClear(Journey& journey, Step& step) {
         throw Error("no step is drawn with an arrow");
     const Rect hole = drawnLayer()->hole();
     float nearest = std::numeric_limits<float>::max();
+    const Size screen = director().screenSize();
     for (int frame = 0; frame < kBobFrames; ++frame) {
         for (const Seen& arrow : arrows()) {
             nearest = std::min(nearest, gapBetween(arrow.area, hole));
+            const Rect whole = arrow.node->screenBounds();
+            if (whole.x < 0 || whole.y < 0 || whole.right() > screen.width || whole.top() > screen.height)
+                throw Error("the arrow ({} {} {} {}) leaves the screen", whole.x, whole.y, whole.width, whole.height);
             for (const std::string& path : paths) {
                 for (const Seen& other : rig.look().atPath(path)) {
                     if (arrow.area.intersects(other.area))
