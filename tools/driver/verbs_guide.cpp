@@ -3,7 +3,8 @@
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
-// hole while it moves (a ready tag's bob), and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
+// hole while it moves (a ready tag's bob), `hole-ready PATH` that it stands in the hole, faded in whole, as soon as
+// the step is drawn, and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
 // and keeps off every widget at each PATH, and on the screen, all through its bounce; `box-clear PATH...` that the
 // drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and
 // arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone,
@@ -87,6 +88,25 @@ void expectInHole(Journey& journey, Step& step) {
                         area->height, hole.x, hole.y, hole.width, hole.height);
         rig.frame();
     }
+}
+
+// What the drawn step frames is there already when it is drawn: it stands in the hole, faded in whole.
+void expectHoleReady(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    const StepLayer* layer = drawnLayer();
+    if (!layer) throw Error("no step is drawn");
+    const Rect& hole = layer->hole();
+    bool found = false;
+    for (const Seen& seen : journey.rig().look().atPath(path)) {
+        if (!hole.intersects(seen.area)) continue;
+        found = true;
+        for (const Node* node = seen.node; node; node = node->parent()) {
+            if (node->opacity() < 255)
+                throw Error("it shows at opacity {} in the hole ({} {} {} {})", node->opacity(), hole.x, hole.y,
+                            hole.width, hole.height);
+        }
+    }
+    if (!found) throw Error("it is not in the hole ({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
 }
 
 float gapBetween(const Rect& a, const Rect& b) {
@@ -207,6 +227,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["guide-saved"] = expectSaved;
     verbs["touch-moves"] = expectMoves;
     verbs["in-hole"] = expectInHole;
+    verbs["hole-ready"] = expectHoleReady;
     verbs["arrow-clear"] = expectArrowClear;
     verbs["box-clear"] = expectBoxClear;
     verbs["frame-clear"] = expectFrameClear;
