@@ -51,8 +51,9 @@ void fadeThroughNight(Skeleton& animation) {
         line.setTag(1);
         line.setPosition(200, float(qz.height) - 200);
     };
-    const auto wake = [shown = Handle<Skeleton>(animation)](Node& black) {
-        black.removeAllChildren();
+    // The narration fades out with the night rather than going before it: taken away while the night is still
+    // whole, it left a frame of nothing but black between the words and the city.
+    const auto wake = [shown = Handle<Skeleton>(animation)](Node&) {
         if (shown) startGame(*shown);
     };
     curtain->run(act::sequence(act::fadeIn(2), act::call(narrate), act::delay(1.5F), act::call(wake), act::fadeOut(1),
