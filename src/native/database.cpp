@@ -95,6 +95,7 @@ bool Database::create(const Path& file, Mode mode) {
             opened = std::move(copy);
         }
         _db = std::move(opened);
+        if (mode != Mode::Scratch) _file = file;
         return true;
     } catch (const SQLite::Exception&) {
         return false;
@@ -102,11 +103,13 @@ bool Database::create(const Path& file, Mode mode) {
 }
 
 void Database::createInMemory() {
+    close();
     _db = openInMemory();
 }
 
 void Database::close() {
     _db.reset();
+    _file.reset();
 }
 
 SQLite::Database& Database::handle() const {
