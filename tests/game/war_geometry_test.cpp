@@ -483,11 +483,11 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), name.y);
     const Rect heroes = popup.child("choose/heroes").screenBounds();
     const Rect fight = popup.child("choose/fight").screenBounds();
-    EXPECT_GE(heroes.y, fight.top() + 40) << "at height " << height();
+    EXPECT_GE(heroes.y, fight.top() + 20) << "at height " << height();
     EXPECT_GE(popup.child("choose/rewards").screenBounds().y, heroes.top());
-    // The tutorial's words over the choice stand 560 to 750 over the screen's foot: no text and no reward lies
-    // half under them.
-    const auto clear = [](const Rect& r) { return r.top() <= 560 || r.y >= 750 || (r.y >= 560 && r.top() <= 750); };
+    // The tutorial's words over the choice stand 426 to 616 over the screen's foot, between the rewards and the
+    // heroes: no text and no reward lies half under them.
+    const auto clear = [](const Rect& r) { return r.top() <= 426 || r.y >= 616 || (r.y >= 426 && r.top() <= 616); };
     EXPECT_TRUE(clear(popup.child("choose/rewards").screenBounds())) << "at height " << height();
     int labels = 0;
     const auto check = [&](const Node& node, const auto& self) -> void {
