@@ -1,6 +1,7 @@
 #include "framework/game_start.h"
 
 #include "engine/base/preferences.h"
+#include "framework/init_cfg.h"
 #include "framework/life_cycle.h"
 #include "framework/platform.h"
 #include "framework/upward/tutorial.h"
@@ -91,7 +92,11 @@ void initSet(SettingsSync direction) {
 
 void initLang(int language) {
     qz.lang = language;
-    qz.texts.setLang(qz.dbmanager, language);
+    if (std::optional<TextTable> read = takeTextsAhead(qz.dbmanager, language)) {
+        qz.texts = std::move(*read);
+    } else {
+        qz.texts.setLang(qz.dbmanager, language);
+    }
     platform_setLang(language);
     qz.set_lan = language;
     preferences().setInteger("set_lan", language);

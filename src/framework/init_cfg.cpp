@@ -55,24 +55,33 @@ std::optional<FileStamp> stampOf(const Path& file) {
 struct ConfigRead {
     Path file;
     FileStamp stamp;
-    Config config;
-    std::vector<std::string> diagnostics;  // told again when the tables are taken
+    int language = 0;
+    std::optional<TextTable> texts;  // until taken
+    std::optional<Config> config;
+    std::vector<std::string> diagnostics;  // of the config tables, told again when they are taken
 };
 
-std::future<std::optional<ConfigRead>>& configAhead() {
-    static std::future<std::optional<ConfigRead>> ahead;
+// What is being read, and what was read until it is taken.
+struct ReadAhead {
+    std::future<std::optional<ConfigRead>> reading;
+    std::optional<ConfigRead> read;
+};
+
+ReadAhead& readAhead() {
+    static ReadAhead ahead;
     return ahead;
 }
 
 // Empty when the file could not be read whole, or changed while it was.
-std::optional<ConfigRead> readConfig(const Path& file) {
-    ConfigRead read{.file = file};
+std::optional<ConfigRead> readConfig(const Path& file, int language) {
+    ConfigRead read{.file = file, .language = language, .texts = TextTable(), .config = Config()};
     const Subscription told = handleDiagnostics([&](const std::string& text) { read.diagnostics.push_back(text); });
     try {
         const auto before = stampOf(file);
         Database database;
         if (!before || !database.create(file, Database::Mode::ReadOnly)) return std::nullopt;
-        loadConfig(read.config, database);
+        read.texts->setLang(database, language);
+        loadConfig(*read.config, database);
         database.close();
         if (stampOf(file) != before) return std::nullopt;
         read.stamp = *before;
@@ -82,34 +91,51 @@ std::optional<ConfigRead> readConfig(const Path& file) {
     }
 }
 
-// The tables read ahead from the file that the database has open, if that file is as they were read from it.
-std::optional<ConfigRead> takeConfigAhead(const Database& database) {
-    std::future<std::optional<ConfigRead>> ahead = std::exchange(configAhead(), {});
-    if (!ahead.valid()) return std::nullopt;
-    std::optional<ConfigRead> read = ahead.get();
-    if (!read || database.file() != read->file || stampOf(read->file) != read->stamp) return std::nullopt;
+// What was read ahead from the file that the database has open, if that file is as it was read from it.
+ConfigRead* finishedRead(const Database& database) {
+    ReadAhead& ahead = readAhead();
+    if (ahead.reading.valid()) ahead.read = ahead.reading.get();
+    ConfigRead* read = ahead.read ? &*ahead.read : nullptr;
+    if (!read || database.file() != read->file || stampOf(read->file) != read->stamp) return nullptr;
     return read;
+}
+
+std::optional<Config> takeConfigAhead(const Database& database, std::vector<std::string>& diagnostics) {
+    ConfigRead* read = finishedRead(database);
+    std::optional<Config> config = read ? std::exchange(read->config, std::nullopt) : std::nullopt;
+    if (config) diagnostics = std::move(read->diagnostics);
+    readAhead().read.reset();  // what the texts had not taken is of no more use
+    return config;
 }
 
 }  // namespace
 
 void initCfg() {
     cclog("initcfg....");
-    if (std::optional<ConfigRead> read = takeConfigAhead(qz.dbmanager)) {
+    std::vector<std::string> diagnostics;
+    if (std::optional<Config> config = takeConfigAhead(qz.dbmanager, diagnostics)) {
         for (const ConfigLoader& loader : configLoaders()) {
             if (loader.logLine) cclog("{}", loader.logLine);
         }
-        for (const std::string& text : read->diagnostics) emitDiagnostic(text);
-        static_cast<Config&>(dd) = std::move(read->config);
+        for (const std::string& text : diagnostics) emitDiagnostic(text);
+        static_cast<Config&>(dd) = std::move(*config);
     } else {
         for (const ConfigLoader& loader : configLoaders()) runLoader(loader);
     }
     cclog("end init....");
 }
 
-void readConfigAhead(const Path& file) {
+void readConfigAhead(const Path& file, int language) {
     if (!pictures().preparesAhead() || !stampOf(file)) return;
-    configAhead() = std::async(std::launch::async, [file] { return readConfig(file); });
+    ReadAhead& ahead = readAhead();
+    ahead.read.reset();
+    ahead.reading = std::async(std::launch::async, [file, language] { return readConfig(file, language); });
+}
+
+std::optional<TextTable> takeTextsAhead(const Database& database, int language) {
+    ConfigRead* read = finishedRead(database);
+    if (!read || read->language != language) return std::nullopt;
+    return std::exchange(read->texts, std::nullopt);
 }
 
 void initCfgInSteps(LoadingLayer& layer, std::function<void()> loginBegin) {

@@ -52,15 +52,18 @@ TEST(InitCfgTest, OnIosTheTablesFillOneByOneAndTheLoginComesLast) {
 }
 
 // The tables read ahead are taken only from the file that the database has open, and only while that file is as they
-// were read from it. Where they come from shows through a change that the open database has made and not yet
-// written: a load of its own sees it, the file does not.
+// were read from it; the texts only in the language asked for. Where they come from shows through a change that the
+// open database has made and not yet written: a load of its own sees it, the file does not.
 TEST(InitCfgTest, TablesReadAheadAreTakenOnlyFromTheOpenFileAsItWas) {
-    enum class Ahead { None, Taken, OtherFile };
+    enum class Ahead { None, Taken, OtherFile, OtherLanguage };
     struct Case {
         Ahead ahead;
         int maxlevel;
+        bool texts;
     };
-    for (const auto [ahead, maxlevel] : {Case{Ahead::None, 32}, Case{Ahead::Taken, 31}, Case{Ahead::OtherFile, 32}}) {
+    for (const auto [ahead, maxlevel, texts] :
+         {Case{Ahead::None, 32, false}, Case{Ahead::Taken, 31, true}, Case{Ahead::OtherFile, 32, false},
+          Case{Ahead::OtherLanguage, 31, false}}) {
         test::Stage stage;
         pictures().setLoading(ahead == Ahead::None ? Pictures::Loading::Inline : Pictures::Loading::Threaded);
         const test::TempFolder home;
@@ -68,18 +71,31 @@ TEST(InitCfgTest, TablesReadAheadAreTakenOnlyFromTheOpenFileAsItWas) {
             std::filesystem::copy_file(bundledDataFolder() / "data.db", home / name);
             Database database;
             database.create(home / name);
-            database.runScript("update cfg_build set maxlevel = 31 where bid = 1; drop table cfg_crystal");
+            database.runScript(
+                "update cfg_build set maxlevel = 31 where bid = 1; drop table cfg_crystal; "
+                "update cfg_lang set l0 = 'as written' where id = (select min(id) from cfg_lang)");
         };
         copy("data.db");
         copy("other.db");
         test::Complaints complaints;
 
-        readConfigAhead(home / (ahead == Ahead::OtherFile ? "other.db" : "data.db"));
+        readConfigAhead(home / (ahead == Ahead::OtherFile ? "other.db" : "data.db"),
+                        ahead == Ahead::OtherLanguage ? 1 : 0);
         qz.dbmanager.create(home / "data.db");
-        qz.dbmanager.runScript("begin; update cfg_build set maxlevel = 32 where bid = 1");
+        qz.dbmanager.runScript(
+            "begin; update cfg_build set maxlevel = 32 where bid = 1; "
+            "update cfg_lang set l0 = 'not yet written' where id = (select min(id) from cfg_lang)");
+        const std::optional<TextTable> read = takeTextsAhead(qz.dbmanager, 0);
+        const bool takenTwice = takeTextsAhead(qz.dbmanager, 0).has_value();
         initCfg();
 
         const std::string described = fmt::format("case {}", int(ahead));
+        ASSERT_EQ(read.has_value(), texts) << described;
+        if (read) {
+            const auto first = qz.dbmanager.fetchLong("select min(id) from cfg_lang");
+            EXPECT_EQ(read->getString(Id(*first)), "as written");
+        }
+        EXPECT_FALSE(takenTwice) << described;
         EXPECT_EQ(dd.cfgBuilding[1].maxlevel, maxlevel) << described;
         EXPECT_THAT(complaints.diagnostics, testing::ElementsAre(testing::HasSubstr("no table cfg_crystal")))
             << described;

@@ -25,8 +25,9 @@ constexpr int kBarJustBegun = 10;  // in tenths of a percent
 void ProgressLayer::onStart() {
     platform_showWaiting(false);
     platform_setVersion_Gdx(versionLabel());
-    // The launch's steps and waits come first; the tables are read meanwhile.
-    if (!qz.restart) readConfigAhead(installedDatabaseFile());
+    // The launch's steps and waits come first; the tables are read meanwhile, the texts in the language that the
+    // launch chose for the bundled ones.
+    if (!qz.restart) readConfigAhead(installedDatabaseFile(), qz.lang);
     hif().init();
     if (qz.show_servers || qz.apk_version <= kLastAppWithoutChooser) return start();
     if (preferences().getString("facebook").size() == kSocialIdLength) {
