@@ -32,13 +32,12 @@ std::string storeListingTitle(const std::string& product) {
     return "";
 }
 
-// The sizes of type that screens use beyond those looked up while the window opens, most used first. Each would
-// otherwise be looked up among the fonts, for about a millisecond, in the opening of the first screen to use it, as the
-// alliance's took five. Those of single pictures drawn from emoji are left to their screens.
-constexpr TypeSize kLaterTypeSizes[] = {{23, false}, {19, false}, {21, false}, {19, true},  {23, true},  {26, false},
-                                        {30, false}, {28, false}, {21, true},  {40, false}, {36, true},  {40, true},
-                                        {34, true},  {17, false}, {16, true},  {16, false}, {44, true},  {44, false},
-                                        {15, true},  {46, false}, {34, false}, {32, false}, {48, false}, {14, false}};
+// The sizes of type that screens use most beyond those looked up while the window opens, most used first. Each would
+// otherwise be looked up among the fonts, for a millisecond or more, in the opening of the first screen to use it, as
+// the alliance's looked up five. Rarer ones, and those of single pictures drawn from emoji, are left to their screens.
+constexpr TypeSize kLaterTypeSizes[] = {{23, false}, {19, false}, {21, false}, {19, true}, {23, true},
+                                        {26, false}, {30, false}, {28, false}, {21, true}, {40, false},
+                                        {36, true},  {40, true},  {44, false}};
 
 }  // namespace
 

@@ -29,6 +29,16 @@ TEST(OverviewChart, TapsFindTheCellThatIsDrawnThere) {
     EXPECT_EQ(room.sites().size(), 5U);
 }
 
+// Painted ahead on a thread of its own, the land is the one that the overview would paint itself.
+TEST(OverviewChart, TheLandPaintedAheadIsTheOnePaintedInPlace) {
+    OverviewChart::paintAhead(true);
+    const OverviewChart room(true);
+    const Bitmap& land = room.land();
+    EXPECT_EQ(land.width, kRoomWorldWidth);
+    EXPECT_TRUE(land.pixels == room.paintLand().pixels);
+    EXPECT_EQ(&room.land(), &land);
+}
+
 class WorldScreens : public HudFixture {
 protected:
     WorldScreens() { addWorldScreens(); }

@@ -15,6 +15,7 @@
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
+#include "game/view/world/overview_chart.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "message/union/membership.h"
@@ -255,6 +256,9 @@ void prepareWorldPictures() {
     if (qz.savesMemory() || dd.myinfo["level"] < kWorldLevel) return;
     for (const auto sheet : kSheets) pictures().loadSheetInBackground(sheet);
     pictures().loadSheetInBackground(marchSheet(worldSeason()));
+    // The overview's land would take its first opening tens of milliseconds; a run that decodes nothing ahead paints it
+    // there, on the one thread.
+    if (pictures().preparesAhead()) OverviewChart::paintAhead(inRoom());
 }
 
 bool isSignpostFlipped(float angle) {

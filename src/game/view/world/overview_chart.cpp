@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <future>
 #include <map>
 
 #include "engine/gfx/color_mix.h"
@@ -178,10 +179,35 @@ Bitmap OverviewChart::paintLand() const {
     return land;
 }
 
+namespace {
+
+// For each kind of world: its land, or the thread that paints it.
+struct Lands {
+    std::map<bool, Bitmap> painted;
+    std::map<bool, std::future<Bitmap>> ahead;
+};
+
+Lands& lands() {
+    static Lands each;
+    return each;
+}
+
+}  // namespace
+
 const Bitmap& OverviewChart::land() const {
-    static std::map<bool, Bitmap> painted;
-    const auto found = painted.find(_inRoom);
-    return found != painted.end() ? found->second : painted.emplace(_inRoom, paintLand()).first->second;
+    Lands& all = lands();
+    if (const auto found = all.painted.find(_inRoom); found != all.painted.end()) return found->second;
+    const auto ahead = all.ahead.find(_inRoom);
+    Bitmap land = ahead != all.ahead.end() ? ahead->second.get() : paintLand();
+    if (ahead != all.ahead.end()) all.ahead.erase(ahead);
+    return all.painted.emplace(_inRoom, std::move(land)).first->second;
+}
+
+void OverviewChart::paintAhead(bool inRoom) {
+    Lands& all = lands();
+    if (all.painted.contains(inRoom) || all.ahead.contains(inRoom)) return;
+    // The land is a pure function of the kind of world: nothing that the main thread changes.
+    all.ahead.emplace(inRoom, std::async(std::launch::async, [inRoom] { return OverviewChart(inRoom).paintLand(); }));
 }
 
 }  // namespace qelt

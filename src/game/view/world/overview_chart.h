@@ -29,6 +29,9 @@ public:
     Bitmap paintLand() const;
     // The same, painted once for each kind of world, since the land never changes.
     const Bitmap& land() const;
+    // Paints that land on a thread of its own, for a game that decodes its pictures ahead, so that the overview's first
+    // opening needn't: `land` then waits for it.
+    static void paintAhead(bool inRoom);
 
 private:
     bool _inRoom;
