@@ -5,6 +5,7 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/snowfall.h"
 #include "engine/gfx/pictures.h"
+#include "engine/ui/image.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/screens/items.h"
@@ -37,7 +38,8 @@ protected:
 };
 
 // A gain floats over its slot 100 under the top, silver in the first slot that the player's level leaves free, gold at
-// (600, H − 60); a found item falls from the middle of the screen, at 0.6 of its size.
+// (600, H − 60), a resource's with its slot's icon after it; a found item falls from the middle of the screen, at 0.6
+// of its size.
 TEST_P(HudGeometry, GainsStartWhereTheyShould) {
     const struct {
         Resource resource;
@@ -52,8 +54,19 @@ TEST_P(HudGeometry, GainsStartWhereTheyShould) {
         dd.myinfo.set("level", level);
         at("effect").removeAllChildren();
         hudElement<TopBar>().setResource(resource, 5);
-        EXPECT_EQ(at("effect").child(Tag(resource)).position(), (Vec2{fromTop.x, heightMinus(fromTop.y)}))
+        const Node& gain = at("effect").child(Tag(resource));
+        EXPECT_EQ(gain.position(), (Vec2{fromTop.x, heightMinus(fromTop.y)}))
             << columnOf(resource) << " at level " << level;
+        // Under the figures stands the power pill, so a resource's gain carries its slot's icon, and gold's none.
+        const auto* icon =
+            gain.children().empty() ? nullptr : dynamic_cast<const Image*>(gain.children().front().get());
+        if (resource == Resource::Gold) {
+            EXPECT_EQ(icon, nullptr);
+        } else {
+            ASSERT_NE(icon, nullptr) << columnOf(resource) << " at level " << level;
+            EXPECT_EQ(icon->picture(), hudElement<TopBar>().icon(resource).picture());
+            EXPECT_FALSE(icon->picture().empty());
+        }
     }
 
     at("effect").removeAllChildren();

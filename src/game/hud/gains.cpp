@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
@@ -84,6 +85,15 @@ void addResLabel(Resource resource, Count amount) {
     auto& label = effects.add<GainLabel>(amount);
     label.setTag(Tag(resource));
     label.setPosition(gainLabelPlace(resource));
+    // Our top bar has its power pill under the figures, where a bare figure read as a gain of power: a resource's
+    // gain carries the icon of its slot after it. Gold's stands over its own box.
+    const TopBar* bar = resource == Resource::Gold ? nullptr : findHudElement<TopBar>();
+    if (const std::string& picture = bar ? bar->icon(resource).picture() : std::string(); !picture.empty()) {
+        constexpr float kIconSize = 26;
+        auto& icon = label.add<Image>(picture);
+        icon.setSize({kIconSize, kIconSize});
+        icon.setPosition({label.size().width + kIconSize / 2 + 2, label.size().height / 2});
+    }
 }
 
 void dropFoundItem(int item) {
