@@ -102,7 +102,7 @@ void upgradeLayer::showTexts() {
     show("detail/showinfo", !isBank);
 
     auto& info = child<Widget>("detail/info");
-    info.setText("label", fmt::format("Lv.{}/{}", _level, kind.maxlevel));
+    info.setText("label", levelText(partOf(_level, kind.maxlevel)));
     if (_level == 0) {
         info.setText("tips", langString(kind.tips));
     } else if (isBank) {
@@ -115,7 +115,7 @@ void upgradeLayer::showTexts() {
     info.show("next", hasNext);
     info.show("nexttip", hasNext);
     if (!hasNext) return;
-    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv.1/{}", kind.maxlevel) : langString("Next Lv"));
+    info.setText("next", _type == Form::NewBuilding ? levelText(partOf(1, kind.maxlevel)) : langString("Next Lv"));
     info.setText("nexttip", getBuildTips(shownLevel()));
 }
 

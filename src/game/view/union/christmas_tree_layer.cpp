@@ -191,7 +191,7 @@ void ChristmasTreeLayer::showList() {
     const auto level = _reward.find(goal);
     const Count needed = level == _reward.end() ? 0 : level->second.needstar;
     _card->child<ProgressBar>("bar").setPercent(treeProgress(_info->nowjifen, needed));
-    _card->setText("stage/level", fmt::format("Lv.{}", _info->nowlevel));
+    _card->setText("stage/level", levelText(_info->nowlevel));
     _card->setText("bar/points", partOf(_info->nowjifen, needed));
 }
 

@@ -61,7 +61,7 @@ void colPopLayer::onCreate() {
 void colPopLayer::onShowColPop(const BookmarkArgs& cell) {
     _cid = cell.cid;
     setText("chu_name_text", namePlace(titleOf(cell), MapidToXY(_cid)));
-    setText("lv_text", fmt::format("Lv.{}", cell.level));
+    setText("lv_text", levelText(cell.level));
     setPicture("pos_icon", pictureOf(_cid));
     setText("input_bg/input", proposedName(cell));
     addInput(child<EditBox>("input_bg/input"));
