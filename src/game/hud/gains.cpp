@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
@@ -74,17 +75,6 @@ Vec2 gainLabelPlace(Resource resource) {
     return {kSlotX[slot], top + kFromTop};
 }
 
-// Our top bar shows the figures in its first row and the power pill under them, where the slots' labels would stand
-// in it and read as a gain of power: a resource's label stands on its icon instead, beside its figure, and rises off
-// the top as it fades. Gold's keeps its place over its own box.
-Vec2 gainLabelPlace(const Node& effects, Resource resource) {
-    const TopBar* bar = resource == Resource::Gold ? nullptr : findHudElement<TopBar>();
-    if (!bar) return gainLabelPlace(resource);
-    const Widget& icon = bar->icon(resource);
-    if (!icon.isShown()) return gainLabelPlace(resource);
-    return effects.toLocal(icon.toScreen(icon.size().centre()));
-}
-
 }  // namespace
 
 void addResLabel(Resource resource, Count amount) {
@@ -94,7 +84,16 @@ void addResLabel(Resource resource, Count amount) {
 
     auto& label = effects.add<GainLabel>(amount);
     label.setTag(Tag(resource));
-    label.setPosition(gainLabelPlace(effects, resource));
+    label.setPosition(gainLabelPlace(resource));
+    // Our top bar has its power pill under the figures, where a bare figure read as a gain of power: a resource's
+    // gain carries the icon of its slot after it. Gold's stands over its own box.
+    const TopBar* bar = resource == Resource::Gold ? nullptr : findHudElement<TopBar>();
+    if (const std::string& picture = bar ? bar->icon(resource).picture() : std::string(); !picture.empty()) {
+        constexpr float kIconSize = 26;
+        auto& icon = label.add<Image>(picture);
+        icon.setSize({kIconSize, kIconSize});
+        icon.setPosition({label.size().width + kIconSize / 2 + 2, label.size().height / 2});
+    }
 }
 
 void dropFoundItem(int item) {
