@@ -5,6 +5,7 @@
 #include "app/screens/screens.h"
 #include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
+#include "engine/text/text.h"
 #include "engine/ui/layout.h"
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
@@ -30,6 +31,14 @@ std::string storeListingTitle(const std::string& product) {
         if (offer.product == product) return langString(offer.name);
     return "";
 }
+
+// The sizes of type that screens use beyond those looked up while the window opens, most used first. Each would
+// otherwise be looked up among the fonts, for about a millisecond, in the opening of the first screen to use it, as the
+// alliance's took five. Those of single pictures drawn from emoji are left to their screens.
+constexpr TypeSize kLaterTypeSizes[] = {{23, false}, {19, false}, {21, false}, {19, true},  {23, true},  {26, false},
+                                        {30, false}, {28, false}, {21, true},  {40, false}, {36, true},  {40, true},
+                                        {34, true},  {17, false}, {16, true},  {16, false}, {44, true},  {44, false},
+                                        {15, true},  {46, false}, {34, false}, {32, false}, {48, false}, {14, false}};
 
 }  // namespace
 
@@ -59,6 +68,11 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
     _wiring.add(useTranslator([](const std::string& source) { return langString(source); }));
     _wiring.add(useTitleTranslator([](const std::string& source) { return langTitle(source); }));
     _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
+    // One a frame from the second on, while the loading scene mostly waits for the server.
+    _wiring.add(_director.scheduler().eachFrame([next = std::size_t(0), first = true](float) mutable {
+        if (std::exchange(first, false) || next == std::size(kLaterTypeSizes)) return;
+        lookUpTypeSize(kLaterTypeSizes[next++]);
+    }));
 
     registerKit();
     registerScreens();

@@ -310,6 +310,76 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
     files() = before;
 }
 
+// A sheet loaded in the background, as the world's are while the city is shown, is decoded once, even when the cloud
+// asks for it again before or while that load decodes it, and it goes up in parts before anything draws it.
+TEST(PicturesDecodedAhead, ASheetLoadedInTheBackgroundIsDecodedOnceAndGoesUpInParts) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    constexpr int kSide = 1024;
+    savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), home / "images/sheet.png");
+    writeFileAtomically(home / "images/sheet.json", R"({"image": "sheet.png", "frames": {"corner": [0, 0, 8, 8]}})");
+    for (const int framesBetween : {0, 1}) {
+        std::vector<std::vector<std::size_t>> frames;
+        {
+            Director director(std::make_unique<UploadingWindow>(frames));
+            const auto& window = static_cast<const UploadingWindow&>(director.window());
+            pictures().setLoading(Pictures::Loading::Threaded);
+            pictures().loadSheetInBackground("sheet.json");
+            const Ref<Texture> texture = pictures().find("corner").texture();
+            for (int frame = 0; frame < framesBetween; ++frame) director.step();
+            pictures().loadSheetInBackground("sheet.json");
+            EXPECT_EQ(pictures().pendingLoads(), 1U) << framesBetween << " frames between";
+            const auto uploaded = [&] {
+                return texture->uploads() == 1 && window.left.contains(texture->id()) &&
+                       window.left.at(texture->id()) == 0;
+            };
+            for (int frame = 0; frame < 2000 && !uploaded(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                director.step();
+                frames.emplace_back();
+            }
+            EXPECT_TRUE(uploaded()) << framesBetween << " frames between";
+            pictures().setLoading(Pictures::Loading::Inline);
+        }
+        std::size_t uploads = 0, framesUploading = 0;
+        for (const std::vector<std::size_t>& frame : frames) {
+            const std::size_t bytes = std::accumulate(frame.begin(), frame.end(), std::size_t(0));
+            uploads += bytes;
+            framesUploading += bytes > 0;
+        }
+        EXPECT_EQ(uploads, std::size_t(kSide) * kSide * sizeof(Color));
+        EXPECT_GE(framesUploading, 2U);
+    }
+    files() = before;
+}
+
+// A frame that draws a picture while a background load decodes it waits for that load instead of decoding it again.
+TEST(PicturesDecodedAhead, AFrameThatMeetsAPictureBeingLoadedWaitsForTheLoad) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    savePng(Bitmap::filled(512, 512, {40, 90, 30, 255}), home / "images/sheet.png");
+    writeFileAtomically(home / "images/sheet.json", R"({"image": "sheet.png", "frames": {"corner": [0, 0, 8, 8]}})");
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        pictures().loadSheetInBackground("sheet.json");
+        director.step();  // the load begins
+        const Ref<Texture> texture = director.scene().add<Sprite>("corner").frame().texture();
+        pictures().decodeDrawn(director.buildDrawList());
+        EXPECT_EQ(texture->uploads(), 1);
+        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) director.step();
+        EXPECT_EQ(pictures().pendingLoads(), 0U);
+        director.step();
+        EXPECT_EQ(texture->uploads(), 1);
+        EXPECT_THAT(frames.back(), testing::ElementsAre(512 * 512 * sizeof(Color)));
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
 // The frame that shows a new scene has its own pictures to upload: those decoded ahead wait for the next.
 TEST(PicturesDecodedAhead, WaitOutTheFirstFrameOfANewScene) {
     test::TempFolder home;

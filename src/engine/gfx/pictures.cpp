@@ -171,6 +171,27 @@ struct Pictures::State {
         });
     }
 
+    // A background load that decodes it now.
+    Load* loadDecoding(const Texture& texture) {
+        const auto found = std::ranges::find_if(
+            loads, [&](const Load& load) { return load.texture.get() == &texture && load.pixels.valid(); });
+        return found == loads.end() ? nullptr : &*found;
+    }
+
+    // Whether a thread decodes it now, or a background load of a sheet's image waits to.
+    bool beingDecoded(const Texture& texture) {
+        return beingPrepared(texture) || std::ranges::any_of(loads, [&](const Load& load) {
+                   return load.texture.get() == &texture && (load.pixels.valid() || !load.started);
+               });
+    }
+
+    void queueUpload(const Ref<Texture>& texture) {
+        if (texture && texture->primed() && texture->uploads() == 0 &&
+            std::ranges::find(toUpload, texture) == toUpload.end()) {
+            toUpload.push_back(texture);
+        }
+    }
+
     Ref<Texture> textureOf(const Path& file) {
         const std::string key = file.lexically_normal();
         if (const auto known = textures.find(key); known != textures.end()) return known->second;
@@ -263,7 +284,9 @@ void Pictures::loadSheetInBackground(std::string_view name) {
         return;
     }
     if (!addSheet(name)) return;
-    loadInBackground(_state->sheetImages.find(name)->second.string());
+    // Its texture is known already, so that a `prepare` meanwhile leaves its decoding to this load.
+    const Path& image = _state->sheetImages.find(name)->second;
+    _state->loads.push_back({.name = image.string(), .texture = _state->textureOf(image)});
 }
 
 void Pictures::prepare(const Ref<Texture>& texture) {
@@ -273,14 +296,9 @@ void Pictures::prepare(const Ref<Texture>& texture) {
 void Pictures::prepare(std::vector<Ref<Texture>> textures) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (!preparesAhead()) return;
-    for (const Ref<Texture>& texture : textures) {
-        const bool queued = std::ranges::find(_state->toUpload, texture) != _state->toUpload.end();
-        if (texture && texture->primed() && texture->uploads() == 0 && !queued) {
-            _state->toUpload.push_back(texture);
-        }
-    }
+    for (const Ref<Texture>& texture : textures) _state->queueUpload(texture);
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
-        return !texture || !needsPixels(*texture) || _state->beingPrepared(*texture);
+        return !texture || !needsPixels(*texture) || _state->beingDecoded(*texture);
     });
     for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads))
         _state->preparing.push_back(std::move(batch));
@@ -290,7 +308,7 @@ void Pictures::adopt(PictureAhead ahead) {
     if (!preparesAhead()) return;
     const Ref<Texture> texture = findTexture(ahead._name);
     if (!texture || !texture->file() || texture->file()->lexically_normal() != ahead._file) return;
-    if (!needsPixels(*texture) || _state->beingPrepared(*texture)) return;
+    if (!needsPixels(*texture) || _state->beingDecoded(*texture)) return;
     _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
 }
 
@@ -302,6 +320,17 @@ void Pictures::decodeDrawn(const DrawList& list) {
     }
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    // A background load that is decoding one of them is waited for rather than decoded again beside it.
+    std::erase_if(wanted, [&](const Ref<Texture>& texture) {
+        Load* const load = _state->loadDecoding(*texture);
+        if (!load) return false;
+        guarded([&] {
+            Bitmap pixels = load->pixels.get();
+            if (needsPixels(*texture)) texture->prime(std::move(pixels));
+        });
+        if (texture->primed()) director().window().preload(texture);
+        return true;
+    });
     // One picture is decoded as soon here as on another thread, unless a thread has begun it already.
     if (wanted.empty() || (wanted.size() == 1 && !_state->preparedAlone(*wanted.front()))) return;
     // Those on their way already come from there.
@@ -385,9 +414,9 @@ void Pictures::finishLoads(Uploads uploads) {
     for (std::size_t i = 0; i < open; ++i) {
         Load& load = loads[i];
         if (std::exchange(load.started, true)) continue;
-        guarded([&] { load.texture = findTexture(load.name); });
+        if (!load.texture) guarded([&] { load.texture = findTexture(load.name); });
         // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
-        if (load.texture && threaded && needsPixels(*load.texture)) {
+        if (load.texture && threaded && needsPixels(*load.texture) && !_state->beingPrepared(*load.texture)) {
             load.pixels = std::async(std::launch::async, decodeToShow, *load.texture->file());
         }
     }
@@ -400,6 +429,9 @@ void Pictures::finishLoads(Uploads uploads) {
             if (load.texture->uploads() == 0) load.texture->prime(std::move(pixels));
         };
         if (load.pixels.valid() && !guarded(prime)) load.texture.reset();
+        // Then it goes up in parts over the next frames, as those decoded ahead for a scene do, rather than whole in
+        // the frame that first draws it.
+        _state->queueUpload(load.texture);
         if (load.done) guarded([&] { load.done(load.texture); });
     }
 }

@@ -109,10 +109,10 @@ private:
     static constexpr std::uintptr_t kNode = 2;  // on a run's entry: it is its node's entry too
     static constexpr std::uintptr_t kMarks = kQuiet | kNode;
     std::vector<Listed> _listed;
-    std::size_t _vacated = 0;                    // how many of `_listed` are holes
-    std::size_t _passing = 0;                    // how many of `_listed` the frame's pass walks, while it does
-    bool _relist = false;                        // some run waits to join its node's entries
-    const Node::Activity* _advancing = nullptr;  // whose run is on the call stack
+    std::size_t _vacated = 0;                   // how many of `_listed` are holes
+    std::size_t _passing = 0;                   // how many of `_listed` the frame's pass walks, while it does
+    bool _relist = false;                       // some run waits to join its node's entries
+    const Node::Running* _advancing = nullptr;  // the run on the call stack
     std::vector<Node*> _dead;
     std::weak_ptr<TextSink*> _textFocus;
     std::uint64_t _frame = 0;

@@ -8,19 +8,22 @@
 namespace qelt {
 
 inline constexpr std::size_t kUnlisted = ~std::size_t{};
+inline constexpr std::uint64_t kNeverDue = ~std::uint64_t{};
 
 // One run of an action. What the director's pass reads comes first.
 struct Node::Running {
     Action action;
     ActionRun run;
     Activity& owner;
-    std::uint64_t startFrame;
+    // The first frame that advances it: the one after it started, and never once it is over. One test in the pass.
+    std::uint64_t due;
     double duration;
     double elapsed = 0;
-    bool over = false;
     std::size_t slot = kUnlisted;  // in the director's list
     ActionId id;
     Tag tag;
+
+    bool over() const { return due == kNeverDue; }
 };
 
 struct Node::Activity {

@@ -20,10 +20,10 @@ void Node::Activity::sweep() {
     if (!ended) return;
     Director* const current = findDirector();
     // The node's own entry sweeps once its runs have been advanced.
-    if (current && current->_advancing == this) return;
+    if (current && current->_advancing && &current->_advancing->owner == this) return;
     ended = false;
     std::erase_if(actions, [current](const auto& running) {
-        if (!running->over) return false;
+        if (!running->over()) return false;
         if (running->slot == kUnlisted || !current) return true;
         Director::Listed& entry = current->_listed[std::exchange(running->slot, kUnlisted)];
         if (entry.item & Director::kNode) {
@@ -38,7 +38,8 @@ void Node::Activity::sweep() {
 }
 
 void Node::Activity::stop(Running& running) {
-    running.over = running.run.stopped = true;
+    running.due = kNeverDue;
+    running.run.stopped = true;
     ended = true;
     if (Director* current = findDirector()) current->rouse(*this);
 }
@@ -47,7 +48,7 @@ void Director::list(Node& node) {
     Node::Activity& state = *node._activity;
     bool runs = false;
     for (const auto& running : state.actions) {
-        if (running->over) continue;
+        if (running->over()) continue;
         running->slot = _listed.size();
         _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), &running->action.step()});
         runs = true;
@@ -114,7 +115,7 @@ ActionId Node::run(Action action, Tag tag) {
         .action = std::move(action),
         .run = {*this},
         .owner = state,
-        .startFrame = current ? current->frame() : 0,
+        .due = (current ? current->frame() : 0) + 1,
         .duration = duration,
         .id = id,
         .tag = tag,
@@ -167,15 +168,15 @@ void Node::stopAllActions() {
 }
 
 bool Node::hasAction(ActionId id) const {
-    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over && a->id == id; });
+    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over() && a->id == id; });
 }
 
 bool Node::hasActionWithTag(Tag tag) const {
-    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over && a->tag == tag; });
+    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over() && a->tag == tag; });
 }
 
 std::size_t Node::actionCount() const {
-    return _activity ? std::ranges::count_if(_activity->actions, [](auto& a) { return !a->over; }) : 0;
+    return _activity ? std::ranges::count_if(_activity->actions, [](auto& a) { return !a->over(); }) : 0;
 }
 
 void Node::scheduleUpdate(std::function<void(float)> update) {
@@ -228,23 +229,24 @@ void Director::advanceNodes(float seconds) {
             continue;
         }
         Node::Running& running = *reinterpret_cast<Node::Running*>(item & ~kMarks);
-        if (!running.over && running.startFrame != frame) {
+        if (running.due <= frame) {
             running.elapsed += passed;
+            double time = running.elapsed;
             // Over before its last callback, which may ask whether it still runs.
-            running.over = running.elapsed + kTimeSlack >= running.duration;
-            const double time = running.over ? running.duration : running.elapsed;
-            Node::Activity& owner = running.owner;
-            if (running.over) {
-                owner.ended = true;
-                rouse(owner);
+            if (time + kTimeSlack >= running.duration) [[unlikely]] {
+                running.due = kNeverDue;
+                time = running.duration;
+                running.owner.ended = true;
+                rouse(running.owner);
             }
-            _advancing = &owner;
+            _advancing = &running;
             const bool sound = guarded([&] { actionStep->seek(running.run, time); });
             _advancing = nullptr;
-            if (!sound) owner.stop(running);
+            if (!sound) running.owner.stop(running);
         }
-        // The node's own turn, when the run carries its entry. The run may have roused it, or its node left.
-        if ((item & kNode) && (_listed[i].item & kMarks) == kNode) advanceNode(running.run.node, i, seconds);
+        // The node's own turn, when the run carries its entry: no slot below the pass's end changes hands while it
+        // goes on, so the entry still has the mark unless the run has ended, or its node has roused or left.
+        if ((_listed[i].item & kMarks) == kNode) advanceNode(running.run.node, i, seconds);
     }
     _passing = 0;
 }

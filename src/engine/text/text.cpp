@@ -222,6 +222,13 @@ int pixelsFor(float units, float density) {
     return std::clamp(int(std::ceil(units * density)), 1, kLargestSide);
 }
 
+// Finds the fonts of a size of type, and their metrics, as the first text in it would.
+void lookUpIn(PangoContext* context, const TypeSize& type) {
+    const TextBlock sample{.runs = {{.text = "Power 1.2M 0123456789"}},
+                           .style = {.size = type.size, .bold = type.bold}};
+    pango_layout_get_extents(shapeIn(context, sample).get(), nullptr, nullptr);
+}
+
 }  // namespace
 
 void loadFontsAhead(std::vector<TypeSize> sizes) {
@@ -229,13 +236,13 @@ void loadFontsAhead(std::vector<TypeSize> sizes) {
     contextAhead() = std::async(std::launch::async, [sizes = std::move(sizes)] {
         PangoContext* made = makeContext();
         // The fonts of most texts, found and opened; any other is found when a text first needs it.
-        for (const TypeSize& type : sizes) {
-            const TextBlock sample{.runs = {{.text = "Power 1.2M 0123456789"}},
-                                   .style = {.size = type.size, .bold = type.bold}};
-            pango_layout_get_extents(shapeIn(made, sample).get(), nullptr, nullptr);
-        }
+        for (const TypeSize& type : sizes) lookUpIn(made, type);
         return made;
     });
+}
+
+void lookUpTypeSize(const TypeSize& type) {
+    lookUpIn(context(), type);
 }
 
 Size measureText(const TextBlock& block) {

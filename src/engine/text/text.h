@@ -51,6 +51,9 @@ struct TypeSize {
 // needn't wait for them. Each size of type is looked up among the fonts when a text first uses it, which costs about a
 // millisecond: `sizes` are looked up ahead too. Only before any text is measured.
 void loadFontsAhead(std::vector<TypeSize> sizes = {});
+// The same look-up for one size, on the calling thread, as the first text in it would make it: a size at a time in
+// quiet frames, for those that the start needn't wait for.
+void lookUpTypeSize(const TypeSize& type);
 
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);
