@@ -66,8 +66,20 @@ AnswerPairs getHttpsParams(const std::string& answer) {
     return AnswerPairs::read(answer);
 }
 
+namespace {
+
+Path databaseFileOf(int version) {
+    return files().home() / (qz.phone.isDesktop() ? "data.db" : fmt::format("data{}.db", version));
+}
+
+}  // namespace
+
 Path databaseFile() {
-    return files().home() / (qz.phone.isDesktop() ? "data.db" : fmt::format("data{}.db", qz.db_version));
+    return databaseFileOf(qz.db_version);
+}
+
+Path installedDatabaseFile() {
+    return databaseFileOf(int(preferences().getInteger("dbversion")));
 }
 
 void mountInstalledPackages() {

@@ -21,6 +21,8 @@ AnswerPairs getHttpsParams(const std::string& answer);
 
 // The config database that this launch uses: "data<version>.db" in the home folder, "data.db" on desktop.
 Path databaseFile();
+// The one that the last download installed, which the update check may yet replace.
+Path installedDatabaseFile();
 
 inline constexpr Color kFailureRed = Color::hex(0xff0000);
 // The native loading bar in its failed state, with a red tip.

@@ -1,7 +1,7 @@
 #include "message/prop_message.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/item_count.h"
 #include "message/pushes/common.h"
 #include "message/request.h"
@@ -46,7 +46,7 @@ PropResult onBuyPropAction(Message& m) {
 PropResult onUsePropAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) {
-        if (Hud* shown = sceneHud()) shown->onShowTips("\t" + errorCode(code));
+        if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + errorCode(code));
         return {code};
     }
     const auto used = decode<PropUsed>(m);

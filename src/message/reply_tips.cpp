@@ -1,6 +1,6 @@
 #include "message/reply_tips.h"
 
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "native/message.h"
 #include "state/lang.h"
 
@@ -12,7 +12,7 @@ void showSuccess(std::string_view source) {
 
 Code getCodeWithTip(Message& m) {
     const Code code = m.getCode();
-    if (Hud* shown = sceneHud(); shown && !code.ok()) shown->onShowCodeTips(code);
+    if (Toasts* shown = sceneToasts(); shown && !code.ok()) shown->onShowCodeTips(code);
     return code;
 }
 

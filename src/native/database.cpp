@@ -4,6 +4,9 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include <array>
+#include <charconv>
+
 #include "engine/base/diagnostics.h"
 
 namespace qelt {
@@ -11,8 +14,12 @@ namespace {
 
 constexpr int kBusyMillis = 1000;
 
+// A connection is used by one thread at a time (the client's on the main thread, the stand-in's under its lock), so
+// SQLite needn't lock it on every call, which it would do for each cell read.
+const int kOneThreadAtATime = SQLite::OPEN_NOMUTEX;
+
 std::unique_ptr<SQLite::Database> openInMemory() {
-    return std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+    return std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE | kOneThreadAtATime);
 }
 
 void bindAll(SQLite::Statement& statement, const SqlValues& values) {
@@ -36,10 +43,15 @@ auto withStatement(SQLite::Database& db, const std::string& sql, Use use) {
     }
 }
 
-// A cell as text, as SQLite writes a number: the text and then its length, two calls where `getString` makes three,
-// each of which locks the connection. The config tables are read by the ten thousand cells at the start.
+// A cell as text, as SQLite writes a number. The config tables are read by the ten thousand cells at the start, most
+// of them whole numbers, which SQLite would first write into a text of its own; written here they read the same.
 std::string textOf(const SQLite::Statement& query, int column) {
     const SQLite::Column cell = query.getColumn(column);
+    if (cell.isInteger()) {
+        std::array<char, 24> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), cell.getInt64());
+        return std::string(digits.data(), written.ptr);
+    }
     const char* text = cell.getText(nullptr);
     return text ? std::string(text, std::size_t(cell.getBytes())) : std::string();
 }
@@ -68,7 +80,8 @@ Database::~Database() = default;
 bool Database::create(const Path& file, Mode mode) {
     close();
     try {
-        const int flags = mode == Mode::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY;
+        const int flags =
+            (mode == Mode::ReadWrite ? SQLite::OPEN_READWRITE : SQLite::OPEN_READONLY) | kOneThreadAtATime;
         auto opened = std::make_unique<SQLite::Database>(file.string(), flags, kBusyMillis);
         // Opening reads nothing, so only a query shows whether this is a database.
         if (opened->execAndGet("select count(*) from sqlite_master").getInt() == 0) return false;
@@ -82,6 +95,7 @@ bool Database::create(const Path& file, Mode mode) {
             opened = std::move(copy);
         }
         _db = std::move(opened);
+        if (mode != Mode::Scratch) _file = file;
         return true;
     } catch (const SQLite::Exception&) {
         return false;
@@ -89,11 +103,13 @@ bool Database::create(const Path& file, Mode mode) {
 }
 
 void Database::createInMemory() {
+    close();
     _db = openInMemory();
 }
 
 void Database::close() {
     _db.reset();
+    _file.reset();
 }
 
 SQLite::Database& Database::handle() const {

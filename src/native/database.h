@@ -64,6 +64,8 @@ public:
     void createInMemory();
     void close();
     bool isOpen() const { return bool(_db); }
+    // The file that is read and written in place; none for a copy in memory.
+    const std::optional<Path>& file() const { return _file; }
     bool hasTable(std::string_view name) const;
 
     // Every column is text, and null is ""; the number getters convert.
@@ -85,6 +87,7 @@ private:
     SQLite::Database& handle() const;
 
     std::unique_ptr<SQLite::Database> _db;
+    std::optional<Path> _file;
 };
 
 }  // namespace qelt

@@ -19,6 +19,7 @@ namespace qelt {
 class Connection;
 class Http;
 class HttpIf;
+class KeptUpload;
 class NetLayer;
 
 struct WorldSize {
@@ -102,6 +103,9 @@ struct Framework {
     bool sounds_open = false;
 
     WorldSize world_maplayerSize;
+
+    // The loading screen's background, whose upload the window keeps for an in-game restart's loading screen.
+    std::shared_ptr<KeptUpload> loadingBackground;
 
     // Whether panels, sheets and scenes are freed after use, as on a device short of memory.
     bool savesMemory() const { return set_power <= 1; }

@@ -25,12 +25,19 @@ std::optional<std::string> storedText(const Database& database, int language, Id
 
 void TextTable::setLang(const Database& database, int language) {
     const std::string column = quoteSqlName(fmt::format("l{}", language));
-    const SqlTexts texts =
+    SqlTexts texts =
         database.sql_fetch_texts(fmt::format("select id, coalesce(nullif({}, ''), l0) as text from cfg_lang", column));
-    const SqlTexts sources = database.sql_fetch_texts("select source, id from cfg_lan");
+    SqlTexts sources = database.sql_fetch_texts("select source, id from cfg_lan");
     *this = {};
-    for (int row = 0; row < texts.rowCount(); ++row) _texts.emplace(idOf(texts.at(row, 0)), texts.at(row, 1));
-    for (int row = 0; row < sources.rowCount(); ++row) _lan.emplace(sources.at(row, 0), idOf(sources.at(row, 1)));
+    // The texts are moved out of the rows, which go right after.
+    _texts.reserve(std::size_t(texts.rowCount()));
+    for (int row = 0; row < texts.rowCount(); ++row) {
+        _texts.emplace(idOf(texts.at(row, 0)), std::move(texts.cells[std::size_t(row) * 2 + 1]));
+    }
+    _lan.reserve(std::size_t(sources.rowCount()));
+    for (int row = 0; row < sources.rowCount(); ++row) {
+        _lan.emplace(std::move(sources.cells[std::size_t(row) * 2]), idOf(sources.at(row, 1)));
+    }
 }
 
 void TextTable::add(Id id, std::string text, std::string source) {

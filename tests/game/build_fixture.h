@@ -1,8 +1,8 @@
 // The real HUD and building menu over a fake city, for a player with a headquarters and plenty of everything.
 #pragma once
 
+#include "game/city/open_plot.h"
 #include "game/view/buildings/builds_list_layer.h"
-#include "game/view/buildings/open_plot.h"
 #include "state/config/city_rows.h"
 #include "tests/game/hud_fixture.h"
 

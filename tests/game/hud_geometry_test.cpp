@@ -1,5 +1,6 @@
 // Where the HUD's floating gains, notices, prompt and alarm stand, at both phone heights.
 #include <functional>
+#include <optional>
 
 #include "app/screens/screens.h"
 #include "engine/anim/skeleton.h"
@@ -36,24 +37,43 @@ protected:
     HudGeometry() { registerScreens(); }
 };
 
-// A gain floats over its slot 100 under the top, silver in the first slot that the player's level leaves free, gold at
-// (600, H − 60); a found item falls from the middle of the screen, at 0.6 of its size.
+// A resource's gain starts on its icon, beside its figure and clear of the power pill under the figures, silver's in
+// the slot that the player's level leaves it; a resource whose icon is hidden keeps its slot 100 under the top, and
+// gold starts at (600, H − 60). A found item falls from the middle of the screen, at 0.6 of its size.
 TEST_P(HudGeometry, GainsStartWhereTheyShould) {
     const struct {
         Resource resource;
         int level;
-        Vec2 fromTop;  // x, and how far under the top
+        std::optional<Vec2> fromTop;  // x, and how far under the top, where the icon is not what it stands on
     } cases[]{
-        {Resource::Wood, 15, {175, 100}},   {Resource::Food, 15, {300, 100}},   {Resource::Stone, 15, {420, 100}},
-        {Resource::Iron, 15, {535, 100}},   {Resource::Silver, 15, {655, 100}}, {Resource::Silver, 14, {535, 100}},
-        {Resource::Silver, 10, {420, 100}}, {Resource::Stone, 10, {420, 100}},  {Resource::Gold, 15, {600, 60}},
+        {Resource::Wood, 15},
+        {Resource::Food, 15},
+        {Resource::Stone, 15},
+        {Resource::Iron, 15},
+        {Resource::Silver, 15},
+        {Resource::Silver, 14},
+        {Resource::Silver, 10},
+        {Resource::Stone, 10, Vec2{420, 100}},
+        {Resource::Gold, 15, Vec2{600, 60}},
     };
+    auto& bar = hudElement<TopBar>();
+    const Rect power = bar.powerBox().screenBounds();
     for (const auto& [resource, level, fromTop] : cases) {
         dd.myinfo.set("level", level);
+        bar.checkResIcon();
         at("effect").removeAllChildren();
-        hudElement<TopBar>().setResource(resource, 5);
-        EXPECT_EQ(at("effect").child(Tag(resource)).position(), (Vec2{fromTop.x, heightMinus(fromTop.y)}))
+        bar.setResource(resource, 5);
+        const Node& gain = at("effect").child(Tag(resource));
+        if (fromTop) {
+            EXPECT_EQ(gain.position(), (Vec2{fromTop->x, heightMinus(fromTop->y)}))
+                << columnOf(resource) << " at level " << level;
+            continue;
+        }
+        const Widget& icon = bar.icon(resource);
+        ASSERT_TRUE(icon.isShown()) << columnOf(resource) << " at level " << level;
+        EXPECT_EQ(gain.position(), at("effect").toLocal(icon.toScreen(icon.size().centre())))
             << columnOf(resource) << " at level " << level;
+        EXPECT_FALSE(gain.screenBounds().intersects(power)) << columnOf(resource) << " at level " << level;
     }
 
     at("effect").removeAllChildren();

@@ -6,7 +6,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "framework/screens/items.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/gains.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/busy_warning.h"
@@ -125,7 +125,7 @@ TEST_P(QueueNoticeGeometry, PassingNoticesNeverStandOnEachOther) {
         const char* body;
         std::function<void()> show;
     } notices[]{
-        {"toast", "warning_1/toast", [] { hud().onShowTips("\tNot enough wood"); }},
+        {"toast", "warning_1/toast", [] { toasts().onShowTips("\tNot enough wood"); }},
         {"built", "warning_2/sureok", [] { hudElement<BuildNotice>().onShowQueQueTips(building::Farm, 2); }},
         {"power", "power/count", [] { hudElement<PowerGain>().showGain(1200); }},
     };

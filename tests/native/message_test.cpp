@@ -308,6 +308,25 @@ TEST(Database, FetchesTextsAsTheyCameWithNullAsEmpty) {
     EXPECT_EQ(db.sql_fetch_texts("select * from t where id > 9").rowCount(), 0);
 }
 
+// Whole numbers are written by the client, the rest by SQLite; either way a cell reads as SQLite's own text of it.
+TEST(Database, FetchesEveryKindOfCellAsSqliteWritesIt) {
+    Database db;
+    db.createInMemory();
+    db.runScript(
+        "create table t (n integer, s text); insert into t values (0, '007'), (-5, '-0'), (9223372036854775807, 1), "
+        "(-9223372036854775808, 2.5), ('12', x'41'), (1e3, null), (2.5, ''), (1e300, 'x')");
+    const SqlTexts fetched = db.sql_fetch_texts("select n, s from t");
+    const SqlTexts sqlites = db.sql_fetch_texts("select quote(cast(n as text)), quote(cast(s as text)) from t");
+    ASSERT_EQ(fetched.rowCount(), 8);
+    for (std::size_t cell = 0; cell < fetched.cells.size(); ++cell) {
+        const std::string& quoted = sqlites.cells[cell];
+        const std::string expected = quoted == "NULL" ? "" : quoted.substr(1, quoted.size() - 2);
+        EXPECT_EQ(fetched.cells[cell], expected) << "cell " << cell;
+    }
+    EXPECT_EQ(fetched.at(2, 0), "9223372036854775807");
+    EXPECT_EQ(fetched.at(3, 0), "-9223372036854775808");
+}
+
 TEST(Database, AKillDuringAWriteKeepsEveryRowOrNone) {
     const test::TempFolder home;
     const Path file = home / "data.db";

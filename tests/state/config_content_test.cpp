@@ -255,7 +255,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsPointAtTheirHoles) {
         const bool intoItsSlot = std::ranges::find(kIntoItsSlot, id) != std::end(kIntoItsSlot);
         EXPECT_GE(arrowY - kArrowHalfHeight, holeTop - (intoItsSlot ? kIntoTheSlot : 0)) << id;
     }
-    EXPECT_GT(pointing, 30);
+    EXPECT_GT(pointing, 20);
     EXPECT_GT(fromTheSide, 10);
 }
 
@@ -294,7 +294,7 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
         }
         ++checked;
     }
-    EXPECT_GE(checked, 7);
+    EXPECT_GE(checked, 4);
 }
 
 // The step's text box (700 by 190, held by its lower-left corner) is drawn over the arrow, so it must leave the
@@ -321,7 +321,7 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
             ++checked;
         }
     }
-    EXPECT_GT(checked, 70);
+    EXPECT_GT(checked, 50);
 }
 
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.

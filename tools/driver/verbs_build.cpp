@@ -1,5 +1,5 @@
 // The jump to a plot's upgrade screen, as links make it.
-#include "game/view/buildings/open_plot.h"
+#include "game/city/open_plot.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {

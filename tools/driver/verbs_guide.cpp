@@ -3,11 +3,12 @@
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
-// hole while it moves (a ready tag's bob), and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
-// and keeps off every widget at each PATH all through its bounce; `box-clear PATH...` that the drawn step's text box
-// leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and arrow never cross a
-// widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone, where an arrow would
-// stand on another control.
+// hole while it moves (a ready tag's bob), `hole-ready PATH` that it stands in the hole, faded in whole, as soon as
+// the step is drawn, and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
+// and keeps off every widget at each PATH, and on the screen, all through its bounce; `box-clear PATH...` that the
+// drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and
+// arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone,
+// where an arrow would stand on another control.
 #include <algorithm>
 #include <limits>
 
@@ -89,6 +90,25 @@ void expectInHole(Journey& journey, Step& step) {
     }
 }
 
+// What the drawn step frames is there already when it is drawn: it stands in the hole, faded in whole.
+void expectHoleReady(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    const StepLayer* layer = drawnLayer();
+    if (!layer) throw Error("no step is drawn");
+    const Rect& hole = layer->hole();
+    bool found = false;
+    for (const Seen& seen : journey.rig().look().atPath(path)) {
+        if (!hole.intersects(seen.area)) continue;
+        found = true;
+        for (const Node* node = seen.node; node; node = node->parent()) {
+            if (node->opacity() < 255)
+                throw Error("it shows at opacity {} in the hole ({} {} {} {})", node->opacity(), hole.x, hole.y,
+                            hole.width, hole.height);
+        }
+    }
+    if (!found) throw Error("it is not in the hole ({} {} {} {})", hole.x, hole.y, hole.width, hole.height);
+}
+
 float gapBetween(const Rect& a, const Rect& b) {
     const float across = std::max({0.0F, a.x - b.right(), b.x - a.right()});
     const float upright = std::max({0.0F, a.y - b.top(), b.y - a.top()});
@@ -104,9 +124,13 @@ void expectArrowClear(Journey& journey, Step& step) {
         throw Error("no step is drawn with an arrow");
     const Rect hole = drawnLayer()->hole();
     float nearest = std::numeric_limits<float>::max();
+    const Size screen = director().screenSize();
     for (int frame = 0; frame < kBobFrames; ++frame) {
         for (const Seen& arrow : arrows()) {
             nearest = std::min(nearest, gapBetween(arrow.area, hole));
+            const Rect whole = arrow.node->screenBounds();
+            if (whole.x < 0 || whole.y < 0 || whole.right() > screen.width || whole.top() > screen.height)
+                throw Error("the arrow ({} {} {} {}) leaves the screen", whole.x, whole.y, whole.width, whole.height);
             for (const std::string& path : paths) {
                 for (const Seen& other : rig.look().atPath(path)) {
                     if (arrow.area.intersects(other.area))
@@ -203,6 +227,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["guide-saved"] = expectSaved;
     verbs["touch-moves"] = expectMoves;
     verbs["in-hole"] = expectInHole;
+    verbs["hole-ready"] = expectHoleReady;
     verbs["arrow-clear"] = expectArrowClear;
     verbs["box-clear"] = expectBoxClear;
     verbs["frame-clear"] = expectFrameClear;

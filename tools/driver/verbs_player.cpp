@@ -1,4 +1,6 @@
 // What a player does and sees.
+#include <algorithm>
+
 #include "engine/scene/node.h"
 #include "tools/driver/journey.h"
 
@@ -136,6 +138,30 @@ void see(Rig& rig, Step& step, bool wanted) {
     throw Error("the screen has {} of them: \"{}\"", texts.size(), fmt::join(texts, "\", \""));
 }
 
+// `apart TARGET TARGET...`: once all of them are on the screen, the first lies over none of the others, as a passing
+// tip must keep off what it would hide.
+void apart(Rig& rig, Step& step) {
+    const Target first(step);
+    std::vector<Target> others;
+    while (!step.atEnd()) others.emplace_back(step);
+    if (others.empty()) throw Error("apart wants at least two targets");
+    const auto allShown = [&] {
+        return !first.matches(rig.look()).empty() &&
+               std::ranges::all_of(others, [&](const Target& other) { return !other.matches(rig.look()).empty(); });
+    };
+    if (!rig.waitUntil(allShown)) throw Error("they are not all on the screen");
+    for (const Seen& mine : first.matches(rig.look())) {
+        for (const Target& other : others) {
+            for (const Seen& seen : other.matches(rig.look())) {
+                if (mine.area.intersects(seen.area))
+                    throw Error("it ({} {} {} {}) lies over {} ({} {} {} {})", mine.area.x, mine.area.y,
+                                mine.area.width, mine.area.height, seen.text.empty() ? "the other" : seen.text,
+                                seen.area.x, seen.area.y, seen.area.width, seen.area.height);
+            }
+        }
+    }
+}
+
 void wheel(Rig& rig, float notches, Step& step) {
     rig.client();
     const Vec2 at = step.atEnd() ? director().screenSize().centre() : aimAt(rig, step);
@@ -186,6 +212,7 @@ void addPlayerVerbs(Verbs& verbs) {
 
     verbs["see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, true); };
     verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
+    verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["shot"] = [](Journey& journey, Step& step) {
         const std::string file = step.text();
         if (!step.accept("now")) journey.rig().wait(kLongestEffect);

@@ -1,4 +1,5 @@
-// What readers, scenes and screens may ask of the HUD: its toasts, its shared dialogs and its state.
+// What readers, scenes and screens may ask of the HUD: its shared dialogs, its bars and its state, besides the toasts
+// that every part of it shows (`toasts.h`).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 #include <string>
 
 #include "engine/base/geometry.h"
+#include "framework/upward/toasts.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 #include "state/gift_list.h"
@@ -17,8 +19,6 @@ namespace qelt {
 class Node;
 struct FightReport;
 
-enum class TipStyle { Warning, Good };
-enum class GiftSign { Gain, Loss };
 enum class Alarm { Help = 1, Battle = 2 };
 enum class CandyOutcome { TooLate = 0, Gold = 1, SurpriseOffer = 2 };
 
@@ -77,7 +77,7 @@ struct RecommendedTask {
     int id = 0;
 };
 
-class Hud {
+class Hud : public Toasts {
 public:
     static constexpr float kTopBarHeight = 112;
     static constexpr float kBottomBarHeight = 214;
@@ -92,10 +92,7 @@ public:
     // The cover that blocks touches while the scene changes or the camera moves.
     virtual void showMask(bool shown) = 0;
 
-    // Toasts and notices. A new toast replaces the one on show.
-    virtual void onShowTips(const std::string& text, TipStyle style = TipStyle::Warning, float seconds = 2) = 0;
-    virtual void onShowCodeTips(Code code) = 0;  // "not enough gold" offers the store, other codes give a toast
-    virtual void showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign = GiftSign::Gain) = 0;
+    // Notices beside the toasts.
     virtual void showGetItem(int item) = 0;
     virtual void closeWarnings() = 0;  // the toast and the build-complete notice
 
@@ -159,20 +156,5 @@ protected:
 Hud& hud();
 // For readers, which also run under the loading scene: the HUD of the current scene layer, or null.
 Hud* sceneHud();
-
-// The toast of a source text in the player's language, with its parameters filled in:
-//     tip("等级{0}", {level}, TipStyle::Good)
-// Like every toast below, it goes to the HUD of the current scene layer, and nowhere while the loading scene shows:
-// a reply that comes in after its screen has gone is no mistake.
-void tip(std::string_view source, TipStyle style = TipStyle::Warning);
-void tip(std::string_view source, const TextParams& params, TipStyle style = TipStyle::Warning);
-// The same for a text already in the player's language, such as one put together from several.
-void tipText(const std::string& text, TipStyle style = TipStyle::Warning);
-// The server's text for a code, even for want of gold, where `refuse`'s offer to top up would not fit.
-void tipCode(Code code, TipStyle style = TipStyle::Warning);
-// A code that accepts gives false. Any other is the server's refusal, which the player is told of as
-// `Hud::onShowCodeTips` does, and gives true:
-//     if (refuse(result.code)) return;
-bool refuse(Code code);
 
 }  // namespace qelt

@@ -4,6 +4,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
 
@@ -16,6 +17,14 @@ Hud& hud() {
 
 Hud* sceneHud() {
     return dd.currentLayer && !isCurrentScene(SceneKind::Loading) ? dd.mainUI.get() : nullptr;
+}
+
+Toasts& toasts() {
+    return hud();
+}
+
+Toasts* sceneToasts() {
+    return sceneHud();
 }
 
 namespace {
@@ -56,11 +65,11 @@ void tip(std::string_view source, TipStyle style) {
 }
 
 void tip(std::string_view source, const TextParams& params, TipStyle style) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + langString(source, params), style);
+    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + langString(source, params), style);
 }
 
 void tipText(const std::string& text, TipStyle style) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
+    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + text, style);
 }
 
 void tipCode(Code code, TipStyle style) {
@@ -69,7 +78,7 @@ void tipCode(Code code, TipStyle style) {
 
 bool refuse(Code code) {
     if (code.ok()) return false;
-    if (Hud* shown = sceneHud()) shown->onShowCodeTips(code);
+    if (Toasts* shown = sceneToasts()) shown->onShowCodeTips(code);
     return true;
 }
 

@@ -6,9 +6,9 @@
 #include "game/city/city_layer.h"
 #include "game/city/city_replies.h"
 #include "game/city/collection.h"
+#include "game/city/open_plot.h"
 #include "game/city/plot_markers.h"
 #include "game/guide/guide_control.h"
-#include "game/view/buildings/open_plot.h"
 #include "state/dd.h"
 
 namespace qelt {

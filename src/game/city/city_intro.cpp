@@ -51,8 +51,10 @@ void fadeThroughNight(Skeleton& animation) {
         line.setTag(1);
         line.setPosition(200, float(qz.height) - 200);
     };
+    // The narration fades out as the night begins to, and quicker, so that it has gone when the tutorial speaks:
+    // taken away while the night was still whole, it left a frame of nothing but black between it and the city.
     const auto wake = [shown = Handle<Skeleton>(animation)](Node& black) {
-        black.removeAllChildren();
+        if (auto* line = black.findChild<Label>(1)) line->run(act::sequence(act::fadeOut(0.5F), act::removeSelf()));
         if (shown) startGame(*shown);
     };
     curtain->run(act::sequence(act::fadeIn(2), act::call(narrate), act::delay(1.5F), act::call(wake), act::fadeOut(1),

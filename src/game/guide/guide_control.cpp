@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/base/preferences.h"
+#include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
@@ -16,6 +17,7 @@
 #include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "game/guide/lessons.h"
+#include "game/pve/pve_layer.h"
 #include "native/reply.h"
 #include "protocol/city.h"
 #include "state/config/guide_queries.h"
@@ -64,6 +66,15 @@ Node* guideContainer() {
 
 void enableTouchMove(bool enabled) {
     director().touches().setMovesEnabled(enabled);
+}
+
+// A zombie's step frames its zombie, which the field places a while after it opens and fades in: until then the
+// frame would stand on empty ground.
+bool zombieStillComing(int zombie) {
+    const pveLayer* field = zombie > 0 ? findPve() : nullptr;
+    if (!field) return false;
+    const Sprite* figure = field->figureOf(zombie);
+    return !figure || figure->opacity() < 255;
 }
 
 }  // namespace
@@ -267,10 +278,17 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
     return true;
 }
 
-void GuideControl::drawCurrent() {
+void GuideControl::drawCurrent(int looksLeft) {
     GuideStep* step = find(curId);
     GuideLayer* layer = _curGuideLayer.get();
     if (!step || !layer) return;
+    // It looks again a while, but not for ever: a zombie that the field never shows leaves the frame on its spot.
+    if (looksLeft > 0 && zombieStillComing(lessonOf(step->id).zombie)) {
+        constexpr float kLookAgain = 0.1F;
+        performWithDelay(
+            layer->node(), [this, looksLeft] { drawCurrent(looksLeft - 1); }, kLookAgain);
+        return;
+    }
     if (dd.mainUI) {
         hud().checkGuide();
         // A task bar with no task to recommend stays hidden: it would show an empty plate.

@@ -178,7 +178,8 @@ private:
     bool IdCheck(const GuideStep& step) const;
     bool pass(GuideStep& step, std::optional<int> pos);
     bool fail(int startedAt);
-    void drawCurrent();
+    // `looksLeft`: how many more times, a tenth of a second apart, it waits for the zombie that the step frames.
+    void drawCurrent(int looksLeft = 30);
     bool moveTo(int step);
     const Lesson& lessonOf(int step) const;
 

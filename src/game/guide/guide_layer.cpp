@@ -1,5 +1,7 @@
 #include "game/guide/guide_layer.h"
 
+#include <algorithm>
+
 #include "engine/anim/skeleton.h"
 #include "engine/base/clock.h"
 #include "engine/gfx/hole_node.h"
@@ -306,26 +308,48 @@ void StepLayer::showArrow() {
     ui_arrow->setPosition(_arrowPos);
     ui_arrow->setVisible(_arrowPos.x >= 0 && _arrowPos.y >= 0);
     ui_arrow->stopAllActions();
-    constexpr float kTravel = 80, kSeconds = 0.6F;
+    constexpr float kSeconds = 0.6F;
     switch (_arrowDir) {
         case 0: ui_arrow->setVisible(false); break;
-        case 1:
+        case 1: {
             ui_arrow->setRotation(0);
-            ui_arrow->run(act::forever(act::sequence(act::moveBy(0, {0, kTravel}), act::moveBy(kSeconds, {0, -kTravel}),
-                                                     act::delay(kSeconds))));
+            const float travel = arrowTravel();
+            ui_arrow->run(act::forever(
+                act::sequence(act::moveBy(0, {0, travel}), act::moveBy(kSeconds, {0, -travel}), act::delay(kSeconds))));
             break;
-        case 2:
+        }
+        case 2: {
             ui_arrow->setRotation(90);
-            ui_arrow->run(act::forever(act::sequence(act::moveBy(0, {kTravel, 0}), act::moveBy(kSeconds, {-kTravel, 0}),
-                                                     act::delay(kSeconds))));
+            const float travel = arrowTravel();
+            ui_arrow->run(act::forever(
+                act::sequence(act::moveBy(0, {travel, 0}), act::moveBy(kSeconds, {-travel, 0}), act::delay(kSeconds))));
             break;
-        case 3:
+        }
+        case 3: {
             ui_arrow->setRotation(-90);
-            ui_arrow->run(act::forever(act::sequence(act::moveTo(0, _arrowPos - Vec2{kTravel, 0}),
-                                                     act::moveBy(kSeconds, {kTravel, 0}), act::delay(kSeconds))));
+            const float travel = arrowTravel();
+            ui_arrow->run(act::forever(act::sequence(act::moveTo(0, _arrowPos - Vec2{travel, 0}),
+                                                     act::moveBy(kSeconds, {travel, 0}), act::delay(kSeconds))));
             break;
+        }
         default: break;
     }
+}
+
+// An arrow bounces back from its point, away from the hole, as far as the screen has room: one beside a button at
+// the screen's edge bounces less rather than leave the screen.
+float StepLayer::arrowTravel() const {
+    constexpr float kTravel = 80;
+    const Rect arrow = ui_arrow->screenBounds();
+    const Size screen = director().screenSize();
+    float room = kTravel;
+    switch (_arrowDir) {
+        case 1: room = screen.height - arrow.top(); break;
+        case 2: room = screen.width - arrow.right(); break;
+        case 3: room = arrow.x; break;
+        default: break;
+    }
+    return std::clamp(room, 0.0F, kTravel);
 }
 
 void StepLayer::showGuideInfo() {

@@ -54,6 +54,7 @@ private:
     void showPrompt();
     const Node* taskTip() const;
     void showArrow();
+    float arrowTravel() const;
     Rect frameRect() const;
     void stepAsideForNotices();
     void showGuideInfo();

@@ -1,8 +1,8 @@
 // The calls that the HUD passes on to the building menu, its child "builds".
 #include "framework/popups.h"
+#include "game/city/open_plot.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/view/buildings/builds_list_layer.h"
-#include "game/view/buildings/open_plot.h"
 
 namespace qelt {
 

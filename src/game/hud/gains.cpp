@@ -74,6 +74,17 @@ Vec2 gainLabelPlace(Resource resource) {
     return {kSlotX[slot], top + kFromTop};
 }
 
+// Our top bar shows the figures in its first row and the power pill under them, where the slots' labels would stand
+// in it and read as a gain of power: a resource's label stands on its icon instead, beside its figure, and rises off
+// the top as it fades. Gold's keeps its place over its own box.
+Vec2 gainLabelPlace(const Node& effects, Resource resource) {
+    const TopBar* bar = resource == Resource::Gold ? nullptr : findHudElement<TopBar>();
+    if (!bar) return gainLabelPlace(resource);
+    const Widget& icon = bar->icon(resource);
+    if (!icon.isShown()) return gainLabelPlace(resource);
+    return effects.toLocal(icon.toScreen(icon.size().centre()));
+}
+
 }  // namespace
 
 void addResLabel(Resource resource, Count amount) {
@@ -83,7 +94,7 @@ void addResLabel(Resource resource, Count amount) {
 
     auto& label = effects.add<GainLabel>(amount);
     label.setTag(Tag(resource));
-    label.setPosition(gainLabelPlace(resource));
+    label.setPosition(gainLabelPlace(effects, resource));
 }
 
 void dropFoundItem(int item) {

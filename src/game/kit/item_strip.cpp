@@ -1,7 +1,7 @@
 #include "game/kit/item_strip.h"
 
 #include "engine/ui/list_view.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "message/prop_message.h"
 #include "state/config/item_rows.h"

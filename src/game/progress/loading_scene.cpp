@@ -1,11 +1,14 @@
 #include "game/progress/loading_scene.h"
 
+#include "engine/gfx/kept_uploads.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "engine/ui/layout.h"
 #include "framework/hif.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/version.h"
+#include "game/progress/progress.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -22,6 +25,16 @@ Widget& addLayout(Node& layer) {
     layout->setSize(layer.size());
     layer.addChild(layout);
     return *layout;
+}
+
+// The loading screen comes back at an in-game restart, at once where a desktop has lost its connection, and its
+// first frame there would decode this picture of the whole screen again. A game that keeps its pictures keeps it too;
+// Android restarts the whole app instead.
+void keepBackground() {
+    if (qz.savesMemory() || qz.phone.isAndroid() || qz.loadingBackground) return;
+    if (Ref<Texture> texture = pictures().findTexture(kLoadingBackground)) {
+        qz.loadingBackground = std::make_shared<KeptUpload>(std::move(texture));
+    }
 }
 
 }  // namespace
@@ -46,6 +59,7 @@ void LoadingScene::handleEvent(NodeEvent event) {
     if (event == NodeEvent::Exit) {
         setProgress(100);
         unscheduleUpdate();
+        keepBackground();
     }
 }
 

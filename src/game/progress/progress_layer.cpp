@@ -7,6 +7,7 @@
 #include "framework/init_cfg.h"
 #include "framework/platform.h"
 #include "framework/version.h"
+#include "framework/version_manager.h"
 #include "message/login_message.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -24,6 +25,8 @@ constexpr int kBarJustBegun = 10;  // in tenths of a percent
 void ProgressLayer::onStart() {
     platform_showWaiting(false);
     platform_setVersion_Gdx(versionLabel());
+    // The launch's steps and waits come first; the tables are read meanwhile.
+    if (!qz.restart) readConfigAhead(installedDatabaseFile());
     hif().init();
     if (qz.show_servers || qz.apk_version <= kLastAppWithoutChooser) return start();
     if (preferences().getString("facebook").size() == kSocialIdLength) {

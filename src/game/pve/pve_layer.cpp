@@ -16,13 +16,16 @@
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
+#include "game/hud/notice_bar.h"
 #include "game/pve/zombie_figure.h"
 #include "message/city/outskirts.h"
 #include "message/global_message.h"
 #include "native/vellamor_scroll_view.h"
 #include "state/config/city_queries.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
+#include "state/player.h"
 #include "state/qz.h"
 #include "state/rules/zombie_field.h"
 #include "state/tables/tables.h"
@@ -154,6 +157,9 @@ void pveLayer::onStart() {
             if (!dd.mainUI) return;
             hud().checkBattles();
             hud().checkTags();
+            // The notice line stands over the field as over the city, so its clock goes on here too.
+            if (auto* notices = findHudElement<NoticeBar>())
+                notices->setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
         },
         1);
 }

@@ -2,7 +2,7 @@
 
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/guide/lessons.h"
 #include "game/world/world_data.h"
 #include "game/world/world_panels.h"

@@ -1,7 +1,7 @@
 #include "message/personal/alchemy.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
 #include "message/request.h"
@@ -20,7 +20,7 @@ AlchemistResult onAlchemistAction(Message& m) {
     if (!done.code.ok()) return done;
     dd.gold(done.gold);
     ItemCount{done.item}.apply();
-    if (Hud* shown = sceneHud(); shown && done.action == kAlchemistSkillUsed) {
+    if (Toasts* shown = sceneToasts(); shown && done.action == kAlchemistSkillUsed) {
         shown->onShowTips(langString("技能使用成功"), TipStyle::Good);
     }
     return done;

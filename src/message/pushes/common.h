@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/global_message.h"
 #include "state/dd.h"
+#include "state/gift_list.h"
 #include "state/tables/tables.h"
 
 namespace qelt::pushes {

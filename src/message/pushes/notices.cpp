@@ -1,6 +1,7 @@
 // System notices, alliance adverts, the rating event, and the answer to a share.
 #include "framework/popups.h"
 #include "framework/screens/social.h"
+#include "framework/upward/hud.h"
 #include "message/pushes/common.h"
 #include "state/chat_codes.h"
 #include "state/gift_display.h"

@@ -1,4 +1,5 @@
 // The pushes of rewards, alliance help and technology, and tasks.
+#include "framework/upward/hud.h"
 #include "message/pushes/common.h"
 #include "message/union/perks.h"
 #include "state/qz.h"

@@ -3,6 +3,7 @@
 #include "framework/leave_union.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
+#include "framework/upward/hud.h"
 #include "message/pushes/common.h"
 #include "state/action_codes.h"
 #include "state/qz.h"

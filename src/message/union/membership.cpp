@@ -2,7 +2,7 @@
 
 #include "framework/leave_union.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/request.h"
 #include "protocol/alliance_membership.h"
 #include "state/dd.h"
@@ -96,7 +96,7 @@ Code onAllyDismiss(Message& m) {
     const Code code = m.getCode();
     if (code.ok()) {
         forgetAlliance();
-    } else if (Hud* shown = sceneHud()) {
+    } else if (Toasts* shown = sceneToasts()) {
         shown->onShowTips("\t" + errorCode(code));
     }
     return code;

@@ -2,7 +2,7 @@
 
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/item_strip.h"
@@ -160,7 +160,7 @@ void BuyResources::showPrice() {
 }
 
 void BuyResources::pay() {
-    if (dd.gold() < price()) return hud().onShowCodeTips(Code::kNotEnoughGold);
+    if (dd.gold() < price()) return toasts().onShowCodeTips(Code::kNotEnoughGold);
     if (const auto callback = _callback) {
         playSound(sound::Spend);
         callback();

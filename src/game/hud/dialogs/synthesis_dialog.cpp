@@ -1,7 +1,7 @@
 #include "game/hud/dialogs/synthesis_dialog.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "message/events/rewards.h"
 #include "state/config/item_rows.h"
@@ -65,9 +65,9 @@ void SynthesisDialog::onHeChengPopSure() {
     const SynthesisRow* row = dd.cfgPropsynthersis.find(_recipe);
     if (!row) return;
     const bool madeOnce = row->target_id == kRangerPortrait || row->target_id == kCountPortrait;
-    if (madeOnce && getToolsCount(row->target_id) > 0) return hud().onShowTips(langString("该道具只可合成一件"));
+    if (madeOnce && getToolsCount(row->target_id) > 0) return toasts().onShowTips(langString("该道具只可合成一件"));
     for (const Material& material : materialsOf(*row)) {
-        if (material.isShort()) return hud().onShowTips(langString("材料不足！"));
+        if (material.isShort()) return toasts().onShowTips(langString("材料不足！"));
     }
     qz.net->rpc(itemExchangeRequest(_recipe), Mask::Clear);
     dismiss();

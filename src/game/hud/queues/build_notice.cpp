@@ -3,7 +3,7 @@
 #include "engine/anim/skeleton.h"
 #include "framework/sounds.h"
 #include "game/hud/toast_lane.h"
-#include "game/view/buildings/building_picture.h"
+#include "game/kit/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -4,7 +4,7 @@
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/jobs.h"
 #include "game/hud/queues/queue_actions.h"
-#include "game/view/buildings/building_picture.h"
+#include "game/kit/building_picture.h"
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/rules/construction.h"

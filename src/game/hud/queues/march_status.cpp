@@ -2,7 +2,7 @@
 
 #include "framework/cloud.h"
 #include "framework/upward/scene_layer.h"
-#include "game/view/buildings/open_plot.h"
+#include "game/city/open_plot.h"
 #include "game/world/world_control.h"
 #include "native/map_content.h"
 #include "state/dd.h"

@@ -7,7 +7,7 @@
 #include "game/hud/queues/march_status.h"
 #include "game/hud/queues/queue_actions.h"
 #include "game/hud/queues/queue_panel.h"
-#include "game/view/buildings/building_picture.h"
+#include "game/kit/building_picture.h"
 #include "state/formats.h"
 #include "state/lang.h"
 #include "state/player.h"

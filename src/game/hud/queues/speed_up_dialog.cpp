@@ -3,7 +3,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/queues/jobs.h"
@@ -130,7 +130,7 @@ void SpeedUpDialog::onQueueAction() {
 }
 
 void SpeedUpDialog::pay() {
-    if (dd.gold() < _price) return hud().onShowCodeTips(Code::kNotEnoughGold);
+    if (dd.gold() < _price) return toasts().onShowCodeTips(Code::kNotEnoughGold);
     if (const auto callback = _callback) {
         playSound(sound::Spend);
         callback();

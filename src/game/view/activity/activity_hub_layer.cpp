@@ -12,7 +12,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
 #include "message/global_message.h"

@@ -5,7 +5,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/events/activities.h"
 #include "state/dd.h"
 #include "state/lang.h"

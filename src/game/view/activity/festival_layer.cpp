@@ -1,7 +1,7 @@
 #include "game/view/activity/festival_layer.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
 #include "message/events/activities.h"

@@ -4,7 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "state/config/config.h"
@@ -37,6 +37,7 @@ void ActivityneiExLayer::onCreate() {
     child<Tabs>("pageTabs").onSelect([this](int tab) { onSelectType(tab + 1); });
     child<Tabs>("viewBar/viewTabs").onSelect([this](int tab) { onSelectTypeEx(tab + 1); });
     child<Tabs>("shortBar/shortTabs").onSelect([this](int tab) { onSelectTypeExEx(tab == 0 ? 1 : 3); });
+    _rankPop.attach(child<Widget>("rankPop"), {.rise = InnerPanel::Rise::Effect});
     onTap("rankBar/view", [this] { openPop(); });
     auto& list = child<RowTable>("list");
     list.onBounceBottom([this] { scrollViewEvent(); });
@@ -59,7 +60,7 @@ void ActivityneiExLayer::onShowActivityneiEx(const ActivityArgs& args) {
     _iskua = args.iskua;
     setLabels();
     initDate();
-    show("rankPop", false);
+    _rankPop.hide();
 }
 
 // The activity's id, looked up at each use: the last row of the list with this run.
@@ -138,9 +139,7 @@ void ActivityneiExLayer::onEnd() {
 }
 
 bool ActivityneiExLayer::onReturn() {
-    if (!child("rankPop").isVisible()) return false;
-    show("rankPop", false);
-    return true;
+    return _rankPop.closeOnBack();
 }
 
 // Page 2 is the medal ranking's past; it is only this server's, and some activities give no medals.
@@ -251,10 +250,8 @@ void ActivityneiExLayer::openPop() {
         return;
     }
     getActiveList();
-    Widget& panel = child<Widget>("rankPop");
-    panel.setVisible(true);
     showActiveList();
-    pop.showPopEffect(Effect::Rise2, panel);
+    _rankPop.show();
 }
 
 void ActivityneiExLayer::getActiveList() {

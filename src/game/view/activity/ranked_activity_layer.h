@@ -9,6 +9,7 @@
 
 #include "engine/base/clock.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/activities.h"
 
 namespace qelt {
@@ -108,6 +109,7 @@ private:
     std::map<Long, std::map<Long, MedalHolder>> _TotalHistoryList;
     std::map<Long, Seconds> _TotalHistoryTime;
     bool _isGet = false;
+    InnerPanel _rankPop;         // the medal ranking, over the list
     std::vector<ListRow> _rows;  // the list's, in order
 };
 

@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "state/config/config.h"
 #include "state/config/event_queries.h"
@@ -26,7 +26,6 @@ constexpr int kDrops = 4, kAwards = 4, kTierGifts = 5;
 constexpr float kTipSeconds = 1.5F, kCountSeconds = 1, kDotSeconds = 0.5F;
 constexpr Long kWon = 1, kLost = 2;
 constexpr Id kHealingEffect = 16, kHealingBonusEffect = 405;
-constexpr const char* kSubPanels[]{"pop1", "pop2", "win", "lose"};
 
 constexpr std::string_view kChapterNames[kChapters]{"第一章", "第二章", "第三章", "第四章", "第五章",
                                                     "第六章", "第七章", "第八章", "第九章", "第十章"};
@@ -63,9 +62,12 @@ void TowerXmasLayer::onCreate() {
     onTap("chapterView/bell", [this] { onOpenPop2(); });
     child<PageView>("pop2/pages").onPageTurned([this](PageView& view) { showItemByIndex(view.currentPage()); });
     onTap("pop2/sure", [this] { onSure(); });
-    onTap("pop2/close2", [this] { show("pop2", false); });
+    _rewards.attach(child<Widget>("pop2"), {.rise = InnerPanel::Rise::None});
+    _win.attach(child<Widget>("win"), {.rise = InnerPanel::Rise::None});
+    _lose.attach(child<Widget>("lose"), {.rise = InnerPanel::Rise::None});
+    onTap("pop2/close2", [this] { _rewards.hide(); });
     onTap("win/closeWin", [this] { onCloseWin(); });
-    onTap("lose/closeLose", [this] { show("lose", false); });
+    onTap("lose/closeLose", [this] { _lose.hide(); });
     const auto tips = [this](Widget& slot) { onShowTips(static_cast<GiftSlot&>(slot)); };
     for (int k = 1; k <= kDrops; ++k) child<GiftSlot>(fmt::format("pop1/drop{}", k)).onTap(tips);
     for (int k = 1; k <= kAwards; ++k) child<GiftSlot>(fmt::format("win/award{}", k)).onTap(tips);
@@ -85,7 +87,8 @@ void TowerXmasLayer::InitData() {
     _record.clear();
     _list.clear();
     _isShow = false;
-    for (const char* panel : kSubPanels) show(panel, false);
+    show("pop1", false);
+    for (InnerPanel* panel : {&_rewards, &_win, &_lose}) panel->hide();
     show("bubble", false);
 
     _christmas.clear();
@@ -146,20 +149,12 @@ bool TowerXmasLayer::onReturn() {
         onClosePop1();
         return true;
     }
-    if (child("pop2").isVisible()) {
-        show("pop2", false);
-        return true;
-    }
-    if (child("win").isVisible()) {
-        show("win", false);
+    if (_rewards.closeOnBack()) return true;
+    if (_win.closeOnBack()) {
         if (_isShow) showList();
         return true;
     }
-    if (child("lose").isVisible()) {
-        show("lose", false);
-        return true;
-    }
-    return false;
+    return _lose.closeOnBack();
 }
 
 void TowerXmasLayer::getInfo() {
@@ -273,6 +268,8 @@ void TowerXmasLayer::onSendArmy(int stage) {
     showPop1(stage);
 }
 
+// The stage box stays by hand, not a kit panel: it doubles as the fight's count, which shows it again with no effect
+// and runs on the box's own actions.
 void TowerXmasLayer::showPop1(int stage) {
     const Long id = xmasStageId(_zhang, _Difficulty, stage);
     Widget& popup = child<Widget>("pop1");
@@ -366,16 +363,16 @@ void TowerXmasLayer::showResult() {
         }
         setText("win/lost", lost);
         setText("chapterView/stars", std::to_string(recordOf(_Difficulty).havestar));
-        show("win");
+        _win.show();
     } else if (info.result == kLost) {
         setText("lose/killed", langString("击杀僵尸：{0}%", killedPercent(info.starthp, info.endhp)));
         setText("lose/lost", lost);
-        show("lose");
+        _lose.show();
     }
 }
 
 void TowerXmasLayer::onCloseWin() {
-    show("win", false);
+    _win.hide();
     if (_info) playPath(stageOf(_info->Towerid));
 }
 
@@ -422,7 +419,7 @@ void TowerXmasLayer::updateJiang() {
 
 void TowerXmasLayer::onOpenPop2() {
     showItemByIndex(child<PageView>("pop2/pages").currentPage());
-    show("pop2");
+    _rewards.show();
 }
 
 void TowerXmasLayer::showItemByIndex(int page) {
@@ -459,7 +456,7 @@ void TowerXmasLayer::showItemByIndex(int page) {
 
 void TowerXmasLayer::onSure() {
     qz.net->rpc(xmasTowerRequest(XmasAction::Claim, _Difficulty), Mask::Clear);
-    show("pop2", false);
+    _rewards.hide();
 }
 
 void TowerXmasLayer::onShowTips(const GiftSlot& slot) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/towers.h"
 #include "state/rules/towers.h"
 
@@ -87,6 +88,7 @@ private:
     Handle<Widget> _chapter;
     std::array<Handle<Skeleton>, 4> _markers;  // each stage's on the chapter's panel
     Handle<Skeleton> _bell;
+    InnerPanel _rewards, _win, _lose;  // the tiers' rewards, and a fight's result
 };
 
 }  // namespace qelt

@@ -2,9 +2,9 @@
 
 #include <utility>
 
+#include "game/kit/building_picture.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
-#include "game/view/buildings/building_picture.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
@@ -79,7 +79,7 @@ void LevelTableScreen::showIntro(int bid, int level) {
     const BuildingRow& kind = dd.cfgBuilding[bid];
     auto& intro = child<Widget>(findChild("pages") ? "pages/intro" : "intro");
     showBuildingPicture(intro.child<Widget>("icon"), bid, std::max(1, std::min(level, kind.maxlevel)));
-    intro.setText("level", fmt::format("Lv.{}/{}", level, kind.maxlevel));
+    intro.setText("level", levelText(partOf(level, kind.maxlevel)));
     intro.setText("tips", langString(kind.tips));
 }
 

@@ -3,7 +3,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/list_view.h"
 #include "game/guide/guide_control.h"
-#include "game/view/buildings/building_picture.h"
+#include "game/kit/building_picture.h"
 #include "game/view/buildings/requirements.h"
 #include "state/dd.h"
 #include "state/lang.h"

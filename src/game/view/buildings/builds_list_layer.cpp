@@ -90,6 +90,8 @@ void buildsListLayer::open(MenuOpening opening) {
     _showup = opening.upgrade || isFirstConstruction(_pos);
 
     show("mask");
+    // The menu is no panel inside a screen but the HUD's own, which slides in whole with the popup manager's effect
+    // and hosts the building's screen: its back key is its opening's, and it answers for that screen too.
     whileOpen(regeditBackEvent([this] { onClose(); }));
     dd.buildingListWidget = *this;
     onInit();
@@ -201,6 +203,8 @@ void buildsListLayer::onShowBtns(bool shown) {
     tabs().setPosition(tabs().position().x, 0);
 }
 
+// Not a panel's rise: the tabs either push the page down as their room grows, or slide down inside a room that is
+// already there.
 void buildsListLayer::slideInBtns(bool pushPage) {
     constexpr float kSeconds = 1;
     auto& room = child<Widget>("tabRoom");

@@ -9,8 +9,8 @@
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
 #include "game/guide/guide_control.h"
+#include "game/kit/building_picture.h"
 #include "game/kit/countdown.h"
-#include "game/view/buildings/building_picture.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "message/build_message.h"
 #include "state/dd.h"
@@ -102,7 +102,7 @@ void upgradeLayer::showTexts() {
     show("detail/showinfo", !isBank);
 
     auto& info = child<Widget>("detail/info");
-    info.setText("label", fmt::format("Lv.{}/{}", _level, kind.maxlevel));
+    info.setText("label", levelText(partOf(_level, kind.maxlevel)));
     if (_level == 0) {
         info.setText("tips", langString(kind.tips));
     } else if (isBank) {
@@ -115,7 +115,7 @@ void upgradeLayer::showTexts() {
     info.show("next", hasNext);
     info.show("nexttip", hasNext);
     if (!hasNext) return;
-    info.setText("next", _type == Form::NewBuilding ? fmt::format("Lv.1/{}", kind.maxlevel) : langString("Next Lv"));
+    info.setText("next", _type == Form::NewBuilding ? levelText(partOf(1, kind.maxlevel)) : langString("Next Lv"));
     info.setText("nexttip", getBuildTips(shownLevel()));
 }
 

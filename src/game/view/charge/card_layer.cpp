@@ -3,7 +3,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/label.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/view/charge/purchase.h"
 #include "message/global_message.h"
@@ -134,8 +134,8 @@ void cardLayer::takePrepaidCard(int card) {
 void cardLayer::onTakePrepaidCard(const GainResult& result) {
     if (refuse(result.code)) return;
     updateOperate();
-    hud().showGiftNotice({GiftKind::Gold, 0, result.gained}, {180, 250});
-    hud().onShowTips(langString("领取成功"), TipStyle::Good);
+    toasts().showGiftNotice({GiftKind::Gold, 0, result.gained}, {180, 250});
+    toasts().onShowTips(langString("领取成功"), TipStyle::Good);
 }
 
 void cardLayer::onCardNotify() {
@@ -144,7 +144,7 @@ void cardLayer::onCardNotify() {
 
 void cardLayer::onSNCharge(const Topup& topup) {
     if (topup.charge != 401 && topup.charge != 402) return;
-    hud().onShowTips(langString(_operate == Operate::Buy ? "购买成功" : "续费成功"), TipStyle::Good);
+    toasts().onShowTips(langString(_operate == Operate::Buy ? "购买成功" : "续费成功"), TipStyle::Good);
     updateOperate();
 }
 

@@ -9,7 +9,7 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"

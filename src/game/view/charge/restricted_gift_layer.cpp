@@ -4,7 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "message/global_message.h"
@@ -129,6 +129,7 @@ void RestrictedGiftLayer::onStart() {
     }
 }
 
+// By hand, not through the kit's panels: the two confirmations stand in one shade, which stays while either shows.
 bool RestrictedGiftLayer::onReturn() {
     if (child("warning/besure1").isVisible()) {
         show("warning/besure1", false);
@@ -194,7 +195,7 @@ void RestrictedGiftLayer::update() {
 
 void RestrictedGiftLayer::join(int pack) {
     if (pack > 1 && packRow(pack - 1)["havechong"] < 1) {
-        return hud().onShowTips(langString(kNeedsEarlier[pack - 1]));
+        return toasts().onShowTips(langString(kNeedsEarlier[pack - 1]));
     }
     _asked = pack;
     setText("warning/besure/info", langString(kQuestions[pack - 1]));

@@ -5,7 +5,6 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/upward/hud.h"
 #include "game/kit/row_table.h"
 #include "message/personal/offers.h"
@@ -47,6 +46,7 @@ void vipLayer::onCreate() {
     _cfgvip = vipLevels(qz.dbmanager);
     child<RowTable>("list").setRows({.count = [this] { return int(std::max(_effects.size(), _extras.size())); },
                                      .fill = [this](Widget& row, int index) { fillEffects(row, index); }});
+    _help.attach(child<Widget>("mask"), {.rise = InnerPanel::Rise::Effect, .box = &child<Widget>("mask/helpView")});
     onTap("info/help", [this] { showHelp(true); });
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
@@ -80,7 +80,7 @@ void vipLayer::onCreate() {
 
 void vipLayer::onShowVipLayer(int) {
     _selectlv = std::clamp(dd.myinfo.as<int>("vip"), 1, kVipMax);
-    show("mask", false);
+    _help.hide();
 }
 
 bool vipLayer::onBefore() {
@@ -109,16 +109,11 @@ void vipLayer::freePictures() {
 }
 
 bool vipLayer::onReturn() {
-    if (!child("mask").isVisible()) return false;
-    showHelp(false);
-    return true;
+    return _help.closeOnBack();
 }
 
 void vipLayer::showHelp(bool shown) {
-    auto& mask = child<Widget>("mask");
-    if (!shown) return mask.setVisible(false);
-    mask.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, mask.child<Widget>("helpView"));
+    shown ? _help.show() : _help.hide();
 }
 
 // A level that the table lacks reads as 0s.

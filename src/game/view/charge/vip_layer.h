@@ -6,6 +6,7 @@
 
 #include "framework/screen.h"
 #include "game/kit/countdown.h"
+#include "game/kit/inner_panel.h"
 #include "native/net_table.h"
 #include "state/config/store_queries.h"
 
@@ -44,6 +45,7 @@ private:
 
     std::vector<VipRow> _cfgvip;
     int _selectlv = 1;
+    InnerPanel _help;  // the shade "mask", with the help rising in it
     bool _isActive = false;
     std::vector<Shown> _effects, _extras;  // the effects of the chosen level
     std::vector<Handle<Widget>> _marks;    // the track's level numbers, from 1

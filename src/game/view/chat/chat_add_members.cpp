@@ -6,7 +6,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/profile.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/chat/chat_layer.h"
 #include "message/social/conversations.h"
 #include "state/dd.h"

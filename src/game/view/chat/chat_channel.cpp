@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/chat/chat_add_members.h"
 #include "game/view/chat/chat_friends.h"

@@ -4,7 +4,7 @@
 
 #include "engine/ui/edit_box.h"
 #include "framework/edit_boxes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/chat/chat_friend_rows.h"
 #include "game/view/chat/chat_layer.h"

@@ -10,7 +10,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/profile.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/view/chat/chat_friend_rows.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/table_view.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/view/chat/chat_layer.h"
 #include "message/share_link.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"

@@ -11,7 +11,7 @@
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"

@@ -9,7 +9,7 @@
 #include "framework/popups.h"
 #include "framework/screens/heroes.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"

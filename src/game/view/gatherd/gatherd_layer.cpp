@@ -69,6 +69,7 @@ void showKind(Widget& host, Id kind) {
 }  // namespace
 
 void gatherdLayer::onCreate() {
+    _dismiss.attach(child<Widget>("dismiss"), {.rise = InnerPanel::Rise::None});
     onTap("dismiss/cancel", [this] { closePop(); });
     onTap("dismiss/sure", [this] { onSureDismis(); });
     auto& amount = child<AmountSlider>("dismiss/amount");
@@ -89,9 +90,7 @@ void gatherdLayer::onStart() {
 }
 
 bool gatherdLayer::onReturn() {
-    if (!child("dismiss").isVisible()) return false;
-    closePop();
-    return true;
+    return _dismiss.closeOnBack();
 }
 
 // Lets go of the pictures.
@@ -168,7 +167,7 @@ void gatherdLayer::openPop(QueueType section, Id kind) {
     popup.child<AmountSlider>("amount").setRange(0, most);
     popup.child<AmountSlider>("amount").setValue(0);
     updateSliderByNum(0);
-    popup.setVisible(true);
+    _dismiss.show();
 }
 
 void gatherdLayer::updateSliderByNum(Count count) {
@@ -182,7 +181,7 @@ void gatherdLayer::updateSliderByNum(Count count) {
 }
 
 void gatherdLayer::closePop() {
-    show("dismiss", false);
+    _dismiss.hide();
 }
 
 void gatherdLayer::onSureDismis() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "native/numbers.h"
 #include "state/enums.h"
 
@@ -32,7 +33,8 @@ private:
     void onSureDismis();
     void onArmyAction(const TroopActionResult& result);
 
-    Long _plus = 0;  // the upkeep reduction, per mille
+    Long _plus = 0;       // the upkeep reduction, per mille
+    InnerPanel _dismiss;  // how many of one kind to send home
     // What the dismiss popup is about.
     QueueType _type = queue::Training;
     Id _soliderid = 0;

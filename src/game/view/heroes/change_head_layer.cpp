@@ -3,7 +3,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/personal/profile.h"
 #include "state/dd.h"
 #include "state/icons.h"

@@ -6,7 +6,7 @@
 #include "framework/screens/buildings.h"
 #include "framework/screens/profile.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "message/city/affairs.h"
 #include "message/personal/profile.h"
@@ -82,7 +82,7 @@ void changeNameLayer::change() {
     const std::string name = child<EditBox>("name").text();
     if (name.empty() || name == _oldname) return tip(hintOf(_type));
     if (child("gold").isVisible() && Count(child("gold").tag()) > dd.gold()) {
-        return hud().onShowCodeTips(Code(Code::kNotEnoughGold));
+        return toasts().onShowCodeTips(Code(Code::kNotEnoughGold));
     }
     qz.net->rpc(isCity(_type) ? changeCityNameRequest(name) : changeLordNameRequest(name), Mask::Clear);
 }

@@ -1,6 +1,6 @@
 // The prison's corpse tab: free slots, corpses waiting to be studied, studies under way, and slots to buy.
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
 #include "game/view/heroes/jail_layer.h"

@@ -5,7 +5,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
@@ -42,6 +42,7 @@ int percentBetween(Seconds start, Seconds end, Seconds now) {
 }  // namespace
 
 void JailLayer::onCreate() {
+    _help.attach(child<Widget>("helpView"), {.rise = InnerPanel::Rise::None});
     // Another tab is drawn at once from what is held; the chosen one is only asked for again.
     for (const int type : {kCorpseTab, kPrisonTab}) {
         child<Widget>(fmt::format("tabs/type{}", type)).onTap([this, type] {
@@ -52,9 +53,9 @@ void JailLayer::onCreate() {
     }
     onTap("help", [this] {
         setText("helpView/text", langString(kHowToPlay) + langString(kMind));
-        show("helpView");
+        _help.show();
     });
-    onTap("helpView/close", [this] { show("helpView", false); });
+    onTap("helpView/close", [this] { _help.hide(); });
 
     // A prison row is as tall as its card, which grows by the actions' bar while they are open.
     child<RowTable>("prisons").setRows({.count = [this] { return prisonRows(); },
@@ -79,7 +80,7 @@ void JailLayer::onInit() {
     child<RowTable>("corpses").dropRows();
     readCorpseKinds();
     child<GoldCounter>("gold").refresh();
-    show("helpView", false);
+    _help.hide();
 }
 
 bool JailLayer::onBefore() {
@@ -117,9 +118,7 @@ void JailLayer::onStart() {
 }
 
 bool JailLayer::onReturn() {
-    if (!child("helpView").isVisible()) return false;
-    show("helpView", false);
-    return true;
+    return _help.closeOnBack();
 }
 
 void JailLayer::onEnd() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/build/economy.h"
 #include "message/events/military.h"
 #include "state/config/fields.h"
@@ -65,6 +66,7 @@ private:
     std::set<int> _expanded;         // the prison slots whose actions are open
     std::vector<Long> _corpseSlots;  // the corpse slots that the list shows, in its order
     Long _offeredSlot = 0;           // the free corpse slot that offers a study at once; 0 for none
+    InnerPanel _help;
 };
 
 }  // namespace qelt

@@ -5,7 +5,7 @@
 #include "framework/screens/city.h"
 #include "framework/screens/profile.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/city/affairs.h"
 #include "state/config/city_queries.h"
 #include "state/dd.h"

@@ -2,7 +2,7 @@
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -112,7 +112,7 @@ void selectHeroLayer::dismiss(Id hid) {
 void selectHeroLayer::onSetHeroPosition(const HeroOfficeResult& result) {
     if (!result.code.ok()) {
         _appointed = 0;
-        return hud().onShowCodeTips(result.code);
+        return toasts().onShowCodeTips(result.code);
     }
     if (_lastAct == 1 && (result.hid != _appointed || result.office != HeroOffice(_type))) return;
     close();

@@ -3,9 +3,8 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/heroes/warcollege_layer.h"
 #include "message/hero_message.h"
 #include "state/config/army_rows.h"
@@ -26,18 +25,14 @@ void warcollegeLayer::initPop() {
 }
 
 void warcollegeLayer::showPopByType(int slot) {
-    show("masking");
     setText("show/title", langString("装备"));
     updatePopArms(selectedHero(), slot, 0, 0);
-    auto& panel = child<Widget>("show");
-    panel.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, panel);
+    _arms.show();
     child<ScrollView>("show/list").scrollToTop();
 }
 
 void warcollegeLayer::closePop() {
-    show("show", false);
-    show("masking", false);
+    _arms.hide();
 }
 
 void warcollegeLayer::updatePopArms(ConstTableRow hero, int slot, int armRow, int cellNumber) {

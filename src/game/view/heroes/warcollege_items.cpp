@@ -5,9 +5,8 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/kit.h"
 #include "game/view/heroes/warcollege_layer.h"
@@ -96,38 +95,29 @@ void warcollegeLayer::initHPPop() {
 void warcollegeLayer::showPop2() {
     const auto hero = selectedHero();
     if (!hero) return;
-    show("masking");
     updatePop2(hero, _toolId);
-    auto& panel = child<Widget>("heroexp");
-    panel.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, panel);
+    _exp.show();
 }
 
 void warcollegeLayer::closePop2() {
     stopProgress();
-    show("heroexp", false);
-    show("masking", false);
+    _exp.hide();
 }
 
 void warcollegeLayer::showPop3() {
     if (!selectedHero()) return;
-    show("masking");
     updatePop3();
-    auto& panel = child<Widget>("heroehp");
-    panel.setVisible(true);
-    pop.showPopEffect(Effect::Rise2, panel);
+    _health.show();
 }
 
 void warcollegeLayer::closePop3() {
-    show("heroehp", false);
-    show("masking", false);
+    _health.hide();
 }
 
+// The quantity closes with the experience panel that it stands in for.
 void warcollegeLayer::closePop4() {
-    child("panel_buyItem/box").stopAllActions();
-    show("panel_buyItem", false);
-    show("heroexp", false);
-    show("masking", false);
+    _buyView.hide();
+    _exp.hide();
 }
 
 void warcollegeLayer::showHeroBlock(Widget& panel, ConstTableRow hero, int level) {
@@ -199,8 +189,8 @@ void warcollegeLayer::useExpItem() {
     const auto hero = selectedHero();
     if (!hero || item <= 0) return;
     if (getToolsCount(item) > 0) {
+        _exp.hide();  // the quantity view takes its place
         showBuyView(item);
-        show("heroexp", false);
         return;
     }
     _oldLevel = hero.as<int>("level");
@@ -221,14 +211,7 @@ void warcollegeLayer::showBuyView(int item) {
     auto& amount = view.child<AmountSlider>("amount");
     amount.setRange(1, std::max<Count>(most, 1));
     setQuantity(1);
-    show("masking");
-    show("panel_buyItem");
-    auto& box = view;
-    box.stopAllActions();
-    if (!_buyViewRest) _buyViewRest = box.position();
-    const Vec2 home = *_buyViewRest;
-    box.setPosition(home.x, home.y - box.size().height);
-    box.run(act::expoOut(act::moveTo(0.5F, home)));
+    _buyView.show();
 }
 
 void warcollegeLayer::setQuantity(double quantity) {
@@ -241,8 +224,7 @@ void warcollegeLayer::requestUseMessage(int item, Count count) {
     if (!hero) return;
     _oldLevel = hero.as<int>("level");
     qz.net->rpc(usePropRequest(item, count, ItemSource::Held, hero["hid"]), Mask::Clear);
-    child<Widget>("panel_buyItem").setVisible(false);
-    show("masking", false);
+    _buyView.hide();
 }
 
 void warcollegeLayer::onPropUse(const PropResult& result) {

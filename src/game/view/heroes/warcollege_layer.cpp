@@ -7,7 +7,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/heroes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/events/military.h"
 #include "message/hero_message.h"
 #include "message/prop_message.h"
@@ -51,6 +51,13 @@ void warcollegeLayer::onCreate() {
     onTap("hpRow/hpAdd", [this] { showPop3(); });
     onTap("points", [this] { pop.onShowPopDialog(screen::heroskillEx, _selectIndex); });
     onTap("tomb/reborn", [this] { reborn(); });
+    auto& shade = child<Widget>("masking");
+    const InnerPanel::Options dialog{.rise = InnerPanel::Rise::Effect, .shade = &shade};
+    _arms.attach(child<Widget>("show"), dialog);
+    _exp.attach(child<Widget>("heroexp"), dialog);
+    _health.attach(child<Widget>("heroehp"), dialog);
+    _buyView.attach(child<Widget>("panel_buyItem"),
+                    {.seconds = 0.5F, .box = &child<Widget>("panel_buyItem/box"), .shade = &shade});
     initPop();
     child<Widget>("toolitem").onTap([this](Widget& cell) { selectTool(int(cell.tag())); });
 }
@@ -100,10 +107,10 @@ void warcollegeLayer::onStart() {
 }
 
 bool warcollegeLayer::onReturn() {
-    if (child("show").isVisible()) return closePop(), true;
-    if (child("heroexp").isVisible()) return closePop2(), true;
-    if (child("heroehp").isVisible()) return closePop3(), true;
-    if (child("panel_buyItem").isVisible()) return closePop4(), true;
+    if (_arms.isShown()) return closePop(), true;
+    if (_exp.isShown()) return closePop2(), true;
+    if (_health.isShown()) return closePop3(), true;
+    if (_buyView.isShown()) return closePop4(), true;
     return false;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/heroes.h"
+#include "game/kit/inner_panel.h"
 #include "game/view/heroes/arm_grid.h"
 #include "native/net_table.h"
 
@@ -95,13 +96,16 @@ private:
     bool _inProgress = false;
     int _oldLevel = 0;
 
+    // Over the screen, each behind the shade "masking": the equipment to wear, the experience items, the health
+    // item, and the number of an experience item to use, which takes the experience panel's place.
+    InnerPanel _arms, _exp, _health, _buyView;
+
     int _armsIndex = 1;
     int _oldArmRow = 0;            // of `myArms`; 0 for none
     std::optional<ArmGrid> _grid;  // the cells of `show`
 
     int _toolId = 0;
     int _buyItem = 0;
-    std::optional<Vec2> _buyViewRest;  // where the quantity view stands once risen; a close mid-way stops it short
     double curNum = 1;
 };
 

@@ -1,6 +1,6 @@
 // The mailbox keeps its rows in step with the answers to actions, and its badges with the unread counters.
 #include "engine/ui/button.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_cache.h"

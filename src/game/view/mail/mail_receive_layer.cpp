@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/mail/mail_layer.h"
 #include "message/mail_cache.h"

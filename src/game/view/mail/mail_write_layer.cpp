@@ -6,7 +6,7 @@
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/mail_message.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -73,7 +73,8 @@ void chuZhen::onCreate() {
     child<RowTable>("heroes/list")
         .setRows({.count = [] { return dd.heros.rowCount(); },
                   .fill = [this](Widget& row, int index) { fillHeroRow(row, dd.heros.row(index + 1)); }});
-    onTap("heroes/close", [this] { show("heroes", false); });
+    _heroes.attach(child<Widget>("heroes"), {.rise = InnerPanel::Rise::None});
+    onTap("heroes/close", [this] { _heroes.hide(); });
     onTap("figures/tools",
           [] { hud().onShowMulTools(hud().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
     onTap("btns/powerful", [this] { onPowerful(); });
@@ -87,7 +88,7 @@ void chuZhen::onShowWarChuZhen(const MarchTarget& target) {
     _choice = {};
     _UsePower = false;
     show("waiting", false);
-    show("heroes", false);
+    _heroes.hide();
     listen();
 
     setPicture("hero/picture", battlePicture(target));
@@ -112,9 +113,7 @@ bool chuZhen::onReturn() {
         hud().closeMulTools();
         return true;
     }
-    if (!child("heroes").isVisible()) return false;
-    show("heroes", false);
-    return true;
+    return _heroes.closeOnBack();
 }
 
 void chuZhen::onEnd() {
@@ -139,7 +138,7 @@ void chuZhen::doSelectHero(Id hid) {
         setText("hero/name", langString(isReinforcing(_params.kind) ? "增援" : "联盟战争"));
     }
     blinkHeroSlot(!hero && _UsePower);
-    show("heroes", false);
+    _heroes.hide();
     showFigures();
 }
 
@@ -162,7 +161,7 @@ void chuZhen::showHeroList() {
     child<RowTable>("heroes/list").refresh();
     show("heroes/none", dd.heros.empty());
     show("heroes/list", !dd.heros.empty());
-    show("heroes");
+    _heroes.show();
 }
 
 void chuZhen::fillHeroRow(Widget& row, ConstTableRow hero) {

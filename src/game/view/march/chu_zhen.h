@@ -3,6 +3,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/troops.h"
+#include "game/kit/inner_panel.h"
 #include "message/answer.h"
 #include "state/rules/march.h"
 
@@ -57,6 +58,7 @@ private:
     MarchChoice _choice;
     Count _max = 0;
     bool _UsePower = false;  // auto-fill has been used, so an empty hero slot blinks
+    InnerPanel _heroes;      // the heroes to lead the march
 };
 
 }  // namespace qelt

@@ -72,6 +72,7 @@ void gameSetLayer::get_google_login_callback(const std::string& account) {
 }
 
 void gameSetLayer::onCreate() {
+    _giftPop.attach(child<Widget>("giftPop"), {.rise = InnerPanel::Rise::None});
     onTap("main/warn", [this] { showPage(Page::Warnings, "警报"); });
     onTap("main/sound", [this] { showPage(Page::Sound, "音效"); });
     onTap("main/push", [this] { showPage(Page::Push, "推送"); });
@@ -92,11 +93,11 @@ void gameSetLayer::onCreate() {
     child<RowTable>("serverPage/mainArea/server_list")
         .setRows({.count = [this] { return _servers.empty() ? 0 : _serverCnt; },
                   .fill = [this](Widget& row, int index) { fillServer(row, index); }});
-    onTap("main/gift", [this] { show("giftPop", true); });
+    onTap("main/gift", [this] { _giftPop.show(); });
     onTap("main/terms", [] { platform_openUrl(qz.service.addressOf(service_host::kSite) + "terms.html"); });
     onTap("main/privacy",
           [] { platform_openUrl(qz.service.addressOf(service_host::kSite) + "Corvalent_privacy.html"); });
-    onTap("giftPop/close", [this] { show("giftPop", false); });
+    onTap("giftPop/close", [this] { _giftPop.hide(); });
     onTap("giftPop/send", [this] { sendGiftCode(); });
     for (int topic = 1; topic <= int(std::size(kTopics)); ++topic) {
         onTap(fmt::format("feedPage/{}", kTopics[topic - 1]), [this, topic] { feedback(topic); });
@@ -156,11 +157,7 @@ bool gameSetLayer::onReturn() {
         goToMain();
         return true;
     }
-    if (child("giftPop").isVisible()) {
-        show("giftPop", false);
-        return true;
-    }
-    return false;
+    return _giftPop.closeOnBack();
 }
 
 // Leaving the server page empties its rows and keeps the list.

@@ -10,6 +10,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/profile.h"
+#include "game/kit/inner_panel.h"
 
 namespace qelt {
 
@@ -89,6 +90,7 @@ private:
     enum class Poll { None, Bind, Switch };
     std::shared_ptr<SignInSlot> _signIn = std::make_shared<SignInSlot>();
     Poll _poll = Poll::None;
+    InnerPanel _giftPop;  // where a gift code is typed in
 };
 
 }  // namespace qelt

@@ -7,7 +7,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -41,6 +41,7 @@ bool InvitationLayer::onShowInvitation() {
 }
 
 void InvitationLayer::onCreate() {
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::None});
     child<Tabs>("topNavi").onSelect([this](int index) { selectTab(index + 1); });
     for (int tier = 1; tier <= kTiers; ++tier) {
         onTap(fmt::format("list1/top/ScrollView/item{}/box", tier), [this, tier] { onBox(tier); });
@@ -54,7 +55,7 @@ void InvitationLayer::onCreate() {
         langString(
             "当HQ达到7级，9级，11级时，你将获得一枚激活码。每个激活码只能使用一次，只能被7级以下玩家使用。请珍惜。"));
     onTap("list1/chatInput/skip_send", [this] { onSend(); });
-    onTap("oper/view", [this] { show("pop", true); });
+    onTap("oper/view", [this] { _pop.show(); });
     auto& events = child<RowTable>("list2/listview");
     events.setRows({.count = [this] { return int(_friendRows.size()); },
                     .fill = [this](Widget& row, int index) { fillFriend(row, _friendRows[std::size_t(index)]); }});
@@ -84,15 +85,11 @@ void InvitationLayer::onEnd() {
     _friendRows.clear();
     child<RowTable>("list2/listview").dropRows();
     child<RowTable>("pop/listview").dropRows();
-    show("pop", false);
+    _pop.hide();
 }
 
 bool InvitationLayer::onReturn() {
-    if (child("pop").isVisible()) {
-        show("pop", false);
-        return true;
-    }
-    return false;
+    return _pop.closeOnBack();
 }
 
 void InvitationLayer::selectTab(int tab) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/rewards.h"
 #include "state/gift_list.h"
 
@@ -50,6 +51,7 @@ private:
     Id _friendId = 0;
     bool _isGet = false;
     int _type = 1;
+    InnerPanel _pop;  // the player's own invitation code
 };
 
 }  // namespace qelt

@@ -4,7 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "message/city/affairs.h"
 #include "message/sns_message.h"

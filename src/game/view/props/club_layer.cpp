@@ -7,7 +7,7 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/screens/profile.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/player.h"

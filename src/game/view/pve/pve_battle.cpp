@@ -7,7 +7,6 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/effects.h"
-#include "framework/popups.h"
 #include "framework/sounds.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/tutorial.h"
@@ -155,8 +154,7 @@ void pveUILayer::onShowBattle() {
     child<Widget>("battle/detail/attack").setTouchable(true);
 
     show("battle/effects");
-    show("battle");
-    pop.showPopEffect(Effect::Rise2, child("battle/detail"));
+    _battle.show();
     show("background");
     if (fight.fought.turns.empty()) return showBattleEnd();
     Lessons::zombieFightShown();

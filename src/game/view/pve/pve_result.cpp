@@ -37,7 +37,7 @@ void pveUILayer::showBattleEnd() {
         case ZombieFightOutcome::Won: ShowWin(); break;
         case ZombieFightOutcome::Lost:
             show("lose");
-            show("battle", false);
+            _battle.hide();
             child<Widget>("lose").setTouchable(true);
             loseIsShow = true;
             playSound(sound::Lose);
@@ -52,7 +52,7 @@ void pveUILayer::showBattleEnd() {
 
 void pveUILayer::ShowWin() {
     show("win");
-    show("battle", false);
+    _battle.hide();
     const ZombieFight& fight = *_info;
     const ConstTableRow hero = dd.heros.findRow("hid", fight.fought.hid);
     const HeroRow* kind = hero ? dd.cfgHero.find(hero["id"]) : nullptr;
@@ -105,7 +105,7 @@ void pveUILayer::onEndBattle() {
     child("battle").stopAllActions();
     stopAllActions();
     child("win/inner/result").removeAllChildren();
-    show("battle", false);
+    _battle.hide();
     close();
 }
 

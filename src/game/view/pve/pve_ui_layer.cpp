@@ -70,6 +70,7 @@ void pveUILayer::onCreate() {
     onTap("battle/detail/endNow", [this] { nowEnd(); });
     onTap("win/inner/winClose", [this] { endBattle(); });
     onTap("lose/inner/loseClose", [this] { endBattle(); });
+    _battle.attach(child<Widget>("battle"), {.rise = InnerPanel::Rise::Effect, .box = &child<Widget>("battle/detail")});
     child<ListView>("battle/detail/log").setLineLimit(500);
     child<Widget>("win").setTouchable(true);
     _labelPlacement = child<Widget>("choose/giveup/label").placement();

@@ -9,6 +9,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/war.h"
+#include "game/kit/inner_panel.h"
 #include "message/city/outskirts.h"
 #include "message/hero_message.h"
 #include "state/lang.h"
@@ -84,6 +85,7 @@ private:
     Placement _labelPlacement;  // of the give-up button's label: where an open button has it
     Id _hid = 0;
     std::optional<ZombieFight> _info;
+    InnerPanel _battle;  // the fight, whose log rises from below; its result takes its place
     std::size_t _turn = 0;
     bool loseIsShow = false;
     bool _ended = false;  // the result of this fight has been shown

@@ -4,7 +4,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
 #include "native/cells.h"

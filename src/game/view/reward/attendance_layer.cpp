@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "message/city/affairs.h"
@@ -64,9 +64,10 @@ std::string cellName(int day) {
 }  // namespace
 
 void AttendanceLayer::onCreate() {
+    _help.attach(child<Widget>("helpPanel"), {.rise = InnerPanel::Rise::None});
     onTap("sign", [this] { sign(); });
-    onTap("help", [this] { show("helpPanel"); });
-    onTap("helpPanel/close", [this] { show("helpPanel", false); });
+    onTap("help", [this] { _help.show(); });
+    onTap("helpPanel/close", [this] { _help.hide(); });
     child<GiftRow>("day/gifts").onGiftTap([this](GiftSlot& slot) {
         auto& balloon = child<GiftBalloon>("tips");
         balloon.showOver(slot, kBalloonLeftEdge);
@@ -97,7 +98,7 @@ void AttendanceLayer::addDayCells() {
 void AttendanceLayer::onShowAttendance() {
     _Cfg_day.clear();
     for (const NumberedGiftRow& row : signInDays(qz.dbmanager)) _Cfg_day[row.number] = giftPack(row.gifts);
-    show("helpPanel", false);
+    _help.hide();
     show("tips", false);
 }
 
@@ -114,9 +115,7 @@ bool AttendanceLayer::onBefore() {
 }
 
 bool AttendanceLayer::onReturn() {
-    const bool helping = child("helpPanel").isVisible();
-    show("helpPanel", false);
-    return helping;
+    return _help.closeOnBack();
 }
 
 void AttendanceLayer::showList() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "native/numbers.h"
 #include "state/gift_list.h"
 
@@ -27,6 +28,7 @@ private:
     void haveAttendance(Code code);
 
     std::map<int, std::vector<Gift>> _Cfg_day;
+    InnerPanel _help;
 };
 
 }  // namespace qelt

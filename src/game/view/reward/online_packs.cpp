@@ -1,7 +1,7 @@
 // The reward screen's second tab: the online packs of the day, one current at a time.
 #include "engine/scene/actions.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/row_table.h"

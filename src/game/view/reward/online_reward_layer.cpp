@@ -8,7 +8,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/row_table.h"

@@ -2,8 +2,8 @@
 
 #include "framework/popups.h"
 #include "framework/screens/items.h"
+#include "game/city/open_plot.h"
 #include "game/kit/gifts.h"
-#include "game/view/buildings/open_plot.h"
 #include "game/view/task/task_layer.h"
 #include "state/config/ids.h"
 #include "state/config/task_queries.h"

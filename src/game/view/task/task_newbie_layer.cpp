@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "message/events/rewards.h"
 #include "state/config/task_queries.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/row_table.h"
 #include "message/union/perks.h"

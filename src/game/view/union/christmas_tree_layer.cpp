@@ -7,8 +7,7 @@
 #include "engine/ui/page_view.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
@@ -38,6 +37,9 @@ constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdan
 
 void ChristmasTreeLayer::onCreate() {
     setPanelName("ChristmasTree");
+    const InnerPanel::Options box{.rise = InnerPanel::Rise::Effect, .effect = Effect::None};
+    _rewards.attach(child<Widget>("pop2"), box);
+    _help.attach(child<Widget>("pop1"), box);
     onTap("pop2/close", [this] { onClosePop(); });
     onTap("pop2/ok", [this] { onClosePop(); });
     onTap("pop2/left", [this] {
@@ -76,20 +78,12 @@ void ChristmasTreeLayer::onEnd() {
     _card = nullptr;
     _info.reset();
     child<Widget>("list").removeAllChildren();
-    show("pop1", false);
-    show("pop2", false);
+    _help.hide();
+    _rewards.hide();
 }
 
 bool ChristmasTreeLayer::onReturn() {
-    if (child("pop2").isVisible()) {
-        onClosePop();
-        return true;
-    }
-    if (child("pop1").isVisible()) {
-        onClosePop1();
-        return true;
-    }
-    return false;
+    return _rewards.closeOnBack() || _help.closeOnBack();
 }
 
 void ChristmasTreeLayer::InitData() {
@@ -191,27 +185,25 @@ void ChristmasTreeLayer::showList() {
     const auto level = _reward.find(goal);
     const Count needed = level == _reward.end() ? 0 : level->second.needstar;
     _card->child<ProgressBar>("bar").setPercent(treeProgress(_info->nowjifen, needed));
-    _card->setText("stage/level", fmt::format("Lv.{}", _info->nowlevel));
+    _card->setText("stage/level", levelText(_info->nowlevel));
     _card->setText("bar/points", partOf(_info->nowjifen, needed));
 }
 
 void ChristmasTreeLayer::onOpenPop2() {
-    show("pop2", true);
+    _rewards.show();
     initPageView();
-    pop.showPopEffect(Effect::None, child("pop2"));
 }
 
 void ChristmasTreeLayer::onClosePop() {
-    show("pop2", false);
+    _rewards.hide();
 }
 
 void ChristmasTreeLayer::onHelp() {
-    show("pop1", true);
-    pop.showPopEffect(Effect::None, child("pop1"));
+    _help.show();
 }
 
 void ChristmasTreeLayer::onClosePop1() {
-    show("pop1", false);
+    _help.hide();
 }
 
 }  // namespace qelt

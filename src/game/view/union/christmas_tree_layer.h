@@ -5,6 +5,7 @@
 #include <map>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/events/military.h"
 
 namespace qelt {
@@ -44,7 +45,8 @@ private:
 
     std::map<Long, Level> _reward;  // by level
     std::optional<XmasTree> _info;
-    Widget* _card = nullptr;  // the list's one entry while open
+    InnerPanel _rewards, _help;  // the levels' rewards, page by page, and the help
+    Widget* _card = nullptr;     // the list's one entry while open
     Skeleton* _tree = nullptr;
 };
 

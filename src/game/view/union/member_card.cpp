@@ -7,6 +7,7 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/troops.h"
 #include "framework/upward/hud.h"
+#include "game/kit/inner_panel.h"
 #include "game/view/union/union_member_layer.h"
 #include "message/union/membership.h"
 #include "state/dd.h"
@@ -29,8 +30,8 @@ Long AllianceMemberCard::myRank() {
     return dd.myUnion["unionofficial"];
 }
 
-void AllianceMemberCard::show(Screen& screen, const UnionMember& member) const {
-    auto& card = screen.child<Widget>("card");
+void AllianceMemberCard::show(InnerPanel& shown, const UnionMember& member) const {
+    Widget& card = shown.panel();
     card.setPicture("face", getPlayerIcon(member.face));
     card.setText("name", member.name);
     card.setText("level/value", std::to_string(member.level));
@@ -38,10 +39,7 @@ void AllianceMemberCard::show(Screen& screen, const UnionMember& member) const {
     card.setText("kills/value", getFormatMoney(member.kills));
     card.setText("seen/login", lastLogin(member.lastupdate));
     setButtons(card, myRank(), member.ulevel, member.uid);
-    if (!card.isVisible()) {
-        card.setVisible(true);
-        screen.show("mask", true);
-    }
+    if (!shown.isShown()) shown.show();
     card.setHeight(myRank() >= _look.managerRank ? _look.tall : _look.shortHeight);
 }
 

@@ -8,7 +8,7 @@
 
 namespace qelt {
 
-class Screen;
+class InnerPanel;
 
 class AllianceMemberCard {
 public:
@@ -20,8 +20,8 @@ public:
 
     explicit AllianceMemberCard(Look look) : _look(look) {}
 
-    // Fills the screen's "card" with the member and shows it over the screen's "mask" when it is hidden.
-    void show(Screen& screen, const UnionMember& member) const;
+    // Fills the screen's card with the member, and shows it when it is hidden.
+    void show(InnerPanel& card, const UnionMember& member) const;
     // The promote and demote labels by the member's rank, and the buttons that the viewer's rank enables.
     void setButtons(Widget& card, Long mine, Long rank, Id uid) const;
 

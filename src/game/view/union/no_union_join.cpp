@@ -5,7 +5,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"

@@ -3,10 +3,10 @@
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
+#include "game/city/open_plot.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
-#include "game/view/buildings/open_plot.h"
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
 #include "message/union/perks.h"
@@ -137,6 +137,7 @@ void unionLayer::openGifts() {
     if (!pop.popDialog(screen::unionGift, *this)) return;
     Screen* gifts = pop.getDialog(screen::unionGift);
     if (!gifts) return;
+    // The gift boxes are a screen of their own, opened over this one, not a panel of it: the popup manager runs it.
     gifts->stopAllActions();
     gifts->setZOrder(kGiftsOnTop);
     pop.showPopEffect(Effect::Rise, *gifts, {.skipBefore = true});

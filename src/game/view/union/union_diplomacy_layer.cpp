@@ -6,7 +6,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/kit/row_table.h"

@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/profile.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/row_table.h"
 #include "state/config/city_rows.h"
@@ -147,7 +147,7 @@ void unionHelpLayer::backAllyHelpAction(const HelpAllResult& result) {
     setText("point_text", getFormatMoney(dd.myUnion["unionpoint"]));
     tip("成功帮助盟友", TipStyle::Good);
     if (result.pointsGained > 0) {
-        hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, {360, float(qz.height) / 2});
+        toasts().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, {360, float(qz.height) / 2});
     }
     initHelpList();
 }

@@ -5,7 +5,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/scene/actions.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "state/fixed_lists.h"
 #include "state/lang.h"

@@ -9,7 +9,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
 #include "game/view/union/member_tiles.h"
@@ -138,7 +138,7 @@ void unionInfoLayer::queryMember(Long rank) {
 
 void unionInfoLayer::onNetGetUnionOverView(const UnionOverview& overview) {
     if (!overview.code.ok()) {
-        if (Hud* shown = sceneHud()) shown->onShowCodeTips(overview.code);
+        if (Toasts* shown = sceneToasts()) shown->onShowCodeTips(overview.code);
         return;
     }
     _overview = overview;

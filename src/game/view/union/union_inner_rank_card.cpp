@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/union/member_card.h"
 #include "game/view/union/union_inner_rank_layer.h"
@@ -31,7 +31,7 @@ void unionInnerRankLayer::backGetAllyMemberBrief(const MemberCard& card) {
 }
 
 void unionInnerRankLayer::showUser(const UnionMember& member) {
-    kCard.show(*this, member);
+    kCard.show(_card, member);
     selectUid = member.uid;
 }
 
@@ -46,8 +46,7 @@ const UnionMember* unionInnerRankLayer::selected() const {
 }
 
 void unionInnerRankLayer::onCloseUser() {
-    show("card", false);
-    show("mask", false);
+    _card.hide();
     selectUid = 0;
 }
 

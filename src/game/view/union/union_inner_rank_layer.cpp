@@ -63,6 +63,7 @@ void getRankIcon(Widget& row, Long rank) {
 }  // namespace
 
 void unionInnerRankLayer::onCreate() {
+    _card.attach(child<Widget>("card"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
     child<Tabs>("kinds").onSelect([this](int index) { selectKind(InnerRanking(index + 1)); });
     child<Tabs>("periods").onSelect([this](int index) { selectPeriod(RankingPeriod(index + 1)); });
     auto& list = child<RowTable>("list");
@@ -115,7 +116,7 @@ void unionInnerRankLayer::onEnd() {
 
 bool unionInnerRankLayer::onReturn() {
     if (child("waiting").isVisible()) return true;  // a page is settling
-    if (child("card").isVisible()) {
+    if (_card.isShown()) {
         onCloseUser();
         return true;
     }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/spinner.h"
 #include "game/view/union/member_card.h"
 #include "message/union/lists.h"
@@ -64,6 +65,7 @@ private:
     Id selectUid = 0;
     std::map<Id, UnionMember> members;
     Spinner animFrames;
+    InnerPanel _card;  // one member, behind the shade "mask"
 };
 
 }  // namespace qelt

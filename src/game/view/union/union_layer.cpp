@@ -55,6 +55,9 @@ void unionLayer::onCreate() {
             }
         }
     }
+    const InnerPanel::Options box{.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask")};
+    _notice.attach(child<Widget>("noticePanel"), box);
+    _advert.attach(child<Widget>("adPanel"), box);
     cards().onTap("notice/area", [this] { showNotice(); });
     cards().onTap("notice/edit", [this] { showNotice(); });
     cards().onTap("info/ad", [this] { showAD(); });
@@ -106,9 +109,8 @@ void unionLayer::onShowUnion(UnionTab index) {
     }));
     whileOpen(net.bindProperty("nAllyFunds", [this](const FieldChange&) { updateFunds(); }));
 
-    show("mask", false);
-    show("noticePanel", false);
-    show("adPanel", false);
+    _notice.hide();
+    _advert.hide();
     _tab.reset();
     net.postMessage(advertRequest(AdvertAction::Read));
     net.postMessage(boardPageRequest({.alliance = dd.myUnion["unionid"], .count = 1}));
@@ -167,11 +169,10 @@ bool unionLayer::onClose(bool force) {
         if (layerClosed()) return true;
     }
     if (_tab == UnionTab::Home) {
-        for (const char* name : {"adPanel", "noticePanel"}) {
-            auto& panel = child<Widget>(name);
-            if (!panel.isVisible() || panel.position().y != 0) continue;
-            panel.setVisible(false);
-            hideMask();
+        // A panel that is still rising lets the press go on to what is under it.
+        for (InnerPanel* panel : {&_advert, &_notice}) {
+            if (!panel->isShown() || panel->panel().position().y != 0) continue;
+            panel->hide();
             if (layerClosed()) return true;
         }
         if (closeManagerScreen() && layerClosed()) return true;

@@ -8,6 +8,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/alliance.h"
+#include "game/kit/inner_panel.h"
 #include "message/answer.h"
 #include "native/numbers.h"
 #include "state/rules/alliance_home.h"
@@ -77,7 +78,6 @@ private:
     void adUnion();
     void onAllyAdvertise(const Advert& result);
     void updateAD();
-    void slideIn(Widget& panel);
     void hideMask();
 
     // The board preview, the war summary and the gift boxes.
@@ -91,6 +91,7 @@ private:
     void updateGiftList();
     void onUnionGiftAction(const GiftBoxResult& result);
 
+    InnerPanel _notice, _advert;   // over the home tab, behind the shade "mask"
     std::optional<UnionTab> _tab;  // none until the opening has chosen one
     UnionManager _managerIndex = UnionManager::None;
     std::pair<Seconds, std::string> _adinfo{-1, ""};  // the advert's end of wait, and its text

@@ -2,7 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/union/member_card.h"
 #include "game/view/union/union_member_layer.h"
 #include "state/alliance_writes.h"
@@ -47,7 +47,7 @@ void unionMemberLayer::showUser(Id uid, Long rank) {
     if (uid <= 0) return;
     const int at = getLevelAndIndex(uid, rank);
     if (at == 0) return;
-    kCard.show(*this, _members[std::size_t(rank)][std::size_t(at - 1)]);
+    kCard.show(_card, _members[std::size_t(rank)][std::size_t(at - 1)]);
     selectUid = uid;
     selectLevel = rank;
 }
@@ -59,8 +59,7 @@ void unionMemberLayer::updateBtnLevel(Long mine, Long rank, Id uid) {
 }
 
 void unionMemberLayer::onCloseUser() {
-    show("card", false);
-    show("mask", false);
+    _card.hide();
 }
 
 // The rank is the one of the list that holds the member now, which need not be the card's.
@@ -71,7 +70,7 @@ void unionMemberLayer::backAllyMemberAction(const MemberActionResult& result) {
         if (getLevelAndIndex(result.member, rank) != 0) from = rank;
     }
     if (from == 0) return;
-    const bool onCard = child("card").isVisible() && selectUid == result.member;
+    const bool onCard = _card.isShown() && selectUid == result.member;
     if (result.action == MemberAction::Remove) {
         --_member[std::size_t(from)];
         writeCount(from);

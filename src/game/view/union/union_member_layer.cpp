@@ -6,7 +6,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/charter_seats.h"
 #include "game/view/union/member_card.h"
@@ -45,6 +45,8 @@ std::string lastLogin(Seconds time) {
 }
 
 void unionMemberLayer::onCreate() {
+    _card.attach(child<Widget>("card"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
+    _rights.attach(child<Widget>("rightsPanel"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
     for (Long rank = 1; rank <= kRanks; ++rank) {
         section(rank).onTap("head", [this, rank] { onShowRank(rank, false); });
     }
@@ -126,11 +128,11 @@ void unionMemberLayer::freePictures() {
 }
 
 bool unionMemberLayer::onReturn() {
-    if (child("card").isVisible()) {
+    if (_card.isShown()) {
         onCloseUser();
         return true;
     }
-    if (child("rightsPanel").isVisible()) {
+    if (_rights.isShown()) {
         closeRights();
         return true;
     }
@@ -298,14 +300,11 @@ void unionMemberLayer::freshMemberLogin() {
 }
 
 void unionMemberLayer::showRights() {
-    if (child("rightsPanel").isVisible()) return;
-    show("rightsPanel", true);
-    show("mask", true);
+    if (!_rights.isShown()) _rights.show();
 }
 
 void unionMemberLayer::closeRights() {
-    show("rightsPanel", false);
-    show("mask", false);
+    _rights.hide();
 }
 
 void unionMemberLayer::mailAll() {

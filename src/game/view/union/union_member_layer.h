@@ -7,6 +7,7 @@
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/view/union/member_card.h"
 #include "message/union/lists.h"
 #include "message/union/membership.h"
@@ -73,6 +74,7 @@ private:
     bool _rightsBuilt = false;
     std::array<Id, 3> _seatUids{};  // who the leader's seat and the two deputies' show; 0 for none
     std::array<std::vector<Handle<Widget>>, kRanks + 1> _tiles;  // of each rank's grid, in the order of its members
+    InnerPanel _card, _rights;  // one member, and what each rank may do; behind the shade "mask"
 };
 
 }  // namespace qelt

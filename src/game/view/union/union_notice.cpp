@@ -1,8 +1,7 @@
 // The alliance home's notice and advert panels, which officers use to edit the notice and to keep and send the advert.
 #include "engine/ui/edit_box.h"
 #include "framework/net_layer.h"
-#include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
@@ -43,23 +42,16 @@ void unionLayer::gateByRank() {
     cards().show("info/ad", editor);
 }
 
-void unionLayer::slideIn(Widget& panel) {
-    panel.stopAllActions();
-    pop.showPopEffect(Effect::Rise2, panel);
-    show("mask", true);
-}
-
 void unionLayer::showNotice() {
     auto& panel = child<Widget>("noticePanel");
     panel.setText("input", dd.myUnion.text("nAllyBBS"));
-    slideIn(panel);
+    panel.stopAllActions();
+    _notice.show();
 }
 
 void unionLayer::closeNotice() {
-    auto& panel = child<Widget>("noticePanel");
-    panel.stopAllActions();
-    panel.setVisible(false);
-    hideMask();
+    child("noticePanel").stopAllActions();
+    _notice.hide();
 }
 
 void unionLayer::clearNotice() {
@@ -81,16 +73,14 @@ void unionLayer::onEditAllyBBS(Code code) {
 }
 
 void unionLayer::showAD() {
-    auto& panel = child<Widget>("adPanel");
-    panel.stopAllActions();
     qz.net->rpc(advertRequest(AdvertAction::Read), Mask::Clear);
-    slideIn(panel);
+    child("adPanel").stopAllActions();  // the countdown starts again with the answer
+    _advert.show();
 }
 
 // The countdown goes on.
 void unionLayer::closeAD() {
-    show("adPanel", false);
-    hideMask();
+    _advert.hide();
 }
 
 void unionLayer::clearAd() {
@@ -122,8 +112,7 @@ void unionLayer::onAllyAdvertise(const Advert& result) {
         case AdvertAction::Save: good("广告保存成功"); break;
         case AdvertAction::Publish:
             good("成功发送联盟广告");
-            show("adPanel", false);
-            hideMask();
+            _advert.hide();
             break;
     }
 }

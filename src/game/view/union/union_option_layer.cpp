@@ -35,6 +35,9 @@ void rankTooLow(bool withTab = true) {
 }  // namespace
 
 void unionOptionLayer::onCreate() {
+    _dismiss.attach(child<Widget>("dismiss"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
+    _apply.attach(child<Widget>("apply"), {.rise = InnerPanel::Rise::None});
+    _mark.attach(child<Widget>("mark"), {.rise = InnerPanel::Rise::None});
     onTap("list/row1", [this] { showLeave(); });
     onTap("list/row2", [this] { showHistory(); });
     onTap("list/row3", [this] { switchTo(3, kCaptainRank); });
@@ -157,7 +160,7 @@ void unionOptionLayer::switchTo(int index, Long rankNeeded) {
 }
 
 bool unionOptionLayer::onReturn() {
-    if (child("dismiss").isVisible()) closeDismiss();
+    if (_dismiss.isShown()) closeDismiss();  // and the press goes on
     if (onCloseApply()) return true;
     if (onCloseZM() || onCloseChange() || onCloseChangeMark()) {
         if (_index != 0) {
@@ -199,13 +202,11 @@ void unionOptionLayer::showHistory() {
 }
 
 void unionOptionLayer::showDismiss() {
-    show("dismiss", true);
-    show("mask", true);
+    _dismiss.show();
 }
 
 void unionOptionLayer::closeDismiss() {
-    show("dismiss", false);
-    show("mask", false);
+    _dismiss.hide();
 }
 
 void unionOptionLayer::onSureDismiss() {
@@ -219,7 +220,7 @@ void unionOptionLayer::showApplyInfo() {
     if (myRank() < kCaptainRank) return rankTooLow();
     qz.net->rpc(applicationRequest(UnionAnswer::List), Mask::Clear);
     child<RowTable>("apply/entries").dropRows();
-    show("apply", true);
+    _apply.show();
 }
 
 void unionOptionLayer::backApplicationAction(const Applications& result) {
@@ -269,8 +270,8 @@ void unionOptionLayer::answerApplication(std::size_t index, UnionAnswer answer) 
 }
 
 bool unionOptionLayer::onCloseApply() {
-    if (!child("apply").isVisible()) return false;
-    show("apply", false);
+    if (!_apply.isShown()) return false;
+    _apply.hide();
     child<RowTable>("apply/entries").dropRows();
     return true;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/union/membership.h"
 
 namespace qelt {
@@ -85,6 +86,8 @@ private:
     Count changeGold = 1000;
     Long selMark = 1;
     bool mark_init = false;
+    // Over the pages: the alliance's dismissal behind the shade "mask", the applications, and the badges.
+    InnerPanel _dismiss, _apply, _mark;
 };
 
 }  // namespace qelt

@@ -7,7 +7,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
@@ -165,7 +165,7 @@ void unionOptionLayer::backAllyNameAction(const RenameResult& result) {
     if (!result.code.ok()) return tipCode(result.code);
     if (result.action == RenameAction::Rename) {
         tip("联盟名称修改成功", TipStyle::Good);
-        hud().showGiftNotice({GiftKind::Gold, 0, result.goldSpent}, {360, float(qz.height) / 2}, GiftSign::Loss);
+        toasts().showGiftNotice({GiftKind::Gold, 0, result.goldSpent}, {360, float(qz.height) / 2}, GiftSign::Loss);
         if (auto* home = pop.getDialog<UnionView>(screen::union_)) home->updateInfo(false);
     }
     _renameAnswered = true;
@@ -198,7 +198,7 @@ bool unionOptionLayer::onCloseChange() {
 void unionOptionLayer::changeUnionMark() {
     if (myRank() < kLeaderRank) return tip("您的联盟权限不足");
     initMark();
-    show("mark", true);
+    _mark.show();
     selectOneMark();
 }
 
@@ -229,9 +229,7 @@ void unionOptionLayer::backEditAllyTotem(Code code) {
 }
 
 bool unionOptionLayer::onCloseChangeMark() {
-    if (!child("mark").isVisible()) return false;
-    show("mark", false);
-    return true;
+    return _mark.closeOnBack();
 }
 
 }  // namespace qelt

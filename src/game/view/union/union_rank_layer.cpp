@@ -3,7 +3,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "state/formats.h"
 #include "state/icons.h"

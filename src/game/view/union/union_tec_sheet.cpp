@@ -4,7 +4,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
@@ -67,7 +67,7 @@ void unionTecLayer::onUpUnionTec(const Donation& result) {
         _expUp = true;
         const Node& bar = child("utecinfo/progress");
         const Vec2 at = bar.toScreen(bar.size().centre());
-        hud().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, at);
+        toasts().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, at);
         tipText(langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained), TipStyle::Good);
     }
     updateMainPage();

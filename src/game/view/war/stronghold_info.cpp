@@ -1,11 +1,11 @@
 #include "game/view/war/stronghold_info.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
+#include "game/city/open_plot.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
-#include "game/view/buildings/open_plot.h"
 #include "game/view/war/strong_tower.h"
 #include "native/database.h"
 #include "state/config/city_rows.h"

@@ -4,8 +4,8 @@
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"

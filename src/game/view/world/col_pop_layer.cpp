@@ -5,7 +5,7 @@
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
@@ -61,7 +61,7 @@ void colPopLayer::onCreate() {
 void colPopLayer::onShowColPop(const BookmarkArgs& cell) {
     _cid = cell.cid;
     setText("chu_name_text", namePlace(titleOf(cell), MapidToXY(_cid)));
-    setText("lv_text", fmt::format("Lv.{}", cell.level));
+    setText("lv_text", levelText(cell.level));
     setPicture("pos_icon", pictureOf(_cid));
     setText("input_bg/input", proposedName(cell));
     addInput(child<EditBox>("input_bg/input"));
@@ -92,7 +92,7 @@ void colPopLayer::save() {
 }
 
 void colPopLayer::backBookMarkAction(const BookmarkResult& result) {
-    if (!sceneHud()) return;
+    if (!sceneToasts()) return;
     if (!result.code.ok()) return tipCode(result.code);
     tip("收藏成功", TipStyle::Good);
     close();

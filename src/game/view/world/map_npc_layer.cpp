@@ -6,7 +6,7 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
@@ -45,7 +45,7 @@ std::string textOf(TextId id) {
 }
 
 void refuse(const std::string& reason) {
-    hud().onShowTips("\t" + reason);
+    toasts().onShowTips("\t" + reason);
 }
 
 }  // namespace

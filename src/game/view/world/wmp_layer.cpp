@@ -9,7 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/keep_in_view.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"

@@ -56,12 +56,12 @@ void AlchemistLayer::wireFavour() {
     amount().setSlide(AmountSlider::Slide::Up);
     amount().child<EditBox>("edit").setMaxLength(5);
     onTap("haogan/gold", [this] { onZengsong(); });
-    onTap("haogan/close", [this] { show("haogan", false); });
+    onTap("haogan/close", [this] { _haogan.hide(); });
 
     for (int duration = 1; duration <= 3; ++duration) {
         onTap(fmt::format("zhanbo/time{}", duration), [this, duration] { onZhanTime(duration); });
     }
-    onTap("zhanbo/close", [this] { show("zhanbo", false); });
+    onTap("zhanbo/close", [this] { _zhanbo.hide(); });
 
     child<RowTable>("list2").setRows({.count = [this] { return int(_synthesis.size()); },
                                       .fill =
@@ -127,7 +127,7 @@ void AlchemistLayer::onFushi() {
 void AlchemistLayer::onHaogan() {
     if (!isOpen()) return;
     showHaogan();
-    show("haogan", true);
+    _haogan.show();
 }
 
 void AlchemistLayer::showHaogan() {
@@ -189,7 +189,7 @@ void AlchemistLayer::onZhanbo() {
     if (!isOpen()) return;
     if (divination() == Divination::Waiting) return alchemy::send(alchemistRequest(alchemy::Claim, 0));
     showZhanbo();
-    show("zhanbo", true);
+    _zhanbo.show();
 }
 
 // A divination that has ended while the dialog shows leaves its last text, until the claim.

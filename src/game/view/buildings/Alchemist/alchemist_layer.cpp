@@ -40,7 +40,6 @@ constexpr float kPortraitHeight = 300, kMostFigureScale = 1.6F;  // her card at 
 constexpr Count kSteel[]{10'000, 100'000, 500'000, 1'000'000};
 constexpr Count kDust[]{1, 10};
 constexpr Color kShort{233, 100, 100}, kEnough{255, 255, 255};
-constexpr const char* kDialogs[]{"tupo", "shuxing", "haogan", "zhanbo", "help"};  // in the back key's order
 
 struct HelpText {
     const char* title;
@@ -79,10 +78,15 @@ void AlchemistLayer::onCreate() {
     level.child<Widget>("pro/shengji").onTouch(listTap([this](Widget&) { onTupo(); }));
     page.child<Widget>("wupo").onTouch(listTap([this](Widget&) { onShuxing(); }));
 
-    onTap("tupo/close", [this] { show("tupo", false); });
+    _tupo.attach(child<Widget>("tupo"), {.rise = InnerPanel::Rise::None});
+    _shuxing.attach(child<Widget>("shuxing"), {.rise = InnerPanel::Rise::None});
+    _haogan.attach(child<Widget>("haogan"), {.rise = InnerPanel::Rise::None});
+    _zhanbo.attach(child<Widget>("zhanbo"), {.rise = InnerPanel::Rise::None});
+    _help.attach(child<Widget>("help"), {.rise = InnerPanel::Rise::None});
+    onTap("tupo/close", [this] { _tupo.hide(); });
     onTap("tupo/gold", [this] { onTuGold(); });
-    onTap("shuxing/close", [this] { show("shuxing", false); });
-    child<Widget>("help/close").onTouch(listTap([this](Widget&) { show("help", false); }));
+    onTap("shuxing/close", [this] { _shuxing.hide(); });
+    child<Widget>("help/close").onTouch(listTap([this](Widget&) { _help.hide(); }));
     wireFavour();
 }
 
@@ -106,11 +110,8 @@ void AlchemistLayer::onStart() {
 }
 
 bool AlchemistLayer::onReturn() {
-    for (const char* dialog : kDialogs) {
-        if (child(dialog).isVisible()) {
-            show(dialog, false);
-            return true;
-        }
+    for (InnerPanel* dialog : dialogs()) {
+        if (dialog->closeOnBack()) return true;
     }
     return false;
 }
@@ -125,7 +126,7 @@ void AlchemistLayer::onEnd() {
     _page = nullptr;
     _synthesis.clear();
     child<RowTable>("list2").dropRows();
-    for (const char* dialog : kDialogs) show(dialog, false);
+    for (InnerPanel* dialog : dialogs()) dialog->hide();
 }
 
 // The gifts are the items of type 23, by id.
@@ -257,13 +258,13 @@ void AlchemistLayer::showTips(int skill, Vec2 at) {
 void AlchemistLayer::onTupo() {
     if (!isOpen()) return;
     showShengji();
-    show("tupo", true);
+    _tupo.show();
 }
 
 void AlchemistLayer::onShuxing() {
     if (!isOpen()) return;
     showShuxing();
-    show("shuxing", true);
+    _shuxing.show();
 }
 
 // The effects of this level and of the next, slot by slot. An empty slot, and every slot of a level that has no row,
@@ -317,7 +318,7 @@ void AlchemistLayer::onTuGold() {
         return tip("炼金术士经验不足，无法突破");
     }
     alchemy::send(alchemistRequest(alchemy::BreakThrough, 0));
-    show("tupo", false);
+    _tupo.hide();
 }
 
 void AlchemistLayer::onHelp() {
@@ -325,7 +326,7 @@ void AlchemistLayer::onHelp() {
     const HelpText& help = kHelp[_type - 1];
     setText("help/title", langString(help.title));
     setText("help/block1/content", langString(help.text));
-    show("help", true);
+    _help.show();
 }
 
 // Each second, besides the countdowns: the favour or the divination's caption on their tabs, and the divination
@@ -335,7 +336,7 @@ void AlchemistLayer::update() {
         if (_type == Favour) showFavourPoints();
         if (_type == Divining) showDivinationCaption();
     }
-    if (child("zhanbo").isVisible()) showZhanbo();
+    if (_zhanbo.isShown()) showZhanbo();
 }
 
 void AlchemistLayer::OnSNAlchemist() {
@@ -349,9 +350,9 @@ void AlchemistLayer::popRewardDialog(const Drops& drops) {
 
 void AlchemistLayer::AlchemistAction(const AlchemistResult& result) {
     if (!result.code.ok()) return;  // the reader has told the player
-    if (result.action == alchemy::BreakThrough && child("tupo").isVisible()) showShengji();
-    if (result.action == alchemy::Favour && child("haogan").isVisible()) showHaogan();
-    if (result.action == alchemy::Divine && child("zhanbo").isVisible()) showZhanbo();
+    if (result.action == alchemy::BreakThrough && _tupo.isShown()) showShengji();
+    if (result.action == alchemy::Favour && _haogan.isShown()) showHaogan();
+    if (result.action == alchemy::Divine && _zhanbo.isShown()) showZhanbo();
 }
 
 }  // namespace qelt

@@ -3,11 +3,13 @@
 // and pushes all of it after every change; the screen draws it and asks.
 #pragma once
 
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "message/answer.h"
 #include "native/numbers.h"
 
@@ -78,6 +80,11 @@ private:
     void showSynthesis();
     void fillSynthesis(Widget& row, int item, int recipe);
     void onItemExchange(Code code);
+
+    // The dialogs over the tabs: breaking through to the next level, the levels' effects, the gift, the divination
+    // and the help. The back key closes them in that order.
+    InnerPanel _tupo, _shuxing, _haogan, _zhanbo, _help;
+    std::array<InnerPanel*, 5> dialogs() { return {&_tupo, &_shuxing, &_haogan, &_zhanbo, &_help}; }
 
     int _type = Level;
     int _index = 1;            // the gift dialog's chosen slot

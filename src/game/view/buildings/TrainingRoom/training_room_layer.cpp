@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
@@ -97,8 +97,9 @@ void TrainingRoomLayer::OnTrainingRoomAction(const TrainingRoomResult& result) {
     update();
     if (result.type == TrainingRoomAction::DonateResource) showCrit(result.itemGet);
     if (result.type == TrainingRoomAction::DonateBadges) {
-        hud().onShowTips(langString(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10"),
-                         TipStyle::Good);
+        toasts().onShowTips(
+            langString(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10"),
+            TipStyle::Good);
     }
 }
 
@@ -108,14 +109,14 @@ void TrainingRoomLayer::refreshUI(const TrainingRoomResult& r) {
     child<ProgressBar>("area/block/luckBar")
         .setPercent(r.MaxLuck > 0 ? 100.0 * double(r.nowLuck) / double(r.MaxLuck) : 0);
     setText("area/block/badges", labelValue(langString("当前徽章数"), std::to_string(r.itemCnt), Colon::Narrow));
-    setText("area/block/level", fmt::format("Lv.{}", r.nowLevel));
+    setText("area/block/level", levelText(r.nowLevel));
     const Count counts[]{r.liangCnt, r.muCnt, r.shiCnt, r.tieCnt, r.jinCnt, r.yinCnt};
     for (std::size_t i = 0; i < std::size(kDonations); ++i) {
         setText(fmt::format("area/donations/{}/count", kDonations[i].button), showKM(counts[i]));
     }
     Widget& effects = child<Widget>("area/effects");
-    effects.setText("now", fmt::format("Lv.{}", r.nowLevel));
-    effects.setText("next", fmt::format("Lv.{}", r.nowLevel + 1));
+    effects.setText("now", levelText(r.nowLevel));
+    effects.setText("next", levelText(r.nowLevel + 1));
     const auto line = [&](const char* name, Long id, Long now, Long next) {
         Widget& row = effects.child<Widget>(name);
         const EffectRow* effect = dd.cfgEffect.find(id);

@@ -6,7 +6,7 @@
 
 #include "framework/effects.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -221,7 +221,7 @@ void bankLayer::openPop(int type) {
 
 void bankLayer::buyJJ() {
     if (_pay == PayFace::Close) return _pop.hide();
-    if (_lv < _Cfg_growthFund[_jjType].banklv) return hud().onShowTips(langString("银行等级不足"));
+    if (_lv < _Cfg_growthFund[_jjType].banklv) return toasts().onShowTips(langString("银行等级不足"));
     send(growthFundRequest(_jjType));
 }
 

@@ -6,7 +6,7 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/city.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"

@@ -1,7 +1,7 @@
 // The wall's second tab: the city firmness, its countdown and its repair.
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
 #include "game/view/buildings/barrack/barrack_layer.h"
@@ -30,7 +30,7 @@ void showFirmnessBar(Widget& row) {
 }  // namespace
 
 void barrackLayer::onCityFirmnessAction(Code code) {
-    code.ok() ? showList() : hud().onShowCodeTips(code);
+    code.ok() ? showList() : toasts().onShowCodeTips(code);
 }
 
 // The first row of the list.

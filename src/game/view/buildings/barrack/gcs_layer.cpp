@@ -1,7 +1,7 @@
 #include "game/view/buildings/barrack/gcs_layer.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/events/military.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
@@ -19,7 +19,7 @@ void gcsLayer::onShowGCS(const PlotArgs& plot) {
 bool gcsLayer::onBefore() {
     listenToJobs();
     whileOpen(qz.net->registerEvent(Qmb_GetSoldierTech, [](const SoldierTechs& result) {
-        if (!result.code.ok()) hud().onShowCodeTips(result.code);
+        if (!result.code.ok()) toasts().onShowCodeTips(result.code);
     }));
     qz.net->rpc(soldierTechRequest(), Mask::Clear);
     return false;

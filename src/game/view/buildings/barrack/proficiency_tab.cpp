@@ -1,7 +1,7 @@
 // The barracks' second tab: the proficiency of the four soldier lines, and their promotion.
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/buildings/barrack/barrack_layer.h"
 #include "state/formats.h"
 #include "state/lang.h"

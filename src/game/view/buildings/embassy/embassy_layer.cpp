@@ -4,7 +4,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/city.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "message/build/visitors.h"
@@ -57,6 +57,7 @@ Count soldiersOf(ConstTableRow troop) {
 }  // namespace
 
 void embassyLayer::onCreate() {
+    _detail.attach(child<Widget>("detail"), {.rise = InnerPanel::Rise::None});
     onTap("info/help", [] { pop.onShowPopDialog(screen::embassy_help); });
     onTap("sendall", [this] { sendAllBack(); });
     child<RowTable>("troops").setRows({.count = [this] { return enforceInfo.rowCount(); },
@@ -83,7 +84,7 @@ bool embassyLayer::onBefore() {
 }
 
 bool embassyLayer::onReturn() {
-    if (!child("detail").isVisible()) return false;
+    if (!_detail.isShown()) return false;
     closeDetail();
     return true;
 }
@@ -128,9 +129,9 @@ void embassyLayer::fillTroop(Widget& card, int number) {
 void embassyLayer::showDetail(Id id) {
     const auto troop = enforceInfo.findRow("troopID", id);
     auto& detail = child<Widget>("detail");
-    if (detail.isVisible() || !troop) return;
+    if (_detail.isShown() || !troop) return;
     _detailed = id;
-    detail.setVisible(true);
+    _detail.show();
     detail.setText("title", langString("{0}的军队", playerText(troop.text("user_name"))));
 
     auto& view = detail.child<ScrollView>("squads");
@@ -142,7 +143,7 @@ void embassyLayer::showDetail(Id id) {
 }
 
 void embassyLayer::closeDetail() {
-    show("detail", false);
+    _detail.hide();
     child("detail/squads/grid").removeAllChildren();
 }
 

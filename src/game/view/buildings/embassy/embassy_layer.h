@@ -3,6 +3,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "game/kit/inner_panel.h"
 #include "message/answer.h"
 #include "native/net_table.h"
 
@@ -35,6 +36,7 @@ private:
     NetTable enforceInfo;
     Id _detailed = 0;  // the troop in the popup
     bool ifAllBack = false;
+    InnerPanel _detail;  // one troop's squads
 };
 
 }  // namespace qelt

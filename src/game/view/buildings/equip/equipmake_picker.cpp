@@ -5,7 +5,7 @@
 #include "engine/scene/actions.h"
 #include "engine/ui/list_view.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"

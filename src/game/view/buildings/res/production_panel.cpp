@@ -9,7 +9,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/city.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/city_message.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -50,7 +50,7 @@ const Produce& produceOf(Id bid) {
 }
 
 void reportGain(const ResourceGain& gain, Id bid) {
-    Hud* bar = sceneHud();
+    Toasts* bar = sceneToasts();
     if (!bar) return;
     tip("成功收取{0}{1}", {gain.amount, langString(produceOf(bid).word)}, TipStyle::Good);
     const auto kind = GiftKind(int(GiftKind::Stone) + int(bid - building::OilWell));
@@ -66,7 +66,7 @@ bool ProductionPanel::onBefore() {
 
 void ProductionPanel::backResourceGain(const ResourceGain& gain) {
     if (gain.code.ok()) return onGain(gain);
-    hud().onShowCodeTips(gain.code);
+    toasts().onShowCodeTips(gain.code);
 }
 
 void ProductionPanel::onCreate() {

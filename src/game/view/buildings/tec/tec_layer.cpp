@@ -10,7 +10,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/city.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/guide/guide_control.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/actions.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/gifts.h"
 #include "game/kit/inner_panel.h"
@@ -268,11 +268,11 @@ void UnionShopLayer::responPropList(const UnionShop& result) {
         setToolCount(result.item, result.count);
         const auto found = propData.find(result.item);
         tip("成功购买{0}个{1}道具 ！", {curNum, found != propData.end() ? found->second.name : ""}, TipStyle::Good);
-        hud().showGiftNotice({GiftKind::UnionContribution, 0, price * curNum}, at, GiftSign::Loss);
+        toasts().showGiftNotice({GiftKind::UnionContribution, 0, price * curNum}, at, GiftSign::Loss);
     } else if (result.action == UnionShopAction::Restock) {
         const auto found = propData.find(jhID);
         tip("成功进货{0}个{1}道具 ！", {curNum, found != propData.end() ? found->second.name : ""}, TipStyle::Good);
-        hud().showGiftNotice({GiftKind::UnionFund, 0, curNum * price}, at, GiftSign::Loss);
+        toasts().showGiftNotice({GiftKind::UnionFund, 0, curNum * price}, at, GiftSign::Loss);
     }
     for (const ShopRecord& row : result.rows) {
         if (const auto found = propData.find(row.id); found != propData.end()) found->second.num = row.num;

@@ -1,4 +1,4 @@
-#include "game/view/buildings/building_picture.h"
+#include "game/kit/building_picture.h"
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/sprite.h"

@@ -1,4 +1,4 @@
-#include "game/view/buildings/open_plot.h"
+#include "game/city/open_plot.h"
 
 #include "framework/net_layer.h"
 #include "framework/popups.h"
@@ -8,7 +8,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "message/city/affairs.h"
 #include "state/config/city_rows.h"
