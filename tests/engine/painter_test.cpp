@@ -8,6 +8,7 @@
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/platform/sdl_painter.h"
+#include "tests/support/complaints.h"
 #include "tests/support/stage.h"
 #include "tests/support/temp_folder.h"
 
@@ -375,6 +376,32 @@ TEST(PicturesDecodedAhead, AFrameThatMeetsAPictureBeingLoadedWaitsForTheLoad) {
         director.step();
         EXPECT_EQ(texture->uploads(), 1);
         EXPECT_THAT(frames.back(), testing::ElementsAre(512 * 512 * sizeof(Color)));
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
+// A file that proves bad while a frame waits for its load is reported once, and its load still answers with none.
+TEST(PicturesDecodedAhead, AFrameThatWaitsForABadLoadLeavesItsAnswerEmpty) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/bad.png");
+    resize_file(home / "images/bad.png", 60);  // its size can be read, its pixels not
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        test::Complaints complaints;
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        std::vector<bool> answers;
+        pictures().loadInBackground("bad.png", [&](const Ref<Texture>& texture) { answers.push_back(bool(texture)); });
+        director.step();  // the load begins
+        director.scene().add<Sprite>("bad.png");
+        pictures().decodeDrawn(director.buildDrawList());
+        EXPECT_EQ(complaints.errors.size(), 1U);
+        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) director.step();
+        EXPECT_THAT(answers, testing::ElementsAre(false));
+        EXPECT_EQ(complaints.errors.size(), 1U);
         pictures().setLoading(Pictures::Loading::Inline);
     }
     files() = before;

@@ -324,10 +324,12 @@ void Pictures::decodeDrawn(const DrawList& list) {
     std::erase_if(wanted, [&](const Ref<Texture>& texture) {
         Load* const load = _state->loadDecoding(*texture);
         if (!load) return false;
-        guarded([&] {
+        const bool sound = guarded([&] {
             Bitmap pixels = load->pixels.get();
             if (needsPixels(*texture)) texture->prime(std::move(pixels));
         });
+        // As the load would have: a file that is no good reaches its callback as none.
+        if (!sound) load->texture.reset();
         if (texture->primed()) director().window().preload(texture);
         return true;
     });
