@@ -324,6 +324,27 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
     EXPECT_GT(checked, 50);
 }
 
+// A button that a step's words name in quotes is named by a text of the table, as its label is, so that a label
+// renamed on the button alone shows up here.
+TEST_F(ConfigContentTest, TheTutorialsWordsQuoteLabelsThatExist) {
+    const NetTable steps = database.sql_fetch_rows(
+        "select client_guide.id as id, source from client_guide join cfg_lan on cfg_lan.id = guideinfo_lan");
+    const std::string open = "\u201c", close = "\u201d";
+    int quoted = 0;
+    for (int row = 1; row <= steps.rowCount(); ++row) {
+        const std::string words = steps.getString(row, "source");
+        for (std::size_t at = words.find(open); at != std::string::npos; at = words.find(open, at + 1)) {
+            const std::size_t end = words.find(close, at);
+            ASSERT_NE(end, std::string::npos) << words;
+            const std::string label = words.substr(at + open.size(), end - at - open.size());
+            EXPECT_TRUE(database.fetchLong("select id from cfg_lan where source = ?", {label}))
+                << steps.getLong(row, "id") << ": " << label;
+            ++quoted;
+        }
+    }
+    EXPECT_GT(quoted, 20);
+}
+
 // A player with one builder who only builds what the next level asks for, and collects nothing but its rewards.
 class Builder {
 public:
