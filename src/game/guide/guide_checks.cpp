@@ -107,6 +107,7 @@ bool GuideControl::CheckLevel(const GuideStep& step) {
     if (const Lesson& lesson = lessonOf(step.id); lesson.test) {
         const Lesson::Verdict own = lesson.test(step);
         if (own.kind == Lesson::Verdict::Shows) return true;
+        if (own.kind == Lesson::Verdict::Waits) return false;
         if (own.kind == Lesson::Verdict::MovesTo) return moveTo(own.to);
     }
     switch (step.factorType) {

@@ -58,9 +58,10 @@ struct Lesson {
         FieldCentre,  // the zombie field, laid out for 1280, centred on a taller screen
     };
     // A lesson's own test of the game's state, made before its row's condition: it leaves the step to the row, lets
-    // it show, or moves the tutorial on to `to` because the player is already past it.
+    // it show, keeps it waiting for what the player does on the screen before it, or moves the tutorial on to `to`
+    // because the player is already past it.
     struct Verdict {
-        enum Kind { AsRow, Shows, MovesTo } kind = AsRow;
+        enum Kind { AsRow, Shows, Waits, MovesTo } kind = AsRow;
         int to = 0;
     };
 

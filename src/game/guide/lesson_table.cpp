@@ -5,6 +5,7 @@
 
 #include "engine/scene/node.h"
 #include "framework/popups.h"
+#include "framework/screens/alliance.h"
 #include "framework/screens/items.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud.h"
@@ -99,6 +100,14 @@ Verdict wallNotAtFourth(const GuideStep&) {
 Verdict outsideAnAlliance(const GuideStep&) {
     return showsOr(dd.myUnion["unionid"] <= 0, 5000);
 }
+// The alliance home's way back, for a player who has just joined or founded one: the page without an alliance closes
+// just before the home opens. While either page is up, or the home is still to come, the step waits on what he does
+// there; back in the city without an alliance, he goes on.
+Verdict allianceHomeOpen(const GuideStep&) {
+    if (pop.isShowing(screen::union_)) return {Verdict::Shows};
+    if (pop.isShowing(screen::noUnion) || dd.myUnion["unionid"] > 0) return {Verdict::Waits};
+    return {Verdict::MovesTo, 5000};
+}
 Verdict beforeFifthLevel(const GuideStep&) {
     return showsOr(headquarters() < 5, afterFifthLevel());
 }
@@ -150,6 +159,7 @@ const Lesson& Lessons::of(int step) {
         {.step = 1430, .test = wallSpeedUpOpen, .checkedAtOnce = 2000},
         {.step = 1440, .test = wallNotAtFourth},
         {.step = 1500, .test = outsideAnAlliance},
+        {.step = 1520, .test = allianceHomeOpen, .checkedAtOnce = 5000},
         {.step = 2000, .landsPlane = true},
         {.step = 2005, .drawnAtOnce = true},
         {.step = 2010, .touch = T::Layer, .end = E::Zombie, .hole = H::FieldCentre, .zombie = 6},
