@@ -1,5 +1,7 @@
 #include "engine/gfx/pictures.h"
 
+#include <SDL.h>
+
 #include <array>
 #include <deque>
 #include <future>
@@ -48,6 +50,11 @@ Path imageOfSheet(const Path& sheet, const nlohmann::json& json) {
 
 // Off the main thread, and ready to be uploaded.
 Bitmap decodeToShow(const Path& file) {
+    // SDL keeps a thread's last error, such as a bad file's, in storage of that thread, which it lets go only for
+    // threads of its own making; the decoding threads are not.
+    struct LetGoOfSdlsStorage {
+        ~LetGoOfSdlsStorage() { SDL_TLSCleanup(); }
+    } const letGo;
     Bitmap bitmap = loadBitmap(file);
     prepareToShow(bitmap);
     return bitmap;
