@@ -132,7 +132,7 @@ void prepareReturn(SceneKind target) {
 
 void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
     if (!dd.mainUI) return yunOpen();  // the game has restarted meanwhile
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     const bool staysInCity = target == SceneKind::City && isCurrentScene(SceneKind::City);
     if (guarded(build) && !staysInCity) return;
     // No new scene will open the cloud.
@@ -145,7 +145,7 @@ void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
 
 void yunClose(SceneKind target, SceneChange change) {
     if (const std::string refusal = change.keepScreens ? "" : refusalOf(target); !refusal.empty()) {
-        hud().onShowTips("\t" + refusal);
+        toasts().onShowTips("\t" + refusal);
         return hud().showMask(false);
     }
     std::function<void()> build = builderOf(target, change);

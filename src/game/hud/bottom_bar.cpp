@@ -31,7 +31,7 @@ ScreenName allianceScreen() {
 
 bool onAlliance() {
     if (pop.isShowing(screen::cityUp)) pop.onClosePopDialog(screen::cityUp);
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     if (isInAlliance()) return pop.onShowPopDialog(screen::union_, UnionTab::Home);
     return pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
 }

@@ -126,7 +126,7 @@ void onPvp(Widget& icon) {
 }
 
 void showUnion() {
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     jumpToBuilding(building::JointOperations);
 }
 

@@ -76,7 +76,7 @@ void onAllyQuit(Code code) {
         home->onClose();
         pop.onClosePopDialog(screen::union_);
     }
-    hud().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
+    toasts().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
 }
 
 }  // namespace

@@ -224,21 +224,21 @@ void lotterypaidLayer::lotteryTen() {
 // The holiday wheel has no gold price: it offers the store.
 void lotterypaidLayer::offerGoldFor(Count coins, WheelAction action, int type) {
     if (_Active) {
-        return hud().onShowSure(*this, {.title = langString("警告"),
-                                        .text = langString("道具不足提示"),
-                                        .onConfirm = onPay,
-                                        .warningIcon = true,
-                                        .redTitle = true,
-                                        .buttons = SureButtons::Offer,
-                                        .offerLabel = langString("充值")});
+        return dialogs().onShowSure(*this, {.title = langString("警告"),
+                                            .text = langString("道具不足提示"),
+                                            .onConfirm = onPay,
+                                            .warningIcon = true,
+                                            .redTitle = true,
+                                            .buttons = SureButtons::Offer,
+                                            .offerLabel = langString("充值")});
     }
     const PropRow* coin = dd.cfgProp.find(kLuckyCoin);
     const Count price = coin ? coin->value : kCoinPrice;
-    hud().onShowSure(*this, {.title = langString("纪念币不足"),
-                             .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
-                             .onConfirm = [this, action, type] { sendDraw(action, type); },
-                             .warningIcon = true,
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("纪念币不足"),
+                                 .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
+                                 .onConfirm = [this, action, type] { sendDraw(action, type); },
+                                 .warningIcon = true,
+                                 .redTitle = true});
 }
 
 void lotterypaidLayer::sendDraw(WheelAction action, int type) {

@@ -9,7 +9,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
@@ -430,15 +430,15 @@ void repViewLayer::toMap(std::size_t index) {
 }
 
 void repViewLayer::BtnDeleteEvent() {
-    hud().onShowSure(*this,
-                     {.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
-                          if (_repData.empty()) return;
-                          std::vector<Id> ids;
-                          for (const ReportRow& row : _repData) ids.push_back(row.id);
-                          qz.net->rpc(clearReportsRequest(_type, ids), Mask::Clear);
-                          if (auto* box = pop.getShowing<MailView>(screen::mail)) box->dropReportKind(int(_type));
-                          close();
-                      }});
+    dialogs().onShowSure(*this,
+                         {.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
+                              if (_repData.empty()) return;
+                              std::vector<Id> ids;
+                              for (const ReportRow& row : _repData) ids.push_back(row.id);
+                              qz.net->rpc(clearReportsRequest(_type, ids), Mask::Clear);
+                              if (auto* box = pop.getShowing<MailView>(screen::mail)) box->dropReportKind(int(_type));
+                              close();
+                          }});
 }
 
 }  // namespace qelt

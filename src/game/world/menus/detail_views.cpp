@@ -1,6 +1,7 @@
 #include "game/world/menus/detail_views.h"
 
 #include "engine/ui/progress.h"
+#include "framework/upward/hud.h"
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
