@@ -4,7 +4,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/lang.h"

@@ -254,7 +254,7 @@ TEST_P(HudGeometry, ABubbleMovedIntoViewStandsClearOfTheOthers) {
     const Seconds now = getServerTime();
     dd.myinfo.set("ActiveID", 1).set("ActiveEnd", now + 100).set("level", 5);
     dd.mygifts.set("ResCharge", 1).set("ResChargeTime", now + 100);
-    const Rect open = hud().openMapArea();
+    const Rect open = hudBars().openMapArea();
     constexpr float kScale = 0.5F;
     auto& map = scene().add<Node>();
     map.setScale(kScale);
@@ -606,7 +606,7 @@ TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
     wait(0.2F);
     EXPECT_EQ(city.moveSeconds, 0.5F);
     EXPECT_EQ(city.zoom, 1);
-    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hud().mapArea().height / 2 - 1106}));
+    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hudBars().mapArea().height / 2 - 1106}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));

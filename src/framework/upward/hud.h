@@ -1,11 +1,12 @@
-// What readers, scenes and screens may ask of the HUD: its bars, its layers and its state, besides the toasts that
-// every part of it shows (`toasts.h`) and its shared dialogs (`dialogs.h`).
+// What readers, scenes and screens may ask of the HUD: its layers, its bars' figures and alerts, the chat strip and its
+// state, besides the narrow parts that most of them need alone: the toasts (`toasts.h`), the shared dialogs
+// (`dialogs.h`) and the bars around the map (`hud_bars.h`).
 #pragma once
 
 #include <optional>
 
-#include "engine/base/geometry.h"
 #include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/toasts.h"
 
 namespace qelt {
@@ -19,19 +20,12 @@ struct RecommendedTask {
     int id = 0;
 };
 
-class Hud : public Toasts, public Dialogs {
+class Hud : public Toasts, public Dialogs, public HudBars {
 public:
-    static constexpr float kTopBarHeight = 112;
-    static constexpr float kBottomBarHeight = 214;
-
     // The full-size containers of the popup levels, and of passing effects above them.
     enum class Layer { Pop2, Pop3, Pop4, Effect };
 
     virtual Node& layer(Layer which) = 0;
-    virtual Rect mapArea() = 0;      // where a scene shows its map, between the bars
-    virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar, queue tab or event button covers
-    // The cover that blocks touches while the scene changes or the camera moves.
-    virtual void showMask(bool shown) = 0;
 
     // Notices beside the toasts.
     virtual void showGetItem(int item) = 0;
@@ -43,8 +37,6 @@ public:
 
     // The bars.
     virtual void onShow(bool slideIn) = 0;  // lays the HUD out for the current scene
-    virtual void unSelectBtns() = 0;
-    virtual void canTouchSelectBtns() = 0;
     virtual void pulseGold() = 0;
     virtual void showTaskArrow(bool shown) = 0;
     virtual std::optional<RecommendedTask> getRecommendTaskID() = 0;

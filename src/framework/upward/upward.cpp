@@ -3,6 +3,7 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/dialogs.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/upward/toasts.h"
@@ -33,6 +34,14 @@ Dialogs& dialogs() {
 }
 
 Dialogs* sceneDialogs() {
+    return sceneHud();
+}
+
+HudBars& hudBars() {
+    return hud();
+}
+
+HudBars* sceneHudBars() {
     return sceneHud();
 }
 

@@ -6,7 +6,9 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
 #include "game/kit/countdown.h"
@@ -145,7 +147,7 @@ void lotterypaidLayer::onStart() {
 void lotterypaidLayer::onEnd() {
     if (_effect != SoundId::None) audio().stopEffect(std::exchange(_effect, SoundId::None));
     _time = 1;
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
     unShowTips();
     endCenter();
     for (Node* node :

@@ -111,7 +111,7 @@ bool PropShopLayer::onReturn() {
 void PropShopLayer::onEnd() {
     _dialog->close();
     endHammer();
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
     pop.onClosePopDialog(screen::reward);
     if (pop.isShowing(screen::barrack)) qz.net->rpc(soldierTechRequest(), Mask::Clear);
     for (int row = 0; row < int(_data.size()); ++row) {
