@@ -25,6 +25,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -186,8 +187,7 @@ void cityUpLayer::showTips(const Widget& gift, const Gift& shown) {
     if (shown.kind == GiftKind::Item) {
         width = kItemTipWidth;
         const PropRow& item = dd.cfgProp[shown.id];
-        runs.push_back({langString(item.name, item.name1_lan) + "\n" + langString(item.tips, item.tips1_lan),
-                        qualityTextColor(item.color)});
+        runs.push_back({propName(item) + "\n" + langString(item.tips, item.tips1_lan), qualityTextColor(item.color)});
     } else {
         const KindLook* look = lookOf(shown.kind);
         runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), qualityTextColor(1)});
