@@ -152,8 +152,8 @@ void ExchangeItemLayer::fillOffer(Widget& row, std::size_t index) {
     row.setText("count", countText(offer.buycount));
     row.setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
     row.setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
-    buy.setText("now", fmt::format("{}", offer.nowprace));
-    buy.setText("was/yuan", fmt::format("{}", offer.needcount));
+    buy.setText("now", getFormatMoney(offer.nowprace));
+    buy.setText("was/yuan", getFormatMoney(offer.needcount));
 }
 
 }  // namespace qelt

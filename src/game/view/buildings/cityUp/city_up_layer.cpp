@@ -90,7 +90,7 @@ void cityUpLayer::onInit() {
     const int level = headquartersLevel();
     setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
     const CityLevelRow now = cityLevel(qz.dbmanager, level), before = cityLevel(qz.dbmanager, level - 1);
-    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.gift));
+    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", getFormatMoney(now.gift)));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
     child("view/middle/tip_bg/icon")
         .setPosition({reward.position().x + reward.size().width / 2 + 25, reward.position().y});
