@@ -5,6 +5,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <tuple>
 
 #include "engine/gfx/kept_uploads.h"
@@ -76,20 +77,54 @@ void SdlPainter::letIdleUploadsGo() {
 #endif
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+UploadTally SdlPainter::takeTally() {
+    return std::exchange(_tally, {});
+}
+
+void SdlPainter::count(const Texture& texture, double painting, double uploading, std::size_t bytes) {
+    _tally.paintingMillis += painting;
+    _tally.uploadingMillis += uploading;
+    _tally.bytes += bytes;
+    ++_tally.textures;
+    if (painting + uploading <= _tally.longestMillis) return;
+    _tally.longestMillis = painting + uploading;
+    _tally.longest = texture.file() ? texture.file()->filename().string()
+                                    : fmt::format("{} by {}", texture.width(), texture.height());
+}
+
 const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look look) {
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
     Upload& upload = entry->second;
     upload.lastDrawn = _frame;
+    if (!fresh && upload.whole()) return upload;
+    const auto start = Clock::now();
+    double painting = 0;
+    const int rowsBefore = upload.rowsDone;
     if (fresh) {
         upload.source = texture;
-        if (!begin(upload, *texture, pixelsToShow(*texture, look))) return upload;
+        Bitmap pixels = pixelsToShow(*texture, look);
+        painting = millisSince(start);
+        if (!begin(upload, *texture, std::move(pixels))) return upload;
     }
     // Begun ahead in parts, and drawn before they are all in.
+    const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
     if (!upload.whole()) fill(upload, upload.pending.height);
+    count(*texture, painting, millisSince(start) - painting, std::size_t(upload.rowsDone - rowsBefore) * rowBytes);
     return upload;
 }
 
 PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t bytes) {
+    const auto start = Clock::now();
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2);
     Upload& upload = entry->second;
     if (fresh) {
@@ -107,7 +142,9 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     const int rows = int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
     const int before = upload.rowsDone;
     fill(upload, rows);
-    return {.bytes = std::size_t(upload.rowsDone - before) * rowBytes, .more = !upload.whole()};
+    const std::size_t sent = std::size_t(upload.rowsDone - before) * rowBytes;
+    count(*texture, 0, millisSince(start), sent);
+    return {.bytes = sent, .more = !upload.whole()};
 }
 
 bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
@@ -121,6 +158,7 @@ bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
     upload.opaque = bitmap.opaque;
     upload.bytes = bitmap.pixels.size() * sizeof(Color);
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    _tally.madeBytes += upload.bytes;
     texture.countUpload(1);
     upload.pending = std::move(bitmap);
     upload.rowsDone = 0;

@@ -72,6 +72,8 @@ public:
 
     // What is uploaded now, in bytes of pixels.
     std::size_t heldBytes() const;
+    // What the uploads since the last call cost.
+    UploadTally takeTally();
 
 private:
     struct Upload {
@@ -99,6 +101,7 @@ private:
     void submit(SDL_Texture* texture, int blendMode);
     void letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload);
     void letIdleUploadsGo();
+    void count(const Texture& texture, double painting, double uploading, std::size_t bytes);
 
     SDL_Renderer& _renderer;
     UploadBudget _budget;
@@ -106,6 +109,7 @@ private:
     std::unordered_map<std::uint64_t, Upload> _uploads;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;
+    UploadTally _tally;
 };
 
 }  // namespace qelt
