@@ -110,6 +110,7 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return _painter.preloadPart(texture, bytes);
     }
+    UploadTally takeUploadTally() override { return _painter.takeTally(); }
 
     std::string renderer() const override {
         SDL_RendererInfo info{};

@@ -19,6 +19,17 @@ struct PartUploaded {
     bool more = false;  // the rest waits for another call
 };
 
+// What a window spent on the textures it uploaded since it was last asked, for developers' statistics.
+struct UploadTally {
+    double paintingMillis = 0;  // making pixels that were not made ahead: texts, and pictures decoded on the spot
+    double uploadingMillis = 0;
+    std::size_t bytes = 0;
+    std::size_t madeBytes = 0;  // of the textures made, which the driver may clear first
+    int textures = 0;           // uploads begun, or parts of one
+    double longestMillis = 0;   // of one texture's painting and uploading in the frame
+    std::string longest;        // its file's name, or its size when it is painted
+};
+
 // `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.
 class Window {
 public:
@@ -34,6 +45,8 @@ public:
     // Uploads about `bytes` more of a texture decoded ahead, so that a large one can go up over several frames; it is
     // drawn only once whole. Nothing goes up when there is nothing to upload to, or the pixels weren't made ahead.
     virtual PartUploaded preloadPart(const Ref<Texture>& /*texture*/, std::size_t /*bytes*/) { return {}; }
+    // Since the last call; nothing where there is nothing to upload to.
+    virtual UploadTally takeUploadTally() { return {}; }
 
     // `field` is where the text is, so that an input method can stand beside it.
     virtual void startTextInput(const Rect& field, Size screen) = 0;
