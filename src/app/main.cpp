@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
+#include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/text/text.h"
 #include "framework/start.h"
@@ -75,6 +76,7 @@ bool runClient(ClientSetup setup, const FindService& findService) {
     if (const auto file = Files(setup.home).find(kLoadingBackground))
         background.emplace(std::string(kLoadingBackground), *file);
     auto window = openWindow(kWindowTitle, qz.frame_width, qz.frame_height);
+    traceStart("window open");
     if (findService) setup.service = findService();
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     audio().openDevice();
@@ -114,6 +116,7 @@ void play(Options options) {
 }  // namespace qelt
 
 int main(int argc, char** argv) try {
+    qelt::traceStart("main");
     std::signal(SIGPIPE, SIG_IGN);
     qelt::returnLargeBlocks();
     qelt::shareHeaps();

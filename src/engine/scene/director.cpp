@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/start_trace.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/rasterizer.h"
@@ -140,6 +141,7 @@ void Director::run() {
             _pictures->decodeDrawn(list);
             const auto drawn = RealTime::now();
             _window->present(list);
+            traceFrameShown();
             if (timing) timing->frameShown(start, drawn, RealTime::now());
         }
         due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
