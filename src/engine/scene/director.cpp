@@ -128,7 +128,7 @@ Bitmap Director::screenshot() {
 
 void Director::run() {
     using RealTime = FrameTiming::RealTime;
-    const auto timing = FrameTiming::fromEnvironment(*_window);
+    std::unique_ptr<FrameTiming> timing;
     auto last = RealTime::now();
     auto due = last;
     while (!_quitting) {
@@ -136,12 +136,13 @@ void Director::run() {
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
         const auto now = RealTime::now();
         step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
-        if (!_inBackground) {
+        if (!_inBackground && _window->isOpen()) {
             const DrawList& list = buildDrawList();
             _pictures->decodeDrawn(list);
             const auto drawn = RealTime::now();
             _window->present(list);
             traceFrameShown();
+            if (!timing) timing = FrameTiming::fromEnvironment(*_window);
             if (timing) timing->frameShown(start, drawn, RealTime::now());
         }
         due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
