@@ -112,6 +112,13 @@ public:
     }
     UploadTally takeUploadTally() override { return _painter.takeTally(); }
 
+    // An OpenGL renderer's context is current on one thread at a time, and its next drawing makes it current on the
+    // thread that draws. SDL keeps its own storage for each thread, and lets go of it only for threads of its making.
+    void leaveThread() override {
+        if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(_window.get(), nullptr);
+        SDL_TLSCleanup();
+    }
+
     std::string renderer() const override {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(_renderer.get(), &info);

@@ -36,6 +36,10 @@ public:
     virtual ~Window() = default;
 
     virtual Size frameSize() const = 0;  // in pixels
+    // False while a window opened aside is still opening: the frames go on, but there is nothing to show them in.
+    virtual bool isOpen() const { return true; }
+    // Lets go of what ties the window to the thread that opened it, so that another can take it over.
+    virtual void leaveThread() {}
     virtual std::vector<InputEvent> poll(Size screen) = 0;
     virtual void present(const DrawList& list) = 0;
     // What draws the frames, for developers' statistics.
@@ -57,6 +61,11 @@ public:
 
 // Throws when there is no display.
 std::unique_ptr<Window> openWindow(const std::string& title, int width, int height);
+// Opening a window takes a while, most of it the graphics driver's getting ready, so this one opens on a thread of its
+// own while the caller goes on, and stands for the window meanwhile: its frame is the size asked for, it gives no
+// input and takes no picture. The caller's thread uses it from then on, and starts no other part of SDL until it is
+// open. The error of a window that could not open is thrown by the first use that finds it.
+std::unique_ptr<Window> openWindowAside(const std::string& title, int width, int height);
 // Shows nothing, gives no input, and keeps a clipboard of its own.
 std::unique_ptr<Window> headlessWindow(int width = 720, int height = 1280);
 // The same, but it uploads every texture a frame draws, and those decoded ahead, into a software renderer with no

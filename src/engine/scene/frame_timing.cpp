@@ -20,7 +20,8 @@ double median(std::vector<double>& values) {
 }  // namespace
 
 std::unique_ptr<FrameTiming> FrameTiming::fromEnvironment(const Window& window) {
-    if (!std::getenv("QELT_FRAME_STATS")) return nullptr;
+    static const bool wanted = std::getenv("QELT_FRAME_STATS") != nullptr;
+    if (!wanted || !window.isOpen()) return nullptr;
     return std::make_unique<FrameTiming>(window.renderer());
 }
 

@@ -17,7 +17,7 @@ class FrameTiming {
 public:
     using RealTime = std::chrono::steady_clock;
 
-    // Null unless the variable is set. The first line names what draws in the window.
+    // Null unless the variable is set, and until the window is open, since the first line names what draws in it.
     static std::unique_ptr<FrameTiming> fromEnvironment(const Window& window);
 
     // The moments that end each part of a frame.
