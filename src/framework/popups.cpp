@@ -11,7 +11,7 @@
 #include "framework/layouts.h"
 #include "framework/platform.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "state/dd.h"
 #include "state/log.h"
 #include "state/qz.h"
@@ -35,13 +35,13 @@ bool isOnHud(Level level) {
 }
 
 Node* containerOf(Level level) {
-    Hud* current = sceneHud();
+    HudLayers* current = sceneHudLayers();
     if (!current) return nullptr;
     switch (level) {
         case Level::Building: return buildingMenu() ? &buildingMenu()->node() : nullptr;
-        case Level::Child: return &current->layer(Hud::Layer::Pop2);
-        case Level::Top: return &current->layer(Hud::Layer::Pop3);
-        case Level::Stacked: return &current->layer(Hud::Layer::Pop4);
+        case Level::Child: return &current->layer(HudLayers::Layer::Pop2);
+        case Level::Top: return &current->layer(HudLayers::Layer::Pop3);
+        case Level::Stacked: return &current->layer(HudLayers::Layer::Pop4);
     }
     return nullptr;
 }
@@ -278,7 +278,7 @@ void PopupManager::initAllDialog() {
         const Millis start = gameClock().tick();
         guarded([&] {
             loadImages(row);
-            build(row, hud().layer(row.level == Level::Top ? Hud::Layer::Pop3 : Hud::Layer::Pop4));
+            build(row, hudLayers().layer(row.level == Level::Top ? HudLayers::Layer::Pop3 : HudLayers::Layer::Pop4));
             row.widget->setZOrder(kPrebuiltZ);
             row.widget->setTag(kNoTag);
         });

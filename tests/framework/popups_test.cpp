@@ -90,7 +90,7 @@ protected:
     }
     Calls stackFromBottom() {
         Calls names;
-        for (const auto& child : fakeHud->layer(Hud::Layer::Pop4).children()) {
+        for (const auto& child : fakeHud->layer(HudLayers::Layer::Pop4).children()) {
             if (child->isVisible()) names.push_back(child->name());
         }
         return names;
@@ -295,7 +295,7 @@ TEST_F(Popups, NoWayOfFailingLeavesTheIndicatorOrARegistrationBehind) {
         EXPECT_FALSE(attempt());
         EXPECT_FALSE(isIndicatorUp());
         EXPECT_EQ(pop.showCount() + listeners() + int(dd.onCallBack.size()), 0);
-        EXPECT_THAT(fakeHud->layer(Hud::Layer::Pop4).children(), IsEmpty());
+        EXPECT_THAT(fakeHud->layer(HudLayers::Layer::Pop4).children(), IsEmpty());
     }
     EXPECT_EQ(complaints.errors.size(), 3U);
 
@@ -434,14 +434,14 @@ TEST_F(Popups, EachLevelPutsItsScreensAtItsOwnDepth) {
     };
     EXPECT_EQ(depth(kFirst), std::tuple(&menu.content(), 4, 10003));
     EXPECT_EQ(depth(kSecond), std::tuple(&parent.content(), 10002, 20002));
-    Node* stacked = &fakeHud->layer(Hud::Layer::Pop4).content();
+    Node* stacked = &fakeHud->layer(HudLayers::Layer::Pop4).content();
     EXPECT_EQ(depth(kFourth), std::tuple(stacked, 20004, 10004));
     EXPECT_EQ(depth(kThird), std::tuple(stacked, 10005, 10005));
 
     constexpr ScreenKey<int> kAhead{"ahead"};
     add(kAhead, {.level = Level::Top, .prebuilt = true});
     pop.initAllDialog();
-    const Node* ahead = fakeHud->layer(Hud::Layer::Pop3).findChild(kNoTag);
+    const Node* ahead = fakeHud->layer(HudLayers::Layer::Pop3).findChild(kNoTag);
     ASSERT_TRUE(ahead);
     EXPECT_EQ(ahead->zOrder(), -1);
     EXPECT_FALSE(ahead->isVisible());

@@ -140,7 +140,7 @@ TEST_F(DialogsTest, AnAlarmThatIsSwitchedOffTakesTheOtherAway) {
 
 TEST_F(DialogsTest, OnlyTheRewardsButtonsSendIconsFlyingAndAtMostTen) {
     const std::vector<Gift> gifts(11, {GiftKind::Gold, 0, 5});
-    const Node& effects = hud().layer(Hud::Layer::Effect);
+    const Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     openReward({gifts}).goBack();
     EXPECT_TRUE(effects.children().empty());
 

@@ -8,7 +8,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/wating_layer.h"
 #include "game/kit/row_table.h"
 #include "state/config/item_rows.h"
@@ -400,7 +400,7 @@ TEST_P(EventsGeometry, TheTowerClimbsFlightsAndZoomsGoWhereTheyShould) {
                  Long(item->name), Long(0), Long(0), FixedText{"1^1016^1", 128}));
     wait(1);
     ASSERT_TRUE(pop.isShowing(screen::SurpriseRecharge));
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     const std::size_t before = effects.children().size();
     director().backKey.emit();
     ASSERT_EQ(effects.children().size(), before + 1);

@@ -1,12 +1,13 @@
-// What readers, scenes and screens may ask of the HUD: its layers, its bars' figures and alerts, the chat strip and its
-// state, besides the narrow parts that most of them need alone: the toasts (`toasts.h`), the shared dialogs
-// (`dialogs.h`) and the bars around the map (`hud_bars.h`).
+// What readers, scenes and screens may ask of the HUD: its bars' figures and alerts, the chat strip and its state,
+// besides the narrow parts that most of them need alone: the toasts (`toasts.h`), the shared dialogs (`dialogs.h`),
+// the bars around the map (`hud_bars.h`) and the full-size containers (`hud_layers.h`).
 #pragma once
 
 #include <optional>
 
 #include "framework/upward/dialogs.h"
 #include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/toasts.h"
 
 namespace qelt {
@@ -20,13 +21,8 @@ struct RecommendedTask {
     int id = 0;
 };
 
-class Hud : public Toasts, public Dialogs, public HudBars {
+class Hud : public Toasts, public Dialogs, public HudBars, public HudLayers {
 public:
-    // The full-size containers of the popup levels, and of passing effects above them.
-    enum class Layer { Pop2, Pop3, Pop4, Effect };
-
-    virtual Node& layer(Layer which) = 0;
-
     // Notices beside the toasts.
     virtual void showGetItem(int item) = 0;
     virtual void closeWarnings() = 0;  // the toast and the build-complete notice

@@ -4,6 +4,7 @@
 #include "framework/upward/dialogs.h"
 #include "framework/upward/hud.h"
 #include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/upward/toasts.h"
@@ -42,6 +43,14 @@ HudBars& hudBars() {
 }
 
 HudBars* sceneHudBars() {
+    return sceneHud();
+}
+
+HudLayers& hudLayers() {
+    return hud();
+}
+
+HudLayers* sceneHudLayers() {
     return sceneHud();
 }
 

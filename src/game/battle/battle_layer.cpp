@@ -101,8 +101,8 @@ void battleLayer::initUI() {
     hudElement<BattleStrip>();
     addCityUI();
     hud().onShow(false);
-    for (const auto popups : {Hud::Layer::Pop2, Hud::Layer::Pop3, Hud::Layer::Pop4}) {
-        hud().layer(popups).setVisible(false);
+    for (const auto popups : {HudLayers::Layer::Pop2, HudLayers::Layer::Pop3, HudLayers::Layer::Pop4}) {
+        hudLayers().layer(popups).setVisible(false);
     }
     dialogs().closePublic(true);
     initBattleInfo();

@@ -9,7 +9,9 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
@@ -89,7 +91,7 @@ void onQueue(const QueuePush& push) {
 }
 
 void floatPowerGain(Count power) {
-    auto& label = hud().layer(Hud::Layer::Effect).add<Label>(fmt::format("+{}", power), 32.0F);
+    auto& label = hudLayers().layer(HudLayers::Layer::Effect).add<Label>(fmt::format("+{}", power), 32.0F);
     label.setColor({0, 0, 255});
     label.setOutline(2, palette::kText);
     label.setPosition(190, float(qz.height) - 80);

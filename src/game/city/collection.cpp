@@ -31,7 +31,7 @@ Flyer flyerOf(Resource resource) {
 }
 
 Sprite& addToHud(std::string_view picture, Vec2 at) {
-    auto& sprite = hud().layer(Hud::Layer::Effect).add<Sprite>(picture);
+    auto& sprite = hudLayers().layer(HudLayers::Layer::Effect).add<Sprite>(picture);
     sprite.setPosition(at);
     return sprite;
 }

@@ -20,7 +20,7 @@ struct Container {
     HudDepth depth;
 };
 
-// In the order of `Hud::Layer`.
+// In the order of `HudLayers::Layer`.
 constexpr Container kLayers[]{
     {"pop2", HudDepth::Pop2}, {"pop3", HudDepth::Pop3}, {"pop4", HudDepth::Pop4}, {"effect", HudDepth::Effect}};
 

@@ -6,7 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
 #include "state/dd.h"
@@ -79,7 +79,7 @@ Vec2 gainLabelPlace(Resource resource) {
 
 void addResLabel(Resource resource, Count amount) {
     if (isTopBarCovered()) return;
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     if (auto* earlier = effects.findChild<GainLabel>(Tag(resource))) earlier->letGo();
 
     auto& label = effects.add<GainLabel>(amount);
@@ -98,7 +98,7 @@ void addResLabel(Resource resource, Count amount) {
 
 void dropFoundItem(int item) {
     const Vec2 centre{float(qz.width) / 2, float(qz.height) / 2};
-    auto& icon = hud().layer(Hud::Layer::Effect).add<Sprite>(getToolsIcon(item));
+    auto& icon = hudLayers().layer(HudLayers::Layer::Effect).add<Sprite>(getToolsIcon(item));
     icon.setScale(0.6F);
     icon.setPosition(centre);
     const Action fall = act::parallel(act::expoIn(act::moveTo(0.8F, {centre.x, 0})),

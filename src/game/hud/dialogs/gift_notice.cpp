@@ -1,7 +1,8 @@
 #include "game/hud/dialogs/gift_notice.h"
 
 #include "engine/ui/layout.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/gains.h"
 #include "state/gift_display.h"
 
@@ -12,7 +13,7 @@ void floatGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) {
     constexpr Vec2 kFromPoint{-60, 0};
 
     const Ref<Widget> notice = loadLayout("hudGiftNotice");
-    hud().layer(Hud::Layer::Effect).addChild(notice);
+    hudLayers().layer(HudLayers::Layer::Effect).addChild(notice);
     notice->setPosition(at + kFromPoint);
     const bool loss = sign == GiftSign::Loss;
     notice->setPicture("icon", getGiftsIcon(gift.kind, gift.id));

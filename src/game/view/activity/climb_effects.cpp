@@ -6,7 +6,7 @@
 #include "framework/cloud.h"
 #include "framework/kept_by.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/view_helpers.h"
 #include "game/view/activity/climb_layer.h"
 #include "state/dd.h"
@@ -116,7 +116,7 @@ void towerfightLayer::playSpecialAttack() {
 }
 
 void towerfightLayer::callForHelp() {
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     const Ref<Widget> made = child<Widget>("helpCry").clone<Widget>();
     effects.addChild(made);
     Widget& dark = *made;

@@ -15,7 +15,9 @@
 #include "framework/screens/tasks.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/kit/countdown.h"
 #include "game/kit/row_table.h"
@@ -387,7 +389,7 @@ void towerfightLayer::onSNEvtMall(Long reason) {
 // An offer closed without buying flies down into the strip.
 void towerfightLayer::getMall(Id) {
     if (!pop.getDialog(screen::towerfight)) return;
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     const Ref<Widget> made = child<RowTable>("mall").model().clone<Widget>();
     effects.addChild(made);
     Widget& flyer = *made;

@@ -8,7 +8,10 @@
 #include "framework/screens/hud.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/tips.h"
@@ -51,8 +54,8 @@ void showTip(const std::string& text, TipStyle style = TipStyle::Warning) {
 }  // namespace
 
 Skeleton* PropShopLayer::findHammer() {
-    Hud* shown = sceneHud();
-    return shown ? shown->layer(Hud::Layer::Effect).findChild<Skeleton>(kHammerTag) : nullptr;
+    HudLayers* shown = sceneHudLayers();
+    return shown ? shown->layer(HudLayers::Layer::Effect).findChild<Skeleton>(kHammerTag) : nullptr;
 }
 
 bool PropShopLayer::onShowShop(int parent) {
@@ -242,7 +245,7 @@ void PropShopLayer::UseHammer(int item) {
 
     Skeleton* hammer = findHammer();
     if (!hammer) {
-        Node& effects = hud().layer(Hud::Layer::Effect);
+        Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
         hammer = &effects.add<Skeleton>("images/active/zadan");
         hammer->setTag(kHammerTag);
         hammer->setPosition(director().screenSize().centre());

@@ -6,7 +6,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "game/kit/gifts.h"
 #include "state/lang.h"
 
@@ -23,7 +23,7 @@ constexpr std::size_t kFacebookKeyLength = 32;
 
 void flyToBag(const Widget& icon) {
     constexpr Vec2 kBag{200, 100};
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     auto& copy = effects.add<Image>(icon.picture());
     copy.setSize(icon.size());
     copy.setPosition(effects.toLocal(icon.screenBounds().centre()));

@@ -13,7 +13,7 @@
 #include "framework/screens/economy.h"
 #include "framework/screens/store.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
@@ -225,7 +225,7 @@ void cityUpLayer::onSure() {
 }
 
 void cityUpLayer::playDropAct() {
-    Node& effects = hud().layer(Hud::Layer::Effect);
+    Node& effects = hudLayers().layer(HudLayers::Layer::Effect);
     const std::size_t flying = std::min(_items.size(), kMostFlying);
     for (const Handle<Widget>& item : std::span(_items).first(flying)) {
         if (!item) continue;
