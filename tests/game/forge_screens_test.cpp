@@ -115,8 +115,8 @@ TEST_P(ForgeGeometry, ALevelTablesHeadersKeepTheirTypeSize) {
     }
 }
 
-// A missing material's tip hangs over its mark, its foot on the mark's centre: slots 1 and 2 reach right from it, slots
-// 3 and 4 left.
+// A missing material's tip hangs from its mark's centre: slots 1 and 2 reach right from it, slots 3 and 4 left, and
+// it stays within the slots' row, under the colours' odds and over the counts.
 TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
     pop.onShowPopDialog(screen::equipmake, 1045);  // four materials, none held
     wait(0.2F);
@@ -131,7 +131,9 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
         const Rect tip = forge.child(bubble).screenBounds();
         EXPECT_TRUE(forge.child(bubble).isVisible());
         EXPECT_FLOAT_EQ(tip.x + reach * tip.width, centre.x);
-        EXPECT_FLOAT_EQ(tip.y + tip.height, centre.y);
+        EXPECT_FLOAT_EQ(tip.top(), centre.y);
+        EXPECT_LE(tip.top(), forge.child("main/pro/q1").screenBounds().y);
+        EXPECT_GE(tip.y, forge.child(fmt::format("main/block/count{}", slot)).screenBounds().top());
     }
 }
 

@@ -468,19 +468,26 @@ TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
     EXPECT_GE(slot.child("mark").bounds().y, slot.child("hp").bounds().top());
 }
 
-// The zombie stands over its name on a stage that takes a taller screen's room, and the heroes stay clear over the
-// buttons at the foot.
+// The zombie stands beside its name and words on a stage that takes a taller screen's room, over the room that its
+// rewards' tips rise into, and the heroes stay clear over the buttons at the foot.
 TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     dd.myZombie = tables::myZombie();
     dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
     addReadyHeroes({41, 42});
     Widget& popup = openZombieFight();
     const Rect picture = popup.child("choose/zombie").screenBounds();
-    // A taller screen's room goes to the stage, from 210 up to 370 high, and the rest over the heroes.
-    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 170 : 330);
-    const Rect name = popup.child("choose/name").screenBounds();
-    EXPECT_LE(name.top(), picture.y);
-    EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), name.y);
+    // A taller screen's room goes to the stage, from 250 up to 500 high, and the rest over the heroes.
+    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 220 : 433);
+    for (const char* words : {"choose/name", "choose/disc", "choose/exp"}) {
+        const Rect beside = popup.child(words).screenBounds();
+        EXPECT_GE(beside.x, picture.right()) << words;
+        EXPECT_GE(beside.y, picture.y) << words;
+        EXPECT_LE(beside.top(), picture.top()) << words;
+    }
+    // Between the stage and the rewards' heading lies the room kept for a tip.
+    const Rect heading = popup.child("choose/rewardsTitle").screenBounds();
+    EXPECT_GE(picture.y - 15 - heading.top(), 90);
+    EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), heading.y);
     const Rect heroes = popup.child("choose/heroes").screenBounds();
     const Rect fight = popup.child("choose/fight").screenBounds();
     EXPECT_GE(heroes.y, fight.top() + 20) << "at height " << height();

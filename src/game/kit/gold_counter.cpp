@@ -1,7 +1,5 @@
 #include "game/kit/gold_counter.h"
 
-#include <algorithm>
-
 #include "engine/ui/label.h"
 #include "framework/view_helpers.h"
 #include "state/formats.h"
@@ -31,8 +29,8 @@ void GoldCounter::refresh() {
 }
 
 // The title of the bar that the counter stands in: beside it, or in the bar of the screen whose content holds it.
-// The title takes at most 720 − (the amount's width + 273) by 100, ending 8 short of the counter at least, and stands
-// centred in its bar within that: as wide on either side of the middle, whatever the amount's width.
+// The title takes at most 720 − (the amount's width + 273) by 100, ends 8 short of the counter at least, and stands in
+// the middle of its bar, as far from either edge, whatever the amount's width.
 void GoldCounter::fitTitle() {
     constexpr float kBarWidth = 720, kBesideGold = 273, kGap = 8, kTitleHeight = 100;
     Label* title = nullptr;
