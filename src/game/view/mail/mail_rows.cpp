@@ -235,7 +235,7 @@ void mailLayer::dropReportKind(int kind) {
 
 namespace {
 
-// "Attack [TAG]Name success": the kind, the other side, and how it went. How it went moves to the next line whole,
+// "Attack [TAG]Name succeeded": the kind, the other side, and how it went. How it went moves to the next line whole,
 // where a Chinese word would otherwise leave its last character alone there.
 std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string* icon) {
     const auto f = Split(report.content, "\\");
@@ -256,7 +256,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
         add(field(f, scouted ? 12 : 6));
         if (scouted) *icon = result == "1" ? "i11_mail.png" : "i12_mail.png";
         if (side == "2") *icon = result == "1" ? "i21_mail.png" : "i22_mail.png";
-        addResult(result == "2" ? "失败" : result == "0" ? "目标已经转移" : "成功");
+        addResult(result == "2" ? "失败" : result == "0" ? "目标已经转移" : "Succeeded");
         return runs;
     }
     if (side == "1") {
@@ -271,7 +271,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
             addResult("被全灭");
             *icon = "i04_mail.png";
         } else {
-            addResult("成功");
+            addResult("Succeeded");
             *icon = "i03_mail.png";
         }
         return runs;
@@ -279,7 +279,7 @@ std::vector<TextRun> fightLine(const ReportRow& report, Color color, std::string
     add(langString("防御") + " ");
     addTag(field(f, 6));
     add(field(f, 7));
-    addResult(result == "2" ? "成功" : result == "3" ? "被全灭" : "失败");
+    addResult(result == "2" ? "Succeeded" : result == "3" ? "被全灭" : "失败");
     *icon = result == "2" ? "i07_mail.png" : "i08_mail.png";
     return runs;
 }
