@@ -10,6 +10,7 @@
 #include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/qz.h"
 #include "state/rules/production.h"
@@ -27,7 +28,7 @@ bool isTopBarCovered() {
 
 class GainLabel : public Label {
 public:
-    explicit GainLabel(Count amount) : Label(fmt::format("+{}", amount), 22) {
+    explicit GainLabel(Count amount) : Label("+" + getFormatMoney(amount), 22) {
         setBold();
         setOutline(3, Color::hex(0x000000));
         setColor(kGainGreen);
@@ -114,7 +115,7 @@ void PowerGain::onCreate() {
 
 void PowerGain::showGain(Count gain) {
     constexpr float kSecondsShown = 1.5F;
-    setText("count", std::to_string(gain));
+    setText("count", getFormatMoney(gain));
     if (isVisible()) return;
     showWhenLaneClear(*this, *child("count").parent(), [this] {
         child<Skeleton>(kPowerAnimation).play("Power growth_animation");

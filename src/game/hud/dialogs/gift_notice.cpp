@@ -4,6 +4,7 @@
 #include "framework/upward/hud_layers.h"
 #include "framework/upward/toasts.h"
 #include "game/hud/gains.h"
+#include "state/formats.h"
 #include "state/gift_display.h"
 
 namespace qelt {
@@ -17,7 +18,7 @@ void floatGiftNotice(const Gift& gift, Vec2 at, GiftSign sign) {
     notice->setPosition(at + kFromPoint);
     const bool loss = sign == GiftSign::Loss;
     notice->setPicture("icon", getGiftsIcon(gift.kind, gift.id));
-    notice->setText("count", fmt::format("{}{}", loss ? '-' : '+', gift.count));
+    notice->setText("count", (loss ? "-" : "+") + getFormatMoney(gift.count));
     notice->child("count").setColor(loss ? kLossRed : kGainGreen);
 
     const Action rise = act::moveBy(0.5F, {0, 100});

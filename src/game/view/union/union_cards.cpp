@@ -168,7 +168,8 @@ void unionLayer::onUnionGiftAction(const GiftBoxResult& result) {
     if (result.action != GiftBoxAction::Open) return;
     const auto box = dd.myUnionGifts.findRow("id", result.box);
     if (!box) return;  // nothing to tell of a box that is no longer known
-    tip("领取成功,获得 {0} x{1},金币 x{2}", {rewardName(box), box["count"], box["gold"]}, TipStyle::Good);
+    tip("领取成功,获得 {0} x{1},金币 x{2}",
+        {rewardName(box), getFormatMoney(box["count"]), getFormatMoney(box["gold"])}, TipStyle::Good);
 }
 
 }  // namespace qelt

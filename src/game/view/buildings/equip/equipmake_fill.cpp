@@ -59,6 +59,8 @@ void equipmakeLayer::AutoPutItem() {
         _havecolor = cap.colour;
         Widget& panel = section(Part::Equip);
         auto& frame = panel.child<ItemSlot>("frame");
+        // Without a piece to show, an empty frame would only look unfinished: the caption takes the row.
+        frame.setVisible(bool(cap.shown));
         if (cap.shown) {
             frame.setItem(getArmIcon(*cap.shown), frameOf(_havecolor));
             panel.setText("text",
