@@ -1,14 +1,14 @@
 // The tutorial's verbs. `step N [within 10s]` waits until step N is drawn and takes touches, and fails when the
-// step's text box lies over its hole; `tap-hole` taps the
+// step's text box lies over its hole or its frame leaves the screen; `tap-hole` taps the
 // middle of the drawn step's hole, or of the screen for a step without one; `guide-at N` checks the current step
 // (999 finished, -999 skipped), `guide-saved N` the resume point of the player's row, `touch-moves on|off`
 // whether a drag reaches the maps and lists, and `in-hole PATH` that a widget stays wholly inside the drawn step's
 // hole while it moves (a ready tag's bob), `hole-ready PATH` that it stands in the hole, faded in whole, as soon as
-// the step is drawn, and `arrow-clear PATH...` that the drawn step's arrow comes up to its hole
-// and keeps off every widget at each PATH, and on the screen, all through its bounce; `box-clear PATH...` that the
-// drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that the drawn step's frame and
-// arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step points with its frame alone,
-// where an arrow would stand on another control.
+// the step is drawn, `hole-on PATH` that the hole lies wholly on it, and `arrow-clear PATH...` that the drawn step's
+// arrow comes up to its hole and keeps off every widget at each PATH, and on the screen, all through its bounce;
+// `box-clear PATH...` that the drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that
+// the drawn step's frame and arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step
+// points with its frame alone, where an arrow would stand on another control.
 #include <algorithm>
 #include <limits>
 
@@ -30,10 +30,16 @@ StepLayer* drawnLayer() {
     return layer && layer->isVisible() && layer->drawnStep() == guide().step() ? layer : nullptr;
 }
 
-// The text box is drawn over the hole's frame and what it frames.
+// The text box is drawn over the hole's frame and what it frames, and a frame at the screen's edge is drawn in part.
 void expectHoleInSight(Journey& journey) {
     const Rect& hole = drawnLayer()->hole();
     if (hole.width <= 0 || hole.height <= 0) return;
+    constexpr float kFrameLine = 7;  // the frame's line stands out of the hole by half its width
+    const Size screen = director().screenSize();
+    if (hole.x < kFrameLine || hole.y < kFrameLine || hole.right() > screen.width - kFrameLine ||
+        hole.top() > screen.height - kFrameLine)
+        throw Error("the frame round the hole ({} {} {} {}) leaves the screen", hole.x, hole.y, hole.width,
+                    hole.height);
     for (const Seen& box : journey.rig().look().atPath("GuideLayer/infoview")) {
         const Rect& area = box.area;
         const bool apart =
@@ -88,6 +94,20 @@ void expectInHole(Journey& journey, Step& step) {
                         area->height, hole.x, hole.y, hole.width, hole.height);
         rig.frame();
     }
+}
+
+// The drawn step's hole lies wholly on the widget: a button at the screen's edge, framed all but its rim.
+void expectHoleOn(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    Rig& rig = journey.rig();
+    if (!rig.waitUntil([&] { return drawnLayer() && !rig.look().atPath(path).empty(); }))
+        throw Error("no step is drawn with {} on the screen", path);
+    const Rect hole = drawnLayer()->hole();
+    for (const Seen& seen : rig.look().atPath(path)) {
+        const Rect& area = seen.area;
+        if (area.x <= hole.x && area.y <= hole.y && hole.right() <= area.right() && hole.top() <= area.top()) return;
+    }
+    throw Error("the hole ({} {} {} {}) lies on no {}", hole.x, hole.y, hole.width, hole.height, path);
 }
 
 // What the drawn step frames is there already when it is drawn: it stands in the hole, faded in whole.
@@ -228,6 +248,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["touch-moves"] = expectMoves;
     verbs["in-hole"] = expectInHole;
     verbs["hole-ready"] = expectHoleReady;
+    verbs["hole-on"] = expectHoleOn;
     verbs["arrow-clear"] = expectArrowClear;
     verbs["box-clear"] = expectBoxClear;
     verbs["frame-clear"] = expectFrameClear;
