@@ -6,7 +6,8 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
@@ -19,6 +20,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -163,7 +165,7 @@ void AlchemistLayer::updatesItem(int slot) {
     _index = slot;
     const int item = _gift[std::size_t(slot - 1)];
     const PropRow* row = dd.cfgProp.find(item);
-    setText("haogan/name", row ? langString(row->name, row->name1_lan) : "");
+    setText("haogan/name", row ? propName(*row) : "");
     setNum(getToolsCount(item));
 }
 
@@ -226,12 +228,12 @@ void AlchemistLayer::showSynthesis() {
 
 void AlchemistLayer::fillSynthesis(Widget& row, int item, int recipe) {
     const PropRow* target = dd.cfgProp.find(item);
-    const auto make = listTap([recipe](Widget&) { hud().showHeChengView(recipe); });
+    const auto make = listTap([recipe](Widget&) { dialogs().showHeChengView(recipe); });
     row.child<Widget>("sure").onTouch(make);
     row.child<Widget>("fsdf").onTouch(make);
     row.child<Button>("sure").setText(langString("合成"));
     showProp(row.child<ItemSlot>("fsdf/slot"), item, fmt::format("{}", getToolsCount(item)));
-    row.setText("name", target ? langString(target->name, target->name1_lan) : "");
+    row.setText("name", target ? propName(*target) : "");
     row.setText("info", target ? langString(target->tips, {target->tips1_lan}) : "");
 }
 
