@@ -40,7 +40,7 @@ constexpr int cellNoise(CellXY at, int span, std::uint32_t seed) {
 // The quotient is exact: a roll differs from the next by less than `kNoiseRange`, and the span's cube is below 2^19,
 // so the magnitude of each numerator n is below 2^30. With s = 49 and M one more than 2^s / cube rounded down,
 // n * M / 2^s lies off n / cube away from zero, by more than nothing and at most |n| / 2^s < 1 / cube, which cannot
-// carry it past the next whole number. The product is below 2^60.
+// carry it past the next whole number. The product is below 2^60, and each step's weight times M below 2^50.
 class SpanBlend {
 public:
     static constexpr int kLongestSpan = 80;
@@ -48,39 +48,37 @@ public:
     explicit SpanBlend(int span) : _span(span) {
         if (span < 1 || span > kLongestSpan) throw Error("a noise span of {} is not from 1 to {}", span, kLongestSpan);
         const auto cube = std::int64_t(span) * span * span;
-        _multiplier = (std::int64_t{1} << kShift) / cube + 1;
-        _weights.resize(std::size_t(span));
-        for (int step = 0; step < span; ++step) _weights[std::size_t(step)] = step * step * (3 * span - 2 * step);
+        const std::int64_t multiplier = (std::int64_t{1} << kShift) / cube + 1;
+        for (int step = 0; step < span; ++step)
+            _steps.push_back(Step(step * step * (3 * span - 2 * step) * multiplier));
     }
 
     // The blend of one step, held by value, so that a loop that stores bytes needn't read it back after each.
     class Step {
     public:
-        // `noiseBlend(from, to, step, span)`.
+        // `noiseBlend(from, to, step, span)`: the difference times the step's weight times M, shifted.
         int operator()(int from, int to) const {
-            const int scaled = (to - from) * _weight;
+            const std::int64_t product = std::int64_t(to - from) * _factor;
             // The shift rounds down, which a negative quotient undoes, whole or not, since the product lies a little
             // below it.
-            return from + int(std::int64_t(scaled) * _multiplier >> kShift) + int(scaled < 0);
+            return from + int(product >> kShift) + int(product < 0);
         }
 
     private:
         friend class SpanBlend;
-        Step(int weight, std::int64_t multiplier) : _weight(weight), _multiplier(multiplier) {}
+        explicit Step(std::int64_t factor) : _factor(factor) {}
 
-        int _weight;
-        std::int64_t _multiplier;
+        std::int64_t _factor;  // the weight times M
     };
 
     int span() const { return _span; }
-    Step step(int step) const { return {_weights[std::size_t(step)], _multiplier}; }
+    Step step(int step) const { return _steps[std::size_t(step)]; }
 
 private:
     static constexpr int kShift = 49;
 
     int _span;
-    std::int64_t _multiplier = 0;
-    std::vector<int> _weights;  // of each step
+    std::vector<Step> _steps;
 };
 
 // `cellNoise` for each cell of a square from (0, 0), for painting all of them: the blends along the rows of rolls
@@ -89,17 +87,14 @@ class NoiseGrid {
 public:
     NoiseGrid(int width, int span, std::uint32_t seed) : _width(width), _blend(span) {
         const int rows = (width - 1) / span + 2;
-        _alongRows.reserve(std::size_t(rows) * std::size_t(width));
+        _alongRows.resize(std::size_t(rows) * std::size_t(width));
         std::vector<int> rolls(static_cast<std::size_t>(rows));  // along the row, one for each column of rolls
+        int* out = _alongRows.data();
         for (int row = 0; row < rows; ++row) {
             for (int column = 0; column < rows; ++column) rolls[std::size_t(column)] = cellRoll({column, row}, seed);
-            for (int x = 0, column = 0, step = 0; x < width; ++x) {
-                const auto at = std::size_t(column);
-                _alongRows.push_back(_blend.step(step)(rolls[at], rolls[at + 1]));
-                if (++step == span) {
-                    step = 0;
-                    ++column;
-                }
+            for (int column = 0, x = 0; x < width; ++column) {
+                const int from = rolls[std::size_t(column)], to = rolls[std::size_t(column) + 1];
+                for (int step = 0; step < span && x < width; ++step, ++x) *out++ = _blend.step(step)(from, to);
             }
         }
     }
