@@ -292,14 +292,17 @@ TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
     pictures().prepare(texture);
     for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
     ASSERT_TRUE(texture->primed());
-    // Bands of rows 0 to 5, 6 to 11, 12 to 17 and 18 to 19, each with a row of its neighbours'.
+    // Bands of rows 0 to 5, 6 to 11, 12 to 17 and 18 to 19, each with a row of its neighbours'. A part stops short of
+    // making a second band.
     const struct {
-        std::size_t rows;
+        std::size_t asked;
+        std::size_t sent;
         std::size_t made;  // rows of the bands made
-    } parts[] = {{5, 7}, {1, 8}, {5, 0}, {1, 8}};
-    for (const auto& [rows, made] : parts) {
-        EXPECT_EQ(painter->preloadPart(texture, rows * kRow).bytes, rows * kRow);
-        EXPECT_EQ(painter->takeTally().madeBytes, made * kRow) << "after " << rows << " rows";
+    } parts[] = {{8, 5, 7}, {13, 6, 8}, {1, 1, 8}, {2, 2, 0}};
+    for (const auto& [asked, sent, made] : parts) {
+        SCOPED_TRACE(fmt::format("{} rows asked", asked));
+        EXPECT_EQ(painter->preloadPart(texture, asked * kRow).bytes, sent * kRow);
+        EXPECT_EQ(painter->takeTally().madeBytes, made * kRow);
     }
     // Drawn before the rest is up, it makes and fills the rest at once.
     paint();

@@ -151,9 +151,16 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     }
     if (upload.whole()) return {};
     const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
-    const int rows = int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
     const int before = upload.rowsDone;
-    fill(upload, rows);
+    int to = before + int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
+    // A part makes one band at most, which costs about as much as its upload: it ends before the rows of a second.
+    int making = fresh ? 1 : 0;
+    for (std::size_t band = 0; band < upload.bands.size() && upload.bands[band].first < to; ++band) {
+        if (upload.textures[band] || ++making == 1) continue;
+        to = std::max(upload.bands[band].first, before + 1);
+        break;
+    }
+    fill(upload, to - before);
     const std::size_t sent = std::size_t(upload.rowsDone - before) * rowBytes;
     count(*texture, 0, millisSince(start), sent);
     return {.bytes = sent, .more = !upload.whole()};
