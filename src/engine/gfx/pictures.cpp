@@ -68,7 +68,8 @@ void uploadSome(std::deque<Ref<Texture>>& queue) {
     std::size_t bytes = 0;
     while (!queue.empty() && bytes < kUploadBytesPerFrame) {
         const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadBytesPerFrame - bytes);
-        bytes += sent.bytes;
+        // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
+        bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next frame.
         if (!sent.more) queue.pop_front();
     }
