@@ -60,8 +60,9 @@ Bitmap decodeToShow(const Path& file) {
     return bitmap;
 }
 
-// Without a graphics card an upload copies the pixels at about a millisecond a megabyte. Spread over the frames of a
-// cloud, a scene's pictures needn't all go up in the one that shows it, and a large sheet goes up in parts.
+// Without a graphics card the driver makes and clears a new texture's memory at most of a millisecond a megabyte, and
+// then copies the pixels in at a fifth of that. Spread over the frames of a cloud, a scene's pictures needn't all go up
+// in the one that shows it, and a large sheet goes up in parts.
 constexpr std::size_t kUploadBytesPerFrame = std::size_t(2) << 20;
 
 void uploadSome(std::deque<Ref<Texture>>& queue) {
