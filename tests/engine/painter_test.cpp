@@ -251,9 +251,11 @@ TEST_F(Painter, APictureUploadedInPartsIsShownWhole) {
         ASSERT_TRUE(texture->primed());
     };
 
-    // Drawn after the first band: the rest goes up then.
+    // Drawn after the first band: the rest goes up then. The first part makes the texture's memory, which counts
+    // against it, and sends a row at least.
     decodedAhead();
-    const PartUploaded first = painter->preloadPart(texture, kBand);
+    const PartUploaded first = painter->preloadPart(texture, 5 * kBand);
+    EXPECT_EQ(first.made, 20 * kRow);
     EXPECT_EQ(first.bytes, kBand);
     EXPECT_TRUE(first.more);
     EXPECT_EQ(texture->uploads(), 1);  // the pixels are with the window, not to be decoded again
@@ -292,18 +294,21 @@ TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
     pictures().prepare(texture);
     for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
     ASSERT_TRUE(texture->primed());
-    // Bands of rows 0 to 5, 6 to 11, 12 to 17 and 18 to 19, each with a row of its neighbours'.
+    // Bands of rows 0 to 5, 6 to 11, 12 to 17 and 18 to 19, each with a row of its neighbours'. A band's memory counts
+    // against the part that makes it, which is the one that begins in its rows; another stops short of it.
     const struct {
-        std::size_t rows;
+        std::size_t asked;
+        std::size_t sent;
         std::size_t made;  // rows of the bands made
-    } parts[] = {{5, 7}, {1, 8}, {5, 0}, {1, 8}};
-    for (const auto& [rows, made] : parts) {
-        EXPECT_EQ(painter->preloadPart(texture, rows * kRow).bytes, rows * kRow);
-        EXPECT_EQ(painter->takeTally().madeBytes, made * kRow) << "after " << rows << " rows";
+    } parts[] = {{8, 1, 7}, {13, 4, 0}, {13, 5, 8}, {2, 1, 0}};
+    for (const auto& [asked, sent, made] : parts) {
+        SCOPED_TRACE(fmt::format("{} rows asked", asked));
+        EXPECT_EQ(painter->preloadPart(texture, asked * kRow).bytes, sent * kRow);
+        EXPECT_EQ(painter->takeTally().madeBytes, made * kRow);
     }
     // Drawn before the rest is up, it makes and fills the rest at once.
     paint();
-    EXPECT_EQ(painter->takeTally().madeBytes, 3 * kRow);
+    EXPECT_EQ(painter->takeTally().madeBytes, 11 * kRow);
     EXPECT_EQ(texture->uploads(), 1);
     EXPECT_EQ(painter->heldBytes(), 20 * kRow);
 }

@@ -60,15 +60,17 @@ Bitmap decodeToShow(const Path& file) {
     return bitmap;
 }
 
-// Without a graphics card an upload copies the pixels at about a millisecond a megabyte. Spread over the frames of a
-// cloud, a scene's pictures needn't all go up in the one that shows it, and a large sheet goes up in parts.
+// Without a graphics card the driver makes and clears a new texture's memory at most of a millisecond a megabyte, and
+// then copies the pixels in at a fifth of that. Spread over the frames of a cloud, a scene's pictures needn't all go up
+// in the one that shows it, and a large sheet goes up in parts.
 constexpr std::size_t kUploadBytesPerFrame = std::size_t(2) << 20;
 
 void uploadSome(std::deque<Ref<Texture>>& queue) {
     std::size_t bytes = 0;
     while (!queue.empty() && bytes < kUploadBytesPerFrame) {
         const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadBytesPerFrame - bytes);
-        bytes += sent.bytes;
+        // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
+        bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next frame.
         if (!sent.more) queue.pop_front();
     }

@@ -137,6 +137,7 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
 
 PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t bytes) {
     const auto start = Clock::now();
+    const std::size_t madeBefore = _tally.madeBytes;
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2);
     Upload& upload = entry->second;
     if (fresh) {
@@ -151,12 +152,29 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     }
     if (upload.whole()) return {};
     const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
-    const int rows = int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
+    // The memory of a band that the part makes costs about as much as its upload, and counts against its bytes. A
+    // band is made by the part that begins in its rows: another part stops short of it.
     const int before = upload.rowsDone;
-    fill(upload, rows);
+    const int height = upload.pending.height;
+    std::size_t left = bytes - std::min(bytes, _tally.madeBytes - madeBefore);
+    const auto rowsFor = [&](std::size_t budget) {
+        return before + int(std::clamp<std::size_t>(budget / rowBytes, 1, std::size_t(height - before)));
+    };
+    int to = rowsFor(left);
+    for (std::size_t band = 0; band < upload.bands.size() && upload.bands[band].first < to; ++band) {
+        const BandRows held = upload.bands[band];
+        if (upload.textures[band]) continue;
+        if (held.first > before) {
+            to = held.first;
+            break;
+        }
+        left -= std::min(left, std::size_t(held.end - held.first) * rowBytes);
+        to = rowsFor(left);
+    }
+    fill(upload, to - before);
     const std::size_t sent = std::size_t(upload.rowsDone - before) * rowBytes;
     count(*texture, 0, millisSince(start), sent);
-    return {.bytes = sent, .more = !upload.whole()};
+    return {.bytes = sent, .more = !upload.whole(), .made = _tally.madeBytes - madeBefore};
 }
 
 bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {

@@ -92,9 +92,9 @@ public:
     // Uploads a texture as if it were drawn now.
     void preload(const Ref<Texture>& texture) { upload(texture, Look::Normal); }
     // Uploads about `bytes` more of a texture whose pixels were made ahead, in bands of whole rows, so that a large one
-    // needn't go up in one frame. Drawing uses it once it is whole, and finishes it first when it is drawn before.
-    // Nothing goes up when it is up already, or its pixels were not made ahead. The texture counts as uploaded from
-    // the first part, since the pixels are then here.
+    // needn't go up in one frame; less where that would make a second of its bands. Drawing uses it once it is whole,
+    // and finishes it first when it is drawn before. Nothing goes up when it is up already, or its pixels were not made
+    // ahead. The texture counts as uploaded from the first part, since the pixels are then here.
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes);
     // Uploads what the list would draw, and draws nothing: what a frame costs a window besides the drawing.
     void uploadOnly(const DrawList& list, const Letterbox& box);

@@ -16,7 +16,8 @@ class Texture;
 // What one call of `Window::preloadPart` did.
 struct PartUploaded {
     std::size_t bytes = 0;
-    bool more = false;  // the rest waits for another call
+    bool more = false;     // the rest waits for another call
+    std::size_t made = 0;  // bytes of the renderer's memory made for it, which costs about as much as their upload
 };
 
 // What a window spent on the textures it uploaded since it was last asked, for developers' statistics.
