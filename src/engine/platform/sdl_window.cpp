@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include <cstdint>
 #include <optional>
 
 #include "engine/platform/sdl_painter.h"
@@ -73,6 +74,35 @@ std::optional<InputEvent> windowChange(const SDL_WindowEvent& event) {
     }
 }
 
+// A driver that draws in software makes the code for each way of drawing the first time it meets it, which would
+// otherwise be in the first frame of the thread that draws. Meets the ways the painter draws in: textured or not,
+// opaque, blended and added, clipped, scaled smoothly. Nothing of it is shown.
+void meetTheWaysOfDrawing(SDL_Renderer& renderer) {
+    constexpr int kSide = 2;
+    SDL_Texture* texture = SDL_CreateTexture(&renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kSide, kSide);
+    if (!texture) return;
+    const std::uint32_t pixels[kSide * kSide]{};
+    SDL_UpdateTexture(texture, nullptr, pixels, kSide * int(sizeof(std::uint32_t)));
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const SDL_Rect clip{0, 0, 1, 1};
+    SDL_RenderSetClipRect(&renderer, &clip);
+    const SDL_Vertex corners[4]{{{0, 0}, {0, 0, 0, 0}, {0, 0}},
+                                {{1, 0}, {0, 0, 0, 0}, {1, 0}},
+                                {{1, 1}, {0, 0, 0, 0}, {1, 1}},
+                                {{0, 1}, {0, 0, 0, 0}, {0, 1}}};
+    const int indices[6]{0, 1, 2, 0, 2, 3};
+    for (const SDL_BlendMode mode : {SDL_BLENDMODE_NONE, SDL_BLENDMODE_BLEND, SDL_BLENDMODE_ADD}) {
+        SDL_SetTextureBlendMode(texture, mode);
+        SDL_RenderGeometry(&renderer, texture, corners, 4, indices, 6);
+        SDL_SetRenderDrawBlendMode(&renderer, mode);
+        SDL_RenderGeometry(&renderer, nullptr, corners, 4, indices, 6);
+    }
+    SDL_RenderSetClipRect(&renderer, nullptr);
+    SDL_RenderClear(&renderer);
+    SDL_RenderFlush(&renderer);
+    SDL_DestroyTexture(texture);
+}
+
 class SdlWindow final : public Window {
 public:
     SdlWindow(const std::string& title, int width, int height)
@@ -83,6 +113,7 @@ public:
           _painter(*_renderer) {
         SDL_SetWindowMinimumSize(_window.get(), kSmallestSide, kSmallestSide);
         SDL_StopTextInput();
+        meetTheWaysOfDrawing(*_renderer);
     }
 
     Size frameSize() const override {

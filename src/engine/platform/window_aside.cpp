@@ -29,8 +29,9 @@ public:
     void preload(const Ref<Texture>& texture) override {
         if (open()) _window->preload(texture);
     }
+    // Until the window is there, a texture waits in its queue for it, as though this frame had sent all it may.
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
-        return open() ? _window->preloadPart(texture, bytes) : PartUploaded{};
+        return open() ? _window->preloadPart(texture, bytes) : PartUploaded{.bytes = bytes, .more = true};
     }
     UploadTally takeUploadTally() override { return open() ? _window->takeUploadTally() : UploadTally{}; }
     void startTextInput(const Rect& field, Size screen) override { opened().startTextInput(field, screen); }
