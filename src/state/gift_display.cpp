@@ -75,7 +75,7 @@ GiftTips tipsOf(const Row* row, TextId Row::*name, TextId Row::*tip) {
 GiftTips itemTips(std::optional<int> id) {
     const PropRow* item = id ? dd.cfgProp.find(*id) : nullptr;
     if (!item) return {};
-    return {textOf(item->name, {item->name1_lan}), textOf(item->tips, {item->tips1_lan})};
+    return {propName(*item), textOf(item->tips, {item->tips1_lan})};
 }
 
 GiftTips equipmentTips(int id) {
@@ -89,6 +89,10 @@ GiftTips equipmentTips(int id) {
 }
 
 }  // namespace
+
+std::string propName(const PropRow& item) {
+    return textOf(item.name, {item.name1_lan});
+}
 
 std::string getGiftsIcon(GiftKind kind, int id) {
     if (const Currency* currency = findCurrency(kind)) return currency->icon;

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
@@ -160,6 +161,8 @@ void CityLayer::handleEvent(NodeEvent event) {
         case NodeEvent::EnterFinished:
             platform_showLoadingBar(LoadingBarState::Hidden);
             enterFinish();
+            traceStart("city entered");
+            traceStartShown("city shown");
             if (qz.savesMemory()) pictures().purgeUnused();
             break;
         case NodeEvent::Exit: onEnd(); break;

@@ -29,7 +29,9 @@ void ConfirmBox::showButtons(const Sure& box) {
     second.setVisible(box.buttons != SureButtons::OkOnly);
     second.setText(offer ? box.offerLabel : langString("取消"));
 
+    // In an offer the OK button only closes, so it says so beside the offer's own action.
     auto& ok = child<Widget>("warning/sure");
+    ok.setText(langString(offer ? "取消" : "确定"));
     Widget& confirming = offer ? second : ok;
     Widget& cancelling = offer ? ok : second;
     confirming.setSkin("green");

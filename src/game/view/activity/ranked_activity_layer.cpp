@@ -234,9 +234,9 @@ void ActivityneiExLayer::onGetCommonActivity(const RankedActivity& result) {
     if (refuse(result.code)) return;
     _info = result;
     if (hasShortTabBar(activityId())) {
-        setText("shortBar/count1", std::to_string(result.activePoint.value));
+        setText("shortBar/count1", getFormatMoney(result.activePoint.value));
     } else {
-        setText("viewBar/count1", std::to_string(result.activePoint.value));
+        setText("viewBar/count1", getFormatMoney(result.activePoint.value));
         setText("viewBar/count2", placeText(result.activeRank));
     }
     setRankCount(_iskua != 0 ? placeText(result.kuaRank) : std::string());

@@ -174,7 +174,7 @@ void ActivityneiExLayer::fillInfo(Widget& info, Id id) {
     info.show("timeRow", true);
     info.setText("desc", langString(kind->disc1));
     info.setText("caption", colon("我的积分"));
-    info.setText("value", std::to_string(a.activePoint.value));
+    info.setText("value", getFormatMoney(a.activePoint.value));
     auto& left = info.child<Countdown>("timeRow/time");
     left.setFormat(zeroWhenDone);
     left.showUntil(a.endTime);
@@ -204,7 +204,7 @@ void ActivityneiExLayer::fillProgress(Widget& progress, Id id) {
     const Target* row = stageRow(id);
     if (!row || !_info) return;
     for (std::size_t k = 0; k < 3; ++k)
-        progress.setText(fmt::format("marks3/mark{}", k + 1), std::to_string(row->target[k]));
+        progress.setText(fmt::format("marks3/mark{}", k + 1), getFormatMoney(row->target[k]));
     progress.child<ProgressBar>("bar").setPercent(float(stagePercent(_info->activePoint.value, row->target)));
 }
 
@@ -257,7 +257,7 @@ void ActivityneiExLayer::fillStages(Widget& rewards, Id id) {
         line.setPicture("icon", kIcons[stage - 1]);
         line.show("icon/num", stage == 1);
         line.setText("icon/num", "3");
-        line.setText("goal", std::to_string(row->target[std::size_t(stage - 1)]));
+        line.setText("goal", getFormatMoney(row->target[std::size_t(stage - 1)]));
         fillSlots(line, row->reward[std::size_t(stage - 1)]);
     }
 }

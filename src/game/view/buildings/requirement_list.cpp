@@ -25,7 +25,7 @@ Caption captionOf(RowKind kind, int id) {
         case RowKind::Building: return {getBuildImage(id, getBuildLevel(id)), langString(dd.cfgBuilding[id].name)};
         case RowKind::Exp: return {"⭐", langString("经验")};
         case RowKind::Power: return {"⚔️", langString("战力")};
-        case RowKind::Item: return {getToolsIcon(id), langString(dd.cfgProp[id].name, dd.cfgProp[id].name1_lan)};
+        case RowKind::Item: return {getToolsIcon(id), propName(dd.cfgProp[id])};
         case RowKind::Tec:
             return {"🔬", id == kEveryResearch ? langString("全部科技") : langString(dd.cfgTec[id].tec_name)};
         default: {

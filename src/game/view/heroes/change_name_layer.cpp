@@ -13,6 +13,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -71,7 +72,7 @@ void changeNameLayer::onInitTool(int item) {
     auto& count = child<Widget>("tool/count");
     count.setText(countText(held));
     count.setColor(held < 1 ? palette::kBad : palette::kMuted);
-    setText("tool/cost", langString("消耗 {0} {1} 个", prop ? langString(prop->name, prop->name1_lan) : "", 1));
+    setText("tool/cost", langString("消耗 {0} {1} 个", prop ? propName(*prop) : "", 1));
     setText("gold/count", getFormatMoney(prop ? prop->value : 0));
     child<Widget>("gold").setTag(prop ? prop->value : 0);
     show("gold", held < 1);

@@ -16,6 +16,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/heroes.h"
 #include "state/icons.h"
 #include "state/lang.h"
@@ -203,7 +204,7 @@ void warcollegeLayer::showBuyView(int item) {
     const Count most = std::min<Count>(held, kMostAtOnce);
     auto& view = child<Widget>("panel_buyItem/box");
     const PropRow* prop = dd.cfgProp.find(item);
-    view.setText("name", prop ? langString(prop->name, prop->name1_lan) : "");
+    view.setText("name", prop ? propName(*prop) : "");
     view.setText("tips", prop ? itemTips(*prop) : "");
     view.child<ItemSlot>("slot").setItem(getToolsIcon(item), prop ? prop->color : 0);
     view.setText("held", langString("拥有：{0}", getFormatMoney(held)));

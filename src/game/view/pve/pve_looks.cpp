@@ -7,6 +7,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -66,8 +67,7 @@ RewardTip rewardTip(const Gift& gift) {
     if (gift.kind == GiftKind::Item) {
         const PropRow* item = dd.cfgProp.find(gift.id);
         if (!item) return {};
-        return {langString(item->name, {item->name1_lan}) + "\n" + langString(item->tips, {item->tips1_lan}),
-                qualityTextColor(item->color)};
+        return {propName(*item) + "\n" + langString(item->tips, {item->tips1_lan}), qualityTextColor(item->color)};
     }
     if (gift.kind == GiftKind::Crystal) {
         const CrystalRow* crystal = dd.cfgCrystal.find(gift.id);

@@ -15,6 +15,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -39,7 +40,7 @@ std::string rewardName(ConstTableRow box) {
     const Long kind = box["type"];
     if (kind == 1) {
         const PropRow& item = dd.cfgProp[box.as<int>("dropid")];
-        return langString(item.name, item.name1_lan);
+        return propName(item);
     }
     if (kind < 2 || kind >= Long(kRewardKinds.size())) return {};
     return langString(kRewardKinds[std::size_t(kind)]);

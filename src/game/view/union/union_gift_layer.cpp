@@ -16,6 +16,7 @@
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -155,7 +156,7 @@ void unionGiftLayer::showContent(Widget& row, ConstTableRow box, bool firstFill)
         case 1:
         case 13: {
             const PropRow* item = dd.cfgProp.find(id);
-            name = nameCount(item ? langString(item->name, {item->name1_lan}) : "", count);
+            name = nameCount(item ? propName(*item) : "", count);
             icon = getToolsIcon(id);
             break;
         }

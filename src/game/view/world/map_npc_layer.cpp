@@ -15,6 +15,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/lang.h"
 #include "state/player.h"
 #include "state/player_stamina.h"
@@ -209,7 +210,7 @@ void mapnpcLayer::offerStamina() {
     hideTip();
     show("tool");
     showProp(child<ItemSlot>("tool/tools"), kStaminaItem, countText(held));
-    setText("tool/name", langString(item.name, item.name1_lan));
+    setText("tool/name", propName(item));
     setText("tool/tips", langString(item.tips, item.tips1_lan));
     child<Widget>("tool/sure").setActive(held > 0);
 }

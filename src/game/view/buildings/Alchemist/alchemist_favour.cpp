@@ -20,6 +20,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -164,7 +165,7 @@ void AlchemistLayer::updatesItem(int slot) {
     _index = slot;
     const int item = _gift[std::size_t(slot - 1)];
     const PropRow* row = dd.cfgProp.find(item);
-    setText("haogan/name", row ? langString(row->name, row->name1_lan) : "");
+    setText("haogan/name", row ? propName(*row) : "");
     setNum(getToolsCount(item));
 }
 
@@ -232,7 +233,7 @@ void AlchemistLayer::fillSynthesis(Widget& row, int item, int recipe) {
     row.child<Widget>("fsdf").onTouch(make);
     row.child<Button>("sure").setText(langString("合成"));
     showProp(row.child<ItemSlot>("fsdf/slot"), item, fmt::format("{}", getToolsCount(item)));
-    row.setText("name", target ? langString(target->name, target->name1_lan) : "");
+    row.setText("name", target ? propName(*target) : "");
     row.setText("info", target ? langString(target->tips, {target->tips1_lan}) : "");
 }
 

@@ -128,7 +128,7 @@ void ExchangeItemLayer::SNSoldierTrap() {
 
 void ExchangeItemLayer::showList() {
     child<RowTable>("list").refresh();
-    setText("oper/join/count", fmt::format("{}", _info->needGold));
+    setText("oper/join/count", getFormatMoney(_info->needGold));
     setText("oper/time",
             labelValue(langString("今日剩余次数"), fmt::format("{}/{}", _info->left, kRefreshesADay), Colon::Narrow));
     auto& join = child<Widget>("oper/join");
@@ -152,8 +152,8 @@ void ExchangeItemLayer::fillOffer(Widget& row, std::size_t index) {
     row.setText("count", countText(offer.buycount));
     row.setPicture("ico/ico", getGiftsIcon(kind, int(offer.buyId)));
     row.setText("sale/value", number(100 - double(offer.sale) / 10) + "%");
-    buy.setText("now", fmt::format("{}", offer.nowprace));
-    buy.setText("was/yuan", fmt::format("{}", offer.needcount));
+    buy.setText("now", getFormatMoney(offer.nowprace));
+    buy.setText("was/yuan", getFormatMoney(offer.needcount));
 }
 
 }  // namespace qelt

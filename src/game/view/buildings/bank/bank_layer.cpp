@@ -15,6 +15,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/gift_list.h"
 #include "state/lang.h"
@@ -160,8 +161,8 @@ void bankLayer::fillFund(Widget& row, int type) {
     countFundOffer(*this, row, type);
     row.setPicture("icon", fmt::format("images/bank/bank_jj{}.jpg", type));
     row.setText("name", fundName(type));
-    row.setText("Label_246_0", fmt::format("{}", line.terms.gold));
-    row.setText("Label_246", fmt::format("{}", line.terms.sum));
+    row.setText("Label_246_0", getFormatMoney(line.terms.gold));
+    row.setText("Label_246", getFormatMoney(line.terms.sum));
     row.show("needlevel", _lv < line.terms.banklv);
     row.setText("needlevel", langString("需要银行LV.{0}", line.terms.banklv));
     row.show("get", isOffered(line.state));
@@ -201,7 +202,7 @@ void bankLayer::fillLevel(Widget& item, int level) {
             item.setText("info", equipmentLines(gift.id));
         } else if (gift.kind == GiftKind::Item) {
             const PropRow& prop = dd.cfgProp[gift.id];
-            item.setText("name", langString(prop.name, prop.name1_lan));
+            item.setText("name", propName(prop));
             item.setText("info", langString(prop.tips, prop.tips1_lan));
         }
         const bool reached = _lv >= level, taken = isTaken(level);

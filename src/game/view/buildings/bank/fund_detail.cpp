@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+#include <string_view>
+
 #include "game/kit/countdown.h"
 #include "state/config/store_queries.h"
 #include "state/dd.h"
@@ -18,10 +21,15 @@ constexpr Color kPaid{113, 128, 133};
 constexpr Color kEnough{7, 159, 0};
 constexpr Color kShort{237, 101, 101};
 
+// The amount of a gift record "kind^id^count", grouped as every amount is.
 std::string countOf(const std::string& gift) {
     const auto first = gift.find('^');
     const auto second = first == std::string::npos ? first : gift.find('^', first + 1);
-    return second == std::string::npos ? "" : gift.substr(second + 1);
+    if (second == std::string::npos) return "";
+    const std::string_view count = std::string_view(gift).substr(second + 1);
+    Count amount = 0;
+    const auto [end, error] = std::from_chars(count.data(), count.data() + count.size(), amount);
+    return error == std::errc() && end == count.data() + count.size() ? getFormatMoney(amount) : std::string(count);
 }
 
 void colourLine(Widget& view, int k, Color color) {
@@ -81,7 +89,7 @@ std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTer
     for (int k = 1; k <= 4; ++k) colourLine(view, k, kPayout);
     view.setText("title/chu_title", fundName(type));
     view.setPicture("icon", fmt::format("bank_{}.png", type));
-    view.setText("info/count", fmt::format("{}", terms.sum));
+    view.setText("info/count", getFormatMoney(terms.sum));
     auto& need = view.child<Widget>("info/need");
     need.setText(langString("需要银行LV.{0}", terms.banklv));
     need.setColor(bankLevel >= terms.banklv ? kEnough : kShort);
@@ -97,7 +105,7 @@ std::optional<PayFace> updatePopInfo(Widget& view, int type, const GrowthFundTer
         view.child<Countdown>("title/time").refresh();
         pay.show("info1", true);
         pay.show("info2", false);
-        pay.setText("info1/sell", fmt::format("{}", terms.gold));
+        pay.setText("info1/sell", getFormatMoney(terms.gold));
         return PayFace::Buy;
     }
     if (*state != -1) {

@@ -25,6 +25,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -89,7 +90,7 @@ void cityUpLayer::onInit() {
     const int level = headquartersLevel();
     setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
     const CityLevelRow now = cityLevel(qz.dbmanager, level), before = cityLevel(qz.dbmanager, level - 1);
-    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", now.gift));
+    setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", getFormatMoney(now.gift)));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
     child("view/middle/tip_bg/icon")
         .setPosition({reward.position().x + reward.size().width / 2 + 25, reward.position().y});
@@ -186,8 +187,7 @@ void cityUpLayer::showTips(const Widget& gift, const Gift& shown) {
     if (shown.kind == GiftKind::Item) {
         width = kItemTipWidth;
         const PropRow& item = dd.cfgProp[shown.id];
-        runs.push_back({langString(item.name, item.name1_lan) + "\n" + langString(item.tips, item.tips1_lan),
-                        qualityTextColor(item.color)});
+        runs.push_back({propName(item) + "\n" + langString(item.tips, item.tips1_lan), qualityTextColor(item.color)});
     } else {
         const KindLook* look = lookOf(shown.kind);
         runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), qualityTextColor(1)});

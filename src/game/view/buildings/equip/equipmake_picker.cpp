@@ -15,6 +15,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -75,7 +76,7 @@ void equipmakeLayer::chooseCell(Widget& cell, int id) {
 
     const PropRow& item = dd.cfgProp[id];
     Widget& detail = view.child<Widget>("detail");
-    detail.setText("tname", langString(item.name, item.name1_lan));
+    detail.setText("tname", propName(item));
     detail.setText("info", langString(item.tips, item.tips1_lan));
     _pickerItem = id;
 

@@ -16,6 +16,7 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/player.h"
@@ -108,7 +109,7 @@ void UnionShopLayer::loadCatalogue() {
                              .purch = row.value,
                              .cost = row.buy,
                              .buytype = row.buytype,
-                             .name = langString(prop->name, {prop->name1_lan}),
+                             .name = propName(*prop),
                              .tips = langString(prop->tips, {prop->tips1_lan}),
                              .showorder = prop->showorder,
                              .showlevel = prop->showlevel,
