@@ -32,12 +32,16 @@ std::string storeListingTitle(const std::string& product) {
     return "";
 }
 
-// The sizes of type that screens use most beyond those looked up while the window opens, most used first. Each would
-// otherwise be looked up among the fonts, for a millisecond or more, in the opening of the first screen to use it, as
-// the alliance's looked up five. Rarer ones, and those of single pictures drawn from emoji, are left to their screens.
-constexpr TypeSize kLaterTypeSizes[] = {{23, false}, {19, false}, {21, false}, {19, true}, {23, true},
-                                        {26, false}, {30, false}, {28, false}, {21, true}, {40, false},
-                                        {36, true},  {40, true},  {44, false}};
+// The sizes of type that the HUD and the city's first frame use beyond those of the loading screen, and then those that
+// screens use most, most used first. Each would otherwise be looked up among the fonts, for a millisecond or more, in
+// the city's first frame or in the opening of the first screen to use it, as the alliance's looked up five. The loading
+// screen's frames, which mostly wait for the server, look them up one a frame, the HUD's long before the city needs
+// them. Rarer ones, and those of single pictures drawn from emoji, are left to their screens.
+constexpr TypeSize kLaterTypeSizes[] = {
+    {28, true},  {20, true},  {14, true},   {18, true}, {20, false}, {17, true},     {36, false},
+    {32, true},  {60, true},  {150, false}, {34, true}, {30, true},  {16.8F, false}, {18.4F, false},
+    {23, false}, {19, false}, {21, false},  {19, true}, {23, true},  {26, false},    {30, false},
+    {28, false}, {21, true},  {40, false},  {36, true}, {40, true},  {44, false}};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 
 #include "app/options.h"
 #include "engine/audio/audio.h"
+#include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/text/text.h"
 #include "framework/start.h"
@@ -55,29 +56,28 @@ void shareHeaps() {
     mallopt(M_ARENA_MAX, kHeaps);
 }
 
-// The sizes of type that the loading screen, the city's HUD and its first frame use beyond the usual ones. Each would
-// otherwise be looked up among the fonts on the main thread, between the window's opening and the city's first frame.
-// One that is missing here only costs its look-up when it is first used.
-std::vector<TypeSize> firstTypeSizes() {
-    return {{25, false}, {132, true}, {26, true},   {24, true}, {18, false}, {25, true},     {24, false},
-            {28, true},  {20, true},  {14, true},   {18, true}, {20, false}, {17, true},     {36, false},
-            {32, true},  {60, true},  {150, false}, {34, true}, {30, true},  {16.8F, false}, {18.4F, false}};
+// The sizes of type that the loading screen uses beyond the usual ones, looked up among the fonts while the window
+// opens. Its layout is made once they are, and the launch's first step and wait begin then, so the HUD's sizes are left
+// to the loading screen's frames (`Client`). One that is missing here only costs its look-up when it is first used.
+std::vector<TypeSize> loadingTypeSizes() {
+    return {{25, false}, {132, true}, {26, true}, {24, true}, {18, false}, {25, true}, {24, false}};
 }
 
-// Where the client finds its services, asked for once the window is open.
+// Where the client finds its services, asked for once the window has begun to open.
 using FindService = std::function<ServiceSettings()>;
 
 // True when the app wants to be started again.
 bool runClient(ClientSetup setup, const FindService& findService) {
-    // Opening the window takes the main thread a while, and the loading screen's first frame would decode its
-    // background after that.
+    // The loading screen's first frame would decode its background after the window has opened.
     std::optional<PictureAhead> background;
     if (const auto file = Files(setup.home).find(kLoadingBackground))
         background.emplace(std::string(kLoadingBackground), *file);
-    auto window = openWindow(kWindowTitle, qz.frame_width, qz.frame_height);
+    // The window opens beside the launch's first steps and waits, which need none. The sound starts first, since no
+    // two parts of SDL may start at once.
+    audio().openDevice();
+    auto window = openWindowAside(kWindowTitle, qz.frame_width, qz.frame_height);
     if (findService) setup.service = findService();
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
-    audio().openDevice();
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
     if (background) pictures().adopt(std::move(*background));
@@ -89,8 +89,8 @@ void play(Options options) {
     const Path& home = options.client.home;
     claimHome(home);
     dropStaleDatabase(home);
-    loadFontsAhead(firstTypeSizes());
-    // The stand-in gets ready on a thread of its own while the window opens, which takes the main thread a while.
+    loadFontsAhead(loadingTypeSizes());
+    // The stand-in gets ready on a thread of its own while the window opens.
     std::future<std::unique_ptr<server::LocalServer>> starting;
     std::unique_ptr<server::LocalServer> standIn;
     FindService findService;
@@ -114,6 +114,7 @@ void play(Options options) {
 }  // namespace qelt
 
 int main(int argc, char** argv) try {
+    qelt::traceStart("main");
     std::signal(SIGPIPE, SIG_IGN);
     qelt::returnLargeBlocks();
     qelt::shareHeaps();

@@ -4,7 +4,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -50,7 +50,7 @@ void onReleasKey() {
     if (!dd.currentLayer || !dd.mainUI) return;
     if (tutorial().takesBackKey()) return;
     if (BuildingMenu* menu = buildingMenu(); menu && menu->isSlidingIn()) return;
-    if (hud().closePublic()) return;
+    if (dialogs().closePublic()) return;
 
     if (dd.onCallBack.empty() || !isAnyPanelShowing()) return askToQuit();
     const auto newest = dd.onCallBack.back();  // kept alive: it usually removes itself

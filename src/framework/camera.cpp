@@ -5,7 +5,7 @@
 
 #include "engine/scene/actions.h"
 #include "engine/scene/node.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/tutorial.h"
 #include "state/config/city_rows.h"
@@ -43,10 +43,10 @@ bool isMapAt(Vec2 offset) {
 // A move replaces the one running: the map heads for the new place, and the old move's arrival, with the plot that it
 // would have let the tutorial check, no longer comes. A step that moves the camera so anchors on its own plot.
 void moveMap(Vec2 offset, float seconds, float scale, std::optional<int> checkedPlot) {
-    hud().showMask(true);
+    hudBars().showMask(true);
     if (dd.cityLayer) dd.cityLayer->setZoomMove(offset, seconds, scale);
     const auto arrive = [checkedPlot] {
-        if (dd.mainUI && !tutorial().inIntro()) hud().showMask(false);
+        if (dd.mainUI && !tutorial().inIntro()) hudBars().showMask(false);
         if (checkedPlot) tutorial().GuideCheck(checkedPlot);
     };
     Node& layer = dd.currentLayer->node();
@@ -64,7 +64,7 @@ Vec2 offsetThatCentres(Vec2 point, float scale) {
     const auto along = [scale](float target, float view, float map) {
         return std::max(std::min(view / 2 - target * scale, 0.0F), view - map * scale);
     };
-    return {along(point.x, float(qz.width), kMap.width), along(point.y, hud().mapArea().height, kMap.height)};
+    return {along(point.x, float(qz.width), kMap.width), along(point.y, hudBars().mapArea().height, kMap.height)};
 }
 
 void MoveMapPointToScreenCenter(int pos, float seconds, float scale) {

@@ -59,7 +59,7 @@ Cloud* findCloud() {
 }
 
 Vec2 mapCentre() {
-    return {float(qz.width) / 2, (float(qz.height) - Hud::kBottomBarHeight - Hud::kTopBarHeight) / 2};
+    return {float(qz.width) / 2, (float(qz.height) - HudBars::kBottomBarHeight - HudBars::kTopBarHeight) / 2};
 }
 
 // Why the player may not go there yet; "" when they may.
@@ -132,11 +132,11 @@ void prepareReturn(SceneKind target) {
 
 void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
     if (!dd.mainUI) return yunOpen();  // the game has restarted meanwhile
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     const bool staysInCity = target == SceneKind::City && isCurrentScene(SceneKind::City);
     if (guarded(build) && !staysInCity) return;
     // No new scene will open the cloud.
-    hud().showMask(false);
+    hudBars().showMask(false);
     yunOpen();
     if (staysInCity) dealCallBack(target);
 }
@@ -145,13 +145,13 @@ void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
 
 void yunClose(SceneKind target, SceneChange change) {
     if (const std::string refusal = change.keepScreens ? "" : refusalOf(target); !refusal.empty()) {
-        hud().onShowTips("\t" + refusal);
-        return hud().showMask(false);
+        toasts().onShowTips("\t" + refusal);
+        return hudBars().showMask(false);
     }
     std::function<void()> build = builderOf(target, change);
     if (!build) {
         diagnose("no scene is installed for {}", int(target));
-        return hud().showMask(false);
+        return hudBars().showMask(false);
     }
     leaveScreens(target, change.keepScreens);
     prepareReturn(target);

@@ -1,14 +1,14 @@
 #include "framework/effects.h"
 
 #include "engine/scene/node.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "state/qz.h"
 
 namespace qelt {
 namespace {
 
 constexpr Vec2 kHome{0, 0};
-constexpr Vec2 kAboveBar{0, Hud::kBottomBarHeight};
+constexpr Vec2 kAboveBar{0, HudBars::kBottomBarHeight};
 constexpr float kZoomStartScale = 0.5F;
 constexpr float kDescent = 300;
 constexpr float kSinkBelowBar = 222;
@@ -43,7 +43,7 @@ std::optional<Action> prepareShowMotion(Effect effect, Node& panel) {
         case Effect::Descend: return from({0, kDescent}, act::parallel(glide(1, kHome), act::fadeIn(1)));
         case Effect::SlowRiseAboveBar:
         case Effect::SlowRiseAboveBar2: return from({0, -height}, glide(0.5F, kAboveBar));
-        case Effect::RiseFromBar: return from({0, -height - Hud::kBottomBarHeight}, glide(0.5F, kHome));
+        case Effect::RiseFromBar: return from({0, -height - HudBars::kBottomBarHeight}, glide(0.5F, kHome));
         case Effect::BounceDown:
             return from({0, height}, act::parallel(act::backOut(act::moveTo(1, kHome)), fadeIn(1)));
         case Effect::Rise:

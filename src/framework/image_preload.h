@@ -6,7 +6,7 @@
 namespace qelt {
 
 // Makes the picture `source` available as `target` in the home folder, and decodes it. The core event "image_init"
-// tells when all are done. A source that doesn't exist is skipped.
+// tells when all that were asked for so are done; other loads are not counted. A source that doesn't exist is skipped.
 void addImageAsync(const std::string& source, const std::string& target);
 int startInitImages();  // how many are pending
 bool isImagesInited();

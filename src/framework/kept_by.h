@@ -27,7 +27,7 @@ private:
 };
 
 // `callback`, to be kept by others, doing nothing once `owner` is gone or its screen's opening has ended:
-//     hud().onShowSure(*this, {.title = title, .onConfirm = [this] { clearRows(); }});  // wraps it itself
+//     dialogs().onShowSure(*this, {.title = title, .onConfirm = [this] { clearRows(); }});  // wraps it itself
 //     pop.onShowPopDialog(screen::heroList, {.onChosen = keptBy(*this, [this](Id hero) { choose(hero); })});
 template <class Callback>
 auto keptBy(Node& owner, Callback callback) {

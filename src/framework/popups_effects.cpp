@@ -5,7 +5,7 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/log.h"
@@ -70,7 +70,7 @@ void PopupManager::endShowing(Node& widget, bool newbie) {
 
     auto* screen = dynamic_cast<Screen*>(&widget);
     if (screen && screen->runOnStart()) {
-        if (isTop && dd.mainUI) hud().canTouchSelectBtns();
+        if (isTop && dd.mainUI) hudBars().canTouchSelectBtns();
         if (screen->isOpen() && !screen->panelName().empty()) tellTutorial(widget);
     } else if (newbie) {
         tellTutorial(widget);

@@ -1,6 +1,7 @@
 #include "message/login_message.h"
 
 #include "engine/base/preferences.h"
+#include "engine/base/start_trace.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
@@ -143,6 +144,7 @@ void applyLogin(const LoginAnswer& answer) {
 }  // namespace
 
 void login_begin() {
+    traceStart("login_begin");
     startPreloading();
     const Millis start = gameClock().tick();
     initNet();
@@ -151,6 +153,7 @@ void login_begin() {
 }
 
 void login_start() {
+    traceStart("login_start");
     const GameLogin login{.key = accountKey(),
                           .apkVersion = qz.apk_version,
                           .version = preferences().getInteger("version"),
@@ -165,6 +168,7 @@ void pollLoginReply(Cmd reply, std::function<void(Message&)> onReply) {
     const auto poll = [reply, onReply = std::move(onReply)] {
         std::optional<Message> message = qz.net->getMessage(reply);
         if (!message && !qz.net->isLost()) return;
+        traceStart(fmt::format("reply {:#x}", reply));
         const auto handle = onReply;
         stopPolls();
         if (!message || !guarded([&] { handle(*message); })) showConnectionError();
@@ -249,6 +253,7 @@ void initCity() {
             preloadSheet(sheet);
         }
     }
+    traceStart("initCity");
     if (scenes().runCityScene) scenes().runCityScene(!qz.restart);
     pop.initAllDialog();
     platform_getLastError();

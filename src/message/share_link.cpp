@@ -1,6 +1,6 @@
 #include "message/share_link.h"
 
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "message/fight_report.h"
 #include "message/request.h"
 #include "protocol/social.h"

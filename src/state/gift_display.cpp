@@ -4,7 +4,6 @@
 #include "state/config/item_rows.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
-#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/log.h"
@@ -92,7 +91,7 @@ GiftTips equipmentTips(int id) {
 }  // namespace
 
 std::string propName(const PropRow& item) {
-    return textOf(item.name, {getFormatMoney(item.name1_lan)});
+    return textOf(item.name, {item.name1_lan});
 }
 
 std::string getGiftsIcon(GiftKind kind, int id) {

@@ -21,7 +21,7 @@ std::string getGiftsIcon(GiftKind kind, int id);
 // In the player's language; empty for a gift that the config doesn't know.
 GiftTips getGiftsTips(GiftKind kind, int id, std::int64_t count);
 
-// An item's name as every screen writes it: its number is an amount, grouped as amounts are ("3,000 Wood").
+// An item's name as every screen writes it, its number grouped as its tip's is ("3,000 Wood"); the loader formats it.
 std::string propName(const PropRow& item);
 
 }  // namespace qelt

@@ -106,6 +106,8 @@ struct Framework {
 
     // The loading screen's background, whose upload the window keeps for an in-game restart's loading screen.
     std::shared_ptr<KeptUpload> loadingBackground;
+    // The pictures that the login's image preload has asked for and that are not decoded yet.
+    int imagesLoading = 0;
 
     // Whether panels, sheets and scenes are freed after use, as on a device short of memory.
     bool savesMemory() const { return set_power <= 1; }

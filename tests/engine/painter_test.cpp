@@ -44,6 +44,130 @@ TEST(UploadBudget, IdleUploadsGoLongestIdleFirstUntilTheRestFits) {
     }
 }
 
+TEST(Bands, EachHoldsItsOwnRowsAndOneOfEachNeighbours) {
+    const struct {
+        int height;
+        std::vector<BandRows> bands;
+    } cases[] = {
+        {8, {{0, 8, 0, 8}}},
+        {9, {{0, 8, 0, 9}, {8, 9, 7, 9}}},
+        {20, {{0, 8, 0, 9}, {8, 16, 7, 17}, {16, 20, 15, 20}}},
+    };
+    for (const auto& [height, expected] : cases) {
+        const std::vector<BandRows> bands = bandsOf(height, 8);
+        ASSERT_EQ(bands.size(), expected.size()) << height;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            EXPECT_EQ(std::tie(bands[i].top, bands[i].bottom, bands[i].first, bands[i].end),
+                      std::tie(expected[i].top, expected[i].bottom, expected[i].first, expected[i].end))
+                << height << ", band " << i;
+        }
+    }
+}
+
+// What a triangle of corners shows at a point of its texture: the place and the colour that the renderer gives it.
+struct Shown {
+    Vec2 position;
+    std::array<float, 4> color;
+};
+
+std::optional<Shown> shownAt(std::span<const Vertex> triangle, Vec2 uv) {
+    const auto [a, b, c] = std::array{triangle[0], triangle[1], triangle[2]};
+    const float area = (b.uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (b.uv.y - a.uv.y);
+    if (std::abs(area) < 1e-9F) return std::nullopt;
+    const float wb = ((uv.x - a.uv.x) * (c.uv.y - a.uv.y) - (c.uv.x - a.uv.x) * (uv.y - a.uv.y)) / area;
+    const float wc = ((b.uv.x - a.uv.x) * (uv.y - a.uv.y) - (uv.x - a.uv.x) * (b.uv.y - a.uv.y)) / area;
+    constexpr float kEdge = -1e-4F;
+    if (wb < kEdge || wc < kEdge || 1 - wb - wc < kEdge) return std::nullopt;
+    const auto mix = [&](float x, float y, float z) { return x * (1 - wb - wc) + y * wb + z * wc; };
+    return Shown{
+        .position = {mix(a.position.x, b.position.x, c.position.x), mix(a.position.y, b.position.y, c.position.y)},
+        .color = {mix(a.color.r, b.color.r, c.color.r), mix(a.color.g, b.color.g, c.color.g),
+                  mix(a.color.b, b.color.b, c.color.b), mix(a.color.a, b.color.a, c.color.a)}};
+}
+
+float areaOf(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return std::abs((b.position.x - a.position.x) * (c.position.y - a.position.y) -
+                    (c.position.x - a.position.x) * (b.position.y - a.position.y)) /
+           2;
+}
+
+// Each part draws from its own band's rows alone, the parts cover the quad once, and every corner made by a cut shows
+// what the whole quad shows there.
+TEST(Bands, QuadsAreCutAtTheirEdgesAndEachPartShowsWhatTheWholeWould) {
+    constexpr int kHeight = 60, kRows = 8;
+    const std::vector<BandRows> bands = bandsOf(kHeight, kRows);
+    const auto row = [](float row) { return row / kHeight; };
+    const auto turned = [](Vec2 uv) {  // a sprite's quad, scaled and turned
+        return Vec2{100 + 300 * uv.x * 0.8F - 200 * uv.y * 0.6F, 50 + 300 * uv.x * 0.6F + 200 * uv.y * 0.8F};
+    };
+    const auto corners = [&](float left, float top, float right, float bottom, auto place) {
+        const Vec2 uvs[] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+        const Color colors[] = {{255, 0, 0, 255}, {0, 255, 0, 200}, {0, 0, 255, 100}, {255, 255, 255, 0}};
+        Quad quad;
+        for (std::size_t i = 0; i < 4; ++i) quad[i] = {place(uvs[i]), colors[i], uvs[i]};
+        return quad;
+    };
+    const auto upright = [](Vec2 uv) { return Vec2{uv.x * 40, uv.y * 60}; };
+    Quad trapezoid = corners(0.1F, row(5), 0.9F, row(30), upright);
+    trapezoid[2].position.x += 25;  // no parallelogram: it is drawn as its two triangles
+    const struct {
+        const char* what;
+        Quad quad;
+        std::vector<std::size_t> bands;  // those that get a part
+    } cases[] = {
+        {"within a band", corners(0, row(9), 1, row(15), upright), {1}},
+        {"ending at the edges of its band", corners(0, row(8), 0.5F, row(16), upright), {1}},
+        {"flat along the edge of two", corners(0, row(16), 1, row(16), upright), {1}},
+        {"all the texture", corners(0, 0, 1, 1, upright), {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"turned, across four", corners(0.2F, row(5), 0.7F, row(27.5F), turned), {0, 1, 2, 3}},
+        {"turned a quarter in the texture", corners(0.2F, row(27.5F), 0.7F, row(5), turned), {0, 1, 2, 3}},
+        {"no parallelogram", trapezoid, {0, 1, 2, 3}},
+    };
+    for (const auto& [what, quad, expected] : cases) {
+        SCOPED_TRACE(what);
+        std::vector<BandShare> shares(2);  // too few, as left by a texture with fewer bands
+        shareAmongBands(quad, bands, kHeight, shares);
+        ASSERT_GE(shares.size(), bands.size());
+        std::vector<std::size_t> shared;
+        float area = 0;
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            const BandShare& share = shares[band];
+            if (share.indices.empty()) continue;
+            shared.push_back(band);
+            std::vector<Vertex> whole;  // back in the whole texture's coordinates
+            for (Vertex corner : share.vertices) {
+                const float held = corner.uv.y * float(bands[band].end - bands[band].first) + float(bands[band].first);
+                EXPECT_GE(held, float(bands[band].top) - 1e-3F);
+                EXPECT_LE(held, float(bands[band].bottom) + 1e-3F);
+                corner.uv.y = held / kHeight;
+                whole.push_back(corner);
+            }
+            for (std::size_t i = 0; i + 2 < share.indices.size(); i += 3) {
+                const Vertex& a = whole[std::size_t(share.indices[i])];
+                const Vertex& b = whole[std::size_t(share.indices[i + 1])];
+                const Vertex& c = whole[std::size_t(share.indices[i + 2])];
+                area += areaOf(a, b, c);
+                // A flat quad shows one row of the texture, which tells no place; it goes whole, uncut.
+                if (quad[0].uv.y == quad[2].uv.y) continue;
+                for (const Vertex& corner : {a, b, c}) {
+                    std::optional<Shown> there = shownAt(std::span(quad).first(3), corner.uv);
+                    if (!there) there = shownAt(std::array{quad[0], quad[2], quad[3]}, corner.uv);
+                    ASSERT_TRUE(there) << "a corner outside the quad";
+                    EXPECT_NEAR(there->position.x, corner.position.x, 1e-2F);
+                    EXPECT_NEAR(there->position.y, corner.position.y, 1e-2F);
+                    const std::array<float, 4> color{float(corner.color.r), float(corner.color.g),
+                                                     float(corner.color.b), float(corner.color.a)};
+                    for (std::size_t channel = 0; channel < 4; ++channel) {
+                        EXPECT_NEAR(there->color[channel], color[channel], 1.0F);
+                    }
+                }
+            }
+        }
+        EXPECT_EQ(shared, expected);
+        EXPECT_NEAR(area, areaOf(quad[0], quad[1], quad[2]) + areaOf(quad[0], quad[2], quad[3]), 0.05F);
+    }
+}
+
 // A software renderer on a surface, which is what a window without a graphics card amounts to.
 struct Painter : testing::Test, test::Stage {
     static constexpr UploadBudget kBudget{.bytes = 0, .idleFrames = 3, .smallest = 0};
@@ -154,6 +278,34 @@ TEST_F(Painter, APictureUploadedInPartsIsShownWhole) {
     EXPECT_EQ(none.bytes, 0U);
     EXPECT_FALSE(none.more);
     EXPECT_EQ(texture->uploads(), 0);
+}
+
+// A texture larger than a band goes up in bands, each made as the first of its rows goes up, so that no part of an
+// upload makes the whole texture's memory at once.
+TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
+    ASSERT_TRUE(renderer);
+    auto& sprite = scene().add<Sprite>("picture.png");  // 40 by 20
+    const Ref<Texture> texture = sprite.frame().texture();
+    constexpr std::size_t kRow = 40 * sizeof(Color);
+    painter.emplace(*renderer, UploadBudget{.bytes = 0, .idleFrames = 3, .smallest = 0, .bandBytes = 6 * kRow});
+    pictures().setLoading(Pictures::Loading::Threaded);
+    pictures().prepare(texture);
+    for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+    ASSERT_TRUE(texture->primed());
+    // Bands of rows 0 to 5, 6 to 11, 12 to 17 and 18 to 19, each with a row of its neighbours'.
+    const struct {
+        std::size_t rows;
+        std::size_t made;  // rows of the bands made
+    } parts[] = {{5, 7}, {1, 8}, {5, 0}, {1, 8}};
+    for (const auto& [rows, made] : parts) {
+        EXPECT_EQ(painter->preloadPart(texture, rows * kRow).bytes, rows * kRow);
+        EXPECT_EQ(painter->takeTally().madeBytes, made * kRow) << "after " << rows << " rows";
+    }
+    // Drawn before the rest is up, it makes and fills the rest at once.
+    paint();
+    EXPECT_EQ(painter->takeTally().madeBytes, 3 * kRow);
+    EXPECT_EQ(texture->uploads(), 1);
+    EXPECT_EQ(painter->heldBytes(), 20 * kRow);
 }
 
 TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {

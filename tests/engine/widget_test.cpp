@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/layout.h"
@@ -185,6 +188,55 @@ TEST_F(Widgets, EditingEndsByReturnByATouchElsewhereAndByLeaving) {
     edit.beginEditing();
     root->removeFromParent();
     EXPECT_FALSE(director().hasTextFocus());
+}
+
+// The contrast of two colours as the eye sees them, from 1 (the same) to 21 (black on white).
+float contrast(Color a, Color b) {
+    const auto luminance = [](Color c) {
+        const auto linear = [](std::uint8_t v) {
+            const double x = v / 255.0;
+            return x <= 0.04045 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.r) + 0.7152 * linear(c.g) + 0.0722 * linear(c.b);
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return float((std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05));
+}
+
+// A button that can't be used stays readable, whether it is dimmed or greyed, and with the grey caption that some
+// screens give it: its caption stands out from its face at least as much as large type needs.
+TEST(Buttons, ADisabledOneKeepsItsCaptionReadable) {
+    test::Stage stage(720, 1280);
+    const Ref<Widget> buttons = buildLayout(R"({"column": "", "gap": 20, "children": [
+        {"button": "dimmed", "text": "Upgrade", "skin": "green", "size": [260, 84]},
+        {"button": "greyed", "text": "Upgrade", "skin": "green", "size": [260, 84]},
+        {"button": "greyCaption", "text": "Upgrade", "skin": "green", "size": [260, 84]},
+        {"button": "dimmedGreyCaption", "text": "Upgrade", "size": [260, 84]}]})");
+    stage.scene().addChild(buttons);
+    buttons->child<Widget>("dimmed").setActive(false);
+    buttons->child<Widget>("greyed").setGrey(true);
+    buttons->child<Widget>("greyCaption").setGrey(true);
+    buttons->child<Widget>("dimmedGreyCaption").setActive(false);
+    for (const char* grey : {"greyCaption", "dimmedGreyCaption"})
+        buttons->child(grey).child("label").setColor({116, 123, 125});
+    const Bitmap shot = director().screenshot();
+    const float scale = float(shot.width) / 720;
+
+    for (const char* name : {"dimmed", "greyed", "greyCaption", "dimmedGreyCaption"}) {
+        const Rect box = buttons->child(name).screenBounds();
+        std::vector<Color> pixels;
+        for (int y = int((box.y + 8) * scale); y < int((box.top() - 8) * scale); ++y) {
+            for (int x = int((box.x + 8) * scale); x < int((box.right() - 8) * scale); ++x) {
+                pixels.push_back(
+                    shot.pixels[std::size_t(shot.height - 1 - y) * std::size_t(shot.width) + std::size_t(x)]);
+            }
+        }
+        ASSERT_FALSE(pixels.empty()) << name;
+        const auto brightness = [](Color c) { return c.r * 77 + c.g * 150 + c.b * 29; };
+        std::ranges::sort(pixels, {}, brightness);
+        const Color face = pixels[pixels.size() / 2], caption = pixels.back();
+        EXPECT_GE(contrast(face, caption), 3.5F) << name;
+    }
 }
 
 }  // namespace

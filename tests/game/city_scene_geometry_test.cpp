@@ -380,7 +380,7 @@ TEST_P(CitySceneGeometry, ABuildingsClockStandsInItsMiddle) {
 TEST_P(CitySceneGeometry, TheZombieFieldOpensOnTheMiddleOfItsMap) {
     pveLayer* field = openZombieField();
     ASSERT_TRUE(field);
-    const Rect area = hud().mapArea();
+    const Rect area = hudBars().mapArea();
     auto& view = static_cast<ScrollView&>(field->child(Tag(11)));
     EXPECT_EQ(view.size(), area.size());
     EXPECT_EQ(view.position(), (Vec2{0, area.y}));
@@ -443,7 +443,7 @@ TEST_P(CitySceneGeometry, AZombiesDepthFollowsItsHeightAndATapTakesItsBox) {
     Sprite* back = field->figureOf(2);
     ASSERT_TRUE(front && back);
     Node& map = field->map();
-    const Rect area = hud().mapArea();
+    const Rect area = hudBars().mapArea();
     const Vec2 middle = map.toLocal({360, area.y + area.height / 2});
     front->setPosition(middle);
     back->setPosition(middle + Vec2{0, 30});

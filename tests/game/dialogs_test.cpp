@@ -44,12 +44,12 @@ protected:
 
 TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
     for (const int item : {2001, 2002, 2051, 2011, 2013}) setToolCount(item, 1);
-    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2011, 2001, 2013, 2002, 0));
 
     guide().resumeAt(1230);
     dd.myinfo.set("level", 14);
-    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr);
     EXPECT_THAT(listed("buyres"), ElementsAre(2013, 2011, 2001, 2002, 0));
     EXPECT_TRUE(at("buyres/view/res/stone").isVisible());
     EXPECT_FALSE(at("buyres/view/res/iron").isVisible());
@@ -59,7 +59,7 @@ TEST_F(DialogsTest, BuyingListsOneItemForEachShortResourceInTurn) {
 // the player has is set left from it, under its heading.
 TEST_F(DialogsTest, TheShortagesNumbersStandInColumnsUnderTheirHeadings) {
     dd.wood(4'200'000);
-    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr);
     wait(0.6F);
     const Widget& section = at("buyres/view/res");
     int rows = 0;
@@ -81,35 +81,35 @@ TEST_F(DialogsTest, TheShortagesNumbersStandInColumnsUnderTheirHeadings) {
 }
 
 TEST_F(DialogsTest, ThePickerOffersOnlyWhatCanBeHad) {
-    hud().onShowMulTools(hud().node(), {.showtype = 29});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 29});
     EXPECT_FALSE(cityUI().findChild("besure"));
-    hud().onShowMulTools(hud().node(), {.showtype = 2});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 2});
     EXPECT_TRUE(at("besure").isVisible());
-    EXPECT_FALSE(hud().isMulToolsShowing());
+    EXPECT_FALSE(dialogs().isMulToolsShowing());
 
     setToolCount(2014, 1);
     dd.setShopPrice(2012, 5);
-    hud().onShowMulTools(hud().node(), {.showtype = 2});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 2});
     EXPECT_THAT(listed("multools"), ElementsAre(2012, 2014, 0, 0, 0));
 }
 
 TEST_F(DialogsTest, APickWithACallbackSendsNothingAndCloses) {
     setToolCount(3201, 1);
     int picked = 0;
-    hud().onShowMulTools(hud().node(), {.showtype = 29, .onPick = [&](int item) { picked = item; }});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 29, .onPick = [&](int item) { picked = item; }});
     pickAndUse(3201);
     EXPECT_EQ(picked, 3201);
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(hud().isMulToolsShowing());
+    EXPECT_FALSE(dialogs().isMulToolsShowing());
 }
 
 TEST_F(DialogsTest, AShieldAsksFirstWhilePrisonersAreHeld) {
     setToolCount(4001, 1);
     dd.myinfo.set("GeneralPrisonerCnt", 1);
-    hud().onShowMulTools(hud().node(), {.showtype = 16, .closeAfterUse = true});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 16, .closeAfterUse = true});
     pickAndUse(4001);
     EXPECT_TRUE(sent.empty());
-    EXPECT_FALSE(hud().isMulToolsShowing());
+    EXPECT_FALSE(dialogs().isMulToolsShowing());
     tapWhenStill(at("besure/warning/cacel"));
     EXPECT_THAT(sent, ElementsAre(usePropRequest(4001, 1)));
 }
@@ -117,14 +117,14 @@ TEST_F(DialogsTest, AShieldAsksFirstWhilePrisonersAreHeld) {
 TEST_F(DialogsTest, TheSearchStartsAtHomeAndKeepsToTheMap) {
     FakeWorld& world = enterFakeWorld();
     dd.mycity.set("cid", 641);
-    hud().showSearch();
+    dialogs().showSearch();
     EXPECT_EQ(textAt("search/view/input_x") + "," + textAt("search/view/input_y"), "1,2");
     at("search/view/input_x").setText("");
     tapWhenStill(at("search/view/btn1"));
     EXPECT_TRUE(world.calls.empty());
 
     qz.world_maplayerSize = {200, 200};
-    hud().showSearch();
+    dialogs().showSearch();
     at("search/view/input_x").setText("700");
     tapWhenStill(at("search/view/btn1"));
     EXPECT_THAT(world.calls, testing::Contains("showGid 400"));

@@ -115,7 +115,8 @@ TEST_P(ForgeGeometry, ALevelTablesHeadersKeepTheirTypeSize) {
     }
 }
 
-// A missing material's tip stands on its mark's centre: slots 1 and 2 reach right from it, slots 3 and 4 left.
+// A missing material's tip hangs over its mark, its foot on the mark's centre: slots 1 and 2 reach right from it, slots
+// 3 and 4 left.
 TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
     pop.onShowPopDialog(screen::equipmake, 1045);  // four materials, none held
     wait(0.2F);
@@ -130,7 +131,7 @@ TEST_P(ForgeGeometry, AMissingMaterialsTipStandsOnItsMark) {
         const Rect tip = forge.child(bubble).screenBounds();
         EXPECT_TRUE(forge.child(bubble).isVisible());
         EXPECT_FLOAT_EQ(tip.x + reach * tip.width, centre.x);
-        EXPECT_FLOAT_EQ(tip.y, centre.y);
+        EXPECT_FLOAT_EQ(tip.y + tip.height, centre.y);
     }
 }
 

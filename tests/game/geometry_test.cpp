@@ -647,7 +647,7 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
 // middle of its 144.
 TEST_P(ScreenGeometry, AnItemStripsSlotsStand144Apart) {
     for (const int item : {2012, 2014}) dd.mytools.upsert("tid", item).set("count", 1);
-    hud().onShowMulTools(hud().node(), {.showtype = 2});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = 2});
     wait(0.6F);
     Widget& strip = at("multools/view/tools");
     auto& list = strip.child<Widget>("lists");

@@ -225,6 +225,22 @@ TEST_P(HeroGeometryTest, TheHeroScreensTakeTheWholeScreen) {
     expectPlacesIn(*pop.getDialog(screen::changeHead), {{"", whole}});
 }
 
+// The points page fills what the bar and the reset button leave, at either height: the card, and the hero in it, take
+// their share, and the attributes stand as high as one another down to the reset button.
+TEST_P(HeroGeometryTest, ThePointsPageFillsTheScreen) {
+    hero(1, 1);
+    pop.onShowPopDialog(screen::heroskillEx, 1);
+    wait(1);
+    Widget& points = *pop.getDialog(screen::heroskillEx);
+    const Rect hero = points.child("hero").screenBounds(), reset = points.child("reset").screenBounds();
+    const Rect attack = points.child("attack").screenBounds(), defence = points.child("defence").screenBounds();
+    const Rect health = points.child("health").screenBounds();
+    EXPECT_GE(hero.height, height() > 1280 ? 420 : 380);
+    EXPECT_FLOAT_EQ(attack.height, defence.height);
+    EXPECT_FLOAT_EQ(attack.height, health.height);
+    EXPECT_LE(health.y - reset.top(), 100) << "room is left empty over the reset button";
+}
+
 // The headquarters and the war college fill the building menu's room less its 190 of title and tabs; a prisoner's
 // picture stands at 80 %, a free hero's whole.
 TEST_P(HeroGeometryTest, TheHeadquartersAndTheCollegeFillTheMenusRoom) {

@@ -89,8 +89,8 @@ TEST_P(HudGeometry, APowerGainStandsOverTheMiddle) {
 // The confirm box and the candy box stand 100 over the middle of the screen, on a panel over the whole of it; each
 // grows there from half its size in 1 s as it fades in over 0.3 s.
 TEST_P(HudGeometry, BoxesStand100OverTheMiddle) {
-    hud().onShowSure(hud().node(), {.title = "1"});
-    hud().onShowSureEx(CandyOutcome::Gold, 10);
+    dialogs().onShowSure(dialogs().node(), {.title = "1"});
+    dialogs().onShowSureEx(CandyOutcome::Gold, 10);
     for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").scale(), 0.5F) << box;
     wait(0.32F);
     for (const char* box : {"besure", "besureEx"}) EXPECT_EQ(at(box).child("warning").opacity(), 255) << box;
@@ -120,7 +120,7 @@ TEST_P(HudGeometry, TheMapsRoomLiesBetweenTheBars) {
 
 // A toast stands 580 under the top of the screen, whatever its height.
 TEST_P(HudGeometry, AToastStands580UnderTheTop) {
-    hud().onShowTips("\tone");
+    toasts().onShowTips("\tone");
     EXPECT_EQ(at("warning_1/toast").screenBounds().centre().y, heightMinus(580));
 }
 
@@ -133,14 +133,14 @@ TEST_P(HudGeometry, SheetsRiseOntoTheBottomBar) {
     const struct {
         const char* panel;
         std::function<void()> open;
-    } sheets[]{{"hecheng", [] { hud().showHeChengView(dd.cfgPropsynthersis.keys().front()); }},
-               {"remove", [] { hud().onShowRemove(101); }},
+    } sheets[]{{"hecheng", [] { dialogs().showHeChengView(dd.cfgPropsynthersis.keys().front()); }},
+               {"remove", [] { dialogs().onShowRemove(101); }},
                {"share", [] {
-                    hud().showShare(SharedCell{.cid = 5,
-                                               .image = "world/800.png",
-                                               .sharename = "Camp",
-                                               .res_type = SharedCell::Kind::Camp,
-                                               .level = 3});
+                    dialogs().showShare(SharedCell{.cid = 5,
+                                                   .image = "world/800.png",
+                                                   .sharename = "Camp",
+                                                   .res_type = SharedCell::Kind::Camp,
+                                                   .level = 3});
                 }}};
     for (const auto& [panel, open] : sheets) {
         SCOPED_TRACE(panel);
@@ -170,7 +170,7 @@ TEST_P(HudGeometry, AChatLineIs450WideAndAtMostThreeHigh) {
 // A gift notice stands 60 left of its point, with an icon of 60 by 60 and its amount 80 from its left edge.
 TEST_P(HudGeometry, AGiftNoticeStandsLeftOfItsPoint) {
     const Vec2 point{360, float(height()) / 2};
-    hud().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
+    toasts().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
     ASSERT_EQ(at("effect").children().size(), 1U);
     const Node& notice = *at("effect").children().front();
     EXPECT_EQ(notice.position(), (point - Vec2{60, 0}));
@@ -203,7 +203,7 @@ TEST_P(HudGeometry, TheAlarmCoversTheMapArea) {
 TEST_P(HudGeometry, ThePlayerCardShowsInPlace) {
     if (!pictures().hasSheet("images/world/world.plist")) pictures().addSheet("images/world/world.plist");
     const Rect rest = hudElement<PlayerCard>().screenBounds();
-    hud().showPeek(hud().node(), {.name = "Ann", .level = 3, .image = "world/800.png"}, {});
+    dialogs().showPeek(dialogs().node(), {.name = "Ann", .level = 3, .image = "world/800.png"}, {});
     EXPECT_TRUE(at("peek").isVisible());
     EXPECT_EQ(at("peek").screenBounds(), rest);
     wait(1);
@@ -254,7 +254,7 @@ TEST_P(HudGeometry, ABubbleMovedIntoViewStandsClearOfTheOthers) {
     const Seconds now = getServerTime();
     dd.myinfo.set("ActiveID", 1).set("ActiveEnd", now + 100).set("level", 5);
     dd.mygifts.set("ResCharge", 1).set("ResChargeTime", now + 100);
-    const Rect open = hud().openMapArea();
+    const Rect open = hudBars().openMapArea();
     constexpr float kScale = 0.5F;
     auto& map = scene().add<Node>();
     map.setScale(kScale);
@@ -435,7 +435,7 @@ TEST_P(HudGeometry, GainsRiseAndFoundItemsFall) {
 // A gift notice rises 100 in 0.5 s and 100 more as it fades.
 TEST_P(HudGeometry, AGiftNoticeRisesTwice100) {
     const Vec2 point{360, float(height()) / 2};
-    hud().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
+    toasts().showGiftNotice(Gift{.kind = GiftKind::Gold, .count = 50}, point);
     const auto notice = at("effect").children().front();
     wait(0.5F);
     EXPECT_NEAR(notice->position().y, point.y + 100, 0.01F);
@@ -496,7 +496,7 @@ TEST_P(HudGeometry, EventButtonsAnimationsTakeTheirSizes) {
 // The item confirmation rises linearly from 255 under its rest on the bottom bar in 0.5 s; the green card's offer from
 // under the screen to 500.
 TEST_P(HudGeometry, TheItemDialogsRiseToTheirPlaces) {
-    hud().onShowSureUseTools(hud().node(), "部队召回", 1018, 1, {});
+    dialogs().onShowSureUseTools(dialogs().node(), "部队召回", 1018, 1, {});
     const Node& confirm = at("usetools/view");
     EXPECT_EQ(confirm.position().y, 214 - 255);
     wait(0.25F);
@@ -504,7 +504,7 @@ TEST_P(HudGeometry, TheItemDialogsRiseToTheirPlaces) {
     wait(0.3F);
     EXPECT_EQ(confirm.position().y, 214);
 
-    hud().onShowTools();
+    dialogs().onShowTools();
     const Node& offer = at("tool/view");
     EXPECT_LE(offer.screenBounds().top(), 0);
     wait(0.55F);
@@ -518,8 +518,8 @@ TEST_P(HudGeometry, TheBuyingAndPickingSheetsRestOnTheBar) {
     const struct {
         const char* panel;
         std::function<void()> open;
-    } sheets[]{{"buyres", [] { hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr); }},
-               {"multools", [] { hud().onShowMulTools(hud().node(), {.showtype = 2}); }}};
+    } sheets[]{{"buyres", [] { dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr); }},
+               {"multools", [] { dialogs().onShowMulTools(dialogs().node(), {.showtype = 2}); }}};
     for (const auto& [panel, open] : sheets) {
         SCOPED_TRACE(panel);
         open();
@@ -532,7 +532,7 @@ TEST_P(HudGeometry, TheBuyingAndPickingSheetsRestOnTheBar) {
         EXPECT_FLOAT_EQ(view.bounds().height - closed, 120);
         EXPECT_EQ(view.position(), (Vec2{0, 214}));
         const int underStacked = at(panel).zOrder();
-        hud().closePublic(true);
+        dialogs().closePublic(true);
         wait(0.1F);
 
         pop.onShowPopDialog(screen::equipforge);
@@ -541,18 +541,18 @@ TEST_P(HudGeometry, TheBuyingAndPickingSheetsRestOnTheBar) {
         wait(0.6F);
         EXPECT_EQ(view.position(), (Vec2{0, 0}));
         EXPECT_GT(at(panel).zOrder(), underStacked);
-        hud().closePublic(true);
+        dialogs().closePublic(true);
         pop.onClosePopDialog(screen::equipforge);
         wait(1);
     }
 
-    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr);
     wait(0.6F);
     const float withItems = at("buyres/view").bounds().height;
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     wait(0.1F);
     dd.mytools = tables::mytools();
-    hud().onShowBuyRes(hud().node(), queue::Training, 1, 10, nullptr);
+    dialogs().onShowBuyRes(dialogs().node(), queue::Training, 1, 10, nullptr);
     wait(0.6F);
     EXPECT_FALSE(at("buyres/view/tools").isVisible());
     EXPECT_FLOAT_EQ(withItems - at("buyres/view").bounds().height, 190);
@@ -598,7 +598,7 @@ TEST_P(HudGeometry, SilverTakesTheFirstFreeSlot) {
 // the map's room at zoom 1 in 0.5 s, half a second after the box closes.
 TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
     FakeCity& city = enterFakeCity();
-    hud().onShowSureEx(CandyOutcome::SurpriseOffer, 0);
+    dialogs().onShowSureEx(CandyOutcome::SurpriseOffer, 0);
     wait(1.1F);
     tap(at("besureEx/warning/sure1"));
     wait(0.4F);
@@ -606,7 +606,7 @@ TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
     wait(0.2F);
     EXPECT_EQ(city.moveSeconds, 0.5F);
     EXPECT_EQ(city.zoom, 1);
-    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hud().mapArea().height / 2 - 1106}));
+    EXPECT_EQ(city.offset, (Vec2{360 - 1970, hudBars().mapArea().height / 2 - 1106}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));

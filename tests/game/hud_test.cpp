@@ -272,12 +272,14 @@ TEST_F(HudTest, TheGrowthFundCountsDownFromTheRefreshAfterItsButtonCame) {
 
 TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {
     int confirmed = 0;
-    const auto askAgain = [&] { hud().onShowSure(hud().node(), {.title = "2", .onConfirm = [&] { ++confirmed; }}); };
+    const auto askAgain = [&] {
+        dialogs().onShowSure(dialogs().node(), {.title = "2", .onConfirm = [&] { ++confirmed; }});
+    };
     const auto answer = [&](std::string_view button) {
         wait(1);
         tap(at("besure/warning").child(button));
     };
-    hud().onShowSure(hud().node(), {.title = "1", .onConfirm = askAgain});
+    dialogs().onShowSure(dialogs().node(), {.title = "1", .onConfirm = askAgain});
     answer("sure");
     answer("sure");
     EXPECT_EQ(confirmed, 1);
@@ -285,15 +287,15 @@ TEST_F(HudTest, AConfirmedBoxMayAskTheNextQuestion) {
 
     askAgain();
     answer("cacel");
-    hud().onShowSure(hud().node(), {.title = "3", .buttons = SureButtons::OkOnly});
+    dialogs().onShowSure(dialogs().node(), {.title = "3", .buttons = SureButtons::OkOnly});
     answer("sure");
     EXPECT_EQ(confirmed, 1);
 }
 
 TEST_F(HudTest, ANewToastStaysForItsOwnTime) {
-    hud().onShowTips("one");
+    toasts().onShowTips("one");
     wait(1);
-    hud().onShowTips("\ttwo", TipStyle::Good);
+    toasts().onShowTips("\ttwo", TipStyle::Good);
     wait(1.9F);
     EXPECT_TRUE(at("warning_1/toast").isShown());
     EXPECT_EQ(textAt("warning_1/toast"), "two");
@@ -302,26 +304,26 @@ TEST_F(HudTest, ANewToastStaysForItsOwnTime) {
 }
 
 TEST_F(HudTest, TheBackKeyClosesOneDialogAtATime) {
-    const std::vector<HudDialog*> dialogs{&hudElement<ProbeDialog<CloseOrder::Candy>>(),
-                                          &hudElement<ProbeDialog<CloseOrder::AddSpeed>>(),
-                                          &hudElement<ProbeDialog<CloseOrder::Peek>>()};
+    const std::vector<HudDialog*> probes{&hudElement<ProbeDialog<CloseOrder::Candy>>(),
+                                         &hudElement<ProbeDialog<CloseOrder::AddSpeed>>(),
+                                         &hudElement<ProbeDialog<CloseOrder::Peek>>()};
     const auto showing = [&] {
         std::string marks;
-        for (const HudDialog* dialog : dialogs) marks += dialog->isVisible() ? 'x' : '-';
+        for (const HudDialog* dialog : probes) marks += dialog->isVisible() ? 'x' : '-';
         return marks;
     };
-    for (HudDialog* dialog : dialogs) dialog->open();
+    for (HudDialog* dialog : probes) dialog->open();
     cityUI().initEvent();
     for (const char* left : {"x-x", "x--", "---"}) {
         director().backKey.emit();
         EXPECT_EQ(showing(), left);
     }
-    EXPECT_FALSE(hud().closePublic());
+    EXPECT_FALSE(dialogs().closePublic());
 
-    dialogs[1]->open();
-    EXPECT_FALSE(hud().closePublic(true));
-    for (HudDialog* dialog : dialogs) dialog->open();
-    EXPECT_TRUE(hud().closePublic(true));
+    probes[1]->open();
+    EXPECT_FALSE(dialogs().closePublic(true));
+    for (HudDialog* dialog : probes) dialog->open();
+    EXPECT_TRUE(dialogs().closePublic(true));
     EXPECT_EQ(showing(), "x--");
 }
 
@@ -358,7 +360,7 @@ TEST_F(HudTest, QueueTabsTellThePanelWhatToShow) {
 }
 
 TEST_F(HudTest, TheGreenCardOfferBuysOne) {
-    hud().onShowTools();
+    dialogs().onShowTools();
     wait(0.6F);
     tap(at("tool/view/sure"));
     EXPECT_THAT(sent, ElementsAre(Message(0x121, kUid, 1061, 1)));

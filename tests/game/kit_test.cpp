@@ -9,6 +9,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/page_view.h"
 #include "engine/ui/progress.h"
+#include "engine/ui/theme.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/banner_pager.h"
 #include "game/kit/keep_in_view.h"
@@ -42,6 +43,48 @@ TEST(Layouts, EveryFileLoadsAndHoldsItsTextsAtBothHeights) {
         }
         EXPECT_FALSE(names.empty());
     }
+}
+
+template <class T>
+void forEachBelow(Node& node, const std::function<void(T&)>& visit) {
+    for (const auto& child : node.children()) {
+        if (auto* typed = dynamic_cast<T*>(child.get())) visit(*typed);
+        forEachBelow(*child, visit);
+    }
+}
+
+// Tabs look one way on every screen: those not chosen stand on the same face with the same muted caption, and only
+// a row whose screen gives its captions colours of its own takes a tint. Tabs with an icon are menu bars, as the HUD's.
+TEST(Layouts, EveryRowOfTabsLooksTheSame) {
+    test::Stage stage(720, 1280);
+    const std::set<std::string> givenColours{"props/propShop", "profile/personRank", "profile/powerInfo",
+                                             "profile/Invitation", "kit/gallery"};
+    int rows = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
+        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        guarded([&] {
+            const Ref<Widget> root = loadLayout(name);
+            forEachBelow<Tabs>(*root, [&](Tabs& tabs) {
+                if (tabs.tint() != Tabs::Tint::None) {
+                    EXPECT_TRUE(givenColours.contains(name)) << name << " tints its tabs";
+                    return;
+                }
+                ++rows;
+                forEachBelow<CheckBox>(tabs, [&](CheckBox& tab) {
+                    if (tab.isChecked() || tab.findChild("icon")) return;
+                    auto* caption = tab.findChild<Label>("label");
+                    if (!caption) caption = tab.findChild<Label>("Label_100");
+                    ASSERT_TRUE(caption) << name << ": " << tab.path();
+                    const Color shown =
+                        caption->color() == Color{} ? tab.skin().text.value_or(Color{}) : caption->color();
+                    EXPECT_EQ(tab.skin(), themeSkin("off")) << name << ": " << tab.path();
+                    EXPECT_EQ(shown, palette::kMuted) << name << ": " << tab.path();
+                });
+            });
+        });
+    }
+    EXPECT_GT(rows, 20);
 }
 
 class Gallery : public testing::Test, public test::Stage {

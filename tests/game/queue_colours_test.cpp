@@ -2,7 +2,6 @@
 // speed-up gold, alliance help blue, free green, and a row's bar takes the colour of its button.
 #include "engine/ui/button.h"
 #include "engine/ui/progress.h"
-#include "framework/upward/hud.h"
 #include "game/hud/queues/busy_warning.h"
 #include "game/hud/queues/queue_panel.h"
 #include "state/rules/construction.h"

@@ -1,5 +1,8 @@
-// The title bar's title leaves the gold counter its room, whatever the amount, in a whole screen and in a bar of its
-// own, at both phone heights.
+// The title bar's title stands centred and leaves the gold counter its room, whatever the amount, in a whole screen and
+// in a bar of its own, at both phone heights.
+#include <algorithm>
+#include <utility>
+
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "game/kit/gold_counter.h"
@@ -21,24 +24,29 @@ T* findBelow(const Node& node, std::string_view name) {
     return nullptr;
 }
 
-// The title is 100 high and 720 less the amount's width less 273 wide, and ends 8 short of the counter, which hugs its
-// amount; so it never reaches the back button.
-TEST_P(TitleBarGeometry, TheTitleTakesWhatTheGoldLeaves) {
+// The title is 100 high and at most 720 less the amount's width less 273 wide; it stands in the middle of the bar and
+// ends 8 short of the counter at least, which hugs its amount, as wide as both allow; so it never reaches the back
+// button.
+TEST_P(TitleBarGeometry, TheTitleStandsCentredInWhatTheGoldLeaves) {
     for (const char* layout : {"union/unionInfo", "mail/mail"}) {
+        dd.myinfo.set("gold", Count{5});
         const Ref<Widget> screen = loadLayout(layout);
         scene().addChild(screen);
-        for (const Count gold : {Count{5}, Count{1234567}, Count{9876543210}}) {
+        // The first fitting, made before the bar was laid out, holds once it is; then each amount fits again.
+        bool first = true;
+        for (const Count gold : {Count{5}, Count{5}, Count{1234567}, Count{9876543210}}) {
             dd.myinfo.set("gold", gold);
             auto* found = findBelow<GoldCounter>(*screen, "gold");
             ASSERT_TRUE(found) << layout;
             auto& counter = *found;
-            counter.refresh();
+            if (!std::exchange(first, false)) counter.refresh();
             const float amount = counter.child<Label>("label").textSize().width;
             const Rect title = findBelow<Label>(*screen, "title")->screenBounds(), pill = counter.screenBounds();
             const auto trace = fmt::format("{} with {} gold at height {}", layout, gold, height());
-            EXPECT_FLOAT_EQ(title.width, 720 - (amount + 273)) << trace;
+            EXPECT_FLOAT_EQ(title.x + title.width / 2, 360) << trace;
+            EXPECT_FLOAT_EQ(title.width, std::min(720 - (amount + 273), 2 * (pill.x - 8 - 360))) << trace;
+            EXPECT_LE(title.x + title.width, pill.x - 8 + 0.01F) << trace;
             EXPECT_FLOAT_EQ(title.height, 100) << trace;
-            EXPECT_FLOAT_EQ(title.x + title.width, pill.x - 8) << trace;
             EXPECT_GE(title.x, 96) << trace;
             EXPECT_FALSE(counter.child<Label>("label").spills()) << trace;
         }

@@ -123,7 +123,7 @@ TEST_F(UpgradeTest, LocalRefusalsSendNothingButFinishNowSkipsThem) {
 
 TEST_F(UpgradeTest, TheSecondBuilderWorksOnlyUnderVip) {
     const auto sends = [&] {
-        hud().closePublic(true);
+        dialogs().closePublic(true);
         reopen();
         tap(area("btns/sure"));
         return !std::exchange(sent, {}).empty();

@@ -62,13 +62,17 @@ TEST_F(ConfigLoaderTest, PlotListsFollowTheirColumnsUpToTheFirstGap) {
     EXPECT_THAT(config.plotOrder(building::Residence), IsEmpty());
 }
 
-TEST_F(ConfigLoaderTest, ItemTipNumbersAreGroupedExceptForGems) {
-    loadWith("cfg_props", "id, showorder, type, tips1_lan",
-             "(1, 1, 1, 1500), (2, 2, 1, ''), (3, 3, 8, 1500), (4, 4, 8, '')");
+TEST_F(ConfigLoaderTest, ItemNameAndTipNumbersAreGroupedExceptForGems) {
+    loadWith("cfg_props", "id, showorder, type, name1_lan, tips1_lan",
+             "(1, 1, 1, 10000, 1500), (2, 2, 1, '', ''), (3, 3, 8, 1500, 1500), (4, 4, 8, '', '')");
 
-    std::vector<std::string> numbers;
-    for (const PropRow& item : config.cfgProp) numbers.push_back(item.tips1_lan);
-    EXPECT_THAT(numbers, ElementsAre("1,500", "0", "1500", ""));
+    std::vector<std::string> names, tips;
+    for (const PropRow& item : config.cfgProp) {
+        names.push_back(item.name1_lan);
+        tips.push_back(item.tips1_lan);
+    }
+    EXPECT_THAT(names, ElementsAre("10,000", "0", "1500", "0"));
+    EXPECT_THAT(tips, ElementsAre("1,500", "0", "1500", ""));
 }
 
 TEST_F(ConfigLoaderTest, MallPricesCanBeTakenBack) {

@@ -64,6 +64,22 @@ TEST(Terrain, TheWholeWorldIsTheLandOfEachCell) {
     }
 }
 
+// Every blend of two rolls, at every step of every span it takes, against the division it stands for.
+TEST(Terrain, ASpansBlendIsTheDivisionOfTheNoise) {
+    for (int span = 1; span <= SpanBlend::kLongestSpan; ++span) {
+        const SpanBlend blend(span);
+        for (int step = 0; step < span; ++step) {
+            const SpanBlend::Step at = blend.step(step);
+            for (const int from : {0, kNoiseRange - 1}) {
+                for (int to = 0; to < kNoiseRange; ++to) {
+                    ASSERT_EQ(at(from, to), noiseBlend(from, to, step, span)) << span << " " << step << " " << from;
+                }
+            }
+        }
+    }
+    EXPECT_THROW(SpanBlend(SpanBlend::kLongestSpan + 1), Error);
+}
+
 TEST(Terrain, TheNoiseGridIsTheNoiseOfEachCell) {
     constexpr int kWidth = 203;  // no span divides it
     for (const int span : {2, 3, 5, 40, 70}) {

@@ -3,6 +3,7 @@
 #include "engine/scene/director.h"
 #include "framework/cloud.h"
 #include "state/dd.h"
+#include "state/gift_list.h"
 
 namespace qelt::test {
 namespace {

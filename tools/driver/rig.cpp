@@ -254,6 +254,12 @@ void Rig::frame() {
         director().step();
         if (options.uploads) draw();
     }
+    // Taken every frame, so that a watched one tells only its own.
+    const UploadTally uploads = director().window().takeUploadTally();
+    if (_watch) {
+        _watch->uploads = std::max(_watch->uploads, uploads.paintingMillis + uploads.uploadingMillis);
+        _watch->madeBytes = std::max(_watch->madeBytes, uploads.madeBytes);
+    }
     if (!_client->hasEnded()) return;
     if (_client->wantsRestart()) return launch();
     stop();

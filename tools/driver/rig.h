@@ -98,6 +98,10 @@ public:
         int frames = 0;
         double inputs = 0;  // the work of the inputs since the last frame
         double ownInputs = 0;
+        // The most that one frame spent making the pixels of textures and uploading them, and the textures' memory
+        // that the renderer made in one frame, as the window's frame statistics tell them.
+        double uploads = 0;
+        std::size_t madeBytes = 0;
     };
     void watchFrames() { _watch.emplace(); }
     FrameWatch endWatch();

@@ -166,6 +166,11 @@ void timeChange(Journey& journey, Step& step) {
                fmt::format("longest {:.1f} ms of {} frames ({:.1f} on its thread)", watched.longest, watched.frames,
                            watched.longestOwn),
                goal);
+    if (rig.options.uploads) {
+        fmt::print("{:<44}{:<52}\n", "",
+                   fmt::format("uploads at most {:.1f} ms, {:.1f} MB of textures made in a frame", watched.uploads,
+                               double(watched.madeBytes) / (1 << 20)));
+    }
 }
 
 void relaunch(Journey& journey, Step& step) {

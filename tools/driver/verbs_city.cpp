@@ -1,7 +1,7 @@
 // Finding one's way around the city map.
 #include "engine/scene/node.h"
 #include "framework/camera.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
 #include "game/view/buildings/builds_list_layer.h"
@@ -24,7 +24,7 @@ Vec2 spotOn(int pos) {
 // Waits until the map takes touches, and centres the point as a drag would.
 Vec2 lookAt(Rig& rig, const std::function<Vec2()>& point) {
     const auto mapIsFree = [] {
-        const Node* front = director().touches().frontAt(hud().mapArea().centre());
+        const Node* front = director().touches().frontAt(hudBars().mapArea().centre());
         return findCity() && dd._canMove && (!front || front->isInside(city()));
     };
     rig.client();

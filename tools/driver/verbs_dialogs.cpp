@@ -2,7 +2,8 @@
 #include "framework/popups.h"
 #include "framework/screens/city.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "state/icons.h"
 #include "tools/driver/journey.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr std::string_view kConfirmed = "confirmed";
 
 void confirmed() {
-    hud().onShowTips(std::string(kConfirmed), TipStyle::Good);
+    toasts().onShowTips(std::string(kConfirmed), TipStyle::Good);
 }
 
 // What the driver hands a dialog stands for what a server or another player would: it comes from outside the game.
@@ -29,7 +30,7 @@ void openBuyResources(Journey& journey, Step& step) {
     fromOutside(journey, {kConfirmed});
     const auto job = QueueType(step.number());
     const int id = whole(step);
-    hud().onShowBuyRes(hud().node(), job, id, step.number(), confirmed);
+    dialogs().onShowBuyRes(dialogs().node(), job, id, step.number(), confirmed);
 }
 
 // open-item-confirm "source text" ITEM COUNT
@@ -37,53 +38,55 @@ void openItemConfirm(Journey& journey, Step& step) {
     fromOutside(journey, {kConfirmed});
     const std::string title = step.text();
     const int item = whole(step);
-    hud().onShowSureUseTools(hud().node(), title, item, whole(step), confirmed);
+    dialogs().onShowSureUseTools(dialogs().node(), title, item, whole(step), confirmed);
 }
 
 // open-candy OUTCOME GOLD
 void openCandy(Journey&, Step& step) {
     const auto outcome = CandyOutcome(step.number());
-    hud().onShowSureEx(outcome, step.number());
+    dialogs().onShowSureEx(outcome, step.number());
 }
 
 void openPeek(Journey& journey, Step&) {
     fromOutside(journey, {kConfirmed, "Warden", "Iron Legion", "IRN"});
-    hud().showPeek(hud().node(),
-                   {"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
-                   confirmed);
+    dialogs().showPeek(dialogs().node(),
+                       {"Warden", 1, "Iron Legion", "IRN", 184'200, 12, getBuildImage(building::Headquarters, 12)},
+                       confirmed);
 }
 
 // open-share CELL: a city there
 void openShare(Journey& journey, Step& step) {
     fromOutside(journey, {"Warden"});
-    hud().showShare(SharedCell{.cid = whole(step),
-                               .image = getBuildImage(building::Headquarters, 12),
-                               .sharename = "Warden",
-                               .sharelevel = 12,
-                               .res_type = SharedCell::Kind::City,
-                               .share_uname = "Warden",
-                               .level = 12});
+    dialogs().showShare(SharedCell{.cid = whole(step),
+                                   .image = getBuildImage(building::Headquarters, 12),
+                                   .sharename = "Warden",
+                                   .sharelevel = 12,
+                                   .res_type = SharedCell::Kind::City,
+                                   .share_uname = "Warden",
+                                   .level = 12});
 }
 
 // gift-notice GIFT [loss]
 void showGiftNotice(Journey&, Step& step) {
     const Gift gift = giftPack(step.text()).at(0);
     const bool loss = step.accept("loss");
-    hud().showGiftNotice(gift, {loss ? 480.F : 180.F, 600}, loss ? GiftSign::Loss : GiftSign::Gain);
+    toasts().showGiftNotice(gift, {loss ? 480.F : 180.F, 600}, loss ? GiftSign::Loss : GiftSign::Gain);
 }
 
 }  // namespace
 
 void addDialogVerbs(Verbs& verbs) {
     verbs["open-buy-resources"] = openBuyResources;
-    verbs["open-picker"] = [](Journey&, Step& step) { hud().onShowMulTools(hud().node(), {.showtype = whole(step)}); };
+    verbs["open-picker"] = [](Journey&, Step& step) {
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = whole(step)});
+    };
     verbs["open-item-confirm"] = openItemConfirm;
-    verbs["open-green-card"] = [](Journey&, Step&) { hud().onShowTools(); };
-    verbs["open-demolish"] = [](Journey&, Step& step) { hud().onShowRemove(whole(step)); };
-    verbs["open-synthesis"] = [](Journey&, Step& step) { hud().showHeChengView(whole(step)); };
+    verbs["open-green-card"] = [](Journey&, Step&) { dialogs().onShowTools(); };
+    verbs["open-demolish"] = [](Journey&, Step& step) { dialogs().onShowRemove(whole(step)); };
+    verbs["open-synthesis"] = [](Journey&, Step& step) { dialogs().showHeChengView(whole(step)); };
     verbs["open-candy"] = openCandy;
     verbs["open-peek"] = openPeek;
-    verbs["open-search"] = [](Journey&, Step&) { hud().showSearch(); };
+    verbs["open-search"] = [](Journey&, Step&) { dialogs().showSearch(); };
     verbs["open-share"] = openShare;
     verbs["open-sign-in"] = [](Journey&, Step&) { pop.onShowPopDialog(screen::Attendance); };
     verbs["open-reward"] = [](Journey&, Step& step) { pop.onShowPopDialog(screen::reward, {giftPack(step.text())}); };

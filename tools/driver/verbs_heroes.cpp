@@ -1,7 +1,7 @@
 // Opens the hero screens whose openers are not built yet, as those openers would.
 #include "framework/popups.h"
 #include "framework/screens/heroes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "state/dd.h"
 #include "tools/driver/journey.h"
 
@@ -22,7 +22,7 @@ void addHeroVerbs(Verbs& verbs) {
         }
         choice.onChosen = [tids](std::int64_t tid) {
             const auto place = std::find(tids.begin(), tids.end(), tid) - tids.begin() + 1;
-            hud().onShowTips(fmt::format("picked #{}", place));
+            toasts().onShowTips(fmt::format("picked #{}", place));
         };
         pop.onShowPopDialog(screen::arms, choice);
     });

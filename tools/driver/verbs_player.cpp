@@ -1,7 +1,9 @@
 // What a player does and sees.
 #include <algorithm>
+#include <cmath>
 
 #include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -162,6 +164,37 @@ void apart(Rig& rig, Step& step) {
     }
 }
 
+// Where a label's text is drawn across its box, by its alignment; any other widget's whole box.
+std::pair<float, float> drawnAcross(const Seen& seen) {
+    const auto* label = dynamic_cast<const Label*>(seen.node);
+    if (!label) return {seen.area.x, seen.area.right()};
+    const Rect box = label->screenBounds();
+    const Insets& pad = label->flow().padding;
+    const float room = box.width - pad.left - pad.right, text = std::min(label->textSize().width, room);
+    const float start = label->style().align == TextAlign::Left    ? 0
+                        : label->style().align == TextAlign::Right ? room - text
+                                                                   : (room - text) / 2;
+    return {box.x + pad.left + start, box.x + pad.left + start + text};
+}
+
+// `centred TARGET`: once it is on the screen, what it shows stands in the middle of the screen across, within a point:
+// a label's text as drawn, any other widget's box.
+void centred(Rig& rig, Step& step) {
+    const Target target(step);
+    const float middle = director().screenSize().width / 2;
+    std::string why = "it is not on the screen";
+    const auto stands = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        if (found.empty()) return false;
+        const auto [left, right] = drawnAcross(found.back());
+        if (right - left > 0 && std::abs((left + right) / 2 - middle) <= 1) return true;
+        why = fmt::format("it runs from {} to {}, so its middle is {} off the screen's", left, right,
+                          (left + right) / 2 - middle);
+        return false;
+    };
+    if (!rig.waitUntil(stands)) throw Error("{}", why);
+}
+
 void wheel(Rig& rig, float notches, Step& step) {
     rig.client();
     const Vec2 at = step.atEnd() ? director().screenSize().centre() : aimAt(rig, step);
@@ -213,6 +246,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, true); };
     verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
+    verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
     verbs["shot"] = [](Journey& journey, Step& step) {
         const std::string file = step.text();
         if (!step.accept("now")) journey.rig().wait(kLongestEffect);

@@ -1,7 +1,6 @@
 // The battle replay, which no screen opens yet: `open-replay` calls the cloud with the player's last fight, as the
 // report screen's replay button will, and leaves the report as it is.
 #include "framework/cloud.h"
-#include "framework/upward/hud.h"
 #include "game/battle/army_sprite.h"
 #include "game/battle/battle_layer.h"
 #include "message/pvp_report.h"

@@ -1,7 +1,7 @@
 // Opens the screens of the store, the offers and VIP as their openers in other screens do.
 #include "framework/popups.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -11,7 +11,7 @@ namespace {
 void openGifts(Journey& journey, Step& step) {
     journey.rig().origins().cameIn("claimed");  // the driver's own word, as a server's would be
     GiftPreview preview{giftPack(step.atEnd() ? "" : step.text())};
-    if (step.accept("claim")) preview.callback = [] { hud().onShowTips("claimed", TipStyle::Good); };
+    if (step.accept("claim")) preview.callback = [] { toasts().onShowTips("claimed", TipStyle::Good); };
     pop.onShowPopDialog(screen::gifts, preview);
 }
 

@@ -1,7 +1,7 @@
 // Finding one's way around the world map.
 #include "engine/gfx/grid_node.h"
 #include "engine/scene/director.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/world_grid.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
@@ -26,7 +26,7 @@ int readCell(Step& step) {
 
 bool reachesMap(Vec2 point) {
     const Node* front = director().touches().frontAt(point);
-    return hud().mapArea().contains(point) && (!front || front == findWorld()->map().parent()->parent());
+    return hudBars().mapArea().contains(point) && (!front || front == findWorld()->map().parent()->parent());
 }
 
 // Waits until the world shows and stands still.

@@ -5,6 +5,8 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
 #include <tuple>
 
 #include "engine/gfx/kept_uploads.h"
@@ -20,6 +22,17 @@ Letterbox::Letterbox(Size window, Size screen)
       scale(std::min(window.width / screen.width, window.height / screen.height)),
       corner{std::round((window.width - screen.width * scale) / 2),
              std::round((window.height - screen.height * scale) / 2)} {}
+
+std::vector<BandRows> bandsOf(int height, int rows) {
+    if (height <= rows) return {{.bottom = height, .end = height}};
+    std::vector<BandRows> bands;
+    for (int top = 0; top < height; top += rows) {
+        const int bottom = std::min(top + rows, height);
+        bands.push_back(
+            {.top = top, .bottom = bottom, .first = std::max(top - 1, 0), .end = std::min(bottom + 1, height)});
+    }
+    return bands;
+}
 
 std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, const UploadBudget& budget) {
     std::size_t total = 0;
@@ -55,7 +68,7 @@ std::size_t SdlPainter::heldBytes() const {
 }
 
 void SdlPainter::letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload) {
-    if (const Ref<Texture> source = upload->second.source.lock(); source && upload->second.texture) {
+    if (const Ref<Texture> source = upload->second.source.lock(); source && !upload->second.bands.empty()) {
         source->countUpload(-1);
     }
     _uploads.erase(upload);
@@ -76,20 +89,54 @@ void SdlPainter::letIdleUploadsGo() {
 #endif
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+UploadTally SdlPainter::takeTally() {
+    return std::exchange(_tally, {});
+}
+
+void SdlPainter::count(const Texture& texture, double painting, double uploading, std::size_t bytes) {
+    _tally.paintingMillis += painting;
+    _tally.uploadingMillis += uploading;
+    _tally.bytes += bytes;
+    ++_tally.textures;
+    if (painting + uploading <= _tally.longestMillis) return;
+    _tally.longestMillis = painting + uploading;
+    _tally.longest = texture.file() ? texture.file()->filename().string()
+                                    : fmt::format("{} by {}", texture.width(), texture.height());
+}
+
 const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look look) {
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
     Upload& upload = entry->second;
     upload.lastDrawn = _frame;
+    if (!fresh && upload.whole()) return upload;
+    const auto start = Clock::now();
+    double painting = 0;
+    const int rowsBefore = upload.rowsDone;
     if (fresh) {
         upload.source = texture;
-        if (!begin(upload, *texture, pixelsToShow(*texture, look))) return upload;
+        Bitmap pixels = pixelsToShow(*texture, look);
+        painting = millisSince(start);
+        if (!begin(upload, *texture, std::move(pixels))) return upload;
     }
     // Begun ahead in parts, and drawn before they are all in.
+    const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
     if (!upload.whole()) fill(upload, upload.pending.height);
+    count(*texture, painting, millisSince(start) - painting, std::size_t(upload.rowsDone - rowsBefore) * rowBytes);
     return upload;
 }
 
 PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t bytes) {
+    const auto start = Clock::now();
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2);
     Upload& upload = entry->second;
     if (fresh) {
@@ -107,20 +154,25 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     const int rows = int(std::clamp<std::size_t>(bytes / rowBytes, 1, std::size_t(upload.pending.height)));
     const int before = upload.rowsDone;
     fill(upload, rows);
-    return {.bytes = std::size_t(upload.rowsDone - before) * rowBytes, .more = !upload.whole()};
+    const std::size_t sent = std::size_t(upload.rowsDone - before) * rowBytes;
+    count(*texture, 0, millisSince(start), sent);
+    return {.bytes = sent, .more = !upload.whole()};
 }
 
 bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
-    SDL_Texture* made =
-        SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height);
-    if (!made) {
-        diagnose("no texture of {} by {}: {}", bitmap.width, bitmap.height, SDL_GetError());
+    const std::size_t rowBytes = std::size_t(std::max(bitmap.width, 1)) * sizeof(Color);
+    upload.bands = bandsOf(bitmap.height, int(std::max<std::size_t>(_budget.bandBytes / rowBytes, 1)));
+    upload.textures.assign(upload.bands.size(), nullptr);
+    const BandRows& first = upload.bands.front();
+    upload.textures.front() = make(bitmap.width, first.end - first.first);
+    if (!upload.textures.front()) {
+        upload.bands.clear();
+        upload.textures.clear();
         return false;
     }
-    upload.texture.reset(made, SDL_DestroyTexture);
+    upload.height = bitmap.height;
     upload.opaque = bitmap.opaque;
     upload.bytes = bitmap.pixels.size() * sizeof(Color);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     texture.countUpload(1);
     upload.pending = std::move(bitmap);
     upload.rowsDone = 0;
@@ -128,14 +180,40 @@ bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
     return true;
 }
 
+std::shared_ptr<SDL_Texture> SdlPainter::make(int width, int height) {
+    SDL_Texture* made = SDL_CreateTexture(&_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!made) {
+        diagnose("no texture of {} by {}: {}", width, height, SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    _tally.madeBytes += std::size_t(width) * height * sizeof(Color);
+    return {made, SDL_DestroyTexture};
+}
+
 void SdlPainter::fill(Upload& upload, int rows) {
-    Bitmap& pixels = upload.pending;
-    rows = std::min(rows, pixels.height - upload.rowsDone);
-    const SDL_Rect band{0, upload.rowsDone, pixels.width, rows};
-    SDL_UpdateTexture(upload.texture.get(), &band, &pixels.pixels[std::size_t(upload.rowsDone) * pixels.width],
-                      pixels.width * int(sizeof(Color)));
-    upload.rowsDone += rows;
-    if (upload.rowsDone == pixels.height) pixels = {};
+    const Bitmap& pixels = upload.pending;
+    const int from = upload.rowsDone, to = std::min(from + rows, pixels.height);
+    const int width = pixels.width;
+    for (std::size_t band = 0; band < upload.bands.size(); ++band) {
+        const BandRows held = upload.bands[band];
+        const int first = std::max(from, held.first), end = std::min(to, held.end);
+        if (first >= end) continue;
+        std::shared_ptr<SDL_Texture>& texture = upload.textures[band];
+        if (!texture) texture = make(width, held.end - held.first);
+        if (!texture) {
+            // It shows nothing, as one that the renderer could not make at all.
+            if (const Ref<Texture> source = upload.source.lock()) source->countUpload(-1);
+            upload.bands.clear();
+            upload.textures.clear();
+            upload.pending = {};
+            return;
+        }
+        const SDL_Rect part{0, first - held.first, width, end - first};
+        SDL_UpdateTexture(texture.get(), &part, &pixels.pixels[std::size_t(first) * width], width * int(sizeof(Color)));
+    }
+    upload.rowsDone = to;
+    if (upload.rowsDone == pixels.height) upload.pending = {};
 }
 
 namespace {
@@ -182,8 +260,7 @@ void SdlPainter::uploadOnly(const DrawList& list, const Letterbox& box) {
 
 void SdlPainter::paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box) {
     const Upload* uploaded = batch.texture ? &upload(batch.texture, batch.look) : nullptr;
-    if (uploaded && !uploaded->texture) return;
-    SDL_Texture* texture = uploaded ? uploaded->texture.get() : nullptr;
+    if (uploaded && uploaded->bands.empty()) return;
 
     // Blending is much of what a pixel costs without a graphics card, and a map's tiles need none.
     bool opaque = !uploaded || uploaded->opaque;
@@ -196,26 +273,146 @@ void SdlPainter::paintBatch(const Batch& batch, std::span<const Quad> quads, con
             opaque = opaque && corner.color.a == 255;
         }
     }
-    const SDL_BlendMode covering = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
-    submit(texture, batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : covering);
-
-    if (batch.look != Look::Highlight) return;
-    for (Vertex& vertex : _vertices) vertex.color.a = std::uint8_t(vertex.color.a * kHighlightGain);
-    submit(texture, SDL_BLENDMODE_ADD);
-}
-
-void SdlPainter::submit(SDL_Texture* texture, int blendMode) {
     const std::size_t indexCount = _vertices.size() / 4 * 6;
     for (int first = int(_indices.size() / 6 * 4); _indices.size() < indexCount; first += 4) {
         _indices.insert(_indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
+    const SDL_BlendMode covering = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    const SDL_BlendMode blend = batch.blend == Blend::Add ? SDL_BLENDMODE_ADD : covering;
+    const auto draw = [&](SDL_Texture* texture, std::span<Vertex> vertices, std::span<const int> indices) {
+        submit(texture, blend, vertices, indices);
+        if (batch.look != Look::Highlight) return;
+        for (Vertex& vertex : vertices) vertex.color.a = std::uint8_t(vertex.color.a * kHighlightGain);
+        submit(texture, SDL_BLENDMODE_ADD, vertices, indices);
+    };
+    if (!uploaded || uploaded->bands.size() == 1) {
+        draw(uploaded ? uploaded->textures.front().get() : nullptr, _vertices, std::span(_indices).first(indexCount));
+        return;
+    }
+    shareAmongBands(_vertices, uploaded->bands, uploaded->height, _bandShares);
+    for (std::size_t band = 0; band < uploaded->bands.size(); ++band) {
+        BandShare& share = _bandShares[band];
+        if (!share.indices.empty()) draw(uploaded->textures[band].get(), share.vertices, share.indices);
+    }
+}
+
+namespace {
+
+// At most a quad cut twice.
+struct Polygon {
+    std::array<Vertex, 8> corners;
+    std::size_t size = 0;
+
+    void add(const Vertex& corner) { corners[size++] = corner; }
+};
+
+Vertex between(const Vertex& a, const Vertex& b, float t) {
+    const auto channel = [t](std::uint8_t from, std::uint8_t to) {
+        return std::uint8_t(std::lround(float(from) + (float(to) - float(from)) * t));
+    };
+    return {.position = a.position + (b.position - a.position) * t,
+            .color = {channel(a.color.r, b.color.r), channel(a.color.g, b.color.g), channel(a.color.b, b.color.b),
+                      channel(a.color.a, b.color.a)},
+            .uv = a.uv + (b.uv - a.uv) * t};
+}
+
+// The part of the polygon on one side of the texture's row `row`, counted in rows from its top.
+Polygon cut(const Polygon& polygon, float height, float row, bool below) {
+    Polygon kept;
+    const auto inside = [&](const Vertex& corner) {
+        return below ? corner.uv.y * height >= row : corner.uv.y * height <= row;
+    };
+    for (std::size_t i = 0; i < polygon.size; ++i) {
+        const Vertex& from = polygon.corners[i];
+        const Vertex& to = polygon.corners[(i + 1) % polygon.size];
+        if (inside(from)) kept.add(from);
+        if (inside(from) != inside(to)) {
+            kept.add(between(from, to, (row / height - from.uv.y) / (to.uv.y - from.uv.y)));
+        }
+    }
+    return kept;
+}
+
+bool isParallelogram(std::span<const Vertex> quad) {
+    constexpr float kNear = 1e-3F;
+    const auto near = [](Vec2 a, Vec2 b, float within) {
+        return std::abs(a.x - b.x) <= within && std::abs(a.y - b.y) <= within;
+    };
+    return near(quad[0].position + quad[2].position, quad[1].position + quad[3].position, 1e-2F) &&
+           near(quad[0].uv + quad[2].uv, quad[1].uv + quad[3].uv, kNear);
+}
+
+}  // namespace
+
+void shareAmongBands(std::span<const Vertex> quads, std::span<const BandRows> bands, int height,
+                     std::vector<BandShare>& shares) {
+    if (shares.size() < bands.size()) shares.resize(bands.size());
+    for (BandShare& share : shares) {
+        share.vertices.clear();
+        share.indices.clear();
+    }
+    const float rows = float(height);
+    // A fan of corners, in the band's own texture coordinates.
+    const auto put = [&](std::size_t band, std::span<const Vertex> corners) {
+        const BandRows held = bands[band];
+        BandShare& share = shares[band];
+        const int first = int(share.vertices.size());
+        for (Vertex corner : corners) {
+            corner.uv.y = (corner.uv.y * rows - float(held.first)) / float(held.end - held.first);
+            share.vertices.push_back(corner);
+        }
+        for (int i = 1; i + 1 < int(corners.size()); ++i)
+            share.indices.insert(share.indices.end(), {first, first + i, first + i + 1});
+    };
+    for (std::size_t at = 0; at + 4 <= quads.size(); at += 4) {
+        const std::span<const Vertex> quad = quads.subspan(at, 4);
+        const auto [lowest, highest] = std::ranges::minmax(quad, {}, [](const Vertex& corner) { return corner.uv.y; });
+        // The last band whose own rows begin above the quad, and the first whose own rows reach below it: as a band
+        // holds a row of each neighbour's, a quad that ends at the edge of its own rows needs no cut.
+        const auto from = std::size_t(std::ranges::upper_bound(bands, lowest.uv.y * rows, {},
+                                                               [](const BandRows& band) { return float(band.top); }) -
+                                      bands.begin()) -
+                          1;
+        const auto to = std::size_t(std::ranges::lower_bound(bands, highest.uv.y * rows, {},
+                                                             [](const BandRows& band) { return float(band.bottom); }) -
+                                    bands.begin());
+        // One flat along the edge of two bands is in both.
+        if (from >= to) {
+            put(std::min(to, bands.size() - 1), quad);
+            continue;
+        }
+        // A parallelogram, as a sprite's quad is however it is scaled and turned, is cut whole, into quads; any other
+        // as its two triangles are drawn, so that each part shows what the whole would.
+        static constexpr std::array<int, 4> kWhole{0, 1, 2, 3};
+        static constexpr std::array<int, 3> kFirst{0, 1, 2}, kSecond{0, 2, 3};
+        const auto share = [&](std::span<const int> corners) {
+            Polygon rest;
+            for (const int corner : corners) rest.add(quad[std::size_t(corner)]);
+            for (std::size_t band = from; band <= to && rest.size >= 3; ++band) {
+                const float edge = float(bands[band].bottom);
+                const Polygon part = band == to ? rest : cut(rest, rows, edge, false);
+                if (band < to) rest = cut(rest, rows, edge, true);
+                if (part.size >= 3) put(band, std::span(part.corners).first(part.size));
+            }
+        };
+        if (isParallelogram(quad)) {
+            share(kWhole);
+        } else {
+            share(kFirst);
+            share(kSecond);
+        }
+    }
+}
+
+void SdlPainter::submit(SDL_Texture* texture, int blendMode, std::span<const Vertex> vertices,
+                        std::span<const int> indices) {
     if (texture) {
         SDL_SetTextureBlendMode(texture, SDL_BlendMode(blendMode));
     } else {
         SDL_SetRenderDrawBlendMode(&_renderer, SDL_BlendMode(blendMode));
     }
-    SDL_RenderGeometry(&_renderer, texture, reinterpret_cast<const SDL_Vertex*>(_vertices.data()),
-                       int(_vertices.size()), _indices.data(), int(indexCount));
+    SDL_RenderGeometry(&_renderer, texture, reinterpret_cast<const SDL_Vertex*>(vertices.data()), int(vertices.size()),
+                       indices.data(), int(indices.size()));
 }
 
 }  // namespace qelt

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -34,7 +35,35 @@ struct UploadBudget {
     std::size_t bytes = std::size_t(24) << 20;     // beyond this, idle uploads go
     std::uint64_t idleFrames = 600;                // since a texture was last drawn
     std::size_t smallest = std::size_t(64) << 10;  // smaller ones, such as texts, cost too little to go
+    // A larger texture is held as several, each a band of its rows about this large. Without a graphics card the driver
+    // clears all of a texture's memory when it makes it, at several milliseconds for a large sheet, and bands can be
+    // made over several frames as their rows go up.
+    std::size_t bandBytes = std::size_t(2) << 20;
 };
+
+// Rows of a texture that one of its bands holds: its own, from `top` to `bottom`, and with a row of each neighbour's
+// beside them, from `first` to `end`, so that a picture drawn from its own rows is filtered as from the whole texture.
+struct BandRows {
+    int top = 0;
+    int bottom = 0;
+    int first = 0;
+    int end = 0;
+};
+
+// The bands of a texture `height` rows high, each with `rows` rows of its own but the last; one band when that is all.
+std::vector<BandRows> bandsOf(int height, int rows);
+
+// One band's part of a batch: corners in the band's own texture coordinates, and the triangles that join them.
+struct BandShare {
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+};
+
+// Shares out quads, four corners each in the coordinates of the whole texture of `height` rows, among its bands, and
+// cuts those that cross from one band into another at the edge between them, so that each part draws from its band's
+// own rows and shows what the whole would. `shares` holds one for each band, emptied first.
+void shareAmongBands(std::span<const Vertex> quads, std::span<const BandRows> bands, int height,
+                     std::vector<BandShare>& shares);
 
 // An upload that may go, for `idleUploads`.
 struct HeldUpload {
@@ -72,15 +101,20 @@ public:
 
     // What is uploaded now, in bytes of pixels.
     std::size_t heldBytes() const;
+    // What the uploads since the last call cost.
+    UploadTally takeTally();
 
 private:
     struct Upload {
         std::weak_ptr<Texture> source;
-        std::shared_ptr<SDL_Texture> texture;
+        // A band's texture is made when its first row goes up. None when the renderer could not make them.
+        std::vector<BandRows> bands;
+        std::vector<std::shared_ptr<SDL_Texture>> textures;
+        int height = 0;
         bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
-        // While it goes up in parts: the pixels, and how many of their rows are in the texture.
+        // While it goes up in parts: the pixels, and how many of their rows are in the bands.
         Bitmap pending;
         int rowsDone = 0;
 
@@ -88,24 +122,29 @@ private:
     };
 
     const Upload& upload(const Ref<Texture>& texture, Look look);
-    // Makes the renderer's texture for these pixels, without filling it.
+    // Lays out the bands for these pixels and makes the first, without filling it.
     bool begin(Upload& upload, const Texture& texture, Bitmap bitmap);
-    // Fills up to `rows` more rows; the upload is whole once the last is in.
+    // Makes a band's texture, unfilled; null when the renderer cannot.
+    std::shared_ptr<SDL_Texture> make(int width, int height);
+    // Fills up to `rows` more rows, making the bands that they reach; the upload is whole once the last is in.
     void fill(Upload& upload, int rows);
     // Frame by frame: the uploads whose source has gone go, and then those idle for long.
     void startFrame();
     void endFrame();
     void paintBatch(const Batch& batch, std::span<const Quad> quads, const Letterbox& box);
-    void submit(SDL_Texture* texture, int blendMode);
+    void submit(SDL_Texture* texture, int blendMode, std::span<const Vertex> vertices, std::span<const int> indices);
     void letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload);
     void letIdleUploadsGo();
+    void count(const Texture& texture, double painting, double uploading, std::size_t bytes);
 
     SDL_Renderer& _renderer;
     UploadBudget _budget;
     std::uint64_t _frame = 0;
     std::unordered_map<std::uint64_t, Upload> _uploads;
     std::vector<Vertex> _vertices;
-    std::vector<int> _indices;
+    std::vector<int> _indices;  // of quads, two triangles each
+    std::vector<BandShare> _bandShares;
+    UploadTally _tally;
 };
 
 }  // namespace qelt

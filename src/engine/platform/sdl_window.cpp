@@ -110,6 +110,14 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return _painter.preloadPart(texture, bytes);
     }
+    UploadTally takeUploadTally() override { return _painter.takeTally(); }
+
+    // An OpenGL renderer's context is current on one thread at a time, and its next drawing makes it current on the
+    // thread that draws. SDL keeps its own storage for each thread, and lets go of it only for threads of its making.
+    void leaveThread() override {
+        if (SDL_GL_GetCurrentContext()) SDL_GL_MakeCurrent(_window.get(), nullptr);
+        SDL_TLSCleanup();
+    }
 
     std::string renderer() const override {
         SDL_RendererInfo info{};

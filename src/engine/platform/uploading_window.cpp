@@ -28,6 +28,7 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return _painter->preloadPart(texture, bytes);
     }
+    UploadTally takeUploadTally() override { return _painter->takeTally(); }
     void startTextInput(const Rect&, Size) override {}
     void stopTextInput() override {}
     std::string clipboard() const override { return _clipboard; }

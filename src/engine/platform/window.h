@@ -19,12 +19,27 @@ struct PartUploaded {
     bool more = false;  // the rest waits for another call
 };
 
+// What a window spent on the textures it uploaded since it was last asked, for developers' statistics.
+struct UploadTally {
+    double paintingMillis = 0;  // making pixels that were not made ahead: texts, and pictures decoded on the spot
+    double uploadingMillis = 0;
+    std::size_t bytes = 0;
+    std::size_t madeBytes = 0;  // of the textures made, which the driver may clear first
+    int textures = 0;           // uploads begun, or parts of one
+    double longestMillis = 0;   // of one texture's painting and uploading in the frame
+    std::string longest;        // its file's name, or its size when it is painted
+};
+
 // `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.
 class Window {
 public:
     virtual ~Window() = default;
 
     virtual Size frameSize() const = 0;  // in pixels
+    // False while a window opened aside is still opening: the frames go on, but there is nothing to show them in.
+    virtual bool isOpen() const { return true; }
+    // Lets go of what ties the window to the thread that opened it, so that another can take it over.
+    virtual void leaveThread() {}
     virtual std::vector<InputEvent> poll(Size screen) = 0;
     virtual void present(const DrawList& list) = 0;
     // What draws the frames, for developers' statistics.
@@ -34,6 +49,8 @@ public:
     // Uploads about `bytes` more of a texture decoded ahead, so that a large one can go up over several frames; it is
     // drawn only once whole. Nothing goes up when there is nothing to upload to, or the pixels weren't made ahead.
     virtual PartUploaded preloadPart(const Ref<Texture>& /*texture*/, std::size_t /*bytes*/) { return {}; }
+    // Since the last call; nothing where there is nothing to upload to.
+    virtual UploadTally takeUploadTally() { return {}; }
 
     // `field` is where the text is, so that an input method can stand beside it.
     virtual void startTextInput(const Rect& field, Size screen) = 0;
@@ -44,6 +61,11 @@ public:
 
 // Throws when there is no display.
 std::unique_ptr<Window> openWindow(const std::string& title, int width, int height);
+// Opening a window takes a while, most of it the graphics driver's getting ready, so this one opens on a thread of its
+// own while the caller goes on, and stands for the window meanwhile: its frame is the size asked for, it gives no
+// input and takes no picture. The caller's thread uses it from then on, and starts no other part of SDL until it is
+// open. The error of a window that could not open is thrown by the first use that finds it.
+std::unique_ptr<Window> openWindowAside(const std::string& title, int width, int height);
 // Shows nothing, gives no input, and keeps a clipboard of its own.
 std::unique_ptr<Window> headlessWindow(int width = 720, int height = 1280);
 // The same, but it uploads every texture a frame draws, and those decoded ahead, into a software renderer with no

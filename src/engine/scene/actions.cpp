@@ -57,25 +57,25 @@ private:
 };
 
 // The commonest motion, with no function between the frame and the node, and a product in place of a division, which
-// would be the longest wait of every moving sprite's step.
+// would be the longest wait of every moving sprite's step. What `seek` reads fills 32 bytes, most often one cache line.
 class MoveTo final : public ActionStep {
 public:
     MoveTo(float seconds, Vec2 to)
-        : _seconds(std::max(seconds, 0.0F)), _per(_seconds > 0 ? 1 / _seconds : 0), _to(to) {}
+        : _per(seconds > 0 ? 1 / double(seconds) : 0), _to(to), _seconds(std::max(seconds, 0.0F)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<MoveTo>(*this); }
     double duration() const override { return _seconds; }
     void start(Node& node) override { _from = node.position(); }
     void seek(ActionRun& run, double time) override {
-        const float t = _seconds > 0 ? float(time * _per) : 1;
+        const float t = _per > 0 ? float(time * _per) : 1;  // positive exactly when the move takes time
         run.node.setPosition(t == 1 ? _to : lerp(_from, _to, t));
     }
 
 private:
-    double _seconds;
     double _per;  // 1 / _seconds
     Vec2 _to;
     Vec2 _from;
+    double _seconds;
 };
 
 class Instant final : public ActionStep {

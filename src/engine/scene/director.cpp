@@ -4,6 +4,8 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/base/start_trace.h"
+#include "engine/base/thread_clock.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/rasterizer.h"
@@ -127,20 +129,29 @@ Bitmap Director::screenshot() {
 
 void Director::run() {
     using RealTime = FrameTiming::RealTime;
-    const auto timing = FrameTiming::fromEnvironment(*_window);
+    std::unique_ptr<FrameTiming> timing;
     auto last = RealTime::now();
     auto due = last;
     while (!_quitting) {
-        const auto start = RealTime::now();
+        FrameTiming::Moments moments{.start = RealTime::now()};
+        const double ownBefore = threadMillis();
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
-        const auto now = RealTime::now();
+        const auto now = moments.polled = RealTime::now();
         step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
-        if (!_inBackground) {
+        if (!_inBackground && _window->isOpen()) {
+            moments.stepped = RealTime::now();
             const DrawList& list = buildDrawList();
+            moments.listed = RealTime::now();
             _pictures->decodeDrawn(list);
-            const auto drawn = RealTime::now();
+            moments.drawn = RealTime::now();
             _window->present(list);
-            if (timing) timing->frameShown(start, drawn, RealTime::now());
+            moments.shown = RealTime::now();
+            moments.ownMillis = threadMillis() - ownBefore;
+            traceFrameShown();
+            // Taken every frame, so that each tells only its own.
+            const UploadTally uploads = _window->takeUploadTally();
+            if (!timing) timing = FrameTiming::fromEnvironment(*_window);
+            if (timing) timing->frameShown(moments, uploads);
         }
         due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
         std::this_thread::sleep_until(due);

@@ -20,7 +20,8 @@ double median(std::vector<double>& values) {
 }  // namespace
 
 std::unique_ptr<FrameTiming> FrameTiming::fromEnvironment(const Window& window) {
-    if (!std::getenv("QELT_FRAME_STATS")) return nullptr;
+    static const bool wanted = std::getenv("QELT_FRAME_STATS") != nullptr;
+    if (!wanted || !window.isOpen()) return nullptr;
     return std::make_unique<FrameTiming>(window.renderer());
 }
 
@@ -28,9 +29,24 @@ FrameTiming::FrameTiming(const std::string& renderer) : _since(RealTime::now()) 
     fmt::print(stderr, "frames: drawn by {}\n", renderer);
 }
 
-void FrameTiming::frameShown(RealTime::time_point start, RealTime::time_point drawn, RealTime::time_point shown) {
-    _busy.push_back(Millis(shown - start).count());
+void FrameTiming::frameShown(const Moments& frame, const UploadTally& uploads) {
+    const auto [start, polled, stepped, listed, drawn, shown, own] = frame;
+    const double busy = Millis(shown - start).count();
+    _busy.push_back(busy);
     _drawing.push_back(Millis(shown - drawn).count());
+    if (busy > kLongFrameMillis) {
+        const auto span = [](auto from, auto to) { return Millis(to - from).count(); };
+        fmt::print(stderr,
+                   "long frame: {:.2f} ms, {:.2f} on its thread: input {:.2f}, update {:.2f}, batching {:.2f}, "
+                   "pictures {:.2f}, drawing {:.2f}"
+                   " (painting {:.2f}, uploads {:.2f} of {:.1f} MB in {}, {:.1f} MB made{})\n",
+                   busy, own, span(start, polled), span(polled, stepped), span(stepped, listed), span(listed, drawn),
+                   span(drawn, shown), uploads.paintingMillis, uploads.uploadingMillis,
+                   double(uploads.bytes) / (1 << 20), uploads.textures, double(uploads.madeBytes) / (1 << 20),
+                   uploads.textures == 0
+                       ? ""
+                       : fmt::format(", longest {:.2f} ms, {}", uploads.longestMillis, uploads.longest));
+    }
     if (shown - _since >= std::chrono::seconds(1)) print(shown);
 }
 

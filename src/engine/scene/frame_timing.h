@@ -1,5 +1,6 @@
 // A developer's view of the real-time loop: with QELT_FRAME_STATS set, a line a second on stderr of how many frames
-// were shown and how long each kept the loop busy. Players never see it.
+// were shown and how long each kept the loop busy, and a line for each long frame of what it spent. Players never see
+// it.
 #pragma once
 
 #include <chrono>
@@ -10,17 +11,32 @@
 namespace qelt {
 
 class Window;
+struct UploadTally;
 
 class FrameTiming {
 public:
     using RealTime = std::chrono::steady_clock;
 
-    // Null unless the variable is set. The first line names what draws in the window.
+    // Null unless the variable is set, and until the window is open, since the first line names what draws in it.
     static std::unique_ptr<FrameTiming> fromEnvironment(const Window& window);
 
+    // The moments that end each part of a frame.
+    struct Moments {
+        RealTime::time_point start;   // before polling for input
+        RealTime::time_point polled;  // and the input handled
+        RealTime::time_point stepped;
+        RealTime::time_point listed;  // the draw list built
+        RealTime::time_point drawn;   // and its pictures decoded, ready to present
+        RealTime::time_point shown;   // after presenting
+        double ownMillis = 0;         // the thread's time on a core, which leaves out its waits for one
+    };
+
+    // Frames that keep the loop busy longer are told of one by one.
+    static constexpr double kLongFrameMillis = 20;
+
     explicit FrameTiming(const std::string& renderer);
-    // `start` is when the frame began to poll, `drawn` when the draw list was ready, `shown` after presenting.
-    void frameShown(RealTime::time_point start, RealTime::time_point drawn, RealTime::time_point shown);
+    // `uploads` is what the frame uploaded, from its update to its presenting.
+    void frameShown(const Moments& frame, const UploadTally& uploads);
 
 private:
     void print(RealTime::time_point now);

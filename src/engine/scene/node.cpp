@@ -18,7 +18,7 @@ std::uint64_t nextArrival() {
 
 Node::Node() = default;
 
-Node::Node(const Node& other) : enable_shared_from_this(), _props(other._props), _tag(other._tag), _name(other._name) {}
+Node::Node(const Node& other) : enable_shared_from_this(), _tag(other._tag), _name(other._name), _props(other._props) {}
 
 Node::~Node() {
     for (const auto& child : _children) child->_parent = nullptr;

@@ -246,23 +246,25 @@ private:
         }
     };
 
-    // What a copy takes over. The fields that every frame reads come first, to share cache lines.
+    // What a copy takes over. The fields that every frame reads of a plain sprite come last, beside the picture
+    // pointer, the children and a sprite's own frame, which follow, so that its drawing reads two or three cache
+    // lines of the node where it read four.
     struct Properties {
-        Vec2 position;
-        Transform shape;  // to the parent's space, but for the position
-        Vec2 across;      // the sides of the node's box in the parent's space, kept with the shape
-        Vec2 up;
-        Size size;
-        Color color;
-        DrawFlags flags;
-        bool clips = false;
-        bool cascadeOpacity = true;
-        bool cascadeColor = false;
-        bool grouping = false;
         int z = 0;
         Vec2 anchor;
         Vec2 scale{1, 1};
         float rotation = 0;
+        Size size;
+        bool clips = false;
+        bool cascadeOpacity = true;
+        bool cascadeColor = false;
+        bool grouping = false;
+        Vec2 position;
+        Transform shape;  // to the parent's space, but for the position
+        Vec2 across;      // the sides of the node's box in the parent's space, kept with the shape
+        Vec2 up;
+        Color color;
+        DrawFlags flags;
     };
 
     void updateShape();
@@ -298,9 +300,6 @@ private:
     void sleep();
     inline void advance(float seconds);  // its update and tick; only the director calls it
 
-    std::vector<Ref<Node>> _children;
-    const Frame* _plainPicture = nullptr;
-    Properties _props;
     bool _running = false;
     bool _entered = false;  // has heard EnterFinished, and not yet ExitStarted
     Node* _parent = nullptr;
@@ -310,6 +309,9 @@ private:
     std::string _name;
     std::unique_ptr<Activity> _activity;
     std::unique_ptr<Listeners> _listeners;
+    Properties _props;
+    const Frame* _plainPicture = nullptr;
+    std::vector<Ref<Node>> _children;
 };
 
 }  // namespace qelt

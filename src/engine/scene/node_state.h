@@ -10,15 +10,16 @@ namespace qelt {
 inline constexpr std::size_t kUnlisted = ~std::size_t{};
 inline constexpr std::uint64_t kNeverDue = ~std::uint64_t{};
 
-// One run of an action. What the director's pass reads comes first.
+// One run of an action. What the director's pass reads of a run that goes on comes first, in 32 bytes, which most
+// often lie in one cache line.
 struct Node::Running {
-    Action action;
-    ActionRun run;
-    Activity& owner;
     // The first frame that advances it: the one after it started, and never once it is over. One test in the pass.
     std::uint64_t due;
-    double duration;
     double elapsed = 0;
+    double duration;
+    ActionRun run;
+    Activity& owner;
+    Action action;
     std::size_t slot = kUnlisted;  // in the director's list
     ActionId id;
     Tag tag;

@@ -112,11 +112,11 @@ ActionId Node::run(Action action, Tag tag) {
     action.step().start(*this);
     Activity& state = activity();
     Running& running = *state.actions.emplace_back(new Running{
-        .action = std::move(action),
-        .run = {*this},
-        .owner = state,
         .due = (current ? current->frame() : 0) + 1,
         .duration = duration,
+        .run = {*this},
+        .owner = state,
+        .action = std::move(action),
         .id = id,
         .tag = tag,
     });

@@ -67,10 +67,11 @@ Size Button::naturalSize(std::optional<float> width) {
     return {std::max(content.width, height * kWidthPerHeight), std::max(content.height, height)};
 }
 
-// A dimmed or greyed button is drawn on the dark skin, so that its caption, light or grey, stays readable on it.
+// A dimmed or greyed button is drawn on the disabled skin, darker than what it stands on, so that its caption, muted
+// or in a grey of its own, stays readable on it.
 const Skin& Button::shownSkin() const {
     if ((isBright() && !isGrey()) || skin() == Skin{}) return skin();
-    _dimmed = themeSkin("off");
+    _dimmed = themeSkin("disabled");
     _dimmed.radius = skin().radius;
     return _dimmed;
 }

@@ -48,6 +48,8 @@ constexpr std::pair<std::string_view, Skin> kSkins[] = {
     {"purple", gradient(0x9c52cf, 0x62308a, kCorner, kText)},
     {"dark", bordered(gradient(0x2e3b4a, 0x202934, kCorner, kText))},
     {"off", bordered(gradient(0x2e3b4a, 0x202934, kCorner, kMuted))},
+    // A button that can't be used: sunk below the surfaces around it, so that a grey caption still stands out.
+    {"disabled", bordered(gradient(0x19212b, 0x10151b, kCorner, kMuted))},
 
     {"none", {}},
     {"screen", flat(kInk, 0)},

@@ -1,7 +1,9 @@
 // The ways to the higher layers' objects, which `dd` holds.
 #include "framework/kept_by.h"
 #include "framework/upward/building_menu.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/upward/toasts.h"
@@ -27,6 +29,22 @@ Toasts* sceneToasts() {
     return sceneHud();
 }
 
+Dialogs& dialogs() {
+    return hud();
+}
+
+Dialogs* sceneDialogs() {
+    return sceneHud();
+}
+
+HudBars& hudBars() {
+    return hud();
+}
+
+HudBars* sceneHudBars() {
+    return sceneHud();
+}
+
 namespace {
 
 // Empty stays empty: a box without an answer only closes.
@@ -37,26 +55,26 @@ Callback kept(Node& owner, Callback callback) {
 
 }  // namespace
 
-void Hud::onShowSure(Node& owner, Sure box) {
+void Dialogs::onShowSure(Node& owner, Sure box) {
     box.onConfirm = kept(owner, std::move(box.onConfirm));
     showSure(std::move(box));
 }
 
-void Hud::onShowBuyRes(Node& owner, QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
+void Dialogs::onShowBuyRes(Node& owner, QueueType job, int id, std::int64_t amount, std::function<void()> onPaid) {
     showBuyRes(job, id, amount, kept(owner, std::move(onPaid)));
 }
 
-void Hud::onShowMulTools(Node& owner, ItemPick pick) {
+void Dialogs::onShowMulTools(Node& owner, ItemPick pick) {
     pick.onPick = kept(owner, std::move(pick.onPick));
     showMulTools(std::move(pick));
 }
 
-void Hud::onShowSureUseTools(Node& owner, const std::string& title, int item, int count,
-                             std::function<void()> onConfirm) {
+void Dialogs::onShowSureUseTools(Node& owner, const std::string& title, int item, int count,
+                                 std::function<void()> onConfirm) {
     showSureUseTools(title, item, count, kept(owner, std::move(onConfirm)));
 }
 
-void Hud::showPeek(Node& owner, const PeekCard& card, std::function<void()> onScout) {
+void Dialogs::showPeek(Node& owner, const PeekCard& card, std::function<void()> onScout) {
     showPeekCard(card, kept(owner, std::move(onScout)));
 }
 

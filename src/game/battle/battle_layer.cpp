@@ -104,7 +104,7 @@ void battleLayer::initUI() {
     for (const auto popups : {Hud::Layer::Pop2, Hud::Layer::Pop3, Hud::Layer::Pop4}) {
         hud().layer(popups).setVisible(false);
     }
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     initBattleInfo();
 }
 

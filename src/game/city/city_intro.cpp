@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 #include "framework/camera.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/city/city_layer.h"
 #include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
@@ -30,7 +30,7 @@ public:
 };
 
 void showBars(bool shown) {
-    hud().showMask(!shown);
+    hudBars().showMask(!shown);
     hudElement<EventArea>().setVisible(shown);
     hudElement<TopBar>().setVisible(shown);
     city().reachUnderTopBar(!shown);

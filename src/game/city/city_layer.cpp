@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "engine/ui/button.h"
@@ -85,7 +86,7 @@ void runCityScene(bool first) {
     if (!scene->findChild(GuideControl::kContainerTag)) {
         scene->addChild(makeNode(), kGuideLayerOrder, GuideControl::kContainerTag);
     }
-    hud().showMask(false);
+    hudBars().showMask(false);
     if (!qz.savesMemory()) dd._cityLayer = layer;
     scene->addChild(layer, 1, kSceneLayerTag);
 }
@@ -136,8 +137,8 @@ void CityLayer::initCity() {
     scroll.setAutoSpeed(1.5F, -800, 1000);
     scroll.setZoom(0.53F, 1.35F, 0.45F, 1.45F);
     scroll.setAnchor({0, 0});
-    scroll.setSize(hud().mapArea().size());
-    scroll.setPosition(0, hud().mapArea().y);
+    scroll.setSize(hudBars().mapArea().size());
+    scroll.setPosition(0, hudBars().mapArea().y);
     _scroll = scroll;
 
     _map = scroll.add();
@@ -149,7 +150,7 @@ void CityLayer::initCity() {
 
 void CityLayer::reachUnderTopBar(bool reaches) {
     if (!_scroll) return;
-    const Rect area = hud().mapArea();
+    const Rect area = hudBars().mapArea();
     const float above = reaches ? director().screenSize().height - area.top() : 0;
     _scroll->setSize({area.width, area.height + above});
 }
@@ -160,6 +161,8 @@ void CityLayer::handleEvent(NodeEvent event) {
         case NodeEvent::EnterFinished:
             platform_showLoadingBar(LoadingBarState::Hidden);
             enterFinish();
+            traceStart("city entered");
+            traceStartShown("city shown");
             if (qz.savesMemory()) pictures().purgeUnused();
             break;
         case NodeEvent::Exit: onEnd(); break;

@@ -9,7 +9,8 @@
 #include "framework/screens/tasks.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "game/city/city_layer.h"
 #include "game/guide/lessons.h"
 #include "state/dd.h"
@@ -124,11 +125,11 @@ void CityObjects::addFj(bool landing) {
 bool CityObjects::onFly() {
     const auto college = dd.mybuilds.findRow("bid", building::WarCollege);
     if (college && college["level"] < kLeastCollegeToFly) {
-        hud().onShowTips(langString("军事学院等级不足"));
+        toasts().onShowTips(langString("军事学院等级不足"));
         return false;
     }
     Lessons::planeTapped();
-    hud().showMask(true);
+    hudBars().showMask(true);
     const float zoom = std::max(city().mapScale(), 1.3F);
     city().setZoomMove(offsetThatCentres(kPlaneAt, zoom), 0.5F, zoom);
 
@@ -145,7 +146,7 @@ bool CityObjects::onFly() {
 void CityObjects::climb(SoundId engine) {
     _fj->onComplete(nullptr);
     const auto leave = [this, engine] {
-        hud().showMask(false);
+        hudBars().showMask(false);
         audio().stopEffect(engine);
         _fjhc->setVisible(false);
         yunClose(SceneKind::Pve);

@@ -121,7 +121,7 @@ void showCollected(const QueueActionResult& result) {
 
 void onQueueAction(const QueueActionResult& result) {
     if (!result.code.ok()) {
-        if (result.code != kQuietRefusal) hud().onShowCodeTips(result.code);
+        if (result.code != kQuietRefusal) toasts().onShowCodeTips(result.code);
         return;
     }
     if (result.action == QueueActionCode::Collect) return showCollected(result);
@@ -144,11 +144,11 @@ void onQueueAction(const QueueActionResult& result) {
 
 void onBuilding(const BuildingActionResult& result) {
     if (result.code == kNotEnoughVipTime) {
-        return hud().onShowSure(hud().node(), {.title = langString("VIP时间不足"),
-                                               .text = errorCode(result.code),
-                                               .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
-                                               .warningIcon = true,
-                                               .redTitle = true});
+        return dialogs().onShowSure(dialogs().node(), {.title = langString("VIP时间不足"),
+                                                       .text = errorCode(result.code),
+                                                       .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
+                                                       .warningIcon = true,
+                                                       .redTitle = true});
     }
     if (refuse(result.code)) return;
     using enum BuildingActionCode;

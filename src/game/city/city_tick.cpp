@@ -61,7 +61,7 @@ void checkNotice() {
         if (notice.once || notice.showTime + kNoticeIsNewsFor <= getServerTime()) continue;
         notice.once = true;
         notice.showTime = 1;
-        hud().onShowTips(gistOf(notice), TipStyle::Warning, 5);
+        toasts().onShowTips(gistOf(notice), TipStyle::Warning, 5);
     }
 }
 

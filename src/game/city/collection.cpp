@@ -140,7 +140,7 @@ void makeEffects(int pos, Vec2 point) {
 void onResourceGain(const ResourceGain& gain) {
     const int pos = int(gain.pos);
     if (!gain.code.ok()) {
-        hud().onShowCodeTips(gain.code);
+        toasts().onShowCodeTips(gain.code);
         city().markers().restoreResTag(pos);
         return;
     }

@@ -8,7 +8,7 @@
 #include "engine/ui/layout.h"
 #include "framework/popups.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/keep_in_view.h"
 #include "state/config/city_rows.h"
@@ -214,14 +214,14 @@ bool MapNotices::showBubble(const Bubble& bubble, const Text& text) {
         shown->setVisible(phase < kBlinkShown);
         darkened = phase == kBlinkShown;
     }
-    if (!_openArea) _openArea = hud().openMapArea();
+    if (!_openArea) _openArea = hudBars().openMapArea();
     placeBubbles(*_openArea);
     return darkened;
 }
 
 void MapNotices::keepBubblesInView() {
     if (_homes.empty()) return unscheduleUpdate();
-    placeBubbles(hud().openMapArea());
+    placeBubbles(hudBars().openMapArea());
 }
 
 void MapNotices::placeBubbles(const Rect& open) {

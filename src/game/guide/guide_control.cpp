@@ -83,15 +83,15 @@ void showEmulatorGiftNotice() {
     if (!qz.phone.isAndroid() || preferences().getInteger(kOnEmulator) != 1 || preferences().getInteger(kGiftSeen) != 0)
         return;
     if (!dd.mainUI) return;
-    hud().onShowSure(hud().node(), {.title = langString("查看礼物"),
-                                    .text = langString("欢迎来到Qelt，我们为您准备了一份礼物，请到邮箱查收。"),
-                                    .onConfirm =
-                                        [] {
-                                            preferences().setInteger(kGiftSeen, 1);
-                                            pop.onShowPopDialog(screen::mail, MailTab::Notices);
-                                        },
-                                    .redTitle = true,
-                                    .buttons = SureButtons::OkOnly});
+    dialogs().onShowSure(dialogs().node(), {.title = langString("查看礼物"),
+                                            .text = langString("欢迎来到Qelt，我们为您准备了一份礼物，请到邮箱查收。"),
+                                            .onConfirm =
+                                                [] {
+                                                    preferences().setInteger(kGiftSeen, 1);
+                                                    pop.onShowPopDialog(screen::mail, MailTab::Notices);
+                                                },
+                                            .redTitle = true,
+                                            .buttons = SureButtons::OkOnly});
 }
 
 void GuideControl::loadData() {

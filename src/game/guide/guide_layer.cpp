@@ -55,7 +55,7 @@ struct MapView {
 
 std::optional<MapView> cityView() {
     if (!dd.cityLayer || !dd.mainUI) return std::nullopt;
-    const Rect area = hud().mapArea();
+    const Rect area = hudBars().mapArea();
     return MapView{dd.cityLayer->mapScale(), dd.cityLayer->mapOffset(), area.y, area.height};
 }
 
@@ -188,7 +188,7 @@ void StepLayer::CreateGuideBox() {
     const Lesson& lesson = Lessons::of(current ? current->id : 0);
     if (current && lesson.hole == Lesson::Hole::WorldCentre && dd.worldLayer) {
         // The row's own y moves the hole from there, as a taller hole would otherwise rise past the ring's button.
-        _clickRect.y = gs::kMapAreaBottom + (height - gs::kMapAreaBottom - Hud::kTopBarHeight) / 2 +
+        _clickRect.y = gs::kMapAreaBottom + (height - gs::kMapAreaBottom - HudBars::kTopBarHeight) / 2 +
                        _clickRect.height / 2 + _holeShift.y;
     }
     if (current && lesson.nextWithoutQueues && dd.mainUI) {

@@ -5,7 +5,7 @@
 #include "engine/scene/director.h"
 #include "engine/ui/widget.h"
 #include "framework/layouts.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_objects.h"
 #include "game/guide/guide_character.h"
@@ -80,7 +80,7 @@ GuideLayerExNode::GuideLayerExNode(std::function<void()> onTouch) : _callback(st
     _ui->show("img_prompt", false);
     ui_infoview = &_ui->child<Widget>("infoview");
     ui_infoview->setAnchor({0, 0});
-    ui_infoview->setPosition(10, Hud::kBottomBarHeight + 16);
+    ui_infoview->setPosition(10, HudBars::kBottomBarHeight + 16);
     ui_infoview->setVisible(false);
     addChild(createMaskSprite(screen, makeNode<ColorNode>(Color::hex(0x000000, kDimAlpha), screen), {}), -1, kDimTag);
 }

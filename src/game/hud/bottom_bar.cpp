@@ -8,7 +8,8 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
 #include "game/hud/alerts.h"
 #include "game/hud/holiday_look.h"
 #include "game/hud/shortcuts.h"
@@ -31,7 +32,7 @@ ScreenName allianceScreen() {
 
 bool onAlliance() {
     if (pop.isShowing(screen::cityUp)) pop.onClosePopDialog(screen::cityUp);
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     if (isInAlliance()) return pop.onShowPopDialog(screen::union_, UnionTab::Home);
     return pop.onShowPopDialog(screen::noUnion, NoUnionPage::Start);
 }
@@ -98,7 +99,7 @@ void BottomBar::onCreate() {
 void BottomBar::onShow(SceneKind scene, bool slideIn) {
     setVisible(scene != SceneKind::Battle);
     if (!isVisible()) return;
-    slideHome(-Hud::kBottomBarHeight, 0, slideIn);
+    slideHome(-HudBars::kBottomBarHeight, 0, slideIn);
 
     const bool toWorld = scene == SceneKind::City;
     setPicture("btn01World/icon", sceneSwitchPicture(toWorld));

@@ -1,7 +1,7 @@
 // The box that asks before something is done. There is one: a new question replaces the one on show.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/hud_element.h"
 
 namespace qelt {

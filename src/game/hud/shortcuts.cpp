@@ -34,7 +34,7 @@ bool jumpToBuilding(building::Id bid) {
 void goChange() {
     constexpr float kButtonSettles = 0.1F;
     if (!dd.mainUI) return;
-    hud().showMask(true);
+    hudBars().showMask(true);
     const auto change = [](Node& layer) {
         if (Node* menu = layer.findChild("builds")) menu->setVisible(false);
         yunClose(isCurrentScene(SceneKind::City) ? SceneKind::World : SceneKind::City);
@@ -126,7 +126,7 @@ void onPvp(Widget& icon) {
 }
 
 void showUnion() {
-    hud().closePublic(true);
+    dialogs().closePublic(true);
     jumpToBuilding(building::JointOperations);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/skeleton.h"
 #include "framework/sounds.h"
+#include "framework/upward/hud.h"
 #include "framework/view_helpers.h"
 #include "game/hud/toast_lane.h"
 #include "game/kit/kit.h"

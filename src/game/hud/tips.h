@@ -1,7 +1,7 @@
 // The toast, and the way a server's result code reaches the player.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/hud_element.h"
 
 namespace qelt {

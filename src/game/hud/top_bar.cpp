@@ -4,7 +4,7 @@
 
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/view_helpers.h"
 #include "game/hud/bindings.h"
 #include "game/hud/gains.h"
@@ -63,7 +63,7 @@ void TopBar::initEvent() {
 void TopBar::onShow(SceneKind scene, bool slideIn) {
     setVisible(scene != SceneKind::Battle);
     if (!isVisible()) return;
-    slideHome(float(qz.height), float(qz.height) - Hud::kTopBarHeight, slideIn);
+    slideHome(float(qz.height), float(qz.height) - HudBars::kTopBarHeight, slideIn);
     updateRes();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/anim/skeleton.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/shortcuts.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
@@ -29,7 +29,7 @@ void onJudian() {
 }  // namespace
 
 void WorldStrip::onCreate() {
-    onTap("search", [] { hud().showSearch(); });
+    onTap("search", [] { dialogs().showSearch(); });
     onTap("judian", onJudian);
     onTap("lianjinsuo", onLianjinsuo);
     onTap("col", showCol);

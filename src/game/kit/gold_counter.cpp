@@ -1,5 +1,7 @@
 #include "game/kit/gold_counter.h"
 
+#include <algorithm>
+
 #include "engine/ui/label.h"
 #include "framework/view_helpers.h"
 #include "state/formats.h"
@@ -29,6 +31,8 @@ void GoldCounter::refresh() {
 }
 
 // The title of the bar that the counter stands in: beside it, or in the bar of the screen whose content holds it.
+// The title takes at most 720 − (the amount's width + 273) by 100, ending 8 short of the counter at least, and stands
+// centred in its bar within that: as wide on either side of the middle, whatever the amount's width.
 void GoldCounter::fitTitle() {
     constexpr float kBarWidth = 720, kBesideGold = 273, kGap = 8, kTitleHeight = 100;
     Label* title = nullptr;
@@ -42,11 +46,15 @@ void GoldCounter::fitTitle() {
     pill.across.size = Length{size().width - amount.size().width + amountWidth};
     setPlacement(pill);
 
+    // Measured from the bar's right edge, which holds before the bar is laid out as after.
     const Node& bar = *title->parent();
-    const float goldLeft = bar.toLocal({screenBounds().x, 0}).x;
+    const float barWidth = bar.size().width > 0 ? bar.size().width : kBarWidth;
+    const float goldFromRight = bar.size().width - bar.toLocal({screenBounds().x, 0}).x;
+    const float beside = kBarWidth - (amountWidth + kBesideGold);
+    const bool besideBinds = (barWidth - beside) / 2 >= goldFromRight + kGap;
+    const Length margin = besideBinds ? Length{.units = -beside / 2, .share = 0.5F} : Length{goldFromRight + kGap};
     Placement room = title->placement();
-    room.across = Extent{.size = Length{kBarWidth - (amountWidth + kBesideGold)},
-                         .end = Length{bar.size().width - goldLeft + kGap}};
+    room.across = Extent{.start = margin, .end = margin};
     room.down = Extent{.size = Length{kTitleHeight}};
     title->setPlacement(room);
 }

@@ -1,6 +1,7 @@
 #include "game/progress/progress_layer.h"
 
 #include "engine/base/preferences.h"
+#include "engine/base/start_trace.h"
 #include "engine/ui/label.h"
 #include "framework/game_start.h"
 #include "framework/hif.h"
@@ -23,6 +24,8 @@ constexpr int kBarJustBegun = 10;  // in tenths of a percent
 }  // namespace
 
 void ProgressLayer::onStart() {
+    traceStart("loading started");
+    traceStartShown("loading shown");
     platform_showWaiting(false);
     platform_setVersion_Gdx(versionLabel());
     // The launch's steps and waits come first; the tables are read meanwhile, the texts in the language that the
@@ -87,6 +90,7 @@ bool ProgressLayer::logIn() {
 }
 
 void ProgressLayer::checkUpdate() {
+    traceStart("account login");
     if (!qz.show_servers && !logIn()) return;  // a test build has logged in with the choice of its entry
     platform_showLoadingBar(LoadingBarState::Working);
     announceUpdateCheck();
@@ -94,6 +98,7 @@ void ProgressLayer::checkUpdate() {
 }
 
 void ProgressLayer::onDatabaseOpen() {
+    traceStart("database open");
     initGame();
     platform_showLoadingBar(LoadingBarState::SettingUp);
     platform_setLoadingBarTip2(langString("初始化UI..."));
@@ -105,6 +110,7 @@ void ProgressLayer::onDatabaseOpen() {
 
 void ProgressLayer::onLogin() {
     if (!qz.restart) initCfg();
+    traceStart("config tables read");
     performWithDelay(
         *this, [] { login_begin(); }, kLoginDelay);
 }

@@ -95,7 +95,7 @@ pveLayer::pveLayer() {
 }
 
 void pveLayer::initBattle() {
-    const Rect area = hud().mapArea();
+    const Rect area = hudBars().mapArea();
     auto& scroll = add<vellamorScrollView>();
     scroll.setTag(kScrollTag);
     scroll.setBounce(false);

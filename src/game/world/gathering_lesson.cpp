@@ -1,7 +1,7 @@
 #include "game/world/gathering_lesson.h"
 
 #include "engine/gfx/sprite.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "native/map/march_layer.h"
 #include "state/qz.h"
 
@@ -26,7 +26,7 @@ constexpr float kShortestWalk = 2, kMostDawdling = 3;
 }  // namespace
 
 void playGuideArmature(Node& layer, std::function<void()> arrived) {
-    const Vec2 middle{float(qz.width) / 2, (float(qz.height) + Hud::kBottomBarHeight) / 2};
+    const Vec2 middle{float(qz.width) / 2, (float(qz.height) + HudBars::kBottomBarHeight) / 2};
     float longest = 0;
     for (int n = 1; n <= kSoldiers; ++n) {
         const Approach& approach = kApproaches[n % std::size(kApproaches)];

@@ -5,7 +5,7 @@
 
 #include "engine/ui/widget.h"
 #include "framework/layouts.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/kit/countdown.h"
 #include "game/kit/keep_in_view.h"
 #include "game/world/world_data.h"
@@ -41,7 +41,7 @@ Widget& SiteMarkers::obtain(Kind kind, int cid, std::string_view layout, float a
     marker->setPosition(home);
     _host.mapNode().addChild(marker, markerZ(cid));
     // The update is the marker's own, so it lasts exactly as long as the marker.
-    marker->scheduleUpdate([&note = *marker, home](float) { keepInView(note, home, hud().openMapArea()); });
+    marker->scheduleUpdate([&note = *marker, home](float) { keepInView(note, home, hudBars().openMapArea()); });
     shown = marker;
     return *marker;
 }

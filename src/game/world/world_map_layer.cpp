@@ -3,7 +3,7 @@
 #include "engine/gfx/sprite.h"
 #include "framework/popups.h"
 #include "framework/screens/war.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/world_grid.h"
 #include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
@@ -58,7 +58,7 @@ MapSeason worldSeason() {
 }
 
 Vec2 toWorldView(Vec2 screenPoint) {
-    return changeTouchPos(screenPoint) - Vec2{0, Hud::kBottomBarHeight};
+    return changeTouchPos(screenPoint) - Vec2{0, HudBars::kBottomBarHeight};
 }
 
 Ref<WorldMapLayer> createWorldMapLayer(WorldUILayer& scene) {

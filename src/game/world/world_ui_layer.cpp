@@ -49,13 +49,13 @@ WorldData& worldData() {
 
 // The part of the view that is on the screen.
 Size shownView() {
-    return {float(qz.width), float(qz.height) - Hud::kBottomBarHeight};
+    return {float(qz.width), float(qz.height) - HudBars::kBottomBarHeight};
 }
 
 Vec2 viewCentre() {
     if (!dd.openGrid) return shownView().centre();
     const Vec2 middle = changeTouchPos({float(qz.width) / 2, float(qz.height) / 2});
-    return middle - Vec2{0, Hud::kBottomBarHeight / 2 * 1.2F / kGridProjection};
+    return middle - Vec2{0, HudBars::kBottomBarHeight / 2 * 1.2F / kGridProjection};
 }
 
 // "" until the war has begun, and once it is over.
@@ -76,7 +76,7 @@ void onAllyQuit(Code code) {
         home->onClose();
         pop.onClosePopDialog(screen::union_);
     }
-    hud().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
+    toasts().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void WorldUILayer::initUI(std::optional<int> cell) {
     initMapLayer();
     initSignpost();
     _targetCid = cell.value_or(0) > 0 ? *cell : homeCell();
-    hud().showMask(false);
+    hudBars().showMask(false);
 }
 
 void WorldUILayer::initMapLayer() {
@@ -120,7 +120,7 @@ void WorldUILayer::initMapLayer() {
     const auto scroll = makeNode<vellamorScrollView>();
     scroll->setAnchor({0, 0});
     scroll->setSize(view);
-    scroll->setPosition(0, Hud::kBottomBarHeight);
+    scroll->setPosition(0, HudBars::kBottomBarHeight);
     scroll->setClipsChildren(false);  // tilted, its lower edge would show above the bottom bar
     scroll->setAutoSpeed(1.2F, -600, 1000);
     add3DNodeGrid(*this, scroll);
@@ -312,7 +312,8 @@ void WorldUILayer::placeGidAt(Long cellIndex, Vec2 screenPoint) {
     // The view begins above the bottom bar; the 3D view first turns the point into one of the flat map.
     const Vec2 flat = dd.openGrid ? changeTouchPos(screenPoint) : screenPoint;
     _scroll->stopAutoScroll();
-    _scroll->innerContainer().Node::setPosition(flat - Vec2{0, Hud::kBottomBarHeight} - getMapPointByGID(cellIndex));
+    _scroll->innerContainer().Node::setPosition(flat - Vec2{0, HudBars::kBottomBarHeight} -
+                                                getMapPointByGID(cellIndex));
 }
 
 void WorldUILayer::glideTo(int cid) {

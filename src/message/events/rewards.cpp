@@ -1,7 +1,7 @@
 #include "message/events/rewards.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "message/item_count.h"
 #include "message/reply_tips.h"
 #include "message/request.h"
@@ -58,7 +58,7 @@ LuckyGoldGrab onQmb_LuckyGoldGrab(Message& m) {
     }
 
     const bool known = grab.type >= CandyOutcome::TooLate && grab.type <= CandyOutcome::SurpriseOffer;
-    if (Hud* shown = sceneHud(); shown && known) {
+    if (Dialogs* shown = sceneDialogs(); shown && known) {
         shown->onShowSureEx(grab.type, grab.type == CandyOutcome::Gold ? grab.GoldCount : 0);
     }
     return grab;

@@ -88,7 +88,6 @@ RowColumns columnsOf(AlchemistLevelRow& row) {
 RowColumns columnsOf(PropRow& row) {
     return {{"id", &row.id},
             {"name_lan", &row.name},
-            {"name1_lan", &row.name1_lan},
             {"tips_lan", &row.tips},
             {"tips2_lan", &row.tips2},
             {"image", &row.image},

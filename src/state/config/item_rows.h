@@ -11,7 +11,7 @@ inline constexpr int kGemItemType = 8;
 struct PropRow {
     int id = 0;
     TextId name = 0;
-    std::int64_t name1_lan = 0;  // fills {0} of the name
+    std::string name1_lan;  // fills {0} of the name, already formatted as the tip's number is
     TextId tips = 0;
     std::string tips1_lan;  // fills {0} of the tip, already formatted
     TextId tips2 = 0;

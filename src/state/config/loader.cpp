@@ -156,8 +156,12 @@ void loadProps(Config& config, Database& database) {
     config.cfgPropOrder.clear();
     loadRows(database, config.cfgProp, "id", "showorder", [&](PropRow& item, const SourceRow& source) {
         config.cfgPropOrder.push_back(item.id);
+        // The name's number is written as the tip's, so that "10,000 Wood" grants "10,000 wood".
+        const bool gem = item.type == kGemItemType;
+        const auto name = source.number("name1_lan").value_or(0);
+        item.name1_lan = gem ? std::to_string(name) : getFormatMoney(name);
         const auto amount = source.number("tips1_lan");
-        if (item.type != kGemItemType) {
+        if (!gem) {
             item.tips1_lan = getFormatMoney(amount.value_or(0));
         } else if (amount) {
             item.tips1_lan = std::to_string(*amount);

@@ -1,7 +1,7 @@
 // What came of grabbing at a lucky-gold packet.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/hud_element.h"
 
 namespace qelt {

@@ -1,6 +1,7 @@
 #include "game/hud/dialogs/gift_notice.h"
 
 #include "engine/ui/layout.h"
+#include "framework/upward/hud.h"
 #include "game/hud/gains.h"
 #include "state/formats.h"
 #include "state/gift_display.h"

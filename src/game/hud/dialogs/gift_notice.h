@@ -1,7 +1,7 @@
 // What was just gained or spent, rising from a point of the screen and fading.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 
 namespace qelt {
 

@@ -4,6 +4,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/gifts.h"
@@ -33,24 +34,25 @@ std::vector<int> itemsToOffer(int showtype) {
 }
 
 void offerTasks(Resource lacking) {
-    hud().onShowSure(hud().node(),
-                     {.title = fmt::format("{} {}", getGiftsTips(GiftKind(lacking), 0, 0).name, langString("不足")),
-                      .text = langString("您没有可以使用的资源道具.\n完成任务可以获得大量资源奖励，是否前往?"),
-                      .onConfirm = [] { pop.onShowPopDialog(screen::task, {}); },
-                      .warningIcon = true,
-                      .redTitle = true,
-                      .buttons = SureButtons::Offer,
-                      .offerLabel = langString("去看看")});
+    dialogs().onShowSure(dialogs().node(),
+                         {.title = fmt::format("{} {}", getGiftsTips(GiftKind(lacking), 0, 0).name, langString("不足")),
+                          .text = langString("您没有可以使用的资源道具.\n完成任务可以获得大量资源奖励，是否前往?"),
+                          .onConfirm = [] { pop.onShowPopDialog(screen::task, {}); },
+                          .warningIcon = true,
+                          .redTitle = true,
+                          .buttons = SureButtons::Offer,
+                          .offerLabel = langString("去看看")});
 }
 
 void warnOfPrisoners(std::function<void()> goOn) {
-    hud().onShowSure(hud().node(), {.title = langString("警告"),
-                                    .text = langString("此时开启保护，将自动释放监狱中所有俘虏，是否仍要开启？"),
-                                    .onConfirm = std::move(goOn),
-                                    .warningIcon = true,
-                                    .redTitle = true,
-                                    .buttons = SureButtons::Offer,
-                                    .offerLabel = langString("使用")});
+    dialogs().onShowSure(dialogs().node(),
+                         {.title = langString("警告"),
+                          .text = langString("此时开启保护，将自动释放监狱中所有俘虏，是否仍要开启？"),
+                          .onConfirm = std::move(goOn),
+                          .warningIcon = true,
+                          .redTitle = true,
+                          .buttons = SureButtons::Offer,
+                          .offerLabel = langString("使用")});
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Lets any screen spend an item without the shop: a choice among those of one show type, or one that is given.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/dialogs/sheet_dialog.h"
 
 namespace qelt {

@@ -1,7 +1,7 @@
 // Who is about to be scouted, and what the scout costs.
 #pragma once
 
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/hud_element.h"
 
 namespace qelt {

@@ -1,7 +1,7 @@
 #include "game/hud/dialogs/sheet_dialog.h"
 
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/tutorial.h"
 
 namespace qelt {
@@ -32,7 +32,7 @@ bool SheetDialog::openAtRest() {
     const bool overStacked = pop.isLevelShowing(Level::Stacked);
     setZOrder(int(overStacked ? HudDepth::Dialog : HudDepth::Pop3));
     const bool barIsCovered = overStacked && !pop.isLevelShowing(Level::Building);
-    _restingY = barIsCovered ? 0 : Hud::kBottomBarHeight;
+    _restingY = barIsCovered ? 0 : HudBars::kBottomBarHeight;
 
     const bool wasShowing = isVisible();
     open();

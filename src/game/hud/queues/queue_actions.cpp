@@ -67,7 +67,7 @@ void goAction(QueueType type) {
 
 void onGoldSpeed(QueueType type) {
     cityUI().dismissDialogs(CloseOrder::SameWarning);
-    onShowBuyTime(hud().node(), type, [type] { send(QueueActionCode::Gold, type); });
+    onShowBuyTime(dialogs().node(), type, [type] { send(QueueActionCode::Gold, type); });
 }
 
 void onFree(QueueType type) {
@@ -96,14 +96,14 @@ void onStop(QueueType type) {
     const auto job = jobOf(type);
     if (!job || isReadyToCollect(job)) return;
     if (!isConstruction(type)) return send(QueueActionCode::Cancel, type);
-    hud().onShowSure(hud().node(), {.title = langString("建造取消确认"),
-                                    .text = langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
-                                    .onConfirm =
-                                        [type] {
-                                            if (jobOf(type)) send(QueueActionCode::Cancel, type);
-                                        },
-                                    .warningIcon = true,
-                                    .redTitle = true});
+    dialogs().onShowSure(dialogs().node(), {.title = langString("建造取消确认"),
+                                            .text = langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
+                                            .onConfirm =
+                                                [type] {
+                                                    if (jobOf(type)) send(QueueActionCode::Cancel, type);
+                                                },
+                                            .warningIcon = true,
+                                            .redTitle = true});
 }
 
 void onGoAction(QueueType type) {

@@ -340,12 +340,12 @@ void towerfightLayer::onAddT() {
         return send(ClimbAction::Refill);
     }
     const PropRow* dumplings = dd.cfgProp.find(int(kDumplings));
-    hud().onShowSure(*this,
-                     {.title = langString("警告"),
-                      .text = langString("你的水饺不足，是否使用{0}金币回复耐力", dumplings ? dumplings->value : 0),
-                      .onConfirm = [this] { send(ClimbAction::Refill); },
-                      .warningIcon = true,
-                      .redTitle = true});
+    dialogs().onShowSure(*this,
+                         {.title = langString("警告"),
+                          .text = langString("你的水饺不足，是否使用{0}金币回复耐力", dumplings ? dumplings->value : 0),
+                          .onConfirm = [this] { send(ClimbAction::Refill); },
+                          .warningIcon = true,
+                          .redTitle = true});
 }
 
 void towerfightLayer::update() {

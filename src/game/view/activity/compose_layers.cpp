@@ -10,7 +10,8 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "message/events/rewards.h"
 #include "state/config/item_rows.h"
@@ -116,7 +117,7 @@ void hechengJumpLayer::fillRow(Widget& row, int id) {
 
 void hechengJumpLayer::onHeCheng(int recipe) {
     if (isLetterRecipe(recipe)) return void(pop.onShowPopDialog(screen::hechengex));
-    hud().showHeChengView(recipe);
+    dialogs().showHeChengView(recipe);
 }
 
 // While the letter game is over the list, the game tells of the success.

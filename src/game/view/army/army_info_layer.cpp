@@ -5,7 +5,8 @@
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "message/city/outskirts.h"
 #include "native/map_content.h"
@@ -100,7 +101,7 @@ void armyInfoLayer::onRecall() {
     switch (troop().as<MarchState>("state")) {
         case MarchState::Returning: return tip("部队正在返回中");
         case MarchState::Going:
-            return hud().onShowSureUseTools(*this, "部队召回", kRecallItem, 1, [id = _id] { recall(id); });
+            return dialogs().onShowSureUseTools(*this, "部队召回", kRecallItem, 1, [id = _id] { recall(id); });
         default: recall(_id);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/progress.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/kit/row_table.h"
 #include "game/view/boosts/boost_bar.h"
 #include "state/config/item_rows.h"
@@ -37,7 +37,7 @@ void fillBuff(Widget& row, const BuffShowRow& buff) {
         return;
     }
     const auto onOpenMulTools = [showtype = buff.showtype] {
-        hud().onShowMulTools(hud().node(), {.showtype = showtype, .closeAfterUse = true});
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = showtype, .closeAfterUse = true});
     };
     row.onTap(onOpenMulTools);
     row.onTap("go", onOpenMulTools);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/progress.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -44,9 +44,10 @@ void fillResource(Widget& row, const ResourceLine& line) {
     row.setText("name", langString(line.name));
     row.show("keep", line.resource == Resource::Food);
     row.onTap("supplement",
-              [&line] { hud().onShowMulTools(hud().node(), {.showtype = line.packs, .closeAfterUse = true}); });
-    row.onTap("buff",
-              [&line] { hud().onShowMulTools(hud().node(), {.showtype = line.boosts, .closeAfterUse = true}); });
+              [&line] { dialogs().onShowMulTools(dialogs().node(), {.showtype = line.packs, .closeAfterUse = true}); });
+    row.onTap("buff", [&line] {
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = line.boosts, .closeAfterUse = true});
+    });
 }
 
 void showFigures(Widget& row, const ResourceLine& line) {

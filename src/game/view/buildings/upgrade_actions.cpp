@@ -25,13 +25,13 @@ constexpr int kHeadquartersPlot = 101;
 
 // With `offer`, a button of that name confirms and OK only closes.
 void warn(std::string_view title, std::string text, std::function<void()> onConfirm, std::string_view offer = {}) {
-    hud().onShowSure(hud().node(), {.title = langString(title),
-                                    .text = std::move(text),
-                                    .onConfirm = std::move(onConfirm),
-                                    .warningIcon = true,
-                                    .redTitle = true,
-                                    .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
-                                    .offerLabel = offer.empty() ? "" : langString(offer)});
+    dialogs().onShowSure(dialogs().node(), {.title = langString(title),
+                                            .text = std::move(text),
+                                            .onConfirm = std::move(onConfirm),
+                                            .warningIcon = true,
+                                            .redTitle = true,
+                                            .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
+                                            .offerLabel = offer.empty() ? "" : langString(offer)});
 }
 
 void send(const Message& message) {
@@ -49,7 +49,7 @@ void sendQueueAction(QueueActionCode action, int pos) {
 
 void offerSpeedUp(int pos) {
     const auto speedUp = [pos] { sendQueueAction(QueueActionCode::Gold, pos); };
-    onShowBuyTime(hud().node(), getQueType(pos), speedUp);
+    onShowBuyTime(dialogs().node(), getQueType(pos), speedUp);
 }
 
 // The builder who would take a new job. When none is free, the busy-queue warning opens.
@@ -88,7 +88,7 @@ int plotOf(int bid) {
 void showRefusal(Code code) {
     constexpr int kVipTimeShort = 111;
     static constexpr int kVipTimePage = 1;
-    if (code != kVipTimeShort) return hud().onShowCodeTips(code);
+    if (code != kVipTimeShort) return toasts().onShowCodeTips(code);
     warn("VIP时间不足", errorCode(code), [] { pop.onShowPopDialog(screen::vip, kVipTimePage); });
 }
 
@@ -141,7 +141,7 @@ void upgradeLayer::onNormal() {
     if (unmet) {
         const auto action = isNew ? BuildingActionCode::BuyAndBuild : BuildingActionCode::BuyAndUpgrade;
         const auto buildRes = [action, pos = _pos, bid = _bid] { send(buildingActionRequest(action, pos, bid)); };
-        return hud().onShowBuyRes(*this, *builder, _bid, _level + 1LL, buildRes);
+        return dialogs().onShowBuyRes(*this, *builder, _bid, _level + 1LL, buildRes);
     }
     Lessons::upgradeSent(*builder);
     send(buildingActionRequest(isNew ? BuildingActionCode::Build : BuildingActionCode::Upgrade, _pos, _bid));
@@ -159,7 +159,7 @@ void upgradeLayer::onGold() {
 void upgradeLayer::onRemove() {
     if (!claimBuilder()) return;
     if (!dd.cfgBuilding[_bid].removeable) return tip("您不能拆除该建筑");
-    hud().onShowRemove(_pos);
+    dialogs().onShowRemove(_pos);
 }
 
 void upgradeLayer::onGoldSpeed() {
@@ -183,7 +183,7 @@ void upgradeLayer::onStop() {
 void upgradeLayer::onChange(RowKind kind, int id) {
     if (kind == RowKind::Tec) return onShowBuildsList(plotOf(building::Research));
     if (kind == RowKind::Building) return _menu.jumpToUpgrade(id, plotOf(id));
-    hud().onShowMulTools(*this, {.showtype = int(kind)});
+    dialogs().onShowMulTools(*this, {.showtype = int(kind)});
 }
 
 void upgradeLayer::onBuilding(const BuildingActionResult& result) {

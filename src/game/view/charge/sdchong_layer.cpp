@@ -110,7 +110,7 @@ void sdchongLayer::showCumulative() {
     auto& boxes = strip->child<Widget>("strip/forge/boxes");
     for (const auto& tier : event.reward) {
         const Ref<Widget> box = child<Widget>("box").clone();
-        box->setText("point", std::to_string(tier.money));
+        box->setText("point", getFormatMoney(tier.money));
         box->setPicture(
             "box", event.havemoney >= tier.money ? "images/ui/sdchongzhi_open.png" : "images/ui/sdchongzhi_close.png");
         boxes.addChild(box);
@@ -122,13 +122,13 @@ void sdchongLayer::showCumulative() {
     strip->child<ScrollView>("strip").scrollToPercent(float(progress), 0.1F);
 
     const Ref<Widget> head = child<Widget>("block4").clone();
-    head->setText("heroname_0", langString("已充值：{0}", event.havemoney));
+    head->setText("heroname_0", langString("已充值：{0}", getFormatMoney(event.havemoney)));
     head->setText("heroname",
                   langString("活动期间累计充值达到指定金额就可获得额外奖励，奖励通过邮件发放，请注意查收。"));
     list.addChild(head);
     for (std::size_t i = 0; i < event.reward.size(); ++i) {
         const Ref<Widget> row = child<Widget>("block2").clone();
-        row->setText("chu_Label_156", langString("累计充值{0}美分", event.reward[i].money));
+        row->setText("chu_Label_156", langString("累计充值{0}美分", getFormatMoney(event.reward[i].money)));
         fillItems(*row, event.reward[i].reward, 5, false);
         list.addChild(row);
     }

@@ -5,7 +5,8 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/effects.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "message/personal/offers.h"
 #include "message/prop_message.h"
@@ -50,22 +51,22 @@ void vipLayer::onCreate() {
     onTap("info/help", [this] { showHelp(true); });
     onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
-        if (dd.myinfo["vip"] >= kVipMax) return hud().onShowTips(langString("VIP已达最高等级"));
-        hud().onShowMulTools(hud().node(), {.showtype = kPointItems});
+        if (dd.myinfo["vip"] >= kVipMax) return toasts().onShowTips(langString("VIP已达最高等级"));
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = kPointItems});
     });
     onTap("ext/openext", [] {
-        hud().onShowMulTools(hud().node(), {.showtype = kPassItems, .onPick = [](int item) {
-                                                qz.net->rpc(vipActivationRequest(item), Mask::Clear);
-                                                hud().closeMulTools();
-                                            }});
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = kPassItems, .onPick = [](int item) {
+                                                        qz.net->rpc(vipActivationRequest(item), Mask::Clear);
+                                                        dialogs().closeMulTools();
+                                                    }});
     });
     onTap("page/left", [this] {
-        if (_selectlv <= 1) return hud().onShowTips(langString("没有更多"));
+        if (_selectlv <= 1) return toasts().onShowTips(langString("没有更多"));
         --_selectlv;
         onUpdateSelect();
     });
     onTap("page/right", [this] {
-        if (_selectlv >= kVipMax) return hud().onShowTips(langString("没有更多"));
+        if (_selectlv >= kVipMax) return toasts().onShowTips(langString("没有更多"));
         ++_selectlv;
         onUpdateSelect();
     });
@@ -94,7 +95,7 @@ bool vipLayer::onBefore() {
 void vipLayer::onStart() {
     NetLayer& net = *qz.net;
     whileOpen(net.registerEvent(Qmb_vip_Activation,
-                                [this](Code code) { code.ok() ? updates() : hud().onShowCodeTips(code); }));
+                                [this](Code code) { code.ok() ? updates() : toasts().onShowCodeTips(code); }));
     whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (code.ok()) updates();
     }));

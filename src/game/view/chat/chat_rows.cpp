@@ -149,10 +149,10 @@ void chatLayer::goMap(Widget& button, LinkKind kind, Long target) {
                 button,
                 [target](Node& link) {
                     if (dd.myUnion && dd.myUnion["unionid"] > 0) return;
-                    hud().onShowSure(link, {.title = langTitle("加入联盟"),
-                                            .text = langString("是否申请加入该联盟。\n点击后申请，取消返回"),
-                                            .onConfirm = [target] { cmd::joinToGroup(target); },
-                                            .warningIcon = true});
+                    dialogs().onShowSure(link, {.title = langTitle("加入联盟"),
+                                                .text = langString("是否申请加入该联盟。\n点击后申请，取消返回"),
+                                                .onConfirm = [target] { cmd::joinToGroup(target); },
+                                                .warningIcon = true});
                 },
                 kLinkDelay);
             break;

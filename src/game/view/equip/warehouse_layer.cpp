@@ -4,7 +4,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/items.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
@@ -43,7 +44,7 @@ int typeOf(Long item) {
 }
 
 void toast(const std::string& text, TipStyle style = TipStyle::Warning) {
-    if (Hud* shown = sceneHud()) shown->onShowTips("\t" + text, style);
+    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + text, style);
 }
 
 }  // namespace
@@ -365,19 +366,19 @@ void warehouseLayer::onUpgrade(Long cid) {
 }
 
 void warehouseLayer::onDecompose(Long gem) {
-    hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = langString("确定要分解该合金吗？"),
-                             .onConfirm = [gem] { qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear); }});
+    dialogs().onShowSure(*this, {.title = langString("警告"),
+                                 .text = langString("确定要分解该合金吗？"),
+                                 .onConfirm = [gem] { qz.net->rpc(gemDecomposeRequest(gem), Mask::Clear); }});
 }
 
 // A piece that is worn or holds an alloy is refused here, after the question.
 void warehouseLayer::onSell(Long tid) {
-    hud().onShowSure(*this,
-                     {.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
-                          if (tid == kUnsellable)
-                              return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
-                          qz.net->rpc(equipSellRequest(tid), Mask::Clear);
-                      }});
+    dialogs().onShowSure(*this,
+                         {.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
+                              if (tid == kUnsellable)
+                                  return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
+                              qz.net->rpc(equipSellRequest(tid), Mask::Clear);
+                          }});
 }
 
 void warehouseLayer::onEquip() {

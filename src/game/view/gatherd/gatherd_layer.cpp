@@ -5,8 +5,9 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/kit.h"
 #include "game/view/buildings/barrack/troop_job.h"
@@ -188,10 +189,10 @@ void gatherdLayer::onSureDismis() {
     if (_solidernum <= 0) return tip("数量不能为0");
     closePop();
     const Message order = orderRequest(_type, TroopAction::Dismiss, _soliderid, _solidernum);
-    hud().onShowSure(*this, {.title = langString("是否确认要解散"),
-                             .text = langString("解散部队不会退还资源，请慎重考虑"),
-                             .onConfirm = [order] { qz.net->rpc(order, Mask::Clear); },
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("是否确认要解散"),
+                                 .text = langString("解散部队不会退还资源，请慎重考虑"),
+                                 .onConfirm = [order] { qz.net->rpc(order, Mask::Clear); },
+                                 .redTitle = true});
 }
 
 void gatherdLayer::onArmyAction(const TroopActionResult& result) {

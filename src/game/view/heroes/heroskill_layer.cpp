@@ -3,7 +3,8 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/screens/heroes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "message/hero_message.h"
 #include "state/config/army_rows.h"
@@ -49,8 +50,8 @@ void heroskillLayer::onCreate() {
         const auto shown = hero();
         if (!shown) return;
         const Id hid = shown["hid"];
-        hud().onShowSureUseTools(*this, "英雄技能重置", kResetItem, 1,
-                                 [hid] { qz.net->rpc(resetSkillsRequest(hid), Mask::Clear); });
+        dialogs().onShowSureUseTools(*this, "英雄技能重置", kResetItem, 1,
+                                     [hid] { qz.net->rpc(resetSkillsRequest(hid), Mask::Clear); });
     });
     child<Widget>("cell").onTap([this](Widget& cell) { updatePop(int(cell.tag())), openPop(); });
     for (const SkillTreeRow& s : skillTrees(qz.dbmanager)) _cfgskillshow[s.id] = s;

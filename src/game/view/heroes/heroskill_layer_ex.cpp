@@ -4,7 +4,8 @@
 #include "framework/popups.h"
 #include "framework/screens/buildings.h"
 #include "framework/screens/heroes.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "message/hero_message.h"
 #include "state/dd.h"
@@ -153,7 +154,7 @@ void heroskillLayerEx::onReset() {
     const auto hero = heroAt(_selectindex);
     if (!hero) return;
     const Id hid = hero["hid"];
-    hud().onShowSureUseTools(*this, "英雄属性重置", kResetItem, 1, [this, hid] { heroSkillAction(0, hid, 0); });
+    dialogs().onShowSureUseTools(*this, "英雄属性重置", kResetItem, 1, [this, hid] { heroSkillAction(0, hid, 0); });
 }
 
 void heroskillLayerEx::heroSkillAction(int type, std::int64_t hid, int count) {

@@ -5,7 +5,7 @@
 #include "engine/ui/button.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/view/mail/notice_text.h"
@@ -137,7 +137,7 @@ void mailLayer::onEnd() {
     _listed.clear();
     list().dropRows();
     if (!isBeingReplaced()) {
-        if (Hud* shown = sceneHud()) shown->unSelectBtns();
+        if (HudBars* shown = sceneHudBars()) shown->unSelectBtns();
     }
 }
 

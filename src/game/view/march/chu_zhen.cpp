@@ -7,7 +7,7 @@
 #include "engine/ui/progress.h"
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -76,7 +76,7 @@ void chuZhen::onCreate() {
     _heroes.attach(child<Widget>("heroes"), {.rise = InnerPanel::Rise::None});
     onTap("heroes/close", [this] { _heroes.hide(); });
     onTap("figures/tools",
-          [] { hud().onShowMulTools(hud().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
+          [] { dialogs().onShowMulTools(dialogs().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
     onTap("btns/powerful", [this] { onPowerful(); });
     onTap("btns/go", [this] { gogogo(); });
     onTap("waiting/view/close", [this] { hideWaitingTime(); });
@@ -109,8 +109,8 @@ void chuZhen::onStart() {
 }
 
 bool chuZhen::onReturn() {
-    if (hud().isMulToolsShowing()) {
-        hud().closeMulTools();
+    if (dialogs().isMulToolsShowing()) {
+        dialogs().closeMulTools();
         return true;
     }
     return _heroes.closeOnBack();

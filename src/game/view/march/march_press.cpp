@@ -4,8 +4,9 @@
 #include "framework/popups.h"
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/view/march/chu_zhen.h"
@@ -63,11 +64,11 @@ bool chuZhen::refuse(std::optional<std::string_view> refusal) {
 
 void chuZhen::gogogo() {
     const auto ask = [this](std::string_view title, std::string_view text, auto then) {
-        hud().onShowSure(*this, {.title = langString(title),
-                                 .text = langString(text),
-                                 .onConfirm = then,
-                                 .warningIcon = true,
-                                 .redTitle = true});
+        dialogs().onShowSure(*this, {.title = langString(title),
+                                     .text = langString(text),
+                                     .onConfirm = then,
+                                     .warningIcon = true,
+                                     .redTitle = true});
     };
 
     if (refuse(refusalToMarch(_params, _choice))) return;
@@ -118,7 +119,7 @@ void chuZhen::startRally() {
 
 void chuZhen::onExpedition(const ExpeditionResult& result) {
     if (!result.code.ok()) {
-        hud().onShowCodeTips(result.code);
+        toasts().onShowCodeTips(result.code);
         tutorial().GuideCheck();
         return;
     }
@@ -133,7 +134,7 @@ void chuZhen::onExpedition(const ExpeditionResult& result) {
 void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
     if (!room.code.ok()) {
         child<Button>("btns/go").setActive(false);
-        return hud().onShowCodeTips(room.code);
+        return toasts().onShowCodeTips(room.code);
     }
     if (room.uid != _params.uid) return;
     _params.maxarmys = room.capacity;

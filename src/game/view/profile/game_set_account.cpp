@@ -5,7 +5,8 @@
 #include "framework/hif.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/view/profile/game_set_layer.h"
 #include "message/sns_message.h"
 #include "state/dd.h"
@@ -196,12 +197,12 @@ void gameSetLayer::onChangeGoogle(SocialKind kind) {
         platform_showWaiting(true, false);
     };
     if (bound) return start();
-    hud().onShowSure(*this,
-                     {.title = langString("警告"),
-                      .text = langString(ios ? "切换其他账号将放弃当前进度，如需保留当前进度请绑定GameCenter账号。"
-                                             : "切换其他账号将放弃当前进度，如需保留当前进度请绑定Google Play账号。"),
-                      .onConfirm = start,
-                      .redTitle = true});
+    dialogs().onShowSure(
+        *this, {.title = langString("警告"),
+                .text = langString(ios ? "切换其他账号将放弃当前进度，如需保留当前进度请绑定GameCenter账号。"
+                                       : "切换其他账号将放弃当前进度，如需保留当前进度请绑定Google Play账号。"),
+                .onConfirm = start,
+                .redTitle = true});
 }
 
 void gameSetLayer::loginBack() {

@@ -11,7 +11,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
 #include "game/hud/city_ui_layer.h"
@@ -145,7 +145,7 @@ void gameSetLayer::onEnd() {
     startState = SettingsPage::Main;
     state = Page::Main;
     disAll();
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
 }
 
 bool gameSetLayer::onReturn() {

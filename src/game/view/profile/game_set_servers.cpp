@@ -62,7 +62,7 @@ void gameSetLayer::fillServer(Widget& row, int index) {
 void gameSetLayer::clickServer(int serverId) {
     playSound(sound::Pick);
     if (serverId == qz.serverid) return tip("你已在该服务器中");
-    hud().onShowSure(
+    dialogs().onShowSure(
         *this, {.title = langString("警告"), .text = langString("是否要切换到该服务器？"), .onConfirm = [serverId] {
                     if (!hif().changeServer(serverId)) return tip("操作失败");
                     tip("切换服务器成功，即将重启游戏。", TipStyle::Good);
@@ -72,17 +72,17 @@ void gameSetLayer::clickServer(int serverId) {
 
 void gameSetLayer::clearGame() {
     if (!sceneHud()) return;
-    hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = langString("重置后将在本服重新开始游戏，当前进度将无法找回"),
-                             .onConfirm =
-                                 [] {
-                                     if (!hif().clearAccount()) return tip("服务忙，请稍后再试。");
-                                     if (qz.phone.isIos()) return platform_restart();
-                                     platform_showDialog(langString("重置成功"),
-                                                         langString("重置成功，点击确认按钮后游戏将自动重启。"),
-                                                         DialogCode::RestartOrCancel);
-                                 },
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("警告"),
+                                 .text = langString("重置后将在本服重新开始游戏，当前进度将无法找回"),
+                                 .onConfirm =
+                                     [] {
+                                         if (!hif().clearAccount()) return tip("服务忙，请稍后再试。");
+                                         if (qz.phone.isIos()) return platform_restart();
+                                         platform_showDialog(langString("重置成功"),
+                                                             langString("重置成功，点击确认按钮后游戏将自动重启。"),
+                                                             DialogCode::RestartOrCancel);
+                                     },
+                                 .redTitle = true});
 }
 
 }  // namespace qelt

@@ -9,7 +9,8 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -116,7 +117,7 @@ void personRankLayer::onEnd() {
     unionList.clear();
     _drawn = 0;
     refreshBothLists();
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
 }
 
 bool personRankLayer::onReturn() {

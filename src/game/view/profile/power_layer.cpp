@@ -7,7 +7,8 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/heroes.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/shortcuts.h"
 #include "game/hud/tips.h"
 #include "game/kit/countdown.h"
@@ -265,7 +266,7 @@ void powerLayer::fillBoost(Widget& row, const BuffShowRow& buff) {
     row.setText("info", langString(buff.disc));
     const auto use = [showtype = buff.showtype] {
         if (showtype == 0) return tip("暂未开放");
-        hud().onShowMulTools(hud().node(), {.showtype = showtype, .closeAfterUse = true});
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = showtype, .closeAfterUse = true});
     };
     row.onTap("go", use);
     row.onTap("goex", use);

@@ -8,7 +8,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
 #include "message/prop_message.h"
@@ -161,7 +162,7 @@ void lotteryLayer::onEnd() {
     TitleMove(false);
     resetPrize();
     _buyView->close();
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
 }
 
 void lotteryLayer::showCounts() {

@@ -6,7 +6,9 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
 #include "game/hud/tips.h"
 #include "game/kit/countdown.h"
@@ -145,7 +147,7 @@ void lotterypaidLayer::onStart() {
 void lotterypaidLayer::onEnd() {
     if (_effect != SoundId::None) audio().stopEffect(std::exchange(_effect, SoundId::None));
     _time = 1;
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
     unShowTips();
     endCenter();
     for (Node* node :
@@ -224,21 +226,21 @@ void lotterypaidLayer::lotteryTen() {
 // The holiday wheel has no gold price: it offers the store.
 void lotterypaidLayer::offerGoldFor(Count coins, WheelAction action, int type) {
     if (_Active) {
-        return hud().onShowSure(*this, {.title = langString("警告"),
-                                        .text = langString("道具不足提示"),
-                                        .onConfirm = onPay,
-                                        .warningIcon = true,
-                                        .redTitle = true,
-                                        .buttons = SureButtons::Offer,
-                                        .offerLabel = langString("充值")});
+        return dialogs().onShowSure(*this, {.title = langString("警告"),
+                                            .text = langString("道具不足提示"),
+                                            .onConfirm = onPay,
+                                            .warningIcon = true,
+                                            .redTitle = true,
+                                            .buttons = SureButtons::Offer,
+                                            .offerLabel = langString("充值")});
     }
     const PropRow* coin = dd.cfgProp.find(kLuckyCoin);
     const Count price = coin ? coin->value : kCoinPrice;
-    hud().onShowSure(*this, {.title = langString("纪念币不足"),
-                             .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
-                             .onConfirm = [this, action, type] { sendDraw(action, type); },
-                             .warningIcon = true,
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("纪念币不足"),
+                                 .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
+                                 .onConfirm = [this, action, type] { sendDraw(action, type); },
+                                 .warningIcon = true,
+                                 .redTitle = true});
 }
 
 void lotterypaidLayer::sendDraw(WheelAction action, int type) {

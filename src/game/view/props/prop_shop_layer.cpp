@@ -45,7 +45,7 @@ const char* hammerAnimation(int item) {
 }
 
 void showTip(const std::string& text, TipStyle style = TipStyle::Warning) {
-    hud().onShowTips("\t" + text, style);
+    toasts().onShowTips("\t" + text, style);
 }
 
 }  // namespace
@@ -105,13 +105,13 @@ bool PropShopLayer::onReturn() {
         _dialog->close();
         return true;
     }
-    return hud().closePublic();
+    return dialogs().closePublic();
 }
 
 void PropShopLayer::onEnd() {
     _dialog->close();
     endHammer();
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
     pop.onClosePopDialog(screen::reward);
     if (pop.isShowing(screen::barrack)) qz.net->rpc(soldierTechRequest(), Mask::Clear);
     for (int row = 0; row < int(_data.size()); ++row) {
@@ -272,8 +272,8 @@ void PropShopLayer::responPropBuy(const PropResult& result) {
     showTip(langString("成功购买{0}个{1}道具 ！", count, getGiftsTips(GiftKind::Item, item, 1).name), TipStyle::Good);
     // The shop may have changed its offer meanwhile: then it shows no price paid.
     if (const auto sold = propData.find(item); sold != propData.end()) {
-        hud().showGiftNotice({GiftKind::Gold, 0, saturatingMul(count, sold->second.cost)}, pos + Vec2{0, kNoticeRise},
-                             GiftSign::Loss);
+        toasts().showGiftNotice({GiftKind::Gold, 0, saturatingMul(count, sold->second.cost)},
+                                pos + Vec2{0, kNoticeRise}, GiftSign::Loss);
     }
     reloadData();
 }

@@ -6,7 +6,8 @@
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
 #include "game/pve/pve_layer.h"
@@ -284,10 +285,10 @@ void pveUILayer::goBattle() {
 
 void pveUILayer::onGiveUp() {
     foldTips();
-    hud().onShowSure(*this, {.title = langString("放弃确认"),
-                             .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
-                             .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("放弃确认"),
+                                 .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
+                                 .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },
+                                 .redTitle = true});
 }
 
 void pveUILayer::onFreshCityZombie(Code code) {

@@ -7,7 +7,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/store.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
@@ -109,7 +110,7 @@ void fightRepLayer::onReport(const FightReportResult& result) {
     if (!isOpen()) return;
     if (!result.code.ok()) {
         close();
-        hud().onShowTips(langString("该战报已被删除"));
+        toasts().onShowTips(langString("该战报已被删除"));
         return;
     }
     _info = std::make_shared<FightReport>(result.report);
@@ -323,7 +324,7 @@ void fightRepLayer::openCompare() {
 void fightRepLayer::share() {
     if (_fromView || !_info) return;
     show("show", true);
-    hud().showShare(*_info);
+    dialogs().showShare(*_info);
 }
 
 }  // namespace qelt

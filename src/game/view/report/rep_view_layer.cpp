@@ -9,7 +9,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
 #include "game/kit/kit.h"
@@ -65,8 +65,8 @@ Long number(const Fields& f, std::size_t n) {
     return parseLong(field(f, n)).value_or(0);
 }
 
-// A count of soldiers or power with its thousands grouped, as the rest of the game writes them; anything else as
-// it came.
+// A count of soldiers, power or damage with its thousands grouped, as the rest of the game writes them; anything else
+// as it came.
 std::string amount(const Fields& f, std::size_t n) {
     const std::optional<Long> value = parseLong(field(f, n));
     return value ? getFormatMoney(*value) : field(f, n);
@@ -345,7 +345,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             boss.setText("name", nameLevel(npc ? langString(npc->name) : "", npc ? npc->level : 0));
             fillBar(boss.child<Widget>("progresshp"), number(f, 10), number(f, 9));
             boss.setText("sh", labelCaption(langString("受到伤害"), Colon::Narrow));
-            boss.setText("hert", field(f, 11));
+            boss.setText("hert", amount(f, 11));
             boss.onTap("go", [this, index] { toMap(index); });
             details();
             Widget& text = add("block9", "text");
@@ -430,15 +430,15 @@ void repViewLayer::toMap(std::size_t index) {
 }
 
 void repViewLayer::BtnDeleteEvent() {
-    hud().onShowSure(*this,
-                     {.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
-                          if (_repData.empty()) return;
-                          std::vector<Id> ids;
-                          for (const ReportRow& row : _repData) ids.push_back(row.id);
-                          qz.net->rpc(clearReportsRequest(_type, ids), Mask::Clear);
-                          if (auto* box = pop.getShowing<MailView>(screen::mail)) box->dropReportKind(int(_type));
-                          close();
-                      }});
+    dialogs().onShowSure(*this,
+                         {.title = langString("警告"), .text = langString("您确认清空此类战报吗"), .onConfirm = [this] {
+                              if (_repData.empty()) return;
+                              std::vector<Id> ids;
+                              for (const ReportRow& row : _repData) ids.push_back(row.id);
+                              qz.net->rpc(clearReportsRequest(_type, ids), Mask::Clear);
+                              if (auto* box = pop.getShowing<MailView>(screen::mail)) box->dropReportKind(int(_type));
+                              close();
+                          }});
 }
 
 }  // namespace qelt

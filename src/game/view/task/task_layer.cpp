@@ -5,7 +5,8 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/task/task_info_layer.h"
 #include "game/view/task/task_links.h"
@@ -94,7 +95,7 @@ bool taskLayer::onBefore() {
 }
 
 void taskLayer::onEnd() {
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
     if (pop.isShowing(screen::reward)) pop.onClosePopDialog(screen::reward);
 }
 

@@ -6,7 +6,8 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/troops.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/inner_panel.h"
 #include "game/view/union/union_member_layer.h"
 #include "message/union/membership.h"
@@ -76,9 +77,9 @@ void AllianceMemberCard::promote(Node& owner, const UnionMember* member) {
     if (member->ulevel == kDeputyRank) {
         if (myRank() < kHandOverRank) return noRight();
         const std::string name = member->name;
-        hud().onShowSure(owner, {.title = langString("警告"),
-                                 .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
-                                 .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
+        dialogs().onShowSure(owner, {.title = langString("警告"),
+                                     .text = langString("确定要将`{0}`提升为新的盟主吗？", playerText(name)),
+                                     .onConfirm = [name] { qz.net->rpc(allyLeaderChangeRequest(name), Mask::Clear); }});
         return;
     }
     qz.net->rpc(allyMemberRequest(MemberAction::Promote, member->uid), Mask::Clear);

@@ -8,7 +8,8 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/view/union/badge_grid.h"
 #include "state/config/city_rows.h"
@@ -117,7 +118,7 @@ void noUnionLayer::onEnd() {
     cleanJoin();
     child<Widget>("union_2/marks/grid").removeAllChildren();
     if (!isBeingReplaced()) {
-        if (Hud* shown = sceneHud()) shown->unSelectBtns();
+        if (HudBars* shown = sceneHudBars()) shown->unSelectBtns();
     }
 }
 

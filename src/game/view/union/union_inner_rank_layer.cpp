@@ -6,7 +6,6 @@
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"

@@ -4,7 +4,7 @@
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/kit.h"
 #include "message/personal/offers.h"
@@ -146,7 +146,7 @@ void unionLayer::onEnd() {
     if (Screen* gifts = pop.getShowing(screen::unionGift); gifts && gifts->parent() == this) {
         pop.onClosePopDialog(screen::unionGift);
     }
-    if (!isBeingReplaced()) hud().unSelectBtns();
+    if (!isBeingReplaced()) hudBars().unSelectBtns();
 }
 
 void unionLayer::freePictures() {

@@ -7,7 +7,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gold_counter.h"
 #include "game/kit/row_table.h"
 #include "state/dd.h"
@@ -29,7 +30,7 @@ Long myRank() {
 }
 
 void rankTooLow(bool withTab = true) {
-    hud().onShowTips((withTab ? "\t" : "") + langString("您的联盟权限不足"));
+    toasts().onShowTips((withTab ? "\t" : "") + langString("您的联盟权限不足"));
 }
 
 }  // namespace
@@ -185,11 +186,11 @@ void unionOptionLayer::showLeave() {
         return;
     }
     const std::string name = dd.myUnion.text("unionname");
-    hud().onShowSure(
+    dialogs().onShowSure(
         *this, {.title = langString("警告"), .text = langString("您确认要\n离开联盟吗?"), .onConfirm = [this, name] {
                     run(act::sequence(
                         act::delay(kSecondQuestion), act::call([this, name] {
-                            hud().onShowSure(
+                            dialogs().onShowSure(
                                 *this, {.title = langString("警告"),
                                         .text = langString("我们需要您谨慎抉择，真的要离开`{0}`吗?", playerText(name)),
                                         .onConfirm = [] { qz.net->rpc(allyQuitRequest(), Mask::Clear); }});
@@ -210,7 +211,7 @@ void unionOptionLayer::closeDismiss() {
 }
 
 void unionOptionLayer::onSureDismiss() {
-    hud().onShowSure(
+    dialogs().onShowSure(
         *this, {.title = langString("警告"),
                 .text = langString("我们需要您谨慎抉择，真的要解散`{0}`吗?", playerText(dd.myUnion.text("unionname"))),
                 .onConfirm = [] { qz.net->rpc(allyDismissRequest(), Mask::Clear); }});

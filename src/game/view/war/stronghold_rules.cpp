@@ -5,8 +5,9 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
 #include "message/events/activities.h"
 #include "state/dd.h"
@@ -163,11 +164,12 @@ void StrongholdInfoShowLayer::onJoin() {
     if (room["isin"] > 0) {
         if (room["startime"] > now) return tip("活动尚未开始");
         if (dd.KSRoom == 0) {
-            return hud().onShowSure(*this, {.title = langString("警告"),
-                                            .text = langString("是否确定进入跨服战场？请注意期间不可中途退出活动。"),
-                                            .onConfirm = [] { qz.net->rpc(enterRoomRequest(), Mask::Clear); },
-                                            .warningIcon = true,
-                                            .redTitle = true});
+            return dialogs().onShowSure(*this,
+                                        {.title = langString("警告"),
+                                         .text = langString("是否确定进入跨服战场？请注意期间不可中途退出活动。"),
+                                         .onConfirm = [] { qz.net->rpc(enterRoomRequest(), Mask::Clear); },
+                                         .warningIcon = true,
+                                         .redTitle = true});
         }
         if (!isCurrentScene(SceneKind::World)) yunClose(SceneKind::World);
         return;

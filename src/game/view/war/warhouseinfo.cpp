@@ -8,7 +8,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/troops.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
@@ -105,7 +106,7 @@ void warhouseinfo::onShowWarInfo(const RallyArgs& args) {
     whileOpen(net.registerEvent(Qmb_unlockUnionWarSite, [this](const WarSlotResult& r) { unlockUnionWarSiteBack(r); }));
     whileOpen(net.registerEvent(Qmb_unionWarAddItemNotify, [this](const WarSlotNotice& r) { addItemNotify(r); }));
     whileOpen(net.registerEvent(Qmb_unionWarAllyWarReturn, [](const WarReturnResult& r) {
-        if (!r.code.ok()) hud().onShowCodeTips(r.code);
+        if (!r.code.ok()) toasts().onShowCodeTips(r.code);
     }));
     whileOpen(net.registerEvent(Qmb_unionWarNotify, [this](const WarNotice& r) { exitBattle(r); }));
     if (args.warType > 0 && args.leader > 0) net.rpc(warDetailRequest(_type, _leader), Mask::Clear);
@@ -342,11 +343,11 @@ bool warhouseinfo::checkIsInList(Id member) const {
 void warhouseinfo::unlock() {
     const Count n = opennums + 1;
     if (getToolsCount(kSlotItem) >= n) return unlockUnionWarSite(_leader, SlotPayment::Item);
-    hud().onShowSure(*this, {.title = langString("道具不足提示"),
-                             .text = langString("您的道具不足，但可以直接花费金币完成?\n确定要直接使用金币吗?"),
-                             .onConfirm = [leader = _leader] { unlockUnionWarSite(leader, SlotPayment::Gold); },
-                             .warningIcon = true,
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("道具不足提示"),
+                                 .text = langString("您的道具不足，但可以直接花费金币完成?\n确定要直接使用金币吗?"),
+                                 .onConfirm = [leader = _leader] { unlockUnionWarSite(leader, SlotPayment::Gold); },
+                                 .warningIcon = true,
+                                 .redTitle = true});
 }
 
 void warhouseinfo::unlockUnionWarSiteBack(const WarSlotResult& result) {
@@ -378,14 +379,15 @@ void warhouseinfo::BuBing() {
 }
 
 void warhouseinfo::cancelAttack() {
-    hud().onShowSure(*this, {.title = langString("警告"), .text = langString("确定取消攻击么?"), .onConfirm = [this] {
-                                 qz.net->rpc(cancelWarRequest(), Mask::Clear);
-                                 close();
-                             }});
+    dialogs().onShowSure(*this,
+                         {.title = langString("警告"), .text = langString("确定取消攻击么?"), .onConfirm = [this] {
+                              qz.net->rpc(cancelWarRequest(), Mask::Clear);
+                              close();
+                          }});
 }
 
 void warhouseinfo::cancelAttackEx() {
-    hud().onShowSure(
+    dialogs().onShowSure(
         *this, {.title = langString("警告"),
                 .text = langString("由于你是集结攻击发起者，退出驻守后所有成员都将退出据点防守，是否确定要撤离？"),
                 .onConfirm = [this] {
@@ -400,9 +402,9 @@ void warhouseinfo::openMember(int number) {
 }
 
 void warhouseinfo::callBackSoilder(Id member) {
-    hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = langString("确定送回该队伍么?"),
-                             .onConfirm = [member] { qz.net->rpc(sendBackRequest(member), Mask::Clear); }});
+    dialogs().onShowSure(*this, {.title = langString("警告"),
+                                 .text = langString("确定送回该队伍么?"),
+                                 .onConfirm = [member] { qz.net->rpc(sendBackRequest(member), Mask::Clear); }});
 }
 
 void warhouseinfo::addItemNotify(const WarSlotNotice& notice) {

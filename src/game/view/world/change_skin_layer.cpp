@@ -4,7 +4,7 @@
 
 #include "engine/ui/progress.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/row_table.h"
@@ -27,7 +27,7 @@ void sendMsg(AvatarAction action, Id skin = 0) {
 void onMake(int item) {
     const auto& recipes = dd.cfgPropsynthersis;
     const auto recipe = std::ranges::find(recipes, item, &SynthesisRow::target_id);
-    hud().showHeChengView(recipe != recipes.end() ? recipe->id : 0);
+    dialogs().showHeChengView(recipe != recipes.end() ? recipe->id : 0);
 }
 
 }  // namespace
@@ -110,10 +110,10 @@ void changeSkinLayer::showCounts() {
 void changeSkinLayer::onUse(AvatarAction action, Id skin) {
     if (!isOpen()) return;
     if (_id == 0 || skin == _id) return sendMsg(action, skin);
-    hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = child<RowTable>("scrollview").model("block4").child<Widget>("heroname").text(),
-                             .onConfirm = [action, skin] { sendMsg(action, skin); },
-                             .warningIcon = true});
+    dialogs().onShowSure(*this, {.title = langString("警告"),
+                                 .text = child<RowTable>("scrollview").model("block4").child<Widget>("heroname").text(),
+                                 .onConfirm = [action, skin] { sendMsg(action, skin); },
+                                 .warningIcon = true});
 }
 
 void changeSkinLayer::onSetAvatar(const AvatarResult& result) {

@@ -33,10 +33,6 @@ const std::array<Color, kNoiseRange>& grassShades() {
     return shades;
 }
 
-Color grassOf(int lushness) {
-    return grassShades()[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
-}
-
 // How far the bare ground leans to the steppe, for each dryness.
 float drynessShare(int dryness) {
     static const auto shares = [] {
@@ -64,6 +60,11 @@ public:
         const auto band = std::size_t(_band);
         _blends.resize(std::size_t(kNoiseRange) * 4 * band);
         const auto raised = [](std::uint8_t lowest, int step) { return std::uint8_t(std::min(lowest + step, 255)); };
+        for (const Color shade : grassShades()) {
+            _grassAt.push_back({std::size_t(shade.r - _lowest.r), band + std::size_t(shade.g - _lowest.g),
+                                2 * band + std::size_t(shade.b - _lowest.b),
+                                3 * band + std::size_t(shade.a - _lowest.a)});
+        }
         for (int dryness = 0; dryness < kNoiseRange; ++dryness) {
             std::uint8_t* row = &_blends[std::size_t(dryness) * 4 * band];
             for (int step = 0; step < _band; ++step) {
@@ -80,23 +81,18 @@ public:
     }
 
     Color operator()(int lushness, int dryness) const {
-        const Color grass = grassOf(lushness);
-        const auto band = std::size_t(_band);
-        const std::uint8_t* row = &_blends[std::size_t(std::clamp(dryness, 0, kNoiseRange - 1)) * 4 * band];
-        return {row[std::size_t(grass.r - _lowest.r)], row[band + std::size_t(grass.g - _lowest.g)],
-                row[2 * band + std::size_t(grass.b - _lowest.b)], row[3 * band + std::size_t(grass.a - _lowest.a)]};
+        const auto& at = _grassAt[std::size_t(std::clamp(lushness, 0, kNoiseRange - 1))];
+        const std::uint8_t* row =
+            &_blends[std::size_t(std::clamp(dryness, 0, kNoiseRange - 1)) * 4 * std::size_t(_band)];
+        return {row[at[0]], row[at[1]], row[at[2]], row[at[3]]};
     }
 
 private:
     Color _lowest{255, 255, 255, 255};
     int _band = 1;
-    std::vector<std::uint8_t> _blends;  // for each dryness, each channel's band in turn
+    std::vector<std::uint8_t> _blends;                 // for each dryness, each channel's band in turn
+    std::vector<std::array<std::size_t, 4>> _grassAt;  // for each lushness, where its channels lie in a row of blends
 };
-
-Color groundOf(int lushness, int dryness) {
-    static const Ground ground;
-    return ground(lushness, dryness);
-}
 
 // `mix(from, to, share)` for any `from`, looked up channel by channel: the land blends a few pairs over and over.
 class Tint {
@@ -118,18 +114,31 @@ private:
     std::array<std::uint8_t, 256> _r, _g, _b, _a;
 };
 
-// The light falls from the cell before it in its row.
-Color landColor(Color ground, Terrain terrain, Terrain sunward) {
-    static const Tint shadedOpen(kForest, 0.45F), shadedForest(kForest, 0.62F), litForest(kForest, 0.4F);
-    static const Tint shadedRock(kRock, 0.75F), litRock(kSunlitRock, 0.75F);
-    static const Tint openWater(kWater, 0.95F), shoreWater(kWater, 0.7F);
-    switch (terrain) {
-        case Terrain::Open: return sunward == Terrain::Mountain ? shadedOpen(ground) : ground;
-        case Terrain::Forest: return sunward == Terrain::Forest ? shadedForest(ground) : litForest(ground);
-        case Terrain::Mountain: return sunward == Terrain::Mountain ? shadedRock(ground) : litRock(ground);
-        case Terrain::Lake: return sunward == Terrain::Lake ? openWater(ground) : shoreWater(ground);
-        default: return kSand;
+// The colour of each cell, from its ground and its terrain. The light falls from the cell before it in its row. Made
+// once, and handed to the loop over the cells, so that no cell asks again whether it has been made.
+class Palette {
+public:
+    Color operator()(int lushness, int dryness, Terrain terrain, Terrain sunward) const {
+        const Color ground = _ground(lushness, dryness);
+        switch (terrain) {
+            case Terrain::Open: return sunward == Terrain::Mountain ? _shadedOpen(ground) : ground;
+            case Terrain::Forest: return sunward == Terrain::Forest ? _shadedForest(ground) : _litForest(ground);
+            case Terrain::Mountain: return sunward == Terrain::Mountain ? _shadedRock(ground) : _litRock(ground);
+            case Terrain::Lake: return sunward == Terrain::Lake ? _openWater(ground) : _shoreWater(ground);
+            default: return kSand;
+        }
     }
+
+private:
+    Ground _ground;
+    Tint _shadedOpen{kForest, 0.45F}, _shadedForest{kForest, 0.62F}, _litForest{kForest, 0.4F};
+    Tint _shadedRock{kRock, 0.75F}, _litRock{kSunlitRock, 0.75F};
+    Tint _openWater{kWater, 0.95F}, _shoreWater{kWater, 0.7F};
+};
+
+const Palette& palette() {
+    static const Palette made;
+    return made;
 }
 
 }  // namespace
@@ -167,13 +176,13 @@ Bitmap OverviewChart::paintLand() const {
     const std::vector<Terrain> terrain = terrainOfWorld(_inRoom);
     const NoiseGrid lushness(_width, kLushnessSpan, kLushnessSeed), dryness(_width, kDrynessSpan, kDrynessSeed);
     Bitmap land = Bitmap::filled(_width, _width, {});
+    const Palette& colorOf = palette();
     auto cell = terrain.begin();
     for (int y = 0; y < _width; ++y) {
         const NoiseGrid::Row lushnessRow = lushness.row(y), drynessRow = dryness.row(y);
         Terrain sunward = Terrain::Open;
         for (int x = 0; x < _width; ++x, ++cell) {
-            const Color ground = groundOf(lushnessRow.at(x), drynessRow.at(x));
-            land.at(x, y) = landColor(ground, *cell, std::exchange(sunward, *cell));
+            land.at(x, y) = colorOf(lushnessRow.at(x), drynessRow.at(x), *cell, std::exchange(sunward, *cell));
         }
     }
     return land;

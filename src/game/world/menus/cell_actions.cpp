@@ -7,6 +7,8 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
 #include "game/hud/dialogs/share_dialog.h"
 #include "game/world/menus/menu_choices.h"
@@ -31,7 +33,7 @@ const Selection& selected() {
 }
 
 void refuse(const std::string& text) {
-    hud().onShowTips("\t" + text);
+    toasts().onShowTips("\t" + text);
 }
 
 template <class Args>
@@ -52,7 +54,7 @@ void transport() {
 }
 
 void showScoutingCard() {
-    hud().showPeek(hud().node(), selected().peekCard(), [] {
+    dialogs().showPeek(dialogs().node(), selected().peekCard(), [] {
         qz.net->rpc(scoutRequest(selected().cell()));
         worldControl().closeAll();
     });
@@ -66,11 +68,11 @@ void scout() {
             qz.net->rpc(removeProtectionRequest());
             showScoutingCard();
         };
-        hud().onShowSure(hud().node(), {.title = langString("解除保护"),
-                                        .text = langString("您目前处于保护状态,无法出兵.\n是否解除保护?"),
-                                        .onConfirm = onSure,
-                                        .warningIcon = true,
-                                        .redTitle = true});
+        dialogs().onShowSure(dialogs().node(), {.title = langString("解除保护"),
+                                                .text = langString("您目前处于保护状态,无法出兵.\n是否解除保护?"),
+                                                .onConfirm = onSure,
+                                                .warningIcon = true,
+                                                .redTitle = true});
     } else {
         showScoutingCard();
     }
@@ -106,7 +108,7 @@ void moveCity(int itemKind) {
         qz.net->rpc(cityMoveRequest(item, selected().cell()), Mask::Clear);
         worldControl().closeAll();
     };
-    hud().onShowMulTools(hud().node(), {.showtype = itemKind, .onPick = goCity});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = itemKind, .onPick = goCity});
 }
 
 // The selected march, or the first one that is bound for the selected cell.
@@ -124,7 +126,7 @@ void recall() {
         };
         const auto state = troop.as<MarchState>("state");
         if (state <= MarchState::Returning || state == MarchState::JointAttack) {
-            hud().onShowSureUseTools(hud().node(), "部队召回", kRecallItem, 1, send);
+            dialogs().onShowSureUseTools(dialogs().node(), "部队召回", kRecallItem, 1, send);
         } else {
             send();
         }
@@ -148,7 +150,7 @@ void speedUp() {
         qz.net->rpc(marchSpeedupRequest(payment, selected().troopid, item), Mask::Clear);
         worldControl().closeAll();
     };
-    hud().onShowMulTools(hud().node(), {.showtype = kMarchSpeedups, .onPick = addSpeed});
+    dialogs().onShowMulTools(dialogs().node(), {.showtype = kMarchSpeedups, .onPick = addSpeed});
     worldControl().closeAll();
 }
 
@@ -187,7 +189,7 @@ void performCellAction(CellAction action) {
         case Transport: transport(); break;
         case Skin: leaveFor(screen::changeSkin, {}); break;
         case JoinGarrison: joinGarrison(); break;
-        case GreenCard: hud().onShowTools(); break;
+        case GreenCard: dialogs().onShowTools(); break;
         case TowerInfo: showTowerInfo(); break;
         case EnterCore: pop.onShowPopDialog(screen::StrongholdInfoEEX, {int(selected().uid), selected().cell()}); break;
         case StrongholdInfo: pop.onShowPopDialog(screen::StrongholdInfo, selected().id); break;
@@ -206,7 +208,7 @@ void onBook() {
 void onShare() {
     worldControl().hideDetails();
     if (pop.isShowing(screen::colPop)) pop.onClosePopDialog(screen::colPop);
-    hud().showShare(selected().sharedCell());
+    dialogs().showShare(selected().sharedCell());
 }
 
 }  // namespace qelt

@@ -2,6 +2,7 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
@@ -45,7 +46,7 @@ void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
     playSound(sound::Click);
     if (closeOpenMenu() || !terrain_index::isSelectable(terrainOf(cell.cid))) return;
     Selection selection = selectionOf(cell, _worldUILayer->map().getCidImage(cell.cid - 1));
-    if (isTooEarlyFor(selection)) return hud().onShowTips(langString("司令部等级不足"));
+    if (isTooEarlyFor(selection)) return toasts().onShowTips(langString("司令部等级不足"));
 
     _cache = std::move(selection);
     hudElement<ActionMenu>().open({.subject = cell.cid,

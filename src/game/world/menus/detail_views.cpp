@@ -1,6 +1,7 @@
 #include "game/world/menus/detail_views.h"
 
 #include "engine/ui/progress.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
@@ -70,10 +71,10 @@ void DetailView::onCreate() {
 void DetailView::slideIn() {
     if (card().hasActionWithTag(kSlidingIn)) return;
     card().stopAllActions();
-    if (isVisible() && card().position().y == Hud::kBottomBarHeight) return;
+    if (isVisible() && card().position().y == HudBars::kBottomBarHeight) return;
     setVisible(true);
     card().setPosition(0, -card().size().height);
-    card().run(act::moveTo(kSlideSeconds, {0, Hud::kBottomBarHeight}), kSlidingIn);
+    card().run(act::moveTo(kSlideSeconds, {0, HudBars::kBottomBarHeight}), kSlidingIn);
 }
 
 void DetailView::slideOut() {

@@ -4,6 +4,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
+#include "framework/upward/hud.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
 #include "message/sns_message.h"

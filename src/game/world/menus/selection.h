@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/screens/world.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "native/map_content.h"
 #include "state/rules/gathering.h"
 

@@ -6,7 +6,8 @@
 #include "engine/ui/list_view.h"
 #include "engine/ui/progress.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
@@ -227,7 +228,7 @@ void AlchemistLayer::showSynthesis() {
 
 void AlchemistLayer::fillSynthesis(Widget& row, int item, int recipe) {
     const PropRow* target = dd.cfgProp.find(item);
-    const auto make = listTap([recipe](Widget&) { hud().showHeChengView(recipe); });
+    const auto make = listTap([recipe](Widget&) { dialogs().showHeChengView(recipe); });
     row.child<Widget>("sure").onTouch(make);
     row.child<Widget>("fsdf").onTouch(make);
     row.child<Button>("sure").setText(langString("合成"));

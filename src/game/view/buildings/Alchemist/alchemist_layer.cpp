@@ -12,7 +12,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/kit/row_table.h"
@@ -110,7 +111,7 @@ void AlchemistLayer::onStart() {
 }
 
 bool AlchemistLayer::onReturn() {
-    for (InnerPanel* dialog : dialogs()) {
+    for (InnerPanel* dialog : innerPanels()) {
         if (dialog->closeOnBack()) return true;
     }
     return false;
@@ -126,7 +127,7 @@ void AlchemistLayer::onEnd() {
     _page = nullptr;
     _synthesis.clear();
     child<RowTable>("list2").dropRows();
-    for (InnerPanel* dialog : dialogs()) dialog->hide();
+    for (InnerPanel* dialog : innerPanels()) dialog->hide();
 }
 
 // The gifts are the items of type 23, by id.
@@ -221,17 +222,17 @@ void AlchemistLayer::onJuan(int button) {
     if (!isOpen() || button < 1 || button > 6) return;
     if (button > 4) {
         const Count count = kDust[button - 5];
-        if (getToolsCount(alchemy::kDust) < count) return hud().onShowTips(langString("材料不足！"));
+        if (getToolsCount(alchemy::kDust) < count) return toasts().onShowTips(langString("材料不足！"));
         return alchemy::send(alchemistRequest(alchemy::DonateDust, count));
     }
     const Count amount = kSteel[button - 1];
     const Count iron = getResource(Resource::Iron);
     const auto donate = [amount] { alchemy::send(alchemistRequest(alchemy::DonateSteel, amount)); };
     if (iron >= amount) return donate();
-    hud().onShowSure(*this,
-                     {.title = langString("警告"),
-                      .text = langString("资源不足，是否消耗{0}金币进行补足？", donationShortfallGold(amount, iron)),
-                      .onConfirm = donate});
+    dialogs().onShowSure(
+        *this, {.title = langString("警告"),
+                .text = langString("资源不足，是否消耗{0}金币进行补足？", donationShortfallGold(amount, iron)),
+                .onConfirm = donate});
 }
 
 void AlchemistLayer::onSkill(int skill, const Widget& icon) {

@@ -84,7 +84,7 @@ private:
     // The dialogs over the tabs: breaking through to the next level, the levels' effects, the gift, the divination
     // and the help. The back key closes them in that order.
     InnerPanel _tupo, _shuxing, _haogan, _zhanbo, _help;
-    std::array<InnerPanel*, 5> dialogs() { return {&_tupo, &_shuxing, &_haogan, &_zhanbo, &_help}; }
+    std::array<InnerPanel*, 5> innerPanels() { return {&_tupo, &_shuxing, &_haogan, &_zhanbo, &_help}; }
 
     int _type = Level;
     int _index = 1;            // the gift dialog's chosen slot

@@ -128,7 +128,7 @@ void ExchangeItemLayer::SNSoldierTrap() {
 
 void ExchangeItemLayer::showList() {
     child<RowTable>("list").refresh();
-    setText("oper/join/count", fmt::format("{}", _info->needGold));
+    setText("oper/join/count", getFormatMoney(_info->needGold));
     setText("oper/time",
             labelValue(langString("今日剩余次数"), fmt::format("{}/{}", _info->left, kRefreshesADay), Colon::Narrow));
     auto& join = child<Widget>("oper/join");

@@ -7,8 +7,9 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/economy.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
 #include "message/build/economy.h"
@@ -81,16 +82,16 @@ void bankpopLayer::autoOpen() {
 void bankpopLayer::buyJJ() {
     if (_lv < _Cfg_growthFund[_jjType].banklv) {
         close();
-        hud().onShowSure(hud().node(), {.title = langTitle("银行等级不足"),
-                                        .text = langString("购买基金需要升级银行，是否前往？"),
-                                        .onConfirm = goToBank,
-                                        .redTitle = true});
+        dialogs().onShowSure(dialogs().node(), {.title = langTitle("银行等级不足"),
+                                                .text = langString("购买基金需要升级银行，是否前往？"),
+                                                .onConfirm = goToBank,
+                                                .redTitle = true});
         return;
     }
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.
     auto answer = std::make_shared<Subscription>();
     *answer = qz.net->registerEvent(Qmb_ActiveGrowthFund, [answer](Code code) {
-        if (!code.ok()) hud().onShowCodeTips(code);
+        if (!code.ok()) toasts().onShowCodeTips(code);
         *answer = {};
     });
     qz.net->rpc(growthFundRequest(_jjType), Mask::Clear);

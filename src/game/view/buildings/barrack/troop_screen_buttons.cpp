@@ -5,8 +5,9 @@
 #include "framework/screens/city.h"
 #include "framework/screens/troops.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/amount_slider.h"
@@ -53,7 +54,7 @@ void TroopScreen::onSure() {
     if (!checkCount()) return;
     if (shortfall(cost(), storedIn(dd.mycity)) == Resources{})
         return sendOrder(job(), TroopAction::Start, _sid, count());
-    hud().onShowBuyRes(*this, job().type, int(_sid), count(), [&job = job(), kind = _sid, count = count()] {
+    dialogs().onShowBuyRes(*this, job().type, int(_sid), count(), [&job = job(), kind = _sid, count = count()] {
         sendOrder(job, TroopAction::BuyAndStart, kind, count);
     });
 }
@@ -98,11 +99,11 @@ void TroopScreen::onStop() {
     const auto cancel = [type] {
         if (!isFinished(type)) qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, type), Mask::Clear);
     };
-    hud().onShowSure(*this, {.title = langString("训练取消确认"),
-                             .text = langString("您确认要取消本次操作吗？\n取消训练不会返还任何资源"),
-                             .onConfirm = cancel,
-                             .warningIcon = true,
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("训练取消确认"),
+                                 .text = langString("您确认要取消本次操作吗？\n取消训练不会返还任何资源"),
+                                 .onConfirm = cancel,
+                                 .warningIcon = true,
+                                 .redTitle = true});
 }
 
 void TroopScreen::showHelp() const {

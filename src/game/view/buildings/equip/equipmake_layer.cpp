@@ -12,7 +12,8 @@
 #include "framework/popups.h"
 #include "framework/screens/items.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/kit/countdown.h"
@@ -303,10 +304,10 @@ void equipmakeLayer::makeEquip() {
         case ForgeRefusal::None: break;
     }
     if (!_langfeile) return sendForge();
-    hud().onShowSure(*this, {.title = langString("警告"),
-                             .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
-                             .onConfirm = [this] { sendForge(); },
-                             .redTitle = true});
+    dialogs().onShowSure(*this, {.title = langString("警告"),
+                                 .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
+                                 .onConfirm = [this] { sendForge(); },
+                                 .redTitle = true});
 }
 
 void equipmakeLayer::sendForge() {

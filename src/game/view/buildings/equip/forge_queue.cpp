@@ -1,7 +1,7 @@
 #include "game/view/buildings/equip/forge_queue.h"
 
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
 #include "game/hud/queue_dialogs.h"
 #include "message/city/queues.h"
 #include "state/config/army_rows.h"
@@ -23,13 +23,13 @@ std::string forgedName(Long type) {
 }
 
 void speedUpForging() {
-    onShowBuyTime(hud().node(), queue::Forge,
+    onShowBuyTime(dialogs().node(), queue::Forge,
                   [] { qz.net->rpc(queueActionRequest(QueueActionCode::Gold, 0, queue::Forge), Mask::Clear); });
 }
 
 void cancelForging() {
-    hud().onShowSure(
-        hud().node(),
+    dialogs().onShowSure(
+        dialogs().node(),
         {.title = langString("铸造取消提示"),
          .text = langString("取消锻造并不会返还之前资源。\n你确定要取消吗？"),
          .onConfirm = [] { qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, queue::Forge), Mask::Clear); },

@@ -11,7 +11,8 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queue_dialogs.h"
@@ -285,11 +286,11 @@ void tecLayer::studyTec() {
         playSound("r001");
         return;
     }
-    hud().onShowBuyRes(*this, queue::Research, tecLevelId(_selectid, _selectlv + 1), _selectlv + 1,
-                       [action = ResearchAction(_type + 3), tec = _selectid] {
-                           send(tecStudyRequest(action, tec));
-                           playSound("r001");
-                       });
+    dialogs().onShowBuyRes(*this, queue::Research, tecLevelId(_selectid, _selectlv + 1), _selectlv + 1,
+                           [action = ResearchAction(_type + 3), tec = _selectid] {
+                               send(tecStudyRequest(action, tec));
+                               playSound("r001");
+                           });
 }
 
 void tecLayer::onGold() {

@@ -1,0 +1,33 @@
+// What a scene, an effect or a tab's screen needs of the HUD's bars: their heights, the map's area between them, the
+// cover over both, and the bottom bar's tabs. The HUD implements it; a file that asks nothing else of the HUD includes
+// this and not `hud.h`.
+#pragma once
+
+#include "engine/base/geometry.h"
+
+namespace qelt {
+
+class HudBars {
+public:
+    static constexpr float kTopBarHeight = 112;
+    static constexpr float kBottomBarHeight = 214;
+
+    virtual Rect mapArea() = 0;      // where a scene shows its map, between the bars
+    virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar, queue tab or event button covers
+    // The cover that blocks touches while the scene changes or the camera moves.
+    virtual void showMask(bool shown) = 0;
+
+    // The bottom bar's tabs. A tab's screen takes the tab's mark away as it closes.
+    virtual void unSelectBtns() = 0;
+    virtual void canTouchSelectBtns() = 0;  // lets every tab be tapped again
+
+protected:
+    ~HudBars() = default;
+};
+
+// For scenes and screens, which exist only while the HUD does. Throws when there is none.
+HudBars& hudBars();
+// For readers, which also run under the loading scene: the bars of the current scene layer's HUD, or null.
+HudBars* sceneHudBars();
+
+}  // namespace qelt
