@@ -13,6 +13,7 @@
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/rules/production.h"
@@ -290,7 +291,7 @@ void BuildingSprite::setState() {
 }
 
 void BuildingSprite::showGetRes(std::int64_t amount) {
-    floatGain(fmt::format("+{}", amount), 30, {}, 1);
+    floatGain("+" + getFormatMoney(amount), 30, {}, 1);
 }
 
 void BuildingSprite::showGetArmys(Id soldier, Count count) {

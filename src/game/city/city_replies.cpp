@@ -28,6 +28,7 @@
 #include "message/union/perks.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 
@@ -91,7 +92,7 @@ void onQueue(const QueuePush& push) {
 }
 
 void floatPowerGain(Count power) {
-    auto& label = hudLayers().layer(HudLayers::Layer::Effect).add<Label>(fmt::format("+{}", power), 32.0F);
+    auto& label = hudLayers().layer(HudLayers::Layer::Effect).add<Label>("+" + getFormatMoney(power), 32.0F);
     label.setColor({0, 0, 255});
     label.setOutline(2, palette::kText);
     label.setPosition(190, float(qz.height) - 80);
