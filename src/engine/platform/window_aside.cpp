@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <future>
 #include <optional>
 
@@ -11,10 +13,16 @@ class WindowAside final : public Window {
 public:
     WindowAside(const std::string& title, int width, int height)
         : _asked{float(width), float(height)}, _opening(std::async(std::launch::async, [title, width, height] {
-              auto window = openWindow(title, width, height);
-              window->leaveThread();
-              traceStart("window open");
-              return window;
+              try {
+                  auto window = openWindow(title, width, height);
+                  window->leaveThread();
+                  traceStart("window open");
+                  return window;
+              } catch (...) {
+                  // SDL keeps the error in storage of this thread, which it lets go only for threads of its making.
+                  SDL_TLSCleanup();
+                  throw;
+              }
           })) {}
 
     Size frameSize() const override { return open() ? _window->frameSize() : _asked; }
