@@ -7,9 +7,12 @@
 #include "engine/scene/director.h"
 #include "framework/back_key.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/scene_switch.h"
+#include "framework/upward/toasts.h"
 #include "framework/wating_layer.h"
 #include "state/config/ids.h"
 #include "state/dd.h"
@@ -82,7 +85,7 @@ std::function<void()> builderOf(SceneKind target, const SceneChange& change) {
     if (target == SceneKind::Pve) return all.runPveScene;
     if (target == SceneKind::Battle && all.runBattleScene) {
         return [report = change.report] {
-            hud().closeBuildsNow();
+            buildingMenuHost().closeBuildsNow();
             scenes().runBattleScene(report);
         };
     }
@@ -95,7 +98,7 @@ void leaveScreens(SceneKind target, bool keepScreens) {
     } else if (target == SceneKind::Battle) {
         dd.hudState.gobattle = dd.currentLayer->kind();
     } else {
-        hud().closeBuildsNow();
+        buildingMenuHost().closeBuildsNow();
         pop.CloseAll();
     }
 }
