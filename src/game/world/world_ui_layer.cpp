@@ -316,6 +316,10 @@ void WorldUILayer::placeGidAt(Long cellIndex, Vec2 screenPoint) {
                                                 getMapPointByGID(cellIndex));
 }
 
+bool WorldUILayer::closeMenuOnBack() {
+    return worldControl().closeAllOnBack();
+}
+
 void WorldUILayer::glideTo(int cid) {
     _flowid = 0;
     _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1LL), kGlideSeconds);

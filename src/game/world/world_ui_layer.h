@@ -42,6 +42,7 @@ public:
     void joinWorldComplete() override;
     void showGid(int cid) override;
     void placeGidAt(Long cellIndex, Vec2 screenPoint) override;
+    bool closeMenuOnBack() override;
 
     MapContent& mapContent() override;
     Node& mapNode() override;
