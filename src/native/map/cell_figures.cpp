@@ -182,6 +182,7 @@ CellFigures makeCellFigures(const MapPlan& plan, const MapStore& store, int cid)
         }
     }
     body.setPosition(plan.centreOf(at));
+    if (occupant) body.setName("holding");  // what a menu's title keeps off
     if (body.children().empty()) figures.body = nullptr;
     if (occupant && !occupant->beaten) {
         const Ref<Node> plate = makePlate(plan, *occupant, side, plan.centreOf(at) - Vec2{0, kPlateDrop});
