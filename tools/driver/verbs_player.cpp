@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -214,6 +215,29 @@ Color mixed(Color a, Color b) {
     return {half(a.r, b.r), half(a.g, b.g), half(a.b, b.b), 255};
 }
 
+// What a label's text is drawn in.
+Color inkOf(const Label& label) {
+    const Color own = label.color();
+    return own != Color{} ? own : label.isBright() ? label.inheritedTextColor() : palette::kMuted;
+}
+
+void expectColour(Rig& rig, Step& step) {
+    const Target target(step);
+    const std::string wanted = step.word().text;
+    const std::optional<Color> colour = findColor(wanted);
+    if (!colour) throw Error("\"{}\" is no colour", wanted);
+    std::string why = "it is not on the screen";
+    const auto drawn = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
+        if (!label) return false;
+        const Color ink = inkOf(*label);
+        why = fmt::format("its text is drawn in #{:02x}{:02x}{:02x}", ink.r, ink.g, ink.b);
+        return ink.r == colour->r && ink.g == colour->g && ink.b == colour->b;
+    };
+    if (!rig.waitUntil(drawn)) throw Error("{}", why);
+}
+
 // A label's text against the first solid skin behind it. The kit's green button with its light caption, at 2.5 to 1,
 // is the palest pair that the look allows.
 void readable(Rig& rig, Step& step) {
@@ -224,8 +248,7 @@ void readable(Rig& rig, Step& step) {
         const std::vector<Seen> found = target.matches(rig.look());
         const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
         if (!label) return false;
-        const Color own = label->color();
-        const Color ink = own != Color{} ? own : label->isBright() ? label->inheritedTextColor() : palette::kMuted;
+        const Color ink = inkOf(*label);
         for (const Node* node = label; node; node = node->parent()) {
             const auto* widget = dynamic_cast<const Widget*>(node);
             if (!widget || widget->shownSkin().top.a == 0) continue;
@@ -295,6 +318,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
     verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
+    verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };
     verbs["shot"] = [](Journey& journey, Step& step) {
         const std::string file = step.text();
         if (!step.accept("now")) journey.rig().wait(kLongestEffect);
