@@ -316,6 +316,10 @@ void WorldUILayer::placeGidAt(Long cellIndex, Vec2 screenPoint) {
                                                 getMapPointByGID(cellIndex));
 }
 
+bool WorldUILayer::closeMenuOnBack() {
+    return worldControl().closeAllOnBack();
+}
+
 void WorldUILayer::glideTo(int cid) {
     _flowid = 0;
     _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1LL), kGlideSeconds);
@@ -334,10 +338,44 @@ Vec2 WorldUILayer::screenPointOf(int cid) const {
     return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warp(flat) : flat;
 }
 
+// A tap glides the view to its cell: what is drawn on the map will stand that much further on.
+Vec2 WorldUILayer::glideAhead(std::optional<int> cell) const {
+    return cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
+}
+
+std::vector<Rect> WorldUILayer::holdingAreas(std::optional<int> cell) const {
+    const Vec2 shift = glideAhead(cell);
+    const std::optional<Vec2> own = cell ? std::optional(map().cellCentre(*cell)) : std::nullopt;
+    std::vector<Rect> areas;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.children()) {
+            if (!child->isVisible()) continue;
+            if (child->name() != "holding") {
+                self(self, *child);
+                continue;
+            }
+            if (own && std::abs(child->position().x - own->x) < 1 && std::abs(child->position().y - own->y) < 1)
+                continue;
+            for (const Ref<Node>& picture : child->children()) {
+                if (!picture->isVisible()) continue;
+                // A picture leaves some clear room round what it shows.
+                constexpr float kMargin = 0.15F;
+                Rect flat = picture->screenBounds();
+                flat.x += shift.x + kMargin * flat.width;
+                flat.y += shift.y + kMargin * flat.height;
+                flat.width *= 1 - 2 * kMargin;
+                flat.height *= 1 - 2 * kMargin;
+                areas.push_back(dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat);
+            }
+        }
+    };
+    visit(visit, map());
+    return areas;
+}
+
 std::vector<Rect> WorldUILayer::markAreas(std::optional<int> cell) const {
-    // A tap glides the view to its cell: the marks will stand that much further on.
-    const Vec2 shift = cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
-    const auto drawn = [this, shift](const Node& mark) {
+    const Vec2 shift = glideAhead(cell);
+    const auto drawn = [shift](const Node& mark) {
         Rect flat = mark.screenBounds();
         flat.x += shift.x;
         flat.y += shift.y;
