@@ -253,7 +253,10 @@ void WorldUILayer::trackCentre(int cid) {
 }
 
 void prepareWorldPictures() {
-    if (qz.savesMemory() || dd.myinfo["level"] < kWorldLevel) return;
+    if (dd.myinfo["level"] < kWorldLevel) return;
+    // The strip's emoji would take the world's first frame milliseconds each; they are small enough to keep.
+    if (WorldStrip* strip = findHudElement<WorldStrip>()) pictures().paintAhead(*strip);
+    if (qz.savesMemory()) return;
     for (const auto sheet : kSheets) pictures().loadSheetInBackground(sheet);
     pictures().loadSheetInBackground(marchSheet(worldSeason()));
     // The overview's land would take its first opening tens of milliseconds; a run that decodes nothing ahead paints it
