@@ -1,5 +1,8 @@
 #include "game/world/world_ui_layer.h"
 
+#include <algorithm>
+
+#include "engine/anim/skeleton_data.h"
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
@@ -19,7 +22,9 @@
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "message/union/membership.h"
+#include "native/map/cell_figures.h"
 #include "native/vellamor_scroll_view.h"
+#include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -68,6 +73,17 @@ std::string roomTimeLeft() {
     }
     const Seconds now = getServerTime();
     return begins < now && now < ends ? getLeftTime(ends - now) : "";
+}
+
+// A kind of zombie's skeleton is parsed when the first of them comes into view, which would cost the world's first
+// frames a few hundred microseconds a kind: their files are read while the city is shown, a kind a frame, and kept.
+void readSkeletonsAhead(std::vector<int> zombies) {
+    if (zombies.empty()) return;
+    director().scheduler().post([zombies = std::move(zombies)]() mutable {
+        guarded([&] { SkeletonData::load(npcSkeleton(zombies.back())); });
+        zombies.pop_back();
+        readSkeletonsAhead(std::move(zombies));
+    });
 }
 
 void onAllyQuit(Code code) {
@@ -259,9 +275,16 @@ void prepareWorldPictures() {
     if (qz.savesMemory()) return;
     for (const auto sheet : kSheets) pictures().loadSheetInBackground(sheet);
     pictures().loadSheetInBackground(marchSheet(worldSeason()));
+    if (!pictures().preparesAhead()) return;
     // The overview's land would take its first opening tens of milliseconds; a run that decodes nothing ahead paints it
     // there, on the one thread.
-    if (pictures().preparesAhead()) OverviewChart::paintAhead(inRoom());
+    OverviewChart::paintAhead(inRoom());
+    std::vector<int> zombies;
+    for (const NpcRow& npc : dd.cfgNpc) zombies.push_back(npc.mapimage);
+    std::ranges::sort(zombies);
+    zombies.erase(std::unique(zombies.begin(), zombies.end()), zombies.end());
+    std::erase(zombies, 0);
+    readSkeletonsAhead(std::move(zombies));
 }
 
 bool isSignpostFlipped(float angle) {
