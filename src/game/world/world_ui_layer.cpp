@@ -75,12 +75,18 @@ std::string roomTimeLeft() {
     return begins < now && now < ends ? getLeftTime(ends - now) : "";
 }
 
-// A kind of zombie's skeleton is parsed when the first of them comes into view, which would cost the world's first
-// frames a few hundred microseconds a kind: their files are read while the city is shown, a kind a frame, and kept.
+// A kind of zombie's skeleton is parsed, and its picture decoded, when the first of them comes into view, which would
+// cost the world's first frames a few hundred microseconds a kind: while the city is shown, a kind a frame, their files
+// are read and kept, and their pictures decoded on the loading threads.
 void readSkeletonsAhead(std::vector<int> zombies) {
     if (zombies.empty()) return;
     director().scheduler().post([zombies = std::move(zombies)]() mutable {
-        guarded([&] { SkeletonData::load(npcSkeleton(zombies.back())); });
+        guarded([&] {
+            const Ref<const SkeletonData> skeleton = SkeletonData::load(npcSkeleton(zombies.back()));
+            std::vector<Ref<Texture>> pictured;
+            for (const SkeletonData::Bone& bone : skeleton->bones) pictured.push_back(bone.frame.texture());
+            pictures().prepare(std::move(pictured));
+        });
         zombies.pop_back();
         readSkeletonsAhead(std::move(zombies));
     });
