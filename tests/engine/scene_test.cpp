@@ -153,6 +153,14 @@ TEST_F(Scene, TheLoopStepsEachFrameFromTheMomentItWasPlannedFor) {
     EXPECT_EQ(ended, began + 6);
 }
 
+TEST_F(Scene, AFramesLastJobsComeAfterItsTimers) {
+    const auto last = director().scheduler().eachFrameLast(note("last"));
+    const auto first = director().scheduler().eachFrame([this](float) { log.push_back("first"); });
+    performWithDelay(scene(), note("timer"), kFrameSeconds);
+    step();
+    EXPECT_THAT(log, ElementsAre("first", "timer", "last"));
+}
+
 TEST_F(Scene, StoppingFromInsideAnActionSparesChildrenAndWhatIsStartedAfter) {
     Node& node = scene().add();
     const auto restart = [&] {

@@ -107,6 +107,7 @@ void Director::step(float seconds) {
     _pictures->finishLoads(switching ? Pictures::Uploads::Held : Pictures::Uploads::AFew);
     _scheduler.step(seconds);
     advanceNodes(seconds);
+    _scheduler.stepLast();
     destroyDeadNodes();
 }
 

@@ -43,7 +43,8 @@ public:
     // Between frames only: an empty scene takes over at once, and every node that nobody holds is destroyed.
     void leaveScene();
 
-    // One frame without drawing: scene change, finished loads, scheduler, actions and updates, then destruction.
+    // One frame without drawing: scene change, finished loads, scheduler, actions and updates, the scheduler's last
+    // jobs, then destruction.
     void step(float seconds = kFrameSeconds);
     std::uint64_t frame() const { return _frame; }
     // Batches the running scene; good until the next call.
