@@ -4,6 +4,7 @@
 
 #include "engine/anim/skeleton_data.h"
 #include "engine/gfx/grid_node.h"
+#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "engine/ui/layout.h"
@@ -73,6 +74,16 @@ std::string roomTimeLeft() {
     }
     const Seconds now = getServerTime();
     return begins < now && now < ends ? getLeftTime(ends - now) : "";
+}
+
+// The kinds of zombie, by their map pictures.
+std::vector<int> zombieKinds() {
+    std::vector<int> kinds;
+    for (const NpcRow& npc : dd.cfgNpc) kinds.push_back(npc.mapimage);
+    std::ranges::sort(kinds);
+    kinds.erase(std::unique(kinds.begin(), kinds.end()), kinds.end());
+    std::erase(kinds, 0);
+    return kinds;
 }
 
 // A kind of zombie's skeleton is parsed, and its picture decoded, when the first of them comes into view, which would
@@ -183,6 +194,12 @@ void WorldUILayer::onEnter() {
     _listeners.add(qz.net->registerEvent(Qmb_union_AllyQuit, onAllyQuit));
     addCityUI().music.pause();
     getMyStronghold();
+    if (!pictures().preparesAhead()) return;
+    // A skeleton's picture lies beside it under the same name.
+    for (const int kind : zombieKinds()) {
+        if (Ref<Texture> picture = pictures().findTexture(npcSkeleton(kind) + ".png"))
+            _keptZombies.push_back(std::make_shared<KeptUpload>(std::move(picture)));
+    }
 }
 
 void WorldUILayer::getMyStronghold() {
@@ -246,6 +263,7 @@ void WorldUILayer::onExit() {
     }
     removeAllChildren();
     unscheduleUpdate();
+    _keptZombies.clear();
     if (!qz.savesMemory()) return;
     for (const auto sheet : kSheets) pictures().removeSheet(sheet);
     pictures().removeSheet(marchSheet(worldSeason()));
@@ -285,12 +303,7 @@ void prepareWorldPictures() {
     // The overview's land would take its first opening tens of milliseconds; a run that decodes nothing ahead paints it
     // there, on the one thread.
     OverviewChart::paintAhead(inRoom());
-    std::vector<int> zombies;
-    for (const NpcRow& npc : dd.cfgNpc) zombies.push_back(npc.mapimage);
-    std::ranges::sort(zombies);
-    zombies.erase(std::unique(zombies.begin(), zombies.end()), zombies.end());
-    std::erase(zombies, 0);
-    readSkeletonsAhead(std::move(zombies));
+    readSkeletonsAhead(zombieKinds());
 }
 
 bool isSignpostFlipped(float angle) {

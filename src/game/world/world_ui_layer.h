@@ -2,7 +2,9 @@
 // coordinates, the signpost home and the subscription. Each visit has a new one.
 #pragma once
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "framework/upward/scene_layer.h"
@@ -10,6 +12,7 @@
 
 namespace qelt {
 
+class KeptUpload;
 class vellamorScrollView;
 class Widget;
 class WorldMapLayer;
@@ -85,6 +88,9 @@ private:
     int _lastID = 0;     // the centre cell as last shown
     int _areaId = 0;     // and its area, when the subscription was last asked for
     Scope _listeners;
+    // The zombies' pictures stay uploaded while the map is shown: one that came into view after idling would be
+    // decoded again in the frame that shows it.
+    std::vector<std::shared_ptr<KeptUpload>> _keptZombies;
 };
 
 // Opens on the cell, or on the player's city.
