@@ -35,6 +35,7 @@ public:
 
     Node& node() override { return *this; }
     Node& layer(Layer which) override { return child(Tag(which)); }
+    Node& root() override { return *this; }
     Rect mapArea() override;
     Rect openMapArea() override { return mapArea(); }
     void showMask(bool shown) override { masked = shown; }

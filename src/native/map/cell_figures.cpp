@@ -62,7 +62,7 @@ bool isPoseOf(const Occupant* npc, int effect) {
 
 void addNpc(Node& body, const Occupant& npc, int pose) {
     if (npc.image == 0) return;
-    auto& figure = body.add<Skeleton>(fmt::format("images/world/npc/{}", npc.image));
+    auto& figure = body.add<Skeleton>(npcSkeleton(npc.image));
     if (npc.beaten || pose == map_effect::kNpcBeaten) return figure.play("beaten");
     figure.loop(pose == map_effect::kNpcFighting ? "fight" : "stand");
 }
@@ -138,6 +138,10 @@ float plateShift(const MapPlan& plan, const MapStore& store, CellXY at, const Wi
 }
 
 }  // namespace
+
+std::string npcSkeleton(int mapImage) {
+    return fmt::format("images/world/npc/{}", mapImage);
+}
 
 std::string cityPicture(int baseInfo) {
     const int level = baseInfo / kSkinScale, skin = baseInfo % kSkinScale;
