@@ -228,6 +228,15 @@ TEST_P(ProfileGeometry, TheInvitationMilestonesKeepClearOfEachOther) {
     }
 }
 
+// The milestones take the height that a taller phone adds, so that the page does not end in an empty third.
+TEST_P(ProfileGeometry, TheInvitationMilestonesTakeTheRoom) {
+    Widget& screen = open(screen::Invitation);
+    wait(0.5F);
+    const float lastRow = placeAt(screen, "list1/info/Label6").parent()->screenBounds().y;
+    const float entry = placeAt(screen, "list1/chatInput").screenBounds().top();
+    EXPECT_LT(lastRow - entry, 0.15F * float(height())) << "empty above the code entry, at height " << height();
+}
+
 // A player holds at most three codes of his own, from the headquarters' levels 7, 9 and 11: the codes panel is as
 // tall as that needs, and does not leave most of itself an empty box under them.
 TEST_P(ProfileGeometry, TheCodesPanelFitsThreeCodes) {

@@ -19,7 +19,8 @@ Color colorOf(Side side) {
 
 std::string taggedName(const std::string& tag, const std::string& name) {
     if (tag.empty()) return name;
-    return "[" + tag + (name.empty() ? "]" : "] ") + name;
+    // As the world's menus and detail views write a player's name: the tag stands against it.
+    return "[" + tag + "]" + name;
 }
 
 const Occupant* MapStore::occupantOf(int cid) const {
