@@ -7,6 +7,7 @@
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/qz.h"
+#include "state/rules/training.h"
 #include "state/time_units.h"
 
 namespace qelt {
@@ -98,6 +99,10 @@ NetTable getUserTypeValues(UserValueType type) {
         diagnose("{}", error.what());
         return {};
     }
+}
+
+Forces myForces() {
+    return {dd, dd.soliders, dd.myWall, dd.myTroops, dd.myeffect};
 }
 
 }  // namespace qelt

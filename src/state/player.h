@@ -11,6 +11,8 @@
 
 namespace qelt {
 
+struct Forces;
+
 Seconds getServerTime();
 Seconds getChatServerTime();
 // Shifted so that the local formats show the server's time of day.
@@ -29,6 +31,9 @@ void setToolCount(Id item, Count count);
 
 // The remaining time that the player's VIP level finishes for free.
 Seconds getRealFreeTick();
+
+// The soldiers, defences and vehicles, held and in training, as the training rules read them.
+Forces myForces();
 
 // Values of this player on this device.
 enum class UserValueType { UnreadChat = 2 };

@@ -5,7 +5,7 @@
 #include "framework/popups.h"
 #include "framework/screens/world.h"
 #include "game/kit/row_table.h"
-#include "game/view/world/overview_chart.h"
+#include "game/world/overview_chart.h"
 #include "message/events/military.h"
 #include "message/world_map_message.h"
 #include "state/rules/world_cells.h"

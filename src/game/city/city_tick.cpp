@@ -2,13 +2,15 @@
 
 #include "engine/base/preferences.h"
 #include "framework/net_layer.h"
+#include "framework/upward/hud_alerts.h"
+#include "framework/upward/toasts.h"
 #include "game/city/city_buildings.h"
 #include "game/city/city_layer.h"
 #include "game/city/city_objects.h"
 #include "game/city/city_walkers.h"
 #include "game/city/map_notices.h"
-#include "game/hud/city_ui_layer.h"
 #include "game/hud/event_buttons.h"
+#include "game/hud/hud_element.h"
 #include "game/hud/notice_bar.h"
 #include "game/hud/prompts.h"
 #include "game/hud/queues/queue_panel.h"
@@ -113,14 +115,14 @@ void dealScript(CityLayer& layer) {
     layer.buildings().refresh();
     layer.notices().checkCityEffects();
     hudElement<TaskBar>().addAdvisorMarker();
-    hud().checkBattles();
+    hudAlerts().checkBattles();
     checkJoinMsgShow();
     checkOnceShow();
     checkResShow();
     chargeFoodUpkeep();
     layer.walkers().checkCityEffects();
     hudElement<NoticeBar>().setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
-    hud().checkTags();
+    hudAlerts().checkTags();
     checkBroadMsg(layer.broadState);
     checkUnionHelp();
     checkNotice();

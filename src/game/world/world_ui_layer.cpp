@@ -19,7 +19,7 @@
 #include "game/hud/city_ui_layer.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
-#include "game/view/world/overview_chart.h"
+#include "game/world/overview_chart.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "message/union/membership.h"

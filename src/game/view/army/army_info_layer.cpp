@@ -7,7 +7,7 @@
 #include "framework/sounds.h"
 #include "framework/upward/dialogs.h"
 #include "framework/upward/toasts.h"
-#include "game/view/buildings/barrack/kind_cards.h"
+#include "game/kit/squad_card.h"
 #include "message/city/outskirts.h"
 #include "native/map_content.h"
 #include "state/config/army_rows.h"

@@ -4,9 +4,12 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
 #include "game/guide/lessons.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_element.h"
 #include "game/hud/queue_dialogs.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/view/buildings/builds_list_layer.h"
@@ -201,7 +204,7 @@ void upgradeLayer::onBuilding(const BuildingActionResult& result) {
 
 void upgradeLayer::leaveForQueuePanel() {
     playSound("b001");
-    hud().closeBuilds();
+    buildingMenuHost().closeBuilds();
     markIfAlreadyFree(_pos);
     hudElement<QueuePanel>().selectQue(QueuePanel::kBuilders);
     if (_pos == kHeadquartersPlot) warnOfExpiringItems();

@@ -10,16 +10,17 @@
 #include "framework/upward/toasts.h"
 #include "game/kit/amount_slider.h"
 #include "game/kit/kit.h"
-#include "game/view/buildings/barrack/troop_job.h"
 #include "message/build/troops.h"
 #include "state/config/army_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
 #include "state/lang.h"
+#include "state/player.h"
 #include "state/qz.h"
 #include "state/rules/effects.h"
 #include "state/rules/march.h"
+#include "state/rules/training.h"
 
 namespace qelt {
 namespace {

@@ -10,6 +10,7 @@
 #include "game/kit/row_table.h"
 #include "game/view/mail/notice_text.h"
 #include "message/mail_cache.h"
+#include "state/config_names.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"

@@ -16,6 +16,7 @@
 #include "game/view/mail/notice_text.h"
 #include "state/built_in_text.h"
 #include "state/config/event_queries.h"
+#include "state/config_names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"

@@ -88,22 +88,6 @@ bool isWebAddress(std::string_view url) {
 
 }  // namespace
 
-std::map<Long, std::string> enemyNames() {
-    std::map<Long, std::string> names;
-    for (const EnemyRow& row : enemies(qz.dbmanager)) {
-        names[row.enemyid] = qz.lang == -1 ? row.name : langString(Id(row.nameId));
-    }
-    return names;
-}
-
-std::map<Long, std::string> levelEventNames() {
-    std::map<Long, std::string> names;
-    for (const LevelEventRow& row : levelEvents(qz.dbmanager)) {
-        names[row.id] = qz.lang == -1 ? row.name : langString(Id(row.nameId));
-    }
-    return names;
-}
-
 NoticeFields::NoticeFields(std::string_view content, std::string_view lineBreak) {
     std::string text(content);
     for (std::size_t at = text.find("/n"); at != text.npos; at = text.find("/n", at + lineBreak.size())) {

@@ -25,11 +25,6 @@ enum class NoticeType {
     LoginAward = 117,
 };
 
-// The names of the enemies and of the level events by key: their own texts where the game has no language yet, else
-// by text id. Nothing for a table that this game doesn't have, such as the level activities of events not built.
-std::map<Long, std::string> enemyNames();
-std::map<Long, std::string> levelEventNames();
-
 // The fields, counted from 0 here; a missing one is empty.
 struct NoticeFields {
     std::vector<std::string> fields;

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "framework/screen.h"
-#include "game/view/world/overview_chart.h"
+#include "game/world/overview_chart.h"
 #include "message/world_map_message.h"
 
 namespace qelt {

@@ -1,14 +1,13 @@
 #include "game/view/buildings/barrack/kind_cards.h"
 
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
-#include "game/view/buildings/barrack/troop_job.h"
 #include "state/config/army_rows.h"
 #include "state/formats.h"
-#include "state/icons.h"
 #include "state/lang.h"
+#include "state/player.h"
+#include "state/rules/training.h"
 
 namespace qelt {
 
@@ -64,20 +63,6 @@ void KindCards::showProgress(Id kind, double percent) {
 
 void KindCards::showTime(Id kind) {
     if (has(kind)) _cards.at(kind)->child<Countdown>("job/bar/label").refresh();
-}
-
-void showSquad(Widget& card, Id soldier, int tier, const std::string& count) {
-    card.setPicture("icon", getArmyIcon(soldier));
-    card.setText("stars", starLine(tier));
-    card.setText("count", count);
-}
-
-void fitSquads(ScrollView& view) {
-    constexpr std::size_t kCardsInARow = 3;
-    constexpr float kCardHeight = 196;
-    constexpr float kCardGap = 12;
-    view.setHeight(view.child("grid").children().size() > kCardsInARow ? 2 * kCardHeight + kCardGap : kCardHeight);
-    view.scrollToTop();
 }
 
 }  // namespace qelt

@@ -14,7 +14,6 @@
 namespace qelt {
 
 class Screen;
-class ScrollView;
 struct SoldierRow;
 
 class KindCards {
@@ -42,10 +41,5 @@ private:
     Screen* _screen = nullptr;
     std::function<std::optional<Seconds>(Id kind)> _jobEnd;
 };
-
-// Fills a "barrack/squadCard".
-void showSquad(Widget& card, Id soldier, int tier, const std::string& count);
-// Makes a view as high as its `grid` of those cards, up to two rows.
-void fitSquads(ScrollView& view);
 
 }  // namespace qelt

@@ -74,8 +74,4 @@ void sendOrder(const TroopJob& job, TroopAction action, Id kind, Count count) {
     if (sound && action != TroopAction::Dismiss) playSound(sound);
 }
 
-Forces myForces() {
-    return {dd, dd.soliders, dd.myWall, dd.myTroops, dd.myeffect};
-}
-
 }  // namespace qelt

@@ -29,6 +29,4 @@ const TroopJob& troopJobOf(int bid);
 // Sends it, with its sound.
 void sendOrder(const TroopJob& job, TroopAction action, Id kind, Count count);
 
-Forces myForces();
-
 }  // namespace qelt

@@ -16,7 +16,7 @@
 #include "framework/upward/hud_layers.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_element.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"

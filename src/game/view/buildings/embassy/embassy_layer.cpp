@@ -6,7 +6,7 @@
 #include "framework/screens/city.h"
 #include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
-#include "game/view/buildings/barrack/kind_cards.h"
+#include "game/kit/squad_card.h"
 #include "message/build/visitors.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"

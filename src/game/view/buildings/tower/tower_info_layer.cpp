@@ -2,7 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "game/view/buildings/barrack/kind_cards.h"
+#include "game/kit/squad_card.h"
 #include "game/view/buildings/tower/march_row.h"
 #include "message/build/visitors.h"
 #include "state/formats.h"

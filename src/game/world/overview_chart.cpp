@@ -1,4 +1,4 @@
-#include "game/view/world/overview_chart.h"
+#include "game/world/overview_chart.h"
 
 #include <algorithm>
 #include <array>
