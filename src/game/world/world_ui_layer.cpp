@@ -214,6 +214,8 @@ void WorldUILayer::getMyStronghold() {
 void WorldUILayer::onStart() {
     yunOpen();
     hud().onShow(false);
+    // A queue list opened over the city folds away, so that the map opens with nothing over its lower half.
+    if (dd.hudState.queshow) hudElement<QueuePanel>().collapse();
     hudElement<WorldStrip>().setCidTips(_targetCid);
     hudElement<WorldStrip>().showButtons(_info);
     if (_targetCid > 0) worldData().requestMapQuery(_targetCid);
