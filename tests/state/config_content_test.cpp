@@ -179,6 +179,16 @@ TEST_F(ConfigContentTest, TextsWriteALevelOneWayAndNoArrows) {
     }
 }
 
+// A rally's and a defence's troop caps read "上限" (cap) in Chinese; their keys' "上线" would say "online".
+TEST_F(ConfigContentTest, TroopCapsReadAsCapsInChinese) {
+    for (const char* key : {"增援部队上线", "进攻部队上线"}) {
+        const NetTable rows = database.sql_fetch_rows(
+            fmt::format("select l1 from cfg_lang join cfg_lan using (id) where source = '{}'", key));
+        ASSERT_EQ(rows.rowCount(), 1) << key;
+        EXPECT_NE(rows.getString(1, "l1").find("上限"), std::string::npos) << key;
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
