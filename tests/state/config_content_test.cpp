@@ -189,6 +189,19 @@ TEST_F(ConfigContentTest, TroopCapsReadAsCapsInChinese) {
     }
 }
 
+// The account services and the word for an account are written one way in either language, as the phone writes them.
+TEST_F(ConfigContentTest, AccountsAreWrittenOneWay) {
+    const NetTable rows = database.sql_fetch_rows("select l0, l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        for (const char* column : {"l0", "l1"}) {
+            const std::string text = rows.getString(row, column);
+            for (const char* stray : {"G+", "FaceBook", "GameCenter", "Google play", "帐号"})
+                EXPECT_EQ(text.find(stray), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
