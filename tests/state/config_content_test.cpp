@@ -202,6 +202,22 @@ TEST_F(ConfigContentTest, AccountsAreWrittenOneWay) {
     }
 }
 
+// In Chinese a bracket round Chinese words is a wide one, as the rest of the Chinese texts write it; a place's
+// "(X:215,Y:208)" keeps its narrow ones.
+TEST_F(ConfigContentTest, ChineseWordsStandInWideBrackets) {
+    const auto chinese = [](unsigned char lead) { return lead >= 0xE4 && lead <= 0xE9; };  // most of the CJK block
+    const NetTable rows = database.sql_fetch_rows("select l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        const std::string text = rows.getString(row, "l1");
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const bool opens = text[at] == '(' && at + 1 < text.size() && chinese(text[at + 1]);
+            const bool closes = text[at] == ')' && at >= 3 && chinese(text[at - 3]);
+            EXPECT_FALSE(opens || closes) << text;
+        }
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };
