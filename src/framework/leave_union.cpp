@@ -2,7 +2,7 @@
 
 #include "framework/popups.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "state/dd.h"
 #include "state/qz.h"
 
@@ -13,7 +13,7 @@ void forgetAllianceChat() {
     qz.dbmanager.sql_query("delete from client_chat where type = ?", {StripChannel::Alliance});
     if (dd.mainUI) {
         dd.hudState.unionid = 0;
-        if (dd.hudState.chattype == StripChannel::Alliance) hud().onChatingChannel(int(StripChannel::World));
+        if (dd.hudState.chattype == StripChannel::Alliance) hudBars().onChatingChannel(int(StripChannel::World));
     }
     if (auto* chat = pop.getDialog<ChatView>(screen::chat)) chat->forgetAllianceChannel();
 }

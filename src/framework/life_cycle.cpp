@@ -15,8 +15,8 @@
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
 #include "framework/upward/loading_layer.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "protocol/session.h"
 #include "state/dd.h"
@@ -61,7 +61,7 @@ void clearInputFor(const std::string& button) {
 
 void dealBtnBegan(const std::string& button) {
     clearInputFor(button);
-    Hud* current = sceneHud();
+    Toasts* current = sceneToasts();
     if (!current) return;
     current->closeWarnings();
     if (dd.cityLayer) dd.cityLayer->closeFlash();

@@ -7,7 +7,7 @@
 #include "engine/scene/director.h"
 #include "framework/platform.h"
 #include "framework/restart.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "framework/wating_layer.h"
 #include "native/connection.h"
 #include "state/dd.h"
@@ -242,7 +242,7 @@ void clearNet() {
 }
 
 void showPopTip(Code code) {
-    if (dd.mainUI) dd.mainUI->onShowCodeTips(code);
+    if (dd.mainUI) toasts().onShowCodeTips(code);
 }
 
 }  // namespace qelt

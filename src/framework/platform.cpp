@@ -8,7 +8,8 @@
 #include "framework/edit_boxes.h"
 #include "framework/error_report.h"
 #include "framework/restart.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/version.h"
 #include "framework/wating_layer.h"
@@ -87,8 +88,8 @@ void platform_restart() {
     if (android()) return android()->restartGame();
     if (qz.platform != qz.kPlatformIos) return;
     if (!dd.mainUI) return GameReStart();
-    Node& hud = dd.mainUI->node();
-    hud.child("mask").setVisible(true);
+    Node& hud = hudLayers().root();
+    hudBars().showMask(true);
     performWithDelay(
         hud, [] { GameReStart(); }, kRestartDelay);
 }

@@ -3,7 +3,7 @@
 #include "framework/back_key.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
@@ -17,7 +17,7 @@ void removeHud() {
     dd.hudState.worldid = 0;
     dd.hudState.unionid = 0;
     dd.hudState.queshow = false;
-    hud().node().removeFromParent();
+    hudLayers().root().removeFromParent();
     dd.mainUI.reset();
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "state/dd.h"
 
 namespace qelt {
@@ -77,7 +77,7 @@ WatingLayer& initWating() {
 WatingLayer& getWating(Node* sender) {
     WatingLayer& overlay = initWating();
     if (!overlay.parent()) {
-        Node& host = sender ? *sender : dd.mainUI ? dd.mainUI->node() : director().scene();
+        Node& host = sender ? *sender : dd.mainUI ? hudLayers().root() : director().scene();
         host.addChild(dd.watingLayer, WatingLayer::kOrder, WatingLayer::kOrder);
     }
     return overlay;

@@ -35,6 +35,7 @@ public:
 
     Node& node() override { return *this; }
     Node& layer(Layer which) override { return child(Tag(which)); }
+    Node& root() override { return *this; }
     Rect mapArea() override;
     Rect openMapArea() override { return mapArea(); }
     void showMask(bool shown) override { masked = shown; }
@@ -126,6 +127,11 @@ public:
     void showGid(int cid) override { calls.push_back(fmt::format("showGid {}", cid)); }
     void placeGidAt(std::int64_t cellIndex, Vec2 at) override {
         calls.push_back(fmt::format("placeGidAt {} {} {}", cellIndex, at.x, at.y));
+    }
+    bool menuOpen = false;
+    bool closeMenuOnBack() override {
+        calls.push_back("closeMenuOnBack");
+        return std::exchange(menuOpen, false);
     }
 };
 

@@ -1,4 +1,5 @@
-// What lower layers and the building screens may ask of the city's building menu, which hosts the level-1 screens.
+// What lower layers and the building screens may ask of the city's building menu, which hosts the level-1 screens,
+// and of the HUD, which keeps the menu among its elements in every scene.
 #pragma once
 
 namespace qelt {
@@ -22,5 +23,19 @@ protected:
 
 // The current scene's, or null.
 BuildingMenu* buildingMenu();
+
+// The HUD implements it; a file that only closes the menu includes this and not `hud.h`.
+class BuildingMenuHost {
+public:
+    // Each does nothing while the HUD has no menu.
+    virtual void closeBuilds() = 0;     // with the menu's closing effect
+    virtual void closeBuildsNow() = 0;  // at once
+
+protected:
+    ~BuildingMenuHost() = default;
+};
+
+// For scenes and screens, which exist only while the HUD does. Throws when there is none.
+BuildingMenuHost& buildingMenuHost();
 
 }  // namespace qelt

@@ -1,11 +1,18 @@
-// What a scene, an effect or a tab's screen needs of the HUD's bars: their heights, the map's area between them, the
-// cover over both, and the bottom bar's tabs. The HUD implements it; a file that asks nothing else of the HUD includes
-// this and not `hud.h`.
+// What a scene, an effect, a reader or a tab's screen needs of the HUD's bars: their heights, the map's area between
+// them, the cover over both, the layout for the scene on show, the bottom bar's tabs, the gold figure, the task bar and
+// the chat strip. The HUD implements it; a file that asks nothing else of the HUD includes this and not `hud.h`.
 #pragma once
+
+#include <optional>
 
 #include "engine/base/geometry.h"
 
 namespace qelt {
+
+struct RecommendedTask {
+    int group = 0;
+    int id = 0;
+};
 
 class HudBars {
 public:
@@ -16,10 +23,20 @@ public:
     virtual Rect openMapArea() = 0;  // the part of it that no strip, task bar, queue tab or event button covers
     // The cover that blocks touches while the scene changes or the camera moves.
     virtual void showMask(bool shown) = 0;
+    virtual void onShow(bool slideIn) = 0;  // lays the HUD out for the current scene
 
     // The bottom bar's tabs. A tab's screen takes the tab's mark away as it closes.
     virtual void unSelectBtns() = 0;
     virtual void canTouchSelectBtns() = 0;  // lets every tab be tapped again
+
+    virtual void pulseGold() = 0;
+    // The task bar's arrow, and the task that it recommends.
+    virtual void showTaskArrow(bool shown) = 0;
+    virtual std::optional<RecommendedTask> getRecommendTaskID() = 0;
+
+    // The chat strip. Channels are those of the chat service: 1 world, 2 alliance.
+    virtual void onChating(int channel, std::optional<int> newLines = std::nullopt) = 0;
+    virtual void onChatingChannel(int channel) = 0;  // and sets the channel switch to match
 
 protected:
     ~HudBars() = default;

@@ -1,5 +1,6 @@
 // What a screen or a reader needs to tell the player something in passing: the toast, the server's word on a code
-// and the notice of a gain. The HUD implements it; a file that only shows toasts includes this and not the HUD.
+// and the notices of a gain or a new item. The HUD implements it; a file that only shows toasts includes this and not
+// the HUD.
 #pragma once
 
 #include <string>
@@ -22,6 +23,8 @@ public:
     virtual void onShowTips(const std::string& text, TipStyle style = TipStyle::Warning, float seconds = 2) = 0;
     virtual void onShowCodeTips(Code code) = 0;  // "not enough gold" offers the store, other codes give a toast
     virtual void showGiftNotice(const Gift& gift, Vec2 at, GiftSign sign = GiftSign::Gain) = 0;
+    virtual void showGetItem(int item) = 0;
+    virtual void closeWarnings() = 0;  // the toast and the build-complete notice
 
 protected:
     ~Toasts() = default;

@@ -3,6 +3,7 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/dialogs.h"
 #include "framework/upward/hud.h"
+#include "framework/upward/hud_alerts.h"
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/hud_layers.h"
 #include "framework/upward/loading_layer.h"
@@ -52,6 +53,14 @@ HudLayers& hudLayers() {
 
 HudLayers* sceneHudLayers() {
     return sceneHud();
+}
+
+HudAlerts& hudAlerts() {
+    return hud();
+}
+
+BuildingMenuHost& buildingMenuHost() {
+    return hud();
 }
 
 namespace {

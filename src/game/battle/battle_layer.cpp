@@ -8,7 +8,9 @@
 #include "framework/popups.h"
 #include "framework/screens/war.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
 #include "game/battle/army_sprite.h"
 #include "game/battle/result_layer.h"
 #include "game/hud/battle_strip.h"
@@ -100,7 +102,7 @@ void battleLayer::initUI() {
 
     hudElement<BattleStrip>();
     addCityUI();
-    hud().onShow(false);
+    hudBars().onShow(false);
     for (const auto popups : {HudLayers::Layer::Pop2, HudLayers::Layer::Pop3, HudLayers::Layer::Pop4}) {
         hudLayers().layer(popups).setVisible(false);
     }

@@ -4,7 +4,8 @@
 #include "engine/gfx/sprite.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_layer.h"
@@ -145,7 +146,7 @@ void onResourceGain(const ResourceGain& gain) {
         return;
     }
     if (BuildingSprite* plot = city().findPlot(pos); plot && gain.amount > 0) plot->showGetRes(gain.amount);
-    if (gain.item > 0) hud().showGetItem(int(gain.item));
+    if (gain.item > 0) toasts().showGetItem(int(gain.item));
     if (const auto resource = resourceMadeBy(gain.bid)) hudElement<TopBar>().setResource(*resource, gain.amount);
 }
 

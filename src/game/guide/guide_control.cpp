@@ -14,7 +14,10 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/hud_alerts.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/upward/scene_layer.h"
 #include "game/guide/lessons.h"
 #include "game/pve/pve_layer.h"
@@ -203,7 +206,7 @@ void GuideControl::GuideIsOver() {
     _isOver = true;
     _inGuide = false;
     enableTouchMove(true);
-    if (dd.mainUI) hud().checkGuide();
+    if (dd.mainUI) hudAlerts().checkGuide();
 }
 
 void GuideControl::LevelListener() {
@@ -267,14 +270,14 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
         }
     }
     if (dd.mainUI) {
-        if (auto* buttons = hud().node().findChild<ScrollView>("bottom/btns")) buttons->scrollToPercent(0);
+        if (auto* buttons = hudLayers().root().findChild<ScrollView>("bottom/btns")) buttons->scrollToPercent(0);
     }
     if (curId > countly) {
         countly = curId;
         preferences().setInteger(kReported, countly);
         if (step.countly.size() > 3) platform_taskFinish(step.countly, 0);
     }
-    if (dd.mainUI) hud().showTaskArrow(false);
+    if (dd.mainUI) hudBars().showTaskArrow(false);
     return true;
 }
 
@@ -290,16 +293,16 @@ void GuideControl::drawCurrent(int looksLeft) {
         return;
     }
     if (dd.mainUI) {
-        hud().checkGuide();
+        hudAlerts().checkGuide();
         // A task bar with no task to recommend stays hidden: it would show an empty plate.
-        if (Node* task = hud().node().findChild("mainBtns/task")) {
-            task->setVisible(step->guideType != 1 && hud().getRecommendTaskID());
+        if (Node* task = hudLayers().root().findChild("mainBtns/task")) {
+            task->setVisible(step->guideType != 1 && hudBars().getRecommendTaskID());
         }
     }
     layer->Draw(*step);
     ShowMaskLayer(false);
     if (lessonOf(step->id).showsIntroStart && dd.mainUI) {
-        if (Node* start = hud().node().findChild("start")) start->setVisible(true);
+        if (Node* start = hudLayers().root().findChild("start")) start->setVisible(true);
     }
     if (_lastEffect != SoundId::None) audio().stopEffect(_lastEffect);
     _lastEffect = step->speak > 0 && qz.set_sound ? audio().playEffect(getSounds(step->speak)) : SoundId::None;
@@ -313,7 +316,7 @@ bool GuideControl::fail(int startedAt) {
     if (GuideLayer* layer = _curGuideLayer.get(); layer && layer->drawnStep() != curId) layer->widgetHide(false);
     if (const GuideStep* step = find(curId); step && step->step == 1) {
         if (GuideLayer* layer = std::exchange(_curGuideLayer, {}).get()) layer->node().removeFromParent();
-        if (dd.mainUI) hud().checkGuide();
+        if (dd.mainUI) hudAlerts().checkGuide();
         if (lessonOf(curId).giftNoticeAtEnd) showEmulatorGiftNotice();
     }
     // The move leads to a step on the screen that is already open, where nothing else checks again.
@@ -378,7 +381,7 @@ void GuideControl::ShowMaskLayer(bool shown) {
 
 void GuideControl::ShowMaskLayerEx(bool shown) {
     if (!dd.mainUI) return;
-    Node& owner = hud().node();
+    Node& owner = hudLayers().root();
     Node* mask = owner.findChild("guidemask");
     if (!mask && !shown) return;
     if (!mask) {
@@ -394,7 +397,7 @@ void GuideControl::ShowMaskLayerEx(bool shown) {
 
 bool GuideControl::isMaskShowing() const {
     if (!dd.mainUI) return false;
-    const Node* mask = dd.mainUI->node().findChild("guidemask");
+    const Node* mask = hudLayers().root().findChild("guidemask");
     return mask && mask->isVisible();
 }
 
@@ -439,7 +442,7 @@ void GuideControl::skip() {
     if (dd.myinfo) dd.myinfo.set("newbie", kSkipped);
     platform_taskFinish("skip", 0);
     if (GuideLayer* layer = _curGuideLayer.get()) layer->node().setVisible(false);
-    if (dd.mainUI) hud().checkGuide();
+    if (dd.mainUI) hudAlerts().checkGuide();
     enableTouchMove(true);
 }
 

@@ -8,7 +8,7 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/items.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "game/guide/lesson_city.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
@@ -77,7 +77,7 @@ Verdict beforeFourthLevel(const GuideStep&) {
 // The speed-up opened from the queue during a fourth level's wait: its own button finishes the job. Once that has
 // closed the step waits for the level, and draws nothing over the celebration that comes with the headquarters'.
 bool speedUpShows() {
-    const Node* dialog = dd.mainUI ? hud().node().findChild("addspeed") : nullptr;
+    const Node* dialog = dd.mainUI ? hudLayers().root().findChild("addspeed") : nullptr;
     return dialog && dialog->isShown();
 }
 Verdict speedUpOpen(const GuideStep& step) {

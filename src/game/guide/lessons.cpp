@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "framework/net_layer.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/guide/guide_control.h"
 #include "game/guide/lesson_city.h"
 #include "message/city_message.h"
@@ -191,7 +191,7 @@ void Lessons::catchUp(bool first) {
     if ((step == 700 || step == kClaimTrainingStep) && firstSoldiers) step = kCollectSoldiersStep;
     if (!tutorial.isOver()) followCity(step);
     if (first && !tutorial.isOver() && step > GuideControl::kFirstStep) {
-        if (const auto task = hud().getRecommendTaskID()) {
+        if (const auto task = hudBars().getRecommendTaskID()) {
             followTask(*task, step);
             followConstruction(step);
         }

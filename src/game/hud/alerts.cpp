@@ -76,9 +76,9 @@ void refreshAlerts() {
     hudElement<BottomBar>().showBadges();
     hudElement<ChatStrip>().showBadge();
     if (const auto alarm = currentAlarm()) {
-        hud().showDangrous(*alarm);
+        hudAlerts().showDangrous(*alarm);
     } else {
-        hud().clearDangrous();
+        hudAlerts().clearDangrous();
     }
     hudElement<TopBar>().checkResBuffIcon();
     if (tutorial().isOver() || !tutorial().isStepShowing()) hudElement<CandyButton>().check();

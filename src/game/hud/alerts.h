@@ -4,8 +4,9 @@
 
 #include <optional>
 
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_alerts.h"
 #include "game/hud/hud_element.h"
+#include "native/numbers.h"
 
 namespace qelt {
 

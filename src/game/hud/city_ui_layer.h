@@ -40,6 +40,7 @@ public:
 
     Node& node() override { return *this; }
     Node& layer(Layer which) override;
+    Node& root() override { return *this; }
     Rect mapArea() override;
     Rect openMapArea() override;
     void showMask(bool shown) override;

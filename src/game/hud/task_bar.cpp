@@ -10,6 +10,7 @@
 #include "framework/popups.h"
 #include "framework/screens/tasks.h"
 #include "framework/sounds.h"
+#include "framework/upward/hud.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/tutorial.h"
 #include "game/city/city_layer.h"

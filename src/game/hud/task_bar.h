@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
 #include "game/hud/hud_element.h"
 
 namespace qelt {

@@ -6,7 +6,7 @@
 #include "framework/game_start.h"
 #include "framework/platform.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
 #include "framework/version.h"
 #include "game/progress/progress_layer.h"
 #include "game/progress/progress_layer_ios.h"
@@ -60,7 +60,7 @@ LoadingLayer& runProgressScene() {
 LoadingLayer& showProgressScene() {
     Node& scene = director().scene();
     scene.removeChildByTag(kSceneLayerTag);  // a cached city layer lives on in `dd`
-    if (dd.mainUI) dd.mainUI->node().setVisible(false);
+    if (dd.mainUI) hudLayers().root().setVisible(false);
 
     const auto layer = makeLayer();
     clearScene();

@@ -12,7 +12,9 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_alerts.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/hud/city_ui_layer.h"
@@ -150,13 +152,13 @@ void pveLayer::onStart() {
     dd.myZombie = std::move(zombies);
 
     qz.net->rpc(cityZombiesRequest(), Mask::Clear);
-    hud().onShow(true);
+    hudBars().onShow(true);
     schedule(
         *this,
         [] {
             if (!dd.mainUI) return;
-            hud().checkBattles();
-            hud().checkTags();
+            hudAlerts().checkBattles();
+            hudAlerts().checkTags();
             // The notice line stands over the field as over the city, so its clock goes on here too.
             if (auto* notices = findHudElement<NoticeBar>())
                 notices->setClock(showTimesWithOutSeconds(getServerTimeByGMT()));
@@ -339,7 +341,7 @@ void pveLayer::touchEnded(const Touch& touch) {
 void pveLayer::onEnd() {
     stopAllActions();
     unscheduleUpdate();
-    if (dd.mainUI) hud().clearDangrous();
+    if (dd.mainUI) hudAlerts().clearDangrous();
     tutorial().stopGuide();
     _listeners.clear();
     _map->stopAllActions();

@@ -1,7 +1,8 @@
 // System notices, alliance adverts, the rating event, and the answer to a share.
 #include "framework/popups.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "message/pushes/common.h"
 #include "state/chat_codes.h"
 #include "state/gift_display.h"
@@ -81,7 +82,7 @@ void global_SNAllyAdvertise(Message& m) {
     ++dd.AdvertiseCnt;
     qz.dbmanager.sql_nettable(line, "client_chat");
     qz.dbmanager.sql_nettable(line, "client_chat_history", true);
-    if (Hud* shown = sceneHud()) shown->onChating(kWorldChannel);
+    if (HudBars* shown = sceneHudBars()) shown->onChating(kWorldChannel);
     if (auto* chat = pop.getShowing<ChatView>(screen::chat)) chat->onPushedLines(kWorldChannel, 1);
 }
 

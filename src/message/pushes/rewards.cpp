@@ -1,5 +1,5 @@
 // The pushes of rewards, alliance help and technology, and tasks.
-#include "framework/upward/hud.h"
+#include "framework/upward/toasts.h"
 #include "message/pushes/common.h"
 #include "message/union/perks.h"
 #include "state/qz.h"
@@ -41,8 +41,7 @@ Drops onSNGetBonus(Message& m) {
         drops.gifts.push_back(drop.gift);
         store(drop);
         if (announcesGold && drop.gift.kind == GiftKind::Gold && dd.mainUI) {
-            dd.mainUI->showGiftNotice({GiftKind::Gold, 0, drop.gift.count},
-                                      {qz.uiDesignWidth / 2.0F, qz.height / 2.0F});
+            toasts().showGiftNotice({GiftKind::Gold, 0, drop.gift.count}, {qz.uiDesignWidth / 2.0F, qz.height / 2.0F});
         }
     }
     return drops;

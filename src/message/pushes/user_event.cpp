@@ -3,7 +3,8 @@
 #include "framework/leave_union.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "message/pushes/common.h"
 #include "state/action_codes.h"
 #include "state/qz.h"
@@ -128,7 +129,7 @@ void global_SNUserEvent(Message& m) {
         case UserEvent::Topup:
         case UserEvent::Gold:
             dd.gold(p.param2);
-            if (dd.mainUI) dd.mainUI->pulseGold();
+            if (dd.mainUI) hudBars().pulseGold();
             break;
         case UserEvent::State: dd.myinfo.set("state", p.param1); break;
         case UserEvent::Applications: setCounter(dd.myUnion, "apply", p.param1, "有新的玩家申请加入您的联盟"); break;

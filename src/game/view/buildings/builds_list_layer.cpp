@@ -5,7 +5,7 @@
 #include "framework/back_key.h"
 #include "framework/error_report.h"
 #include "framework/popups.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/building_menu.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/tutorial.h"
 #include "game/kit/kit.h"
@@ -220,12 +220,12 @@ void buildsListLayer::slideInBtns(bool pushPage) {
 }
 
 void buildsListLayer::onClose() {
-    if (_type == View::List) return hud().closeBuilds();
+    if (_type == View::List) return buildingMenuHost().closeBuilds();
     if (_widget && _widget->isOpen() && _widget->onReturn()) return;
 
     _type = View::List;
     closeUpgrade();
-    if (dd.mybuilds.findRow("pos", _pos)) return hud().closeBuilds();
+    if (dd.mybuilds.findRow("pos", _pos)) return buildingMenuHost().closeBuilds();
     onShowBtns(false);
     show("lists");
     setText("title", langString("建造列表"));

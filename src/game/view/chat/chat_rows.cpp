@@ -9,8 +9,10 @@
 #include "framework/popups.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/war.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/building_menu.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
+#include "framework/upward/toasts.h"
 #include "game/hud/chat_line.h"
 #include "game/kit/row_table.h"
 #include "game/view/chat/chat_layer.h"
@@ -168,7 +170,7 @@ void chatLayer::jumpTo(Widget& button, int cell) {
         button,
         [this] {
             onReturnButtonClose();
-            hud().closeBuildsNow();
+            buildingMenuHost().closeBuildsNow();
             pop.CloseAll();
         },
         kCloseDelay);

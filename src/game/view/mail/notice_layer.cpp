@@ -9,7 +9,8 @@
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/gifts.h"
 #include "game/view/mail/mail_layer.h"
 #include "game/view/mail/notice_text.h"
@@ -227,7 +228,7 @@ void noticeLayer::flyCoins(Vec2 from) {
     constexpr float kApart = 0.1F, kSpeed = 1000;
     constexpr Vec2 kShort{70, 70};
     const Vec2 to = getWorldPos(child("gold/icon")) - kShort;
-    Node& layer = hud().node().child("effect");
+    Node& layer = hudLayers().layer(HudLayers::Layer::Effect);
     float delay = 0;
     for (const Vec2 offset : kOffsets) {
         auto& coin = layer.add<Sprite>(_animroll.front());
@@ -250,7 +251,7 @@ void noticeLayer::flyCoins(Vec2 from) {
 
 // Any other award rises from its slot and drifts off to the lower left, fading.
 void noticeLayer::flyIcon(const GiftSlot& slot, Vec2 from) {
-    Node& layer = hud().node().child("effect");
+    Node& layer = hudLayers().layer(HudLayers::Layer::Effect);
     const auto& picture = slot.child<Widget>("icon");
     auto& icon = layer.add<Sprite>(pictures().get(picture.picture()));
     icon.setScale(picture.size().width / std::max(icon.size().width, 1.F));

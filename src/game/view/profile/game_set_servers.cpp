@@ -2,7 +2,8 @@
 #include "framework/hif.h"
 #include "framework/platform.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/dialogs.h"
+#include "framework/upward/toasts.h"
 #include "game/kit/row_table.h"
 #include "game/view/profile/game_set_layer.h"
 #include "state/formats.h"
@@ -71,7 +72,7 @@ void gameSetLayer::clickServer(int serverId) {
 }
 
 void gameSetLayer::clearGame() {
-    if (!sceneHud()) return;
+    if (!sceneDialogs()) return;
     dialogs().onShowSure(*this, {.title = langString("警告"),
                                  .text = langString("重置后将在本服重新开始游戏，当前进度将无法找回"),
                                  .onConfirm =

@@ -10,7 +10,8 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/sounds.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
 #include "game/kit/row_table.h"
 #include "game/world/world_ui_layer.h"
@@ -46,7 +47,7 @@ void leaveCityFor(int cid) {
         runWorldScene();
         dd.worldLayer->setSceneCenterByGid(cid - 1LL, true);
     };
-    performWithDelay(hud().node(), enter, kScreensClose);
+    performWithDelay(hudLayers().root(), enter, kScreensClose);
 }
 
 }  // namespace
@@ -233,7 +234,7 @@ void collectLayer::backBookMarkAction(const BookmarkResult& result) {
 
 void collectLayer::goToCell(int cid) {
     constexpr float kClosesAfter = 0.1F;
-    if (!sceneHud()) return;
+    if (!sceneHudLayers()) return;
     if (isCurrentScene(SceneKind::City)) return leaveCityFor(cid);
     if (!isCurrentScene(SceneKind::World)) return;
     dd.worldLayer->setSceneCenterByGid(cid - 1LL, true);

@@ -4,7 +4,8 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/profile.h"
 #include "framework/screens/social.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/hud_layers.h"
+#include "framework/upward/toasts.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
 #include "message/sns_message.h"
@@ -23,16 +24,16 @@ void joinGroupBack(const ApplyResult& result, const std::string& tag) {
     const bool applied = result.code.ok() && result.action == ApplyAction::Apply;
     if (applied && result.join_suc) dd.myUnion.set("unionflag", tag);
 
-    Hud* shown = sceneHud();
+    HudLayers* shown = sceneHudLayers();
     if (!shown) return;
-    if (!result.code.ok()) shown->onShowTips("\t" + errorCode(result.code));
+    if (!result.code.ok()) tipCode(result.code);
     if (!applied) return;
     const auto news = result.join_suc ? "申请已被接受，成功加入联盟" : "申请已发出，请等待";
     tip(news, TipStyle::Good);
     if (!result.join_suc) return;
     if (pop.isShowing(screen::unionInfo)) pop.onClosePopDialog(screen::unionInfo);
     performWithDelay(
-        shown->node(), [] { pop.onShowPopDialog(screen::union_, UnionTab::Home); }, kHomeOpensAfter);
+        shown->root(), [] { pop.onShowPopDialog(screen::union_, UnionTab::Home); }, kHomeOpensAfter);
 }
 
 void applyTo(const Selection& owner) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
-#include "framework/upward/hud.h"
+#include "framework/upward/building_menu.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
 #include "game/kit/kit.h"
@@ -181,7 +181,7 @@ void barrackLayer::tellTutorial(Moment moment) {
             break;
         case Moment::JobFinished: Lessons::trainingFinished(); break;
         case Moment::Collected:
-            if (Lessons::soldiersCollected()) hud().closeBuilds();
+            if (Lessons::soldiersCollected()) buildingMenuHost().closeBuilds();
             break;
         case Moment::PanelClosed:
         case Moment::Answered: tutorial().GuideCheck();
