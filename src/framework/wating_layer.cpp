@@ -26,7 +26,10 @@ WatingLayer::WatingLayer()
     : ColorNode(Color::hex(0x000000, kMaskOpacity)), _animFrames(loadSpinnerFrames()), _spinner(add<Sprite>()) {
     setName("watingLayer");
     setCascadeOpacity(false);
-    if (!_animFrames.empty()) _spinner.setFrame(_animFrames.front());
+    if (!_animFrames.empty()) {
+        _spinner.setFrame(_animFrames.front());
+        _keptSpinner.emplace(_animFrames.front().texture());
+    }
     _spinner.setSize(kSpinnerSize);
     _spinner.setZOrder(1);
     _spinner.setTag(1);

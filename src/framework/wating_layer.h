@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/sprite.h"
 #include "framework/net_layer.h"
 
@@ -21,7 +22,7 @@ public:
     void onMask(Mask mask);
     void onSize(Size size);
     void onClear();
-    // Decodes the spinner ahead of its next showing, which a window may have let go of since the last.
+    // Decodes the spinner ahead of its first showing, or of the next after a window has lost its textures.
     void preparePictures();
 
     Cmd awaited() const { return _cmd; }
@@ -35,6 +36,9 @@ protected:
 
 private:
     std::vector<Frame> _animFrames;
+    // The spinner shows at any request and often for a frame or two, long after the last: a window that let its sheet
+    // go while it idled would decode it again in the frame that shows it.
+    std::optional<KeptUpload> _keptSpinner;
     Sprite& _spinner;
     Cmd _cmd = 0;
     unsigned _waitNumber = 0;

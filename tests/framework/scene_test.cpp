@@ -1,7 +1,10 @@
 // The cloud transition, the city's camera, the world's grid, and the small operations that screens share.
+#include <SDL.h>
+
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
+#include "engine/platform/sdl_painter.h"
 #include "engine/ui/progress.h"
 #include "framework/camera.h"
 #include "framework/cloud.h"
@@ -366,6 +369,38 @@ TEST_P(WaitingOverlay, CoversItsHostWithTheSpinnerInTheMiddle) {
     EXPECT_EQ(overlay.parent(), &sender) << "a second wait keeps the overlay where it is, at its own size";
     expectPlaces(sender, {{"@999999", {0, 0, 720, float(height())}}});
     expectPlaces(overlay, {{"@1", {309, float(height()) / 2 - 51, 102, 102}}});
+    hideWating();
+}
+
+// The spinner shows for a frame or two at a time, often long after it last did: a window that let its sheet go while
+// it idled would decode it again in the frame that shows it.
+class WaitingSpinner : public SceneFixture {};
+
+TEST_F(WaitingSpinner, StaysUploadedBetweenShowingsSoThatNoShowingDecodesItAgain) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          SDL_DestroyRenderer};
+    ASSERT_TRUE(renderer);
+    // A window that keeps nothing it hasn't drawn in the last three frames.
+    SdlPainter painter(*renderer, {.bytes = 0, .idleFrames = 3, .smallest = 0});
+    const auto paint = [&] {
+        painter.paint(director().buildDrawList(), Letterbox({72, 128}, director().screenSize()));
+        return painter.takeTally();
+    };
+    paint();
+
+    showWating(Mask::Dark);
+    const Ref<Texture> spinner = dynamic_cast<const Sprite&>(dd.watingLayer->child(1)).frame().texture();
+    EXPECT_EQ(paint().longest, "waiting.png");
+    hideWating();
+    for (int frame = 0; frame < 6; ++frame) paint();
+    EXPECT_EQ(spinner->uploads(), 1);
+
+    showWating(Mask::Clear);
+    const UploadTally shown = paint();
+    EXPECT_EQ(shown.textures, 0) << "went up again: " << shown.longest;
+    EXPECT_EQ(shown.paintingMillis, 0);
     hideWating();
 }
 

@@ -609,6 +609,20 @@ TEST_P(HudGeometry, TheCandyBoxLeadsToTheOffersSpot) {
     EXPECT_EQ(city.offset, (Vec2{360 - 1970, hudBars().mapArea().height / 2 - 1106}));
 }
 
+// The candy box stays open under the list of who got some, and the list covers it whole, its title included.
+TEST_P(HudGeometry, TheCandyListCoversTheCandyBox) {
+    enterFakeCity();
+    dialogs().onShowSureEx(CandyOutcome::Gold, 144);
+    wait(1.1F);
+    tap(at("besureEx/warning/sure1"));
+    wait(1.1F);
+    const Rect box = at("besureEx/warning").screenBounds(), list = at("besureEx/root/view").screenBounds();
+    EXPECT_LE(list.x, box.x);
+    EXPECT_GE(list.right(), box.right());
+    EXPECT_LE(list.y, box.y);
+    EXPECT_GE(list.top(), box.top()) << "the box's title shows above the list";
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, HudGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

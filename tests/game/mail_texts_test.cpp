@@ -60,6 +60,10 @@ TEST_F(MailTexts, RowsAndTheReaderReadANoticeAlike) {
     EXPECT_THAT(transport.gifts, ElementsAre(Gift{GiftKind::Wood, 0, 200}, Gift{GiftKind::Stone, 0, 100},
                                              Gift{GiftKind::Silver, 0, 500}));
 
+    // A top-up's line names the offer and the gold in one sentence.
+    EXPECT_EQ(noticeLine(notice(111, "\\901\\1200\\300"), {})->text,
+              "Handful of Gold: top-up succeeded. Gold received: 1,500");
+
     const NoticePage levelUp = noticePage(notice(112, "5"), {}, {{5, {"one", "two"}}});
     EXPECT_EQ(levelUp.words.text, "one\n\ntwo\n\n");
 }

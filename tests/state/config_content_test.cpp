@@ -179,6 +179,45 @@ TEST_F(ConfigContentTest, TextsWriteALevelOneWayAndNoArrows) {
     }
 }
 
+// A rally's and a defence's troop caps read "上限" (cap) in Chinese; their keys' "上线" would say "online".
+TEST_F(ConfigContentTest, TroopCapsReadAsCapsInChinese) {
+    for (const char* key : {"增援部队上线", "进攻部队上线"}) {
+        const NetTable rows = database.sql_fetch_rows(
+            fmt::format("select l1 from cfg_lang join cfg_lan using (id) where source = '{}'", key));
+        ASSERT_EQ(rows.rowCount(), 1) << key;
+        EXPECT_NE(rows.getString(1, "l1").find("上限"), std::string::npos) << key;
+    }
+}
+
+// The account services and the word for an account are written one way in either language, as the phone writes them.
+TEST_F(ConfigContentTest, AccountsAreWrittenOneWay) {
+    const NetTable rows = database.sql_fetch_rows("select l0, l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        for (const char* column : {"l0", "l1"}) {
+            const std::string text = rows.getString(row, column);
+            for (const char* stray : {"G+", "FaceBook", "GameCenter", "Google play", "帐号"})
+                EXPECT_EQ(text.find(stray), std::string::npos) << text;
+        }
+    }
+}
+
+// In Chinese a bracket round Chinese words is a wide one, as the rest of the Chinese texts write it; a place's
+// "(X:215,Y:208)" keeps its narrow ones.
+TEST_F(ConfigContentTest, ChineseWordsStandInWideBrackets) {
+    const auto chinese = [](unsigned char lead) { return lead >= 0xE4 && lead <= 0xE9; };  // most of the CJK block
+    const NetTable rows = database.sql_fetch_rows("select l1 from cfg_lang");
+    ASSERT_GT(rows.rowCount(), 0);
+    for (int row = 1; row <= rows.rowCount(); ++row) {
+        const std::string text = rows.getString(row, "l1");
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            const bool opens = text[at] == '(' && at + 1 < text.size() && chinese(text[at + 1]);
+            const bool closes = text[at] == ')' && at >= 3 && chinese(text[at - 3]);
+            EXPECT_FALSE(opens || closes) << text;
+        }
+    }
+}
+
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {
     // The ground of a plot is a diamond twice as wide as it is high.
     const auto halfWidth = [](const PlotRow& plot) { return plot.mod == 1 ? 324.f : plot.mod == 2 ? 127.f : 225.f; };

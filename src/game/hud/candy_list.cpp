@@ -22,6 +22,9 @@ void CandyList::initEvent() {
 void CandyList::showEmpty() {
     child("view/list").removeAllChildren();
     open();
+    // Where the candy box stands, over it whole: the box stays open under its list, and its title peeking out above
+    // the list would read as a second heading.
+    child("view").setPosition(size().centre() + Vec2{0, kCandyBoxAboveCentre});
     pop.showPopEffect(Effect::Zoom, child("view"));
 }
 

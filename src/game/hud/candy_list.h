@@ -9,6 +9,9 @@ namespace qelt {
 struct LuckyGoldWinners;
 using LuckyGoldDetail = Answer<LuckyGoldWinners>;
 
+// How far above the middle of the screen the candy box stands, and its list over it.
+inline constexpr float kCandyBoxAboveCentre = 100;
+
 class CandyList : public HudDialog {
 public:
     static constexpr HudSlot kSlot{"root", "hudCandyList", HudDepth::DialogAbove, "besureEx"};

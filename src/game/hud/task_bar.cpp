@@ -117,7 +117,7 @@ void TaskBar::updateTask() {
     if (!task) return;
 
     const BaseTaskRow row = baseTask(qz.dbmanager, task->id);
-    const std::string text = langString(row.disc, row.value2, row.value3);
+    const std::string text = taskText(row);
     setText("tips", text);
     // Measured as it would stand unshrunk: the plate makes the room for it.
     constexpr float kPlate = 260, kRoomOnPlate = 200;

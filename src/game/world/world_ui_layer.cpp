@@ -207,6 +207,9 @@ void WorldUILayer::getMyStronghold() {
         if (!list.code.ok()) return;
         _info = list.strongholds;
         _index = 1;
+        // The bar takes its final set of buttons at once, mostly behind the cloud, rather than a second or more after
+        // the map shows, when the per-frame refresh begins.
+        if (auto* strip = findHudElement<WorldStrip>()) strip->showButtons(_info);
     }));
     qz.net->rpc(myStrongholdListRequest(), Mask::Clear);
 }

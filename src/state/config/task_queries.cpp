@@ -1,6 +1,8 @@
 #include "state/config/task_queries.h"
 
 #include "state/config/query.h"
+#include "state/formats.h"
+#include "state/lang.h"
 
 namespace qelt {
 
@@ -92,6 +94,10 @@ std::vector<RuinsTaskRow> ruinsTasks(const Database& database) {
 
 std::vector<GoldTaskRow> goldTasks(const Database& database) {
     return queryRows<GoldTaskRow>(database, "select * from cfg_goldachievement");
+}
+
+std::string taskText(const BaseTaskRow& row) {
+    return langString(row.disc, getFormatMoney(row.value2), row.value3);
 }
 
 }  // namespace qelt

@@ -55,6 +55,9 @@ struct GoldTaskRow {
     std::array<Long, 3> help{};
 };
 
+// The description, with the goal and the level in it. The goal is grouped as its progress is ("22,000").
+std::string taskText(const BaseTaskRow& row);
+
 std::optional<BaseTaskRow> findBaseTask(const Database& database, Long taskid);
 // An empty row and a diagnostic when there is none.
 BaseTaskRow baseTask(const Database& database, Long taskid);

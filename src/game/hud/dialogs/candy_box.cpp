@@ -13,7 +13,6 @@
 
 namespace qelt {
 namespace {
-constexpr float kAboveCentre = 100;
 constexpr Vec2 kSurpriseOfferPlace{1970, 1106};
 
 void hideList() {
@@ -42,7 +41,7 @@ void CandyBox::onShowSureEx(CandyOutcome outcome, std::int64_t gold) {
     warning.onTap("sure1", [this, offers] { offers ? goToOffer() : showList(); });
 
     open();
-    warning.setPosition(size().centre() + Vec2{0, kAboveCentre});
+    warning.setPosition(size().centre() + Vec2{0, kCandyBoxAboveCentre});
     pop.showPopEffect(Effect::Zoom, warning);
 }
 

@@ -33,10 +33,11 @@ std::vector<int> itemsFor(QueueType type) {
     return items;
 }
 
+// A level step is written with a dash, as the level-up screen writes it; the busy warning's arrow is its own.
 std::string describe(ConstTableRow job) {
     const Long type = job["type"];
     if (canFinishFree(type))
-        return langString("{0} LV.{1} → LV.{2}", {playerText(subjectOf(job)), job["param3"], job["param4"]});
+        return langString("{0} LV.{1} — LV.{2}", {playerText(subjectOf(job)), job["param3"], job["param4"]});
     if (type == queue::Forge) return langString("{0}制作中", playerText(subjectOf(job)));
     if (type == queue::Heal || waitsToBeCollected(type)) return nameCount(titleOf(job), job["param2"]);
     return titleOf(job);

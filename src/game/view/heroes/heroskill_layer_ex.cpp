@@ -9,6 +9,7 @@
 #include "game/kit/gold_counter.h"
 #include "message/hero_message.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/heroes.h"
 #include "state/icons.h"
 #include "state/lang.h"
@@ -100,7 +101,7 @@ void heroskillLayerEx::setinfo() {
     }
     setText("level", levelText(hero["level"]));
     setText("name", heroName(hero));
-    setText("power", std::to_string(hero["power"]));
+    setText("power", getFormatMoney(hero["power"]));
     setText("free", std::to_string(freePoints()));
 }
 

@@ -6,6 +6,7 @@
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
+#include "state/formats.h"
 #include "state/lang.h"
 #include "state/qz.h"
 #include "state/split.h"
@@ -152,8 +153,7 @@ std::optional<NoticeWords> noticeLine(const ReportRow& row, const std::map<Long,
             const ChargeRow* offer = fields.number(2) ? dd.cfgCharge.find(*fields.number(2)) : nullptr;
             if (offer) {
                 const Long gold = fields.number(3).value_or(0) + fields.number(4).value_or(0);
-                words.text = langString(offer->name) + " " + langString("充值成功") + langString("获得金币") +
-                             std::to_string(gold);
+                words.text = langString("{0} 充值成功获得金币{1}", langString(offer->name), getFormatMoney(gold));
             }
             break;
         }

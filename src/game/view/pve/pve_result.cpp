@@ -91,7 +91,9 @@ void pveUILayer::ShowWin() {
     Widget& result = child<Widget>("win/inner/result");
     result.removeAllChildren();
     auto& glory = result.add<Skeleton>("images/pve/PVEshengli");
-    glory.setPosition(result.size().centre());
+    // The cup stands under the ribbon, so that its stars show.
+    constexpr float kUnderRibbon = 45;
+    glory.setPosition(result.size().centre() - Vec2{0, kUnderRibbon});
     glory.loop("PVEshengli_animation");
     playSound(sound::Win);
     tutorial().GuideCheck();

@@ -48,10 +48,6 @@ std::string taskTitle(Long type) {
     }
 }
 
-std::string taskText(const BaseTaskRow& row) {
-    return langString(row.disc, row.value2, row.value3);
-}
-
 void showTaskProgress(Widget& bar, TaskState state, Count progress, Count goal) {
     if (state != TaskState::Doing) progress = goal;
     // A goal of 0 is a fault of the table, and shows an empty bar.

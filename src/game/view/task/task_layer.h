@@ -24,8 +24,6 @@ enum class TaskState { Doing = 0, Done = 1, Claimed = 9 };
 // The task's line: its icon and its title.
 std::string taskIcon(Long type);
 std::string taskTitle(Long type);
-// The description, with the goal and the level in it.
-std::string taskText(const BaseTaskRow& row);
 // "3/5", and the bar's share, which is full once the task is done.
 void showTaskProgress(Widget& bar, TaskState state, Count progress, Count goal);
 

@@ -88,7 +88,7 @@ bool cityUpLayer::onBefore() {
 
 void cityUpLayer::onInit() {
     const int level = headquartersLevel();
-    setText("view/topArea/title_bg/chu_lv_text", fmt::format("{} — {}", levelText(level - 1), levelText(level)));
+    setText("view/topArea/title_bg/chu_lv_text", langString("LV.{0} — LV.{1}", level - 1, level));
     const CityLevelRow now = cityLevel(qz.dbmanager, level), before = cityLevel(qz.dbmanager, level - 1);
     setText("view/middle/tip_bg/chu_left_text", langString("你获得了升级奖励，价值{0}", getFormatMoney(now.gift)));
     auto& reward = child<Label>("view/middle/tip_bg/chu_left_text");
