@@ -71,8 +71,9 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
     _wiring.add(useTranslator([](const std::string& source) { return langString(source); }));
     _wiring.add(useTitleTranslator([](const std::string& source) { return langTitle(source); }));
     _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
-    // One a frame from the second on, while the loading scene mostly waits for the server.
-    _wiring.add(_director.scheduler().eachFrame([next = std::size_t(0), first = true](float) mutable {
+    // One a frame from the second on, while the loading scene mostly waits for the server, after the frame's timers:
+    // the login's polls, which end in one, needn't wait for it.
+    _wiring.add(_director.scheduler().eachFrameLast([next = std::size_t(0), first = true]() mutable {
         if (std::exchange(first, false) || next == std::size(kLaterTypeSizes)) return;
         lookUpTypeSize(kLaterTypeSizes[next++]);
     }));

@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
 #include "framework/upward/dialogs.h"
+#include "framework/upward/scene_layer.h"
 #include "framework/upward/tutorial.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -52,7 +53,11 @@ void onReleasKey() {
     if (BuildingMenu* menu = buildingMenu(); menu && menu->isSlidingIn()) return;
     if (dialogs().closePublic()) return;
 
-    if (dd.onCallBack.empty() || !isAnyPanelShowing()) return askToQuit();
+    if (dd.onCallBack.empty() || !isAnyPanelShowing()) {
+        // A ring of the world map is no screen, but a player who opened one expects the key to close it first.
+        if (isCurrentScene(SceneKind::World) && dd.worldLayer && dd.worldLayer->closeMenuOnBack()) return;
+        return askToQuit();
+    }
     const auto newest = dd.onCallBack.back();  // kept alive: it usually removes itself
     (*newest)();
 }

@@ -1,5 +1,7 @@
 #include "framework/cloud.h"
 
+#include <chrono>
+
 #include "engine/base/diagnostics.h"
 
 #include "engine/anim/skeleton.h"
@@ -24,6 +26,7 @@ namespace {
 
 constexpr int kCloudTag = 9988;  // and its z-order
 constexpr int kPveCollegeLevel = 2;
+constexpr std::chrono::seconds kLongestWaitForPictures{1};
 
 // It swallows every touch while it shows.
 class Cloud : public Widget {
@@ -39,6 +42,7 @@ public:
 
     void close(std::function<void()> covered) {
         stopAllActions();
+        unscheduleUpdate();
         setVisible(true);
         _animation.play("Close_animation");
         _animation.onComplete([this, covered = std::move(covered)](const std::string&) {
@@ -47,7 +51,23 @@ public:
         });
     }
 
+    // Where pictures are decoded on threads and uploaded ahead, the closed cloud waits for those of the scene that it
+    // began to prepare, for a second at most: the frame that shows the scene would otherwise upload what is left all
+    // at once, which on a slow machine takes tens of milliseconds. The threads decode in real time, whatever the
+    // game's clock says.
+    void whenPicturesAreUp(std::function<void()> then) {
+        if (!pictures().preparesAhead() || !pictures().uploadsPending()) return then();
+        const auto until = std::chrono::steady_clock::now() + kLongestWaitForPictures;
+        scheduleUpdate([this, until, then = std::move(then)](float) mutable {
+            if (pictures().uploadsPending() && std::chrono::steady_clock::now() < until) return;
+            const std::function<void()> next = std::move(then);
+            unscheduleUpdate();
+            next();
+        });
+    }
+
     void open() {
+        unscheduleUpdate();
         _animation.onComplete(nullptr);
         _animation.play("Open_animation");
         run(act::sequence(act::delay(0.5F), act::hide()));
@@ -158,7 +178,9 @@ void yunClose(SceneKind target, SceneChange change) {
     }
     leaveScreens(target, change.keepScreens);
     prepareReturn(target);
-    closeCloud([target, build = std::move(build)] { switchBehindCloud(target, build); });
+    closeCloud([target, build = std::move(build)] {
+        findCloud()->whenPicturesAreUp([target, build] { switchBehindCloud(target, build); });
+    });
     zoomAway(target);
 }
 

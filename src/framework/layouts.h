@@ -17,7 +17,8 @@ Ref<Widget> loadUi(std::string_view layout);
 
 std::string sheetPath(std::string_view sheet);
 
-// Parses a few on every frame, and raises the core event "json_async" for each, good or bad.
+// Parses them on a thread of their own where background loads are threaded, as in the game, and otherwise a few on
+// every frame, and raises the core event "json_async" on the main thread for each, good or bad, in their order.
 Subscription preloadLayouts(std::vector<std::string> layouts);
 
 }  // namespace qelt

@@ -2,6 +2,7 @@
 
 #include "engine/base/preferences.h"
 #include "engine/base/start_trace.h"
+#include "engine/gfx/pictures.h"
 #include "engine/scene/actions.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
@@ -10,6 +11,7 @@
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
+#include "framework/upward/dialogs.h"
 #include "framework/upward/loading_layer.h"
 #include "framework/upward/scene_switch.h"
 #include "framework/version.h"
@@ -255,6 +257,9 @@ void initCity() {
     }
     traceStart("initCity");
     if (scenes().runCityScene) scenes().runCityScene(!qz.restart);
+    // The HUD is shown now, and its pictures decode while the panels are made and the loading screen shows once more,
+    // ready for the city's first frame.
+    if (dd.mainUI) pictures().prepareDrawing(dialogs().node());
     pop.initAllDialog();
     platform_getLastError();
 }

@@ -37,7 +37,14 @@ vellamorTiledMap::vellamorTiledMap(MapPlan plan)
     _plates.setZOrder(1);  // a city's name stays readable under the marches that pass it
     setSize(_plan.size());
     _store.onChange = [this](int cid) {
-        if (const auto shown = _shown.find(cid); shown != _shown.end()) shown->second.stale = true;
+        const auto touch = [this](int changed) {
+            if (const auto shown = _shown.find(changed); shown != _shown.end()) shown->second.stale = true;
+        };
+        touch(cid);
+        // The plates of the two cells above it move aside for what stands here.
+        const CellXY at = cellXY(cid, _plan.width);
+        touch(cellId({at.x - 1, at.y}, _plan.width));
+        touch(cellId({at.x, at.y - 1}, _plan.width));
     };
 }
 

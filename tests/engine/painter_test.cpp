@@ -620,5 +620,46 @@ TEST(PicturesDecodedAhead, AFramesPaintedPicturesGoUpWhileItsFilesAreDecoded) {
     files() = before;
 }
 
+// Texts and emoji that a scene will show, such as those of a hidden bar, are painted and go up over the frames before
+// it: where they will stand, once each, and only while something still holds them.
+TEST(PicturesDecodedAhead, TheTextsOfAHiddenNodeArePaintedAheadAFewAFrame) {
+    std::vector<std::vector<std::size_t>> frames;
+    Director director(std::make_unique<UploadingWindow>(frames));
+    pictures().setLoading(Pictures::Loading::Threaded);
+    const auto text = [] {
+        return Frame(Texture::painted(8, 4, [] { return Bitmap::filled(8, 4, {200, 40, 10, 255}); }));
+    };
+    // The bar hangs below its parent, which alone brings it on the screen.
+    Node& parent = director.scene().add<Node>();
+    parent.setPosition(0, 300);
+    Node& bar = parent.add<Node>();
+    bar.setPosition(0, -200);
+    bar.setVisible(false);
+    std::vector<Ref<Texture>> texts;
+    for (int i = 0; i < 3; ++i) texts.push_back(bar.add<Sprite>(text()).frame().texture());
+    auto& gone = bar.add<Sprite>(text());
+    bar.add<Sprite>(text()).setPosition(0, -500);  // off the screen, it is drawn nowhere
+    pictures().paintAhead(bar);
+    pictures().paintAhead(bar);
+    gone.setFrame({});
+
+    for (int frame = 0; frame < 10; ++frame) {
+        frames.emplace_back();
+        director.step();
+    }
+    for (const Ref<Texture>& texture : texts) EXPECT_EQ(texture->uploads(), 1);
+    EXPECT_FALSE(pictures().uploadsPending());
+    // Shown at last, it uploads nothing more.
+    bar.setVisible(true);
+    frames.emplace_back();
+    pictures().decodeDrawn(director.buildDrawList());
+    EXPECT_THAT(frames.back(), testing::IsEmpty());
+    for (const Ref<Texture>& texture : texts) EXPECT_EQ(texture->uploads(), 1);
+    const std::size_t uploaded = std::accumulate(frames.begin(), frames.end(), std::size_t(0),
+                                                 [](std::size_t sum, const auto& frame) { return sum + frame.size(); });
+    EXPECT_EQ(uploaded, texts.size());
+    pictures().setLoading(Pictures::Loading::Inline);
+}
+
 }  // namespace
 }  // namespace qelt

@@ -122,6 +122,45 @@ TEST_F(Scene, TimersKeepTheirBeatButNeverCatchUp) {
     EXPECT_THAT(log, ElementsAre("once"));
 }
 
+// The window's loop: the thread wakes to one frame a little late, and a wait begun on it still ends six frames later.
+TEST_F(Scene, TheLoopStepsEachFrameFromTheMomentItWasPlannedFor) {
+    struct LateClock final : Director::LoopClock {
+        Moment current{};
+        int wakes = 0;
+        Moment now() override { return current; }
+        void sleepUntil(Moment moment) override {
+            current = moment + (++wakes == 1 ? std::chrono::microseconds(500) : std::chrono::microseconds(0));
+        }
+    } clock;
+    std::uint64_t began = 0, ended = 0;
+    director()
+        .scheduler()
+        .after(kFrameSeconds / 2,
+               [&] {
+                   began = director().frame();
+                   performWithDelay(
+                       scene(),
+                       [&] {
+                           ended = director().frame();
+                           director().quit();
+                       },
+                       0.1F);
+               })
+        .release();
+    director().scheduler().after(1, [] { director().quit(); }).release();
+    director().run(clock);
+    EXPECT_EQ(began, 2U);
+    EXPECT_EQ(ended, began + 6);
+}
+
+TEST_F(Scene, AFramesLastJobsComeAfterItsTimers) {
+    const auto last = director().scheduler().eachFrameLast(note("last"));
+    const auto first = director().scheduler().eachFrame([this](float) { log.push_back("first"); });
+    performWithDelay(scene(), note("timer"), kFrameSeconds);
+    step();
+    EXPECT_THAT(log, ElementsAre("first", "timer", "last"));
+}
+
 TEST_F(Scene, StoppingFromInsideAnActionSparesChildrenAndWhatIsStartedAfter) {
     Node& node = scene().add();
     const auto restart = [&] {

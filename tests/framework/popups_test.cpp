@@ -5,6 +5,7 @@
 #include "engine/ui/layout.h"
 #include "framework/back_key.h"
 #include "framework/kept_by.h"
+#include "framework/layouts.h"
 #include "framework/wating_layer.h"
 #include "game/guide/guide_control.h"
 #include "tests/framework/scene_fixture.h"
@@ -14,6 +15,7 @@ namespace qelt::test {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 constexpr ScreenKey<int> kFirst{"first"};
@@ -489,6 +491,31 @@ TEST_P(PopupsOn, PreloadsAndPrebuildsOnlyWhereMemoryAllows) {
     EXPECT_FALSE(pop.getDialog(kFirst));
     open(kFirst);
     EXPECT_THAT(hooks, ElementsAre("first create", "first show", "first before", "first start"));
+}
+
+// As in the game: the layouts are parsed on a thread, and each is still told of on the main thread, a broken one with
+// its report there. Loads that are let go of tell of nothing more.
+TEST_F(Popups, LayoutsParsedOnAThreadAreToldOfOnTheMainThread) {
+    pictures().setLoading(Pictures::Loading::Threaded);
+    writeFileAtomically(files().home() / "layouts/test/broken.json", "{");
+    const std::thread::id mainThread = std::this_thread::get_id();
+    std::vector<bool> onMainThread;
+    const Subscription listening = director().events().listen("core", [&](auto& text) {
+        if (text == "json_async") onMainThread.push_back(std::this_thread::get_id() == mainThread);
+    });
+    Complaints complaints;
+    const Subscription loads = preloadLayouts({kProbeLayout, "test/broken", "test/probe"});
+    for (int frame = 0; frame < 2000 && onMainThread.size() < 3; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    EXPECT_THAT(onMainThread, ElementsAre(true, true, true));
+    EXPECT_THAT(complaints.errors, ElementsAre(HasSubstr("test/broken.json")));
+
+    preloadLayouts({"test/probe", "test/probe"}).reset();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    step(3);
+    EXPECT_EQ(onMainThread.size(), 3U);
 }
 
 TEST_F(Popups, AKeptScreenTakesTheNewLanguageAtItsNextOpening) {

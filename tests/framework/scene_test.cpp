@@ -1,5 +1,7 @@
 // The cloud transition, the city's camera, the world's grid, and the small operations that screens share.
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/grid_node.h"
+#include "engine/gfx/pictures.h"
 #include "engine/ui/progress.h"
 #include "framework/camera.h"
 #include "framework/cloud.h"
@@ -64,6 +66,28 @@ TEST_F(Cloud, ClosesTheScreensAndBuildsTheSceneOnceItCovers) {
     EXPECT_THAT(built, ElementsAre("world 77"));
     EXPECT_THAT(fakeHud->calls, Contains("closePublic 1"));
     EXPECT_FALSE(isCloudy());
+}
+
+// Where pictures are decoded on threads, the closed cloud waits for those that the change began to prepare, so that the
+// new scene's first frame needn't upload them all.
+TEST_F(Cloud, WaitsForTheScenesPicturesToBeDecoded) {
+    constexpr int kSide = 600;  // its decoding outlasts the cloud's closing, but not a second
+    savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), files().home() / "large.png");
+    const Ref<Texture> large = pictures().findTexture("large.png");
+    ASSERT_TRUE(large);
+    pictures().setLoading(Pictures::Loading::Threaded);
+    scenes().prepareWorld = [&] { pictures().prepare(large); };
+    bool decoded = false;
+    scenes().runWorldScene = [&](std::optional<int>) {
+        decoded = large->primed() && !pictures().uploadsPending();
+        built.push_back("world");
+    };
+    yunClose(SceneKind::World);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (built.empty() && std::chrono::steady_clock::now() < end) step();
+    EXPECT_THAT(built, ElementsAre("world"));
+    EXPECT_TRUE(decoded);
+    pictures().setLoading(Pictures::Loading::Inline);
 }
 
 TEST_F(Cloud, ARefusalChangesNothingButTheMask) {

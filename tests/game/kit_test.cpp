@@ -57,8 +57,10 @@ void forEachBelow(Node& node, const std::function<void(T&)>& visit) {
 // a row whose screen gives its captions colours of its own takes a tint. Tabs with an icon are menu bars, as the HUD's.
 TEST(Layouts, EveryRowOfTabsLooksTheSame) {
     test::Stage stage(720, 1280);
-    const std::set<std::string> givenColours{"props/propShop", "profile/personRank", "profile/powerInfo",
-                                             "profile/Invitation", "kit/gallery"};
+    const std::set<std::string> givenColours{"props/propShop",     "profile/personRank",    "profile/powerInfo",
+                                             "profile/Invitation", "kit/gallery",           "union/union",
+                                             "union/noUnion",      "war/StrongholdInfoEEX", "reward/onlineReward",
+                                             "bank/bank",          "Alchemist/Alchemist"};
     int rows = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
         if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;

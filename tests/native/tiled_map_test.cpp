@@ -134,6 +134,59 @@ TEST_F(TiledMap, AFightStacksItsEffectsAndTheBeatenZombieGoes) {
     EXPECT_TRUE(map->getMapData(cid)) << "whoever comes next is not buried with it";
 }
 
+// A long name under a city reaches under the picture of the neighbour lower on the map beside it: it moves away
+// from that side, and only from a side that has one.
+TEST_F(TiledMap, ANameKeepsClearOfTheNeighbourBesideItBelow) {
+    const int city = cell(300, 300);
+    const MapUser owner{kStranger, 2, 900, "Varga of the Long Road", "IRW"};
+    const auto nameOf = [this](int cid) -> const Node& {
+        const Vec2 under = map->toScreen(map->cellCentre(cid));
+        const Node* closest = nullptr;
+        float best = 1e9F;
+        const auto visit = [&](const auto& self, const Node& node) -> void {
+            for (const auto& child : node.children()) {
+                if (child->name() == "name" && child->isVisible()) {
+                    const float off = std::abs(child->screenBounds().centre().y - under.y);
+                    if (off < best) std::tie(best, closest) = std::pair{off, child.get()};
+                }
+                self(self, *child);
+            }
+        };
+        visit(visit, *map);
+        return *closest;
+    };
+    const auto shiftOf = [&](int cid) {
+        return nameOf(cid).parent()->screenBounds().centre().x - map->toScreen(map->cellCentre(cid)).x;
+    };
+    map->saveData(1, {{city, CellType::City, 104, 1200, kStranger}}, kMe, {owner}, {}, {});
+    step();
+    EXPECT_NEAR(shiftOf(city), 0, 0.5F);
+
+    for (const int side : {cell(301, 300), cell(300, 301)}) {
+        map->saveData(1, {{city, CellType::City, 104, 1200, kStranger}, {side, CellType::Resource, 40'000, 1, 0, 11}},
+                      kMe, {owner}, {}, {});
+        step();
+        const Node& label = nameOf(city);
+        const Rect level = label.parent()->findChild("level")->screenBounds(), words = label.screenBounds();
+        const Rect name{level.x, words.y, words.right() - level.x, words.height};
+        const float neighbour = map->toScreen(map->cellCentre(side)).x;
+        if (side == cell(301, 300)) {
+            EXPECT_LT(shiftOf(city), 0);
+            EXPECT_LE(name.right(), neighbour - 72);
+        } else {
+            EXPECT_GT(shiftOf(city), 0);
+            EXPECT_GE(name.x, neighbour + 72);
+        }
+    }
+    map->saveData(1,
+                  {{city, CellType::City, 104, 1200, kStranger},
+                   {cell(301, 300), CellType::Resource, 40'000, 1, 0, 11},
+                   {cell(300, 301), CellType::Resource, 40'000, 1, 0, 11}},
+                  kMe, {owner}, {}, {});
+    step();
+    EXPECT_NEAR(shiftOf(city), 0, 0.5F) << "between two neighbours it stays in the middle";
+}
+
 TEST_F(TiledMap, AMarchIsDrawnOnceAndLastsWhileAnAreaReportsIt) {
     map->addTroops({march(5, 1), march(5, 2), march(5, 1)});  // an area that reports it again counts once
     clock.advance(1000);

@@ -128,6 +128,11 @@ public:
     void placeGidAt(std::int64_t cellIndex, Vec2 at) override {
         calls.push_back(fmt::format("placeGidAt {} {} {}", cellIndex, at.x, at.y));
     }
+    bool menuOpen = false;
+    bool closeMenuOnBack() override {
+        calls.push_back("closeMenuOnBack");
+        return std::exchange(menuOpen, false);
+    }
 };
 
 class FakeMenu : public Widget, public BuildingMenu {

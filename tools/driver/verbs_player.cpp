@@ -4,6 +4,7 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
+#include "engine/ui/theme.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -195,6 +196,75 @@ void centred(Rig& rig, Step& step) {
     if (!rig.waitUntil(stands)) throw Error("{}", why);
 }
 
+// WCAG's relative luminance, and the ratio of two.
+double luminance(Color color) {
+    const auto channel = [](std::uint8_t value) {
+        const double c = value / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color.r) + 0.7152 * channel(color.g) + 0.0722 * channel(color.b);
+}
+
+double contrast(Color a, Color b) {
+    const auto [dark, light] = std::minmax(luminance(a), luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+Color mixed(Color a, Color b) {
+    const auto half = [](std::uint8_t x, std::uint8_t y) { return std::uint8_t((int(x) + int(y)) / 2); };
+    return {half(a.r, b.r), half(a.g, b.g), half(a.b, b.b), 255};
+}
+
+// What a label's text is drawn in.
+Color inkOf(const Label& label) {
+    const Color own = label.color();
+    return own != Color{} ? own : label.isBright() ? label.inheritedTextColor() : palette::kMuted;
+}
+
+void expectColour(Rig& rig, Step& step) {
+    const Target target(step);
+    const std::string wanted = step.word().text;
+    const std::optional<Color> colour = findColor(wanted);
+    if (!colour) throw Error("\"{}\" is no colour", wanted);
+    std::string why = "it is not on the screen";
+    const auto drawn = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
+        if (!label) return false;
+        const Color ink = inkOf(*label);
+        why = fmt::format("its text is drawn in #{:02x}{:02x}{:02x}", ink.r, ink.g, ink.b);
+        return ink.r == colour->r && ink.g == colour->g && ink.b == colour->b;
+    };
+    if (!rig.waitUntil(drawn)) throw Error("{}", why);
+}
+
+// A label's text against the first solid skin behind it. The kit's green button with its light caption, at 2.5 to 1,
+// is the palest pair that the look allows.
+void readable(Rig& rig, Step& step) {
+    constexpr double kLeast = 2.4;
+    const Target target(step);
+    std::string why = "it is not on the screen";
+    const auto reads = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
+        if (!label) return false;
+        const Color ink = inkOf(*label);
+        for (const Node* node = label; node; node = node->parent()) {
+            const auto* widget = dynamic_cast<const Widget*>(node);
+            if (!widget || widget->shownSkin().top.a == 0) continue;
+            const Color behind = mixed(widget->shownSkin().top, widget->shownSkin().bottom);
+            const double ratio = contrast(ink, behind);
+            if (ratio >= kLeast) return true;
+            why = fmt::format("its text #{:02x}{:02x}{:02x} on #{:02x}{:02x}{:02x} of {} has a contrast of {:.2f}",
+                              ink.r, ink.g, ink.b, behind.r, behind.g, behind.b, widget->name(), ratio);
+            return false;
+        }
+        why = "nothing solid stands behind it";
+        return false;
+    };
+    if (!rig.waitUntil(reads)) throw Error("{}", why);
+}
+
 void wheel(Rig& rig, float notches, Step& step) {
     rig.client();
     const Vec2 at = step.atEnd() ? director().screenSize().centre() : aimAt(rig, step);
@@ -247,6 +317,8 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
+    verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
+    verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };
     verbs["shot"] = [](Journey& journey, Step& step) {
         const std::string file = step.text();
         if (!step.accept("now")) journey.rig().wait(kLongestEffect);

@@ -73,8 +73,9 @@ Rect drawnArea(const Rect& flat) {
 }
 
 // Once the open ring stands still, none of its buttons or their labels comes within a few points of a name plate, a
-// site's state or holder or a repair notice on the map, its own cell's or another's.
-void expectRingClear(Rig& rig) {
+// site's state or holder or a repair notice on the map, its own cell's or another's. With `title`, its title also
+// keeps further from those and lies over no picture of what stands on another cell.
+void expectRingClear(Rig& rig, bool title) {
     constexpr float kRingMargin = 4;
     const auto ringParts = [&rig] {
         std::vector<Seen> parts;
@@ -110,6 +111,27 @@ void expectRingClear(Rig& rig) {
                             part.area.height, mark.node->name(), mark.text, area.x, area.y, area.width, area.height);
         }
     }
+    if (title) {
+        constexpr float kTitleMargin = 8;
+        for (const Seen& part : rig.look().atPath("map/map/info")) {
+            const Rect near{part.area.x - kTitleMargin, part.area.y - kTitleMargin, part.area.width + 2 * kTitleMargin,
+                            part.area.height + 2 * kTitleMargin};
+            for (const Seen& mark : marks) {
+                const Rect area = drawnArea(mark.node->screenBounds());
+                if (near.intersects(area)) {
+                    crossings += fmt::format("\n  the ring's title comes within {} of {} \"{}\"", kTitleMargin,
+                                             mark.node->name(), mark.text);
+                }
+            }
+            for (const Rect& picture : findWorld()->holdingAreas(std::nullopt)) {
+                if (!part.area.intersects(picture)) continue;
+                crossings +=
+                    fmt::format("\n  the ring's title ({} {} {} {}) lies over a holding's picture ({} {} {} {})",
+                                part.area.x, part.area.y, part.area.width, part.area.height, picture.x, picture.y,
+                                picture.width, picture.height);
+            }
+        }
+    }
     if (!crossings.empty()) throw Error("the ring covers the map's marks:{}", crossings);
 }
 
@@ -131,7 +153,7 @@ void addWorldVerbs(Verbs& verbs) {
         awaitWorld(journey.rig());
         journey.rig().act([] { worldControl().showGid(dd.myTroops["id"], true); });
     };
-    verbs["ring-clear"] = [](Journey& journey, Step&) { expectRingClear(journey.rig()); };
+    verbs["ring-clear"] = [](Journey& journey, Step& step) { expectRingClear(journey.rig(), step.accept("title")); };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["look-3d"] = [](Journey& journey, Step& step) {
         journey.rig().client();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <array>
+#include <chrono>
 #include <deque>
 #include <future>
 #include <map>
@@ -73,6 +74,22 @@ void uploadSome(std::deque<Ref<Texture>>& queue) {
         bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next frame.
         if (!sent.more) queue.pop_front();
+    }
+}
+
+// A text takes a fraction of a millisecond to paint and an emoji a few: painted ahead, they take their time from a few
+// quiet frames, not from the one that first shows them.
+constexpr double kPaintingMillisPerFrame = 2;
+
+void paintSome(std::deque<Ref<Texture>>& queue) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!queue.empty() &&
+           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() <
+               kPaintingMillisPerFrame) {
+        const Ref<Texture> texture = std::move(queue.front());
+        queue.pop_front();
+        // One that went up meanwhile needn't be painted again, nor one that only this queue still holds.
+        if (texture->uploads() == 0 && texture.use_count() > 1) director().window().preload(texture);
     }
 }
 
@@ -165,6 +182,8 @@ struct Pictures::State {
     // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded a few
     // a frame, so that the frame that shows them needn't.
     std::deque<Ref<Texture>> toUpload;
+    // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
+    std::deque<Ref<Texture>> toPaint;
     Loading loading = Loading::Inline;
 
     // Whether a thread decodes the texture with no others, so that waiting for it costs no more than its own decoding.
@@ -380,6 +399,19 @@ void Pictures::prepareDrawing(Node& node) {
     prepare(std::move(textures));
 }
 
+void Pictures::paintAhead(Node& node) {
+    if (!preparesAhead()) return;
+    DrawList list;
+    list.reset(director().screenSize());
+    guarded([&] { node.renderAsShown(list); });
+    for (const Batch& batch : list.batches()) {
+        const Ref<Texture>& texture = batch.texture;
+        const bool shown = batch.clip.width > 0 && batch.clip.height > 0;
+        if (!shown || !texture || texture->file() || texture->uploads() > 0 || batch.look != Look::Normal) continue;
+        if (std::ranges::find(_state->toPaint, texture) == _state->toPaint.end()) _state->toPaint.push_back(texture);
+    }
+}
+
 void Pictures::removeSheet(std::string_view name) {
     const auto sheet = _state->sheets.find(name);
     if (sheet == _state->sheets.end()) return;
@@ -404,6 +436,10 @@ std::size_t Pictures::pendingLoads() const {
     return _state->loads.size() + _state->preparing.size();
 }
 
+bool Pictures::uploadsPending() const {
+    return pendingLoads() > 0 || !_state->toUpload.empty() || !_state->toPaint.empty();
+}
+
 bool Pictures::preparesAhead() const {
     return _state->loading == Loading::Threaded;
 }
@@ -418,7 +454,10 @@ void Pictures::finishLoads(Uploads uploads) {
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.push_back(std::move(texture));
         return true;
     });
-    if (uploads == Uploads::AFew) uploadSome(_state->toUpload);
+    if (uploads == Uploads::AFew) {
+        uploadSome(_state->toUpload);
+        paintSome(_state->toPaint);
+    }
     auto& loads = _state->loads;
     const bool threaded = _state->loading == Loading::Threaded;
     std::size_t open = threaded ? std::min(loads.size(), kDecodingThreads) : loads.size();

@@ -67,11 +67,17 @@ public:
     void adopt(PictureAhead ahead);
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
+    // Paints the texts and emoji that the node and all below it would draw were it shown, and uploads them, a few a
+    // frame, so that the frame that first shows them needn't: one emoji takes milliseconds. Only where loads are
+    // threaded.
+    void paintAhead(Node& node);
     // Decodes the pictures that the list draws and no window holds, on the decoding threads together, so that a frame
     // that meets many of them, as the first of a scene does, needn't decode them one after another. Only where loads
     // are threaded.
     void decodeDrawn(const DrawList& list);
     std::size_t pendingLoads() const;
+    // Whether pictures decoded or painted ahead still wait to be decoded or uploaded.
+    bool uploadsPending() const;
     // Whether `prepare` decodes anything: only where loads are threaded.
     bool preparesAhead() const;
     // Inline, the default, finishes every load on the next frame.

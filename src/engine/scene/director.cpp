@@ -107,6 +107,7 @@ void Director::step(float seconds) {
     _pictures->finishLoads(switching ? Pictures::Uploads::Held : Pictures::Uploads::AFew);
     _scheduler.step(seconds);
     advanceNodes(seconds);
+    _scheduler.stepLast();
     destroyDeadNodes();
 }
 
@@ -128,24 +129,34 @@ Bitmap Director::screenshot() {
 }
 
 void Director::run() {
-    using RealTime = FrameTiming::RealTime;
+    struct RealClock final : LoopClock {
+        Moment now() override { return FrameTiming::RealTime::now(); }
+        void sleepUntil(Moment moment) override { std::this_thread::sleep_until(moment); }
+    } real;
+    run(real);
+}
+
+void Director::run(LoopClock& clock) {
     std::unique_ptr<FrameTiming> timing;
-    auto last = RealTime::now();
-    auto due = last;
+    // A frame is stepped from the moment it was planned for, not from when the thread woke to it, which may be a little
+    // late: so a wait of whole frames ends on the frame it should instead of on the one after. A frame that could not
+    // begin on time was planned for the moment the last one ended.
+    auto due = clock.now();
+    auto last = due;
     while (!_quitting) {
-        FrameTiming::Moments moments{.start = RealTime::now()};
+        FrameTiming::Moments moments{.start = clock.now()};
         const double ownBefore = threadMillis();
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
-        const auto now = moments.polled = RealTime::now();
-        step(std::min(std::chrono::duration<float>(now - std::exchange(last, now)).count(), kLongestFrame));
+        moments.polled = clock.now();
+        step(std::min(std::chrono::duration<float>(due - std::exchange(last, due)).count(), kLongestFrame));
         if (!_inBackground && _window->isOpen()) {
-            moments.stepped = RealTime::now();
+            moments.stepped = clock.now();
             const DrawList& list = buildDrawList();
-            moments.listed = RealTime::now();
+            moments.listed = clock.now();
             _pictures->decodeDrawn(list);
-            moments.drawn = RealTime::now();
+            moments.drawn = clock.now();
             _window->present(list);
-            moments.shown = RealTime::now();
+            moments.shown = clock.now();
             moments.ownMillis = threadMillis() - ownBefore;
             traceFrameShown();
             // Taken every frame, so that each tells only its own.
@@ -153,8 +164,8 @@ void Director::run() {
             if (!timing) timing = FrameTiming::fromEnvironment(*_window);
             if (timing) timing->frameShown(moments, uploads);
         }
-        due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), RealTime::now());
-        std::this_thread::sleep_until(due);
+        due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), clock.now());
+        clock.sleepUntil(due);
     }
 }
 

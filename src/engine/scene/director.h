@@ -1,6 +1,7 @@
 // The director owns the window and the running scene, and turns input and time into frames.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -42,7 +43,8 @@ public:
     // Between frames only: an empty scene takes over at once, and every node that nobody holds is destroyed.
     void leaveScene();
 
-    // One frame without drawing: scene change, finished loads, scheduler, actions and updates, then destruction.
+    // One frame without drawing: scene change, finished loads, scheduler, actions and updates, the scheduler's last
+    // jobs, then destruction.
     void step(float seconds = kFrameSeconds);
     std::uint64_t frame() const { return _frame; }
     // Batches the running scene; good until the next call.
@@ -50,8 +52,18 @@ public:
     // The running scene at the window's size in pixels; needs no display.
     Bitmap screenshot();
 
+    // What the real-time loop reads the time from and waits on; a test gives its own.
+    class LoopClock {
+    public:
+        using Moment = std::chrono::steady_clock::time_point;
+        virtual ~LoopClock() = default;
+        virtual Moment now() = 0;
+        virtual void sleepUntil(Moment moment) = 0;
+    };
+
     // Input, step and drawing in real time, until `quit`.
     void run();
+    void run(LoopClock& clock);
     void quit() { _quitting = true; }
     bool isQuitting() const { return _quitting; }
     void setFramesPerSecond(int rate) { _framesPerSecond = rate; }

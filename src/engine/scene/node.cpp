@@ -327,6 +327,10 @@ inline void Node::drawSelf(DrawList& list, const Transform& toScreen, Color tint
     guarded([&] { draw(list); });
 }
 
+void Node::renderAsShown(DrawList& list) {
+    drawTree(list, {.transform = _parent ? _parent->toScreenTransform() : Transform{}});
+}
+
 void Node::drawTree(DrawList& list, const Pen& inherited) {
     const Transform toScreen = inherited.transform * toParentTransform();
     const Color tint = inherited.tint == Color{} ? _props.color : modulate(inherited.tint, _props.color);

@@ -189,6 +189,9 @@ public:
     void render(DrawList& list, const Pen& inherited = {}) {
         if (_props.flags.visible) drawTree(list, inherited);
     }
+    // Draws the node and all below it where they stand on the screen, as they would be drawn were the node itself
+    // shown, as a hidden one will be.
+    void renderAsShown(DrawList& list);
 
 protected:
     // A new node like this one, without children: `return makeNode<Mine>(*this);`.

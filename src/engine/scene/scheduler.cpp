@@ -9,6 +9,10 @@ Subscription Scheduler::eachFrame(std::function<void(float)> callback) {
     return _frame.connect([callback = std::move(callback)](float seconds) { guarded([&] { callback(seconds); }); });
 }
 
+Subscription Scheduler::eachFrameLast(std::function<void()> callback) {
+    return _frameLast.connect([callback = std::move(callback)] { guarded(callback); });
+}
+
 Subscription Scheduler::every(float seconds, std::function<void()> callback) {
     return eachFrame([seconds, callback = std::move(callback), waited = 0.0](float passed) mutable {
         waited += passed;
@@ -43,6 +47,10 @@ void Scheduler::step(float seconds) {
     }
     for (const auto& callback : due) guarded(callback);
     _frame.emit(seconds);
+}
+
+void Scheduler::stepLast() {
+    _frameLast.emit();
 }
 
 }  // namespace qelt

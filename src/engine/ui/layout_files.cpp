@@ -1,6 +1,7 @@
 #include "engine/ui/layout_files.h"
 
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/base/diagnostics.h"
@@ -53,6 +54,12 @@ Json readDocument(const Path& file) {
     const auto text = readFile(file);
     if (!text) throw Error("cannot read the layout {}", file.string());
     return parse(*text, shortName(file));
+}
+
+// The plans and documents kept, which a thread that parses layouts ahead fills too.
+std::mutex& keptPlans() {
+    static std::mutex kept;
+    return kept;
 }
 
 // Components and styles, which many layouts read again.
@@ -193,6 +200,7 @@ WidgetPlan planOf(Json root, const std::string& file) {
 
 const WidgetPlan& planOfLayout(std::string_view name) {
     static std::map<Path, WidgetPlan> plans;
+    const std::lock_guard lock(keptPlans());
     const auto file = findLayout(name);
     if (!file) throw Error("there is no layout \"{}\"", name);
     if (const auto known = plans.find(*file); known != plans.end()) return known->second;
@@ -201,6 +209,7 @@ const WidgetPlan& planOfLayout(std::string_view name) {
 }
 
 WidgetPlan planOfText(std::string_view json) {
+    const std::lock_guard lock(keptPlans());
     return planOf(parse(json, "layout"), "layout");
 }
 

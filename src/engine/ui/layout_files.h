@@ -27,7 +27,7 @@ struct LayoutProperties::Source {
 
 bool isWidgetType(std::string_view word);
 
-// Cached.
+// Cached. Any thread may ask.
 const WidgetPlan& planOfLayout(std::string_view name);
 WidgetPlan planOfText(std::string_view json);
 

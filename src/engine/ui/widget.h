@@ -47,6 +47,10 @@ public:
     void setSwallowsTouches(bool swallows) { _swallows = swallows; }
 
     const Skin& skin() const { return _skin; }
+    // What it is drawn in just now.
+    virtual const Skin& shownSkin() const { return _skin; }
+    // The colour that the nearest skin gives to text.
+    Color inheritedTextColor() const;
     void setSkin(const Skin& skin) { _skin = skin; }
     void setSkin(std::string_view name) { _skin = themeSkin(name); }
 
@@ -114,10 +118,6 @@ protected:
 
     virtual void applyText(std::string_view text);
     virtual void applyTranslation() {}
-    // What it is drawn in just now.
-    virtual const Skin& shownSkin() const { return _skin; }
-    // The colour that the nearest skin gives to text.
-    Color inheritedTextColor() const;
     Size pictureSize() const;
 
     // Tells the handlers; an override can act before and after them.

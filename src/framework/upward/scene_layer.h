@@ -64,6 +64,9 @@ public:
     virtual void showGid(int cid) = 0;  // opens the cell's panel
     // Moves the map so that the cell stands at that point of the screen (from its bottom left).
     virtual void placeGidAt(std::int64_t cellIndex, Vec2 screenPoint) = 0;
+    // The back key with no screen open: closes the ring of a cell or march and the details it opened. False when
+    // neither shows.
+    virtual bool closeMenuOnBack() = 0;
 
 protected:
     ~WorldScene() = default;

@@ -86,6 +86,14 @@ void WorldControl::closeAll() {
     closePannel();
 }
 
+bool WorldControl::closeAllOnBack() {
+    const auto* menu = findHudElement<ActionMenu>();
+    bool open = menu && menu->isVisible();
+    for (DetailView* view : detailViews()) open = open || view->isVisible();
+    if (open) closeAll();
+    return open;
+}
+
 void WorldControl::stopFieldCountdown(int cid) {
     if (auto* menu = findHudElement<ActionMenu>(); menu && isCellSelected(cid)) menu->stopCountdown();
 }

@@ -48,6 +48,7 @@ public:
     void closePannel() override;  // the menu
     void hideDetails();           // the detail views, at once
     void closeAll() override;
+    bool closeAllOnBack();  // false when neither the menu nor a detail view shows
     void stopFieldCountdown(int cid) override;
     std::optional<Id> shownMarch() const override;
 

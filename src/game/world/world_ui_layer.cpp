@@ -1,5 +1,8 @@
 #include "game/world/world_ui_layer.h"
 
+#include <algorithm>
+
+#include "engine/anim/skeleton_data.h"
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
@@ -19,7 +22,9 @@
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "message/union/membership.h"
+#include "native/map/cell_figures.h"
 #include "native/vellamor_scroll_view.h"
+#include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -68,6 +73,23 @@ std::string roomTimeLeft() {
     }
     const Seconds now = getServerTime();
     return begins < now && now < ends ? getLeftTime(ends - now) : "";
+}
+
+// A kind of zombie's skeleton is parsed, and its picture decoded, when the first of them comes into view, which would
+// cost the world's first frames a few hundred microseconds a kind: while the city is shown, a kind a frame, their files
+// are read and kept, and their pictures decoded on the loading threads.
+void readSkeletonsAhead(std::vector<int> zombies) {
+    if (zombies.empty()) return;
+    director().scheduler().post([zombies = std::move(zombies)]() mutable {
+        guarded([&] {
+            const Ref<const SkeletonData> skeleton = SkeletonData::load(npcSkeleton(zombies.back()));
+            std::vector<Ref<Texture>> pictured;
+            for (const SkeletonData::Bone& bone : skeleton->bones) pictured.push_back(bone.frame.texture());
+            pictures().prepare(std::move(pictured));
+        });
+        zombies.pop_back();
+        readSkeletonsAhead(std::move(zombies));
+    });
 }
 
 void onAllyQuit(Code code) {
@@ -253,12 +275,22 @@ void WorldUILayer::trackCentre(int cid) {
 }
 
 void prepareWorldPictures() {
-    if (qz.savesMemory() || dd.myinfo["level"] < kWorldLevel) return;
+    if (dd.myinfo["level"] < kWorldLevel) return;
+    // The strip's emoji would take the world's first frame milliseconds each; they are small enough to keep.
+    if (WorldStrip* strip = findHudElement<WorldStrip>()) pictures().paintAhead(*strip);
+    if (qz.savesMemory()) return;
     for (const auto sheet : kSheets) pictures().loadSheetInBackground(sheet);
     pictures().loadSheetInBackground(marchSheet(worldSeason()));
+    if (!pictures().preparesAhead()) return;
     // The overview's land would take its first opening tens of milliseconds; a run that decodes nothing ahead paints it
     // there, on the one thread.
-    if (pictures().preparesAhead()) OverviewChart::paintAhead(inRoom());
+    OverviewChart::paintAhead(inRoom());
+    std::vector<int> zombies;
+    for (const NpcRow& npc : dd.cfgNpc) zombies.push_back(npc.mapimage);
+    std::ranges::sort(zombies);
+    zombies.erase(std::unique(zombies.begin(), zombies.end()), zombies.end());
+    std::erase(zombies, 0);
+    readSkeletonsAhead(std::move(zombies));
 }
 
 bool isSignpostFlipped(float angle) {
@@ -316,6 +348,10 @@ void WorldUILayer::placeGidAt(Long cellIndex, Vec2 screenPoint) {
                                                 getMapPointByGID(cellIndex));
 }
 
+bool WorldUILayer::closeMenuOnBack() {
+    return worldControl().closeAllOnBack();
+}
+
 void WorldUILayer::glideTo(int cid) {
     _flowid = 0;
     _scroll->scrollTo(viewCentre() - getMapPointByGID(cid - 1LL), kGlideSeconds);
@@ -334,10 +370,44 @@ Vec2 WorldUILayer::screenPointOf(int cid) const {
     return dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warp(flat) : flat;
 }
 
+// A tap glides the view to its cell: what is drawn on the map will stand that much further on.
+Vec2 WorldUILayer::glideAhead(std::optional<int> cell) const {
+    return cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
+}
+
+std::vector<Rect> WorldUILayer::holdingAreas(std::optional<int> cell) const {
+    const Vec2 shift = glideAhead(cell);
+    const std::optional<Vec2> own = cell ? std::optional(map().cellCentre(*cell)) : std::nullopt;
+    std::vector<Rect> areas;
+    const auto visit = [&](const auto& self, const Node& node) -> void {
+        for (const Ref<Node>& child : node.children()) {
+            if (!child->isVisible()) continue;
+            if (child->name() != "holding") {
+                self(self, *child);
+                continue;
+            }
+            if (own && std::abs(child->position().x - own->x) < 1 && std::abs(child->position().y - own->y) < 1)
+                continue;
+            for (const Ref<Node>& picture : child->children()) {
+                if (!picture->isVisible()) continue;
+                // A picture leaves some clear room round what it shows.
+                constexpr float kMargin = 0.15F;
+                Rect flat = picture->screenBounds();
+                flat.x += shift.x + kMargin * flat.width;
+                flat.y += shift.y + kMargin * flat.height;
+                flat.width *= 1 - 2 * kMargin;
+                flat.height *= 1 - 2 * kMargin;
+                areas.push_back(dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat);
+            }
+        }
+    };
+    visit(visit, map());
+    return areas;
+}
+
 std::vector<Rect> WorldUILayer::markAreas(std::optional<int> cell) const {
-    // A tap glides the view to its cell: the marks will stand that much further on.
-    const Vec2 shift = cell ? viewCentre() - getMapPointByGID(*cell - 1LL) - _scroll->offset() : Vec2{};
-    const auto drawn = [this, shift](const Node& mark) {
+    const Vec2 shift = glideAhead(cell);
+    const auto drawn = [shift](const Node& mark) {
         Rect flat = mark.screenBounds();
         flat.x += shift.x;
         flat.y += shift.y;

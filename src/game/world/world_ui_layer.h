@@ -36,12 +36,16 @@ public:
     // Where the map's name plates, site badges and notices are drawn, with the 3D look too: once the view has come to
     // rest with `cell` in its middle, or as they are now without one.
     std::vector<Rect> markAreas(std::optional<int> cell) const;
+    // The same for the pictures of what stands on the map (cities, camps, fields, zombies), less their clear edges,
+    // but that of `cell`.
+    std::vector<Rect> holdingAreas(std::optional<int> cell) const;
 
     Node& node() override { return *this; }
     void setZoomScale(Vec2 centre, float seconds, float scale) override;
     void joinWorldComplete() override;
     void showGid(int cid) override;
     void placeGidAt(Long cellIndex, Vec2 screenPoint) override;
+    bool closeMenuOnBack() override;
 
     MapContent& mapContent() override;
     Node& mapNode() override;
@@ -57,6 +61,7 @@ protected:
 private:
     friend void runWorldScene(std::optional<int> cell);
 
+    Vec2 glideAhead(std::optional<int> cell) const;
     void initUI(std::optional<int> cell);
     void initMapLayer();
     void initSignpost();

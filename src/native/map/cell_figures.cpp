@@ -15,6 +15,8 @@ namespace {
 
 constexpr float kFootHeight = 72;  // of the cell's centre above the lower edge of every standing picture
 constexpr float kPlateDrop = 52;
+// Of a neighbour's picture, from its centre across, and what a name keeps clear of it.
+constexpr float kNeighbourReach = 72, kPlateClearance = 6;
 constexpr int kSceneryKinds = 4, kDecorKinds = 8;
 constexpr int kDecorShare = 420;  // of `kNoiseRange`
 constexpr int kSkinScale = 100;
@@ -60,7 +62,7 @@ bool isPoseOf(const Occupant* npc, int effect) {
 
 void addNpc(Node& body, const Occupant& npc, int pose) {
     if (npc.image == 0) return;
-    auto& figure = body.add<Skeleton>(fmt::format("images/world/npc/{}", npc.image));
+    auto& figure = body.add<Skeleton>(npcSkeleton(npc.image));
     if (npc.beaten || pose == map_effect::kNpcBeaten) return figure.play("beaten");
     figure.loop(pose == map_effect::kNpcFighting ? "fight" : "stand");
 }
@@ -120,7 +122,26 @@ Ref<Node> makePlate(const MapPlan& plan, const Occupant& occupant, Side side, Ve
     return plate;
 }
 
+// A long name reaches under the picture of the neighbour that stands lower on the map to one side; it moves away
+// from that side, so far as it must. Between two such neighbours it stays in the middle.
+float plateShift(const MapPlan& plan, const MapStore& store, CellXY at, const Widget& plate) {
+    const auto held = [&](CellXY next) { return store.occupantOf(cellId(next, plan.width)) != nullptr; };
+    const bool right = held({at.x + 1, at.y}), left = held({at.x, at.y + 1});
+    if (right == left) return 0;
+    constexpr float kLevelWidth = 32, kOverlap = 12;
+    const bool named = plate.child("name").isVisible(), levelled = plate.child("level").isVisible();
+    const float width =
+        (named ? plate.child("name").size().width : 0) + (levelled ? kLevelWidth - (named ? kOverlap : 0) : 0);
+    const float room = MapPlan::kTileWidth / 2 - kNeighbourReach - kPlateClearance;
+    const float shift = std::max(0.0F, width / 2 - room);
+    return right ? -shift : shift;
+}
+
 }  // namespace
+
+std::string npcSkeleton(int mapImage) {
+    return fmt::format("images/world/npc/{}", mapImage);
+}
 
 std::string cityPicture(int baseInfo) {
     const int level = baseInfo / kSkinScale, skin = baseInfo % kSkinScale;
@@ -165,9 +186,12 @@ CellFigures makeCellFigures(const MapPlan& plan, const MapStore& store, int cid)
         }
     }
     body.setPosition(plan.centreOf(at));
+    if (occupant) body.setName("holding");  // what a menu's title keeps off
     if (body.children().empty()) figures.body = nullptr;
     if (occupant && !occupant->beaten) {
-        figures.plate = makePlate(plan, *occupant, side, plan.centreOf(at) - Vec2{0, kPlateDrop});
+        const Ref<Node> plate = makePlate(plan, *occupant, side, plan.centreOf(at) - Vec2{0, kPlateDrop});
+        plate->setPosition(plate->position() + Vec2{plateShift(plan, store, at, static_cast<Widget&>(*plate)), 0});
+        figures.plate = plate;
     }
     return figures;
 }

@@ -15,6 +15,8 @@ inline constexpr float kNpcFallSeconds = 2;
 
 // A city's frame, from its level * 100 + its skin.
 std::string cityPicture(int baseInfo);
+// The skeleton of a zombie, by its `mapimage`.
+std::string npcSkeleton(int mapImage);
 // The frame that stands for the cell's terrain.
 std::string terrainPicture(const MapPlan& plan, CellXY at);
 

@@ -41,7 +41,7 @@ void fillSlots(Widget& parent, const std::string& gifts) {
             continue;
         }
         const Gift& gift = items[std::size_t(slot - 1)];
-        cell.setItem(getGiftsIcon(gift.kind, gift.id), 0, "×" + showKM(gift.count));
+        cell.setItem(getGiftsIcon(gift.kind, gift.id), 0, langString("×{0}", showKM(gift.count)));
     }
 }
 

@@ -337,7 +337,7 @@ void mailLayer::fillAggregateRow(Widget& row, std::size_t index) {
     row.setPicture("kind", kind.icon);
     row.child<Badge>("kind/tag").setCount(dd.myinfo[kind.counter]);
     row.setText("time", showData(report.time));
-    row.setText("result", " " + langString(field(f, kind.result) == "1" ? "成功" : "失败"));
+    row.setText("result", " " + langString(field(f, kind.result) == "1" ? "Succeeded" : "失败"));
     std::string second = fromCell(f, 3);
     switch (report.type) {
         case ReportKind::Hero: {

@@ -76,6 +76,7 @@ void unionOptionLayer::onCreate() {
     onTap("rename/checkName", [this] { checkUnionName(); });
     onTap("rename/checkShort", [this] { checkUnionShort(); });
     onTap("rename/save", [this] { changeUnionName(); });
+    setText("rename/save/count", getFormatMoney(changeGold));
     onTap("mark/close", [this] { onCloseChangeMark(); });
     onTap("mark/save", [this] { saveMark(); });
 }

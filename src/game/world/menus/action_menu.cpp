@@ -43,11 +43,14 @@ constexpr int kSeatSteps = 4;     // each way round
 constexpr int kSeatRings = 2;     // further out
 constexpr float kSeatReach = 16;  // between those
 constexpr float kClearance = 4;   // between a button and a mark, or another button
+// The title keeps off the names and badges first, then further from them than a button does, and then off the
+// pictures of what stands around.
+constexpr float kTitleClearance = 10, kMarkWeight = 10'000, kNearMarkWeight = 10;
 // The title stands over the ring. Where a neighbour's name or a site's badge lies under it, it rises a little or moves
 // to one side, to the nearest place where it covers nothing (or, in a crowd, the least), never up into the top bars.
-constexpr Vec2 kTitleShifts[]{{0, 0},     {0, 16},   {-48, 0},  {48, 0},   {0, 32},    {-48, 16}, {48, 16},
-                              {-96, 0},   {96, 0},   {0, 48},   {-96, 16}, {96, 16},   {-144, 0}, {144, 0},
-                              {-144, 16}, {144, 16}, {-96, 32}, {96, 32},  {-144, 32}, {144, 32}};
+constexpr Vec2 kTitleShifts[]{{0, 0},    {0, 16},  {-48, 0},   {48, 0},   {0, 32},   {-48, 16}, {48, 16},   {-96, 0},
+                              {96, 0},   {0, 48},  {-96, 16},  {96, 16},  {-144, 0}, {144, 0},  {-144, 16}, {144, 16},
+                              {-96, 32}, {96, 32}, {-144, 32}, {144, 32}, {-192, 0}, {192, 0},  {-192, 16}, {192, 16}};
 constexpr float kUnderTopBars = 180;  // the world's resources, power and search row
 
 Vec2 usualSeat(std::string_view button) {
@@ -186,12 +189,16 @@ void ActionMenu::unfold(bool shareable) {
 }
 
 std::vector<std::pair<std::string_view, Vec2>> ActionMenu::chooseSeats() {
-    std::vector<Rect> marks;
+    std::vector<Rect> marks, titleMarks, holdings;
     if (const WorldUILayer* world = findWorld()) {
         // A march's menu follows the march, which keeps to the middle of the view.
         std::optional<int> rest;
         if (_kind != MenuKind::March) rest = siteAnchor(int(_subject), dd.KSRoom > 0);
-        for (const Rect& mark : world->markAreas(rest)) marks.push_back(widened(mark, kClearance));
+        for (const Rect& mark : world->markAreas(rest)) {
+            marks.push_back(widened(mark, kClearance));
+            titleMarks.push_back(widened(mark, kTitleClearance));
+        }
+        holdings = world->holdingAreas(rest);
     }
     const auto overlap = [](const Rect& a, const Rect& b) {
         const float across = std::min(a.right(), b.right()) - std::max(a.x, b.x);
@@ -202,7 +209,9 @@ std::vector<std::pair<std::string_view, Vec2>> ActionMenu::chooseSeats() {
     info.setScale(1);
     seatTitle(info, [&](const Rect& title) {
         float area = 0;
-        for (const Rect& mark : marks) area += overlap(title, mark);
+        for (const Rect& mark : marks) area += kMarkWeight * overlap(title, mark);
+        for (const Rect& mark : titleMarks) area += kNearMarkWeight * overlap(title, mark);
+        for (const Rect& picture : holdings) area += overlap(title, picture);
         return area;
     });
     std::vector<Rect> taken{info.screenBounds()};

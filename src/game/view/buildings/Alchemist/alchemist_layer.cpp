@@ -74,8 +74,11 @@ void AlchemistLayer::onCreate() {
         donation.onTouch(listTap([this, i](Widget&) { onJuan(i); }));
         level.child<Widget>(fmt::format("skill{}", i)).onTouch(listTap([this, i](Widget& icon) { onSkill(i, icon); }));
     }
-    for (const char* dust : {"juan5", "juan6"})
-        level.child<Widget>(dust).setPicture("icon", getToolsIcon(alchemy::kDust));
+    for (int i = 0; i < 2; ++i) {
+        Widget& dust = level.child<Widget>(fmt::format("juan{}", i + 5));
+        dust.setPicture("icon", getToolsIcon(alchemy::kDust));
+        dust.setText("count", countText(kDust[i]));
+    }
     level.child<Widget>("pro/shengji").onTouch(listTap([this](Widget&) { onTupo(); }));
     page.child<Widget>("wupo").onTouch(listTap([this](Widget&) { onShuxing(); }));
 

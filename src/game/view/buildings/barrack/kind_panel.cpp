@@ -125,7 +125,7 @@ void KindPanel::showPrice(const Resources& need, Seconds time, Count gold) {
 
 void KindPanel::showNoPrice() {
     for (const Resource resource : kCityResources) {
-        showCost(resource, fmt::format("0/{}", getResource(resource)), false);
+        showCost(resource, partOf(0, getResource(resource)), false);
     }
     amount().child<Slider>("slider").setFill("fillBlue");
 }
