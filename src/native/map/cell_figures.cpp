@@ -9,6 +9,7 @@
 #include "engine/ui/progress.h"
 #include "native/cell_noise.h"
 #include "native/map/map_store.h"
+#include "native/names.h"
 
 namespace qelt {
 namespace {

@@ -8,6 +8,7 @@
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -109,7 +110,7 @@ void WorldControl::updateCityPannel(const CityDetail& detail) {
     if (!isCellSelected(detail.cid)) return;
     _cache.setOwner(detail);
     refreshOwnerDetail();
-    const std::string owner = taggedName(detail.tag.size() == kMapTagWidth, detail.tag, detail.name);
+    const std::string owner = taggedName(detail.tag.size() == kMapTagWidth ? detail.tag : "", detail.name);
     hudElement<ActionMenu>().setTitle(nameLevel(owner, detail.cityLevel));
 }
 

@@ -5,6 +5,7 @@
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -118,7 +119,7 @@ void OwnerDetail::showSelection(const Selection& selection) {
     card().setPicture("face", isField ? owner.image : getPlayerIcon(owner.face));
     card().setText("level", levelText(owner.level));
     card().setText("name", owner.name);
-    card().setText("union", allied ? taggedName(allied, owner.tag, owner.uname) : langString("暂无"));
+    card().setText("union", allied ? taggedName(owner.tag, owner.uname) : langString("暂无"));
     card().setText("power", getFormatMoney(owner.power));
 
     const std::string_view action = allianceAction(owner);

@@ -2,6 +2,7 @@
 
 #include "message/world_map_message.h"
 #include "native/map/cell_figures.h"
+#include "native/names.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -45,7 +46,7 @@ Selection selectionOf(const CellRecord& cell, std::string terrain) {
                         .avatar = cell.avatar,
                         .level = cell.level,
                         .image = std::move(terrain),
-                        .sharename = taggedName(cell.unionid > 0, cell.tag, cell.name),
+                        .sharename = taggedName(cell.unionid > 0 ? cell.tag : "", cell.name),
                         .name = cell.name,
                         .unionid = cell.unionid,
                         .tag = cell.tag,
@@ -103,10 +104,6 @@ SharedCell Selection::sharedCell() const {
 
 BookmarkArgs Selection::bookmark() const {
     return {.cid = cell(), .res = res, .name = name, .avatar = int(avatar), .level = level};
-}
-
-std::string taggedName(bool inAlliance, std::string_view tag, std::string_view name) {
-    return inAlliance ? fmt::format("[{}]{}", tag, name) : std::string(name);
 }
 
 std::string resourceIcon(int kind) {
