@@ -28,7 +28,8 @@ bool isTooEarlyFor(const Selection& field) {
 std::string titleOf(const Selection& cell) {
     if (cell.res_type == CellType::Empty) return cell.sharename;
     if (cell.res == site_kind::City && cell.uid > 0) return nameLevel(cell.sharename, cell.level);
-    if (cell.res == site_kind::Camp && cell.uid > 0) return fmt::format("{} Lv.{}", cell.sharename, cell.level);
+    if (cell.res == site_kind::Camp && cell.uid > 0) return nameLevel(cell.sharename, cell.level);
+    if (cell.res_type == CellType::Fort) return nameLevel(cell.sharename, cell.level);
     return std::string(kUnknown);
 }
 

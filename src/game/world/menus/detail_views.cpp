@@ -92,6 +92,9 @@ void DetailView::hide() {
 void PlainDetail::showSelection(const Selection& selection) {
     if (selection.troopid > 0)
         return fill(selection.image, langString("{0}的部队", playerText(selection.name)), errandOf(selection));
+    if (selection.res_type == CellType::Fort) {
+        return fill(selection.image, nameLevel(selection.sharename, selection.level), getCidStr(selection.cid));
+    }
     if (selection.res_type == CellType::Resource) {
         return fill(selection.image, langString("派遣军队->采集资源"), nameLevel(selection.sharename, selection.level));
     }

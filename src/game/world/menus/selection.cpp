@@ -30,6 +30,13 @@ void describeCity(Selection& selection, int baseInfo) {
     selection.image = cityPicture(baseInfo);
 }
 
+// A fort has only its alliance's tag: it is named as its plate names it.
+void describeFort(Selection& selection) {
+    selection.level = fortLevel(selection.avatar);
+    selection.image = "world/fort.png";
+    selection.sharename = taggedName(selection.tag, selection.name.empty() ? langString("联盟堡垒") : selection.name);
+}
+
 void describeCamp(Selection& selection) {
     selection.res = site_kind::Camp;
     selection.level = int(selection.avatar % kFieldAvatarScale / kRelations);
@@ -56,6 +63,7 @@ Selection selectionOf(const CellRecord& cell, std::string terrain) {
         case CellType::Resource: describeField(selection); break;
         case CellType::City: describeCity(selection, cell.level); break;
         case CellType::Camp: describeCamp(selection); break;
+        case CellType::Fort: describeFort(selection); break;
         default: break;
     }
     return selection;
