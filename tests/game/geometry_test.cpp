@@ -934,6 +934,16 @@ TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
     EXPECT_EQ(at("effect").children().front()->position(), (Vec2{180 - 60, 250}));
 }
 
+// The two month cards share the screen under the banner, and the room that a taller phone adds goes to the gold in
+// its light, not to an empty frame: at most 15 % of the screen under the title bar shows nothing.
+TEST_P(ScreenGeometry, TheMonthCardsGiveTheRoomToTheirGold) {
+    Widget& cards = open(screen::card);
+    wait(0.5F);
+    const Node& page = *cards.child("theme").parent();
+    EXPECT_LE(emptyShare(page), 0.15F) << "at height " << height();
+    EXPECT_LE(cards.child("card402").screenBounds().y, 0.05F * float(height())) << "at height " << height();
+}
+
 // The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
 // sum and at least its height; an offer's art stands 40 over its icon's middle.
 TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
