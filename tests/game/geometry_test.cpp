@@ -971,6 +971,21 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 
+// An offer that brings nothing beyond its gold keeps its card of 528 and gives the room of the missing rewards to its
+// picture, rather than leaving the card's middle empty: the well and the buy button take most of the card.
+TEST_P(ScreenGeometry, AGoldOnlyOffersPictureTakesItsCardsRoom) {
+    Widget& store = open(screen::charge);
+    receive(Qmb_charge_GetTopupLists, 0, 1, 1, std::vector<Long>{901, 1, 0, 0});
+    wait(1);
+    const Node& card = placeAt(store.child<ScrollView>("list").innerContainer(), "#1");
+    ASSERT_FALSE(card.child("gifts").isVisible()) << "the Handful of Gold brings gold alone";
+    const Rect well = card.child("icon").screenBounds(), buy = card.child("buy").screenBounds();
+    EXPECT_EQ(well.width, well.height);
+    EXPECT_GE(well.height + buy.height, 0.8F * card.size().height);
+    const Node& icon = card.child("icon");
+    EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
+}
+
 // A bought offer's six coins leave its icon's middle from their own offsets, and fly to 70 left of and 70 under the
 // gold's icon; one starting in the 105 of title or within 30 under it stays hidden.
 TEST_P(ScreenGeometry, TheStoresCoinsFlyFromTheIconToTheGold) {
