@@ -8,8 +8,8 @@
 namespace qelt {
 namespace {
 
-// A config database is read whole at the start; what SQLite keeps of its pages afterwards is memory for nothing.
-TEST(DatabaseTest, AReadOnlyDatabaseReadWholeKeepsFewOfItsPages) {
+// The config database is read whole at the start; what SQLite keeps of its pages afterwards is memory for nothing.
+TEST(DatabaseTest, ADatabaseReadWholeKeepsFewOfItsPages) {
     constexpr std::int64_t kMegabyte = 1 << 20;
     constexpr int kRows = 6000;
     const test::TempFolder home;
@@ -31,9 +31,9 @@ TEST(DatabaseTest, AReadOnlyDatabaseReadWholeKeepsFewOfItsPages) {
         EXPECT_EQ(read.sql_fetch_rows("select * from rows").rowCount(), kRows);
         return sqlite3_memory_used() - before;
     };
-    // Three megabytes of rows: a written one keeps what SQLite keeps by default, two of them.
-    EXPECT_GT(pagesKept(Database::Mode::ReadWrite), kMegabyte);
+    // Three megabytes of rows, of which SQLite would keep two by default.
     EXPECT_LT(pagesKept(Database::Mode::ReadOnly), kMegabyte / 2);
+    EXPECT_LT(pagesKept(Database::Mode::ReadWrite), kMegabyte / 2);
 }
 
 }  // namespace
