@@ -67,9 +67,13 @@ public:
     void onShow(bool slideIn) override;
     void unSelectBtns() override;
     void canTouchSelectBtns() override;
+    void scrollTabsHome() override;
     void pulseGold() override;
+    void showTaskBar(bool shown) override;
     void showTaskArrow(bool shown) override;
     std::optional<RecommendedTask> getRecommendTaskID() override;
+    const Node* taskTip() override;
+    bool isQueueListFolded() override;
 
     void checkTags() override;
     void checkBattles() override;
