@@ -218,6 +218,26 @@ TEST_F(HudTest, TwoQuickTapsGrabOnePacket) {
     EXPECT_EQ(sent.size(), 2U);
 }
 
+// The phone may put an account panel among the event buttons; a touch on the map folds its open part away.
+TEST_F(HudTest, TheAccountPanelFoldsOnceItIsOpen) {
+    hudBars().foldSignInPanel();  // while the phone has put none there
+    auto& container = at("mainBtns").add<Widget>();
+    container.setName("gamebing");
+    auto& panel = container.add<Widget>();
+    panel.setName("gamebing");
+    auto& toggle = panel.add<CheckBox>();
+    toggle.setName("show");
+    auto& info = panel.add<Widget>();
+    info.setName("info");
+
+    hudBars().foldSignInPanel();  // a folded panel keeps its part as it is
+    EXPECT_TRUE(info.isVisible());
+    toggle.setChecked(true);
+    hudBars().foldSignInPanel();
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_FALSE(info.isVisible());
+}
+
 TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {
     qz.set_music = true;
     const Seconds start = getServerTime();

@@ -80,6 +80,7 @@ public:
 
     void onChating(int channel, std::optional<int>) override { record("onChating", {channel}); }
     void onChatingChannel(int channel) override { record("onChatingChannel", {channel}); }
+    void foldSignInPanel() override { record("foldSignInPanel"); }
 
 private:
     void record(std::string name, const std::vector<Long>& arguments = {});

@@ -1,6 +1,7 @@
 // What a scene, an effect, a reader or a tab's screen needs of the HUD's bars: their heights, the map's area between
-// them, the cover over both, the layout for the scene on show, the bottom bar's tabs, the gold figure, the task bar and
-// the chat strip. The HUD implements it; a file that asks nothing else of the HUD includes this and not `hud.h`.
+// them, the cover over both, the layout for the scene on show, the bottom bar's tabs, the gold figure, the task bar,
+// the chat strip and the account panel beside the event buttons. The HUD implements it; a file that asks nothing else
+// of the HUD includes this and not `hud.h`.
 #pragma once
 
 #include <optional>
@@ -37,6 +38,10 @@ public:
     // The chat strip. Channels are those of the chat service: 1 world, 2 alliance.
     virtual void onChating(int channel, std::optional<int> newLines = std::nullopt) = 0;
     virtual void onChatingChannel(int channel) = 0;  // and sets the channel switch to match
+
+    // The account panel that the phone may put among the event buttons: a touch on the map folds its open part away.
+    // Does nothing while it is not there or not open.
+    virtual void foldSignInPanel() = 0;
 
 protected:
     ~HudBars() = default;

@@ -97,4 +97,8 @@ void CityUILayer::onChatingChannel(int channel) {
     hudElement<ChatStrip>().onChatingChannel(StripChannel(channel));
 }
 
+void CityUILayer::foldSignInPanel() {
+    hudElement<EventArea>().foldSignInPanel();
+}
+
 }  // namespace qelt
