@@ -118,23 +118,34 @@ protected:
 };
 
 // The share of the area's height that nothing it shows lies across: no text, picture or button of it, in the
-// area's bounds, at any point of that height. A screen that leaves a taller phone's room empty scores high.
+// area's bounds, at any point of that height. A picture counts as the square that it is drawn in, centred in its
+// box, as emoji and icons are. A screen that leaves a taller phone's room empty scores high.
 inline float emptyShare(const Node& area) {
     const Rect box = area.screenBounds();
     std::vector<std::pair<float, float>> spans;
+    // A button counts whole, unless it is a card that takes taps: one that holds rows or columns of its own.
+    const auto control = [](const Node& node) {
+        if (!dynamic_cast<const Button*>(&node)) return false;
+        return std::none_of(node.children().begin(), node.children().end(),
+                            [](const auto& child) { return !child->children().empty(); });
+    };
     const auto collect = [&](const Node& node, const auto& self) -> void {
         for (const auto& child : node.children()) {
             if (!child->isVisible()) continue;
             const auto* label = dynamic_cast<const Label*>(child.get());
             const bool shown =
-                (label && !label->text().empty()) || dynamic_cast<const Button*>(child.get()) ||
+                (label && !label->text().empty()) || control(*child) ||
                 (dynamic_cast<const Image*>(child.get()) && !static_cast<const Image&>(*child).picture().empty());
             if (shown) {
-                const Rect r = child->screenBounds();
+                Rect r = child->screenBounds();
+                if (dynamic_cast<const Image*>(child.get()) && r.height > r.width) {
+                    r.y += (r.height - r.width) / 2;
+                    r.height = r.width;
+                }
                 const float low = std::max(r.y, box.y), high = std::min(r.top(), box.top());
                 if (high > low) spans.emplace_back(low, high);
             }
-            if (!dynamic_cast<const Button*>(child.get())) self(*child, self);
+            if (!control(*child)) self(*child, self);
         }
     };
     collect(area, collect);
