@@ -119,6 +119,30 @@ TEST_F(Gfx, PlainSpritesAndOthersBetweenThemKeepTheirOrderAndBatches) {
     EXPECT_EQ(plain[2].color, Color{});
 }
 
+// A plain sprite's parent stamps it from a copy of its picture, which must follow a new frame, a cloned sprite, and
+// children that come and go.
+TEST_F(Gfx, AStampedSpriteFollowsItsFrameItsCopiesAndItsChildren) {
+    ASSERT_TRUE(pictures().addSheet("images/sheet.plist"));
+    Sprite& plain = sprite({0, 0});
+    const auto stamps = [] {
+        std::vector<std::pair<float, float>> seen;  // each quad's left and its picture's left
+        for (const Quad& quad : director().buildDrawList().quads()) seen.emplace_back(quad[0].position.x, quad[0].uv.x);
+        return seen;
+    };
+    plain.setPicture("edge");
+    EXPECT_EQ(stamps(), (std::vector<std::pair<float, float>>{{0, 0.25F}}));
+    const Ref<Node> copy = plain.cloneTree();
+    copy->setPosition(100, 0);
+    scene().addChild(copy);
+    Sprite& child = plain.add<Sprite>("sheet.png");
+    child.setAnchor({});
+    child.setPosition(50, 0);
+    EXPECT_EQ(stamps(), (std::vector<std::pair<float, float>>{{0, 0.25F}, {50, 0}, {100, 0.25F}}));
+    child.removeFromParent();
+    plain.setPicture("sheet.png");
+    EXPECT_EQ(stamps(), (std::vector<std::pair<float, float>>{{0, 0}, {100, 0.25F}}));
+}
+
 TEST_F(Gfx, FlipsLooksAndOpacityReachThePixels) {
     sprite({0, 0});
     sprite({100, 0}).setFlippedY(true);

@@ -251,6 +251,39 @@ TEST_F(Scene, ANodesTurnOutlivesTheRunsThatCarryIt) {
     EXPECT_EQ(mover.actionCount(), 0U);
 }
 
+// Runs that lose their node in the middle of a pass are not advanced again, whether they come before or after the run
+// that removes it, and what the frame goes on to start waits for the next. A call straight after `removeSelf` still
+// happens, and nothing after it.
+TEST_F(Scene, ANodeRemovedInTheMiddleOfAFrameStopsThereAndTheOthersGoOn) {
+    const Ref<Node> held[] = {makeNode(), makeNode(), makeNode()};  // which outlive their removal
+    for (const Ref<Node>& node : held) scene().addChild(node);
+    Node& first = *held[0];
+    Node& second = *held[1];
+    Node& third = *held[2];
+    first.run(act::call(note("first")));
+    first.run(act::sequence(act::delay(0.5F), act::call(note("first, never"))));
+    first.run(act::moveTo(1, {60, 0}));
+    second.run(act::call([&] {
+        log.push_back("second");
+        first.removeFromParent();
+        third.removeFromParent();
+        second.run(act::call(note("second's next")));
+        second.run(act::sequence(act::call(note("second leaves")), act::removeSelf(), act::call(note("its last word")),
+                                 act::delay(0.1F), act::call(note("never"))));
+    }));
+    third.run(act::call(note("third, never")));
+    third.run(act::moveTo(1, {60, 0}));
+    step();
+    EXPECT_THAT(log, ElementsAre("first", "second"));
+    EXPECT_EQ(first.actionCount(), 0U);
+    EXPECT_EQ(third.actionCount(), 0U);
+    EXPECT_EQ(third.position(), (Vec2{}));
+    wait(0.5F);
+    EXPECT_THAT(log, ElementsAre("first", "second", "second's next", "second leaves", "its last word"));
+    EXPECT_TRUE(scene().children().empty());
+    EXPECT_EQ(second.actionCount(), 0U);
+}
+
 TEST_F(Scene, ATimerOutlivesACallbackThatThrows) {
     test::Complaints complaints;
     schedule(

@@ -66,7 +66,10 @@ public:
         explicit Stamper(DrawList& list) : _list(list) { load(); }
         void load();
         void save();
-        void stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up, Color color);
+        // `texture` and `uv` are the frame's own, as a node keeps them beside its place; the frame itself is read
+        // only when a new batch begins.
+        void stamp(const Texture& texture, const Rect& uv, const Frame& frame, Vec2 corner, Vec2 across, Vec2 up,
+                   Color color);
 
     private:
         DrawList& _list;
@@ -184,15 +187,15 @@ inline void DrawList::Stamper::save() {
     _list._batches.back().count += added;  // a stamp only joins the last batch
 }
 
-[[gnu::always_inline]] inline void DrawList::Stamper::stamp(const Frame& frame, Vec2 corner, Vec2 across, Vec2 up,
-                                                            Color color) {
-    if (!frame || outside(corner, across, up, _clipCentreTwice, _clipSize)) return;
-    if (frame.texture().get() != _texture || _next == _end) [[unlikely]] {
+[[gnu::always_inline]] inline void DrawList::Stamper::stamp(const Texture& texture, const Rect& uv, const Frame& frame,
+                                                            Vec2 corner, Vec2 across, Vec2 up, Color color) {
+    if (outside(corner, across, up, _clipCentreTwice, _clipSize)) return;
+    if (&texture != _texture || _next == _end) [[unlikely]] {
         save();
         _list.stamp(frame, corner, across, up, color);
         return load();
     }
-    write(*_next++, frame.uv(), corner, across, up, color);
+    write(*_next++, uv, corner, across, up, color);
 }
 
 }  // namespace qelt

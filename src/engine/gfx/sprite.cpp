@@ -25,6 +25,7 @@ Sprite::Sprite(std::string_view picture) : Sprite(pictures().get(picture)) {}
 void Sprite::setFrame(Frame frame) {
     _frame = std::move(frame);
     setSize(_frame.size());
+    setBlend(_blend);  // which promises the new frame
 }
 
 void Sprite::setPicture(std::string_view picture) {

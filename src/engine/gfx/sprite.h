@@ -9,8 +9,9 @@
 namespace qelt {
 
 // Anchored at its centre. The picture is stretched over the node's size, which each new picture sets to its own.
-// Neighbouring sprites of one sheet are drawn in one call, so a plain node serves as a sprite batch.
-class Sprite : public Node {
+// Neighbouring sprites of one sheet are drawn in one call, so a plain node serves as a sprite batch. Aligned to a cache
+// line, so that what its parent's drawing reads of it lies in one.
+class alignas(kCacheLine) Sprite : public Node {
 public:
     Sprite();
     Sprite(const Sprite& other);

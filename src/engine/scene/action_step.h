@@ -1,7 +1,10 @@
 // The inside of an action, for those who write a new kind. `act::tween` is usually enough.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
+#include <span>
 
 namespace qelt {
 
@@ -28,6 +31,17 @@ public:
     virtual void start(Node&) {}
     // Shows the state at `time`, which an easing may push past either end. The last call is with `duration()`.
     virtual void seek(ActionRun& run, double time) = 0;
+
+    // Moves the started step into `storage`, aligned to 16, and gives the new one; null where it does not fit or the
+    // kind stays where it is. A run keeps a small step beside what a frame reads of it, in one cache line.
+    virtual ActionStep* moveInto(std::span<std::byte> /*storage*/) { return nullptr; }
 };
+
+// `moveInto` for a kind that can be moved once started.
+template <class Step>
+ActionStep* moveStepInto(Step& step, std::span<std::byte> storage) {
+    if (sizeof(Step) > storage.size() || alignof(Step) > 16) return nullptr;
+    return new (storage.data()) Step(std::move(step));
+}
 
 }  // namespace qelt

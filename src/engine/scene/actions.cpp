@@ -22,6 +22,10 @@ Action& Action::operator=(Action other) noexcept {
     return *this;
 }
 
+std::unique_ptr<ActionStep> Action::take() && {
+    return std::move(_step);
+}
+
 float Action::duration() const {
     return float(_step->duration());
 }
@@ -40,6 +44,7 @@ public:
         : _seconds(std::max(seconds, 0.0F)), _begin(std::move(begin)), _reverse(std::move(reverse)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Interval>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _reverse ? _reverse().step().clone() : ActionStep::reversed();
     }
@@ -64,6 +69,7 @@ public:
         : _per(seconds > 0 ? 1 / double(seconds) : 0), _to(to), _seconds(std::max(seconds, 0.0F)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<MoveTo>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     double duration() const override { return _seconds; }
     void start(Node& node) override { _from = node.position(); }
     void seek(ActionRun& run, double time) override {
@@ -85,6 +91,7 @@ public:
     Instant(Effect effect, Effect opposite) : _effect(std::move(effect)), _opposite(std::move(opposite)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Instant>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _opposite ? std::make_unique<Instant>(_opposite, _effect) : clone();
     }

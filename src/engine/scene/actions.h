@@ -25,6 +25,8 @@ public:
 
     float duration() const;
     ActionStep& step() const { return *_step; }
+    // Leaves the action empty, fit only to be destroyed.
+    std::unique_ptr<ActionStep> take() &&;
 
 private:
     std::unique_ptr<ActionStep> _step;

@@ -16,9 +16,18 @@ std::uint64_t nextArrival() {
 
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    // `_drawn` is the second cache line of a sprite, which is aligned to lines. GCC's offsetof serves a node.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(Node, _drawn) == kCacheLine);
+#pragma GCC diagnostic pop
+}
 
-Node::Node(const Node& other) : enable_shared_from_this(), _tag(other._tag), _name(other._name), _props(other._props) {}
+Node::Node(const Node& other)
+    : enable_shared_from_this(), _tag(other._tag), _drawn(other._drawn), _name(other._name), _props(other._props) {
+    _drawn.texture = nullptr;
+}
 
 Node::~Node() {
     for (const auto& child : _children) child->_parent = nullptr;
@@ -57,12 +66,13 @@ void Node::setRotation(float degreesClockwise) {
 void Node::updateShape() {
     Transform& shape = _props.shape = Transform::of({}, _props.scale, _props.rotation);
     shape.origin = -shape.direction({_props.anchor.x * _props.size.width, _props.anchor.y * _props.size.height});
-    _props.across = shape.xAxis * _props.size.width;
-    _props.up = shape.yAxis * _props.size.height;
+    _drawn.origin = shape.origin;
+    _drawn.across = shape.xAxis * _props.size.width;
+    _drawn.up = shape.yAxis * _props.size.height;
 }
 
 Transform Node::toParentTransform() const {
-    return {_props.shape.xAxis, _props.shape.yAxis, _props.shape.origin + _props.position};
+    return {_props.shape.xAxis, _props.shape.yAxis, _drawn.origin + _drawn.position};
 }
 
 Transform Node::toScreenTransform() const {
@@ -70,11 +80,11 @@ Transform Node::toScreenTransform() const {
 }
 
 void Node::setVisible(bool visible) {
-    if (std::exchange(_props.flags.visible, visible) != visible && _parent) _parent->tellChildrenChanged();
+    if (std::exchange(_drawn.flags.visible, visible) != visible && _parent) _parent->tellChildrenChanged();
 }
 
 bool Node::isShown() const {
-    return _running && _props.flags.visible && (!_parent || _parent->isShown());
+    return _running && _drawn.flags.visible && (!_parent || _parent->isShown());
 }
 
 // The tree
@@ -122,6 +132,18 @@ bool Node::drawnBefore(const Ref<Node>& a, const Ref<Node>& b) {
 void Node::insertInOrder(Ref<Node> child) {
     const auto place = std::upper_bound(_children.begin(), _children.end(), child, drawnBefore);
     _children.insert(place, std::move(child));
+    _drawn.texture = nullptr;
+}
+
+void Node::setPlainPicture(const Frame* frame) {
+    _promisedPicture = frame;
+    keepPlainPicture();
+}
+
+void Node::keepPlainPicture() {
+    const bool plain = _promisedPicture && *_promisedPicture && _children.empty();
+    _drawn.texture = plain ? _promisedPicture->texture().get() : nullptr;
+    _drawn.uv = plain ? _promisedPicture->uv() : Rect{};
 }
 
 void Node::setZOrder(int z) {
@@ -160,6 +182,7 @@ Ref<Node> Node::detach() {
     if (_parent != from || _running) return self;
     _parent = nullptr;
     std::erase(from->_children, self);
+    if (from->_children.empty()) from->keepPlainPicture();
     if (from->_content == this) from->_content = nullptr;
     from->tellChildrenChanged();
     return self;
@@ -320,10 +343,10 @@ std::shared_ptr<TouchListener> Node::touchListener() const {
 // Drawing
 
 inline void Node::drawSelf(DrawList& list, const Transform& toScreen, Color tint) {
-    list.pen = {toScreen, tint, _props.flags.look};
+    list.pen = {toScreen, tint, _drawn.flags.look};
     Transform& space = list.pen.transform;
-    if (_props.flags.flippedX) space = {-space.xAxis, space.yAxis, space.apply({_props.size.width, 0})};
-    if (_props.flags.flippedY) space = {space.xAxis, -space.yAxis, space.apply({0, _props.size.height})};
+    if (_drawn.flags.flippedX) space = {-space.xAxis, space.yAxis, space.apply({_props.size.width, 0})};
+    if (_drawn.flags.flippedY) space = {space.xAxis, -space.yAxis, space.apply({0, _props.size.height})};
     guarded([&] { draw(list); });
 }
 
@@ -333,7 +356,7 @@ void Node::renderAsShown(DrawList& list) {
 
 void Node::drawTree(DrawList& list, const Pen& inherited) {
     const Transform toScreen = inherited.transform * toParentTransform();
-    const Color tint = inherited.tint == Color{} ? _props.color : modulate(inherited.tint, _props.color);
+    const Color tint = inherited.tint == Color{} ? _drawn.color : modulate(inherited.tint, _drawn.color);
     if (!_children.empty()) {
         drawFamily(list, toScreen, tint);
     } else if (tint.a > 0) {
@@ -385,8 +408,8 @@ void Node::drawChildrenAs(DrawList& list, const Pen& passedOn, std::size_t first
     const Ref<Node>* children = _children.data();
     for (std::size_t i = first; i < last; ++i) {
         Node& child = *children[i];
-        const Properties& props = child._props;
-        if (!props.flags.isPlain() || !child._plainPicture || !child._children.empty()) [[unlikely]] {
+        const Drawn& props = child._drawn;
+        if (!props.flags.isPlain() || !props.texture) [[unlikely]] {
             if (!props.flags.visible) continue;
             stamper.save();
             child.drawTree(list, passedOn);
@@ -395,13 +418,14 @@ void Node::drawChildrenAs(DrawList& list, const Pen& passedOn, std::size_t first
             children = _children.data();
             last = std::min(last, _children.size());
         } else if (props.color.a > 0) {
-            const Vec2 corner = props.position + props.shape.origin;
+            const Vec2 corner = props.position + props.origin;
             const Color color = kTinted ? modulate(tint, props.color) : props.color;
             if constexpr (kShifting) {
-                stamper.stamp(*child._plainPicture, corner + space.origin, props.across, props.up, color);
+                stamper.stamp(*props.texture, props.uv, *child._promisedPicture, corner + space.origin, props.across,
+                              props.up, color);
             } else {
-                stamper.stamp(*child._plainPicture, space.apply(corner), space.direction(props.across),
-                              space.direction(props.up), color);
+                stamper.stamp(*props.texture, props.uv, *child._promisedPicture, space.apply(corner),
+                              space.direction(props.across), space.direction(props.up), color);
             }
         }
     }

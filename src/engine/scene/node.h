@@ -18,11 +18,15 @@ namespace qelt {
 class DrawList;
 class Frame;
 class Node;
+class Texture;
 
 using Tag = std::int64_t;
 inline constexpr Tag kNoTag = -1;
 
 inline constexpr Vec2 kAnchorCentre{0.5F, 0.5F};
+
+// What the memory brings in at a time; the hot parts of a sprite are laid out in its lines.
+inline constexpr std::size_t kCacheLine = 64;
 
 // Parents hear `Enter` and `EnterFinished` before their children, and the others after them.
 enum class NodeEvent { Enter, EnterFinished, ExitStarted, Exit, Cleanup };
@@ -54,11 +58,11 @@ public:
 
     // Place. The position is that of the anchor, in the parent's space.
 
-    Vec2 position() const { return _props.position; }
-    void setPosition(Vec2 position) { _props.position = position; }
-    void setPosition(float x, float y) { _props.position = {x, y}; }
-    void setX(float x) { _props.position.x = x; }
-    void setY(float y) { _props.position.y = y; }
+    Vec2 position() const { return _drawn.position; }
+    void setPosition(Vec2 position) { _drawn.position = position; }
+    void setPosition(float x, float y) { _drawn.position = {x, y}; }
+    void setX(float x) { _drawn.position.x = x; }
+    void setY(float y) { _drawn.position.y = y; }
     Size size() const { return _props.size; }
     void setSize(Size size);
     Vec2 anchor() const { return _props.anchor; }
@@ -82,23 +86,23 @@ public:
 
     // Appearance. Flips and the look apply to the node's own drawing, not to its children.
 
-    bool isVisible() const { return _props.flags.visible; }
+    bool isVisible() const { return _drawn.flags.visible; }
     void setVisible(bool visible);
     // In the running scene, and visible with all its ancestors.
     bool isShown() const;
-    bool isFlippedX() const { return _props.flags.flippedX; }
-    bool isFlippedY() const { return _props.flags.flippedY; }
-    void setFlippedX(bool flipped) { _props.flags.flippedX = flipped; }
-    void setFlippedY(bool flipped) { _props.flags.flippedY = flipped; }
+    bool isFlippedX() const { return _drawn.flags.flippedX; }
+    bool isFlippedY() const { return _drawn.flags.flippedY; }
+    void setFlippedX(bool flipped) { _drawn.flags.flippedX = flipped; }
+    void setFlippedY(bool flipped) { _drawn.flags.flippedY = flipped; }
     // Multiplies what the node draws. Its alpha is the opacity, which `setColor` leaves alone.
-    Color color() const { return _props.color; }
-    void setColor(Color color) { _props.color = {color.r, color.g, color.b, opacity()}; }
-    std::uint8_t opacity() const { return _props.color.a; }
-    void setOpacity(std::uint8_t opacity) { _props.color.a = opacity; }
+    Color color() const { return _drawn.color; }
+    void setColor(Color color) { _drawn.color = {color.r, color.g, color.b, opacity()}; }
+    std::uint8_t opacity() const { return _drawn.color.a; }
+    void setOpacity(std::uint8_t opacity) { _drawn.color.a = opacity; }
     void setCascadeOpacity(bool passOn) { _props.cascadeOpacity = passOn; }  // on at first
     void setCascadeColor(bool passOn) { _props.cascadeColor = passOn; }      // off at first
-    Look look() const { return _props.flags.look; }
-    void setLook(Look look) { _props.flags.look = look; }
+    Look look() const { return _drawn.flags.look; }
+    void setLook(Look look) { _drawn.flags.look = look; }
     // Cuts the children, and their touches, to the node's size.
     bool clipsChildren() const { return _props.clips; }
     void setClipsChildren(bool clips) { _props.clips = clips; }
@@ -187,7 +191,7 @@ public:
 
     // Draws the node and all below it, when it is visible.
     void render(DrawList& list, const Pen& inherited = {}) {
-        if (_props.flags.visible) drawTree(list, inherited);
+        if (_drawn.flags.visible) drawTree(list, inherited);
     }
     // Draws the node and all below it where they stand on the screen, as they would be drawn were the node itself
     // shown, as a hidden one will be.
@@ -214,8 +218,9 @@ protected:
     // The node with its children. `inherited` is the parent's space and what it passes on.
     virtual void drawTree(DrawList& list, const Pen& inherited);
 
-    // A promise that `draw` only stretches this frame over the node, which lets the parent do it without a call.
-    void setPlainPicture(const Frame* frame) { _plainPicture = frame; }
+    // A promise that `draw` only stretches this frame over the node, which lets the parent do it without a call. The
+    // parent keeps a copy of what it needs of the frame: promise again when the frame changes.
+    void setPlainPicture(const Frame* frame);
 
     // Asked about every touch, wherever it falls. A node that claims it gets moves, then an end or a cancel.
     virtual Claim touchBegan(const Touch&) { return Claim::Decline; }
@@ -249,9 +254,23 @@ private:
         }
     };
 
-    // What a copy takes over. The fields that every frame reads of a plain sprite come last, beside the picture
-    // pointer, the children and a sprite's own frame, which follow, so that its drawing reads two or three cache
-    // lines of the node where it read four.
+    // What every frame reads of a plain sprite, and what its actions most often write. A sprite is aligned to a cache
+    // line, and this fills the second one of it: its drawing and its motion read one line of the node, where they read
+    // three of the node and its picture.
+    struct Drawn {
+        Vec2 origin;  // of the shape
+        Vec2 position;
+        Vec2 across;  // the sides of the node's box in the parent's space, kept with the shape
+        Vec2 up;
+        Color color;
+        DrawFlags flags;
+        // Of the promised picture while the node has no children, which the parent's stamp of it would leave out.
+        const Texture* texture = nullptr;
+        Rect uv;
+    };
+    static_assert(sizeof(Drawn) == kCacheLine);
+
+    // What a copy takes over, with `Drawn` but for its picture.
     struct Properties {
         int z = 0;
         Vec2 anchor;
@@ -262,15 +281,11 @@ private:
         bool cascadeOpacity = true;
         bool cascadeColor = false;
         bool grouping = false;
-        Vec2 position;
         Transform shape;  // to the parent's space, but for the position
-        Vec2 across;      // the sides of the node's box in the parent's space, kept with the shape
-        Vec2 up;
-        Color color;
-        DrawFlags flags;
     };
 
     void updateShape();
+    void keepPlainPicture();
     void drawSelf(DrawList& list, const Transform& toScreen, Color tint);
     void drawChildren(DrawList& list, const Pen& passedOn, std::size_t first, std::size_t last);
     template <bool kTinted, bool kShifting>
@@ -303,17 +318,19 @@ private:
     void sleep();
     inline void advance(float seconds);  // its update and tick; only the director calls it
 
+    // The first cache line: what a node's parent and its actions look at most, before `_drawn`.
     bool _running = false;
     bool _entered = false;  // has heard EnterFinished, and not yet ExitStarted
     Node* _parent = nullptr;
     Node* _content = nullptr;
     std::uint64_t _arrival = 0;
     Tag _tag = kNoTag;
+    Drawn _drawn;
     std::string _name;
     std::unique_ptr<Activity> _activity;
     std::unique_ptr<Listeners> _listeners;
     Properties _props;
-    const Frame* _plainPicture = nullptr;
+    const Frame* _promisedPicture = nullptr;  // by `setPlainPicture`, children or not
     std::vector<Ref<Node>> _children;
 };
 

@@ -10,21 +10,35 @@ namespace qelt {
 inline constexpr std::size_t kUnlisted = ~std::size_t{};
 inline constexpr std::uint64_t kNeverDue = ~std::uint64_t{};
 
-// One run of an action. What the director's pass reads of a run that goes on comes first, in 32 bytes, which most
-// often lie in one cache line.
-struct Node::Running {
+// One run of an action: two cache lines, in a pool of runs side by side in the order they started. What the director's
+// pass reads of a run that goes on comes first, with a small step beside it, so that the pass over a crowd of moving
+// sprites reads memory in order and little else.
+struct alignas(kCacheLine) Node::Running {
+    static void* operator new(std::size_t size);
+    static void operator delete(void* run);
+
+    Running(Activity& activity, Node& node, Action action, std::uint64_t firstFrame, ActionId name, Tag label);
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+    ~Running();
+
     // The first frame that advances it: the one after it started, and never once it is over. One test in the pass.
     std::uint64_t due;
     double elapsed = 0;
-    double duration;
+    double duration = 0;
     ActionRun run;
+    ActionStep* step;  // in `kept`, or on its own where it does not fit
+    alignas(16) std::byte kept[48];
     Activity& owner;
-    Action action;
     std::size_t slot = kUnlisted;  // in the director's list
     ActionId id;
     Tag tag;
 
     bool over() const { return due == kNeverDue; }
+
+private:
+    class Pool;
+    static Pool& pool();
 };
 
 struct Node::Activity {

@@ -3,13 +3,106 @@
 // A frame advances the nodes in the order they woke: each node's actions in the order they started, then its update,
 // then its tick, before the next node. The director keeps all of this in one flat list, so that the pass walks it
 // once instead of going from each node to its runs, and a node's own entry rides on its last run's, so that a node
-// moved by one action costs one entry.
+// moved by one action costs one entry. The runs themselves lie side by side in a pool, each with its step when that is
+// small, so that the pass over a crowd of moving sprites reads memory in order.
 #include <algorithm>
+#include <mutex>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
 
 #include "engine/scene/director.h"
 #include "engine/scene/node_state.h"
 
 namespace qelt {
+namespace {
+
+// A free slot of a pool is poisoned for the address sanitizer, which then sees a run used after its end as it would
+// one on the heap.
+void poison([[maybe_unused]] void* slot, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(slot, size);
+#endif
+}
+
+void unpoison([[maybe_unused]] void* slot, [[maybe_unused]] std::size_t size) {
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(slot, size);
+#endif
+}
+
+}  // namespace
+
+// Slots of one size, handed out lowest first from each new block and reused latest first.
+class Node::Running::Pool {
+public:
+    Pool(std::size_t size, std::size_t alignment) : _size(size), _alignment(alignment) {}
+
+    void* take() {
+        const std::lock_guard lock(_mutex);
+        if (!_free) grow();
+        Slot* const slot = _free;
+        unpoison(slot, _size);
+        _free = slot->next;
+        return slot;
+    }
+    void give(void* slot) {
+        const std::lock_guard lock(_mutex);
+        _free = new (slot) Slot{_free};
+        poison(slot, _size);
+    }
+
+private:
+    static constexpr std::size_t kPerBlock = 256;
+    struct Slot {
+        Slot* next;
+    };
+
+    void grow() {
+        auto* block = static_cast<std::byte*>(::operator new (_size* kPerBlock, std::align_val_t{_alignment}));
+        for (std::size_t i = kPerBlock; i-- > 0;) {
+            _free = new (block + i * _size) Slot{_free};
+            poison(_free, _size);
+        }
+    }
+
+    const std::size_t _size;
+    const std::size_t _alignment;
+    std::mutex _mutex;
+    Slot* _free = nullptr;
+};
+
+// The pool lives as long as the process, since a run may outlast any other static object.
+Node::Running::Pool& Node::Running::pool() {
+    static Pool& runs = *new Pool(sizeof(Running), alignof(Running));
+    return runs;
+}
+
+void* Node::Running::operator new(std::size_t size) {
+    if (size != sizeof(Running)) throw Error("a run of an unknown size");
+    return pool().take();
+}
+
+void Node::Running::operator delete(void* run) {
+    pool().give(run);
+}
+
+Node::Running::Running(Activity& activity, Node& node, Action action, std::uint64_t firstFrame, ActionId name,
+                       Tag label)
+    : due(firstFrame), run{node}, owner(activity), id(name), tag(label) {
+    static_assert(sizeof(Running) == 128);
+    step = action.step().moveInto(kept);
+    if (!step) step = std::move(action).take().release();
+}
+
+Node::Running::~Running() {
+    const auto* place = reinterpret_cast<const std::byte*>(step);
+    if (std::less_equal()(kept, place) && std::less()(place, kept + sizeof(kept))) {
+        step->~ActionStep();
+    } else {
+        delete step;
+    }
+}
 
 Node::Activity& Node::activity() {
     if (!_activity) _activity = std::make_unique<Activity>();
@@ -50,7 +143,7 @@ void Director::list(Node& node) {
     for (const auto& running : state.actions) {
         if (running->over()) continue;
         running->slot = _listed.size();
-        _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), &running->action.step()});
+        _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), running->step});
         runs = true;
     }
     const std::uintptr_t quiet = !state.hasUpdates() && !state.ended ? kQuiet : 0;
@@ -111,15 +204,9 @@ ActionId Node::run(Action action, Tag tag) {
     const double duration = action.step().duration();
     action.step().start(*this);
     Activity& state = activity();
-    Running& running = *state.actions.emplace_back(new Running{
-        .due = (current ? current->frame() : 0) + 1,
-        .duration = duration,
-        .run = {*this},
-        .owner = state,
-        .action = std::move(action),
-        .id = id,
-        .tag = tag,
-    });
+    Running& running = *state.actions.emplace_back(
+        std::make_unique<Running>(state, *this, std::move(action), (current ? current->frame() : 0) + 1, id, tag));
+    running.duration = duration;
     if (!_running || !current) return id;
     if (state.slot == kUnlisted) {
         wake();
@@ -128,8 +215,7 @@ ActionId Node::run(Action action, Tag tag) {
         // run comes last, and carries the node's entry.
         Director::Listed& own = current->_listed.back();
         const Director::Listed entry{
-            reinterpret_cast<std::uintptr_t>(&running) | Director::kNode | (own.item & Director::kQuiet),
-            &running.action.step()};
+            reinterpret_cast<std::uintptr_t>(&running) | Director::kNode | (own.item & Director::kQuiet), running.step};
         if (own.step) {
             own.item &= ~Director::kMarks;  // the run before it carried the entry
             running.slot = state.slot = current->_listed.size();
