@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton.h"
@@ -129,51 +130,69 @@ TEST(BuiltArt, EveryBuildingLevelHasBothFormsAsWideAsItsPlot) {
     }
 }
 
-// The art has no language, so an item's picture marks its time with signs and a figure, never a letter: its name
-// says the time in words, in each language. Outside the braces of an expression, and in the texts quoted inside
-// them, an item picture's texts hold no letter.
-TEST(ArtRecipes, TheItemPicturesCarryNoLetters) {
-    const auto recipes =
-        nlohmann::json::parse(readFile(Path(QELT_SOURCE_DIR) / "assets/art/icons.json").value(), nullptr, true, true);
-    const auto letters = [](std::string_view text) {
-        return std::any_of(text.begin(), text.end(),
-                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
-    };
+// The art has no language: outside the braces of an expression, and in the texts quoted inside them, a recipe's
+// texts hold no letter. Returns how many texts it read.
+int expectNoLetters(const nlohmann::json& node) {
+    if (node.is_array()) {
+        int texts = 0;
+        for (const auto& each : node) texts += expectNoLetters(each);
+        return texts;
+    }
+    if (!node.is_object()) return 0;
     int texts = 0;
-    const auto check = [&](const nlohmann::json& node, const auto& self) -> void {
-        if (node.is_array()) {
-            for (const auto& each : node) self(each, self);
-            return;
-        }
-        if (!node.is_object()) return;
-        if (node.contains("text")) {
-            ++texts;
-            const std::string text = node.at("text");
-            std::string outside, quoted;
-            int depth = 0;
-            bool inQuote = false;
-            for (const char c : text) {
-                if (depth > 0 && c == '\'') {
-                    inQuote = !inQuote;
-                } else if (inQuote) {
-                    quoted += c;
-                } else if (c == '{') {
-                    ++depth;
-                } else if (c == '}') {
-                    --depth;
-                } else if (depth == 0) {
-                    outside += c;
-                }
+    if (node.contains("text")) {
+        ++texts;
+        const std::string text = node.at("text");
+        std::string outside, quoted;
+        int depth = 0;
+        bool inQuote = false;
+        for (const char c : text) {
+            if (depth > 0 && c == '\'') {
+                inQuote = !inQuote;
+            } else if (inQuote) {
+                quoted += c;
+            } else if (c == '{') {
+                ++depth;
+            } else if (c == '}') {
+                --depth;
+            } else if (depth == 0) {
+                outside += c;
             }
-            EXPECT_FALSE(letters(outside) || letters(quoted)) << text;
         }
-        for (const auto& [key, value] : node.items()) self(value, self);
-    };
+        const auto letters = [](std::string_view part) {
+            return std::any_of(part.begin(), part.end(),
+                               [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+        };
+        EXPECT_FALSE(letters(outside) || letters(quoted)) << text;
+    }
+    for (const auto& [key, value] : node.items()) texts += expectNoLetters(value);
+    return texts;
+}
+
+nlohmann::json readRecipes(const Path& file) {
+    return nlohmann::json::parse(readFile(file).value(), nullptr, true, true);
+}
+
+// An item's picture marks its time with signs and a figure, never a letter: its name says the time in words, in
+// each language.
+TEST(ArtRecipes, TheItemPicturesCarryNoLetters) {
+    const auto recipes = readRecipes(Path(QELT_SOURCE_DIR) / "assets/art/icons.json");
+    int texts = 0;
     for (const auto& recipe : recipes.at("make")) {
         if (recipe.value("picture", "").starts_with("images/icon/tools/"))
-            check(recipe.value("draw", nlohmann::json()), check);
+            texts += expectNoLetters(recipe.value("draw", nlohmann::json()));
     }
     EXPECT_GT(texts, 0) << "the items' time is written somewhere";
+}
+
+// A building's signs are glyphs and shapes, the same in every language.
+TEST(ArtRecipes, TheBuildingsCarryNoLetters) {
+    int texts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(Path(QELT_SOURCE_DIR) / "assets/art/buildings")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        texts += expectNoLetters(readRecipes(entry.path()));
+    }
+    EXPECT_GT(texts, 0) << "the buildings carry signs";
 }
 
 }  // namespace
