@@ -115,6 +115,7 @@ void play(Options options) {
 
 int main(int argc, char** argv) try {
     qelt::traceStart("main");
+    qelt::loadCurlAhead();
     std::signal(SIGPIPE, SIG_IGN);
     qelt::returnLargeBlocks();
     qelt::shareHeaps();

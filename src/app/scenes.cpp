@@ -3,7 +3,7 @@
 #include "framework/upward/scene_switch.h"
 #include "game/battle/battle_layer.h"
 #include "game/city/city_layer.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
 #include "game/progress/progress.h"
 #include "game/pve/pve_layer.h"
 #include "game/world/world_ui_layer.h"

@@ -13,6 +13,7 @@ namespace qelt {
 namespace {
 
 constexpr int kBusyMillis = 1000;
+constexpr int kFileCacheKiB = 256;
 
 // A connection is used by one thread at a time (the client's on the main thread, the stand-in's under its lock), so
 // SQLite needn't lock it on every call, which it would do for each cell read.
@@ -89,6 +90,10 @@ bool Database::create(const Path& file, Mode mode) {
         // is in the system's cache; only a crash of the system itself could lose the last ones, and what the client
         // keeps here the server or a download gives again.
         if (mode == Mode::ReadWrite) opened->exec("pragma synchronous = off");
+        // The config database is read once, whole, into tables at the start, and SQLite would keep the pages of all
+        // of it for the rest of the process; later look-ups go by index, and the system's own cache holds the file. A
+        // copy in memory is all pages, and keeps them however small its cache.
+        if (mode != Mode::Scratch) opened->exec(fmt::format("pragma cache_size = -{}", kFileCacheKiB));
         if (mode == Mode::Scratch) {
             auto copy = openInMemory();
             SQLite::Backup(*copy, *opened).executeStep();

@@ -55,6 +55,9 @@ private:
 
 // The real form. The policy holds for every step of a redirect too.
 std::unique_ptr<Http> makeCurlHttp(UrlPolicy policy, int postTimeoutMillis = 10'000);
+// libcurl and the dozens of libraries below it are loaded only when the real form is first used, which takes a while
+// before the game's first step. This begins it on a thread of its own, so that the start needn't wait for it.
+void loadCurlAhead();
 
 // The inline form: `serve` answers in place of the network (a download has an empty form), and asynchronous work
 // ends at the next `poll`.

@@ -1,9 +1,12 @@
 // The real form of Http, on libcurl.
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <fstream>
+#include <future>
+#include <mutex>
 
 #include "engine/base/diagnostics.h"
 #include "native/http_transport.h"
@@ -15,6 +18,69 @@ constexpr int kMostRedirects = 5;
 constexpr std::size_t kLongestAnswer = 1 << 20;
 constexpr std::size_t kLargestDownload = std::size_t(512) << 20;
 
+// The functions of libcurl that the transport uses, found in the library once it is loaded. The program does not link
+// it: its libraries would be mapped and bound before `main`, on the start's path.
+struct Curl {
+    decltype(&::curl_global_init) global_init;
+    decltype(&::curl_global_cleanup) global_cleanup;
+    decltype(&::curl_easy_init) easy_init;
+    decltype(&::curl_easy_cleanup) easy_cleanup;
+    decltype(&::curl_easy_setopt) easy_setopt;
+    decltype(&::curl_easy_perform) easy_perform;
+    decltype(&::curl_easy_getinfo) easy_getinfo;
+    decltype(&::curl_url) url;
+    decltype(&::curl_url_cleanup) url_cleanup;
+    decltype(&::curl_url_set) url_set;
+    decltype(&::curl_url_get) url_get;
+    decltype(&::curl_free) free;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// Loaded once for the process's life; throws when the library or one of its functions is missing.
+Curl loadCurl() {
+    void* const library = ::dlopen(kCurlLibrary, RTLD_LAZY | RTLD_LOCAL);
+    if (!library) throw Error("cannot load {}: {}", kCurlLibrary, ::dlerror());
+    const auto find = [library]<class Function>(Function& function, const char* name) {
+        function = reinterpret_cast<Function>(::dlsym(library, name));
+        if (!function) throw Error("{} has no {}", kCurlLibrary, name);
+    };
+    Curl curl{};
+    find(curl.global_init, "curl_global_init");
+    find(curl.global_cleanup, "curl_global_cleanup");
+    find(curl.easy_init, "curl_easy_init");
+    find(curl.easy_cleanup, "curl_easy_cleanup");
+    find(curl.easy_setopt, "curl_easy_setopt");
+    find(curl.easy_perform, "curl_easy_perform");
+    find(curl.easy_getinfo, "curl_easy_getinfo");
+    find(curl.url, "curl_url");
+    find(curl.url_cleanup, "curl_url_cleanup");
+    find(curl.url_set, "curl_url_set");
+    find(curl.url_get, "curl_url_get");
+    find(curl.free, "curl_free");
+    return curl;
+}
+
+std::shared_future<Curl>& curlLoading() {
+    static std::shared_future<Curl> loading;
+    return loading;
+}
+
+std::once_flag& curlBegun() {
+    static std::once_flag begun;
+    return begun;
+}
+
+void beginLoadingCurl(std::launch how) {
+    std::call_once(curlBegun(), [how] { curlLoading() = std::async(how, loadCurl).share(); });
+}
+
+// Any thread; waits for the load that `loadCurlAhead` began, or loads it here.
+const Curl& curl() {
+    beginLoadingCurl(std::launch::deferred);
+    return curlLoading().get();
+}
+
 struct UrlParts {
     std::string scheme;
     std::string host;
@@ -22,12 +88,12 @@ struct UrlParts {
 
 // Read by the parser that will make the request, so that the policy and the transfer cannot disagree on the host.
 std::optional<UrlParts> parseUrl(const std::string& url) {
-    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
-    if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    const std::unique_ptr<CURLU, decltype(Curl::url_cleanup)> parsed(curl().url(), curl().url_cleanup);
+    if (!parsed || curl().url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return std::nullopt;
     const auto part = [&](CURLUPart which) {
         char* text = nullptr;
-        curl_url_get(parsed.get(), which, &text, 0);
-        const std::unique_ptr<char, decltype(&curl_free)> owner(text, curl_free);
+        curl().url_get(parsed.get(), which, &text, 0);
+        const std::unique_ptr<char, decltype(Curl::free)> owner(text, curl().free);
         return std::string(text ? text : "");
     };
     return UrlParts{part(CURLUPART_SCHEME), part(CURLUPART_HOST)};
@@ -45,7 +111,7 @@ public:
     using Sink = std::function<bool(std::string_view bytes)>;
 
     Request(const std::string& url, const Sink& sink, TransferState& state)
-        : _curl(curl_easy_init(), curl_easy_cleanup), _sink(sink), _state(state) {
+        : _curl(curl().easy_init(), curl().easy_cleanup), _sink(sink), _state(state) {
         set(CURLOPT_URL, url.c_str());
         set(CURLOPT_PROTOCOLS_STR, "http,https");
         set(CURLOPT_SSL_VERIFYPEER, 1L);
@@ -62,20 +128,20 @@ public:
 
     template <class Value>
     void set(CURLoption option, Value value) {
-        curl_easy_setopt(_curl.get(), option, value);
+        curl().easy_setopt(_curl.get(), option, value);
     }
 
-    bool perform() { return curl_easy_perform(_curl.get()) == CURLE_OK; }
+    bool perform() { return curl().easy_perform(_curl.get()) == CURLE_OK; }
 
     bool succeeded() const {
         long status = 0;
-        curl_easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(_curl.get(), CURLINFO_RESPONSE_CODE, &status);
         return status / 100 == 2;
     }
 
     std::optional<std::string> redirect() const {
         char* url = nullptr;
-        curl_easy_getinfo(_curl.get(), CURLINFO_REDIRECT_URL, &url);
+        curl().easy_getinfo(_curl.get(), CURLINFO_REDIRECT_URL, &url);
         return url ? std::optional<std::string>(url) : std::nullopt;
     }
 
@@ -91,7 +157,7 @@ private:
         return request._state.abandoned;
     }
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> _curl;
+    std::unique_ptr<CURL, decltype(Curl::easy_cleanup)> _curl;
     const Sink& _sink;
     TransferState& _state;
 };
@@ -100,9 +166,9 @@ class CurlTransport final : public HttpTransport {
 public:
     CurlTransport(UrlPolicy policy, int postTimeoutMillis)
         : _policy(std::move(policy)), _postTimeoutMillis(postTimeoutMillis) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
+        curl().global_init(CURL_GLOBAL_DEFAULT);
     }
-    ~CurlTransport() override { curl_global_cleanup(); }
+    ~CurlTransport() override { curl().global_cleanup(); }
 
     Http::Answer post(const std::string& url, const std::string& form, TransferState& state) const override {
         std::string answer;
@@ -164,6 +230,10 @@ bool UrlPolicy::allows(const std::string& url) const {
     if (parts->scheme != "http") return parts->scheme == "https";
     return isLoopback(parts->host) ||
            std::find(_plainHosts.begin(), _plainHosts.end(), parts->host) != _plainHosts.end();
+}
+
+void loadCurlAhead() {
+    beginLoadingCurl(std::launch::async);
 }
 
 std::unique_ptr<Http> makeCurlHttp(UrlPolicy policy, int postTimeoutMillis) {

@@ -65,6 +65,11 @@ inline constexpr Long kFullBlood = 10'000;
 inline constexpr int kMapNameWidth = 15, kMapTagWidth = 3;  // in messages
 
 inline constexpr Long kFieldAvatarScale = 10'000;
+
+// An alliance's fort packs its state * 10000, its level * 100, its war state * 10 and the relation.
+constexpr int fortLevel(Long avatar) {
+    return int(avatar % 10'000 / 100);
+}
 inline constexpr Long kProtectedAvatar = 100;
 inline constexpr Long kCaptiveAvatar = 1000;
 

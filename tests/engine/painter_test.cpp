@@ -18,29 +18,37 @@ namespace {
 constexpr std::size_t kMegabyte = std::size_t(1) << 20;
 
 TEST(UploadBudget, IdleUploadsGoLongestIdleFirstUntilTheRestFits) {
-    const UploadBudget budget{.bytes = 4 * kMegabyte, .idleFrames = 10, .smallest = kMegabyte};
+    const UploadBudget budget{.bytes = 4 * kMegabyte, .idleFrames = 10, .idleSeconds = 5, .smallest = kMegabyte};
+    // Drawn at sixty frames a second, up to frame 100 and second 10.
     const std::vector<HeldUpload> held{
-        {.key = 1, .bytes = 3 * kMegabyte, .lastDrawn = 100},  // drawn now
-        {.key = 2, .bytes = 2 * kMegabyte, .lastDrawn = 50},
-        {.key = 3, .bytes = 2 * kMegabyte, .lastDrawn = 20},
-        {.key = 4, .bytes = kMegabyte / 2, .lastDrawn = 1},   // too small to go
-        {.key = 5, .bytes = 2 * kMegabyte, .lastDrawn = 95},  // drawn lately
-        {.key = 6, .bytes = 2 * kMegabyte, .lastDrawn = 1, .kept = true},
+        {.key = 1, .bytes = 3 * kMegabyte, .lastDrawn = 100, .drawnAt = 10},  // drawn now
+        {.key = 2, .bytes = 2 * kMegabyte, .lastDrawn = 50, .drawnAt = 9.2},
+        {.key = 3, .bytes = 2 * kMegabyte, .lastDrawn = 20, .drawnAt = 8.7},
+        {.key = 4, .bytes = kMegabyte / 2, .lastDrawn = 1, .drawnAt = 8.3},   // too small to go
+        {.key = 5, .bytes = 2 * kMegabyte, .lastDrawn = 95, .drawnAt = 9.9},  // drawn lately
+        {.key = 6, .bytes = 2 * kMegabyte, .lastDrawn = 1, .drawnAt = 8.3, .kept = true},
     };
     const struct {
         std::uint64_t frame;
+        double seconds;
         std::size_t budget;
         std::vector<std::uint64_t> going;
     } cases[] = {
-        {100, 4 * kMegabyte, {3, 2}},  // what is drawn lately stays, over the budget or not
-        {100, 10 * kMegabyte, {3}},    // enough goes to fit, and no more
-        {100, 12 * kMegabyte, {}},
-        {200, 4 * kMegabyte, {3, 2, 5, 1}},  // a kept one stays, however long idle and over the budget
+        {100, 10, 4 * kMegabyte, {3, 2}},  // what is drawn lately stays, over the budget or not
+        {100, 10, 10 * kMegabyte, {3}},    // enough goes to fit, and no more
+        {100, 10, 12 * kMegabyte, {}},
+        {200, 11.7, 4 * kMegabyte, {3, 2, 5, 1}},  // a kept one stays, however long idle and over the budget
+        // Three frames a second: one drawn a few frames ago goes once it has idled for long enough.
+        {103, 14.95, 4 * kMegabyte, {3, 2, 5}},
+        {103, 14.0, 4 * kMegabyte, {3, 2}},
+        // Far more frames a second: the count of frames decides.
+        {108, 10.1, 4 * kMegabyte, {3, 2, 5}},
     };
-    for (const auto& [frame, bytes, going] : cases) {
+    for (const auto& [frame, seconds, bytes, going] : cases) {
         UploadBudget limited = budget;
         limited.bytes = bytes;
-        EXPECT_EQ(idleUploads(held, frame, limited), going) << "frame " << frame << ", budget " << bytes;
+        EXPECT_EQ(idleUploads(held, frame, seconds, limited), going)
+            << "frame " << frame << " at " << seconds << " s, budget " << bytes;
     }
 }
 

@@ -9,16 +9,22 @@
 //     INSTANTIATE_TEST_SUITE_P(Phones, TreeGeometry, testing::ValuesIn(kPhoneHeights));
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/scene/node.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "tests/support/stage.h"
 
 namespace qelt::test {
@@ -110,5 +116,47 @@ protected:
         test::expectPlacesIn(root, height(), places);
     }
 };
+
+// The share of the area's height that nothing it shows lies across: no text, picture or button of it, in the
+// area's bounds, at any point of that height. A picture counts as the square that it is drawn in, centred in its
+// box, as emoji and icons are. A screen that leaves a taller phone's room empty scores high.
+inline float emptyShare(const Node& area) {
+    const Rect box = area.screenBounds();
+    std::vector<std::pair<float, float>> spans;
+    // A button counts whole, unless it is a card that takes taps: one that holds rows or columns of its own.
+    const auto control = [](const Node& node) {
+        if (!dynamic_cast<const Button*>(&node)) return false;
+        return std::none_of(node.children().begin(), node.children().end(),
+                            [](const auto& child) { return !child->children().empty(); });
+    };
+    const auto collect = [&](const Node& node, const auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible()) continue;
+            const auto* label = dynamic_cast<const Label*>(child.get());
+            const bool shown =
+                (label && !label->text().empty()) || control(*child) ||
+                (dynamic_cast<const Image*>(child.get()) && !static_cast<const Image&>(*child).picture().empty());
+            if (shown) {
+                Rect r = child->screenBounds();
+                if (dynamic_cast<const Image*>(child.get()) && r.height > r.width) {
+                    r.y += (r.height - r.width) / 2;
+                    r.height = r.width;
+                }
+                const float low = std::max(r.y, box.y), high = std::min(r.top(), box.top());
+                if (high > low) spans.emplace_back(low, high);
+            }
+            if (!control(*child)) self(*child, self);
+        }
+    };
+    collect(area, collect);
+    std::sort(spans.begin(), spans.end());
+    float covered = 0, reach = box.y;
+    for (const auto& [low, high] : spans) {
+        if (high <= reach) continue;
+        covered += high - std::max(low, reach);
+        reach = high;
+    }
+    return box.height > 0 ? 1 - covered / box.height : 0;
+}
 
 }  // namespace qelt::test

@@ -934,6 +934,16 @@ TEST_P(ScreenGeometry, AMonthCardsClaimFloatsFrom180By250) {
     EXPECT_EQ(at("effect").children().front()->position(), (Vec2{180 - 60, 250}));
 }
 
+// The two month cards share the screen under the banner, and the room that a taller phone adds goes to the gold in
+// its light, not to an empty frame: at most 15 % of the screen under the title bar shows nothing.
+TEST_P(ScreenGeometry, TheMonthCardsGiveTheRoomToTheirGold) {
+    Widget& cards = open(screen::card);
+    wait(0.5F);
+    const Node& page = *cards.child("theme").parent();
+    EXPECT_LE(emptyShare(page), 0.15F) << "at height " << height();
+    EXPECT_LE(cards.child("card402").screenBounds().y, 0.05F * float(height())) << "at height " << height();
+}
+
 // The top-up store's offers take 613 each, a card of 528 and a gap of 85, from the top of a list 5 more than their
 // sum and at least its height; an offer's art stands 40 over its icon's middle.
 TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
@@ -958,6 +968,21 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
     // An offer's art plays 40 over its icon's middle.
     const Node& icon = placeAt(list.innerContainer(), "#1/icon");
     ASSERT_EQ(icon.children().size(), 1U);
+    EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
+}
+
+// An offer that brings nothing beyond its gold keeps its card of 528 and gives the room of the missing rewards to its
+// picture, rather than leaving the card's middle empty: the well and the buy button take most of the card.
+TEST_P(ScreenGeometry, AGoldOnlyOffersPictureTakesItsCardsRoom) {
+    Widget& store = open(screen::charge);
+    receive(Qmb_charge_GetTopupLists, 0, 1, 1, std::vector<Long>{901, 1, 0, 0});
+    wait(1);
+    const Node& card = placeAt(store.child<ScrollView>("list").innerContainer(), "#1");
+    ASSERT_FALSE(card.child("gifts").isVisible()) << "the Handful of Gold brings gold alone";
+    const Rect well = card.child("icon").screenBounds(), buy = card.child("buy").screenBounds();
+    EXPECT_EQ(well.width, well.height);
+    EXPECT_GE(well.height + buy.height, 0.8F * card.size().height);
+    const Node& icon = card.child("icon");
     EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }
 

@@ -380,12 +380,9 @@ TEST_F(GuideTest, TheMasksSkipLiesOnlyInALayerThatStoodWhenTheMaskWasMade) {
 // A step as wide as the task bar frames the bar to its right end, builds that frame once and builds it again only
 // when the bar changes its width: a frame built afresh every frame never shows past its first picture.
 TEST_F(GuideTest, TheTaskBarsFrameFollowsTheBarsWidthAndOtherwiseStays) {
-    Widget* holder = &showFakeHud();
-    for (const char* name : {"mainBtns", "task", "tips"}) {
-        holder = &holder->add<Widget>();
-        holder->setName(name);
-    }
-    Widget& bar = *holder;
+    FakeHud& hud = showFakeHud();
+    Widget& bar = hud.add<Widget>();
+    hud.tip = &bar;
     bar.setPosition(40, 230);
     bar.setSize({300, 70});
     add({.id = 250, .sceneId = 1, .popname = "0", .datum = 1, .clickRect = "8|222|392|80", .key = -4, .nextId = 999});

@@ -10,7 +10,10 @@
 #include "game/hud/event_buttons.h"
 #include "game/hud/gains.h"
 #include "game/hud/notice_bar.h"
+#include "game/hud/queue_dialogs.h"
+#include "game/hud/queues/queue_panel.h"
 #include "game/hud/queues/queue_tabs.h"
+#include "game/hud/queues/speed_up_dialog.h"
 #include "game/hud/top_bar.h"
 #include "game/hud/world_strip.h"
 #include "game/kit/countdown.h"
@@ -216,6 +219,46 @@ TEST_F(HudTest, TwoQuickTapsGrabOnePacket) {
     wait(0.5F);
     tap(at("Bonus/Bonus"));
     EXPECT_EQ(sent.size(), 2U);
+}
+
+// The phone may put an account panel among the event buttons; a touch on the map folds its open part away.
+TEST_F(HudTest, TheAccountPanelFoldsOnceItIsOpen) {
+    hudBars().foldSignInPanel();  // while the phone has put none there
+    auto& container = at("mainBtns").add<Widget>();
+    container.setName("gamebing");
+    auto& panel = container.add<Widget>();
+    panel.setName("gamebing");
+    auto& toggle = panel.add<CheckBox>();
+    toggle.setName("show");
+    auto& info = panel.add<Widget>();
+    info.setName("info");
+
+    hudBars().foldSignInPanel();  // a folded panel keeps its part as it is
+    EXPECT_TRUE(info.isVisible());
+    toggle.setChecked(true);
+    hudBars().foldSignInPanel();
+    EXPECT_FALSE(toggle.isChecked());
+    EXPECT_FALSE(info.isVisible());
+}
+
+// What the tutorial asks of the HUD by name, each on the widget of the HUD's own layout.
+TEST_F(HudTest, TheTutorialsQuestionsReachTheHudsOwnWidgets) {
+    EXPECT_EQ(hudBars().taskTip(), &at("mainBtns/task/tips"));
+    hudBars().showTaskBar(false);
+    EXPECT_FALSE(at("mainBtns/task").isVisible());
+    hudBars().showTaskBar(true);
+    EXPECT_TRUE(at("mainBtns/task").isVisible());
+
+    auto& queues = hudElement<QueuePanel>();
+    queues.queShow(QueuePanel::kBuilders, true);
+    EXPECT_FALSE(hudBars().isQueueListFolded());
+    queues.collapse();
+    wait(1);
+    EXPECT_TRUE(hudBars().isQueueListFolded());
+
+    EXPECT_FALSE(isSpeedUpShowing());  // before the dialog is made
+    hudElement<SpeedUpDialog>().onShowBuyTime(queue::Build, {});
+    EXPECT_TRUE(isSpeedUpShowing());
 }
 
 TEST_F(HudTest, MusicFollowsTheSceneAfterASilence) {

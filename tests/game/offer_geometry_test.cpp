@@ -10,6 +10,7 @@
 #include "framework/screens/tasks.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/tables/tables.h"
 #include "tests/game/geometry.h"
 #include "tests/game/screen_geometry.h"
 
@@ -113,6 +114,22 @@ TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
     EXPECT_EQ(days.size().height, days.innerSize().height);
     const Rect view = days.screenBounds(), last = days.child("day7").screenBounds();
     EXPECT_GE(last.y, view.y - 0.01F) << "at height " << height();
+}
+
+// The three packs share the screen under the banner, each pack's picture taking the room that a taller phone adds,
+// so that at most 15 % of the screen under the title bar shows nothing.
+TEST_P(OfferGeometry, TheLimitedPacksShareTheScreen) {
+    dd.RestrictedGiftInfo = tables::withRow(tables::RestrictedGiftInfo());
+    dd.RestrictedGiftInfo.row(1).set("zhelv", 300).set("chongExpired", getServerTime() + 3600);
+    dd.RestrictedGift = tables::RestrictedGift();
+    for (const int pack : {1, 2, 3}) dd.RestrictedGift.append().set("id", pack);
+    Widget& screen = open(screen::RestrictedGift);
+    wait(0.5F);
+    for (const char* pack : {"dalibao1", "dalibao2", "dalibao3"}) {
+        EXPECT_TRUE(screen.child(std::string("list/") + pack + "/weimai").isVisible()) << pack;
+        EXPECT_FALSE(screen.child(std::string("list/") + pack + "/yimai").isVisible()) << pack;
+    }
+    EXPECT_LE(emptyShare(*screen.child("topback").parent()), 0.15F) << "at height " << height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));

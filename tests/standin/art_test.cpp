@@ -1,6 +1,8 @@
 // The art tool's output, as the engine reads it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
@@ -125,6 +127,53 @@ TEST(BuiltArt, EveryBuildingLevelHasBothFormsAsWideAsItsPlot) {
             EXPECT_TRUE(moving->hasAnimation(fmt::format("{}_{}_animation", bid, n)));
         }
     }
+}
+
+// The art has no language, so an item's picture marks its time with signs and a figure, never a letter: its name
+// says the time in words, in each language. Outside the braces of an expression, and in the texts quoted inside
+// them, an item picture's texts hold no letter.
+TEST(ArtRecipes, TheItemPicturesCarryNoLetters) {
+    const auto recipes =
+        nlohmann::json::parse(readFile(Path(QELT_SOURCE_DIR) / "assets/art/icons.json").value(), nullptr, true, true);
+    const auto letters = [](std::string_view text) {
+        return std::any_of(text.begin(), text.end(),
+                           [](char c) { return std::isalpha(static_cast<unsigned char>(c)); });
+    };
+    int texts = 0;
+    const auto check = [&](const nlohmann::json& node, const auto& self) -> void {
+        if (node.is_array()) {
+            for (const auto& each : node) self(each, self);
+            return;
+        }
+        if (!node.is_object()) return;
+        if (node.contains("text")) {
+            ++texts;
+            const std::string text = node.at("text");
+            std::string outside, quoted;
+            int depth = 0;
+            bool inQuote = false;
+            for (const char c : text) {
+                if (depth > 0 && c == '\'') {
+                    inQuote = !inQuote;
+                } else if (inQuote) {
+                    quoted += c;
+                } else if (c == '{') {
+                    ++depth;
+                } else if (c == '}') {
+                    --depth;
+                } else if (depth == 0) {
+                    outside += c;
+                }
+            }
+            EXPECT_FALSE(letters(outside) || letters(quoted)) << text;
+        }
+        for (const auto& [key, value] : node.items()) self(value, self);
+    };
+    for (const auto& recipe : recipes.at("make")) {
+        if (recipe.value("picture", "").starts_with("images/icon/tools/"))
+            check(recipe.value("draw", nlohmann::json()), check);
+    }
+    EXPECT_GT(texts, 0) << "the items' time is written somewhere";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ public:
     std::function<void()> confirm;  // the callback of the latest dialog of any kind
     ItemPick pick;
     bool masked = false;
-    bool hasDialog = false;  // for `closePublic` to close
+    bool hasDialog = false;     // for `closePublic` to close
+    const Node* tip = nullptr;  // the task bar's plate, where a test has put one
 
     Node& node() override { return *this; }
     Node& layer(Layer which) override { return child(Tag(which)); }
@@ -69,8 +70,12 @@ public:
     void unSelectBtns() override { record("unSelectBtns"); }
     void canTouchSelectBtns() override { record("canTouchSelectBtns"); }
     void pulseGold() override { record("pulseGold"); }
+    void scrollTabsHome() override { record("scrollTabsHome"); }
+    void showTaskBar(bool shown) override { record("showTaskBar", {shown}); }
     void showTaskArrow(bool shown) override { record("showTaskArrow", {shown}); }
     std::optional<RecommendedTask> getRecommendTaskID() override { return std::nullopt; }
+    const Node* taskTip() override { return tip; }
+    bool isQueueListFolded() override { return false; }
 
     void checkTags() override { record("checkTags"); }
     void checkBattles() override { record("checkBattles"); }
@@ -80,6 +85,7 @@ public:
 
     void onChating(int channel, std::optional<int>) override { record("onChating", {channel}); }
     void onChatingChannel(int channel) override { record("onChatingChannel", {channel}); }
+    void foldSignInPanel() override { record("foldSignInPanel"); }
 
 private:
     void record(std::string name, const std::vector<Long>& arguments = {});

@@ -54,6 +54,7 @@ class BuildConfigTest(unittest.TestCase):
             ("config/t.txt", "id | n\n\n1 | n + 1", "depends on itself"),
             ("config/t.txt", "id\n\n1 | 2", "more than 1 cells"),
             ("config/t.txt", "id | name_lan\n\n1 | 甲", "needs both"),
+            ("config/t.txt", 'id | name_lan\n\n1 | $（"金铁"[0]）锤 ~ Hammer', "full-width"),
             ("texts/t.txt", "\n\n甲{0} | A {1}", "different placeholders"),
             ("texts/t.txt", "甲 | A\n\n甲 | B", "already reads"),
             ("texts/t.txt", "7 | 甲 | A\n\n7 | 乙 | B", "already pinned"),

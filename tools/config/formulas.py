@@ -33,6 +33,9 @@ def compiled(formula):
 @functools.cache
 def template_pieces(text):
     """The text cut at each $(formula): plain pieces at the even places, formulas at the odd ones."""
+    # Typed among Chinese words, the bracket comes out full width, and the formula would be shown as it stands.
+    if "$\uff08" in text:
+        raise ValueError('"$\uff08" opens no formula: its bracket is a full-width one')
     plain, found, rest = text.partition("$(")
     if not found:
         return (plain,)

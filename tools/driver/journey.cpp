@@ -74,6 +74,7 @@ void Journey::run(Step& step, bool complaintIsNext) {
     const Sight sight = rig().look();
     if (const auto spills = sight.spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
     if (const auto strays = sight.strays(); !strays.empty()) throw Error("{}", fmt::join(strays, "\n  "));
+    if (const auto formulas = sight.formulas(); !formulas.empty()) throw Error("{}", fmt::join(formulas, "\n  "));
     if (qz.lang != kEnglish) return;
     if (const auto glues = sight.glues(); !glues.empty()) throw Error("{}", fmt::join(glues, "\n  "));
 }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "tools/driver/rig.h"
@@ -36,6 +37,8 @@ public:
     // Plays one more step, with the checks that follow every step.
     void perform(std::string_view source);
     Path shoot(const std::string& file);
+    // Where `mark` found its target, for a later `tap-mark`.
+    std::optional<Vec2> marked;
 
 private:
     void run(Step& step, bool complaintIsNext);

@@ -188,6 +188,19 @@ std::vector<std::string> Sight::glues() const {
     return lines;
 }
 
+std::vector<std::string> Sight::formulas() const {
+    std::vector<std::string> lines;
+    for (const Seen& seen : _seen) {
+        const auto* label = dynamic_cast<const Label*>(seen.node);
+        if (!label) continue;
+        const std::string& shown = label->text();
+        const bool formula = shown.find("$(") != std::string::npos || shown.find("$\uff08") != std::string::npos;
+        if (formula && !_origins->cameFromOutside(shown))
+            lines.push_back(fmt::format("\"{}\" in {} shows a formula", shown, seen.node->path()));
+    }
+    return lines;
+}
+
 std::string Sight::tree() const {
     std::string lines;
     for (const auto& [node, area, text, strays] : _seen) {

@@ -41,6 +41,9 @@ public:
     // One line for each label of the English game that glues a letter to a digit or a bracket, as "Lv8", "x3" or
     // "Field(X:1", or holds two spaces in a row: such a text was composed in code rather than in the text table.
     std::vector<std::string> glues() const;
+    // One line for each label that shows a config table's formula as it stands, "$(" or "$（" and all: in any
+    // language, since a translation may break one that the English fills in.
+    std::vector<std::string> formulas() const;
     // The named nodes and the texts, indented.
     std::string tree() const;
 

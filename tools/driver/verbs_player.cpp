@@ -296,6 +296,11 @@ void tapAt(Rig& rig, Vec2 point) {
 
 void addPlayerVerbs(Verbs& verbs) {
     verbs["tap"] = [](Journey& journey, Step& step) { tapAt(journey.rig(), aimAt(journey.rig(), step)); };
+    verbs["mark"] = [](Journey& journey, Step& step) { journey.marked = aimAt(journey.rig(), step); };
+    verbs["tap-mark"] = [](Journey& journey, Step&) {
+        if (!journey.marked) throw Error("tap-mark: nothing is marked");
+        tapAt(journey.rig(), *journey.marked);
+    };
     verbs["hold"] = [](Journey& journey, Step& step) {
         const Vec2 at = aimAt(journey.rig(), step);
         hold(journey.rig(), at, step.duration());

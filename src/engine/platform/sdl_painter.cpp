@@ -34,13 +34,15 @@ std::vector<BandRows> bandsOf(int height, int rows) {
     return bands;
 }
 
-std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, const UploadBudget& budget) {
+std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, double seconds,
+                                       const UploadBudget& budget) {
     std::size_t total = 0;
     for (const HeldUpload& upload : held) total += upload.bytes;
     std::vector<std::uint64_t> going;
     if (total <= budget.bytes) return going;
     std::erase_if(held, [&](const HeldUpload& upload) {
-        return upload.kept || upload.bytes < budget.smallest || frame - upload.lastDrawn < budget.idleFrames;
+        return upload.kept || upload.bytes < budget.smallest ||
+               (frame - upload.lastDrawn < budget.idleFrames && seconds - upload.drawnAt < budget.idleSeconds);
     });
     std::ranges::sort(held, [](const HeldUpload& a, const HeldUpload& b) {
         return std::tie(a.lastDrawn, b.bytes, a.key) < std::tie(b.lastDrawn, a.bytes, b.key);
@@ -79,9 +81,9 @@ void SdlPainter::letIdleUploadsGo() {
     held.reserve(_uploads.size());
     for (const auto& [key, upload] : _uploads) {
         const Ref<Texture> source = upload.source.lock();
-        held.push_back({key, upload.bytes, upload.lastDrawn, source && isUploadKept(*source)});
+        held.push_back({key, upload.bytes, upload.lastDrawn, upload.drawnAt, source && isUploadKept(*source)});
     }
-    const std::vector<std::uint64_t> going = idleUploads(std::move(held), _frame, _budget);
+    const std::vector<std::uint64_t> going = idleUploads(std::move(held), _frame, _seconds, _budget);
     for (const std::uint64_t key : going) letGo(_uploads.find(key));
 #ifdef __GLIBC__
     // The driver's smaller textures came from the heap, and free pages in its middle stay with the process until then.
@@ -118,6 +120,7 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2 + (look == Look::Grey));
     Upload& upload = entry->second;
     upload.lastDrawn = _frame;
+    upload.drawnAt = _seconds;
     if (!fresh && upload.whole()) return upload;
     const auto start = Clock::now();
     double painting = 0;
@@ -148,6 +151,7 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
         }
         upload.source = texture;
         upload.lastDrawn = _frame;
+        upload.drawnAt = _seconds;
         if (!begin(upload, *texture, pixelsToShow(*texture, Look::Normal))) return {};
     }
     if (upload.whole()) return {};
@@ -246,6 +250,7 @@ SDL_Rect clipOf(const Batch& batch, const DrawList& list, const Letterbox& box) 
 
 void SdlPainter::startFrame() {
     ++_frame;
+    _seconds = std::chrono::duration<double>(Clock::now() - _made).count();
     std::erase_if(_uploads, [](const auto& entry) { return entry.second.source.expired(); });
 }
 

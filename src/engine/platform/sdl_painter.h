@@ -1,6 +1,7 @@
 // Shows draw lists through SDL's renderer, and keeps the textures it has uploaded.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,8 +33,11 @@ struct Letterbox {
 // How much a painter keeps of what it has uploaded but not drawn lately. Without a graphics card the driver holds
 // every texture in the process's own memory, so a scene left behind would otherwise stay there.
 struct UploadBudget {
-    std::size_t bytes = std::size_t(24) << 20;     // beyond this, idle uploads go
-    std::uint64_t idleFrames = 600;                // since a texture was last drawn
+    std::size_t bytes = std::size_t(24) << 20;  // beyond this, idle uploads go
+    std::uint64_t idleFrames = 600;             // since a texture was last drawn
+    // Or this long, whichever comes first: at a slower frame rate, as on a busy machine or a slower phone, a count of
+    // frames alone would hold a scene left behind for longer.
+    double idleSeconds = 10;
     std::size_t smallest = std::size_t(64) << 10;  // smaller ones, such as texts, cost too little to go
     // A larger texture is held as several, each a band of its rows about this large. Without a graphics card the driver
     // clears all of a texture's memory when it makes it, at several milliseconds for a large sheet, and bands can be
@@ -70,12 +74,14 @@ struct HeldUpload {
     std::uint64_t key = 0;
     std::size_t bytes = 0;
     std::uint64_t lastDrawn = 0;
-    bool kept = false;  // never goes
+    double drawnAt = 0;  // in seconds, on the clock of `idleUploads`
+    bool kept = false;   // never goes
 };
 
-// The keys of the uploads to let go in frame `frame`: the longest idle first, until what stays fits the budget. Uploads
-// drawn within the last `idleFrames`, and kept ones, always stay.
-std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, const UploadBudget& budget);
+// The keys of the uploads to let go in frame `frame`, at `seconds`: the longest idle first, until what stays fits the
+// budget. Uploads drawn within the last `idleFrames` and `idleSeconds`, and kept ones, always stay.
+std::vector<std::uint64_t> idleUploads(std::vector<HeldUpload> held, std::uint64_t frame, double seconds,
+                                       const UploadBudget& budget);
 
 class SdlPainter {
 public:
@@ -114,6 +120,7 @@ private:
         bool opaque = false;
         std::size_t bytes = 0;
         std::uint64_t lastDrawn = 0;
+        double drawnAt = 0;
         // While it goes up in parts: the pixels, and how many of their rows are in the bands.
         Bitmap pending;
         int rowsDone = 0;
@@ -140,6 +147,8 @@ private:
     SDL_Renderer& _renderer;
     UploadBudget _budget;
     std::uint64_t _frame = 0;
+    std::chrono::steady_clock::time_point _made = std::chrono::steady_clock::now();
+    double _seconds = 0;  // when this frame began, since the painter was made
     std::unordered_map<std::uint64_t, Upload> _uploads;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;  // of quads, two triangles each

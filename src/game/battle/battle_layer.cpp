@@ -14,7 +14,7 @@
 #include "game/battle/army_sprite.h"
 #include "game/battle/result_layer.h"
 #include "game/hud/battle_strip.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
 #include "message/fight_report.h"
 #include "state/dd.h"
 #include "state/qz.h"

@@ -102,7 +102,7 @@ void playIntro() {
 }
 
 void showIntroStart() {
-    hudElement<IntroStart>().setVisible(true);
+    if (auto* start = findHudElement<IntroStart>()) start->setVisible(true);
 }
 
 }  // namespace qelt

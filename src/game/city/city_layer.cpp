@@ -5,12 +5,13 @@
 #include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
-#include "engine/ui/button.h"
 #include "framework/back_key.h"
 #include "framework/cloud.h"
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
+#include "framework/upward/hud_alerts.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/view_helpers.h"
 #include "game/city/building_sprite.h"
 #include "game/city/city_buildings.h"
@@ -26,7 +27,8 @@
 #include "game/city/store_prices.h"
 #include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
+#include "game/hud/music.h"
 #include "game/hud/top_bar.h"
 #include "game/world/world_ui_layer.h"
 #include "message/city_message.h"
@@ -38,6 +40,8 @@ namespace qelt {
 namespace {
 
 constexpr float kEntryZoom = 0.8F;
+// The offset at which the city map starts, before the zoom: its middle.
+constexpr Vec2 kCityStart{-2048, -1104};
 constexpr Tag kScrollTag = 11;
 constexpr int kGuideLayerOrder = 21;
 constexpr float kNarrowestFrame = 200;
@@ -62,10 +66,7 @@ Ref<Node> makeRoom(bool first) {
 // A touch anywhere on the map folds the account panel away.
 void foldSignInPanel() {
     if (!dd.cityLayer || qz.platform == Framework::kPlatformIos || qz.apk_version < kLastAppWithoutChooser) return;
-    Node* panel = hud().node().findChild("mainBtns/gamebing/gamebing");
-    if (!panel || !panel->child<CheckBox>("show").isChecked()) return;
-    panel->child<CheckBox>("show").setChecked(false);
-    panel->child("info").setVisible(false);
+    hudBars().foldSignInPanel();
 }
 
 }  // namespace
@@ -74,7 +75,7 @@ void runCityScene(bool first) {
     clearBackEvent();
     const Ref<Node> scene = makeRoom(first);
     if (!scene) return;
-    cityUI().attachTo(*scene);
+    attachHud(*scene);
 
     const auto layer = dd._cityLayer ? std::static_pointer_cast<CityLayer>(dd._cityLayer) : makeNode<CityLayer>();
     layer->_firstEntry = first;
@@ -192,7 +193,7 @@ void CityLayer::onEnter() {
     _notices = _map->add<MapNotices>();
     _notices->setZOrder(city_depth::kNotices);
     if (dd.inited) {
-        hud().checkGuide();
+        hudAlerts().checkGuide();
         hudElement<TopBar>().checkResIcon();
     } else {
         startGame();
@@ -204,12 +205,12 @@ void CityLayer::onEnter() {
 void CityLayer::startGame() {
     city_onInitGame();
     qz.net->startMessages(1);
-    hud().checkGuide();
+    hudAlerts().checkGuide();
     hudElement<TopBar>().checkResIcon();
 }
 
 void CityLayer::showMiddle(float zoom) {
-    _scroll->setZoomMove(CityUILayer::kCityStart * zoom + _scroll->size().centre(), 0, zoom);
+    _scroll->setZoomMove(kCityStart * zoom + _scroll->size().centre(), 0, zoom);
 }
 
 void CityLayer::enterFinish() {
@@ -219,9 +220,9 @@ void CityLayer::enterFinish() {
     _cityarmys = addForVisit<CitySoldiers>(city_depth::_wallIndex);
     Widget& gold = hudElement<TopBar>().child<Widget>("gold");
     initGoldSpine(gold.child("icon"), gold.findChild("addgold"));
-    hud().onShow(false);
+    hudBars().onShow(false);
     _tiles->startLoading();
-    cityUI().music.pause();
+    hudMusic().pause();
     // Later than the cloud's opening zoom.
     performWithDelay(
         *this, [this] { checkEntry(); }, 0.5F);
@@ -236,8 +237,8 @@ void CityLayer::enterFinish() {
     performWithDelay(
         *this, [] { prepareWorldPictures(); }, kWorldPicturesDelay);
     if (std::exchange(qz.restart, false)) {
-        cityUI().initEvent();
-        hud().onChatingChannel(int(StripChannel::World));
+        bindHudEvents();
+        hudBars().onChatingChannel(int(StripChannel::World));
         finishLoading();
         qz.sounds_open = true;
     }
@@ -269,7 +270,7 @@ void CityLayer::checkEntry() {
     guide().init();
     Lessons::catchUp(_firstEntry);
     if (_firstEntry && dd.mylists.findRow("type", queue::Build)) showConstructionQueue();
-    hud().checkGuide();
+    hudAlerts().checkGuide();
     dd._canMove = true;
     if (!guide().isOver()) guide().GuideCheck();
     starNewbie();
@@ -295,7 +296,7 @@ void CityLayer::onEnd() {
     _level = nullptr;
     _objects = nullptr;
     if (_building) _building->buildEvent_clear();
-    if (dd.mainUI) hud().clearDangrous();
+    if (dd.mainUI) hudAlerts().clearDangrous();
     if (!qz.savesMemory()) return;
     _map->removeAllChildren();
     for (const auto sheet : kSheets) pictures().removeSheet(sheet);

@@ -8,7 +8,6 @@
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/scene/touch_dispatcher.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/camera.h"
 #include "framework/net_layer.h"
 #include "framework/platform.h"
@@ -19,6 +18,7 @@
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/hud_layers.h"
 #include "framework/upward/scene_layer.h"
+#include "game/city/city_intro.h"
 #include "game/guide/lessons.h"
 #include "game/pve/pve_layer.h"
 #include "native/reply.h"
@@ -269,9 +269,7 @@ bool GuideControl::pass(GuideStep& step, std::optional<int> pos) {
             performWithDelay(node, draw, delayed ? float(step.waitime) : 0.01F);
         }
     }
-    if (dd.mainUI) {
-        if (auto* buttons = hudLayers().root().findChild<ScrollView>("bottom/btns")) buttons->scrollToPercent(0);
-    }
+    if (dd.mainUI) hudBars().scrollTabsHome();
     if (curId > countly) {
         countly = curId;
         preferences().setInteger(kReported, countly);
@@ -295,15 +293,11 @@ void GuideControl::drawCurrent(int looksLeft) {
     if (dd.mainUI) {
         hudAlerts().checkGuide();
         // A task bar with no task to recommend stays hidden: it would show an empty plate.
-        if (Node* task = hudLayers().root().findChild("mainBtns/task")) {
-            task->setVisible(step->guideType != 1 && hudBars().getRecommendTaskID());
-        }
+        hudBars().showTaskBar(step->guideType != 1 && hudBars().getRecommendTaskID());
     }
     layer->Draw(*step);
     ShowMaskLayer(false);
-    if (lessonOf(step->id).showsIntroStart && dd.mainUI) {
-        if (Node* start = hudLayers().root().findChild("start")) start->setVisible(true);
-    }
+    if (lessonOf(step->id).showsIntroStart && dd.mainUI) showIntroStart();
     if (_lastEffect != SoundId::None) audio().stopEffect(_lastEffect);
     _lastEffect = step->speak > 0 && qz.set_sound ? audio().playEffect(getSounds(step->speak)) : SoundId::None;
 }

@@ -14,7 +14,6 @@
 #include "framework/layouts.h"
 #include "framework/net_layer.h"
 #include "framework/upward/hud_bars.h"
-#include "framework/upward/hud_layers.h"
 #include "framework/upward/scene_layer.h"
 #include "game/guide/guide_character.h"
 #include "game/guide/lessons.h"
@@ -193,8 +192,7 @@ void StepLayer::CreateGuideBox() {
                        _clickRect.height / 2 + _holeShift.y;
     }
     if (current && lesson.nextWithoutQueues && dd.mainUI) {
-        const Node* queues = hudLayers().root().findChild("action/quelist");
-        if (queues && !queues->isVisible()) current->nextId = lesson.nextWithoutQueues;
+        if (hudBars().isQueueListFolded()) current->nextId = lesson.nextWithoutQueues;
     }
     if (current && lesson.hole == Lesson::Hole::FieldCentre && dd.pveLayer) {
         _clickRect.y -= (1280 - height) / 2;
@@ -236,7 +234,7 @@ void StepLayer::CreateGuideBox() {
 }
 
 const Node* StepLayer::taskTip() const {
-    return dd.mainUI ? hudLayers().root().findChild("mainBtns/task/tips") : nullptr;
+    return dd.mainUI ? hudBars().taskTip() : nullptr;
 }
 
 // The task bar's plate grows and shrinks with its description and its claim mark, which often change just after the

@@ -8,8 +8,8 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/items.h"
 #include "framework/upward/building_menu.h"
-#include "framework/upward/hud_layers.h"
 #include "game/guide/lesson_city.h"
+#include "game/hud/queue_dialogs.h"
 #include "state/config/city_rows.h"
 #include "state/dd.h"
 #include "state/player.h"
@@ -77,8 +77,7 @@ Verdict beforeFourthLevel(const GuideStep&) {
 // The speed-up opened from the queue during a fourth level's wait: its own button finishes the job. Once that has
 // closed the step waits for the level, and draws nothing over the celebration that comes with the headquarters'.
 bool speedUpShows() {
-    const Node* dialog = dd.mainUI ? hudLayers().root().findChild("addspeed") : nullptr;
-    return dialog && dialog->isShown();
+    return isSpeedUpShowing();
 }
 Verdict speedUpOpen(const GuideStep& step) {
     if (headquarters() >= 4 || !isBuilding(building::Headquarters)) return {Verdict::MovesTo, 1390};

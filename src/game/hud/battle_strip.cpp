@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/progress.h"
+#include "native/names.h"
 #include "state/formats.h"
 #include "state/qz.h"
 #include "state/rules/replay.h"
@@ -28,7 +29,7 @@ void BattleStrip::onShow(SceneKind scene, bool) {
 
 void BattleStrip::setSide(Side side, const std::string& tag, const std::string& name, Long level) {
     Widget& info = child<Widget>("info");
-    info.child<Widget>(nameOf(side)).setText(tag.empty() ? name : fmt::format("[{}]{}", tag, name));
+    info.child<Widget>(nameOf(side)).setText(taggedName(tag, name));
     info.child<Widget>(fmt::format("{}_level/level", nameOf(side))).setText(level > 0 ? fmt::format("{}", level) : "-");
 }
 

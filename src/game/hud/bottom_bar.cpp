@@ -1,6 +1,7 @@
 #include "game/hud/bottom_bar.h"
 
 #include "engine/ui/button.h"
+#include "engine/ui/scroll_view.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
@@ -131,6 +132,10 @@ void BottomBar::unSelectBtns(CheckBox* sender) {
 
 void BottomBar::canTouchSelectBtns() {
     for (const MenuTab& tab : menuTabs()) button(tab).setTouchable(true);
+}
+
+void BottomBar::scrollTabsHome() {
+    if (auto* buttons = findChild<ScrollView>("btns")) buttons->scrollToPercent(0);
 }
 
 void BottomBar::showBadges() {

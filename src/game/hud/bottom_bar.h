@@ -14,6 +14,7 @@ public:
     // Leaves only `sender` marked, and closes the mail reader.
     void unSelectBtns(CheckBox* sender = nullptr);
     void canTouchSelectBtns();
+    void scrollTabsHome();
     void showBadges();
 
 private:

@@ -96,6 +96,18 @@ HudElement& CityUILayer::addElement(const HudSlot& slot, Ref<HudElement> element
     return *element;
 }
 
+void attachHud(Node& scene) {
+    cityUI().attachTo(scene);
+}
+
+void bindHudEvents() {
+    cityUI().initEvent();
+}
+
+MusicRotation& hudMusic() {
+    return cityUI().music;
+}
+
 void CityUILayer::initEvent() {
     for (const auto& element : std::vector(_elements)) {
         element->_bindings.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/ui/widget.h"
 #include "framework/upward/hud.h"
+#include "game/hud/hud_entry.h"
 #include "game/hud/music.h"
 
 namespace qelt {
@@ -20,8 +21,6 @@ class CityUILayer : public Widget, public Hud {
 public:
     static constexpr int kZOrder = 9;
     static constexpr Tag kTag = 20;
-    // The offset at which the city map starts, before the zoom: its middle.
-    static constexpr Vec2 kCityStart{-2048, -1104};
 
     MusicRotation music;
 
@@ -68,9 +67,13 @@ public:
     void onShow(bool slideIn) override;
     void unSelectBtns() override;
     void canTouchSelectBtns() override;
+    void scrollTabsHome() override;
     void pulseGold() override;
+    void showTaskBar(bool shown) override;
     void showTaskArrow(bool shown) override;
     std::optional<RecommendedTask> getRecommendTaskID() override;
+    const Node* taskTip() override;
+    bool isQueueListFolded() override;
 
     void checkTags() override;
     void checkBattles() override;
@@ -80,6 +83,7 @@ public:
 
     void onChating(int channel, std::optional<int> newLines = std::nullopt) override;
     void onChatingChannel(int channel) override;
+    void foldSignInPanel() override;
 
 private:
     void showSure(Sure box) override;
@@ -98,12 +102,7 @@ private:
     Subscription _backKey;
 };
 
-// `dd.mainUI`, made unless it exists. A new one waits hidden in the running scene for `attachTo`.
-CityUILayer& addCityUI();
 // Throws when there is none.
 CityUILayer& cityUI();
-
-// iOS: loads the HUD's pictures in the background, then enters the city.
-void aycnImageLoading();
 
 }  // namespace qelt

@@ -67,6 +67,22 @@ void CityUILayer::canTouchSelectBtns() {
     hudElement<BottomBar>().canTouchSelectBtns();
 }
 
+void CityUILayer::scrollTabsHome() {
+    hudElement<BottomBar>().scrollTabsHome();
+}
+
+void CityUILayer::showTaskBar(bool shown) {
+    hudElement<TaskBar>().setVisible(shown);
+}
+
+const Node* CityUILayer::taskTip() {
+    return hudElement<TaskBar>().findChild("tips");
+}
+
+bool CityUILayer::isQueueListFolded() {
+    return hudElement<QueuePanel>().isListFolded();
+}
+
 void CityUILayer::showTaskArrow(bool shown) {
     hudElement<TaskBar>().showTaskArrow(shown);
 }
@@ -95,6 +111,10 @@ void CityUILayer::onChating(int channel, std::optional<int> newLines) {
 
 void CityUILayer::onChatingChannel(int channel) {
     hudElement<ChatStrip>().onChatingChannel(StripChannel(channel));
+}
+
+void CityUILayer::foldSignInPanel() {
+    hudElement<EventArea>().foldSignInPanel();
 }
 
 }  // namespace qelt

@@ -1,5 +1,6 @@
 #include "game/hud/event_area.h"
 
+#include "engine/ui/button.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
 #include "framework/screens/city.h"
@@ -94,6 +95,13 @@ bool EventArea::areEventsUnlocked() {
 
 void EventArea::checkGuide() {
     for (const char* name : {"rand", "buttonlist", "buttonlist1"}) show(name, areEventsUnlocked());
+}
+
+void EventArea::foldSignInPanel() {
+    Node* panel = findChild("gamebing/gamebing");
+    if (!panel || !panel->child<CheckBox>("show").isChecked()) return;
+    panel->child<CheckBox>("show").setChecked(false);
+    panel->child("info").setVisible(false);
 }
 
 }  // namespace qelt

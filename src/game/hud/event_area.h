@@ -12,6 +12,8 @@ public:
     // The tutorial keeps events and offers out of sight until it is well on.
     static bool areEventsUnlocked();
     void checkGuide();
+    // The phone's account panel, which no code of the game adds: unchecks its "show" and hides its "info".
+    void foldSignInPanel();
 
 private:
     void onCreate() override;

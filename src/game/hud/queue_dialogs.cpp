@@ -19,4 +19,9 @@ void onShowBuyTime(Node& owner, QueueType type, std::function<void()> onPaid) {
     hudElement<SpeedUpDialog>().onShowBuyTime(type, keptBy(owner, std::move(onPaid)));
 }
 
+bool isSpeedUpShowing() {
+    const SpeedUpDialog* dialog = findHudElement<SpeedUpDialog>();
+    return dialog && dialog->isShown();
+}
+
 }  // namespace qelt

@@ -16,5 +16,6 @@ void onShowSameQue(QueueType type);
 // The speed-up dialog. `onPaid` runs when the player confirms its gold price and holds that much, while `owner` lives
 // and its screen is open (`keptBy`).
 void onShowBuyTime(Node& owner, QueueType type, std::function<void()> onPaid);
+bool isSpeedUpShowing();  // false while there is no HUD
 
 }  // namespace qelt

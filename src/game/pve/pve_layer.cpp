@@ -17,7 +17,7 @@
 #include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
 #include "game/hud/notice_bar.h"
 #include "game/pve/zombie_figure.h"
 #include "message/city/outskirts.h"

@@ -13,10 +13,14 @@
 #include "framework/net_layer.h"
 #include "framework/popups.h"
 #include "framework/screens/alliance.h"
+#include "framework/upward/hud_alerts.h"
+#include "framework/upward/hud_bars.h"
+#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "framework/world_grid.h"
 #include "game/guide/lessons.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
+#include "game/hud/music.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
 #include "game/world/overview_chart.h"
@@ -192,7 +196,8 @@ void WorldUILayer::onEnter() {
     setSceneCenterByGid(_targetCid - 1LL);
     map().start();
     _listeners.add(qz.net->registerEvent(Qmb_union_AllyQuit, onAllyQuit));
-    addCityUI().music.pause();
+    addCityUI();
+    hudMusic().pause();
     getMyStronghold();
     if (!pictures().preparesAhead()) return;
     // A skeleton's picture lies beside it under the same name.
@@ -216,7 +221,7 @@ void WorldUILayer::getMyStronghold() {
 
 void WorldUILayer::onStart() {
     yunOpen();
-    hud().onShow(false);
+    hudBars().onShow(false);
     // A queue list opened over the city folds away, so that the map opens with nothing over its lower half.
     if (dd.hudState.queshow) hudElement<QueuePanel>().collapse();
     hudElement<WorldStrip>().setCidTips(_targetCid);
@@ -258,7 +263,7 @@ void WorldUILayer::onExit() {
     releaseStronghold();
     WorldControl& control = worldControl();
     if (dd.mainUI) {
-        hud().clearDangrous();
+        hudAlerts().clearDangrous();
         control.hideDetails();
         control.closePannel();
     }

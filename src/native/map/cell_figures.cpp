@@ -9,6 +9,7 @@
 #include "engine/ui/progress.h"
 #include "native/cell_noise.h"
 #include "native/map/map_store.h"
+#include "native/names.h"
 
 namespace qelt {
 namespace {
@@ -97,7 +98,7 @@ int levelOf(const Occupant& occupant) {
     switch (record.type) {
         case CellType::City: return record.level / kSkinScale;
         case CellType::Camp: return int(record.avatar % 10'000 / 10);
-        case CellType::Fort: return int(record.avatar % 10'000 / 100);
+        case CellType::Fort: return fortLevel(record.avatar);
         default: return record.level;
     }
 }

@@ -17,12 +17,6 @@ Color colorOf(Side side) {
     return palette::kText;
 }
 
-std::string taggedName(const std::string& tag, const std::string& name) {
-    if (tag.empty()) return name;
-    // As the world's menus and detail views write a player's name: the tag stands against it.
-    return "[" + tag + "]" + name;
-}
-
 const Occupant* MapStore::occupantOf(int cid) const {
     const auto found = _occupants.find(cid);
     return found == _occupants.end() ? nullptr : &found->second;

@@ -14,8 +14,6 @@ namespace qelt {
 enum class Side { Neutral, Own, Allied, Friendly, Enemy };
 
 Color colorOf(Side side);
-// "[TAG]name", without what is missing.
-std::string taggedName(const std::string& tag, const std::string& name);
 
 struct Occupant {
     CellRecord record;

@@ -8,6 +8,7 @@
 #include "engine/gfx/sprite.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/widget.h"
+#include "native/names.h"
 
 namespace qelt {
 namespace {

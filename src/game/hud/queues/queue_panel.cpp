@@ -91,6 +91,11 @@ bool isPlayerOccupied() {
 
 }  // namespace
 
+bool QueuePanel::isListFolded() const {
+    const Node* shown = findChild("quelist");
+    return shown && !shown->isVisible();
+}
+
 ListView& QueuePanel::list() const {
     return child<ListView>("quelist");
 }

@@ -20,6 +20,7 @@ public:
     // `kNoTab` stands for the tab of the first job.
     void queShow(int index, std::optional<bool> force = std::nullopt, bool checkGuide = true);
     void collapse() { queShow(kNoTab, false); }
+    bool isListFolded() const;
 
     // Every second, in the city and on the world map: the panel, and whatever else in the HUD follows the queues.
     void updateQueDetail();

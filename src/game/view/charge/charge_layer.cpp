@@ -31,6 +31,8 @@ namespace {
 constexpr std::size_t kCells = 5;
 constexpr std::size_t kBuiltAtOnce = 3;
 constexpr Id kBank = 35;
+// An offer that brings nothing beyond its gold gives its card's room to its picture, which grows with its well.
+constexpr float kIconSide = 230, kBareIconSide = 360;
 
 // Kinds 1 to 4 are store rows; the timed offers of the HUD come as 0 and are not listed here.
 bool isStoreRow(const OfferList::Offer& offer) {
@@ -149,7 +151,6 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
         const Art art = getChargeSpine(pic);
         auto& spine = icon.add<Skeleton>(fmt::format("images/effect/charge/{}", art.skeleton));
         spine.setTag(pic);
-        spine.setPosition(icon.size().centre() + Vec2{0, 40});
         spine.loop(art.animation);
     }
     row.setText("title", langString(config.name));
@@ -183,6 +184,11 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
     if (gifts.size() > kCells) gifts.resize(kCells);
     row.show("caption", !gifts.empty());
     strip.setVisible(!gifts.empty());
+    const float side = gifts.empty() ? kBareIconSide : kIconSide;
+    icon.setSize({side, side});
+    auto& spine = icon.child<Node>(Tag(pic));
+    spine.setPosition(icon.size().centre() + Vec2{0, 40});
+    spine.setScale(side / kIconSide);
     strip.setGifts(gifts, kCells);
     strip.onGiftTap([this, id = offer.id](GiftSlot&) { showGifts(id); });
     row.onTap("info", [this, id = offer.id] { showGifts(id); });

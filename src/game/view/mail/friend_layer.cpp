@@ -5,6 +5,7 @@
 #include "framework/popups.h"
 #include "game/kit/row_table.h"
 #include "message/share_link.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/icons.h"
@@ -51,7 +52,7 @@ void FriendLayer::friendtableCellAtIndex(Widget& row, int index) {
     row.setPicture("face", getPlayerIcon(pal.as<int>("face")));
     const bool allied = pal["unionid"] > 0;
     const std::string name = nameLevel(pal.text("name"), pal["level"]);
-    row.setText("name", allied ? "[" + pal.text("unionsname") + "]" + name : name);
+    row.setText("name", taggedName(allied ? pal.text("unionsname") : "", name));
     const Long job = pal["job"];
     row.setText("rank", allied && job >= kShownRank ? langString(official(job)) : "");
     auto& tick = row.child<CheckBox>("tick");

@@ -138,7 +138,7 @@ void mailLayer::update() {
             if (here && (!waits || empty)) (this->*reload)();
             return;
         }
-        if (here && now > seen) (this->*reload)();
+        if (here && now > seen) reloadKeepingView(reload);
         seen = now;
     };
     const Count mails = dd.myinfo["urumail"];

@@ -325,7 +325,7 @@ void mailLayer::updateReceiveMsg(const std::optional<MailPage>& page) {
     if (!page) return;
     if (!page->info.empty()) {
         keepingPlace(list(), [&] { updateMails(page->info); });
-        nudgeList(_showData.size());
+        if (!bringBack(_resets)) nudgeList(_showData.size());
     }
     checkBtnAll();
     // Each folder pages by its own total.
@@ -365,7 +365,7 @@ void mailLayer::getRepList(const std::optional<ReportPage>& page) {
         if (cursor > Id(kPageRows)) list().scrollBy({0, 20}, 0.5F);
     }
     checkBtnAll();
-    if (cursor <= Id(kPageRows)) list().scrollToTop();
+    if (cursor <= Id(kPageRows) && !bringBack(pending.reset)) list().scrollToTop();
 }
 
 std::size_t mailLayer::updateMails(const std::vector<ListedMail>& page) {
@@ -407,6 +407,47 @@ void mailLayer::showWaiting(bool play, bool needUp) {
 
 void mailLayer::hideEmpty() {
     for (const char* text : {"noMail", "noReport", "noNotice"}) show(text, false);
+}
+
+void mailLayer::reloadKeepingView(void (mailLayer::*reload)()) {
+    std::optional<InView> seen = rowInView();
+    (this->*reload)();
+    _kept.reset();
+    if (seen) _kept = InView{.id = seen->id, .below = seen->below, .reset = _resets};
+}
+
+bool mailLayer::bringBack(unsigned reset) {
+    const std::optional<InView> kept = std::exchange(_kept, std::nullopt);
+    if (!kept || kept->reset != reset) return false;
+    RowTable& table = list();
+    for (std::size_t row = 0; row < _listed.size() && int(row) < table.rowCount(); ++row) {
+        if (idOfListed(row) != kept->id) continue;
+        // The list's top lies that far below the content's.
+        const float top = table.middleOf(int(row)) - kept->below;
+        table.scrollTo({table.offset().x, top + table.size().height - table.innerSize().height});
+        return true;
+    }
+    return false;
+}
+
+std::optional<mailLayer::InView> mailLayer::rowInView() const {
+    const RowTable& table = list();
+    const float top = table.innerSize().height - table.size().height + table.offset().y;
+    for (std::size_t row = 0; row < _listed.size() && int(row) < table.rowCount(); ++row) {
+        const float middle = table.middleOf(int(row));
+        if (middle >= top) return InView{.id = idOfListed(row), .below = middle - top};
+    }
+    return std::nullopt;
+}
+
+Id mailLayer::idOfListed(std::size_t row) const {
+    const std::size_t index = _listed[row] - 1;
+    switch (_shown) {
+        case Shown::Mails: return _showData[index].id;
+        case Shown::Reports: return _repData[index].id;
+        case Shown::Notices: return _NoticeData[index].id;
+    }
+    return 0;
 }
 
 RowTable& mailLayer::list() const {

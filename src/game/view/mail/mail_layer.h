@@ -51,6 +51,12 @@ private:
         unsigned reset;  // of the lists, when it was asked
         Long list;       // of a report page: 1 notices, 2 reports
     };
+    // A row that the player sees, and how far below the list's top its middle stands.
+    struct InView {
+        Id id = 0;
+        float below = 0;
+        unsigned reset = 0;  // the reload that is to bring it back there
+    };
 
     void onCreate() override;
     bool onBefore() override;
@@ -83,6 +89,13 @@ private:
     void updateReps(const ReportPage& page);
     void showWaiting(bool play, bool needUp = false);
     void nudgeList(std::size_t rows);
+    // A reload for what has newly come keeps the rows in view where they stand, so that none slides away under the
+    // player's finger: the new rows come above them, out of view.
+    void reloadKeepingView(void (mailLayer::*reload)());
+    // After the first page of that reload: false when the row is not among the rows now listed.
+    bool bringBack(unsigned reset);
+    std::optional<InView> rowInView() const;
+    Id idOfListed(std::size_t row) const;
     void hideEmpty();
 
     // The rows. The list shows one of the three kinds of rows, each filled from its own table.
@@ -160,6 +173,7 @@ private:
     unsigned _resets = 0;
     std::deque<unsigned> _mailPages, _savedPages;
     std::deque<Pending> _reportPages;
+    std::optional<InView> _kept;
 };
 
 }  // namespace qelt

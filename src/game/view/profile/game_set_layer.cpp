@@ -14,7 +14,8 @@
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
-#include "game/hud/city_ui_layer.h"
+#include "game/hud/hud_entry.h"
+#include "game/hud/music.h"
 #include "game/kit/row_table.h"
 #include "message/events/rewards.h"
 #include "message/global_message.h"
@@ -232,7 +233,7 @@ void gameSetLayer::switchMusic(bool on) {
     qz.set_music = on;
     preferences().setBool("set_music", on);
     if (!on) return playBackMusic(music::Off, false);
-    if (isCurrentScene(SceneKind::City)) return cityUI().music.resumeCity();
+    if (isCurrentScene(SceneKind::City)) return hudMusic().resumeCity();
     playBackMusic(isCurrentScene(SceneKind::World) ? music::World : music::Battle, true);
 }
 

@@ -82,6 +82,19 @@ RewardTip rewardTip(const Gift& gift) {
     return {};
 }
 
+std::string rewardName(const Gift& gift) {
+    if (gift.kind == GiftKind::Item) {
+        const PropRow* item = dd.cfgProp.find(gift.id);
+        return item ? propName(*item) : "";
+    }
+    if (gift.kind == GiftKind::Crystal) {
+        const CrystalRow* crystal = dd.cfgCrystal.find(gift.id);
+        return crystal ? langString(crystal->name) : "";
+    }
+    const char* name = resourceName(gift.kind);
+    return *name != 0 ? langString(name) : "";
+}
+
 Vec2 keptOnScreen(Vec2 centre, const Widget& box) {
     const float half = box.size().width / 2;
     centre.x = std::clamp(centre.x, half + 8, float(qz.width) - half - 8);

@@ -21,6 +21,8 @@ struct RewardTip {
     Color color;
 };
 RewardTip rewardTip(const Gift& gift);
+// What the reward is, in a word or two, for a name under its slot; empty for a kind that the popup does not draw.
+std::string rewardName(const Gift& gift);
 
 // Moves a box's centre so that all of it stays on the screen.
 Vec2 keptOnScreen(Vec2 centre, const Widget& box);

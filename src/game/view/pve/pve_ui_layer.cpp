@@ -1,5 +1,7 @@
 #include "game/view/pve/pve_ui_layer.h"
 
+#include <algorithm>
+
 #include "engine/scene/actions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/list_view.h"
@@ -33,7 +35,8 @@ constexpr float kTipSeconds = 2;
 constexpr Vec2 kWeakTipOffset{73, 98}, kRewardTipOffset{200, 130};
 constexpr int kTipsPerBox = 3;
 constexpr Id kExpBonusEffect = 7;
-constexpr float kLockedLabelDrop = 12;  // a locked button's label sits lower, over its countdown
+constexpr float kLockedLabelDrop = 12;      // a locked button's label sits lower, over its countdown
+constexpr float kNamedRewardsHeight = 170;  // a reward list this tall has room for names under the rewards
 
 Health healthOf(ConstTableRow hero) {
     return {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]};
@@ -109,8 +112,18 @@ void pveUILayer::onInit(Id zombie) {
     _turn = 0;
     _id = zombie;
     if (const ConstTableRow row = dd.myZombie.findRow("id", _id)) fillZombieSheet(row);
+    fitZombie();
     onShow();
     sureHero(_hid, true, false);
+}
+
+// On a taller stage the zombie grows to the stage's height, as far as its words keep a third of the stage's width.
+void pveUILayer::fitZombie() {
+    Widget& zombie = child<Widget>("choose/zombie");
+    const auto& words = static_cast<const Widget&>(*child<Widget>("choose/name").parent());
+    const float room = zombie.size().width + words.size().width;
+    const float height = zombie.size().height;
+    zombie.setSize({std::min(height, room * 2 / 3), height});
 }
 
 void pveUILayer::onStart() {
@@ -184,7 +197,12 @@ Widget& pveUILayer::addRewardSlot(Widget& list, const Gift& gift, int position) 
     const std::string icon = pve_looks::rewardIcon(gift);
     if (icon.empty()) return slot;  // shown bare, and no tip
     slot.setItem(icon, pve_looks::rewardQuality(gift), showKM(gift.count));
-    std::vector<Shown>& shown = &list == &child<Widget>("choose/rewards") ? _rewards : _drops;
+    const bool choice = &list == &child<Widget>("choose/rewards");
+    if (choice && list.size().height >= kNamedRewardsHeight) {
+        slot.setText("title", pve_looks::rewardName(gift));
+        slot.show("title");
+    }
+    std::vector<Shown>& shown = choice ? _rewards : _drops;
     shown.push_back({gift, position});
     slot.onTap([this, entry = shown.back()](Widget& sender) { skipDialog(entry, sender); });
     return slot;

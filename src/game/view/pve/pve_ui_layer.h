@@ -55,6 +55,7 @@ private:
 
     // The playback.
     void fillZombieSheet(ConstTableRow zombie);
+    void fitZombie();
     void fillHeroSheet(ConstTableRow hero);
     void onShowBattle();
     void onAttack();

@@ -10,6 +10,7 @@
 #include "game/view/union/union_layer.h"
 #include "message/union/board.h"
 #include "message/union/perks.h"
+#include "native/names.h"
 #include "state/chat_history.h"
 #include "state/config/city_rows.h"
 #include "state/config/item_rows.h"
@@ -69,7 +70,7 @@ void unionLayer::updateMessage() {
     card.setText("time", getTimeTips(getChatServerTime() - newest->time) + "  ");
     card.show("level", true);
     card.setText("level", std::to_string(newest->ulevel));
-    card.setText("name", labelCaption((tag.empty() ? "" : "[" + tag + "]") + newest->name));
+    card.setText("name", labelCaption(taggedName(tag, newest->name)));
     card.setText("text", newest->message);
 }
 

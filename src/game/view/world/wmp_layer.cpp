@@ -12,6 +12,7 @@
 #include "framework/upward/toasts.h"
 #include "game/kit/keep_in_view.h"
 #include "game/world/world_ui_layer.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -186,7 +187,7 @@ void wmpLayer::onGetStrongholdLists(const StrongholdList& list) {
     for (const StrongholdEntry& site : list.strongholds) {
         auto* marker = picture().child("strongholds").findChild<Widget>(Tag(site.id));
         if (!marker || (site.state != SiteState::Contest && site.state != SiteState::Protected)) continue;
-        marker->setText("info", site.unionid > 0 ? fmt::format("[{}]{}", site.tag, site.name) : "");
+        marker->setText("info", site.unionid > 0 ? taggedName(site.tag, site.name) : "");
     }
 }
 

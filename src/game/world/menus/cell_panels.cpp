@@ -8,6 +8,7 @@
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -27,7 +28,8 @@ bool isTooEarlyFor(const Selection& field) {
 std::string titleOf(const Selection& cell) {
     if (cell.res_type == CellType::Empty) return cell.sharename;
     if (cell.res == site_kind::City && cell.uid > 0) return nameLevel(cell.sharename, cell.level);
-    if (cell.res == site_kind::Camp && cell.uid > 0) return fmt::format("{} Lv.{}", cell.sharename, cell.level);
+    if (cell.res == site_kind::Camp && cell.uid > 0) return nameLevel(cell.sharename, cell.level);
+    if (cell.res_type == CellType::Fort) return nameLevel(cell.sharename, cell.level);
     return std::string(kUnknown);
 }
 
@@ -109,7 +111,7 @@ void WorldControl::updateCityPannel(const CityDetail& detail) {
     if (!isCellSelected(detail.cid)) return;
     _cache.setOwner(detail);
     refreshOwnerDetail();
-    const std::string owner = taggedName(detail.tag.size() == kMapTagWidth, detail.tag, detail.name);
+    const std::string owner = taggedName(detail.tag.size() == kMapTagWidth ? detail.tag : "", detail.name);
     hudElement<ActionMenu>().setTitle(nameLevel(owner, detail.cityLevel));
 }
 

@@ -5,6 +5,7 @@
 #include "framework/world_grid.h"
 #include "game/world/menus/cell_actions.h"
 #include "game/world/world_control.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/icons.h"
@@ -91,6 +92,9 @@ void DetailView::hide() {
 void PlainDetail::showSelection(const Selection& selection) {
     if (selection.troopid > 0)
         return fill(selection.image, langString("{0}的部队", playerText(selection.name)), errandOf(selection));
+    if (selection.res_type == CellType::Fort) {
+        return fill(selection.image, nameLevel(selection.sharename, selection.level), getCidStr(selection.cid));
+    }
     if (selection.res_type == CellType::Resource) {
         return fill(selection.image, langString("派遣军队->采集资源"), nameLevel(selection.sharename, selection.level));
     }
@@ -118,7 +122,7 @@ void OwnerDetail::showSelection(const Selection& selection) {
     card().setPicture("face", isField ? owner.image : getPlayerIcon(owner.face));
     card().setText("level", levelText(owner.level));
     card().setText("name", owner.name);
-    card().setText("union", allied ? taggedName(allied, owner.tag, owner.uname) : langString("暂无"));
+    card().setText("union", allied ? taggedName(owner.tag, owner.uname) : langString("暂无"));
     card().setText("power", getFormatMoney(owner.power));
 
     const std::string_view action = allianceAction(owner);

@@ -3,6 +3,7 @@
 #include "game/world/menus/action_menu.h"
 #include "game/world/world_control.h"
 #include "game/world/world_ui_layer.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/lang.h"
 
@@ -17,8 +18,8 @@ std::string pictureOf(const MapMarch& march) {
 }
 
 std::string ownerOf(const MapMarch& march) {
-    if (march.uid != dd.uid) return taggedName(march.unionid > 0, march.tag, march.name);
-    return taggedName(dd.myUnion["unionid"] > 0, dd.myUnion.text("unionflag"), dd.myinfo.text("name"));
+    if (march.uid != dd.uid) return taggedName(march.unionid > 0 ? march.tag : "", march.name);
+    return taggedName(dd.myUnion["unionid"] > 0 ? dd.myUnion.text("unionflag") : "", dd.myinfo.text("name"));
 }
 
 void openMarchMenu(const MapMarch& march, std::string title, const MenuChoices& ownChoices) {

@@ -2,6 +2,7 @@
 
 #include "message/world_map_message.h"
 #include "native/map/cell_figures.h"
+#include "native/names.h"
 #include "state/config/world_rows.h"
 #include "state/dd.h"
 #include "state/lang.h"
@@ -29,6 +30,13 @@ void describeCity(Selection& selection, int baseInfo) {
     selection.image = cityPicture(baseInfo);
 }
 
+// A fort has only its alliance's tag: it is named as its plate names it.
+void describeFort(Selection& selection) {
+    selection.level = fortLevel(selection.avatar);
+    selection.image = "world/fort.png";
+    selection.sharename = taggedName(selection.tag, selection.name.empty() ? langString("联盟堡垒") : selection.name);
+}
+
 void describeCamp(Selection& selection) {
     selection.res = site_kind::Camp;
     selection.level = int(selection.avatar % kFieldAvatarScale / kRelations);
@@ -45,7 +53,7 @@ Selection selectionOf(const CellRecord& cell, std::string terrain) {
                         .avatar = cell.avatar,
                         .level = cell.level,
                         .image = std::move(terrain),
-                        .sharename = taggedName(cell.unionid > 0, cell.tag, cell.name),
+                        .sharename = taggedName(cell.unionid > 0 ? cell.tag : "", cell.name),
                         .name = cell.name,
                         .unionid = cell.unionid,
                         .tag = cell.tag,
@@ -55,6 +63,7 @@ Selection selectionOf(const CellRecord& cell, std::string terrain) {
         case CellType::Resource: describeField(selection); break;
         case CellType::City: describeCity(selection, cell.level); break;
         case CellType::Camp: describeCamp(selection); break;
+        case CellType::Fort: describeFort(selection); break;
         default: break;
     }
     return selection;
@@ -103,10 +112,6 @@ SharedCell Selection::sharedCell() const {
 
 BookmarkArgs Selection::bookmark() const {
     return {.cid = cell(), .res = res, .name = name, .avatar = int(avatar), .level = level};
-}
-
-std::string taggedName(bool inAlliance, std::string_view tag, std::string_view name) {
-    return inAlliance ? fmt::format("[{}]{}", tag, name) : std::string(name);
 }
 
 std::string resourceIcon(int kind) {

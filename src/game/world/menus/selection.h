@@ -60,8 +60,6 @@ struct Selection {
 // Of empty land, a field, a city or a camp. `terrain` is the picture of the bare cell.
 Selection selectionOf(const CellRecord& cell, std::string terrain);
 
-// "[TAG]name" for a member of an alliance.
-std::string taggedName(bool inAlliance, std::string_view tag, std::string_view name);
 std::string resourceIcon(int kind);
 
 }  // namespace qelt
