@@ -170,6 +170,7 @@ void CityUILayer::dismissDialogs(CloseOrder order) {
 
 bool CityUILayer::closePublic(bool force) {
     for (int order = 0; order < int(CloseOrder::Never); ++order) {
+        if (order == int(CloseOrder::Sure) && force) continue;
         if (order == int(CloseOrder::ScrollPicker) && closeScrollPicker() && !force) return true;
         while (HudDialog* dialog = showingDialog(order)) {
             dialog->dismiss();

@@ -10,7 +10,11 @@ class ConfirmBox : public HudDialog {
 public:
     static constexpr HudSlot kSlot{"besure", "hudConfirm", HudDepth::Confirm};
 
+    ConfirmBox() : HudDialog(CloseOrder::Sure) {}
+
     void onShowSure(Sure box);
+    // The back key: a question over a screen goes before the screen does, as its Cancel.
+    void dismiss() override { onPopCancel(); }
 
 private:
     void showButtons(const Sure& box);

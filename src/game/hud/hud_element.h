@@ -65,6 +65,7 @@ private:
 
 // The order in which the back key closes the HUD's dialogs.
 enum class CloseOrder {
+    Sure,  // the question on top of them all, which the back key answers with Cancel; a forced close leaves it
     AddSpeed,
     SameWarning,
     Remove,
