@@ -80,6 +80,9 @@ bool runClient(ClientSetup setup, const FindService& findService) {
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
+    // Its first request comes after the launch's first wait. Loaded any sooner, it would hold up the libraries that the
+    // sound and the window load meanwhile.
+    loadCurlAhead();
     if (background) pictures().adopt(std::move(*background));
     director().run();
     return client.wantsRestart();
@@ -115,7 +118,6 @@ void play(Options options) {
 
 int main(int argc, char** argv) try {
     qelt::traceStart("main");
-    qelt::loadCurlAhead();
     std::signal(SIGPIPE, SIG_IGN);
     qelt::returnLargeBlocks();
     qelt::shareHeaps();

@@ -46,17 +46,18 @@ public:
 // `configured`, the addresses that the player's settings give as "http://…". No other scheme goes at all.
 class UrlPolicy {
 public:
-    explicit UrlPolicy(const std::vector<std::string>& configured = {});
+    // The addresses are read only when a request asks, so that making the policy needn't wait for libcurl.
+    explicit UrlPolicy(std::vector<std::string> configured = {});
     bool allows(const std::string& url) const;
 
 private:
-    std::vector<std::string> _plainHosts;
+    std::vector<std::string> _configured;
 };
 
 // The real form. The policy holds for every step of a redirect too.
 std::unique_ptr<Http> makeCurlHttp(UrlPolicy policy, int postTimeoutMillis = 10'000);
-// libcurl and the dozens of libraries below it are loaded only when the real form is first used, which takes a while
-// before the game's first step. This begins it on a thread of its own, so that the start needn't wait for it.
+// libcurl and the libraries below it are loaded when the real form first makes a request. This begins the load on a
+// thread of its own, so that the request needn't wait for it.
 void loadCurlAhead();
 
 // The inline form: `serve` answers in place of the network (a download has an empty form), and asynchronous work

@@ -22,7 +22,6 @@ constexpr std::size_t kLargestDownload = std::size_t(512) << 20;
 // it: its libraries would be mapped and bound before `main`, on the start's path.
 struct Curl {
     decltype(&::curl_global_init) global_init;
-    decltype(&::curl_global_cleanup) global_cleanup;
     decltype(&::curl_easy_init) easy_init;
     decltype(&::curl_easy_cleanup) easy_cleanup;
     decltype(&::curl_easy_setopt) easy_setopt;
@@ -47,7 +46,6 @@ Curl loadCurl() {
     };
     Curl curl{};
     find(curl.global_init, "curl_global_init");
-    find(curl.global_cleanup, "curl_global_cleanup");
     find(curl.easy_init, "curl_easy_init");
     find(curl.easy_cleanup, "curl_easy_cleanup");
     find(curl.easy_setopt, "curl_easy_setopt");
@@ -58,6 +56,8 @@ Curl loadCurl() {
     find(curl.url_set, "curl_url_set");
     find(curl.url_get, "curl_url_get");
     find(curl.free, "curl_free");
+    // Once for the process's life, which the library shares.
+    if (curl.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("{} could not start", kCurlLibrary);
     return curl;
 }
 
@@ -165,10 +165,7 @@ private:
 class CurlTransport final : public HttpTransport {
 public:
     CurlTransport(UrlPolicy policy, int postTimeoutMillis)
-        : _policy(std::move(policy)), _postTimeoutMillis(postTimeoutMillis) {
-        curl().global_init(CURL_GLOBAL_DEFAULT);
-    }
-    ~CurlTransport() override { curl().global_cleanup(); }
+        : _policy(std::move(policy)), _postTimeoutMillis(postTimeoutMillis) {}
 
     Http::Answer post(const std::string& url, const std::string& form, TransferState& state) const override {
         std::string answer;
@@ -218,18 +215,16 @@ private:
 
 }  // namespace
 
-UrlPolicy::UrlPolicy(const std::vector<std::string>& configured) {
-    for (const auto& url : configured) {
-        if (const auto parts = parseUrl(url); parts && parts->scheme == "http") _plainHosts.push_back(parts->host);
-    }
-}
+UrlPolicy::UrlPolicy(std::vector<std::string> configured) : _configured(std::move(configured)) {}
 
 bool UrlPolicy::allows(const std::string& url) const {
     const auto parts = parseUrl(url);
     if (!parts) return false;
     if (parts->scheme != "http") return parts->scheme == "https";
-    return isLoopback(parts->host) ||
-           std::find(_plainHosts.begin(), _plainHosts.end(), parts->host) != _plainHosts.end();
+    return isLoopback(parts->host) || std::ranges::any_of(_configured, [&](const std::string& configured) {
+               const auto plain = parseUrl(configured);
+               return plain && plain->scheme == "http" && plain->host == parts->host;
+           });
 }
 
 void loadCurlAhead() {
