@@ -7,6 +7,7 @@
 // small, so that the pass over a crowd of moving sprites reads memory in order.
 #include <algorithm>
 #include <mutex>
+#include <vector>
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
 #endif
@@ -60,6 +61,7 @@ private:
 
     void grow() {
         auto* block = static_cast<std::byte*>(::operator new (_size* kPerBlock, std::align_val_t{_alignment}));
+        _blocks.push_back(block);
         for (std::size_t i = kPerBlock; i-- > 0;) {
             _free = new (block + i * _size) Slot{_free};
             poison(_free, _size);
@@ -70,6 +72,9 @@ private:
     const std::size_t _alignment;
     std::mutex _mutex;
     Slot* _free = nullptr;
+    // Every block, held for the process's life. A block whose slots are all free is otherwise reached only through
+    // the free list, which lies in poisoned memory where the leak checker doesn't look.
+    std::vector<std::byte*> _blocks;
 };
 
 // The pool lives as long as the process, since a run may outlast any other static object.
