@@ -529,6 +529,59 @@ TEST_F(Popups, AKeptScreenTakesTheNewLanguageAtItsNextOpening) {
     EXPECT_EQ(pop.getDialog(kFirst)->child<Button>("close").text(), "X4");
 }
 
+// Keeps the press while it holds something of its own, as a screen with an inner panel does.
+class Holding : public Screen {
+public:
+    void onShowHolding(int /*argument*/) { returns = 0, holds = false; }
+    bool onReturn() override {
+        ++returns;
+        return holds;
+    }
+    int returns = 0;
+    bool holds = false;
+};
+
+// A way back that the layout marks goes back as the back key does, however deep inside named widgets it stands, and
+// whatever it is; a button that is neither marked nor reached by its name is left to the screen.
+TEST_P(PopupsOn, WhatTheLayoutMarksAsAWayBackGoesBackAsTheKeyDoes) {
+    writeFileAtomically(files().home() / "layouts/test/marked.json", R"({"panel": "", "children": [
+        {"panel": "shade", "inset": 0, "touch": true, "goesBack": true},
+        {"column": "box", "w": 400, "top": 0, "touch": true, "children": [
+          {"panel": "head", "h": 80, "children": [{"button": "x", "text": "X", "right": 0, "goesBack": true}]},
+          {"button": "close", "text": "C"}]}]})");
+    static constexpr ScreenKey<int> kMarked{"marked"};
+    pop.add(kMarked, &Holding::onShowHolding, {.layout = "test/marked"});
+    const auto opened = [this] {
+        EXPECT_TRUE(pop.onShowPopDialog(kMarked, 0));
+        wait(0.5F);
+        return static_cast<Holding*>(pop.getShowing(kMarked));
+    };
+
+    Holding* screen = opened();
+    ASSERT_TRUE(screen);
+    tap(screen->child("box/close"));
+    EXPECT_TRUE(pop.isShowing(kMarked)) << "an unmarked button that its name does not reach";
+    EXPECT_EQ(screen->returns, 0);
+    pop.CloseAll();
+
+    for (const char* way : {"box/head/x", "shade"}) {
+        SCOPED_TRACE(way);
+        screen = opened();
+        ASSERT_TRUE(screen);
+        screen->holds = true;
+        tap(screen->child(way));
+        EXPECT_EQ(screen->returns, 1);
+        EXPECT_TRUE(pop.isShowing(kMarked)) << "the screen kept the press";
+
+        screen->holds = false;
+        tap(screen->child(way));
+        wait(0.5F);
+        EXPECT_EQ(screen->returns, 2);
+        EXPECT_FALSE(pop.isShowing(kMarked));
+        EXPECT_THAT(dd.onCallBack, IsEmpty()) << "its back key went with it";
+    }
+}
+
 TEST_F(Popups, TheBackKeyGoesToWhateverIsInFront) {
     usePhone(RunningPlatform::Android);
     const auto askedToQuit = [this] { return phone->wasCalled("showAndroidDialog 12"); };

@@ -45,6 +45,9 @@ public:
     void setActive(bool active);
     // Off: what lies beneath sees its touches too.
     void setSwallowsTouches(bool swallows) { _swallows = swallows; }
+    // Marked by its layout's `"goesBack": true` as a way back, as the back key is: whoever shows the layout gives its
+    // tap that meaning.
+    bool goesBack() const { return _goesBack; }
 
     const Skin& skin() const { return _skin; }
     // What it is drawn in just now.
@@ -186,6 +189,7 @@ private:
     bool _swallows = true;
     bool _pressed = false;
     bool _template = false;
+    bool _goesBack = false;
 };
 
 }  // namespace qelt

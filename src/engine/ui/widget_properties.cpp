@@ -68,6 +68,7 @@ void Widget::configure(const LayoutProperties& properties) {
     _touchable = properties.flag("touch").value_or(_touchable);
     _enabled = properties.flag("enabled").value_or(_enabled);
     _bright = properties.flag("bright").value_or(_bright);
+    _goesBack = properties.flag("goesBack").value_or(_goesBack);
     configureAppearance(properties);
 }
 

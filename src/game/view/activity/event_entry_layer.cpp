@@ -32,7 +32,6 @@ void holdBack(Widget& button) {
 
 void ActiveUseLayer::onCreate() {
     setPanelName("ActiveUse");
-    onTap("backdrop", [this] { goBack(); });
     onTap("card/join", [this] { onJoin(); });
     child<Widget>("card/proceed").onTap([this](Widget& button) { onJoinEx(button); });
     child<Widget>("card/signup").onTap([this](Widget& button) { onJoinExEx(button); });

@@ -120,7 +120,6 @@ std::optional<ShownOffer> SurpriseRechargeLayer::findOffer(OfferKind kind, Id id
 void SurpriseRechargeLayer::onCreate() {
     onTap("view/pay", [this] { onPay(child<Widget>("view/pay")); });
     onTap("view/pay1", [this] { onPay1(); });
-    onTap("view/head/close", [this] { goBack(); });  // inside the header, where the popup manager doesn't look
     child<GiftRow>("view/list/gifts").onGiftTap([this](GiftSlot& slot) {
         child<GiftBalloon>("tips").showAt(slot, slot.toScreen(kTipPoint), kBalloonLeftEdge);
     });

@@ -31,7 +31,6 @@ Long breaksIn(const std::string& content) {
 }  // namespace
 
 void gameIntroduceLayer::onCreate() {
-    onTap("ok", [this] { goBack(); });
     child<ListView>("list").onBounceBottom([this] {
         if (!wait && isVisible()) checkUpdate();
     });

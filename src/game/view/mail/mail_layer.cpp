@@ -62,8 +62,6 @@ std::string dropKeys(const std::string& text) {
 
 void mailLayer::onCreate() {
     _spinner.attach(child("waiting/spinner"));
-    // The return button stands in the named title bar, where the popup manager's look-up does not reach.
-    onTap("bar/return", [this] { goBack(); });
 
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(MailTab(index + 1)); });
     child<Tabs>("folders").onSelect([this](int index) { selectSpecialType(Folder(index + 1)); });

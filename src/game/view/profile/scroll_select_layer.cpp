@@ -22,7 +22,6 @@ void scrollSelectLayer::onCreate() {
                            row.setText("label", _choices.data[std::size_t(index) % _choices.data.size()]);
                        }});
     onTap("box/sure", [this] { onSure(); });
-    onTap("box/close", [this] { goBack(); });
 }
 
 void scrollSelectLayer::onStart() {

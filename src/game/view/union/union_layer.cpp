@@ -46,7 +46,6 @@ ScreenKey<> managerScreen(UnionManager index) {
 
 void unionLayer::onCreate() {
     fitLayout();
-    onTap("bar/return", [this] { goBack(); });
     child<Tabs>("tabs").onSelect([this](int index) { selectTab(UnionTab(index + 1)); });
     for (const char* bar : {"bar5", "bar6"}) {
         for (int button = 1; button <= kManagerButtons; ++button) {

@@ -23,7 +23,6 @@ std::string skillCooldown(int skill) {
 
 void AlchemistSkillLayer::onCreate() {
     setPanelName("AlchemistSkill");
-    onTap("view/close", [this] { goBack(); });
     for (int skill = 1; skill <= kSkills; ++skill) {
         onTap(fmt::format("view/item{}", skill), [this, skill] { onUse(skill); });
     }

@@ -42,8 +42,6 @@ void goToBank() {
 
 void bankpopLayer::onCreate() {
     setPanelName("bankpopLayer");
-    onTap("pop/view/close", [this] { goBack(); });
-    onTap("mask", [this] { goBack(); });
     onTap("pop/view/pay", [this] { buyJJ(); });
 }
 

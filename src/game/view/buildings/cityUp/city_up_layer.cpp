@@ -68,8 +68,6 @@ std::vector<Gift> giftsOf(int level) {
 }  // namespace
 
 void cityUpLayer::onCreate() {
-    onTap("mask", [this] { goBack(); });
-    onTap("view/close", [this] { goBack(); });
     onTap("view/sure_btn", [this] { onSure(); });
     auto& touch = child<Widget>("touch");
     touch.onTouch([this](Widget&, TouchPhase phase) {
