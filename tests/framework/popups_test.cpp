@@ -582,6 +582,17 @@ TEST_P(PopupsOn, WhatTheLayoutMarksAsAWayBackGoesBackAsTheKeyDoes) {
     }
 }
 
+TEST_F(Popups, TheKitsBackButtonGoesBackWhateverItIsNamed) {
+    writeFileAtomically(files().home() / "layouts/test/titled.json", R"({"kit/screen": "", "back": "backbtn"})");
+    static constexpr ScreenKey<int> kTitled{"titled"};
+    pop.add(kTitled, &Holding::onShowHolding, {.layout = "test/titled"});
+    ASSERT_TRUE(pop.onShowPopDialog(kTitled, 0));
+    tap(pop.getDialog(kTitled)->child("backbtn"));
+    wait(0.5F);
+    EXPECT_EQ(pop.getDialog<Holding>(kTitled)->returns, 1);
+    EXPECT_FALSE(pop.isShowing(kTitled));
+}
+
 TEST_F(Popups, TheBackKeyGoesToWhateverIsInFront) {
     usePhone(RunningPlatform::Android);
     const auto askedToQuit = [this] { return phone->wasCalled("showAndroidDialog 12"); };
