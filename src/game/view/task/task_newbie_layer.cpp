@@ -41,7 +41,6 @@ std::optional<bool> reached(const TaskNewbieLayer::TaskRow& row) {
 void TaskNewbieLayer::onCreate() {
     setName("TaskNewbie");
     countdown().setSeparator(std::string(kSeparator));
-    onTap("view/title/close", [this] { close(); });
     onTap("view/pay", [this] { onPay(); });
 }
 

@@ -53,8 +53,6 @@ void refuse(const std::string& reason) {
 
 void mapnpcLayer::onCreate() {
     setPanelName("mapnpcLayer");
-    onTap("view/close", [this] { close(); });
-    onTap("tool/close", [this] { close(); });
     onTap("view/battle", [this] { gogogo(); });
     onTap("tool/sure", [this] { onSure(); });
     for (std::size_t drop = 1; drop <= std::size(kDropTips); ++drop) {
