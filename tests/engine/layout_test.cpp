@@ -162,6 +162,27 @@ TEST(Wrapping, NeverBreaksInsideARunKeptWhole) {
     }
 }
 
+// Chinese breaks between any two characters: at no width does a paragraph leave its last one alone on a line,
+// with or without the full stop after it.
+TEST(Wrapping, NeverLeavesOneCharacterAloneOnTheLastLine) {
+    const std::string last = "位。";
+    for (const std::string& paragraph :
+         {std::string("点击这里，把新的建筑放到城里的空地上，然后选好它的位。"),
+          std::string("第一行。\n建造完成后，兵营会训练更多的士兵守卫城墙和空地上的位。")}) {
+        int wrapped = 0;
+        for (float width = 120; width <= 600; width += 4) {
+            const TextBlock block{.runs = {{paragraph}}, .style = {.size = 24}, .wrapWidth = width};
+            const std::size_t lone = paragraph.size() - last.size();
+            const std::size_t before = paragraph.rfind("的", lone - 1);
+            if (caretAt(block, 0).y == caretAt(block, lone).y) continue;  // one line
+            ++wrapped;
+            EXPECT_EQ(caretAt(block, before).y, caretAt(block, lone).y) << paragraph << " at width " << width;
+            EXPECT_LE(measureText(block).width, width) << paragraph << " at width " << width;
+        }
+        EXPECT_GT(wrapped, 20) << paragraph;
+    }
+}
+
 TEST(FontsAhead, MeasureAsTheMainThreadsOwnWould) {
     loadFontsAhead({{.size = 44, .bold = true}});
     for (const char* text : {"Hello", "你好"}) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <future>
+#include <utility>
 
 #include "engine/text/canvas.h"
 #include "engine/text/recent_cache.h"
@@ -97,6 +98,43 @@ void setRuns(PangoLayout* layout, const TextBlock& block) {
     pango_attr_list_unref(attributes);
 }
 
+// Ideographs break between any two of them, so a paragraph may end in one alone on its last line ("位。"), which
+// reads as a slip. Such a character is glued to the one before it, and both move down.
+bool endsAlone(std::string_view line) {
+    int letters = 0;
+    gunichar last = 0;
+    for (const char* at = line.data(); at < line.data() + line.size(); at = g_utf8_next_char(at)) {
+        const gunichar c = g_utf8_get_char(at);
+        if (g_unichar_isspace(c) || g_unichar_ispunct(c)) continue;
+        ++letters;
+        last = c;
+    }
+    return letters == 1 && g_unichar_iswide(last);
+}
+
+void keepLastWordsCompany(PangoLayout* layout) {
+    const char* text = pango_layout_get_text(layout);
+    PangoAttrList* glued = nullptr;
+    const PangoLayoutLine* above = nullptr;
+    for (GSList* at = pango_layout_get_lines_readonly(layout); at; at = at->next) {
+        const PangoLayoutLine* line = static_cast<const PangoLayoutLine*>(at->data);
+        const bool endsParagraph = !at->next || static_cast<const PangoLayoutLine*>(at->next->data)->is_paragraph_start;
+        const PangoLayoutLine* before = std::exchange(above, line);
+        if (line->is_paragraph_start || !endsParagraph || !before) continue;
+        // In a box a few characters wide the pair could not fit on a line of its own.
+        if (g_utf8_strlen(text + before->start_index, before->length) < 4) continue;
+        if (!endsAlone({text + line->start_index, std::size_t(line->length)})) continue;
+        if (!glued) glued = pango_attr_list_copy(pango_layout_get_attributes(layout));
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = g_utf8_prev_char(text + line->start_index) - text;
+        whole->end_index = line->start_index + line->length;
+        pango_attr_list_insert(glued, whole);
+    }
+    if (!glued) return;
+    pango_layout_set_attributes(layout, glued);
+    pango_attr_list_unref(glued);
+}
+
 Shaped shapeIn(PangoContext* context, const TextBlock& block) {
     Shaped shaped(pango_layout_new(context));
     PangoLayout* layout = shaped.get();
@@ -120,6 +158,7 @@ Shaped shapeIn(PangoContext* context, const TextBlock& block) {
         pango_layout_set_height(layout, toPango((block.maxLines + 0.5F) * block.style.size * block.style.lineHeight));
     }
     setRuns(layout, block);
+    if (block.wrapWidth > 0) keepLastWordsCompany(layout);
     return shaped;
 }
 

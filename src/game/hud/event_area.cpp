@@ -7,6 +7,7 @@
 #include "framework/screens/store.h"
 #include "framework/screens/tasks.h"
 #include "game/guide/lessons.h"
+#include "game/hud/event_buttons.h"
 #include "game/hud/shortcuts.h"
 
 namespace qelt {
@@ -81,6 +82,7 @@ void EventArea::initButton() {
 
 void EventArea::onShow(SceneKind scene, bool) {
     setVisible(scene == SceneKind::City);
+    if (scene == SceneKind::City) refreshEventButtonsOnReturn();
 }
 
 void EventArea::showHelpList() {

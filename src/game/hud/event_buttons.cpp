@@ -162,6 +162,11 @@ bool updateSignIn() {
 
 }  // namespace
 
+void refreshEventButtonsOnReturn() {
+    // The chest wears its lid from the first refresh on.
+    if (hudElement<EventArea>().findChild<Skeleton>("buttonlist/login/decoration")) checkUnionHelp();
+}
+
 void checkUnionHelp() {
     updateChest();
     keep({"xmasTower", "fuben", {"city/fuben", "shengdanqiuzhu_play"}, kSecondList},

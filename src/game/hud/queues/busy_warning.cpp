@@ -30,11 +30,12 @@ std::string_view headingOf(QueueType type) {
     }
 }
 
-// "Treasury Lv.9 → Lv.10", "Pipe Wrench in production", "Riflemen × 12".
+// "Treasury Lv.9 — Lv.10" (a level step is written as the speed-up dialog writes it), "Pipe Wrench in production",
+// "Riflemen × 12".
 std::string jobLine(ConstTableRow job) {
     const std::string subject = subjectOf(job);
     if (canFinishFree(job["type"]))
-        return langString("{0} LV.{1} → LV.{2}", {playerText(subject), job["param3"], job["param4"]});
+        return langString("{0} LV.{1} — LV.{2}", {playerText(subject), job["param3"], job["param4"]});
     if (job["type"] == queue::Forge) return langString("{0}制作中", playerText(subject));
     return nameCount(subject, job["param2"]);
 }
