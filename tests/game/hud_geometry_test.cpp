@@ -5,7 +5,9 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/snowfall.h"
 #include "engine/gfx/pictures.h"
+#include "engine/text/text.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/screens/items.h"
@@ -592,6 +594,19 @@ TEST_P(HudGeometry, SilverTakesTheFirstFreeSlot) {
         EXPECT_NEAR(at("top/resArea").child(figure).screenBounds().x - area, x + 24, 0.5F) << figure;
     }
     EXPECT_EQ(area, 104);
+}
+
+// The widest figures of the short form below a thousand billions show whole in their slot: they shrink to it
+// rather than losing their end to an ellipsis ("100.…").
+TEST_P(HudGeometry, TheWidestFiguresShowWhole) {
+    auto& figure = static_cast<Label&>(at("top/resArea/wood"));
+    for (const char* shown : {"100.0K", "999.9M", "999.9B"}) {
+        figure.setText(shown);
+        wait(0.01F);
+        const bool fitsAsSet = measureText({.runs = {{shown}}, .style = figure.style()}).width <= figure.size().width;
+        EXPECT_TRUE(fitsAsSet || figure.drawnFontSize() < figure.style().size) << shown;
+        EXPECT_FALSE(figure.spills()) << shown;
+    }
 }
 
 // Going from the candy box to the offer it found brings the offer's spot on the map, (1970, 1106), to the middle of

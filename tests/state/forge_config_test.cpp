@@ -16,7 +16,9 @@ struct ForgeConfigTest : testing::Test {
     std::map<Long, ForgeOdds> odds = readOdds(database.sql_fetch_rows("select * from cfg_equipment_present"));
 };
 
-TEST_F(ForgeConfigTest, EveryKeyThatUpToFourSlotsGiveHasOddsThatAddUpToAWhole) {
+// Odds that add up to a whole and offer nothing above the best material: the cap lowers the materials' colours for
+// the odds, so a capped piece that "can't come out better than" its cap is never shown a chance above it.
+TEST_F(ForgeConfigTest, EveryKeyThatUpToFourSlotsGiveHasOddsThatAddUpToAWholeUpToItsBestMaterial) {
     std::vector<int> colours;
     const std::function<void(int)> choose = [&](int from) {
         if (!colours.empty()) {
@@ -25,6 +27,9 @@ TEST_F(ForgeConfigTest, EveryKeyThatUpToFourSlotsGiveHasOddsThatAddUpToAWhole) {
             Long total = 0;
             for (const Long chance : row->second) total += chance;
             EXPECT_EQ(total, 10000) << row->first;
+            const int best = *std::max_element(colours.begin(), colours.end());
+            for (int colour = best + 1; colour <= kColours; ++colour)
+                EXPECT_EQ(row->second[colour - 1], 0) << row->first;
         }
         if (colours.size() == kForgeSlots) return;
         for (int colour = from; colour <= kColours; ++colour) {

@@ -289,7 +289,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.child<Widget>("enemy").setColor(won ? kBeaten : kWinner);
             showResult(head, won);
             const auto award = giftPack(field(f, 8));
-            head.setText("exp", langString("经验 + {0}", std::to_string(experience(award).value_or(0))));
+            head.setText("exp", langString("经验 +{0}", std::to_string(experience(award).value_or(0))));
             toggles(head, hasNonExperience(award));
             if (!expanded) break;
             if (std::ranges::any_of(
@@ -322,7 +322,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.child<Widget>("enemy").setColor(won ? kBeaten : kWinner);
             const auto award = giftPack(field(f, 8));
             const auto exp = experience(award);
-            head.setText("exp", exp ? langString("经验 + {0}", std::to_string(*exp)) : "");
+            head.setText("exp", exp ? langString("经验 +{0}", std::to_string(*exp)) : "");
             const bool more = hasNonExperience(award);
             toggles(head, more);
             if (number(f, 9) == 1 && (expanded || !more)) {
