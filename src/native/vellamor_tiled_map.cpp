@@ -35,6 +35,10 @@ vellamorTiledMap::vellamorTiledMap(MapPlan plan)
       _marches(add<MarchLayer>(_plan, _store)) {
     if (const std::string sheet = marchSheet(_plan.season); !pictures().hasSheet(sheet)) pictures().addSheet(sheet);
     _plates.setZOrder(1);  // a city's name stays readable under the marches that pass it
+    _marches.seePlatesBy([this](int cid) -> const Node* {
+        const auto shown = _shown.find(cid);
+        return shown == _shown.end() ? nullptr : shown->second.plate.get();
+    });
     setSize(_plan.size());
     _store.onChange = [this](int cid) {
         const auto touch = [this](int changed) {

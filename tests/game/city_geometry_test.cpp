@@ -373,13 +373,18 @@ TEST_P(CityGeometry, AFedCrystalAndItsExperienceFlyIntoTheTarget) {
 }
 
 // The prize wheel: an info line 41 high under the title bar, and the wheel's area, 960 high, lifted by half of what
-// the room under the bar has over it.
+// the room under the bar has over it. A taller phone gives the ring, and the area with it, up to 210 more.
 TEST_P(CityGeometry, ThePrizeWheelStandsInTheMiddleOfItsRoom) {
     Widget& screen = open(screen::lotterypaid, Wheel::Normal);
+    const float more = std::clamp(heightMinus(105 + 41 + 444 + 690), 0.0F, 210.0F);
     expectPlaces(screen, {{"", {kAny, kAny, 720, float(height())}},
                           {"bg", {0, 0, 720, heightMinus(105)}},
                           {"bg/info", {0, heightMinus(105 + 41), 720, 41}},
-                          {"bg/wheel", {0, (heightMinus(105) - 960) / 2, 720, 960}}});
+                          {"bg/wheel", {0, (heightMinus(105) - 960 - more) / 2, 720, 960 + more}},
+                          {"bg/wheel/ring", {15, kAny, 690, 690 + more}}});
+    if (height() > 1280) {
+        EXPECT_GT(more, 0);
+    }
     // The touch blocker covers the whole screen, the award's text stands in its middle.
     expectPlacesIn(screen, {{"blocker", {0, 0, 720, float(height())}}});
     screen.child("award").setVisible(true);

@@ -169,15 +169,20 @@ TEST_P(LotteryGeometry, StarsAndSparklesStartWhereTheyShould) {
     EXPECT_FLOAT_EQ(screen.child("award/rays").scale(), 0.8F);
 }
 
-// The sixteen slots stand round the wheel in the pointer's order, each a step from the one before; in a spin the four
-// markers stand on the pointer's slot and the three it came from, at 80, 60, 40 and 20 % opacity.
+// The sixteen slots stand round the wheel in the pointer's order, each a step from the one before: one step across
+// the top and the bottom, another, no shorter, down the sides. In a spin the four markers stand on the pointer's slot
+// and the three it came from, at 80, 60, 40 and 20 % opacity.
 TEST_P(LotteryGeometry, TheMarkersFollowThePointerRoundTheSlots) {
     openWheel();
     const Node& ring = wheel().child("bg/wheel/ring");
     const auto middle = [&](int slot) { return ring.child(Tag(slot)).bounds().centre(); };
-    const float pitch = (middle(2) - middle(1)).length();
-    EXPECT_GT(pitch, 50);
-    for (int slot = 1; slot <= 16; ++slot) EXPECT_NEAR((middle(slot % 16 + 1) - middle(slot)).length(), pitch, 0.5F);
+    const float across = (middle(2) - middle(1)).length(), down = (middle(6) - middle(5)).length();
+    EXPECT_GT(across, 50);
+    EXPECT_GE(down, across - 0.5F);
+    for (int slot = 1; slot <= 16; ++slot) {
+        const bool side = (slot >= 5 && slot < 9) || slot >= 13;
+        EXPECT_NEAR((middle(slot % 16 + 1) - middle(slot)).length(), side ? down : across, 0.5F) << "from " << slot;
+    }
 
     receive(Qmv_lottery_paid, 0, 1, 0, 4, 100, 3012, 1, 1);
     for (int frames = 0; wheel().pointerSlot() < 6 && frames < 200; ++frames) step();

@@ -254,6 +254,27 @@ TEST_F(TiledMap, AMarchsNameShowsOnlyClearOfBothEnds) {
     EXPECT_FALSE(nameShown(4'900)) << "reaching the target";
 }
 
+// Passing a named site on its way, the march's name would stand on the site's plate: it gives way while they meet.
+TEST_F(TiledMap, AMarchsNameGivesWayToTheSitesItPasses) {
+    const int site = cell(303, 300);
+    map->saveData(1, {{site, CellType::City, 104, 1200, kStranger}}, kMe, {{kStranger, 2, 900, "Varga", "IRW"}}, {},
+                  {});
+    MapMarch named = march(5, 1, cell(300, 300), cell(306, 300));
+    named.name = "Corvin";
+    lookAt(site);
+    map->addTroops({named});
+    const auto nameShown = [this](Millis after) {
+        clock.advance(after);
+        step();
+        const Node* troop = firstNamed(*map, "troop");
+        const Node* plate = troop ? firstNamed(*troop->parent(), "plate") : nullptr;
+        return plate != nullptr && plate->isVisible();
+    };
+    EXPECT_TRUE(nameShown(2'500)) << "before the site";
+    EXPECT_FALSE(nameShown(2'500)) << "beside it";
+    EXPECT_TRUE(nameShown(2'500)) << "past it";
+}
+
 TEST_F(TiledMap, WhatIsOutOfViewCostsNoNodesAndNoQuads) {
     const auto cost = [this] {
         step();

@@ -8,7 +8,8 @@
 // arrow comes up to its hole and keeps off every widget at each PATH, and on the screen, all through its bounce;
 // `box-clear PATH...` that the drawn step's text box leaves every widget at each PATH in sight; `frame-clear PATH` that
 // the drawn step's frame and arrow never cross a widget at PATH, a passing notice; `no-arrow` that the drawn step
-// points with its frame alone, where an arrow would stand on another control.
+// points with its frame alone, where an arrow would stand on another control; `hole-alone PATH [for 20s]` that no
+// other zombie of the field walks into the hole framing the one at PATH.
 #include <algorithm>
 #include <limits>
 
@@ -210,6 +211,31 @@ void expectFrameClear(Journey& journey, Step& step) {
     }
 }
 
+// No other zombie of the field comes into the drawn step's hole around the one at PATH, for a while.
+void expectHoleAlone(Journey& journey, Step& step) {
+    const std::string path = step.text();
+    const Millis span = step.accept("for") ? step.duration() : kLongestStepDelay;
+    Rig& rig = journey.rig();
+    if (!rig.waitUntil([&] { return drawnLayer() && !rig.look().atPath(path).empty(); }))
+        throw Error("no step is drawn with {} on the screen", path);
+    const Node* framed = rig.look().atPath(path).front().node;
+    const Rect hole = drawnLayer()->hole();
+    const Node* intruder = nullptr;
+    const auto comesIn = [&] {
+        for (const Ref<Node>& child : framed->parent()->children()) {
+            const Node& node = *child;
+            if (&node == framed || !node.isVisible() || !dd.myZombie.findRow("id", node.tag())) continue;
+            if (hole.intersects(node.screenBounds())) intruder = &node;
+        }
+        return intruder != nullptr;
+    };
+    if (rig.waitUntil(comesIn, span)) {
+        const Rect area = intruder->screenBounds();
+        throw Error("zombie {} stands at ({} {} {} {}), in the hole ({} {} {} {})", intruder->tag(), area.x, area.y,
+                    area.width, area.height, hole.x, hole.y, hole.width, hole.height);
+    }
+}
+
 void expectNoArrow(Journey& journey, Step&) {
     Rig& rig = journey.rig();
     if (!rig.waitUntil([] { return drawnLayer() != nullptr; })) throw Error("no step is drawn");
@@ -253,6 +279,7 @@ void addGuideVerbs(Verbs& verbs) {
     verbs["box-clear"] = expectBoxClear;
     verbs["frame-clear"] = expectFrameClear;
     verbs["no-arrow"] = expectNoArrow;
+    verbs["hole-alone"] = expectHoleAlone;
 }
 
 }  // namespace qelt::drive

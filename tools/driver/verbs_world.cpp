@@ -6,6 +6,7 @@
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
 #include "game/world/world_ui_layer.h"
+#include "native/map/march_layer.h"
 #include "state/dd.h"
 #include "state/qz.h"
 #include "tools/driver/journey.h"
@@ -135,6 +136,39 @@ void expectRingClear(Rig& rig, bool title) {
     if (!crossings.empty()) throw Error("the ring covers the map's marks:{}", crossings);
 }
 
+bool isMarchPlate(const Node& node) {
+    for (const Node* at = node.parent(); at; at = at->parent()) {
+        if (dynamic_cast<const MarchLayer*>(at)) return true;
+    }
+    return false;
+}
+
+// A march's name never touches a site's own name plate while it walks.
+void expectPlatesApart(Rig& rig, Millis span) {
+    constexpr float kGap = 2;
+    std::string touching;
+    const auto touches = [&] {
+        std::vector<Seen> marches, sites;
+        for (Seen& seen : rig.look().atPath("WorldMapLayer/plate/name")) {
+            (isMarchPlate(*seen.node) ? marches : sites).push_back(seen);
+        }
+        for (const Seen& march : marches) {
+            const Rect area = drawnArea(march.node->screenBounds());
+            const Rect near{area.x - kGap, area.y - kGap, area.width + 2 * kGap, area.height + 2 * kGap};
+            for (const Seen& site : sites) {
+                const Rect other = drawnArea(site.node->screenBounds());
+                if (!near.intersects(other)) continue;
+                touching = fmt::format("the march's \"{}\" ({} {} {} {}) touches \"{}\" ({} {} {} {})", march.text,
+                                       area.x, area.y, area.width, area.height, site.text, other.x, other.y,
+                                       other.width, other.height);
+                return true;
+            }
+        }
+        return false;
+    };
+    if (rig.waitUntil(touches, span)) throw Error("{}", touching);
+}
+
 }  // namespace
 
 void addWorldVerbs(Verbs& verbs) {
@@ -154,6 +188,9 @@ void addWorldVerbs(Verbs& verbs) {
         journey.rig().act([] { worldControl().showGid(dd.myTroops["id"], true); });
     };
     verbs["ring-clear"] = [](Journey& journey, Step& step) { expectRingClear(journey.rig(), step.accept("title")); };
+    verbs["plates-apart"] = [](Journey& journey, Step& step) {
+        expectPlatesApart(journey.rig(), step.accept("for") ? step.duration() : Rig::kPatience);
+    };
     verbs["centred-on"] = [](Journey& journey, Step& step) { expectCentre(journey.rig(), step); };
     verbs["look-3d"] = [](Journey& journey, Step& step) {
         journey.rig().client();

@@ -243,7 +243,9 @@ void pveLayer::place(TableRow zombie, int pos, Sprite& figure) {
 void pveLayer::updateMove(Sprite& figure) {
     const ConstTableRow zombie = dd.myZombie.findRow("id", figure.tag());
     if (!zombie || zombie["state"] != 1) return figure.stopAllActions();
-    if (!walks(zombie["info"])) return;
+    // While the tutorial frames a zombie to tap, the field stands still, so that no walker comes into the frame; the
+    // walks begin once the tutorial has moved on.
+    if (!walks(zombie["info"]) || Lessons::placesZombies()) return;
     Walk& walk = zmoblemoveinfo[zombie["id"]];
     if (!walk.canmove) return;
     walk.canmove = false;

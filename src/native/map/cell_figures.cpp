@@ -76,7 +76,7 @@ std::string pictureOf(const Occupant& occupant) {
     switch (occupant.record.type) {
         case CellType::Resource: return fmt::format("world/{}.png", occupant.image);
         case CellType::City: return cityPicture(occupant.record.level);
-        case CellType::Fort: return "world/fort.png";
+        case CellType::Fort: return kFortPicture;
         default: return occupant.isPlayerStronghold ? "world/outpost.png" : "world/800.png";
     }
 }

@@ -15,6 +15,8 @@ inline constexpr float kNpcFallSeconds = 2;
 
 // A city's frame, from its level * 100 + its skin.
 std::string cityPicture(int baseInfo);
+// An alliance fort's frame, on the map and in its selection alike.
+inline constexpr const char* kFortPicture = "world/fort.png";
 // The skeleton of a zombie, by its `mapimage`.
 std::string npcSkeleton(int mapImage);
 // The frame that stands for the cell's terrain.

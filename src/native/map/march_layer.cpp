@@ -22,12 +22,22 @@ constexpr float kNameDrop = 66, kStarRise = 56;
 // Near the cell that it leaves or makes for, a march's name would stand on that site's own name plate, which hangs
 // just under the cell's centre.
 constexpr Vec2 kSitePlateReach{200, 40};
+constexpr float kPlateGap = 2;  // that a march's name keeps from a plate that it passes
 constexpr Long kMostPlainAvatar = 1009;
 constexpr Millis kMillisPerSecond = 1000;
 
 bool besideSite(Vec2 point, Vec2 site) {
     const Vec2 off = point - site;
     return std::abs(off.x) < kSitePlateReach.x && std::abs(off.y) < kSitePlateReach.y;
+}
+
+// A plate's parts as they stand on the screen, those that show.
+bool meets(const Rect& area, const Node& plate) {
+    for (const char* part : {"name", "level"}) {
+        const Node* shown = plate.findChild(part);
+        if (shown && shown->isVisible() && area.intersects(shown->screenBounds())) return true;
+    }
+    return false;
 }
 
 bool isOnTheRoad(MarchState state) {
@@ -165,10 +175,26 @@ void MarchLayer::show(const Rect& area) {
             if (Node* plate = figure->findChild("plate")) entry.plate = *plate;
         }
         entry.figure->setPosition(*point);
-        if (Node* plate = entry.plate.get())
-            plate->setVisible(!besideSite(*point, entry.from) && !besideSite(*point, entry.to));
+        if (Node* plate = entry.plate.get()) plate->setVisible(!besidePlate(entry, *point, *plate));
     }
     _lastShown = Shown{area, now};
+}
+
+// Its own ends, named or not, and the plate of every site that it passes.
+bool MarchLayer::besidePlate(const Entry& entry, Vec2 point, const Node& plate) const {
+    if (besideSite(point, entry.from) || besideSite(point, entry.to)) return true;
+    const Node* name = plate.findChild("name");
+    if (!_sitePlate || !name) return false;
+    const Rect own = name->screenBounds();
+    const Rect area{own.x - kPlateGap, own.y - kPlateGap, own.width + 2 * kPlateGap, own.height + 2 * kPlateGap};
+    const CellXY at = _plan.cellAt(point);
+    for (int x = at.x - 1; x <= at.x + 1; ++x) {
+        for (int y = at.y - 1; y <= at.y + 1; ++y) {
+            const Node* other = _sitePlate(cellId({x, y}, _plan.width));
+            if (other && meets(area, *other)) return true;
+        }
+    }
+    return false;
 }
 
 std::optional<Vec2> MarchLayer::pointOf(Id march) const {

@@ -1,6 +1,7 @@
 // The marches on the world map: a dotted line for each, and a walking figure for those in view.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +31,8 @@ public:
     // Those that no other area has reported go with it.
     void leaveArea(int area);
     void changeRelations(const MapStore::Diplomacy& relationOf);
+    // The name plate that a cell shows, when it shows one: a march's name gives way to it as it passes.
+    void seePlatesBy(std::function<const Node*(int cid)> plateOf) { _sitePlate = std::move(plateOf); }
 
     // Moves the figures to where they are now, and keeps only those in the area.
     void show(const Rect& area);
@@ -56,6 +59,8 @@ private:
     };
 
     Color colorOf(const MapMarch& march) const;
+    // Whether its name, at that point, would stand on a site's own name plate.
+    bool besidePlate(const Entry& entry, Vec2 point, const Node& plate) const;
     Ref<Node> makeFigure(const Entry& entry) const;
     void drawLine(DrawList& list, const Entry& entry, float flow) const;
 
@@ -75,6 +80,7 @@ private:
     // every step across the map, each holding a few of hundreds.
     std::map<int, std::set<Id>> _byArea;
     std::optional<Shown> _lastShown;  // forgotten at every change to the marches
+    std::function<const Node*(int cid)> _sitePlate;
 };
 
 }  // namespace qelt

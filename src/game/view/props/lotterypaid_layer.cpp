@@ -34,7 +34,11 @@ constexpr Count kCoinPrice = 150;  // when the item config has no price for the 
 constexpr Long kHolidayDress = 2;
 constexpr float kFinishDelay = 0.5F;
 constexpr float kChaseSeconds = 0.5F;
-constexpr float kRingSize = 690;
+constexpr float kRingSize = 690;  // wide, and high at the least
+constexpr float kTallestRing = 900;
+// Under the info line, the room that the ring leaves above and below it on a phone 1280 high, which it keeps on a
+// taller one while it grows.
+constexpr float kInfoHeight = 41, kRingMargin = 222;
 constexpr float kSlotStep = 136.5F;  // from one slot's middle to the next
 constexpr float kSlotInset = 72;     // from the ring's edge to the corner slots' middles
 constexpr Tag kChase = 11, kRays = 12, kSpin = 13, kHalfSecond = 14, kFinish = 15;
@@ -43,8 +47,8 @@ constexpr std::uint8_t kMarkerOpacity[kMarkers] = {204, 153, 102, 51};
 constexpr float kTipWidth = 360;  // its foot 50 over the slot's middle
 constexpr float kTipRise = 50;
 
-// Slot n's middle in the ring, clockwise from the top left corner.
-Vec2 slotPlace(int number) {
+// Slot n's middle in a ring that high, clockwise from the top left corner.
+Vec2 slotPlace(int number, float height) {
     const int i = number - 1;
     int column = 0, row = 0;  // from the top left
     if (i < 5) {
@@ -56,19 +60,20 @@ Vec2 slotPlace(int number) {
     } else {
         row = 16 - i;
     }
-    return {kSlotInset + kSlotStep * float(column), kRingSize - kSlotInset - kSlotStep * float(row)};
+    const float down = (height - 2 * kSlotInset) / 4;
+    return {kSlotInset + kSlotStep * float(column), height - kSlotInset - down * float(row)};
 }
 
-// Light k on the ring's edge, seven to a side, clockwise from the top left corner.
-Vec2 lightPlace(int number) {
-    const float side = kRingSize - 24;
-    const float along = float((number - 1) % 7) / 7 * side;
-    const float low = 12, high = kRingSize - 12;
+// Light k on the edge of a ring that high, seven to a side, clockwise from the top left corner.
+Vec2 lightPlace(int number, float height) {
+    const float share = float((number - 1) % 7) / 7;
+    const float across = share * (kRingSize - 24), down = share * (height - 24);
+    const float left = 12, right = kRingSize - 12, low = 12, high = height - 12;
     switch ((number - 1) / 7) {
-        case 0: return {low + along, high};
-        case 1: return {high, high - along};
-        case 2: return {high - along, low};
-        default: return {low, low + along};
+        case 0: return {left + across, high};
+        case 1: return {right, high - down};
+        case 2: return {right - across, low};
+        default: return {left, low + down};
     }
 }
 
@@ -77,6 +82,24 @@ std::string lightPicture(int number, bool lit) {
 }
 
 }  // namespace
+
+// On a taller phone the ring, and the wheel's area with it, grow taller: the slots down its sides move apart, and the
+// middle column stays in its middle.
+void lotterypaidLayer::growRing() {
+    Widget& ring = child<Widget>("bg/wheel/ring");
+    const float room = child<Widget>("bg").size().height - kInfoHeight;
+    const float height = std::clamp(room - 2 * kRingMargin, kRingSize, kTallestRing);
+    const float more = height - ring.size().height;
+    if (more <= 0) return;
+    ring.setHeight(height);
+    Widget& holder = *static_cast<Widget*>(ring.parent());
+    holder.setHeight(holder.size().height + more);
+    child<Widget>("bg/wheel").setHeight(child<Widget>("bg/wheel").size().height + more);
+}
+
+float lotterypaidLayer::ringHeight() const {
+    return child<Widget>("bg/wheel/ring").size().height;
+}
 
 Widget& lotterypaidLayer::slot(int number) const {
     return child<Widget>("bg/wheel/ring").child<Widget>(Tag(number));
@@ -88,16 +111,17 @@ Widget& lotterypaidLayer::light(int number) const {
 
 void lotterypaidLayer::onCreate() {
     Widget& ring = child<Widget>("bg/wheel/ring");
+    growRing();
     for (int number = 1; number <= kWheelSlots; ++number) {
         Widget& made = ring.addClone(child<Widget>("bg/wheel/ring/slot"));
         made.setTag(number);
-        made.setPosition(slotPlace(number) - Vec2{made.size().width, made.size().height} / 2);
+        made.setPosition(slotPlace(number, ringHeight()) - Vec2{made.size().width, made.size().height} / 2);
         made.onTap([this, number] { onShowTips(number); });
     }
     for (int number = 1; number <= kWheelLights; ++number) {
         Widget& made = ring.addClone(child<Widget>("bg/wheel/ring/light"));
         made.setTag(100 + number);
-        made.setPosition(lightPlace(number));
+        made.setPosition(lightPlace(number, ringHeight()));
     }
     onTap("bg/wheel/ring/once", [this] { lotteryOnce(); });
     onTap("bg/wheel/ring/ten", [this] { lotteryTen(); });
@@ -184,7 +208,7 @@ void lotterypaidLayer::InitData() {
     for (int i = 0; i < kMarkers; ++i) {
         Widget& marker = ring.addClone(child<Widget>("bg/wheel/ring/marker"));
         marker.setOpacity(kMarkerOpacity[i]);
-        marker.setPosition(slotPlace(1));
+        marker.setPosition(slotPlace(1, ringHeight()));
         marker.setVisible(i == 0);
         _posItem.push_back(&marker);
     }
@@ -320,7 +344,7 @@ void lotterypaidLayer::showLights(int left) {
 void lotterypaidLayer::setItemPos(int pos, bool stopped) {
     if (stopped) {
         for (int i = 0; i < kMarkers; ++i) _posItem[std::size_t(i)]->setVisible(i == 0);
-        _posItem.front()->setPosition(slotPlace(pos));
+        _posItem.front()->setPosition(slotPlace(pos, ringHeight()));
         _targetValue = 0;
         child("bg/wheel/ring").unscheduleUpdate();
         startCenter();
@@ -332,11 +356,11 @@ void lotterypaidLayer::setItemPos(int pos, bool stopped) {
         Widget& marker = *_posItem[std::size_t(i)];
         const int on = (pos - i - 1 + kWheelSlots) % kWheelSlots + 1;
         marker.setVisible(true);
-        marker.setPosition(slotPlace(on));
+        marker.setPosition(slotPlace(on, ringHeight()));
     }
     const NetTable& table = prizes();
     if (pos <= table.rowCount()) setPicture("bg/wheel/ring/centreImage", getToolsIcon(table.row(pos)["id"]));
-    const Vec2 middle = slotPlace(pos);
+    const Vec2 middle = slotPlace(pos, ringHeight());
     constexpr float kSparkSquare = 125;
     sparkle(child("bg/wheel/ring/sparks"),
             {middle.x - kSparkSquare / 2, middle.y - kSparkSquare / 2, kSparkSquare, kSparkSquare}, 10, false);

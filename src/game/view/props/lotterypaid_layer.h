@@ -24,6 +24,8 @@ public:
 
 private:
     void onCreate() override;
+    void growRing();
+    float ringHeight() const;
     bool onBefore() override;
     void onStart() override;
     void onEnd() override;

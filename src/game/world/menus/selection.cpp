@@ -33,7 +33,7 @@ void describeCity(Selection& selection, int baseInfo) {
 // A fort has only its alliance's tag: it is named as its plate names it.
 void describeFort(Selection& selection) {
     selection.level = fortLevel(selection.avatar);
-    selection.image = "world/fort.png";
+    selection.image = kFortPicture;
     selection.sharename = taggedName(selection.tag, selection.name.empty() ? langString("联盟堡垒") : selection.name);
 }
 
