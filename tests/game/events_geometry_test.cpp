@@ -518,6 +518,7 @@ TEST_P(EventsGeometry, TheRebateGivesATallerPhonesRoomToItsPictures) {
     EXPECT_LT(title.right(), bag.centre().x - side / 2) << "the name beside the bag";
     EXPECT_GE(screen.child("info/coins").size().height, 0.16F * float(height())) << "at height " << height();
     EXPECT_LE(emptyShare(*screen.child("banner").parent()), 0.32F) << "at height " << height();
+    EXPECT_EQ(softEmoji(screen), std::vector<std::string>()) << "at height " << height();
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EventsGeometry, testing::ValuesIn(kPhoneHeights));
