@@ -505,6 +505,21 @@ TEST_P(EventsGeometry, TheWordGamesRowsStand170Apart) {
     }
 }
 
+// The rebate takes a taller phone's room: its banner grows, with its bag drawn as large as the banner leaves under the
+// event's name, and the coins over what comes back take a share of the page below, so that little of the
+// screen under the title bar shows nothing.
+TEST_P(EventsGeometry, TheRebateGivesATallerPhonesRoomToItsPictures) {
+    Widget& screen = open(screen::ActivityneiExx);
+    const Rect banner = screen.child("banner").screenBounds(), bag = screen.child("banner/bag").screenBounds();
+    EXPECT_GE(banner.height, 0.3F * heightMinus(105) - 30) << "at height " << height();
+    EXPECT_FLOAT_EQ(bag.height, banner.height - 84);
+    EXPECT_GE(std::min(bag.width, bag.height), 0.6F * banner.height) << "at height " << height();
+    EXPECT_LE(bag.top(), screen.child("banner/name").screenBounds().y) << "the bag under the name";
+    EXPECT_GE(screen.child("info/coins").size().height, 0.16F * float(height())) << "at height " << height();
+    EXPECT_LE(emptyShare(*screen.child("banner").parent()), 0.32F) << "at height " << height();
+    EXPECT_EQ(softEmoji(screen), std::vector<std::string>()) << "at height " << height();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, EventsGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

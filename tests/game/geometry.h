@@ -159,4 +159,23 @@ inline float emptyShare(const Node& area) {
     return box.height > 0 ? 1 - covered / box.height : 0;
 }
 
+// The shown widgets under the area whose picture is an emoji drawn larger than the colour emoji font's own pictures,
+// 136 pixels, which then look soft: a picture that grows with a tall phone is drawn in shapes instead.
+inline std::vector<std::string> softEmoji(const Node& area) {
+    constexpr float kSharpest = 136;
+    std::vector<std::string> soft;
+    const auto collect = [&](const Node& node, const auto& self) -> void {
+        for (const auto& child : node.children()) {
+            if (!child->isVisible()) continue;
+            const auto* widget = dynamic_cast<const Widget*>(child.get());
+            const bool emoji = widget && !widget->picture().empty() && (widget->picture().front() & 0x80) != 0;
+            if (emoji && std::min(widget->size().width, widget->size().height) > kSharpest)
+                soft.push_back(child->path());
+            self(*child, self);
+        }
+    };
+    collect(area, collect);
+    return soft;
+}
+
 }  // namespace qelt::test

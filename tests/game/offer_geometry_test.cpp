@@ -117,7 +117,7 @@ TEST_P(OfferGeometry, TheLimitedPacksPanelsLieUnderTheTitleBar) {
 }
 
 // The three packs share the screen under the banner, each pack's picture taking the room that a taller phone adds,
-// so that at most 15 % of the screen under the title bar shows nothing.
+// so that at most 15 % of the screen under the title bar shows nothing; grown so, the pictures are drawn ones.
 TEST_P(OfferGeometry, TheLimitedPacksShareTheScreen) {
     dd.RestrictedGiftInfo = tables::withRow(tables::RestrictedGiftInfo());
     dd.RestrictedGiftInfo.row(1).set("zhelv", 300).set("chongExpired", getServerTime() + 3600);
@@ -130,6 +130,25 @@ TEST_P(OfferGeometry, TheLimitedPacksShareTheScreen) {
         EXPECT_FALSE(screen.child(std::string("list/") + pack + "/yimai").isVisible()) << pack;
     }
     EXPECT_LE(emptyShare(*screen.child("topback").parent()), 0.15F) << "at height " << height();
+    EXPECT_EQ(softEmoji(screen.child("list")), std::vector<std::string>()) << "at height " << height();
+}
+
+// A bought pack shows its day and slots where the offer's row was, which take more of its card: the card grows by
+// that much, so that its picture stays as large as those of the packs still on offer.
+TEST_P(OfferGeometry, ABoughtPacksPictureKeepsItsSize) {
+    dd.RestrictedGiftInfo = tables::withRow(tables::RestrictedGiftInfo());
+    dd.RestrictedGiftInfo.row(1).set("zhelv", 300).set("chongExpired", getServerTime() + 3600);
+    dd.RestrictedGift = tables::RestrictedGift();
+    for (const int pack : {1, 2, 3}) dd.RestrictedGift.append().set("id", pack).set("havechong", pack == 1 ? 1 : 0);
+    Widget& screen = open(screen::RestrictedGift);
+    wait(0.5F);
+    ASSERT_TRUE(screen.child("list/dalibao1/yimai").isVisible());
+    ASSERT_TRUE(screen.child("list/dalibao2/weimai").isVisible());
+    const Size bought = screen.child("list/dalibao1/art").size();
+    EXPECT_GE(bought.height, 90) << "at height " << height();
+    for (const char* pack : {"dalibao2", "dalibao3"}) {
+        EXPECT_NEAR(screen.child(std::string("list/") + pack + "/art").size().height, bought.height, 1) << pack;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, OfferGeometry, testing::ValuesIn(kPhoneHeights));

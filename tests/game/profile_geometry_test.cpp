@@ -55,11 +55,13 @@ TEST_P(ProfileGeometry, TheRankingsListsLeaveTheirBarsTheirRoom) {
 
 // The rankings' two cards share the screen, and the room that a taller phone adds goes to their pictures rather than
 // to empty frames: no more of the page shows nothing than the cards' padding, gaps and figure boxes, a quarter of it.
+// Grown that large, the pictures are drawn ones, which stay sharp.
 TEST_P(ProfileGeometry, TheRankingsCardsGiveTheRoomToTheirPictures) {
     Widget& screen = open(screen::personRank, RankingScope::Home);
     pump(Message(Qmb_GetUserRankInfo.id, 0, 0, 1, 2, 3, 4));
     wait(0.5F);
     EXPECT_LE(emptyShare(screen.child("mainInfo")), 0.25F) << "at height " << height();
+    EXPECT_EQ(softEmoji(screen.child("mainInfo")), std::vector<std::string>()) << "at height " << height();
 }
 
 // A players' list opens at its top; a later page leaves the rows in view where they stood and then moves the list's

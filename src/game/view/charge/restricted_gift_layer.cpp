@@ -53,6 +53,15 @@ std::optional<Seconds> bannerEnd() {
     return sales > getServerTime() ? sales : dd.RestrictedGiftInfo["lingExpired"];
 }
 
+// The cards share the list's height evenly past what each holds besides its picture: a bought card's day and slots
+// take more than the offer's row, so it starts that much taller, and the three pictures stay the same size.
+void holdPictureShare(Widget& panel, bool bought) {
+    Placement placement = panel.placement();
+    const float offer = panel.child("weimai/libao").size().height;
+    placement.down.min = bought ? std::max(panel.child("yimai").size().height - offer, 0.0F) : 0;
+    if (placement.down.min != panel.placement().down.min) panel.setPlacement(placement);
+}
+
 ConstTableRow packRow(int pack) {
     return pack >= 1 && pack <= dd.RestrictedGift.rowCount() ? dd.RestrictedGift.row(pack) : ConstTableRow();
 }
@@ -158,6 +167,7 @@ void RestrictedGiftLayer::refshUI() {
         const bool bought = row["havechong"] > 0;
         panel.show("weimai", !bought);
         panel.show("yimai", bought);
+        holdPictureShare(panel, bought);
         if (!bought) {
             panel.setText("weimai/libao/baifenbi", fmt::format("{}%", config->second.value));
             panel.setText("weimai/jiangli/baifenbi", fmt::format("{}%", config->second.value_day));
