@@ -35,6 +35,7 @@ constexpr Tag kPortraitTag = 102;
 constexpr float kBoxFrameSeconds = 0.1F;
 constexpr int kFrames = 15;
 constexpr Vec2 kSkipPlace{90, 140};
+constexpr float kSkipBelowTop = 190 - kSkipPlace.y;  // in the words' box of the layout, 190 high
 constexpr std::uint8_t kDimAlpha = 100;
 constexpr float kSideArrowGap = 40;
 constexpr float kSideArrowLift = 20;  // a turned arrow hangs below the point that holds it
@@ -355,6 +356,13 @@ void StepLayer::showGuideInfo() {
     if (!ui_infoview || !curGuidData) return;
     if (!curGuidData->guideInfo.empty()) {
         ui_infoview->setPosition(_infoRect.origin());
+        // A step may size its words to cover a bar whole, so that nothing of it peeks out at their edges; the skip
+        // button keeps its place under the box's top edge.
+        if (_infoRect.width > 0 && _infoRect.height > 0) {
+            ui_infoview->setSize(_infoRect.size());
+            if (Node* skip = ui_infoview->findChild("close"))
+                skip->setPosition({kSkipPlace.x, _infoRect.height - kSkipBelowTop});
+        }
         ui_infoview->setVisible(true);
         ui_infoview->setText("lab_info", guideText(curGuidData->guideInfo));
     } else {
