@@ -245,6 +245,11 @@ void lookUpTypeSize(const TypeSize& type) {
     lookUpIn(context(), type);
 }
 
+void lookUpEmojiFont() {
+    constexpr int kSide = 16;
+    paintEmoji(std::string("🪙") + std::string(kAsEmoji), kSide);
+}
+
 Size measureText(const TextBlock& block) {
     static RecentCache<Size> measures(kMeasuresKept);
     std::string key = measureKey(block);

@@ -54,6 +54,8 @@ void loadFontsAhead(std::vector<TypeSize> sizes = {});
 // The same look-up for one size, on the calling thread, as the first text in it would make it: a size at a time in
 // quiet frames, for those that the start needn't wait for.
 void lookUpTypeSize(const TypeSize& type);
+// The same for the colour emoji font, which the first emoji painted opens: on a phone's window, ten milliseconds.
+void lookUpEmojiFont();
 
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);
