@@ -245,11 +245,6 @@ void lookUpTypeSize(const TypeSize& type) {
     lookUpIn(context(), type);
 }
 
-void lookUpEmojiFont() {
-    constexpr int kSide = 16;
-    paintEmoji(std::string("🪙") + std::string(kAsEmoji), kSide);
-}
-
 Size measureText(const TextBlock& block) {
     static RecentCache<Size> measures(kMeasuresKept);
     std::string key = measureKey(block);
@@ -282,6 +277,12 @@ Frame emojiFrame(std::string_view emoji, float side, float density) {
         texture = &textures().add(std::move(key), std::move(made), std::size_t(pixels) * pixels);
     }
     return {*texture, pixels / std::max(side, 1.0F)};
+}
+
+void paintEmojiAhead(std::string_view emoji, float side, float density) {
+    const Frame frame = emojiFrame(emoji, side, density);
+    Texture& texture = *frame.texture();
+    if (texture.uploads() == 0 && !texture.primed()) texture.prime(texture.pixels());
 }
 
 Rect caretAt(const TextBlock& block, std::size_t offset) {

@@ -54,8 +54,6 @@ void loadFontsAhead(std::vector<TypeSize> sizes = {});
 // The same look-up for one size, on the calling thread, as the first text in it would make it: a size at a time in
 // quiet frames, for those that the start needn't wait for.
 void lookUpTypeSize(const TypeSize& type);
-// The same for the colour emoji font, which the first emoji painted opens: on a phone's window, ten milliseconds.
-void lookUpEmojiFont();
 
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);
@@ -67,6 +65,9 @@ Ref<Texture> textTexture(const TextBlock& block, float density);
 
 // One emoji, or any other glyph, that fills a square.
 Frame emojiFrame(std::string_view emoji, float side, float density);
+// Paints it now, for a frame that will show it at that size: the first emoji also opens the colour font, which costs
+// about ten milliseconds, and each one more.
+void paintEmojiAhead(std::string_view emoji, float side, float density);
 
 // For editing. Places are measured from the top left of the measured box, y downwards; offsets are in bytes.
 Rect caretAt(const TextBlock& block, std::size_t offset);
