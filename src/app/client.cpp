@@ -42,6 +42,13 @@ constexpr TypeSize kLaterTypeSizes[] = {
     {32, true},  {60, true},  {150, false}, {34, true}, {30, true},  {16.8F, false}, {18.4F, false},
     {23, false}, {19, false}, {21, false},  {19, true}, {23, true},  {26, false},    {30, false},
     {28, false}, {21, true},  {40, false},  {36, true}, {40, true},  {44, false}};
+constexpr std::size_t kCitySizes = 12;  // those of the HUD and of the panels that the city's start makes
+
+// The emoji of the HUD's bars, at their sides, which the city's first frame would paint: the first of them also opens
+// the colour font. They are painted after the city's sizes of type, one a frame.
+constexpr std::pair<std::string_view, float> kHudEmoji[] = {{"🔨", 28},      {"📣", 28},       {"🚩", 28}, {"🪵", 30},
+                                                            {"🌾", 30},      {"🛢️", 30}, {"🔩", 30}, {"🪙", 30},
+                                                            {"⚔️", 30}, {"💰", 30}};
 
 }  // namespace
 
@@ -73,10 +80,15 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
     _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
     // One a frame from the second on, while the loading scene mostly waits for the server, after the frame's timers:
     // the login's polls, which end in one, needn't wait for it.
-    _wiring.add(_director.scheduler().eachFrameLast([next = std::size_t(0), first = true]() mutable {
-        if (std::exchange(first, false) || next == std::size(kLaterTypeSizes)) return;
-        lookUpTypeSize(kLaterTypeSizes[next++]);
-    }));
+    _wiring.add(_director.scheduler().eachFrameLast(
+        [this, next = std::size_t(0), emoji = std::size_t(0), first = true]() mutable {
+            if (std::exchange(first, false) || next == std::size(kLaterTypeSizes)) return;
+            if (next == kCitySizes && emoji < std::size(kHudEmoji)) {
+                const auto& [picture, side] = kHudEmoji[emoji++];
+                return paintEmojiAhead(picture, side, _director.pixelsPerUnit());
+            }
+            lookUpTypeSize(kLaterTypeSizes[next++]);
+        }));
 
     registerKit();
     registerScreens();

@@ -4,8 +4,7 @@
 #include <unistd.h>
 
 #include <csignal>
-#include <functional>
-#include <future>
+#include <exception>
 #include <memory>
 #include <optional>
 
@@ -63,11 +62,9 @@ std::vector<TypeSize> loadingTypeSizes() {
     return {{25, false}, {132, true}, {26, true}, {24, true}, {18, false}, {25, true}, {24, false}};
 }
 
-// Where the client finds its services, asked for once the window has begun to open.
-using FindService = std::function<ServiceSettings()>;
-
-// True when the app wants to be started again.
-bool runClient(ClientSetup setup, const FindService& findService) {
+// True when the app wants to be started again. A stand-in server that could not be made ends it at the next frame,
+// with its reason: its ports are served from the start, so the client would otherwise wait for it without end.
+bool runClient(ClientSetup setup, const server::LocalServer* standIn) {
     // The loading screen's first frame would decode its background after the window has opened.
     std::optional<PictureAhead> background;
     if (const auto file = Files(setup.home).find(kLoadingBackground))
@@ -76,7 +73,6 @@ bool runClient(ClientSetup setup, const FindService& findService) {
     // two parts of SDL may start at once.
     audio().openDevice();
     auto window = openWindowAside(kWindowTitle, qz.frame_width, qz.frame_height);
-    if (findService) setup.service = findService();
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
@@ -84,7 +80,12 @@ bool runClient(ClientSetup setup, const FindService& findService) {
     // sound and the window load meanwhile.
     loadCurlAhead();
     if (background) pictures().adopt(std::move(*background));
+    std::exception_ptr failed;
+    const Subscription watching = director().scheduler().eachFrame([&](float) {
+        if (standIn && !failed && (failed = standIn->failure())) director().quit();
+    });
     director().run();
+    if (failed) std::rethrow_exception(failed);
     return client.wantsRestart();
 }
 
@@ -93,24 +94,17 @@ void play(Options options) {
     claimHome(home);
     dropStaleDatabase(home);
     loadFontsAhead(loadingTypeSizes());
-    // The stand-in gets ready on a thread of its own while the window opens.
-    std::future<std::unique_ptr<server::LocalServer>> starting;
+    // The stand-in takes its ports at once and gets ready on a thread of its own while the client starts.
     std::unique_ptr<server::LocalServer> standIn;
-    FindService findService;
     if (options.ownServer) {
-        starting = std::async(std::launch::async, [&options, &home] {
-            return std::make_unique<server::LocalServer>(
-                server::Options{.city = options.grownCity ? server::City::Grown : server::City::New,
-                                .saveFile = home / "server.json",
-                                .testers = options.client.testBuild});
-        });
-        findService = [&]() -> ServiceSettings {
-            if (starting.valid()) standIn = starting.get();
-            const int port = standIn->gamePort();
-            return {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
-        };
+        standIn = std::make_unique<server::LocalServer>(
+            server::Options{.city = options.grownCity ? server::City::Grown : server::City::New,
+                            .saveFile = home / "server.json",
+                            .testers = options.client.testBuild});
+        const int port = standIn->gamePort();
+        options.client.service = {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
     }
-    while (runClient(options.client, findService)) continue;
+    while (runClient(options.client, standIn.get())) continue;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/preferences.h"
 #include "framework/net_layer.h"
 #include "framework/upward/loading_layer.h"
+#include "framework/upward/scene_switch.h"
 #include "message/request.h"
 #include "message/sns_message.h"
 #include "message/union/perks.h"
@@ -165,6 +166,8 @@ void login_login_ex_result(Message& reply) {
     apply(readLoad(reply));
     resetPushedState();
     claimBindingRewards();
+    // Now that the plots' buildings are known, their pictures decode while the city is made.
+    if (scenes().prepareCity) scenes().prepareCity();
     login_sounds({60, langString("音效初始化")});
     // A fault in building the city is no fault of the connection.
     guarded([] { login_ok({80, langString("数据初始化")}); });

@@ -2,13 +2,19 @@
 
 namespace qelt::server {
 
-LocalServer::LocalServer(Options options, int gamePort, int httpPort)
-    : _server(options, systemClock()),
-      _services(_server, options.database),
-      _game(_server, gamePort),
-      _http([this](const std::string& url, const std::string& form) { return answer(url, form); }, httpPort) {
-    _services.testers = _server.options().testers;
+LocalServer::Made::Made(Options options)
+    : server(std::move(options), systemClock()), services(server, server.options().database) {
+    services.testers = server.options().testers;
 }
+
+LocalServer::LocalServer(Options options, int gamePort, int httpPort)
+    : _game(
+          [this, options = std::move(options)]() -> Server& {
+              _made = std::make_unique<Made>(options);
+              return _made->server;
+          },
+          gamePort),
+      _http([this](const std::string& url, const std::string& form) { return answer(url, form); }, httpPort) {}
 
 void LocalServer::run(std::string_view line) {
     _game.withServer([line](Server& server) { server.run(line); });
@@ -17,8 +23,8 @@ void LocalServer::run(std::string_view line) {
 Http::Answer LocalServer::answer(const std::string& url, const std::string& form) {
     Http::Answer answer;
     _game.withServer([&](Server&) {
-        _services.gamePort = _game.port();
-        answer = _services.answer(url, form);
+        _made->services.gamePort = _game.port();
+        answer = _made->services.answer(url, form);
     });
     return answer;
 }

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         const server::City kind = city == "grown" ? server::City::Grown : server::City::New;
         server::LocalServer running({.city = kind, .saveFile = absolute(saveFile), .testers = testers}, gamePort,
                                     httpPort);
+        running.awaitReady();
         if (crowd > 0) running.run(fmt::format("crowd {}", crowd));
         fmt::print("services at {}, game on port {}\n", running.address(), running.gamePort());
         std::fflush(stdout);

@@ -30,11 +30,19 @@ struct Peer {
 
 class TcpHost::Loop {
 public:
-    Loop(Server& server, int port)
-        : _server(server), _acceptor(_io, {asio::ip::address_v4::loopback(), std::uint16_t(port)}) {
+    Loop(std::function<Server&()> make, int port)
+        : _acceptor(_io, {asio::ip::address_v4::loopback(), std::uint16_t(port)}), _ready(_made.get_future().share()) {
         accept();
         stepLater();
-        _thread = std::thread([this] {
+        _thread = std::thread([this, make = std::move(make)] {
+            // The handlers above run only once it is made, on this thread, as every other use of the server does.
+            try {
+                _server = &make();
+                _made.set_value();
+            } catch (...) {
+                _made.set_exception(std::current_exception());
+                return;
+            }
             while (!guarded([this] { _io.run(); })) continue;
         });
     }
@@ -42,30 +50,42 @@ public:
     ~Loop() {
         _io.stop();
         _thread.join();
-        _server.save();
+        if (_server) _server->save();
     }
 
     int port() const { return _port; }
+    void awaitReady() const { _ready.get(); }
+
+    std::exception_ptr failure() const {
+        if (_ready.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+        try {
+            _ready.get();
+        } catch (...) {
+            return std::current_exception();
+        }
+        return nullptr;
+    }
 
     void withServer(const std::function<void(Server&)>& use) {
+        awaitReady();
         std::packaged_task<void()> task([&] {
-            use(_server);
+            use(*_server);
             flushAll();
         });
         auto done = task.get_future();
         asio::dispatch(_io, [task = std::move(task)]() mutable { task(); });
         done.get();
         // A save writes the whole world to disk, which the answer needn't wait for: the client's login does.
-        asio::post(_io, [this] { _server.save(); });
+        asio::post(_io, [this] { _server->save(); });
     }
 
 private:
     void accept() {
         _acceptor.async_accept([this](std::error_code error, tcp::socket socket) {
             accept();
-            if (error || _server.isShut()) return;  // the socket closes as it goes
+            if (error || _server->isShut()) return;  // the socket closes as it goes
             socket.set_option(tcp::no_delay(true), error);
-            read(_peers.emplace_back(new Peer{std::move(socket), _server.connect()}));
+            read(_peers.emplace_back(new Peer{std::move(socket), _server->connect()}));
         });
     }
 
@@ -73,7 +93,7 @@ private:
         _timer.expires_after(kStepInterval);
         _timer.async_wait([this](std::error_code) {
             stepLater();
-            _server.step();
+            _server->step();
             flushAll();
         });
     }
@@ -89,7 +109,7 @@ private:
     bool serve(Peer& peer, std::string_view bytes) {
         return guarded([&] {
             peer.frames.feed(bytes);
-            while (auto message = peer.frames.next()) _server.receive(peer.session, std::move(*message));
+            while (auto message = peer.frames.next()) _server->receive(peer.session, std::move(*message));
         });
     }
 
@@ -120,21 +140,33 @@ private:
         peer.socket.close(ignored);
     }
 
-    Server& _server;
+    Server* _server = nullptr;
     asio::io_context _io;
     tcp::acceptor _acceptor;
     const int _port = _acceptor.local_endpoint().port();
+    std::promise<void> _made;
+    std::shared_future<void> _ready;
     asio::steady_timer _timer{_io};
     std::vector<std::shared_ptr<Peer>> _peers;
     std::thread _thread;
 };
 
-TcpHost::TcpHost(Server& server, int port) : _loop(std::make_unique<Loop>(server, port)) {}
+TcpHost::TcpHost(Server& server, int port) : TcpHost([&server]() -> Server& { return server; }, port) {}
+
+TcpHost::TcpHost(std::function<Server&()> make, int port) : _loop(std::make_unique<Loop>(std::move(make), port)) {}
 
 TcpHost::~TcpHost() = default;
 
 int TcpHost::port() const {
     return _loop->port();
+}
+
+void TcpHost::awaitReady() const {
+    _loop->awaitReady();
+}
+
+std::exception_ptr TcpHost::failure() const {
+    return _loop->failure();
 }
 
 void TcpHost::withServer(const std::function<void(Server&)>& use) {

@@ -4,6 +4,7 @@
 #include "engine/gfx/hole_node.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
+#include "engine/text/text.h"
 #include "tests/support/complaints.h"
 #include "tests/support/stage.h"
 #include "tests/support/temp_folder.h"
@@ -214,6 +215,17 @@ TEST(DrawListInk, EachCornerTakesThePensTintAndLook) {
         EXPECT_EQ(drawn[2].color, ink(modulate(tint, kRed)));
         EXPECT_EQ(drawn[3].color, ink(modulate(tint, kBlue)));
     }
+}
+
+// The HUD's emoji are painted in the loading screen's quiet frames, for the city's first frame to find ready.
+TEST(EmojiAhead, IsTheTextureThatTheSameEmojiAtThatSizeWillShow) {
+    paintEmojiAhead("🪙", 30, 0.75F);
+    const Frame ahead = emojiFrame("🪙", 30, 0.75F);
+    EXPECT_TRUE(ahead.texture()->primed());
+    EXPECT_EQ(ahead.texture()->width(), 23);
+    EXPECT_GT(ahead.texture()->pixels().pixels.size(), 0U);
+    EXPECT_FALSE(emojiFrame("🪙", 32, 0.75F).texture()->primed());
+    EXPECT_FALSE(emojiFrame("🌾", 30, 0.75F).texture()->primed());
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include <future>
 #include <thread>
 
 #include "native/connection.h"
+#include "standin/server/local_server.h"
 #include "standin/server/queues.h"
 #include "standin/server/session.h"
 #include "standin/server/tcp_host.h"
@@ -243,6 +245,43 @@ TEST_F(ServerTest, ServesOverTcpUntilItDropsTheConnection) {
     EXPECT_THROW(host.withServer([](Server& s) { s.run("fly"); }), Error);
     host.withServer([](Server& s) { s.run("drop"); });
     EXPECT_TRUE(eventually([&] { return connection->isLost(); }));
+}
+
+// The game's own stand-in gives the client its ports before the server is made, so the client's first requests may
+// arrive while it is being made.
+TEST_F(ServerTest, AHostServesWhatArrivedWhileItsServerWasMadeAndTellsWhyOneCouldNotBe) {
+    std::promise<void> go;
+    TcpHost host(
+        [&, going = go.get_future().share()]() -> Server& {
+            going.wait();
+            start();
+            return *server;
+        },
+        0);
+    EXPECT_GT(host.port(), 0);
+    EXPECT_EQ(host.failure(), nullptr);
+    const auto connection = makeTcpConnection();
+    connection->setTimeouts({.call = 20});
+    connection->star("127.0.0.1", host.port());
+    std::optional<Message> answer;
+    std::thread asking([&] {
+        while (!connection->isConnect()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Message login = accountRequest(0x52, 1, "no key");
+        answer = connection->call(login);
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    go.set_value();
+    asking.join();
+    host.awaitReady();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->getCode(), 3);  // refused, and answered
+    EXPECT_EQ(host.failure(), nullptr);
+
+    LocalServer broken({.database = "/no/such/folder/data.db"});
+    EXPECT_GT(broken.gamePort(), 0);
+    EXPECT_THROW(broken.awaitReady(), Error);
+    EXPECT_NE(broken.failure(), nullptr);
+    EXPECT_THROW(broken.run("set gold 1"), Error);
 }
 
 }  // namespace

@@ -318,6 +318,12 @@ Frame emojiFrame(std::string_view emoji, float side, float density) {
     return {*texture, pixels / std::max(side, 1.0F)};
 }
 
+void paintEmojiAhead(std::string_view emoji, float side, float density) {
+    const Frame frame = emojiFrame(emoji, side, density);
+    Texture& texture = *frame.texture();
+    if (texture.uploads() == 0 && !texture.primed()) texture.prime(texture.pixels());
+}
+
 Rect caretAt(const TextBlock& block, std::size_t offset) {
     const Shaped shaped = shape(block);
     int line = 0;

@@ -65,6 +65,9 @@ Ref<Texture> textTexture(const TextBlock& block, float density);
 
 // One emoji, or any other glyph, that fills a square.
 Frame emojiFrame(std::string_view emoji, float side, float density);
+// Paints it now, for a frame that will show it at that size: the first emoji also opens the colour font, which costs
+// about ten milliseconds, and each one more.
+void paintEmojiAhead(std::string_view emoji, float side, float density);
 
 // For editing. Places are measured from the top left of the measured box, y downwards; offsets are in bytes.
 Rect caretAt(const TextBlock& block, std::size_t offset);

@@ -1,6 +1,7 @@
 #include "game/city/building_sprite.h"
 
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
 #include "engine/ui/label.h"
 #include "framework/sounds.h"
@@ -73,7 +74,41 @@ std::optional<QueueType> workOf(int bid) {
     }
 }
 
+// A building's level row; its first level's for one that the config lacks.
+const BuildingLevelRow& levelForm(int bid, int level) {
+    const BuildingLevelRow* row = dd.cfgBuildingUp.find(bid, level);
+    return row ? *row : dd.cfgBuildingUp[bid][1];
+}
+
+// The wall is part of the ground, and an animated building shows a skeleton.
+bool showsStill(int bid, const BuildingLevelRow& form) {
+    return !form.isSkeletal() && bid != building::Wall;
+}
+
+// The files of an animated building's skeleton, without their endings.
+std::string skeletonBase(int bid, int number) {
+    return fmt::format("images/builds/{}/{}_{}", bid, bid, number);
+}
+
 }  // namespace
+
+std::vector<Ref<Texture>> BuildingSprite::builtPictures() {
+    std::vector<Ref<Texture>> textures;
+    for (const PlotRow& plot : dd.cfgPos) {
+        const auto built = dd.mybuilds.findRow("pos", plot.pos);
+        if (!built) continue;
+        const int bid = built.as<int>("bid");
+        const int level = built.as<int>("level");
+        const BuildingLevelRow& form = levelForm(bid, level);
+        if (form.isSkeletal()) {
+            for (const auto& bone : SkeletonData::load(skeletonBase(bid, form.picture()))->bones)
+                textures.push_back(bone.frame.texture());
+        } else if (showsStill(bid, form)) {
+            textures.push_back(pictures().findTexture(getBuildImage(bid, level)));
+        }
+    }
+    return textures;
+}
 
 BuildingSprite::BuildingSprite(const PlotRow& plot)
     : _pos(plot.pos), _mod(plot.mod), _openLevel(plot.lv), _origin(plotOrigin(plot.pos)), _sprite(add<Sprite>()) {
@@ -103,7 +138,7 @@ void BuildingSprite::showSkeleton(int number) {
     const std::string name = fmt::format("{}_{}", _bid, number);
     if (!_animation || _animation->tag() != number) {
         dropSkeleton();
-        _animation = &add<Skeleton>(fmt::format("images/builds/{}/{}", _bid, name));
+        _animation = &add<Skeleton>(skeletonBase(_bid, number));
         _animation->setTag(number);
         setPosition(_origin + _animation->size().centre());
         _sprite.setVisible(false);
@@ -162,11 +197,10 @@ void BuildingSprite::setBuildingFrame(int bid, int level) {
     _bid = bid;
     _level = level;
     _empty = false;
-    const BuildingLevelRow* row = dd.cfgBuildingUp.find(bid, level);
-    const BuildingLevelRow& form = row ? *row : dd.cfgBuildingUp[bid][1];
+    const BuildingLevelRow& form = levelForm(bid, level);
     if (form.isSkeletal()) {
         showSkeleton(form.picture());
-    } else if (bid != building::Wall) {
+    } else if (showsStill(bid, form)) {
         showPicture(getBuildImage(bid, level));
     }
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "native/numbers.h"
@@ -11,6 +12,7 @@ namespace qelt {
 
 class Skeleton;
 class Sprite;
+class Texture;
 struct PlotRow;
 
 // What the upgrade arrows weigh, read once for every plot of a refresh.
@@ -29,6 +31,10 @@ struct CityStanding {
 class BuildingSprite : public Node {
 public:
     explicit BuildingSprite(const PlotRow& plot);
+
+    // The pictures of the buildings that the plots show as the city's data has them, as each plot's
+    // `setBuildingFrame` will choose them: a still's, or an animated building's sheet. None for the wall.
+    static std::vector<Ref<Texture>> builtPictures();
 
     // A building that the tutorial or a task has chosen: the next tap opens the menu on it.
     int _newbie = 0;

@@ -103,6 +103,8 @@ void prepareCityPictures() {
         for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {
             pictures().prepareSheetImage(sheet);
         }
+        // Once the data load has told what stands on the plots, their buildings too.
+        if (pictures().preparesAhead()) pictures().prepare(BuildingSprite::builtPictures());
         return;
     }
     // Seen as the entry will show it, which centres a city that was dragged elsewhere before it was left.
