@@ -5,6 +5,8 @@
 #include "engine/base/diagnostics.h"
 
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/draw_list.h"
+#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "framework/back_key.h"
@@ -28,10 +30,13 @@ constexpr int kCloudTag = 9988;  // and its z-order
 constexpr int kPveCollegeLevel = 2;
 constexpr std::chrono::seconds kLongestWaitForPictures{1};
 
-// It swallows every touch while it shows.
+// It swallows every touch while it shows. Closed, it covers the whole screen with its opaque veil.
 class Cloud : public Widget {
 public:
     Cloud() : _animation(add<Skeleton>("images/city/yun")) {
+        // Every change of scene shows it, and the window would otherwise let go of its picture in between and decode
+        // it again in the first frame of the next.
+        for (Ref<Texture>& texture : _animation.textures()) _kept.push_back(std::make_unique<KeptUpload>(texture));
         setName("cloud");
         setSize({float(qz.width), float(qz.height)});
         setTouchable(true);
@@ -44,9 +49,11 @@ public:
         stopAllActions();
         unscheduleUpdate();
         setVisible(true);
+        _covers = false;
         _animation.play("Close_animation");
         _animation.onComplete([this, covered = std::move(covered)](const std::string&) {
             _animation.onComplete(nullptr);
+            _covers = true;
             covered();
         });
     }
@@ -67,14 +74,25 @@ public:
     }
 
     void open() {
+        _covers = false;
         unscheduleUpdate();
         _animation.onComplete(nullptr);
         _animation.play("Open_animation");
         run(act::sequence(act::delay(0.5F), act::hide()));
     }
 
+protected:
+    // While it is closed, the scene behind it goes undrawn: the frames that wait behind it for the next scene's
+    // pictures, and upload them, then cost the window little more than the cloud.
+    void draw(DrawList& list) override {
+        if (_covers) list.coverEarlier();
+        Widget::draw(list);
+    }
+
 private:
     Skeleton& _animation;
+    std::vector<std::unique_ptr<KeptUpload>> _kept;
+    bool _covers = false;  // from the end of its closing to the start of its opening
 };
 
 Cloud* findCloud() {

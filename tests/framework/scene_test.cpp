@@ -1,9 +1,13 @@
 // The cloud transition, the city's camera, the world's grid, and the small operations that screens share.
 #include <SDL.h>
 
+#include <set>
+
+#include "engine/anim/skeleton.h"
 #include "engine/gfx/bitmap.h"
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/pictures.h"
+#include "engine/gfx/sprite.h"
 #include "engine/platform/sdl_painter.h"
 #include "engine/ui/progress.h"
 #include "framework/camera.h"
@@ -91,6 +95,33 @@ TEST_F(Cloud, WaitsForTheScenesPicturesToBeDecoded) {
     EXPECT_THAT(built, ElementsAre("world"));
     EXPECT_TRUE(decoded);
     pictures().setLoading(Pictures::Loading::Inline);
+}
+
+// Closed, the cloud's veil covers the whole screen, so a window draws nothing of the scene behind it until it opens:
+// the frames that wait there for the next scene's pictures then cost the window little more than the cloud.
+TEST_F(Cloud, WhileClosedOnlyTheCloudIsDrawn) {
+    const Ref<Texture> ground = Texture::fromBitmap(Bitmap::filled(4, 4, {40, 90, 30, 255}));
+    scene().add<Sprite>(Frame(ground));
+    const auto drawn = [&] {
+        std::set<const Texture*> textures;
+        for (const Batch& batch : director().buildDrawList().batches()) textures.insert(batch.texture.get());
+        return textures;
+    };
+    // A scene that has been built but not entered leaves the cloud closed.
+    scenes().runWorldScene = [this](std::optional<int>) { built.push_back("world"); };
+    yunClose(SceneKind::World);
+    step();
+    EXPECT_TRUE(drawn().contains(ground.get()));
+    wait(1);
+    ASSERT_THAT(built, ElementsAre("world"));
+    const Ref<Texture> cloud = dynamic_cast<const Skeleton&>(scene().child(9988).child(1)).textures().at(0);
+    EXPECT_EQ(drawn(), std::set<const Texture*>{cloud.get()});
+
+    yunOpen();
+    EXPECT_TRUE(drawn().contains(ground.get()));
+    wait(1);
+    EXPECT_FALSE(isCloudy());
+    EXPECT_TRUE(drawn().contains(ground.get()));
 }
 
 TEST_F(Cloud, ARefusalChangesNothingButTheMask) {
@@ -402,6 +433,36 @@ TEST_F(WaitingSpinner, StaysUploadedBetweenShowingsSoThatNoShowingDecodesItAgain
     EXPECT_EQ(shown.textures, 0) << "went up again: " << shown.longest;
     EXPECT_EQ(shown.paintingMillis, 0);
     hideWating();
+}
+
+// Every change of scene shows the cloud, often more than a window's idle time after the last.
+TEST_F(WaitingSpinner, TheCloudStaysUploadedBetweenChangesOfScene) {
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
+        SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
+                                                                          SDL_DestroyRenderer};
+    ASSERT_TRUE(renderer);
+    SdlPainter painter(*renderer, {.bytes = 0, .idleFrames = 3, .smallest = 0});
+    const auto paint = [&](int frames) {
+        UploadTally tally;
+        for (int frame = 0; frame < frames; ++frame) {
+            step();
+            painter.paint(director().buildDrawList(), Letterbox({72, 128}, director().screenSize()));
+            const UploadTally each = painter.takeTally();
+            tally.textures += each.textures;
+            tally.paintingMillis += each.paintingMillis;
+            if (each.textures > 0) tally.longest = each.longest;
+        }
+        return tally;
+    };
+    closeCloud([] { yunOpen(); });
+    EXPECT_EQ(paint(120).longest, "yun.png");
+    EXPECT_FALSE(scene().child(9988).isVisible());
+
+    closeCloud([] { yunOpen(); });
+    const UploadTally again = paint(120);
+    EXPECT_EQ(again.textures, 0) << "went up again: " << again.longest;
+    EXPECT_EQ(again.paintingMillis, 0);
 }
 
 TEST_F(SharedViews, ABarRunsItsLapsAndStopsAtItsTarget) {

@@ -137,6 +137,15 @@ void Skeleton::draw(DrawList& list) {
     }
 }
 
+std::vector<Ref<Texture>> Skeleton::textures() const {
+    std::vector<Ref<Texture>> held;
+    for (const SkeletonData::Bone& bone : _data->bones) {
+        if (bone.frame && std::ranges::find(held, bone.frame.texture()) == held.end())
+            held.push_back(bone.frame.texture());
+    }
+    return held;
+}
+
 bool Skeleton::hitTest(Vec2 local) const {
     for (std::size_t index = 0; const PlacedBone& placed : placeBones()) {
         const SkeletonData::Bone& bone = _data->bones[index++];

@@ -39,6 +39,9 @@ public:
     // one that `play` or `reset` cut short. Replaces the handler; the handler may replace or remove itself.
     void onComplete(std::function<void(const std::string& animation)> handler) { _onComplete = std::move(handler); }
 
+    // The textures that its pictures are cut from, each once.
+    std::vector<Ref<Texture>> textures() const;
+
     // Whether a point of the node's own space lies on something drawn.
     bool hitTest(Vec2 local) const;
 

@@ -28,6 +28,13 @@ void DrawList::reset(Size screen) {
     setClip({0, 0, screen.width, screen.height});
 }
 
+void DrawList::coverEarlier() {
+    _batches.clear();
+    _used = 0;
+    _stamping = nullptr;
+    _clipChanged = true;
+}
+
 void DrawList::setClip(const Rect& clip) {
     _clip = clip;
     _clipCentreTwice = clip.centre() * 2;

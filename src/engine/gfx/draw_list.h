@@ -81,6 +81,11 @@ public:
         Size _clipSize;
     };
 
+    // Drops all that was drawn into the list before, for a node that is about to cover the whole screen with opaque
+    // paint: a window without a graphics card would otherwise fill every pixel of what nobody sees. Only from a node's
+    // own drawing, as the loops of its parents save what they stamp before it and load the list's place after it.
+    void coverEarlier();
+
     // The box of the pen's space that can be seen: a map need only emit the cells within it.
     Rect visibleArea() const;
 
