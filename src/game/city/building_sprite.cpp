@@ -99,11 +99,18 @@ std::vector<Ref<Texture>> BuildingSprite::builtPictures() {
         if (!built) continue;
         const int bid = built.as<int>("bid");
         const int level = built.as<int>("level");
-        const BuildingLevelRow& form = levelForm(bid, level);
-        if (form.isSkeletal()) {
-            for (const auto& bone : SkeletonData::load(skeletonBase(bid, form.picture()))->bones)
-                textures.push_back(bone.frame.texture());
-        } else if (showsStill(bid, form)) {
+        // What the plot cannot show, it reports itself when the city is made: a guess ahead only leaves it out.
+        const BuildingLevelRow* form = dd.cfgBuildingUp.find(bid, level);
+        if (!form) form = dd.cfgBuildingUp.find(bid, 1);
+        if (!form) continue;
+        if (form->isSkeletal()) {
+            try {
+                for (const auto& bone : SkeletonData::load(skeletonBase(bid, form->picture()))->bones)
+                    textures.push_back(bone.frame.texture());
+            } catch (const std::exception&) {
+                continue;
+            }
+        } else if (showsStill(bid, *form)) {
             textures.push_back(pictures().findTexture(getBuildImage(bid, level)));
         }
     }
