@@ -6,7 +6,6 @@
 
 #include "engine/anim/skeleton.h"
 #include "engine/gfx/draw_list.h"
-#include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
 #include "framework/back_key.h"
@@ -34,9 +33,6 @@ constexpr std::chrono::seconds kLongestWaitForPictures{1};
 class Cloud : public Widget {
 public:
     Cloud() : _animation(add<Skeleton>("images/city/yun")) {
-        // Every change of scene shows it, and the window would otherwise let go of its picture in between and decode
-        // it again in the first frame of the next.
-        for (Ref<Texture>& texture : _animation.textures()) _kept.push_back(std::make_unique<KeptUpload>(texture));
         setName("cloud");
         setSize({float(qz.width), float(qz.height)});
         setTouchable(true);
@@ -50,6 +46,9 @@ public:
         unscheduleUpdate();
         setVisible(true);
         _covers = false;
+        // A window lets go of its picture while it idles between changes of scene. Its first frames show nothing of
+        // it, which gives a thread the time to decode it again: else the first that does would.
+        pictures().prepare(_animation.textures());
         _animation.play("Close_animation");
         _animation.onComplete([this, covered = std::move(covered)](const std::string&) {
             _animation.onComplete(nullptr);
@@ -91,7 +90,6 @@ protected:
 
 private:
     Skeleton& _animation;
-    std::vector<std::unique_ptr<KeptUpload>> _kept;
     bool _covers = false;  // from the end of its closing to the start of its opening
 };
 

@@ -435,36 +435,6 @@ TEST_F(WaitingSpinner, StaysUploadedBetweenShowingsSoThatNoShowingDecodesItAgain
     hideWating();
 }
 
-// Every change of scene shows the cloud, often more than a window's idle time after the last.
-TEST_F(WaitingSpinner, TheCloudStaysUploadedBetweenChangesOfScene) {
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface{
-        SDL_CreateRGBSurfaceWithFormat(0, 72, 128, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
-    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> renderer{SDL_CreateSoftwareRenderer(surface.get()),
-                                                                          SDL_DestroyRenderer};
-    ASSERT_TRUE(renderer);
-    SdlPainter painter(*renderer, {.bytes = 0, .idleFrames = 3, .smallest = 0});
-    const auto paint = [&](int frames) {
-        UploadTally tally;
-        for (int frame = 0; frame < frames; ++frame) {
-            step();
-            painter.paint(director().buildDrawList(), Letterbox({72, 128}, director().screenSize()));
-            const UploadTally each = painter.takeTally();
-            tally.textures += each.textures;
-            tally.paintingMillis += each.paintingMillis;
-            if (each.textures > 0) tally.longest = each.longest;
-        }
-        return tally;
-    };
-    closeCloud([] { yunOpen(); });
-    EXPECT_EQ(paint(120).longest, "yun.png");
-    EXPECT_FALSE(scene().child(9988).isVisible());
-
-    closeCloud([] { yunOpen(); });
-    const UploadTally again = paint(120);
-    EXPECT_EQ(again.textures, 0) << "went up again: " << again.longest;
-    EXPECT_EQ(again.paintingMillis, 0);
-}
-
 TEST_F(SharedViews, ABarRunsItsLapsAndStopsAtItsTarget) {
     auto& bar = scene().add<ProgressBar>();
     bar.setPercent(90);
