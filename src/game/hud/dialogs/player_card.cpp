@@ -1,5 +1,6 @@
 #include "game/hud/dialogs/player_card.h"
 
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/formats.h"
 #include "state/lang.h"
@@ -11,7 +12,7 @@ void PlayerCard::showPeek(const PeekCard& card, std::function<void()> onScout) {
 
     const bool allied = card.unionid > 0 && !card.uname.empty();
     setText("name", card.name);
-    setText("union", allied ? fmt::format("[{}] {}", card.tag, card.uname) : langString("无"));
+    setText("union", allied ? taggedName(card.tag, card.uname) : langString("无"));
     setText("power", getFormatMoney(card.power));
     setText("level", levelText(card.level));
     setPicture("icon", card.image);

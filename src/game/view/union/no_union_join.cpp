@@ -10,6 +10,7 @@
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/view/union/no_union_layer.h"
+#include "native/names.h"
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/formats.h"
@@ -155,7 +156,7 @@ void noUnionLayer::initUnionList() {
 
 void noUnionLayer::fillUnionRow(Widget& row, const RecommendedUnion& u) {
     row.setPicture("mark", getUnionIcon(u.mark));
-    row.setText("name", "[" + u.short_.value + "] " + u.name.value);
+    row.setText("name", taggedName(u.short_.value, u.name.value));
     row.setText("fight", getFormatMoney(u.fight.value));
     row.setText("rank", std::to_string(u.rank));
     row.setText("members", fmt::format("{}/{}", u.members, u.memberMax));
