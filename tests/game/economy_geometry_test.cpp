@@ -200,6 +200,23 @@ TEST_P(EconomyGeometry, TheBanksFundNamesKeepTheirTypeSize) {
     for (const float height : heights) EXPECT_FLOAT_EQ(height, heights.front());
 }
 
+// The funds share the list's room: two of them leave little of it empty at either height, and their pictures stay
+// square however tall the rows grow.
+TEST_P(EconomyGeometry, TheBanksFundsTakeTheListsRoom) {
+    dd.myGrowthFund.upsert("type", 1).set("state", 0);
+    dd.myGrowthFund.upsert("type", 2).set("state", 0);
+    Widget& screen = openBuilding(building::Bank, screen::bank);
+    const auto& list = screen.child<RowTable>("types/list");
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_LE(emptyShare(list), 0.3F) << "at height " << height();
+    for (int index = 0; index < list.rowCount(); ++index) {
+        const Widget* row = list.findRow(index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->child<Label>("name").spills()) << row->child<Label>("name").text();
+        EXPECT_GE(row->child("icon").screenBounds().height, 200) << "at height " << height();
+    }
+}
+
 // The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.
 TEST_P(EconomyGeometry, TheBanksFundDetailKeepsItsMargins) {
     dd.myGrowthFund.upsert("type", 2).set("state", 0);
