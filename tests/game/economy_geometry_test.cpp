@@ -311,6 +311,15 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
     EXPECT_FLOAT_EQ(placeAt(screen, "area/block").screenBounds().top() - screen.screenBounds().y, full - 143 - 12);
 }
 
+// The donations and the effects take the room of a tall phone: no more than half of the area is left bare (it was
+// two thirds when the cards kept their least heights and only spread).
+TEST_P(EconomyGeometry, TheTrainingRoomsCardsTakeItsRoom) {
+    Widget& screen = open(screen::TrainingRoom);
+    receive(Qmb_TrainingRoomAction, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 2, 0, 1, 0, 100, 0, 0, 0, 2000, 5000, 1000, 5000,
+            3000, 20, 901, 1, 2, 902, 2, 4);
+    EXPECT_LE(emptyShare(screen.child("area")), 0.5F) << "at height " << height();
+}
+
 // A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100
 // as it fades.
 TEST_P(EconomyGeometry, ADonationsCountRisesThroughTheMiddle) {
