@@ -200,6 +200,23 @@ TEST_P(EconomyGeometry, TheBanksFundNamesKeepTheirTypeSize) {
     for (const float height : heights) EXPECT_FLOAT_EQ(height, heights.front());
 }
 
+// The funds share the list's room: two of them leave little of it empty at either height, and their pictures stay
+// square however tall the rows grow.
+TEST_P(EconomyGeometry, TheBanksFundsTakeTheListsRoom) {
+    dd.myGrowthFund.upsert("type", 1).set("state", 0);
+    dd.myGrowthFund.upsert("type", 2).set("state", 0);
+    Widget& screen = openBuilding(building::Bank, screen::bank);
+    const auto& list = screen.child<RowTable>("types/list");
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_LE(emptyShare(list), 0.3F) << "at height " << height();
+    for (int index = 0; index < list.rowCount(); ++index) {
+        const Widget* row = list.findRow(index);
+        ASSERT_NE(row, nullptr);
+        EXPECT_FALSE(row->child<Label>("name").spills()) << row->child<Label>("name").text();
+        EXPECT_GE(row->child("icon").screenBounds().height, 200) << "at height " << height();
+    }
+}
+
 // The bank's fund detail rises into the margins of its layout, 40 from either side, and stays there.
 TEST_P(EconomyGeometry, TheBanksFundDetailKeepsItsMargins) {
     dd.myGrowthFund.upsert("type", 2).set("state", 0);
@@ -292,6 +309,15 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
     // Its four cards spread over the area, 12 in from its top and its foot, at either height.
     expectPlacesIn(screen, {{"area/block", {16, kAny, 688, kAny}}, {"area/cd", {16, 12, 688, kAny}}});
     EXPECT_FLOAT_EQ(placeAt(screen, "area/block").screenBounds().top() - screen.screenBounds().y, full - 143 - 12);
+}
+
+// The donations and the effects take the room of a tall phone: no more than half of the area is left bare (it was
+// two thirds when the cards kept their least heights and only spread).
+TEST_P(EconomyGeometry, TheTrainingRoomsCardsTakeItsRoom) {
+    Widget& screen = open(screen::TrainingRoom);
+    receive(Qmb_TrainingRoomAction, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 2, 0, 1, 0, 100, 0, 0, 0, 2000, 5000, 1000, 5000,
+            3000, 20, 901, 1, 2, 902, 2, 4);
+    EXPECT_LE(emptyShare(screen.child("area")), 0.5F) << "at height " << height();
 }
 
 // A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100

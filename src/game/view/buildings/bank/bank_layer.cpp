@@ -26,6 +26,17 @@ namespace {
 
 constexpr int kLevelsAhead = 3;
 
+// A fund's row shares the list's room with the others, between the least that holds its square picture and the most
+// that still reads as one card; a taller list than that is left empty below its funds. The list's own spacing (a gap
+// of 8 between rows, 12 under the last) comes from its layout.
+constexpr float kFundRowLeast = 228, kFundRowMost = 340, kFundRowGap = 8, kFundListFoot = 12;
+
+float fundRowLength(float listHeight, int rows) {
+    if (rows <= 0) return kFundRowLeast;
+    const float room = listHeight - kFundListFoot - kFundRowGap * float(rows - 1);
+    return std::clamp(room / float(rows), kFundRowLeast, kFundRowMost);
+}
+
 std::string number(double value) {
     return fmt::format("{:.14g}", value);
 }
@@ -57,9 +68,11 @@ void bankLayer::onCreate() {
                 {.rise = InnerPanel::Rise::Effect, .backKey = this, .outside = &child<Widget>("pop/shade")});
     onTap("pop/view/close", [this] { _pop.hide(); });
     onTap("pop/view/pay", [this] { buyJJ(); });
-    child<RowTable>("types/list")
-        .setRows({.count = [this] { return int(_shownFunds.size()); },
-                  .fill = [this](Widget& row, int index) { fillFund(row, _shownFunds[std::size_t(index)]); }});
+    auto& funds = child<RowTable>("types/list");
+    funds.setRows(
+        {.count = [this] { return int(_shownFunds.size()); },
+         .fill = [this](Widget& row, int index) { fillFund(row, _shownFunds[std::size_t(index)]); },
+         .length = [this, &funds](int) { return fundRowLength(funds.size().height, int(_shownFunds.size())); }});
     child<RowTable>("types/list2")
         .setRows({.count = [this] { return int(_rewardLevels.size()); },
                   .fill = [this](Widget& row, int index) { fillLevel(row, _rewardLevels[std::size_t(index)]); }});
