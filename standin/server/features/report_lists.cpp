@@ -202,7 +202,7 @@ const Seed kSeeds[]{
     {kReports, kFight, R"(1\3\15\\\\Sentry\\\\\\\Tower)", 7000, 3},
     {kReports, kScout, R"(1\1\\\IRW\Varga\\\\\DWN\Kestrel\\)", 6000},
     {kReports, kScout, R"(2\0\\\IRW\Red Dunya\\\\\\You\\)", 5000, kRead},
-    {kReports, 201, R"(401\123456\2^0^12000|1^1001^2)", 4000},
+    {kReports, 201, R"(402\123456\5^0^12000|1^1001^2)", 4000},  // a wheat field brings food
     {kReports, 211, R"(\5\\1\\\1\\\1\12)", 3000, kRead},
     {kReports, 214, R"(1\7\123400\3000\0\420\2520\\0)", 2000},
     // A won wave 3: its wounded, wall lost, kills, award and wave; the score and the place; the wall's most and left.

@@ -218,11 +218,11 @@ void comeHome(March march) {
         player.add(load.as<Resource>("resource"), load["amount"]);
         award += fmt::format("{}{}^0^{}", award.empty() ? "" : "|", load["resource"], load["amount"]);
     }
-    // What a gathering brought home: the field, its cell and the load.
+    // What a gathering brought home: the field and its cell as they were when the troop left them (the leg home
+    // starts there, and the field may be used up or grown back by now), and the load.
     if (row.as<MarchType>("type") == MarchType::ToCell && !award.empty()) {
         constexpr Long kGatheringReport = 201;
-        const Spot field = Realm(player).spotAt(row.as<int>("to"));
-        writeReport(player, kGatheringReport, fmt::format("{}\\{}\\{}", field.id, row["to"], award));
+        writeReport(player, kGatheringReport, fmt::format("{}\\{}\\{}", row[kFieldColumn], row["from"], award));
     }
     cargo.removeRowsIf([id](ConstTableRow load) { return load["march"] == id; });
     player.myTroops.removeRow("id", id);

@@ -243,6 +243,8 @@ void unionGiftLayer::cleanAll() {
 
 void unionGiftLayer::onUnionGiftAction(const GiftBoxResult& result) {
     if (refuse(result.code)) return;
+    // An opened box earns the alliance gift points, and the reply has stored them: the bar shows them at once.
+    onUpdateInfo();
     onUpdateGiftList();
 }
 
