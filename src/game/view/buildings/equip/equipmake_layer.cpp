@@ -208,6 +208,7 @@ void equipmakeLayer::showEquip() {
     }
     section(Part::Operate).show("button");
     section(Part::Operate).show("forgeinfo", false);
+    section(Part::Operate).show("next", false);
     for (int slot = 1; slot <= kForgeSlots; ++slot) {
         slotWidget(slot).setItem("", 0);
         section(Part::Block).setText(fmt::format("count{}", slot), "");
@@ -345,6 +346,7 @@ void equipmakeLayer::updatemake() {
         if (running != _start) {
             operate.show("button", !running);
             operate.show("forgeinfo", running);
+            operate.show("next", running);
             _start = running;
         }
         startForgeAnimation();
@@ -355,6 +357,7 @@ void equipmakeLayer::updatemake() {
         checkMake();
         operate.show("button");
         operate.show("forgeinfo", false);
+        operate.show("next", false);
         _start = false;
     }
 }
