@@ -534,11 +534,13 @@ class Holding : public Screen {
 public:
     void onShowHolding(int /*argument*/) { returns = 0, holds = false; }
     bool onReturn() override {
-        ++returns;
+        ++returns, ++returnsEver;
         return holds;
     }
     int returns = 0;
     bool holds = false;
+    // Outlives the screen, which a press that closes it may free at once (the low-memory setting keeps none).
+    static inline int returnsEver = 0;
 };
 
 // A way back that the layout marks goes back as the back key does, however deep inside named widgets it stands, and
@@ -574,9 +576,10 @@ TEST_P(PopupsOn, WhatTheLayoutMarksAsAWayBackGoesBackAsTheKeyDoes) {
         EXPECT_TRUE(pop.isShowing(kMarked)) << "the screen kept the press";
 
         screen->holds = false;
+        const int before = Holding::returnsEver;
         tap(screen->child(way));
+        EXPECT_EQ(Holding::returnsEver, before + 1);
         wait(0.5F);
-        EXPECT_EQ(screen->returns, 2);
         EXPECT_FALSE(pop.isShowing(kMarked));
         EXPECT_THAT(dd.onCallBack, IsEmpty()) << "its back key went with it";
     }
