@@ -104,8 +104,6 @@ void RestrictedGiftLayer::onCreate() {
         show("warning/besure", false);
         show("warning", child("warning/besure1").isVisible());
     });
-    onTap("warning/besure/cacel", [this] { onReturn(); });
-    onTap("warning/besure1/sure", [this] { onReturn(); });
 }
 
 void RestrictedGiftLayer::onShowRestrictedGiftLayer() {
