@@ -38,7 +38,7 @@ WorldUILayer& awaitWorld(Rig& rig) {
         const WorldUILayer* world = findWorld();
         if (!world || !world->isTracking()) return false;
         const Vec2 corner = world->screenPointOf(1);
-        return std::exchange(before, corner) == corner || world->_flowid != 0;
+        return std::exchange(before, corner) == corner || world->followedMarch() != 0;
     };
     if (!rig.waitUntil(isAtRest, 2 * Rig::kPatience)) throw Error("the world map is not showing");
     return *findWorld();

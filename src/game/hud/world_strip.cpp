@@ -17,11 +17,10 @@ constexpr Tag kGlowTag = 1;
 // Shows the alliance's strongholds in turn.
 void onJudian() {
     WorldUILayer* world = findWorld();
-    if (!world || world->_info.empty()) return;
-    if (world->_index > world->_info.size()) world->_index = 1;
-    const int id = world->_info[world->_index++ - 1].id;
+    const std::optional<int> id = world ? world->nextHeldStronghold() : std::nullopt;
+    if (!id) return;
     for (const Sites sites : {strongholdSites(dd.KSRoom > 0), districtCores()}) {
-        const auto site = std::ranges::find(sites, id, &Site::id);
+        const auto site = std::ranges::find(sites, *id, &Site::id);
         if (site != sites.end()) return world->setSceneCenterByGid(site->gid1() - 1LL, true);
     }
 }

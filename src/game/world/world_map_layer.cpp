@@ -108,7 +108,7 @@ Claim WorldMapLayer::touchBegan(const Touch& touch) {
 }
 
 void WorldMapLayer::touchMoved(const Touch& touch) {
-    if (hasStrayed(touch)) _scene._flowid = 0;
+    if (hasStrayed(touch)) _scene.stopFollowing();
 }
 
 void WorldMapLayer::touchEnded(const Touch& touch) {

@@ -337,6 +337,12 @@ void WorldUILayer::setFlowTroop(Id march) {
     _scroll->stopAutoScroll();
 }
 
+std::optional<int> WorldUILayer::nextHeldStronghold() {
+    if (_info.empty()) return std::nullopt;
+    if (_index > _info.size()) _index = 1;
+    return _info[_index++ - 1].id;
+}
+
 void WorldUILayer::followMarch() {
     if (const std::optional<Vec2> point = map().getFlowTroop(_flowid)) {
         return bringToCentre(*point * map().scale());

@@ -19,11 +19,6 @@ class WorldMapLayer;
 
 class WorldUILayer : public Node, public WorldScene, public WorldDataHost {
 public:
-    Id _flowid = 0;  // the march that the camera follows
-    // The strongholds that the player's alliance holds, and the one that the HUD's button shows next, from 1.
-    std::vector<StrongholdEntry> _info;
-    std::size_t _index = 1;
-
     WorldMapLayer& map() const { return *_curMapLayer; }
 
     // False for the first second of a visit.
@@ -36,6 +31,11 @@ public:
     // Where the cell's centre is seen, with the 3D look too.
     Vec2 screenPointOf(int cid) const;
     void setFlowTroop(Id march);
+    Id followedMarch() const { return _flowid; }  // 0 while the camera follows none
+    void stopFollowing() { _flowid = 0; }
+    // The next of the strongholds that the player's alliance holds, in turn, for the HUD's button; none while it holds
+    // none.
+    std::optional<int> nextHeldStronghold();
     // Where the map's name plates, site badges and notices are drawn, with the 3D look too: once the view has come to
     // rest with `cell` in its middle, or as they are now without one.
     std::vector<Rect> markAreas(std::optional<int> cell) const;
@@ -81,6 +81,10 @@ private:
     void followMarch();
     void bringToCentre(Vec2 mapPoint);
 
+    Id _flowid = 0;  // the march that the camera follows
+    // The strongholds that the player's alliance holds, and the one that the HUD's button shows next, from 1.
+    std::vector<StrongholdEntry> _info;
+    std::size_t _index = 1;
     Handle<vellamorScrollView> _scroll;
     Handle<WorldMapLayer> _curMapLayer;
     Handle<Widget> _signpost;

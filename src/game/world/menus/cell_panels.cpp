@@ -44,7 +44,7 @@ void requestDetail(const CellRecord& cell) {
 }  // namespace
 
 void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
-    _worldUILayer->_flowid = 0;
+    _worldUILayer->stopFollowing();
     playSound(sound::Click);
     if (closeOpenMenu() || !terrain_index::isSelectable(terrainOf(cell.cid))) return;
     Selection selection = selectionOf(cell, _worldUILayer->map().getCidImage(cell.cid - 1));
