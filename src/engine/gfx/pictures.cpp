@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/thread_priority.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/rasterizer.h"
 #include "engine/scene/director.h"
@@ -104,8 +105,9 @@ struct Preparing {
     std::future<std::vector<Bitmap>> pixels;
 };
 
-// Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time.
-std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::size_t threads) {
+// Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time. Those
+// that no frame waits for yet give way to the frames.
+std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::size_t threads, bool givesWay) {
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     std::vector<std::vector<Ref<Texture>>> shares(threads);
@@ -122,7 +124,8 @@ std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::s
         if (share.empty()) continue;
         std::vector<Path> files;
         for (const auto& texture : share) files.push_back(*texture->file());
-        auto decode = [files = std::move(files)] {
+        auto decode = [files = std::move(files), givesWay] {
+            if (givesWay) giveWayToFrames();
             std::vector<Bitmap> decoded;
             for (const Path& file : files) {
                 try {
@@ -317,18 +320,18 @@ void Pictures::loadSheetInBackground(std::string_view name) {
     _state->loads.push_back({.name = image.string(), .texture = _state->textureOf(image)});
 }
 
-void Pictures::prepare(const Ref<Texture>& texture) {
-    prepare(std::vector{texture});
+void Pictures::prepare(const Ref<Texture>& texture, Need need) {
+    prepare(std::vector{texture}, need);
 }
 
-void Pictures::prepare(std::vector<Ref<Texture>> textures) {
+void Pictures::prepare(std::vector<Ref<Texture>> textures, Need need) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (!preparesAhead()) return;
     for (const Ref<Texture>& texture : textures) _state->queueUpload(texture);
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
         return !texture || !needsPixels(*texture) || _state->beingDecoded(*texture);
     });
-    for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads))
+    for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads, need == Need::Later))
         _state->preparing.push_back(std::move(batch));
 }
 
@@ -377,7 +380,8 @@ void Pictures::decodeDrawn(const DrawList& list) {
             return std::ranges::find(batch.textures, texture) != batch.textures.end();
         });
     });
-    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) awaited.push_back(std::move(batch));
+    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads, false))
+        awaited.push_back(std::move(batch));
     // Meanwhile the texts and the other painted pictures of the frame are made and uploaded here, rather than one by
     // one as they are drawn. A window draws nothing of a batch clipped away.
     for (const Batch& batch : list.batches()) {
@@ -467,7 +471,10 @@ void Pictures::finishLoads(Uploads uploads) {
         if (!load.texture) guarded([&] { load.texture = findTexture(load.name); });
         // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
         if (load.texture && threaded && needsPixels(*load.texture) && !_state->beingPrepared(*load.texture)) {
-            load.pixels = std::async(std::launch::async, decodeToShow, *load.texture->file());
+            load.pixels = std::async(std::launch::async, [file = *load.texture->file()] {
+                giveWayToFrames();
+                return decodeToShow(file);
+            });
         }
     }
     for (; open > 0 && loads.front().ready(); --open) {
