@@ -4,6 +4,7 @@
 #include <numeric>
 #include <thread>
 
+#include "engine/base/thread_clock.h"
 #include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/sprite.h"
@@ -410,7 +411,7 @@ public:
 
     std::vector<std::vector<std::size_t>>& frames;
     std::map<std::uint64_t, std::size_t> left;  // of those begun in parts
-    std::chrono::milliseconds perPart{0};       // what each part costs, as a slower machine's would
+    double perPart = 0;  // the milliseconds of the thread's own time that each part costs, as a slower machine's would
 
     Size frameSize() const override { return {720, 1280}; }
     std::vector<InputEvent> poll(Size) override { return {}; }
@@ -430,7 +431,8 @@ public:
         const std::size_t row = std::size_t(texture->width()) * sizeof(Color);
         const std::size_t sent = std::min(std::max(bytes / row, std::size_t(1)) * row, left[texture->id()]);
         if (sent == 0) return {};
-        std::this_thread::sleep_for(perPart);
+        for (const double start = threadMillis(); threadMillis() - start < perPart;) {
+        }
         left[texture->id()] -= sent;
         frames.back().push_back(sent);
         return {.bytes = sent, .more = left[texture->id()] > 0};
@@ -456,7 +458,7 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
         savePng(Bitmap::filled(side, side, {40, 90, 30, 255}), home / names.back());
         total += std::size_t(side) * side * sizeof(Color);
     }
-    for (const auto perPart : {std::chrono::milliseconds(0), std::chrono::milliseconds(1)}) {
+    for (const double perPart : {0.0, 1.0}) {
         std::vector<std::vector<std::size_t>> frames;
         {
             Director director(std::make_unique<UploadingWindow>(frames));
@@ -476,7 +478,7 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
                 director.step();
                 frames.emplace_back();
             }
-            EXPECT_TRUE(uploaded()) << perPart.count() << " ms a part";
+            EXPECT_TRUE(uploaded()) << perPart << " ms a part";
             pictures().setLoading(Pictures::Loading::Inline);
         }
         std::size_t uploads = 0;
@@ -486,11 +488,11 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
             // A frame's share is at most 8 MB, which its last part may pass by less than a megabyte and a row.
             EXPECT_LT(bytes, 9 * kMegabyte + 2048 * sizeof(Color));
             // At a millisecond a part, the third would end past the frame's two and a half.
-            if (perPart.count() > 0) {
+            if (perPart > 0) {
                 EXPECT_LE(frame.size(), 2U);
             }
         }
-        EXPECT_EQ(uploads, total) << perPart.count() << " ms a part";
+        EXPECT_EQ(uploads, total) << perPart << " ms a part";
     }
     files() = before;
 }

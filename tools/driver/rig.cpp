@@ -245,11 +245,13 @@ void Rig::frame() {
         const UploadTally uploads = director().window().takeUploadTally();
         if (wall > _watch->longest) {
             _watch->longestUploads = uploads.uploadingMillis;
+            _watch->longestOwnUploads = uploads.ownUploadingMillis;
             _watch->longestPainting = uploads.paintingMillis;
             _watch->longestMade = uploads.madeBytes;
         }
         _watch->longest = std::max(_watch->longest, wall);
         _watch->uploads = std::max(_watch->uploads, uploads.uploadingMillis);
+        _watch->ownUploads = std::max(_watch->ownUploads, uploads.ownUploadingMillis);
         _watch->painting = std::max(_watch->painting, uploads.paintingMillis);
         _watch->madeBytes = std::max(_watch->madeBytes, uploads.madeBytes);
         _watch->atOnce += uploads.atOnce;

@@ -102,10 +102,12 @@ public:
         // (texts and emoji, pictures decoded on the spot), and the textures' memory that the renderer made in one
         // frame, as the window's frame statistics tell them.
         double uploads = 0;
+        double ownUploads = 0;  // on the thread's own clock
         double painting = 0;
         std::size_t madeBytes = 0;
         // What the longest frame spent so.
         double longestUploads = 0;
+        double longestOwnUploads = 0;
         double longestPainting = 0;
         std::size_t longestMade = 0;
         // The textures larger than a part that went up in one piece, as a frame that draws them before their parts

@@ -169,11 +169,11 @@ void timeChange(Journey& journey, Step& step) {
     if (rig.options.uploads) {
         constexpr double kMiB = 1 << 20;
         fmt::print("{:<44}{:<52}goal: under 4 ms\n", "",
-                   fmt::format("its uploads {:.1f} ms, {:.1f} MB made", watched.longestUploads,
-                               double(watched.longestMade) / kMiB));
+                   fmt::format("its uploads {:.1f} ms, {:.1f} on its thread, {:.1f} MB", watched.longestUploads,
+                               watched.longestOwnUploads, double(watched.longestMade) / kMiB));
         fmt::print("{:<44}{:<52}goal: under 4 ms\n", "",
-                   fmt::format("most in a frame {:.1f} ms, {:.1f} MB made", watched.uploads,
-                               double(watched.madeBytes) / kMiB));
+                   fmt::format("most in a frame {:.1f}, {:.1f} on its thread, {:.1f} MB", watched.uploads,
+                               watched.ownUploads, double(watched.madeBytes) / kMiB));
         fmt::print(
             "{:<44}{}\n", "",
             fmt::format("over 1 MB in one piece: {}, {:.1f} MB; pixels made: {:.1f} ms, most {:.1f}", watched.atOnce,

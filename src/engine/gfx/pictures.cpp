@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/thread_clock.h"
 #include "engine/base/thread_priority.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/rasterizer.h"
@@ -66,24 +67,23 @@ Bitmap decodeToShow(const Path& file) {
 // then copies the pixels in at a fifth of that. Spread over the frames of a cloud, a scene's pictures needn't all go up
 // in the one that shows it, and a large sheet goes up in parts. A frame hands over parts until it has spent its share
 // of time, so that a quick machine empties the queue in the few frames that a cloud or the loading screen covers, and
-// a slower one still spends no more than that share a frame.
+// a slower one still spends no more than that share a frame. The share is of the thread's own time: on a busy machine
+// the waits for a core would otherwise leave the queue full until the scene that draws it.
 constexpr std::size_t kUploadPartBytes = std::size_t(1) << 20;
 constexpr double kUploadMillisPerFrame = 2.5;
 // However quick the parts: what a frame may hand over at most, the memory that it makes included.
 constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
 
 void uploadSome(std::deque<Ref<Texture>>& queue) {
-    const auto start = std::chrono::steady_clock::now();
-    const auto spent = [&] {
-        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    };
+    const double start = threadMillis();
     std::size_t bytes = 0;
     double lastPart = 0;
     // The next part costs about as much as the last.
-    while (!queue.empty() && bytes < kUploadBytesPerFrame && spent() + lastPart < kUploadMillisPerFrame) {
-        const double before = spent();
+    while (!queue.empty() && bytes < kUploadBytesPerFrame &&
+           threadMillis() - start + lastPart < kUploadMillisPerFrame) {
+        const double before = threadMillis();
         const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadPartBytes);
-        lastPart = spent() - before;
+        lastPart = threadMillis() - before;
         // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
         bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next part.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <tuple>
 
+#include "engine/base/thread_clock.h"
 #include "engine/gfx/kept_uploads.h"
 #include "engine/gfx/rasterizer.h"
 
@@ -105,9 +106,11 @@ UploadTally SdlPainter::takeTally() {
     return std::exchange(_tally, {});
 }
 
-void SdlPainter::count(const Texture& texture, double painting, double uploading, std::size_t bytes) {
+void SdlPainter::count(const Texture& texture, double painting, double uploading, double ownUploading,
+                       std::size_t bytes) {
     _tally.paintingMillis += painting;
     _tally.uploadingMillis += uploading;
+    _tally.ownUploadingMillis += ownUploading;
     _tally.bytes += bytes;
     ++_tally.textures;
     if (painting + uploading <= _tally.longestMillis) return;
@@ -131,11 +134,12 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
         painting = millisSince(start);
         if (!begin(upload, *texture, std::move(pixels))) return upload;
     }
+    const double ownStart = threadMillis();
     // Begun ahead in parts, and drawn before they are all in.
     const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
     if (!upload.whole()) fill(upload, upload.pending.height);
     const std::size_t sent = std::size_t(upload.rowsDone - rowsBefore) * rowBytes;
-    count(*texture, painting, millisSince(start) - painting, sent);
+    count(*texture, painting, millisSince(start) - painting, threadMillis() - ownStart, sent);
     if (sent > _budget.partBytes) {
         ++_tally.atOnce;
         _tally.atOnceBytes += sent;
@@ -145,6 +149,7 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
 
 PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t bytes) {
     const auto start = Clock::now();
+    const double ownStart = threadMillis();
     const std::size_t madeBefore = _tally.madeBytes;
     const auto [entry, fresh] = _uploads.try_emplace(texture->id() * 2);
     Upload& upload = entry->second;
@@ -182,7 +187,7 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     }
     fill(upload, to - before);
     const std::size_t sent = std::size_t(upload.rowsDone - before) * rowBytes;
-    count(*texture, 0, millisSince(start), sent);
+    count(*texture, 0, millisSince(start), threadMillis() - ownStart, sent);
     return {.bytes = sent, .more = !upload.whole(), .made = _tally.madeBytes - madeBefore};
 }
 

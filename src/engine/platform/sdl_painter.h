@@ -144,7 +144,7 @@ private:
     void submit(SDL_Texture* texture, int blendMode, std::span<const Vertex> vertices, std::span<const int> indices);
     void letGo(std::unordered_map<std::uint64_t, Upload>::iterator upload);
     void letIdleUploadsGo();
-    void count(const Texture& texture, double painting, double uploading, std::size_t bytes);
+    void count(const Texture& texture, double painting, double uploading, double ownUploading, std::size_t bytes);
 
     SDL_Renderer& _renderer;
     UploadBudget _budget;

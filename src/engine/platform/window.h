@@ -24,6 +24,7 @@ struct PartUploaded {
 struct UploadTally {
     double paintingMillis = 0;  // making pixels that were not made ahead: texts, and pictures decoded on the spot
     double uploadingMillis = 0;
+    double ownUploadingMillis = 0;  // on the thread's own clock, which leaves out its waits for a core
     std::size_t bytes = 0;
     std::size_t madeBytes = 0;  // of the textures made, which the driver may clear first
     int textures = 0;           // uploads begun, or parts of one

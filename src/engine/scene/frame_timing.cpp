@@ -34,6 +34,8 @@ void FrameTiming::frameShown(const Moments& frame, const UploadTally& uploads) {
     const double busy = Millis(shown - start).count();
     _busy.push_back(busy);
     _drawing.push_back(Millis(shown - drawn).count());
+    _mostUploading = std::max(_mostUploading, uploads.uploadingMillis);
+    _atOnce += uploads.atOnce;
     if (busy > kLongFrameMillis) {
         const auto span = [](auto from, auto to) { return Millis(to - from).count(); };
         fmt::print(stderr,
@@ -53,10 +55,14 @@ void FrameTiming::frameShown(const Moments& frame, const UploadTally& uploads) {
 void FrameTiming::print(RealTime::time_point now) {
     const double seconds = std::chrono::duration<double>(now - _since).count();
     const double longest = *std::ranges::max_element(_busy);
-    fmt::print(stderr, "frames: {} in {:.3f} s, busy median {:.2f} ms, longest {:.2f} ms; drawing median {:.2f} ms\n",
-               _busy.size(), seconds, median(_busy), longest, median(_drawing));
+    fmt::print(stderr,
+               "frames: {} in {:.3f} s, busy median {:.2f} ms, longest {:.2f} ms; drawing median {:.2f} ms; uploads "
+               "at most {:.2f} ms in a frame, {} in one piece\n",
+               _busy.size(), seconds, median(_busy), longest, median(_drawing), _mostUploading, _atOnce);
     _busy.clear();
     _drawing.clear();
+    _mostUploading = 0;
+    _atOnce = 0;
     _since = now;
 }
 

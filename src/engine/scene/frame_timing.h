@@ -44,6 +44,8 @@ private:
     RealTime::time_point _since;
     std::vector<double> _busy;     // poll, step, batching and presenting, in milliseconds
     std::vector<double> _drawing;  // presenting alone
+    double _mostUploading = 0;     // of one frame's uploads, painting aside
+    int _atOnce = 0;               // textures that went up in one piece, larger than a part
 };
 
 }  // namespace qelt
