@@ -358,6 +358,32 @@ TEST_F(Scene, ActionsPassThroughTheRightPlaces) {
     }
 }
 
+// A move run on its own is made by the frame's pass, without its step; inside a sequence its step makes it. Both
+// land on the same floats in every frame, and end on the same one, however the frames fall.
+TEST_F(Scene, AMoveOnItsOwnGoesExactlyWhereItsStepWould) {
+    const struct {
+        float seconds;
+        std::vector<float> frames;
+    } cases[] = {
+        {1, std::vector<float>(70, kFrameSeconds)}, {0.3F, {0.07F, 0.2F, 0.0299F, 0.5F, 0.1F}},
+        {0, {kFrameSeconds, kFrameSeconds}},        {-1, {kFrameSeconds, kFrameSeconds}},
+        {1e6F, std::vector<float>(12, 1e5F)},
+    };
+    for (const auto& [seconds, frames] : cases) {
+        Node& alone = scene().add();
+        Node& stepped = scene().add();
+        for (Node* node : {&alone, &stepped}) node->setPosition(3.7F, -12.1F);
+        alone.run(act::moveTo(seconds, {101.3F, 47.9F}));
+        stepped.run(act::sequence(act::moveTo(seconds, {101.3F, 47.9F})));
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            director().step(frames[i]);
+            ASSERT_EQ(alone.position(), stepped.position()) << seconds << " s, frame " << i;
+            ASSERT_EQ(alone.actionCount(), stepped.actionCount()) << seconds << " s, frame " << i;
+        }
+        EXPECT_EQ(alone.position(), (Vec2{101.3F, 47.9F})) << seconds << " s";
+    }
+}
+
 TEST_F(Scene, TouchesGoFrontToBackUntilSwallowed) {
     listening(scene(), "back", Claim::Take);
     Node& panel = listening(scene(), "panel", Claim::Swallow);

@@ -44,7 +44,6 @@ public:
         : _seconds(std::max(seconds, 0.0F)), _begin(std::move(begin)), _reverse(std::move(reverse)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Interval>(*this); }
-    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _reverse ? _reverse().step().clone() : ActionStep::reversed();
     }
@@ -61,26 +60,21 @@ private:
     Reverse _reverse;
 };
 
-// The commonest motion, with no function between the frame and the node, and a product in place of a division, which
-// would be the longest wait of every moving sprite's step. What `seek` reads fills 32 bytes, most often one cache line.
+// The commonest motion, which a run on its own leaves to the frame's pass.
 class MoveTo final : public ActionStep {
 public:
     MoveTo(float seconds, Vec2 to)
-        : _per(seconds > 0 ? 1 / double(seconds) : 0), _to(to), _seconds(std::max(seconds, 0.0F)) {}
+        : _line{.per = seconds > 0 ? 1 / double(seconds) : 0, .to = to, .from = {}},
+          _seconds(std::max(seconds, 0.0F)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<MoveTo>(*this); }
-    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     double duration() const override { return _seconds; }
-    void start(Node& node) override { _from = node.position(); }
-    void seek(ActionRun& run, double time) override {
-        const float t = _per > 0 ? float(time * _per) : 1;  // positive exactly when the move takes time
-        run.node.setPosition(t == 1 ? _to : lerp(_from, _to, t));
-    }
+    void start(Node& node) override { _line.from = node.position(); }
+    void seek(ActionRun& run, double time) override { run.node.setPosition(_line.at(time)); }
+    std::optional<Glide> glide() const override { return _line; }
 
 private:
-    double _per;  // 1 / _seconds
-    Vec2 _to;
-    Vec2 _from;
+    Glide _line;
     double _seconds;
 };
 
@@ -91,7 +85,6 @@ public:
     Instant(Effect effect, Effect opposite) : _effect(std::move(effect)), _opposite(std::move(opposite)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Instant>(*this); }
-    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _opposite ? std::make_unique<Instant>(_opposite, _effect) : clone();
     }

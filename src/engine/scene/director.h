@@ -15,7 +15,6 @@
 
 namespace qelt {
 
-class ActionStep;
 class Pictures;
 struct Bitmap;
 
@@ -95,6 +94,7 @@ private:
     void list(Node& node);                    // appends the node's runs and then the node
     void rouse(const Node::Activity& state);  // the node has something to do after its runs
     void advanceNode(Node& node, std::size_t slot, float seconds);
+    void advanceRun(Node::Running& running, double time);  // all but a plain move's frame
     void relist();  // closes the holes, and lets runs that started since join their nodes
     void destroyDeadNodes();
 
@@ -111,15 +111,15 @@ private:
     // then the node itself, for its update and tick. A frame walks it once, so a run that goes on costs no look-up
     // through its node. The node's own entry is folded into its last run's, which then carries `kNode`: a sprite
     // moved by one action is one entry. Holes are left where a run or a node has gone.
-    struct Listed {
-        // A `Node::Running` when `step` is set, else a `Node`; 0 where one has left. A node's entry, or the run that
-        // carries it, has `kQuiet` while the node has nothing to do after its runs (no update, no tick, no run ended).
-        std::uintptr_t item;
-        ActionStep* step;  // the run's step
-    };
-    static constexpr std::uintptr_t kQuiet = 1;
-    static constexpr std::uintptr_t kNode = 2;  // on a run's entry: it is its node's entry too
-    static constexpr std::uintptr_t kMarks = kQuiet | kNode;
+    //
+    // An entry is a `Node::Running` when it has `kRun`, else a `Node`; 0 where one has left. A node's entry, or the
+    // run that carries it, has `kQuiet` while the node has nothing to do after its runs (no update, no tick, no run
+    // ended).
+    using Listed = std::uintptr_t;
+    static constexpr Listed kQuiet = 1;
+    static constexpr Listed kNode = 2;  // on a run's entry: it is its node's entry too
+    static constexpr Listed kRun = 4;
+    static constexpr Listed kMarks = kQuiet | kNode | kRun;
     std::vector<Listed> _listed;
     std::size_t _vacated = 0;                   // how many of `_listed` are holes
     std::size_t _passing = 0;                   // how many of `_listed` the frame's pass walks, while it does

@@ -1,6 +1,8 @@
 // The parts of a node that most nodes never need, made on first use. Private to the scene's own sources.
 #pragma once
 
+#include <algorithm>
+
 #include "engine/base/signal.h"
 #include "engine/scene/action_step.h"
 #include "engine/scene/node.h"
@@ -8,31 +10,35 @@
 namespace qelt {
 
 inline constexpr std::size_t kUnlisted = ~std::size_t{};
-inline constexpr std::uint64_t kNeverDue = ~std::uint64_t{};
+inline constexpr std::uint32_t kNeverDue = ~std::uint32_t{};
 
-// One run of an action: two cache lines, in a pool of runs side by side in the order they started. What the director's
-// pass reads of a run that goes on comes first, with a small step beside it, so that the pass over a crowd of moving
-// sprites reads memory in order and little else.
+// A frame's number as a run keeps it, in 32 bits. It stops short of `kNeverDue`, over two years of frames on.
+inline std::uint32_t runFrame(std::uint64_t frame) {
+    return std::uint32_t(std::min<std::uint64_t>(frame, kNeverDue - 1));
+}
+
+// What the director's pass reads and writes of one run of an action: one cache line, in a pool of them side by side
+// in the order they started, so that the pass over a crowd of moving sprites reads memory in order and little else.
+// What the pass never reads is the node's, in `Activity::Run`.
 struct alignas(kCacheLine) Node::Running {
     static void* operator new(std::size_t size);
     static void operator delete(void* run);
 
-    Running(Activity& activity, Node& node, Action action, std::uint64_t firstFrame, ActionId name, Tag label);
+    Running(Node& node, Action action, std::uint32_t firstFrame, double length);
     Running(const Running&) = delete;
     Running& operator=(const Running&) = delete;
     ~Running();
 
     // The first frame that advances it: the one after it started, and never once it is over. One test in the pass.
-    std::uint64_t due;
+    std::uint32_t due;
+    bool glides;  // it is a straight move, which the pass makes itself: `line` holds it, and there is no step
     double elapsed = 0;
-    double duration = 0;
+    double duration;
     ActionRun run;
-    ActionStep* step;  // in `kept`, or on its own where it does not fit
-    alignas(16) std::byte kept[48];
-    Activity& owner;
-    std::size_t slot = kUnlisted;  // in the director's list
-    ActionId id;
-    Tag tag;
+    union {
+        ActionStep* step;  // its own
+        Glide line;
+    };
 
     bool over() const { return due == kNeverDue; }
 
@@ -42,8 +48,17 @@ private:
 };
 
 struct Node::Activity {
+    struct Run {
+        std::unique_ptr<Running> running;
+        std::size_t slot = kUnlisted;  // in the director's list
+        ActionId id;
+        Tag tag;
+
+        bool over() const { return running->over(); }
+    };
+
     // Those that are over stay until nobody advances them, since one of them may be on the call stack.
-    std::vector<std::unique_ptr<Running>> actions;
+    std::vector<Run> actions;
     std::shared_ptr<std::function<void(float)>> update;
     // Of the node's own entry in the director's list, which follows its runs, or of its last run's, which carries it.
     std::size_t slot = kUnlisted;

@@ -3,8 +3,9 @@
 // A frame advances the nodes in the order they woke: each node's actions in the order they started, then its update,
 // then its tick, before the next node. The director keeps all of this in one flat list, so that the pass walks it
 // once instead of going from each node to its runs, and a node's own entry rides on its last run's, so that a node
-// moved by one action costs one entry. The runs themselves lie side by side in a pool, each with its step when that is
-// small, so that the pass over a crowd of moving sprites reads memory in order.
+// moved by one action costs one entry. What the pass reads of a run lies in one cache line, in a pool of them side by
+// side, so that the pass over a crowd of moving sprites reads memory in order; a plain move needs nothing else, not
+// even a call.
 #include <algorithm>
 #include <mutex>
 #include <vector>
@@ -92,21 +93,20 @@ void Node::Running::operator delete(void* run) {
     pool().give(run);
 }
 
-Node::Running::Running(Activity& activity, Node& node, Action action, std::uint64_t firstFrame, ActionId name,
-                       Tag label)
-    : due(firstFrame), run{node}, owner(activity), id(name), tag(label) {
-    static_assert(sizeof(Running) == 128);
-    step = action.step().moveInto(kept);
-    if (!step) step = std::move(action).take().release();
+Node::Running::Running(Node& node, Action action, std::uint32_t firstFrame, double length)
+    : due(firstFrame), duration(length), run{node} {
+    static_assert(sizeof(Running) == kCacheLine);
+    if (const std::optional<Glide> straight = action.step().glide()) {
+        glides = true;
+        std::construct_at(&line, *straight);
+    } else {
+        glides = false;
+        step = std::move(action).take().release();
+    }
 }
 
 Node::Running::~Running() {
-    const auto* place = reinterpret_cast<const std::byte*>(step);
-    if (std::less_equal()(kept, place) && std::less()(place, kept + sizeof(kept))) {
-        step->~ActionStep();
-    } else {
-        delete step;
-    }
+    if (!glides) delete step;
 }
 
 Node::Activity& Node::activity() {
@@ -118,17 +118,20 @@ void Node::Activity::sweep() {
     if (!ended) return;
     Director* const current = findDirector();
     // The node's own entry sweeps once its runs have been advanced.
-    if (current && current->_advancing && &current->_advancing->owner == this) return;
+    if (current && current->_advancing &&
+        std::ranges::any_of(actions, [&](const Run& run) { return run.running.get() == current->_advancing; })) {
+        return;
+    }
     ended = false;
-    std::erase_if(actions, [current](const auto& running) {
-        if (!running->over()) return false;
-        if (running->slot == kUnlisted || !current) return true;
-        Director::Listed& entry = current->_listed[std::exchange(running->slot, kUnlisted)];
-        if (entry.item & Director::kNode) {
+    std::erase_if(actions, [current](Run& run) {
+        if (!run.over()) return false;
+        if (run.slot == kUnlisted || !current) return true;
+        Director::Listed& entry = current->_listed[std::exchange(run.slot, kUnlisted)];
+        if (entry & Director::kNode) {
             // The node's own entry stays where it was, without the run.
-            entry = {reinterpret_cast<std::uintptr_t>(&running->run.node) | (entry.item & Director::kQuiet), nullptr};
+            entry = reinterpret_cast<std::uintptr_t>(&run.running->run.node) | (entry & Director::kQuiet);
         } else {
-            entry = {};
+            entry = 0;
             ++current->_vacated;
         }
         return true;
@@ -143,43 +146,45 @@ void Node::Activity::stop(Running& running) {
 }
 
 void Director::list(Node& node) {
+    static_assert(alignof(Node) > kMarks && alignof(Node::Running) > kMarks);
     Node::Activity& state = *node._activity;
     bool runs = false;
-    for (const auto& running : state.actions) {
-        if (running->over()) continue;
-        running->slot = _listed.size();
-        _listed.push_back({reinterpret_cast<std::uintptr_t>(running.get()), running->step});
+    for (Node::Activity::Run& run : state.actions) {
+        if (run.over()) continue;
+        run.slot = _listed.size();
+        _listed.push_back(reinterpret_cast<std::uintptr_t>(run.running.get()) | kRun);
         runs = true;
     }
-    const std::uintptr_t quiet = !state.hasUpdates() && !state.ended ? kQuiet : 0;
+    const Listed quiet = !state.hasUpdates() && !state.ended ? kQuiet : 0;
     if (runs) {
         state.slot = _listed.size() - 1;
-        _listed.back().item |= kNode | quiet;
+        _listed.back() |= kNode | quiet;
     } else {
         state.slot = _listed.size();
-        _listed.push_back({reinterpret_cast<std::uintptr_t>(&node) | quiet, nullptr});
+        _listed.push_back(reinterpret_cast<std::uintptr_t>(&node) | quiet);
     }
 }
 
 void Director::rouse(const Node::Activity& state) {
-    if (state.slot != kUnlisted) _listed[state.slot].item &= ~kQuiet;
+    if (state.slot != kUnlisted) _listed[state.slot] &= ~kQuiet;
 }
 
 void Director::relist() {
     _relist = false;
     _vacated = 0;
     std::vector<Node*> nodes;
-    for (const Listed& listed : _listed) {
-        if (!listed.step) {
-            if (listed.item) nodes.push_back(reinterpret_cast<Node*>(listed.item & ~kMarks));
-            continue;
+    for (const Listed listed : _listed) {
+        if (!(listed & kRun)) {
+            if (listed) nodes.push_back(reinterpret_cast<Node*>(listed & ~kMarks));
+        } else if (listed & kNode) {
+            nodes.push_back(&reinterpret_cast<Node::Running*>(listed & ~kMarks)->run.node);
         }
-        Node::Running& running = *reinterpret_cast<Node::Running*>(listed.item & ~kMarks);
-        running.slot = kUnlisted;
-        if (listed.item & kNode) nodes.push_back(&running.run.node);
     }
     _listed.clear();
-    for (Node* node : nodes) list(*node);
+    for (Node* node : nodes) {
+        for (Node::Activity::Run& run : node->_activity->actions) run.slot = kUnlisted;
+        list(*node);
+    }
 }
 
 void Node::wake() {
@@ -191,13 +196,13 @@ void Node::sleep() {
     if (!_activity || _activity->slot == kUnlisted || !findDirector()) return;
     Director& current = director();
     const std::size_t own = std::exchange(_activity->slot, kUnlisted);
-    current._listed[own] = {};
+    current._listed[own] = 0;
     ++current._vacated;
-    for (const auto& running : _activity->actions) {
-        if (running->slot == kUnlisted) continue;
-        const std::size_t slot = std::exchange(running->slot, kUnlisted);
+    for (Activity::Run& run : _activity->actions) {
+        if (run.slot == kUnlisted) continue;
+        const std::size_t slot = std::exchange(run.slot, kUnlisted);
         if (slot == own) continue;  // the run that carried the node's entry
-        current._listed[slot] = {};
+        current._listed[slot] = 0;
         ++current._vacated;
     }
 }
@@ -209,9 +214,9 @@ ActionId Node::run(Action action, Tag tag) {
     const double duration = action.step().duration();
     action.step().start(*this);
     Activity& state = activity();
-    Running& running = *state.actions.emplace_back(
-        std::make_unique<Running>(state, *this, std::move(action), (current ? current->frame() : 0) + 1, id, tag));
-    running.duration = duration;
+    const std::uint32_t due = runFrame((current ? current->frame() : 0) + 1);
+    Activity::Run& run = state.actions.emplace_back(
+        Activity::Run{std::make_unique<Running>(*this, std::move(action), due, duration), kUnlisted, id, tag});
     if (!_running || !current) return id;
     if (state.slot == kUnlisted) {
         wake();
@@ -219,14 +224,14 @@ ActionId Node::run(Action action, Tag tag) {
         // The node is the last in the list, as it is while a screen builds itself, and outside the frame's pass: the
         // run comes last, and carries the node's entry.
         Director::Listed& own = current->_listed.back();
-        const Director::Listed entry{
-            reinterpret_cast<std::uintptr_t>(&running) | Director::kNode | (own.item & Director::kQuiet), running.step};
-        if (own.step) {
-            own.item &= ~Director::kMarks;  // the run before it carried the entry
-            running.slot = state.slot = current->_listed.size();
+        const Director::Listed entry = reinterpret_cast<std::uintptr_t>(run.running.get()) | Director::kRun |
+                                       Director::kNode | (own & Director::kQuiet);
+        if (own & Director::kRun) {
+            own &= ~(Director::kNode | Director::kQuiet);  // the run before it carried the entry
+            run.slot = state.slot = current->_listed.size();
             current->_listed.push_back(entry);
         } else {
-            running.slot = state.slot;
+            run.slot = state.slot;
             own = entry;
         }
     } else {
@@ -238,36 +243,37 @@ ActionId Node::run(Action action, Tag tag) {
 
 void Node::stopAction(ActionId id) {
     if (!_activity) return;
-    for (const auto& running : _activity->actions) {
-        if (running->id == id) _activity->stop(*running);
+    for (Activity::Run& run : _activity->actions) {
+        if (run.id == id) _activity->stop(*run.running);
     }
     _activity->sweep();
 }
 
 void Node::stopActionByTag(Tag tag) {
     if (!_activity) return;
-    for (const auto& running : _activity->actions) {
-        if (running->tag == tag) _activity->stop(*running);
+    for (Activity::Run& run : _activity->actions) {
+        if (run.tag == tag) _activity->stop(*run.running);
     }
     _activity->sweep();
 }
 
 void Node::stopAllActions() {
     if (!_activity) return;
-    for (const auto& running : _activity->actions) _activity->stop(*running);
+    for (Activity::Run& run : _activity->actions) _activity->stop(*run.running);
     _activity->sweep();
 }
 
 bool Node::hasAction(ActionId id) const {
-    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over() && a->id == id; });
+    return _activity && std::ranges::any_of(_activity->actions, [&](auto& run) { return !run.over() && run.id == id; });
 }
 
 bool Node::hasActionWithTag(Tag tag) const {
-    return _activity && std::ranges::any_of(_activity->actions, [&](auto& a) { return !a->over() && a->tag == tag; });
+    return _activity &&
+           std::ranges::any_of(_activity->actions, [&](auto& run) { return !run.over() && run.tag == tag; });
 }
 
 std::size_t Node::actionCount() const {
-    return _activity ? std::ranges::count_if(_activity->actions, [](auto& a) { return !a->over(); }) : 0;
+    return _activity ? std::ranges::count_if(_activity->actions, [](auto& run) { return !run.over(); }) : 0;
 }
 
 void Node::scheduleUpdate(std::function<void(float)> update) {
@@ -301,43 +307,71 @@ void Node::setTicking(bool ticking) {
 void Director::advanceNode(Node& node, std::size_t slot, float seconds) {
     node.advance(seconds);
     const Node::Activity& state = *node._activity;
-    if (state.slot == slot && !state.hasUpdates() && !state.ended) _listed[slot].item |= kQuiet;
+    if (state.slot == slot && !state.hasUpdates() && !state.ended) _listed[slot] |= kQuiet;
+}
+
+// A run's frame at `time`, when it ends or has a step.
+void Director::advanceRun(Node::Running& running, double time) {
+    // Over before its last callback, which may ask whether it still runs.
+    if (time + kTimeSlack >= running.duration) {
+        running.due = kNeverDue;
+        time = running.duration;
+        Node::Activity& owner = *running.run.node._activity;
+        owner.ended = true;
+        rouse(owner);
+    }
+    if (running.glides) {
+        running.run.node.setPosition(running.line.at(time));
+        return;
+    }
+    _advancing = &running;
+    const bool sound = guarded([&] { running.step->seek(running.run, time); });
+    _advancing = nullptr;
+    if (!sound) running.run.node._activity->stop(running);
 }
 
 // Every sprite that moves by an action passes through this loop in every frame; bench/ measures it. A run that goes
-// on touches nothing but itself, its step and its node: the node's other state waits for the node's own entry.
+// on touches nothing but its own line, its step, if it has one, and its node: the node's other state waits for the
+// node's own entry. A plain move that goes on is the whole of its frame here, with no call.
 void Director::advanceNodes(float seconds) {
     // A few holes cost less to skip than to close, since closing them renumbers every entry.
     if (_relist || (_vacated > 0 && _vacated * 8 >= _listed.size())) relist();
     const double passed = seconds;
-    const std::uint64_t frame = _frame;
-    // Nodes that wake during the pass are appended, and wait for the next frame, as do runs that start.
+    const std::uint32_t frame = runFrame(_frame);
+    // Nodes that wake during the pass are appended, and wait for the next frame, as do runs that start. So the list
+    // may move after any call, but not otherwise.
     _passing = _listed.size();
+    const Listed* entries = _listed.data();
     for (std::size_t i = 0, count = _passing; i < count; ++i) {
-        const auto [item, actionStep] = _listed[i];
-        if (!actionStep) {
-            if (item && !(item & kQuiet)) advanceNode(*reinterpret_cast<Node*>(item), i, seconds);
+        const Listed item = entries[i];
+        if (!(item & kRun)) {
+            if (item && !(item & kQuiet)) {
+                advanceNode(*reinterpret_cast<Node*>(item), i, seconds);
+                entries = _listed.data();
+            }
             continue;
         }
         Node::Running& running = *reinterpret_cast<Node::Running*>(item & ~kMarks);
         if (running.due <= frame) {
-            running.elapsed += passed;
-            double time = running.elapsed;
-            // Over before its last callback, which may ask whether it still runs.
-            if (time + kTimeSlack >= running.duration) [[unlikely]] {
-                running.due = kNeverDue;
-                time = running.duration;
-                running.owner.ended = true;
-                rouse(running.owner);
+            const double time = running.elapsed += passed;
+            if (running.glides && !(time + kTimeSlack >= running.duration)) [[likely]] {
+                running.run.node.setPosition(running.line.at(time));
+                // Nothing has changed the entry.
+                if ((item & (kNode | kQuiet)) == kNode) {
+                    advanceNode(running.run.node, i, seconds);
+                    entries = _listed.data();
+                }
+                continue;
             }
-            _advancing = &running;
-            const bool sound = guarded([&] { actionStep->seek(running.run, time); });
-            _advancing = nullptr;
-            if (!sound) running.owner.stop(running);
+            advanceRun(running, time);
+            entries = _listed.data();
         }
         // The node's own turn, when the run carries its entry: no slot below the pass's end changes hands while it
         // goes on, so the entry still has the mark unless the run has ended, or its node has roused or left.
-        if ((_listed[i].item & kMarks) == kNode) advanceNode(running.run.node, i, seconds);
+        if ((entries[i] & kMarks) == (kRun | kNode)) {
+            advanceNode(running.run.node, i, seconds);
+            entries = _listed.data();
+        }
     }
     _passing = 0;
 }
