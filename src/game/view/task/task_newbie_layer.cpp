@@ -6,6 +6,7 @@
 #include "framework/screens/tasks.h"
 #include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
+#include "game/kit/gifts.h"
 #include "message/events/rewards.h"
 #include "state/config/task_queries.h"
 #include "state/dd.h"
@@ -99,6 +100,7 @@ void TaskNewbieLayer::showList() {
         view.show(count);
         view.setPicture(icon, getGiftsIcon(gift.kind, gift.id));
         view.setText(count, getFormatMoney(gift.count));
+        view.setText(fmt::format("reward/grant{}", slot), gift.kind == GiftKind::Item ? grantOf(gift.id) : "");
     }
     if (row->triggertype < timed_task::kFirstProgressKind) {
         view.setText("info/info2", langString(Id(row->targetdisc_lan)));

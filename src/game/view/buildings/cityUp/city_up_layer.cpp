@@ -144,6 +144,7 @@ void cityUpLayer::initGift(int level) {
         Widget& frame = item.child<Widget>("tool_bg");
         addRewardGlow(frame, frame.size().width);
         auto& icon = frame.child<Widget>("icon");
+        frame.setText("grant", gift.kind == GiftKind::Item ? grantOf(gift.id) : "");
         if (gift.kind == GiftKind::Item) {
             icon.setPicture(getToolsIcon(gift.id));
             icon.setSize({kIconSize, kIconSize});
