@@ -181,7 +181,7 @@ void PropShopLayer::darwItem(Widget& cell, int idx) {
         cell.onTap("btn_use2", [this, &cell] { onUse(int(cell.tag())); });
         cell.onTap("btn_use3", [this, &cell] { onCompose(int(cell.tag())); });
     }
-    cell.setText("lab_num", langString("拥有") + " " + getFormatMoney(held));
+    cell.setText("lab_num", langString("拥有：{0}", getFormatMoney(held)));
     const RowButtons buttons = rowButtons(_index, prop.inbag, held);
     cell.show("btn_buy", buttons.buy);
     cell.show("btn_use", buttons.use);

@@ -36,7 +36,7 @@ void QuantityDialog::open(Ask ask) {
     view().setText("title", langString(buying ? "道具购买" : "道具使用"));
     view().setText("name", tips.name);
     view().setText("info", tips.tip);
-    view().setText("held", langString("拥有") + " " + getFormatMoney(getToolsCount(_ask.item)));
+    view().setText("held", langString("拥有：{0}", getFormatMoney(getToolsCount(_ask.item))));
     showProp(view().child<ItemSlot>("icon"), _ask.item, "");
     view().setText("lab_max", "/" + std::to_string(_ask.ceiling));
 
