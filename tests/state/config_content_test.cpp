@@ -336,10 +336,10 @@ TEST_F(ConfigContentTest, TheTutorialsArrowsAtTheBottomBarLieOnNoOtherButton) {
     EXPECT_GE(checked, 4);
 }
 
-// The step's text box (700 by 190, held by its lower-left corner) is drawn over the arrow, so it must leave the
-// arrow whole where it rests between its bounces, at both heights of the screen.
+// The step's text box (of the size its row gives, held by its lower-left corner) is drawn over the arrow, so it must
+// leave the arrow whole where it rests between its bounces, at both heights of the screen.
 TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
-    constexpr float kArrowWidth = 40, kArrowHalfHeight = 30, kBoxWidth = 700, kBoxHeight = 190;
+    constexpr float kArrowWidth = 40, kArrowHalfHeight = 30;
     const NetTable steps =
         database.sql_fetch_rows("select id, datum, arrowpos, inforect, guideinfo_lan from client_guide");
     int checked = 0;
@@ -354,8 +354,9 @@ TEST_F(ConfigContentTest, TheTutorialsTextBoxLeavesItsArrowInSight) {
                                    int(steps.getLong(row, "datum")), height);
             const float arrowLeft = placed.arrow.x, arrowBottom = placed.arrow.y - kArrowHalfHeight;
             const float boxLeft = placed.info.x, boxBottom = placed.info.y;
-            const bool apart = arrowLeft + kArrowWidth <= boxLeft || boxLeft + kBoxWidth <= arrowLeft ||
-                               arrowBottom + 2 * kArrowHalfHeight <= boxBottom || boxBottom + kBoxHeight <= arrowBottom;
+            const bool apart = arrowLeft + kArrowWidth <= boxLeft || boxLeft + placed.info.width <= arrowLeft ||
+                               arrowBottom + 2 * kArrowHalfHeight <= boxBottom ||
+                               boxBottom + placed.info.height <= arrowBottom;
             EXPECT_TRUE(apart) << steps.getLong(row, "id") << " at " << height;
             ++checked;
         }
