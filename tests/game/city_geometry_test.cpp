@@ -322,6 +322,17 @@ TEST_P(CityGeometry, TheCrystalUpgradesListTakesTheSpareHeight) {
     const Node& ring = *placeAt(screen, "top/goal").parent()->parent();
     EXPECT_FLOAT_EQ(ring.screenBounds().centre().y, ring.parent()->screenBounds().centre().y);
     EXPECT_GT(ring.parent()->size().height, ring.size().height + float(height() - 1280) / 2);
+    // On a taller phone the slots spread out from the crystal in the middle, rather than stand small in a tall
+    // room, and all stay inside the card.
+    const Node& top = placeAt(screen, "top");
+    const float apart = top.child("cry1").screenBounds().centre().y - top.child("cry4").screenBounds().centre().y;
+    EXPECT_GT(apart, height() == 1280 ? 340 : 460) << "at height " << height();
+    for (int slot = 1; slot <= 6; ++slot) {
+        const Rect cell = top.child("cry" + std::to_string(slot)).screenBounds();
+        const Rect card = top.screenBounds();
+        EXPECT_TRUE(cell.x >= card.x && cell.right() <= card.right() && cell.y >= card.y && cell.top() <= card.top())
+            << "slot " << slot << " at height " << height();
+    }
 }
 
 // The crystal picker's grid: four cells a row, left to right and down, and never fewer than two rows.

@@ -306,18 +306,18 @@ TEST_P(EconomyGeometry, TheTrainingRoomsAreaLeavesTitleAndBar) {
                             {"area", {0, 0, 720, full - 143}},
                             {"pop", {0, 0, 720, full - 105}},
                             {"besure", {0, 0, 720, full - 105}}});
-    // Its four cards spread over the area, 12 in from its top and its foot, at either height.
+    // Its four cards fill the area, 12 in from its top and its foot, at either height.
     expectPlacesIn(screen, {{"area/block", {16, kAny, 688, kAny}}, {"area/cd", {16, 12, 688, kAny}}});
     EXPECT_FLOAT_EQ(placeAt(screen, "area/block").screenBounds().top() - screen.screenBounds().y, full - 143 - 12);
 }
 
-// The donations and the effects take the room of a tall phone: no more than half of the area is left bare (it was
-// two thirds when the cards kept their least heights and only spread).
+// The donations take the room of a tall phone, their pictures growing with them: under three tenths of the area is
+// left bare at either height (a third and a half when the cards spread apart with bands between them).
 TEST_P(EconomyGeometry, TheTrainingRoomsCardsTakeItsRoom) {
     Widget& screen = open(screen::TrainingRoom);
     receive(Qmb_TrainingRoomAction, 0, 0, 0, 0, 0, 0, 0, 0, 100, 0, 2, 0, 1, 0, 100, 0, 0, 0, 2000, 5000, 1000, 5000,
             3000, 20, 901, 1, 2, 902, 2, 4);
-    EXPECT_LE(emptyShare(screen.child("area")), 0.5F) << "at height " << height();
+    EXPECT_LE(emptyShare(screen.child("area")), 0.3F) << "at height " << height();
 }
 
 // A donation's count floats from 100 under the screen's middle up to it in 0.5 s, stays 0.2 s, and rises another 100

@@ -106,8 +106,6 @@ void RestrictedGiftLayer::onCreate() {
         show("warning/besure", false);
         show("warning", child("warning/besure1").isVisible());
     });
-    onTap("warning/besure/cacel", [this] { onReturn(); });
-    onTap("warning/besure1/sure", [this] { onReturn(); });
 }
 
 void RestrictedGiftLayer::onShowRestrictedGiftLayer() {

@@ -34,6 +34,12 @@ constexpr Tag kAnimationTag = 102;
 constexpr double kBarStep = 2;
 constexpr int kMostLaps = 100;  // a crystal has far fewer levels: more came from a nonsense level
 constexpr const char* kAnimation = "XZSJ_animation";
+// The ring as the layout draws it takes about two thirds of its room's height on the smallest phone. A taller one gives
+// it more, and it grows to keep that share, up to what the card's width leaves its side slots; its slots grow by half
+// as much as the ring, so that they stay slots around a crystal rather than boxes that touch.
+constexpr float kRingHeight = 470;
+constexpr float kRingShare = 0.64F;
+constexpr float kWidestRing = 1.45F;
 
 ItemSlot& slotOf(Widget& cell) {
     return cell.child<ItemSlot>("slot");
@@ -57,7 +63,36 @@ void crystalUpLayer::onShowCrystalUpLayer(std::int64_t cid) {
     updateInfo();
 }
 
+void crystalUpLayer::growRing() {
+    Widget& holder = *static_cast<Widget*>(child<Widget>("top/goal").parent());
+    Widget& ring = *static_cast<Widget*>(holder.parent());
+    const float room = static_cast<const Widget*>(ring.parent())->size().height;
+    const float scale = std::clamp(room * kRingShare / kRingHeight, 1.F, kWidestRing);
+    if (scale <= 1) return;
+    const float slotScale = 1 + (scale - 1) / 2;
+    // The ring's own box keeps its size, so that the layout still centres it in its room whatever comes to stand
+    // under it; what it holds spreads out from its middle.
+    const Vec2 middle = ring.size().centre();
+    const auto grow = [](Widget& widget, float by) { widget.setSize(widget.size() * by); };
+    for (const Ref<Node>& node : ring.children()) {
+        auto* widget = dynamic_cast<Widget*>(node.get());
+        if (!widget) continue;
+        const Vec2 was = widget->bounds().centre();
+        if (widget == &holder) {
+            grow(holder, slotScale);
+            grow(holder.child<Widget>("goal"), slotScale);
+        } else if (dynamic_cast<Image*>(widget)) {
+            grow(*widget, scale);
+        } else {
+            grow(widget->child<Widget>("slot"), slotScale);
+        }
+        const Vec2 to = middle + (was - middle) * scale;
+        widget->setPosition(widget->position() + (to - widget->bounds().centre()));
+    }
+}
+
 void crystalUpLayer::onCreate() {
+    growRing();
     child<Widget>("top/goal").onTouch(listTap([this](Widget&) { onSlotTap(kTargetSlot); }));
     for (int slot = 1; slot <= kFodderSlots; ++slot) {
         child<Widget>(fmt::format("top/cry{}", slot)).onTouch(listTap([this, slot](Widget&) { onSlotTap(slot); }));

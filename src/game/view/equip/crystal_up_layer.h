@@ -23,6 +23,7 @@ private:
     void onEnd() override;
     void freePictures() override;
     bool onReturn() override;
+    void growRing();  // on a taller phone
 
     ConstTableRow crystalOf(Id cid) const;
     Id getCrystalCid(Id cid) const;
