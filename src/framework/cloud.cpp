@@ -47,8 +47,9 @@ public:
         setVisible(true);
         _covers = false;
         // A window lets go of its picture while it idles between changes of scene. Its first frames show nothing of
-        // it, which gives a thread the time to decode it again: else the first that does would.
-        pictures().prepare(_animation.textures());
+        // it, which gives a thread the time to decode it again: else the first that does would. Those frames wait for
+        // it, so its thread does not give way to them.
+        pictures().prepare(_animation.textures(), Pictures::Need::Soon);
         _animation.play("Close_animation");
         _animation.onComplete([this, covered = std::move(covered)](const std::string&) {
             _animation.onComplete(nullptr);

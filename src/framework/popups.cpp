@@ -51,25 +51,6 @@ int zOrderOf(const ScreenRow& row) {
     return row.level == Level::Child ? row.tag - kTagToZ : row.tag;
 }
 
-void wireMarkedBackButtons(Screen& screen, const Node& node) {
-    for (const Ref<Node>& child : node.children()) {
-        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->goesBack()) {
-            widget->onTap([&screen] { screen.goBack(); });
-        }
-        wireMarkedBackButtons(screen, *child);
-    }
-}
-
-// The ways back that a screen's layout holds, each as its back key: a child named "close" or "return", and whatever
-// the layout marks `goesBack`, however deep inside named widgets, a shade around a box as well as a button. So a
-// screen wires none of its own.
-void wireBackButtons(Screen& screen) {
-    for (const char* name : {"close", "return"}) {
-        if (auto* button = screen.findChild<Widget>(name)) button->onTap([&screen] { screen.goBack(); });
-    }
-    wireMarkedBackButtons(screen, screen);
-}
-
 }  // namespace
 
 PopupManager pop;
@@ -182,7 +163,7 @@ void PopupManager::build(Row& row, Node& parent) {
     try {
         loadLayoutInto(*screen, row.layout);
         screen->setVisible(false);
-        wireBackButtons(*screen);
+        wireWaysBack(*screen);
         screen->onCreate();
     } catch (const std::exception&) {
         cclog("未初始化的面板:{}", row.key.name);

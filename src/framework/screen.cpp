@@ -61,6 +61,26 @@ void Screen::catchBackKey() {
     whileOpen(regeditBackEvent([this] { goBack(); }));
 }
 
+namespace {
+
+void wireMarkedWaysBack(Screen& screen, const Node& node) {
+    for (const Ref<Node>& child : node.children()) {
+        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->goesBack()) {
+            widget->onTap([&screen] { screen.goBack(); });
+        }
+        wireMarkedWaysBack(screen, *child);
+    }
+}
+
+}  // namespace
+
+void wireWaysBack(Screen& screen) {
+    for (const char* name : {"close", "return"}) {
+        if (auto* button = screen.findChild<Widget>(name)) button->onTap([&screen] { screen.goBack(); });
+    }
+    wireMarkedWaysBack(screen, screen);
+}
+
 OwnerWatch::OwnerWatch(Node& owner) : _owner(owner) {
     for (Node* node = &owner; node; node = node->parent()) {
         auto* screen = dynamic_cast<Screen*>(node);

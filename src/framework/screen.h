@@ -90,4 +90,10 @@ private:
     bool _hasOnStart = true;
 };
 
+// The ways back that a screen's layout holds, each as its back key: a child named "close" or "return", and whatever
+// the layout marks `goesBack`, however deep inside named widgets, a shade around a box as well as a button. Whoever
+// builds the screen wires them once, before its `onCreate`: the popup manager for the screens of its rows, the HUD for
+// its elements that are no dialogs. So a screen wires none of its own.
+void wireWaysBack(Screen& screen);
+
 }  // namespace qelt

@@ -80,6 +80,13 @@ std::string getTimeTips(Seconds ago) {
     return minutes <= 1 ? "1" + langString("分钟内") : std::to_string(minutes) + langString("分钟前");
 }
 
+std::string spanText(Seconds span) {
+    const Span whole(span);
+    if (whole.total >= kDay && whole.total % kDay == 0) return langString("{0}天", whole.days);
+    if (whole.total >= kHour && whole.total % kHour == 0) return langString("{0}小时", whole.total / kHour);
+    return langString("{0}分钟", (whole.total + kMinute - 1) / kMinute);
+}
+
 std::string getFormatMoney(Count amount) {
     std::string digits = std::to_string(amount);
     const int firstDigit = amount < 0 ? 1 : 0;

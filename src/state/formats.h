@@ -21,6 +21,7 @@ std::string getLeftTime(Seconds span, std::string_view separator = ":");  // 1d 
 std::string getDateByTimes(Seconds span);                                 // 25:02:05
 std::string getTimeStr2(Seconds span);                                    // 1d:1:2:5
 std::string getTimeTips(Seconds ago);                                     // 3 hours ago
+std::string spanText(Seconds span);  // 15m, 8h, 7d: in the largest unit that holds it whole, minutes at least
 
 std::string getFormatMoney(Count amount);     // 1,234,567
 std::string showKM(Count amount);             // 1.2M

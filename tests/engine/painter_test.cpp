@@ -178,7 +178,9 @@ TEST(Bands, QuadsAreCutAtTheirEdgesAndEachPartShowsWhatTheWholeWould) {
 
 // A software renderer on a surface, which is what a window without a graphics card amounts to.
 struct Painter : testing::Test, test::Stage {
-    static constexpr UploadBudget kBudget{.bytes = 0, .idleFrames = 3, .smallest = 0};
+    // A part is ten rows of the 40 by 20 picture.
+    static constexpr UploadBudget kBudget{
+        .bytes = 0, .idleFrames = 3, .smallest = 0, .partBytes = 10 * 40 * sizeof(Color)};
 
     test::TempFolder home;
     Files before = std::exchange(files(), Files(home.path()));
@@ -268,7 +270,12 @@ TEST_F(Painter, APictureUploadedInPartsIsShownWhole) {
     EXPECT_TRUE(first.more);
     EXPECT_EQ(texture->uploads(), 1);  // the pixels are with the window, not to be decoded again
     EXPECT_FALSE(texture->primed());
+    // What the frame had to send in one piece is told, as its statistics tell what the parts could not spread.
+    painter->takeTally();
     EXPECT_EQ(paint(), shown);
+    const UploadTally finished = painter->takeTally();
+    EXPECT_EQ(finished.atOnce, 1);
+    EXPECT_EQ(finished.atOnceBytes, 15 * kRow);
     EXPECT_EQ(painter->preloadPart(texture, kBand).bytes, 0U);
 
     // Band by band, the last one smaller, and never less than a row.
@@ -279,7 +286,9 @@ TEST_F(Painter, APictureUploadedInPartsIsShownWhole) {
         bands.push_back(part.bytes);
     }
     EXPECT_EQ(bands, (std::vector<std::size_t>{kRow, 2 * kBand, 2 * kBand - kRow}));
+    painter->takeTally();
     EXPECT_EQ(paint(), shown);
+    EXPECT_EQ(painter->takeTally().atOnce, 0);
     EXPECT_EQ(texture->uploads(), 1);
 
     // Pixels not made ahead would cost the frame more than their upload: they wait for a drawing.
@@ -401,6 +410,7 @@ public:
 
     std::vector<std::vector<std::size_t>>& frames;
     std::map<std::uint64_t, std::size_t> left;  // of those begun in parts
+    std::chrono::milliseconds perPart{0};       // what each part costs, as a slower machine's would
 
     Size frameSize() const override { return {720, 1280}; }
     std::vector<InputEvent> poll(Size) override { return {}; }
@@ -420,6 +430,7 @@ public:
         const std::size_t row = std::size_t(texture->width()) * sizeof(Color);
         const std::size_t sent = std::min(std::max(bytes / row, std::size_t(1)) * row, left[texture->id()]);
         if (sent == 0) return {};
+        std::this_thread::sleep_for(perPart);
         left[texture->id()] -= sent;
         frames.back().push_back(sent);
         return {.bytes = sent, .more = left[texture->id()] > 0};
@@ -431,7 +442,8 @@ public:
 };
 
 // A returning scene's pictures come back all at once, and uploading them in one frame would cost it tens of
-// milliseconds without a graphics card; nor may a large sheet take a frame's share many times over.
+// milliseconds without a graphics card; nor may a large sheet take a frame's share many times over. A frame hands over
+// parts until it has spent a few milliseconds, so a slower machine hands over fewer.
 TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
@@ -444,35 +456,42 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
         savePng(Bitmap::filled(side, side, {40, 90, 30, 255}), home / names.back());
         total += std::size_t(side) * side * sizeof(Color);
     }
-    std::vector<std::vector<std::size_t>> frames;
-    {
-        Director director(std::make_unique<UploadingWindow>(frames));
-        const auto& window = static_cast<const UploadingWindow&>(director.window());
-        pictures().setLoading(Pictures::Loading::Threaded);
-        std::vector<Ref<Texture>> textures;
-        for (const std::string& name : names) textures.push_back(pictures().findTexture(name));
-        pictures().prepare(textures);
-        const auto uploaded = [&] {
-            return std::ranges::all_of(textures, [&](const auto& texture) {
-                return texture->uploads() == 1 && window.left.at(texture->id()) == 0;
-            });
-        };
-        for (int frame = 0; frame < 2000 && !uploaded(); ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            director.step();
-            frames.emplace_back();
+    for (const auto perPart : {std::chrono::milliseconds(0), std::chrono::milliseconds(1)}) {
+        std::vector<std::vector<std::size_t>> frames;
+        {
+            Director director(std::make_unique<UploadingWindow>(frames));
+            auto& window = static_cast<UploadingWindow&>(director.window());
+            window.perPart = perPart;
+            pictures().setLoading(Pictures::Loading::Threaded);
+            std::vector<Ref<Texture>> textures;
+            for (const std::string& name : names) textures.push_back(pictures().findTexture(name));
+            pictures().prepare(textures);
+            const auto uploaded = [&] {
+                return std::ranges::all_of(textures, [&](const auto& texture) {
+                    return texture->uploads() == 1 && window.left.at(texture->id()) == 0;
+                });
+            };
+            for (int frame = 0; frame < 2000 && !uploaded(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                director.step();
+                frames.emplace_back();
+            }
+            EXPECT_TRUE(uploaded()) << perPart.count() << " ms a part";
+            pictures().setLoading(Pictures::Loading::Inline);
         }
-        EXPECT_TRUE(uploaded());
-        pictures().setLoading(Pictures::Loading::Inline);
+        std::size_t uploads = 0;
+        for (const std::vector<std::size_t>& frame : frames) {
+            const std::size_t bytes = std::accumulate(frame.begin(), frame.end(), std::size_t(0));
+            uploads += bytes;
+            // A frame's share is at most 8 MB, which its last part may pass by less than a megabyte and a row.
+            EXPECT_LT(bytes, 9 * kMegabyte + 2048 * sizeof(Color));
+            // At a millisecond a part, the third would end past the frame's two and a half.
+            if (perPart.count() > 0) {
+                EXPECT_LE(frame.size(), 2U);
+            }
+        }
+        EXPECT_EQ(uploads, total) << perPart.count() << " ms a part";
     }
-    std::size_t uploads = 0;
-    for (const std::vector<std::size_t>& frame : frames) {
-        const std::size_t bytes = std::accumulate(frame.begin(), frame.end(), std::size_t(0));
-        uploads += bytes;
-        // A frame's share is 2 MB, which the last band may pass by less than a row.
-        EXPECT_LT(bytes, 2 * kMegabyte + 2048 * sizeof(Color));
-    }
-    EXPECT_EQ(uploads, total);
     files() = before;
 }
 
@@ -482,7 +501,8 @@ TEST(PicturesDecodedAhead, ASheetLoadedInTheBackgroundIsDecodedOnceAndGoesUpInPa
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
     create_directories(home / "images");
-    constexpr int kSide = 1024;
+    // Larger than a frame's share.
+    constexpr int kSide = 2048;
     savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), home / "images/sheet.png");
     writeFileAtomically(home / "images/sheet.json", R"({"image": "sheet.png", "frames": {"corner": [0, 0, 8, 8]}})");
     for (const int framesBetween : {0, 1}) {

@@ -153,6 +153,45 @@ TEST_F(Scene, TheLoopStepsEachFrameFromTheMomentItWasPlannedFor) {
     EXPECT_EQ(ended, began + 6);
 }
 
+// A frame that runs two and a half frames long: the next begins at once, planned for the last moment of the grid that
+// has passed, so that every later frame stays on the grid and a wait of 0.1 s begun before it still ends six frames on.
+TEST_F(Scene, TheLoopKeepsItsGridOfFramesAfterALongFrame) {
+    using std::chrono::microseconds;
+    static constexpr microseconds kPeriod{1'000'000 / 60};
+    struct LongFrameClock final : Director::LoopClock {
+        Moment current{};
+        std::vector<Moment> planned{current};  // by frame, from the first
+        Moment now() override { return current; }
+        void sleepUntil(Moment moment) override {
+            planned.push_back(moment);
+            current = std::max(current, moment) + (planned.size() == 3 ? kPeriod * 5 / 2 : microseconds(0));
+        }
+    } clock;
+    std::uint64_t began = 0, ended = 0;
+    director()
+        .scheduler()
+        .after(kFrameSeconds / 2,
+               [&] {
+                   began = director().frame();
+                   performWithDelay(
+                       scene(),
+                       [&] {
+                           ended = director().frame();
+                           director().quit();
+                       },
+                       0.1F);
+               })
+        .release();
+    director().scheduler().after(1, [] { director().quit(); }).release();
+    const std::uint64_t before = director().frame();
+    director().run(clock);
+    ASSERT_GT(ended, began);
+    for (const auto moment : clock.planned) EXPECT_EQ((moment - clock.planned.front()) % kPeriod, microseconds(0));
+    const auto plannedFor = [&](std::uint64_t frame) { return clock.planned.at(frame - before - 1); };
+    EXPECT_EQ(plannedFor(began) - clock.planned.front(), kPeriod);
+    EXPECT_EQ(plannedFor(ended) - plannedFor(began), kPeriod * 6);
+}
+
 TEST_F(Scene, AFramesLastJobsComeAfterItsTimers) {
     const auto last = director().scheduler().eachFrameLast(note("last"));
     const auto first = director().scheduler().eachFrame([this](float) { log.push_back("first"); });

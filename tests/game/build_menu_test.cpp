@@ -138,6 +138,20 @@ TEST_F(BuildMenuTest, TabsSwitchAndTheHostedScreenKeepsItsCallbackOfTheSameTag) 
     EXPECT_FALSE(hosted().isOpen());
 }
 
+// The HUD wires the menu's ‹ as a screen's is wired, so it steps back exactly as the key does.
+TEST_F(BuildMenuTest, TheTitleBarsBackButtonGoesWhereTheBackKeyGoes) {
+    openPlot(kTownPlot);
+    hosted().setTouchable(false);
+    hosted().hasPopup = true;
+    tap(at("builds/return"));
+    EXPECT_TRUE(menu().isVisible()) << "the hosted screen used the press";
+    EXPECT_FALSE(hosted().hasPopup);
+    tap(at("builds/return"));
+    wait(1.1F);
+    EXPECT_FALSE(menu().isVisible());
+    EXPECT_THAT(dd.onCallBack, IsEmpty()) << "its back key went with it";
+}
+
 TEST_F(BuildMenuTest, OpensOnTheUpgradeScreenWhenHandedOffOrWhenThereIsNothingElse) {
     dd._saveparam = {.pos = kTownPlot, .upgrade = true};
     openPlot(kTownPlot);

@@ -93,6 +93,27 @@ TEST_F(DialogsTest, ThePickerOffersOnlyWhatCanBeHad) {
     EXPECT_THAT(listed("multools"), ElementsAre(2012, 2014, 0, 0, 0));
 }
 
+// Alike items differ by what they grant, written on their slots through the texts: a speed-up's time, a resource
+// pack's amount in the resource bar's form; the empty slots and the items that grant neither show nothing there.
+TEST_F(DialogsTest, ThePickersSlotsSayWhatEachItemGrants) {
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {7, {"5m", "15m", "1h", "8h", ""}},
+        {2, {"1.0K", "3.0K", "10.0K", "50.0K", "150.0K"}},
+        {29, {"", "", "", "", ""}},
+    };
+    for (const int item : {3001, 3002, 3003, 3004, 2011, 2012, 2013, 2014, 2015, 3201, 3202}) dd.setShopPrice(item, 5);
+    for (const auto& [showtype, wanted] : cases) {
+        SCOPED_TRACE(showtype);
+        dialogs().onShowMulTools(dialogs().node(), {.showtype = showtype});
+        std::vector<std::string> grants;
+        for (const Node* cell : at("multools/view/tools/lists").content().childrenByArrival()) {
+            const auto& grant = static_cast<const Widget*>(cell)->child<Widget>("grant");
+            grants.push_back(grant.isVisible() ? grant.text() : "");
+        }
+        EXPECT_EQ(grants, wanted);
+    }
+}
+
 TEST_F(DialogsTest, APickWithACallbackSendsNothingAndCloses) {
     setToolCount(3201, 1);
     int picked = 0;

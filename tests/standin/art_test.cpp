@@ -184,16 +184,17 @@ TEST(BuiltArt, NoItemIsDrawnFromALetter) {
     }
 }
 
-// An item's picture marks its time with signs and a figure, never a letter: its name says the time in words, in
-// each language.
+// An item's picture never carries a letter, which both languages would share: the time or amount that tells alike
+// items apart is written on their slot, through the texts.
 TEST(ArtRecipes, TheItemPicturesCarryNoLetters) {
     const auto recipes = readRecipes(Path(QELT_SOURCE_DIR) / "assets/art/icons.json");
-    int texts = 0;
+    int pictures = 0;
     for (const auto& recipe : recipes.at("make")) {
-        if (recipe.value("picture", "").starts_with("images/icon/tools/"))
-            texts += expectNoLetters(recipe.value("draw", nlohmann::json()));
+        if (!recipe.value("picture", "").starts_with("images/icon/tools/")) continue;
+        ++pictures;
+        expectNoLetters(recipe.value("draw", nlohmann::json()));
     }
-    EXPECT_GT(texts, 0) << "the items' time is written somewhere";
+    EXPECT_GT(pictures, 0) << "the items' pictures are made in this file";
 }
 
 // A building's signs are glyphs and shapes, the same in every language.

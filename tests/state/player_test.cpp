@@ -53,6 +53,18 @@ TEST_F(PlayerState, TextsAreLookedUpAndFilled) {
     EXPECT_EQ(complaints.diagnostics.size(), 2u);
 }
 
+// A span on an item's slot is written whole in its largest unit, in each language's form.
+TEST_F(PlayerState, SpansAreWrittenInTheirLargestWholeUnit) {
+    const std::tuple<Seconds, std::string, std::string> cases[] = {
+        {300, "5m", "5分钟"},         {900, "15m", "15分钟"}, {5400, "90m", "90分钟"},
+        {90, "2m", "2分钟"},          {3600, "1h", "1小时"},  {8 * 3600, "8h", "8小时"},
+        {36 * 3600, "36h", "36小时"}, {86'400, "1d", "1天"},  {7 * 86'400, "7d", "7天"},
+    };
+    for (const auto& [span, english, chinese] : cases) EXPECT_EQ(spanText(span), english) << span;
+    qz.texts.setLang(qz.dbmanager, 1);
+    for (const auto& [span, english, chinese] : cases) EXPECT_EQ(spanText(span), chinese) << span;
+}
+
 // Every screen joins a label to its value, a name to its level, place or count the same way, in the language's own
 // form.
 TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {

@@ -241,7 +241,19 @@ void Rig::frame() {
             director().step();
             draw();
         });
-        _watch->longest = std::max(_watch->longest, spent.wall + std::exchange(_watch->inputs, 0));
+        const double wall = spent.wall + std::exchange(_watch->inputs, 0);
+        const UploadTally uploads = director().window().takeUploadTally();
+        if (wall > _watch->longest) {
+            _watch->longestUploads = uploads.uploadingMillis;
+            _watch->longestPainting = uploads.paintingMillis;
+            _watch->longestMade = uploads.madeBytes;
+        }
+        _watch->longest = std::max(_watch->longest, wall);
+        _watch->uploads = std::max(_watch->uploads, uploads.uploadingMillis);
+        _watch->painting = std::max(_watch->painting, uploads.paintingMillis);
+        _watch->madeBytes = std::max(_watch->madeBytes, uploads.madeBytes);
+        _watch->atOnce += uploads.atOnce;
+        _watch->atOnceBytes += uploads.atOnceBytes;
         _watch->longestOwn = std::max(_watch->longestOwn, spent.own + std::exchange(_watch->ownInputs, 0));
         ++_watch->frames;
     } else if (options.screenTimes) {
@@ -255,11 +267,7 @@ void Rig::frame() {
         if (options.uploads) draw();
     }
     // Taken every frame, so that a watched one tells only its own.
-    const UploadTally uploads = director().window().takeUploadTally();
-    if (_watch) {
-        _watch->uploads = std::max(_watch->uploads, uploads.paintingMillis + uploads.uploadingMillis);
-        _watch->madeBytes = std::max(_watch->madeBytes, uploads.madeBytes);
-    }
+    if (!_watch) director().window().takeUploadTally();
     if (!_client->hasEnded()) return;
     if (_client->wantsRestart()) return launch();
     stop();

@@ -98,10 +98,20 @@ public:
         int frames = 0;
         double inputs = 0;  // the work of the inputs since the last frame
         double ownInputs = 0;
-        // The most that one frame spent making the pixels of textures and uploading them, and the textures' memory
-        // that the renderer made in one frame, as the window's frame statistics tell them.
+        // The most that one frame spent uploading textures, and making the pixels of those that were not made ahead
+        // (texts and emoji, pictures decoded on the spot), and the textures' memory that the renderer made in one
+        // frame, as the window's frame statistics tell them.
         double uploads = 0;
+        double painting = 0;
         std::size_t madeBytes = 0;
+        // What the longest frame spent so.
+        double longestUploads = 0;
+        double longestPainting = 0;
+        std::size_t longestMade = 0;
+        // The textures larger than a part that went up in one piece, as a frame that draws them before their parts
+        // are in must.
+        int atOnce = 0;
+        std::size_t atOnceBytes = 0;
     };
     void watchFrames() { _watch.emplace(); }
     FrameWatch endWatch();

@@ -167,9 +167,17 @@ void timeChange(Journey& journey, Step& step) {
                            watched.longestOwn),
                goal);
     if (rig.options.uploads) {
-        fmt::print("{:<44}{:<52}\n", "",
-                   fmt::format("uploads at most {:.1f} ms, {:.1f} MB of textures made in a frame", watched.uploads,
-                               double(watched.madeBytes) / (1 << 20)));
+        constexpr double kMiB = 1 << 20;
+        fmt::print("{:<44}{:<52}goal: under 4 ms\n", "",
+                   fmt::format("its uploads {:.1f} ms, {:.1f} MB made", watched.longestUploads,
+                               double(watched.longestMade) / kMiB));
+        fmt::print("{:<44}{:<52}goal: under 4 ms\n", "",
+                   fmt::format("most in a frame {:.1f} ms, {:.1f} MB made", watched.uploads,
+                               double(watched.madeBytes) / kMiB));
+        fmt::print(
+            "{:<44}{}\n", "",
+            fmt::format("over 1 MB in one piece: {}, {:.1f} MB; pixels made: {:.1f} ms, most {:.1f}", watched.atOnce,
+                        double(watched.atOnceBytes) / kMiB, watched.longestPainting, watched.painting));
     }
 }
 

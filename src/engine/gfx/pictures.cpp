@@ -9,6 +9,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/thread_priority.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/rasterizer.h"
 #include "engine/scene/director.h"
@@ -63,16 +64,29 @@ Bitmap decodeToShow(const Path& file) {
 
 // Without a graphics card the driver makes and clears a new texture's memory at most of a millisecond a megabyte, and
 // then copies the pixels in at a fifth of that. Spread over the frames of a cloud, a scene's pictures needn't all go up
-// in the one that shows it, and a large sheet goes up in parts.
-constexpr std::size_t kUploadBytesPerFrame = std::size_t(2) << 20;
+// in the one that shows it, and a large sheet goes up in parts. A frame hands over parts until it has spent its share
+// of time, so that a quick machine empties the queue in the few frames that a cloud or the loading screen covers, and
+// a slower one still spends no more than that share a frame.
+constexpr std::size_t kUploadPartBytes = std::size_t(1) << 20;
+constexpr double kUploadMillisPerFrame = 2.5;
+// However quick the parts: what a frame may hand over at most, the memory that it makes included.
+constexpr std::size_t kUploadBytesPerFrame = std::size_t(8) << 20;
 
 void uploadSome(std::deque<Ref<Texture>>& queue) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto spent = [&] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     std::size_t bytes = 0;
-    while (!queue.empty() && bytes < kUploadBytesPerFrame) {
-        const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadBytesPerFrame - bytes);
+    double lastPart = 0;
+    // The next part costs about as much as the last.
+    while (!queue.empty() && bytes < kUploadBytesPerFrame && spent() + lastPart < kUploadMillisPerFrame) {
+        const double before = spent();
+        const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadPartBytes);
+        lastPart = spent() - before;
         // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
         bytes += sent.bytes + sent.made;
-        // The rest of a large one waits for the next frame.
+        // The rest of a large one waits for the next part.
         if (!sent.more) queue.pop_front();
     }
 }
@@ -104,8 +118,9 @@ struct Preparing {
     std::future<std::vector<Bitmap>> pixels;
 };
 
-// Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time.
-std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::size_t threads) {
+// Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time. Those
+// that no frame waits for yet give way to the frames.
+std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::size_t threads, bool givesWay) {
     std::ranges::sort(textures);
     textures.erase(std::unique(textures.begin(), textures.end()), textures.end());
     std::vector<std::vector<Ref<Texture>>> shares(threads);
@@ -122,7 +137,8 @@ std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::s
         if (share.empty()) continue;
         std::vector<Path> files;
         for (const auto& texture : share) files.push_back(*texture->file());
-        auto decode = [files = std::move(files)] {
+        auto decode = [files = std::move(files), givesWay] {
+            if (givesWay) giveWayToFrames();
             std::vector<Bitmap> decoded;
             for (const Path& file : files) {
                 try {
@@ -317,18 +333,18 @@ void Pictures::loadSheetInBackground(std::string_view name) {
     _state->loads.push_back({.name = image.string(), .texture = _state->textureOf(image)});
 }
 
-void Pictures::prepare(const Ref<Texture>& texture) {
-    prepare(std::vector{texture});
+void Pictures::prepare(const Ref<Texture>& texture, Need need) {
+    prepare(std::vector{texture}, need);
 }
 
-void Pictures::prepare(std::vector<Ref<Texture>> textures) {
+void Pictures::prepare(std::vector<Ref<Texture>> textures, Need need) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (!preparesAhead()) return;
     for (const Ref<Texture>& texture : textures) _state->queueUpload(texture);
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
         return !texture || !needsPixels(*texture) || _state->beingDecoded(*texture);
     });
-    for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads))
+    for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads, need == Need::Later))
         _state->preparing.push_back(std::move(batch));
 }
 
@@ -377,7 +393,8 @@ void Pictures::decodeDrawn(const DrawList& list) {
             return std::ranges::find(batch.textures, texture) != batch.textures.end();
         });
     });
-    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads)) awaited.push_back(std::move(batch));
+    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads, false))
+        awaited.push_back(std::move(batch));
     // Meanwhile the texts and the other painted pictures of the frame are made and uploaded here, rather than one by
     // one as they are drawn. A window draws nothing of a batch clipped away.
     for (const Batch& batch : list.batches()) {
@@ -467,7 +484,10 @@ void Pictures::finishLoads(Uploads uploads) {
         if (!load.texture) guarded([&] { load.texture = findTexture(load.name); });
         // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
         if (load.texture && threaded && needsPixels(*load.texture) && !_state->beingPrepared(*load.texture)) {
-            load.pixels = std::async(std::launch::async, decodeToShow, *load.texture->file());
+            load.pixels = std::async(std::launch::async, [file = *load.texture->file()] {
+                giveWayToFrames();
+                return decodeToShow(file);
+            });
         }
     }
     for (; open > 0 && loads.front().ready(); --open) {

@@ -59,9 +59,11 @@ public:
     // Decodes a sheet's image as `prepare` does, without adding the sheet.
     void prepareSheetImage(std::string_view name);
     // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
-    // made. Only where loads are threaded.
-    void prepare(const Ref<Texture>& texture);
-    void prepare(std::vector<Ref<Texture>> textures);
+    // made. Only where loads are threaded. Their threads give way to the frames, unless a frame will soon wait for
+    // them, as the next few frames draw the cloud that begins to close.
+    enum class Need { Later, Soon };
+    void prepare(const Ref<Texture>& texture, Need need = Need::Later);
+    void prepare(std::vector<Ref<Texture>> textures, Need need = Need::Later);
     // The picture decoded ahead becomes that of its name, if the name still leads to its file and nothing has made
     // its pixels meanwhile; the first frame that draws it waits for the thread. Only where loads are threaded.
     void adopt(PictureAhead ahead);

@@ -134,7 +134,12 @@ const SdlPainter::Upload& SdlPainter::upload(const Ref<Texture>& texture, Look l
     // Begun ahead in parts, and drawn before they are all in.
     const std::size_t rowBytes = std::size_t(upload.pending.width) * sizeof(Color);
     if (!upload.whole()) fill(upload, upload.pending.height);
-    count(*texture, painting, millisSince(start) - painting, std::size_t(upload.rowsDone - rowsBefore) * rowBytes);
+    const std::size_t sent = std::size_t(upload.rowsDone - rowsBefore) * rowBytes;
+    count(*texture, painting, millisSince(start) - painting, sent);
+    if (sent > _budget.partBytes) {
+        ++_tally.atOnce;
+        _tally.atOnceBytes += sent;
+    }
     return upload;
 }
 

@@ -43,6 +43,8 @@ struct UploadBudget {
     // clears all of a texture's memory when it makes it, at several milliseconds for a large sheet, and bands can be
     // made over several frames as their rows go up.
     std::size_t bandBytes = std::size_t(2) << 20;
+    // An upload larger than this in one piece counts as one that a frame had to make at once.
+    std::size_t partBytes = std::size_t(1) << 20;
 };
 
 // Rows of a texture that one of its bands holds: its own, from `top` to `bottom`, and with a row of each neighbour's

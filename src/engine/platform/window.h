@@ -29,6 +29,10 @@ struct UploadTally {
     int textures = 0;           // uploads begun, or parts of one
     double longestMillis = 0;   // of one texture's painting and uploading in the frame
     std::string longest;        // its file's name, or its size when it is painted
+    // Textures larger than a part that went up in one piece, or were finished so, because a frame drew them before
+    // their parts were all in: what the parts could not spread.
+    int atOnce = 0;
+    std::size_t atOnceBytes = 0;
 };
 
 // `screen` is the design size. A window shows all of it, as large as fits, with bars where the shapes differ.

@@ -139,8 +139,10 @@ void Director::run() {
 void Director::run(LoopClock& clock) {
     std::unique_ptr<FrameTiming> timing;
     // A frame is stepped from the moment it was planned for, not from when the thread woke to it, which may be a little
-    // late: so a wait of whole frames ends on the frame it should instead of on the one after. A frame that could not
-    // begin on time was planned for the moment the last one ended.
+    // late: so a wait of whole frames ends on the frame it should instead of on the one after. The moments lie on one
+    // grid of frames from the loop's start. After a long frame the next begins at once, planned for the last moment of
+    // the grid that has passed: starting the grid again from the moment the long one ended would put every later
+    // frame, and the end of every wait, up to a frame behind where it belongs.
     auto due = clock.now();
     auto last = due;
     while (!_quitting) {
@@ -164,7 +166,9 @@ void Director::run(LoopClock& clock) {
             if (!timing) timing = FrameTiming::fromEnvironment(*_window);
             if (timing) timing->frameShown(moments, uploads);
         }
-        due = std::max(due + std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1)), clock.now());
+        const auto period = std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1));
+        due += period;
+        if (const auto now = clock.now(); now > due) due += (now - due) / period * period;
         clock.sleepUntil(due);
     }
 }

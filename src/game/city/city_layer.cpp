@@ -27,6 +27,8 @@
 #include "game/city/store_prices.h"
 #include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
+#include "game/hud/alerts.h"
+#include "game/hud/dialogs/alarm_overlay.h"
 #include "game/hud/hud_entry.h"
 #include "game/hud/music.h"
 #include "game/hud/top_bar.h"
@@ -94,6 +96,8 @@ void runCityScene(bool first) {
 
 void prepareCityPictures() {
     if (isCurrentScene(SceneKind::City)) return;
+    // The glow of an alarm comes back with the city: a march on its way there, as after a fight's replay.
+    if (const auto alarm = currentAlarm()) prepareAlarm(*alarm);
     if (!dd._cityLayer) {
         // Before the first entry there is no layer to look at, but its ground's middle and its sheets are always shown.
         // So are the plots' markers in a grown city, and theirs is the largest picture of its first frame.

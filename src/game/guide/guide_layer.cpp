@@ -363,6 +363,8 @@ void StepLayer::showGuideInfo() {
             if (Node* skip = ui_infoview->findChild("close"))
                 skip->setPosition({kSkipPlace.x, _infoRect.height - kSkipBelowTop});
         }
+        // The figure stands in the middle of the box's height, whatever height the step gives it.
+        if (Skeleton* figure = _xsyd.get()) figure->setPosition({figure->position().x, ui_infoview->size().height / 2});
         ui_infoview->setVisible(true);
         ui_infoview->setText("lab_info", guideText(curGuidData->guideInfo));
     } else {

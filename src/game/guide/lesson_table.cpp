@@ -140,6 +140,7 @@ const Lesson& Lessons::of(int step) {
         {.step = 27, .ignoresLevelChanges = true},
         {.step = 620, .touch = T::ReportsTap, .end = E::Nothing},
         {.step = 670, .end = E::HoldAtPlot},
+        {.step = 775, .test = beforeThirdLevel},
         {.step = 780, .test = beforeThirdLevel},
         {.step = 800, .test = thirdLevelStartsSoon, .giftNoticeAtEnd = true},
         {.step = 816, .marchesOnArrival = true},

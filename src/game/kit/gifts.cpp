@@ -5,6 +5,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/enums.h"
 #include "state/formats.h"
 #include "state/gift_display.h"
 #include "state/icons.h"
@@ -35,9 +36,19 @@ int getBoxColor(GiftKind kind, int id) {
     return std::max(color, kPlainColor);
 }
 
+std::string grantOf(int item) {
+    const PropRow* prop = dd.cfgProp.find(item);
+    if (!prop) return {};
+    constexpr Seconds kShortestShown = 60;
+    if (prop->seconds >= kShortestShown) return spanText(prop->seconds);
+    const bool pack = prop->showtype >= 1 && prop->showtype <= int(kCityResources.size());
+    return pack && prop->amount > 0 ? showKM(prop->amount) : std::string();
+}
+
 void showProp(ItemSlot& slot, int item, std::string_view count) {
     const PropRow* prop = dd.cfgProp.find(item);
     slot.setItem(getToolsIcon(item), qualityOf(prop ? prop->color : kPlainColor), count);
+    slot.setGrant(grantOf(item));
     slot.child<Widget>("icon").setSize(slot.size());  // it has a plate of its own
 }
 
@@ -50,6 +61,7 @@ void GiftSlot::setGift(const Gift& gift) {
     _gift = gift;
     const int color = getBoxColor(gift.kind, gift.id);
     setItem(getGiftsIcon(gift.kind, gift.id), qualityOf(color), showKM(gift.kind == GiftKind::Effect ? 1 : gift.count));
+    if (gift.kind == GiftKind::Item) setGrant(grantOf(gift.id));
     if (color == kPlainColor) setSkin("dark");
 }
 

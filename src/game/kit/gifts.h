@@ -22,14 +22,19 @@ Node& addRewardGlow(Node& on);
 // down to two bars.
 Node& addRewardGlow(Node& on, float side);
 
-// An item of the bag, on its own colour.
+// What an item grants, as its slot writes it along the top: the time that a speed-up takes off or a boost lasts
+// ("15m", "1d"), a resource pack's amount as the resource bar writes amounts ("10.0K"); empty for the rest. Alike
+// items differ by it, and their pictures, shared by both languages, carry no figure.
+std::string grantOf(int item);
+
+// An item of the bag, on its own colour, with its grant.
 void showProp(ItemSlot& slot, int item, std::string_view count);
 // Nothing but the hollow.
 void showEmpty(ItemSlot& slot);
 
 class GiftSlot : public ItemSlot {
 public:
-    // With its count abbreviated.
+    // With its count abbreviated, and an item's grant.
     void setGift(const Gift& gift);
     // The hollow of a slot without a reward, which carries kind, id and count 0.
     void clearGift();

@@ -94,6 +94,12 @@ void ItemSlot::setItem(std::string_view picture, int quality, std::string_view c
     setPicture("icon", picture);
     setQuality(quality);
     setText("count", count);
+    setGrant({});
+}
+
+void ItemSlot::setGrant(std::string_view grant) {
+    setText("grant", grant);
+    show("grant", !grant.empty());
 }
 
 void ItemSlot::setQuality(int quality) {

@@ -53,9 +53,11 @@ class ItemSlot : public Widget {
 public:
     static constexpr int kBestQuality = 5;
 
-    // Qualities run from 0, grey, to 5, red.
+    // Qualities run from 0, grey, to 5, red. With no grant.
     void setItem(std::string_view picture, int quality, std::string_view count = {});
     void setQuality(int quality);
+    // What the item grants, along the top: a time or an amount. Empty hides it.
+    void setGrant(std::string_view grant);
 
 protected:
     Ref<Node> copy() const override { return makeNode<ItemSlot>(*this); }

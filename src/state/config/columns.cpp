@@ -102,7 +102,9 @@ RowColumns columnsOf(PropRow& row) {
             {"showlevel", &row.showlevel},
             {"Vanish", &row.vanish},
             {"value", &row.value},
-            {"value", &row.listPrice}};
+            {"value", &row.listPrice},
+            {"seconds", &row.seconds},
+            {"amount", &row.amount}};
 }
 
 RowColumns columnsOf(SynthesisRow& row) {

@@ -22,6 +22,8 @@ struct PropRow {
     std::int64_t value = 0;      // price in gold, the mall's once it lists the item
     int shop = 0;                // 1 when the mall sells it
     std::int64_t listPrice = 0;  // `value` as the database has it
+    std::int64_t seconds = 0;    // the time it takes off a queue, or that its boost lasts
+    std::int64_t amount = 0;     // what it grants: a resource pack's resource, a boost's strength
 };
 
 struct SynthesisRow {

@@ -79,18 +79,21 @@ void addRow(Message& m, ConstTableRow row) {
     }
 }
 
+// A kind's own list is read as it is shown: its screen sends no mark of its own, and the mailbox's badge on the
+// kind's row follows the counter that this reply carries.
 void listRows(Request& r, const ReportList& a) {
     const Long list = Long(a.list), collectedOnly = a.collectedOnly;
     const Id after = a.after.value;
-    const NetTable& rows = r.player.table(kRows);
+    NetTable& rows = r.player.table(kRows);
     Message page;
     std::size_t count = 0;
     for (int n = rows.rowCount(); n >= 1 && count < kPage; --n) {  // the newest first
-        const ConstTableRow row = rows.row(n);
+        const TableRow row = rows.row(n);
         if (!inList(row, list) || (after != 0 && row["id"] >= after)) continue;
         if (list == kReports && !newestOfKind(rows, n)) continue;
         if (collectedOnly != 0 && row["state"] != 3) continue;
         addRow(page, row);
+        if (list > kReports && row["state"] == kUnread) row.set("state", kRead);
         ++count;
     }
     std::vector<Long> counts;

@@ -2,7 +2,6 @@
 
 #include "engine/ui/layout.h"
 #include "engine/ui/list_view.h"
-#include "framework/back_key.h"
 #include "framework/error_report.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
@@ -32,7 +31,6 @@ bool isFirstConstruction(int pos) {
 void buildsListLayer::onCreate() {
     setPanelName("buildsListLayer");
     setVisible(false);
-    onTap("return", [this] { onClose(); });
     tabs().onSelect([this](int tab) { tab == Option ? onShowOption(0) : void(showUpgrade(_bid)); });
     child<Widget>("item").onTap([this](Widget& row) {
         stopPointing(child<ListView>("lists"));
@@ -90,9 +88,9 @@ void buildsListLayer::open(MenuOpening opening) {
     _showup = opening.upgrade || isFirstConstruction(_pos);
 
     show("mask");
-    // The menu is no panel inside a screen but the HUD's own, which slides in whole with the popup manager's effect
-    // and hosts the building's screen: its back key is its opening's, and it answers for that screen too.
-    whileOpen(regeditBackEvent([this] { onClose(); }));
+    // The HUD's own, and no screen of the popup manager's: its back key is its opening's, as its ‹ is, and both go
+    // to its `onReturn`, which answers for the hosted screen too.
+    catchBackKey();
     dd.buildingListWidget = *this;
     onInit();
     every(kGoneCheckSeconds, [this] { closeIfBuildingGone(); });
@@ -105,7 +103,7 @@ void buildsListLayer::closeIfBuildingGone() {
     if (_pos == 0 || !_widget || !_widget->isOpen() || upgrade()) return;
     if (dd.mybuilds.findRow("pos", _pos)) return;
     markPlotEmpty();
-    onClose();
+    goBack();
 }
 
 void buildsListLayer::onInit() {
@@ -219,17 +217,24 @@ void buildsListLayer::slideInBtns(bool pushPage) {
     room.run(act::expoOut(act::tween(kSeconds, slide)));
 }
 
-void buildsListLayer::onClose() {
-    if (_type == View::List) return buildingMenuHost().closeBuilds();
-    if (_widget && _widget->isOpen() && _widget->onReturn()) return;
+// It always uses the press: it closes with its own slide, never by `close`.
+bool buildsListLayer::onReturn() {
+    if (_type == View::List) return closeMenu();
+    if (_widget && _widget->isOpen() && _widget->onReturn()) return true;
 
     _type = View::List;
     closeUpgrade();
-    if (dd.mybuilds.findRow("pos", _pos)) return buildingMenuHost().closeBuilds();
+    if (dd.mybuilds.findRow("pos", _pos)) return closeMenu();
     onShowBtns(false);
     show("lists");
     setText("title", langString("建造列表"));
     showList();
+    return true;
+}
+
+bool buildsListLayer::closeMenu() {
+    buildingMenuHost().closeBuilds();
+    return true;
 }
 
 void buildsListLayer::closeHosted() {

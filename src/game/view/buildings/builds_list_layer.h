@@ -24,8 +24,9 @@ public:
 
     // Does nothing when it already shows that plot.
     void open(MenuOpening opening);
-    // The back button and the back key.
-    void onClose();
+    // The back button and the back key: a step back from the building to the plot's list, or the hosted screen's
+    // own step back, and from the list the menu closes.
+    bool onReturn() override;
     // Without an effect, and without telling the tutorial.
     void closeNow();
 
@@ -66,6 +67,7 @@ private:
     void showContent();
     void showList();
     void onShowOption(int param);
+    bool closeMenu();
     void closeHosted();
     void closeIfBuildingGone();
     void closeUpgrade();

@@ -196,7 +196,7 @@ void upgradeLayer::onBuilding(const BuildingActionResult& result) {
         case BuildNow:
         case UpgradeNow: showUpLevelEffect(); break;
         case Demolish: _menu.markPlotEmpty(); break;
-        case DemolishNow: _menu.markPlotEmpty(); return _menu.onClose();
+        case DemolishNow: _menu.markPlotEmpty(); return _menu.goBack();
         default: return leaveForQueuePanel();
     }
     onUpdateView();

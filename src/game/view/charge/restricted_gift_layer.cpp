@@ -6,6 +6,7 @@
 #include "framework/screens/store.h"
 #include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "message/global_message.h"
 #include "message/personal/offers.h"
@@ -42,6 +43,7 @@ void fillSlots(Widget& parent, const std::string& gifts) {
         }
         const Gift& gift = items[std::size_t(slot - 1)];
         cell.setItem(getGiftsIcon(gift.kind, gift.id), 0, langString("×{0}", showKM(gift.count)));
+        if (gift.kind == GiftKind::Item) cell.setGrant(grantOf(gift.id));
     }
 }
 
@@ -104,8 +106,6 @@ void RestrictedGiftLayer::onCreate() {
         show("warning/besure", false);
         show("warning", child("warning/besure1").isVisible());
     });
-    onTap("warning/besure/cacel", [this] { onReturn(); });
-    onTap("warning/besure1/sure", [this] { onReturn(); });
 }
 
 void RestrictedGiftLayer::onShowRestrictedGiftLayer() {

@@ -62,6 +62,8 @@ void chatLayer::onCreate() {
     };
     tabs.onSelect(onTab);
     tabs.onReselect(onTab);
+    // Not a way back that the layout declares: in a conversation it goes back to the list that it was opened from,
+    // where the back key closes the whole dialog.
     child<Widget>("top/return").onTap([this] { onReturnButton(); });
 
     _spinner.attach(child("top/waiting/icon"));

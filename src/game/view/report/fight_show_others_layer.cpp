@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "state/config/army_rows.h"
@@ -132,6 +133,7 @@ void fightShowOthersLayer::openItems(Widget& details, FightSideId side, const Fi
             auto& icon = row5.child<ItemSlot>(slot + "/slot");
             if (n < items.size()) {
                 icon.setItem(getToolsIcon(items[n]->itemId), 0);
+                icon.setGrant(grantOf(int(items[n]->itemId)));
                 row5.setText(slot + "/count", "+" + showKM(items[n]->itemCnt));
             } else {
                 icon.setItem(kNoPicture, 0);

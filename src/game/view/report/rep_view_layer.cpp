@@ -12,6 +12,7 @@
 #include "framework/upward/dialogs.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/world_grid.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "game/world/world_control.h"
@@ -98,7 +99,9 @@ void fillSlots(Widget& block, const std::vector<Gift>& award, bool stopAtFull, b
             continue;
         }
         block.show(fmt::format("a{}", n));
-        block.child<ItemSlot>(fmt::format("a{0}/item{0}", n)).setItem(getGiftsIcon(g.kind, g.id), 0);
+        auto& slot = block.child<ItemSlot>(fmt::format("a{0}/item{0}", n));
+        slot.setItem(getGiftsIcon(g.kind, g.id), 0);
+        if (g.kind == GiftKind::Item) slot.setGrant(grantOf(g.id));
         block.setText(fmt::format("a{0}/count{0}", n), std::to_string(g.count));
     }
 }
@@ -233,11 +236,14 @@ void repViewLayer::fillGathering(Widget& entry, std::size_t index) {
         ++position;
         if (position == 1) {
             row.child<ItemSlot>("s1/item1").setItem(getGiftsIcon(g.kind, g.id), 0);
+            if (g.kind == GiftKind::Item) row.child<ItemSlot>("s1/item1").setGrant(grantOf(g.id));
             row.setText("s1/count1", getFormatMoney(g.count));
         } else if (g.kind == GiftKind::Item) {
             const int slot = position == 2 ? 2 : 3;
             row.show(fmt::format("s{}", slot));
-            row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot)).setItem(getGiftsIcon(g.kind, g.id), 0);
+            auto& shown = row.child<ItemSlot>(fmt::format("s{0}/item{0}", slot));
+            shown.setItem(getGiftsIcon(g.kind, g.id), 0);
+            shown.setGrant(grantOf(g.id));
             row.setText(fmt::format("s{0}/count{0}", slot), countText(g.count));
         }
     }

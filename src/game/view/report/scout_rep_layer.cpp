@@ -6,6 +6,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/toasts.h"
 #include "framework/world_grid.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "native/cells.h"
 #include "state/config/army_rows.h"
@@ -194,6 +195,7 @@ void scoutRepLayer::addItems(Widget& into) {
         auto& icon = row.child<ItemSlot>(slot + "/slot");
         if (n < items.size()) {
             icon.setItem(getToolsIcon(items[n].id), 0);
+            icon.setGrant(grantOf(int(items[n].id)));
             row.setText(slot + "/count", showKM(items[n].count));
         } else {
             // A cell with nothing in it draws no frame, so that the row reads as the items that were seen.

@@ -119,6 +119,7 @@ void ChristmasTreeLayer::showItemByIndex(int index) {
             const Gift& gift = gifts[std::size_t(slot)];
             shown.setItem(getGiftsIcon(gift.kind, gift.id), getBoxColor(gift.kind, gift.id),
                           std::to_string(gift.count));
+            if (gift.kind == GiftKind::Item) shown.setGrant(grantOf(gift.id));
         } else {
             shown.setItem(kNoPicture, 0, "");
         }

@@ -78,7 +78,6 @@ void warhouseinfo::onCreate() {
     onTap("armyInfo/view/oper/cancel", [this] { cancelAttackEx(); });
     onTap("armyInfo/view/oper/join", [this] { BuBing(); });
     _armyInfo.attach(child<Widget>("armyInfo"), {.seconds = kSlideSeconds, .box = &child<Widget>("armyInfo/view")});
-    onTap("armyInfo/view/close", [this] { onReturn(); });
     // The leader's slot first, in the room of its reinforcement line; every other one compact.
     child<RowTable>("contain2/listcontain")
         .setRows({.count = [this] { return warInfoData ? _slots : 0; },

@@ -8,6 +8,7 @@
 #include "framework/net_layer.h"
 #include "framework/upward/toasts.h"
 #include "game/kit/countdown.h"
+#include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "message/build/economy.h"
@@ -206,6 +207,7 @@ void bankLayer::fillLevel(Widget& item, int level) {
     const BuildingLevelRow* row = dd.cfgBuildingUp.find(_bid, level);
     for (const Gift& gift : giftPack(row ? row->rews : "")) {
         item.child<ItemSlot>("slot").setItem(getGiftsIcon(gift.kind, gift.id), 0);
+        if (gift.kind == GiftKind::Item) item.child<ItemSlot>("slot").setGrant(grantOf(gift.id));
         item.setText("title", langString("银行LV.{0}奖励", level));
         item.show("level", gift.kind == GiftKind::Equipment);
         if (gift.kind == GiftKind::Equipment) {
