@@ -1,8 +1,11 @@
 // The inside of an action, for those who write a new kind. `act::tween` is usually enough.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <optional>
+#include <span>
 
 #include "engine/base/geometry.h"
 
@@ -48,6 +51,17 @@ public:
     // Once started, a step whose every `seek` only sets the node's position to `at(time)` of a line gives the line.
     // A run of it on its own is then that line alone, which the frame's pass follows without a call.
     virtual std::optional<Glide> glide() const { return std::nullopt; }
+
+    // Moves the started step into `storage`, aligned to 16, and gives the new one; null where it does not fit or the
+    // kind stays where it is. Runs keep their small steps side by side, in the order they started.
+    virtual ActionStep* moveInto(std::span<std::byte> /*storage*/) { return nullptr; }
 };
+
+// `moveInto` for a kind that can be moved once started.
+template <class Step>
+ActionStep* moveStepInto(Step& step, std::span<std::byte> storage) {
+    if (sizeof(Step) > storage.size() || alignof(Step) > 16) return nullptr;
+    return new (storage.data()) Step(std::move(step));
+}
 
 }  // namespace qelt

@@ -44,6 +44,7 @@ public:
         : _seconds(std::max(seconds, 0.0F)), _begin(std::move(begin)), _reverse(std::move(reverse)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Interval>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _reverse ? _reverse().step().clone() : ActionStep::reversed();
     }
@@ -85,6 +86,7 @@ public:
     Instant(Effect effect, Effect opposite) : _effect(std::move(effect)), _opposite(std::move(opposite)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Instant>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return _opposite ? std::make_unique<Instant>(_opposite, _effect) : clone();
     }

@@ -30,6 +30,7 @@ public:
     }
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Sequence>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return std::make_unique<Sequence>(eachReversed({_parts.rbegin(), _parts.rend()}));
     }
@@ -71,6 +72,7 @@ public:
     }
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Parallel>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         std::vector<Action> parts = eachReversed(_parts);
         for (Action& part : parts) part = act::sequence(act::delay(float(_duration) - part.duration()), part);
@@ -104,6 +106,7 @@ public:
     Repeat(Action round, int times) : _round(std::move(round)), _times(std::max(times, 0)) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Repeat>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return std::make_unique<Repeat>(act::reverse(_round), _times);
     }
@@ -139,6 +142,7 @@ public:
     explicit Forever(Action round) : _round(std::move(round)), _length(_round.step().duration()) {}
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Forever>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override { return std::make_unique<Forever>(act::reverse(_round)); }
     double duration() const override { return kEndless; }
 
@@ -198,6 +202,7 @@ public:
     }
 
     std::unique_ptr<ActionStep> clone() const override { return std::make_unique<Ease>(*this); }
+    ActionStep* moveInto(std::span<std::byte> storage) override { return moveStepInto(*this, storage); }
     std::unique_ptr<ActionStep> reversed() const override {
         return std::make_unique<Ease>(act::reverse(_inner), mirrored(_curve));
     }

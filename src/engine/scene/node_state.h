@@ -32,6 +32,7 @@ struct alignas(kCacheLine) Node::Running {
     // The first frame that advances it: the one after it started, and never once it is over. One test in the pass.
     std::uint32_t due;
     bool glides;  // it is a straight move, which the pass makes itself: `line` holds it, and there is no step
+    bool kept;    // its step is small, and lies in a pool of steps beside those of the runs started before and after
     double elapsed = 0;
     double duration;
     ActionRun run;
@@ -45,6 +46,7 @@ struct alignas(kCacheLine) Node::Running {
 private:
     class Pool;
     static Pool& pool();
+    static Pool& steps();
 };
 
 struct Node::Activity {

@@ -78,10 +78,15 @@ private:
     std::vector<std::byte*> _blocks;
 };
 
-// The pool lives as long as the process, since a run may outlast any other static object.
+// The pools live as long as the process, since a run may outlast any other static object.
 Node::Running::Pool& Node::Running::pool() {
     static Pool& runs = *new Pool(sizeof(Running), alignof(Running));
     return runs;
+}
+
+Node::Running::Pool& Node::Running::steps() {
+    static Pool& steps = *new Pool(kCacheLine, kCacheLine);
+    return steps;
 }
 
 void* Node::Running::operator new(std::size_t size) {
@@ -98,15 +103,30 @@ Node::Running::Running(Node& node, Action action, std::uint32_t firstFrame, doub
     static_assert(sizeof(Running) == kCacheLine);
     if (const std::optional<Glide> straight = action.step().glide()) {
         glides = true;
+        kept = false;
         std::construct_at(&line, *straight);
-    } else {
-        glides = false;
+        return;
+    }
+    glides = false;
+    void* const slot = steps().take();
+    step = action.step().moveInto({static_cast<std::byte*>(slot), kCacheLine});
+    kept = step != nullptr;
+    if (!kept) {
+        steps().give(slot);
         step = std::move(action).take().release();
     }
 }
 
 Node::Running::~Running() {
-    if (!glides) delete step;
+    if (glides) return;
+    if (!kept) {
+        delete step;
+        return;
+    }
+    // A step's slot is a line, and the step starts it.
+    void* const slot = reinterpret_cast<void*>(reinterpret_cast<std::uintptr_t>(step) & ~(kCacheLine - 1));
+    step->~ActionStep();
+    steps().give(slot);
 }
 
 Node::Activity& Node::activity() {
