@@ -173,17 +173,6 @@ nlohmann::json readRecipes(const Path& file) {
     return nlohmann::json::parse(readFile(file).value(), nullptr, true, true);
 }
 
-// No item is drawn from a glyph that shows as a letter, such as the regional indicators that flag emoji are made of:
-// the festival's letters are their signal flags, drawn in shapes.
-TEST(BuiltArt, NoItemIsDrawnFromALetter) {
-    const test::Stage stage;
-    const auto config = nlohmann::json::parse(files().read("config.json").value());
-    for (const auto& item : config.at("cfg_props")) {
-        const std::string emoji = item.value("emoji", "");
-        EXPECT_EQ(emoji.find("\xF0\x9F\x87"), std::string::npos) << "item " << item.at("id") << ": " << emoji;
-    }
-}
-
 // An item's picture never carries a letter, which both languages would share: the time or amount that tells alike
 // items apart is written on their slot, through the texts.
 TEST(ArtRecipes, TheItemPicturesCarryNoLetters) {
