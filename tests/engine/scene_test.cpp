@@ -29,6 +29,25 @@ struct Scene : testing::Test, test::Stage {
         node.setTouchListener({began, says(" moved"), says(" ended"), says(" cancelled")});
         return node;
     }
+    // Half a frame in, a wait of 0.1 s begins; the frames on which it began and ended are noted, and the loop quits
+    // when it ends, or after a second at the latest.
+    void waitATenthFromHalfAFrame(std::uint64_t& began, std::uint64_t& ended) {
+        director()
+            .scheduler()
+            .after(kFrameSeconds / 2,
+                   [&] {
+                       began = director().frame();
+                       performWithDelay(
+                           scene(),
+                           [&] {
+                               ended = director().frame();
+                               director().quit();
+                           },
+                           0.1F);
+                   })
+            .release();
+        director().scheduler().after(1, [] { director().quit(); }).release();
+    }
 };
 
 TEST_F(Scene, SpacesFollowAnchorScaleAndClockwiseRotation) {
@@ -133,21 +152,7 @@ TEST_F(Scene, TheLoopStepsEachFrameFromTheMomentItWasPlannedFor) {
         }
     } clock;
     std::uint64_t began = 0, ended = 0;
-    director()
-        .scheduler()
-        .after(kFrameSeconds / 2,
-               [&] {
-                   began = director().frame();
-                   performWithDelay(
-                       scene(),
-                       [&] {
-                           ended = director().frame();
-                           director().quit();
-                       },
-                       0.1F);
-               })
-        .release();
-    director().scheduler().after(1, [] { director().quit(); }).release();
+    waitATenthFromHalfAFrame(began, ended);
     director().run(clock);
     EXPECT_EQ(began, 2U);
     EXPECT_EQ(ended, began + 6);
@@ -168,21 +173,7 @@ TEST_F(Scene, TheLoopKeepsItsGridOfFramesAfterALongFrame) {
         }
     } clock;
     std::uint64_t began = 0, ended = 0;
-    director()
-        .scheduler()
-        .after(kFrameSeconds / 2,
-               [&] {
-                   began = director().frame();
-                   performWithDelay(
-                       scene(),
-                       [&] {
-                           ended = director().frame();
-                           director().quit();
-                       },
-                       0.1F);
-               })
-        .release();
-    director().scheduler().after(1, [] { director().quit(); }).release();
+    waitATenthFromHalfAFrame(began, ended);
     const std::uint64_t before = director().frame();
     director().run(clock);
     ASSERT_GT(ended, began);
