@@ -211,7 +211,8 @@ void warehouseLayer::addMaterialItem(Widget& cell, Long item) {
 
 void warehouseLayer::addGemItem(Widget& cell, Long item) {
     const GemRow* gem = dd.cfgGems.find(item);
-    showCell(cell, getToolsIcon(item), 1, fmt::format("{} {}", levelText(gem ? gem->level : 0), getToolsCount(item)));
+    // The level and the count held, in the form that fusion and inlay write them; the count stays ungrouped.
+    showCell(cell, getToolsIcon(item), 1, langString("LV.{0} ×{1}", gem ? gem->level : 0, getToolsCount(item)));
 }
 
 void warehouseLayer::addCryItem(Widget& cell, int row) {
