@@ -445,6 +445,26 @@ TEST_P(AllianceGeometry, TheHomesShopAndDiplomacyFillItsHeight) {
     EXPECT_FLOAT_EQ(placeAt(*diplomacy, "lists").bounds().top() + 8, placeAt(*diplomacy, "filters").bounds().y);
 }
 
+// A tag stands against its alliance's name, "[IRN]Iron Wolves", in the diplomacy's rows and in its relation panel, as
+// the rankings write it. The panel is only measured here, so it is shown as it stands.
+TEST_P(AllianceGeometry, ADiplomacyTagStandsAgainstItsName) {
+    dd.myUnion.set("unionid", 9);
+    pop.onShowPopDialog(screen::union_, UnionTab::Diplomacy);
+    wait(1);
+    Widget& diplomacy = *pop.getDialog(screen::unionDiplomacy);
+    receiveRankedAlliances(1, 1, 3, 9);
+    wait(0.5F);
+    const auto gap = [](const Node& in) {
+        return placeAt(in, "name_text").screenBounds().x - placeAt(in, "short_text").screenBounds().right();
+    };
+    Widget* row = diplomacy.child<RowTable>("lists").findRow(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(gap(*row), 0, 0.5F);
+    diplomacy.child("pop").setVisible(true);
+    wait(0.1F);
+    EXPECT_NEAR(gap(diplomacy.child("pop")), 0, 0.5F);
+}
+
 // An alliance's place in the ranking: its number in the middle of the 76 of its tag, and 5 higher on the third tag.
 TEST_P(AllianceGeometry, TheRankingsNumberStandsOnItsTag) {
     Widget* ranking = openRankingFromJoinPage();
