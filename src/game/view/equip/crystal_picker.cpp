@@ -27,9 +27,11 @@ ItemSlot& slotOf(Widget& cell) {
 }  // namespace
 
 void CrystalPicker::attach(Screen& screen, Widget& panel, Widget& shade, Choices choices) {
-    _panel.attach(panel, {.rise = InnerPanel::Rise::Effect, .shade = &shade, .backKey = &screen});
+    _panel.attach(panel, {.rise = InnerPanel::Rise::Effect,
+                          .shade = &shade,
+                          .backKey = &screen,
+                          .close = &panel.child<Widget>("close")});
     _choices = std::move(choices);
-    panel.onTap("close", [this] { hide(); });
     panel.onTap("select", [this] { select(); });
     panel.onTap("clear", [this] {
         if (_choices.clear) _choices.clear();
