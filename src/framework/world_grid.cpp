@@ -2,6 +2,7 @@
 
 #include "engine/gfx/grid_node.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -77,8 +78,7 @@ CellXY MapidToXY(Id cell, std::optional<bool> crossServer) {
 }
 
 std::string getCidStr(Id cell) {
-    const CellXY at = MapidToXY(cell);
-    return fmt::format("X:{},Y:{}", at.x, at.y);
+    return placeText(MapidToXY(cell));
 }
 
 }  // namespace qelt

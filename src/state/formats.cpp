@@ -110,6 +110,14 @@ std::string placeText(CellXY at) {
     return langString("X:{0},Y:{1}", at.x, at.y);
 }
 
+std::string barPlaceText(CellXY at) {
+    return langString("X:{0} Y:{1}", at.x, at.y);
+}
+
+std::string squarePlaceText(CellXY at) {
+    return langString("[{0},{1}]", at.x, at.y);
+}
+
 std::string placeInBrackets(CellXY at) {
     return langString("(X:{0},Y:{1})", at.x, at.y);
 }

@@ -29,6 +29,8 @@ std::string partOf(Count part, Count whole);  // 125,400/4,200,000
 
 // The one way each language writes a cell of the world, as shown to the player (from 1), and a count of things.
 std::string placeText(CellXY at);                           // X:215,Y:208
+std::string barPlaceText(CellXY at);                        // X:215 Y:208, the world bar's
+std::string squarePlaceText(CellXY at);                     // [215,208], a zombie's card
 std::string placeInBrackets(CellXY at);                     // (X:215,Y:208)
 std::string namePlace(std::string_view name, CellXY at);    // Wheat Field (X:215,Y:208)
 std::string countText(Count count);                         // × 1,500

@@ -113,7 +113,8 @@ std::string getGiftsIcon(GiftKind kind, int id) {
 
 GiftTips getGiftsTips(GiftKind kind, int id, std::int64_t count) {
     if (const Currency* currency = findCurrency(kind)) {
-        return {langString(currency->name), langString("{0}+{1}", {langString("数量"), count})};
+        // Under the name: the Chinese reads "数量+300", the English says that the player gains it.
+        return {langString(currency->name), langString("数量+{0}", count)};
     }
     switch (kind) {
         case GiftKind::Item: return itemTips(id);

@@ -1,6 +1,7 @@
 // The world's alliances. A member is a player whose `myUnion` names one.
 #pragma once
 
+#include "protocol/alliance_membership.h"
 #include "protocol/pushes.h"
 #include "standin/server/player.h"
 
@@ -50,5 +51,7 @@ void addHelpRequests(Message& message, Player& player);
 // A row of `helpRequests` as it travels.
 HelpRecord helpRecordOf(ConstTableRow help);
 void recordAllianceEvent(Server& server, Id alliance, Long index, std::string_view content);
+// The alliance's technologies as its profile tells them to anyone, the charter's seats with them.
+std::vector<UnionTecRecord> allianceTechnologies(Server& server, Id alliance);
 
 }  // namespace qelt::server

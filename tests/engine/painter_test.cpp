@@ -415,7 +415,7 @@ public:
 
     Size frameSize() const override { return {720, 1280}; }
     std::vector<InputEvent> poll(Size) override { return {}; }
-    void present(const DrawList&) override {}
+    void paint(const DrawList&) override {}
     std::string renderer() const override { return "counting"; }
     void preload(const Ref<Texture>& texture) override {
         texture->countUpload(1);

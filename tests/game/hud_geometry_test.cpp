@@ -11,6 +11,7 @@
 #include "framework/popups.h"
 #include "framework/screens/hud.h"
 #include "framework/screens/items.h"
+#include "framework/upward/hud_bars.h"
 #include "game/city/collection.h"
 #include "game/city/map_notices.h"
 #include "game/city/plot_markers.h"
@@ -48,9 +49,9 @@ TEST_P(HudGeometry, GainsStartWhereTheyShould) {
         int level;
         Vec2 fromTop;  // x, and how far under the top
     } cases[]{
-        {Resource::Wood, 15, {175, 100}},   {Resource::Food, 15, {300, 100}},   {Resource::Stone, 15, {420, 100}},
-        {Resource::Iron, 15, {535, 100}},   {Resource::Silver, 15, {655, 100}}, {Resource::Silver, 14, {535, 100}},
-        {Resource::Silver, 10, {420, 100}}, {Resource::Stone, 10, {420, 100}},  {Resource::Gold, 15, {600, 60}},
+        {Resource::Wood, 15, {175, 140}},   {Resource::Food, 15, {300, 140}},   {Resource::Stone, 15, {420, 140}},
+        {Resource::Iron, 15, {535, 140}},   {Resource::Silver, 15, {655, 140}}, {Resource::Silver, 14, {535, 140}},
+        {Resource::Silver, 10, {420, 140}}, {Resource::Stone, 10, {420, 140}},  {Resource::Gold, 15, {600, 60}},
     };
     for (const auto& [resource, level, fromTop] : cases) {
         dd.myinfo.set("level", level);
@@ -65,6 +66,8 @@ TEST_P(HudGeometry, GainsStartWhereTheyShould) {
         if (resource == Resource::Gold) {
             EXPECT_EQ(icon, nullptr);
         } else {
+            // Wholly under the top bar, whose power pill a gain over it read as.
+            EXPECT_LT(gain.screenBounds().top(), heightMinus(HudBars::kTopBarHeight)) << columnOf(resource);
             ASSERT_NE(icon, nullptr) << columnOf(resource) << " at level " << level;
             EXPECT_EQ(icon->picture(), hudElement<TopBar>().icon(resource).picture());
             EXPECT_FALSE(icon->picture().empty());

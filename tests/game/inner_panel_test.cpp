@@ -128,6 +128,7 @@ protected:
     Widget& box() const { return root->child<Widget>("box"); }
     Widget& twin() const { return root->child<Widget>("twin"); }
     Widget& mask() const { return root->child<Widget>("mask"); }
+    Widget& close() const { return root->child<Widget>("box/close"); }
 
     // What the phone's key does once nothing else has taken it.
     static void pressBack() {
@@ -139,7 +140,8 @@ protected:
     Ref<Owner> owner = std::make_shared<Owner>();
     Ref<Widget> root = buildLayout(R"({"panel": "root", "size": 720, "children": [
         {"panel": "mask", "inset": 0, "touch": true, "visible": false},
-        {"panel": "box", "w": 300, "h": 200, "left": 30, "bottom": 40, "visible": false},
+        {"panel": "box", "w": 300, "h": 200, "left": 30, "bottom": 40, "visible": false, "children": [
+          {"panel": "close", "size": 40, "top": 0, "right": 0}]},
         {"panel": "twin", "w": 300, "h": 200, "left": 30, "bottom": 40, "visible": false}]})");
     InnerPanel panel;
 };
@@ -230,6 +232,28 @@ TEST_F(EffectPanels, TheScreenMayCloseItItselfOnTheBackKeyOrOnATapAround) {
     tap(mask().screenBounds().origin() + Vec2{5, 5});
     EXPECT_FALSE(panel.isShown());
     EXPECT_FALSE(panel.holdsBackKey());
+}
+
+// The ✕ does what the back key does while the panel holds it, whether or not it holds it, and gives the key back.
+TEST_F(EffectPanels, ItsCloseButtonClosesItAsTheBackKeyWould) {
+    int closes = 0;
+    for (const bool ownClose : {false, true}) {
+        for (Screen* backKey : {static_cast<Screen*>(owner.get()), static_cast<Screen*>(nullptr)}) {
+            SCOPED_TRACE(testing::Message() << "own close " << ownClose << ", holds the key " << bool(backKey));
+            InnerPanel::Options options{
+                .rise = InnerPanel::Rise::Effect, .shade = &mask(), .backKey = backKey, .close = &close()};
+            if (ownClose) options.onBack = [&] { ++closes, panel.hide(); };
+            panel.attach(box(), std::move(options));
+            panel.show();
+            step(60);
+            tap(close().screenBounds().centre());
+            EXPECT_FALSE(panel.isShown());
+            EXPECT_FALSE(mask().isVisible());
+            EXPECT_FALSE(panel.holdsBackKey());
+            EXPECT_TRUE(dd.onCallBack.empty());
+        }
+    }
+    EXPECT_EQ(closes, 2);
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(GiftsTest, EachKindHasItsIconNameAndTip) {
     } cases[] = {
         {1, 2013, "tools/2013", "10,000 Wood", "Grants 10,000 wood."},
         {1, 77, "tools/1301016", "", ""},
-        {2, 0, "charge/ic01_big", "Oil", "Amount +300"},
+        {2, 0, "charge/ic01_big", "Oil", "You gain 300."},
         {8, 1, "armys/1500001", "Militia", "Holds the line. Strong against vehicles."},
         {8, 77, "armys/1500001", "", ""},
         {9, 0, "res/ic01_bk", "", ""},

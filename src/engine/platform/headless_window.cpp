@@ -9,7 +9,7 @@ public:
 
     Size frameSize() const override { return _size; }
     std::vector<InputEvent> poll(Size) override { return {}; }
-    void present(const DrawList&) override {}
+    void paint(const DrawList&) override {}
     std::string renderer() const override { return "no window"; }
     void startTextInput(const Rect&, Size) override {}
     void stopTextInput() override {}

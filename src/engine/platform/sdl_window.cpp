@@ -132,10 +132,12 @@ public:
         return events;
     }
 
-    void present(const DrawList& list) override {
+    // SDL queues what is drawn: flushed, the renderer has it all before the frame is shown.
+    void paint(const DrawList& list) override {
         _painter.paint(list, Letterbox(frameSize(), list.screen()));
-        SDL_RenderPresent(_renderer.get());
+        SDL_RenderFlush(_renderer.get());
     }
+    void show() override { SDL_RenderPresent(_renderer.get()); }
 
     void preload(const Ref<Texture>& texture) override { _painter.preload(texture); }
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {

@@ -22,7 +22,7 @@ public:
     Size frameSize() const override { return _size; }
     std::vector<InputEvent> poll(Size) override { return {}; }
     // The drawing itself is the renderer's work, which a graphics card, or software OpenGL's own threads, would do.
-    void present(const DrawList& list) override { _painter->uploadOnly(list, Letterbox(_size, list.screen())); }
+    void paint(const DrawList& list) override { _painter->uploadOnly(list, Letterbox(_size, list.screen())); }
     std::string renderer() const override { return "uploads alone, in software"; }
     void preload(const Ref<Texture>& texture) override { _painter->preload(texture); }
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {

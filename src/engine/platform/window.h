@@ -47,7 +47,14 @@ public:
     // Lets go of what ties the window to the thread that opened it, so that another can take it over.
     virtual void leaveThread() {}
     virtual std::vector<InputEvent> poll(Size screen) = 0;
-    virtual void present(const DrawList& list) = 0;
+    // Paints a frame and shows it. The two are apart for developers' statistics: painting hands the drawing to the
+    // renderer, and showing waits for it to be done, which a software renderer does on threads of its own.
+    void present(const DrawList& list) {
+        paint(list);
+        show();
+    }
+    virtual void paint(const DrawList& list) = 0;
+    virtual void show() {}
     // What draws the frames, for developers' statistics.
     virtual std::string renderer() const = 0;
     // Uploads a texture ahead of its first drawing, where there is anything to upload to.

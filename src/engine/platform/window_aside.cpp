@@ -30,8 +30,11 @@ public:
     std::vector<InputEvent> poll(Size screen) override {
         return open() ? _window->poll(screen) : std::vector<InputEvent>{};
     }
-    void present(const DrawList& list) override {
-        if (open()) _window->present(list);
+    void paint(const DrawList& list) override {
+        if (open()) _window->paint(list);
+    }
+    void show() override {
+        if (open()) _window->show();
     }
     std::string renderer() const override { return opened().renderer(); }
     void preload(const Ref<Texture>& texture) override {

@@ -5,7 +5,6 @@
 #include <thread>
 
 #include "engine/base/start_trace.h"
-#include "engine/base/thread_clock.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
 #include "engine/gfx/rasterizer.h"
@@ -146,20 +145,21 @@ void Director::run(LoopClock& clock) {
     auto due = clock.now();
     auto last = due;
     while (!_quitting) {
-        FrameTiming::Moments moments{.start = clock.now()};
-        const double ownBefore = threadMillis();
+        FrameTiming::Moments moments;
+        moments.mark(FrameTiming::Start, clock.now());
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
-        moments.polled = clock.now();
+        moments.mark(FrameTiming::Polled, clock.now());
         step(std::min(std::chrono::duration<float>(due - std::exchange(last, due)).count(), kLongestFrame));
         if (!_inBackground && _window->isOpen()) {
-            moments.stepped = clock.now();
+            moments.mark(FrameTiming::Stepped, clock.now());
             const DrawList& list = buildDrawList();
-            moments.listed = clock.now();
+            moments.mark(FrameTiming::Listed, clock.now());
             _pictures->decodeDrawn(list);
-            moments.drawn = clock.now();
-            _window->present(list);
-            moments.shown = clock.now();
-            moments.ownMillis = threadMillis() - ownBefore;
+            moments.mark(FrameTiming::Drawn, clock.now());
+            _window->paint(list);
+            moments.mark(FrameTiming::Painted, clock.now());
+            _window->show();
+            moments.mark(FrameTiming::Shown, clock.now());
             traceFrameShown();
             // Taken every frame, so that each tells only its own.
             const UploadTally uploads = _window->takeUploadTally();

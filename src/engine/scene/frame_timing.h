@@ -20,15 +20,24 @@ public:
     // Null unless the variable is set, and until the window is open, since the first line names what draws in it.
     static std::unique_ptr<FrameTiming> fromEnvironment(const Window& window);
 
-    // The moments that end each part of a frame.
+    // The moments that end each part of a frame, in order.
+    enum Moment {
+        Start,    // before polling for input
+        Polled,   // and the input handled
+        Stepped,  // the scene's update
+        Listed,   // the draw list built
+        Drawn,    // and its pictures decoded
+        Painted,  // handed to the renderer
+        Shown,    // after presenting, which waits for the renderer to finish
+        kMoments
+    };
+    // Each on the wall clock and on the thread's own, which leaves out its waits for a core and for other threads.
     struct Moments {
-        RealTime::time_point start;   // before polling for input
-        RealTime::time_point polled;  // and the input handled
-        RealTime::time_point stepped;
-        RealTime::time_point listed;  // the draw list built
-        RealTime::time_point drawn;   // and its pictures decoded, ready to present
-        RealTime::time_point shown;   // after presenting
-        double ownMillis = 0;         // the thread's time on a core, which leaves out its waits for one
+        RealTime::time_point at[kMoments]{};
+        double own[kMoments]{};      // milliseconds
+        double process[kMoments]{};  // of all the process's threads: the driver's too, and the decoders'
+
+        void mark(Moment moment, RealTime::time_point now);
     };
 
     // Frames that keep the loop busy longer are told of one by one.
@@ -45,6 +54,7 @@ private:
     std::vector<double> _busy;     // poll, step, batching and presenting, in milliseconds
     std::vector<double> _drawing;  // presenting alone
     double _mostUploading = 0;     // of one frame's uploads, painting aside
+    double _others = 0;            // milliseconds on the process's other threads, within the frames
     int _atOnce = 0;               // textures that went up in one piece, larger than a part
 };
 

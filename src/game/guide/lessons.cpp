@@ -307,6 +307,13 @@ bool Lessons::placesZombies() {
     return isFightStep(control().step());
 }
 
+// Between two fights the player may stay on a fight's panel or its result as long as they like; a walker that went on
+// meanwhile could stand in the next frame when it comes, beside the zombie to tap or over it.
+bool Lessons::holdsZombies() {
+    const int step = control().step();
+    return step >= kFirstFightStep && step <= kLastFightPanelStep;
+}
+
 bool Lessons::centresTargetOnWorldEntry() {
     return control().step() == kGatheringStep;
 }

@@ -50,6 +50,7 @@ public:
     static bool opensShopTab();              // the shop opens on its shop tab, whichever was shown last
     static bool opensFirstForgePage();       // the forge opens on its first page and type
     static bool placesZombies();  // the zombie field's fight: zombies stand on fixed spots, the field centred
+    static bool holdsZombies();   // the field's walkers stand, from the first fight to the way back to the city
     static bool centresTargetOnWorldEntry();  // the world map centres the cell that it was opened on
     // The item that a picker lists first, for the step that points at it.
     enum class Picker { Resources, Items, SpeedUps };

@@ -6,6 +6,7 @@
 #include "engine/ui/label.h"
 #include "framework/popups.h"
 #include "framework/upward/building_menu.h"
+#include "framework/upward/hud_bars.h"
 #include "framework/upward/hud_layers.h"
 #include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
@@ -55,12 +56,13 @@ private:
     bool _move = false;
 };
 
-// Each slot's label stands over its figure, a little under the top. Silver takes the first slot that oil and steel
-// leave free, so its label follows the player's level; gold's stands under its own box.
+// Each slot's label stands under its figure, below the whole top bar: the power pill lies between the figures and
+// the bar's foot, and a gain that floated over it read as power. Silver takes the first slot that oil and steel leave
+// free, so its label follows the player's level; gold's stands over its own box.
 Vec2 gainLabelPlace(Resource resource) {
     constexpr float kSlotX[]{175, 300, 420, 535, 655};
     constexpr Vec2 kGold{600, -60};
-    constexpr float kFromTop = -100;
+    constexpr float kFromTop = -(HudBars::kTopBarHeight + 28);
     const float top = float(qz.height);
     switch (resource) {
         case Resource::Gold: return {kGold.x, top + kGold.y};

@@ -7,6 +7,7 @@
 #include "game/hud/shortcuts.h"
 #include "game/world/world_ui_layer.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -43,7 +44,7 @@ void WorldStrip::onShow(SceneKind scene, bool) {
 void WorldStrip::setCidTips(int gid) {
     const int width = qz.world_maplayerSize.width;
     const int index = std::max(gid - 1, 0);
-    setText("cid", fmt::format("X:{} Y:{}", index % width + 1, std::min(index / width + 1, width)));
+    setText("cid", barPlaceText({index % width + 1, std::min(index / width + 1, width)}));
 }
 
 void WorldStrip::showRoom(bool inRoom, std::string_view timeLeft) {

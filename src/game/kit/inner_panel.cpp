@@ -26,6 +26,7 @@ void InnerPanel::attach(Widget& panel, Options options) {
     _owner = options.backKey ? Handle<Screen>(*options.backKey) : Handle<Screen>();
     _onBack = std::move(options.onBack);
     if (options.outside) options.outside->onTap([this] { hide(); });
+    if (options.close) options.close->onTap([this] { closeAsBack(); });
 }
 
 bool InnerPanel::isShown() const {
@@ -87,14 +88,18 @@ bool InnerPanel::closeOnBack() {
     return true;
 }
 
+void InnerPanel::closeAsBack() {
+    if (_onBack) return _onBack();
+    closeOnBack();
+}
+
 void InnerPanel::takeBackKey() {
     Screen* owner = _owner.get();
     if (!owner || !owner->isOpen() || holdsBackKey()) return;
     _back = std::make_shared<Subscription>(regeditBackEvent([this] {
         // Hidden without it knowing: the press is for whoever had the key before.
         if (!isShown()) return dropBackKey(), passOnBackKey();
-        if (_onBack) return _onBack();
-        closeOnBack();
+        closeAsBack();
     }));
     owner->whileOpen(Subscription([held = std::weak_ptr(_back)] {
         if (const auto back = held.lock()) back->reset();

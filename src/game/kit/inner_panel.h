@@ -42,8 +42,11 @@ public:
         // While it is shown, and as long as this screen's opening lasts, the back key is the panel's own: it
         // closes the panel, and the screen's `onReturn` never sees the press.
         Screen* backKey = nullptr;
-        // What that press does in place of `closeOnBack`: the screen's own close, when it does more than hide.
+        // What that press, and a tap on `close`, do in place of `closeOnBack`: the screen's own close, when it does
+        // more than hide.
         std::function<void()> onBack;
+        // Its ✕: a tap closes the panel as the back key does while the panel holds it, whoever holds the key.
+        Widget* close = nullptr;
         // A widget around the box, such as a shade, that hides the panel when tapped.
         Widget* outside = nullptr;
         // For `Rise::Effect`: the tutorial hears of the box once it has come, as of a screen.
@@ -71,6 +74,7 @@ public:
     bool holdsBackKey() const { return _back && *_back; }
 
 private:
+    void closeAsBack();  // the back key's press while the panel holds it, and its ✕
     void takeBackKey();
     void dropBackKey();
 

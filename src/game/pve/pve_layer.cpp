@@ -243,9 +243,9 @@ void pveLayer::place(TableRow zombie, int pos, Sprite& figure) {
 void pveLayer::updateMove(Sprite& figure) {
     const ConstTableRow zombie = dd.myZombie.findRow("id", figure.tag());
     if (!zombie || zombie["state"] != 1) return figure.stopAllActions();
-    // While the tutorial frames a zombie to tap, the field stands still, so that no walker comes into the frame; the
-    // walks begin once the tutorial has moved on.
-    if (!walks(zombie["info"]) || Lessons::placesZombies()) return;
+    // While the tutorial leads the player through the field's fights, the field stands still, so that no walker comes
+    // into a frame; the walks begin once the tutorial has gone back to the city.
+    if (!walks(zombie["info"]) || Lessons::holdsZombies()) return;
     Walk& walk = zmoblemoveinfo[zombie["id"]];
     if (!walk.canmove) return;
     walk.canmove = false;

@@ -232,7 +232,8 @@ void detail(Request& r, const UnionDetailOrder& a) {
                       .giftlv = u["boxlevel"],
                       .giftpt = u["boxexp"],
                       .giftptsum = u["boxtotal"],
-                      .leaderUid = leaderOf(r.server, id)});
+                      .leaderUid = leaderOf(r.server, id),
+                      .technologies = allianceTechnologies(r.server, id)});
 }
 
 void settle(Server& server) {

@@ -228,6 +228,18 @@ void donateCommand(Command& c) {
 
 }  // namespace
 
+std::vector<UnionTecRecord> allianceTechnologies(Server& server, Id alliance) {
+    std::vector<UnionTecRecord> records;
+    for (const ConstTableRow tec : allianceRows(server, kAllianceTecs, alliance)) {
+        records.push_back({.utid = tec["id"],
+                           .level = tec["level"],
+                           .tecpoint = tec["exp"],
+                           .startime = tec["startime"],
+                           .plusexpired = tec["endtime"]});
+    }
+    return records;
+}
+
 void alliance_tech(Server& server) {
     server.on(kUnionDonate, donate);
     server.on(kUpgradeUnionTec, upgrade);

@@ -223,7 +223,9 @@ void seedPost(Player& player) {
     constexpr Id kShared = 9001;
     const Id fight =
         writeReport(varga, kFightReport, fightContent(false, true, 0, 1, kestrel, tag, varga.name()), kShared);
-    const std::string report = fmt::format("{},1,2,{},{},{}", varga.mycity["cid"], varga.name(), tag, fight);
+    // A share names the other side of the fight: Varga defended, so it is Kestrel.
+    const std::string report =
+        fmt::format("{},1,2,{},{},{}", varga.mycity["cid"], kestrel.name(), tagOf(kestrel), fight);
     from(varga, "Varga", report.c_str(), Long(LineKind::Report));
 }
 

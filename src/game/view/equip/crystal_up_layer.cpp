@@ -6,7 +6,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/progress.h"
-#include "engine/ui/scroll_view.h"
 #include "framework/net_layer.h"
 #include "framework/sounds.h"
 #include "framework/upward/toasts.h"
@@ -19,7 +18,6 @@
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
-#include "state/heroes.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -27,8 +25,6 @@
 namespace qelt {
 namespace {
 
-constexpr int kColumns = 4;
-constexpr int kLeastCells = 8;
 constexpr int kTones = 4;
 constexpr Tag kAnimationTag = 102;
 constexpr double kBarStep = 2;
@@ -43,16 +39,6 @@ constexpr float kWidestRing = 1.45F;
 
 ItemSlot& slotOf(Widget& cell) {
     return cell.child<ItemSlot>("slot");
-}
-
-// An empty slot is a hollow.
-void showFrame(ItemSlot& slot, std::string_view picture, int colour) {
-    slot.setItem(picture, std::clamp(colour, 1, 5) - 1);
-    if (picture == kNoPicture) slot.setSkin("well");
-}
-
-std::string unitOf(const EffectRow* effect) {
-    return effect && effect->tips2 != 0 ? langString(effect->tips2) : "";
 }
 
 }  // namespace
@@ -106,11 +92,8 @@ void crystalUpLayer::onCreate() {
     _selectTone = 1;
     child<Widget>("auto/sums/autobtn").onTouch(listTap([this](Widget&) { autoSelectByColor(); }));
     onTap("bottom/up", [this] { toUp(); });
-    _pop.attach(child<Widget>("pop"),
-                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("masking"), .backKey = this});
-    onTap("pop/close", [this] { closePop(); });
-    onTap("pop/select", [this] { onPopSelect(); });
-    onTap("pop/clear", [this] { onPopClear(); });
+    _picker.attach(*this, child<Widget>("pop"), child<Widget>("masking"),
+                   {.select = [this](Id cid) { fillSlot(cid); }, .clear = [this] { clearSlot(); }});
 }
 
 void crystalUpLayer::onStart() {
@@ -123,24 +106,22 @@ void crystalUpLayer::onStart() {
 // An animation that is cut short leaves no toast; the slots are emptied all the same.
 void crystalUpLayer::onEnd() {
     clearPos(0);
-    closePop();
+    _picker.hide();
     _inProgress = false;
     clearActions();
     _spine = nullptr;
 }
 
 void crystalUpLayer::freePictures() {
-    for (const Handle<Widget>& cell : _citems) {
-        if (cell) showFrame(slotOf(*cell), kNoPicture, 1);
-    }
-    showFrame(child<ItemSlot>("top/goal"), kNoPicture, 1);
+    _picker.freePictures();
+    showCrystalFrame(child<ItemSlot>("top/goal"), kNoPicture, 1);
     for (int slot = 1; slot <= kFodderSlots; ++slot)
-        showFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kNoPicture, 1);
+        showCrystalFrame(slotOf(child<Widget>(fmt::format("top/cry{}", slot))), kNoPicture, 1);
 }
 
 // The back key is the picker's own while it is shown; this is for the screen's close button.
 bool crystalUpLayer::onReturn() {
-    return _pop.closeOnBack();
+    return _picker.closeOnBack();
 }
 
 ConstTableRow crystalUpLayer::crystalOf(Id cid) const {
@@ -167,7 +148,7 @@ int crystalUpLayer::colourOf(Id cid) const {
 void crystalUpLayer::updates() {
     setText("auto/sums/value", std::to_string(dd.myCrystals.rowCount()));
     updateInfo();
-    updatePop();
+    _picker.refresh(_selectcrys, _crypos);
 }
 
 void crystalUpLayer::updateInfo() {
@@ -183,7 +164,7 @@ void crystalUpLayer::updateInfo() {
         top.setText("expvalue", "0/0");
         bar.setPercent(0);
         top.show("click");
-        showFrame(goal, kNoPicture, 1);
+        showCrystalFrame(goal, kNoPicture, 1);
     } else {
         const Long level = aimed["level"];
         const Count exp = aimed["curexp"];
@@ -200,7 +181,7 @@ void crystalUpLayer::updateInfo() {
         top.setText("name", langString(kind->name));
         top.setText("level", levelText(level));
         top.show("click", false);
-        showFrame(goal, getHuizhangIcon(kind->id), kind->color);
+        showCrystalFrame(goal, getHuizhangIcon(kind->id), kind->color);
     }
     _expUp = false;
     showEffectTips();
@@ -211,10 +192,10 @@ void crystalUpLayer::updateInfo() {
         const CrystalRow* fedKind = fed ? dd.cfgCrystal.find(fed["id"]) : nullptr;
         cell.show("slot/icon");
         if (fedKind) {
-            showFrame(slotOf(cell), getHuizhangIcon(fedKind->id), fedKind->color);
+            showCrystalFrame(slotOf(cell), getHuizhangIcon(fedKind->id), fedKind->color);
             cell.setText("exp", langString("经验 {0}", std::to_string(fodderExperience(dd, fed))));
         } else {
-            showFrame(slotOf(cell), kNoPicture, 1);
+            showCrystalFrame(slotOf(cell), kNoPicture, 1);
             cell.setText("exp", "");
         }
     }
@@ -235,7 +216,7 @@ void crystalUpLayer::showEffectTips() {
     const Long level = aimed["level"];
     const auto value = [&](Long at) {
         return "+" + TextParam(shownAmount(crystalEffect(kind->value1, kind->addvalue1, at), divisor)).text +
-               unitOf(row);
+               effectUnit(row);
     };
     effect.setText("line1", labelValue(langString("当前效果"), name, Colon::Narrow));
     effect.setText("value1", value(level));
@@ -243,142 +224,29 @@ void crystalUpLayer::showEffectTips() {
     effect.setText("value2", value(level + 1));
 }
 
-bool crystalUpLayer::isCondition(int slot, ConstTableRow crystal) const {
-    return crystalEligible(dd, dd.myCrystals, _selectcrys, slot, crystal);
-}
-
-int crystalUpLayer::eligibleCount() const {
-    int count = 0;
-    for (const auto crystal : dd.myCrystals) count += isCondition(_crypos, crystal) ? 1 : 0;
-    return count;
-}
-
 void crystalUpLayer::onSlotTap(int slot) {
     if (slot != kTargetSlot && !crystalOf(target())) return tip("请选择要升级晶体");
     _crypos = slot;
     updates();
-    if (eligibleCount() > 0) return openPop();
+    if (_picker.eligible() > 0) return _picker.show();
     tip("没有符合条件的晶体");
 }
 
-void crystalUpLayer::openPop() {
-    _pop.show();
-}
-
-void crystalUpLayer::closePop() {
-    _pop.hide();
-}
-
-void crystalUpLayer::updatePop() {
-    Widget& picker = child<Widget>("pop");
-    picker.setText("count", std::to_string(_crypos > 0 ? eligibleCount() : 0));
-    auto& clear = picker.child<Widget>("clear");
-    clear.setGrey(_crypos == kTargetSlot);
-    clear.setTouchable(_crypos != kTargetSlot);
-    updateList();
-}
-
-void crystalUpLayer::updateList() {
-    Widget& picker = child<Widget>("pop");
-    picker.child<ScrollView>("clist1").scrollToTop();
-    Widget& cells = picker.child<Widget>("clist1/cells");
-    std::erase_if(_citems, [](const Handle<Widget>& cell) { return !cell; });
-    for (const Handle<Widget>& cell : _citems) {
-        cell->setVisible(false);
-        cell->show("tick", false);
-        cell->setTouchable(true);
-    }
-    _cellCrystals.clear();
-    std::vector<ConstTableRow> shown;
-    if (_crypos > 0) {
-        for (const auto crystal : dd.myCrystals) {
-            if (isCondition(_crypos, crystal)) shown.push_back(crystal);
-        }
-    }
-    const std::size_t count = std::max<std::size_t>(shown.size(), kLeastCells);
-    while (_citems.size() < count) {
-        Widget& made = cells.addClone(child<Widget>("itemmode"));
-        made.onTouch(listTap([this, cell = _citems.size()](Widget&) { onSelectCry(cell); }));
-        _citems.emplace_back(made);
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Widget& cell = *_citems[i];
-        cell.setVisible(true);
-        if (i >= shown.size()) {
-            showFrame(slotOf(cell), kNoPicture, 1);
-            cell.show("tag", false);
-            cell.setTouchable(false);
-            continue;
-        }
-        const CrystalRow* kind = dd.cfgCrystal.find(shown[i]["id"]);
-        showFrame(slotOf(cell), getHuizhangIcon(shown[i]["id"]), kind ? kind->color : 1);
-        cell.show("tag", shown[i]["heroid"] != 0);
-        _cellCrystals.push_back(shown[i]["cid"]);
-    }
-    _cryid = shown.empty() ? 0 : shown.front()["cid"];
-    if (!shown.empty()) _citems.front()->show("tick");
-    picker.show("nothing", shown.empty());
-    updateByCryRow();
-}
-
-void crystalUpLayer::updateByCryRow() {
-    Widget& picker = child<Widget>("pop");
-    Widget& lines = picker.child<Widget>("bline/clist2");
-    lines.removeAllChildren();
-    auto& select = picker.child<Widget>("select");
-    const ConstTableRow crystal = crystalOf(_cryid);
-    const CrystalRow* kind = crystal ? dd.cfgCrystal.find(crystal["id"]) : nullptr;
-    select.setGrey(!kind);
-    select.setTouchable(bool(kind));
-    if (!kind) return picker.setText("bline/chu_name", "");
-
-    std::string name = langString(kind->name);
-    if (const auto hero = dd.heros.findRow("hid", crystal["heroid"]); crystal["heroid"] != 0 && hero) {
-        name = langString("{0}（{1}）", {playerText(name), playerText(heroName(hero))});
-    }
-    picker.setText("bline/chu_name", name);
-    const Long level = crystal["level"];
-    const auto addRow = [&](const std::string& text, const std::string& value) {
-        Widget& row = lines.addClone(picker.child<Widget>("bline/fitem"));
-        row.setText("text", text);
-        row.setText("value", value);
-    };
-    const std::pair<int, std::pair<Long, Long>> effects[]{{kind->param1, {kind->value1, kind->addvalue1}},
-                                                          {kind->param2, {kind->value2, kind->addvalue2}}};
-    for (const auto& [effect, amounts] : effects) {
-        if (effect <= 0) continue;
-        const EffectRow* row = dd.cfgEffect.find(effect);
-        addRow(row ? langString(row->name) : "",
-               fmt::format("+{}{}", crystalEffect(amounts.first, amounts.second, level), unitOf(row)));
-    }
-    const Count threshold = nextThreshold(dd, kind->color, level).value_or(kNoThreshold);
-    addRow(fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], threshold), "");
-}
-
-void crystalUpLayer::onSelectCry(std::size_t chosen) {
-    if (chosen >= _cellCrystals.size()) return;
-    for (std::size_t cell = 0; cell < _citems.size(); ++cell) {
-        if (_citems[cell]) _citems[cell]->show("tick", cell == chosen);
-    }
-    _cryid = _cellCrystals[chosen];
-    updateByCryRow();
-}
-
-void crystalUpLayer::onPopSelect() {
-    if (_cryid == 0) return tip("未选中晶体");
-    _selectcrys[std::size_t(_crypos - 1)] = _cryid;
+// The picker's choice for the slot tapped; a new crystal to raise empties the fed slots.
+void crystalUpLayer::fillSlot(Id cid) {
+    _selectcrys[std::size_t(_crypos - 1)] = cid;
     if (_crypos == kTargetSlot) {
         for (int slot = 0; slot < kFodderSlots; ++slot) _selectcrys[std::size_t(slot)] = 0;
     }
     updateInfo();
-    closePop();
+    _picker.hide();
 }
 
-void crystalUpLayer::onPopClear() {
+void crystalUpLayer::clearSlot() {
     if (_crypos < 1 || _crypos > kFodderSlots) return;
     _selectcrys[std::size_t(_crypos - 1)] = 0;
     updateInfo();
-    closePop();
+    _picker.hide();
 }
 
 void crystalUpLayer::selectTone(int tone) {

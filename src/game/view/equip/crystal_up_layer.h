@@ -1,10 +1,10 @@
 // Crystal upgrade: one crystal is raised by feeding up to six others into it. The screen decides which crystal may go
-// into which slot and what each brings; the server works out the levels gained.
+// into which slot and what each brings; the server works out the levels gained. Its picker is a part of its own.
 #pragma once
 
 #include "engine/base/handle.h"
 #include "framework/screen.h"
-#include "game/kit/inner_panel.h"
+#include "game/view/equip/crystal_picker.h"
 #include "native/numbers.h"
 #include "state/rules/equipment_care.h"
 
@@ -35,17 +35,9 @@ private:
     void updates();
     void updateInfo();
     void showEffectTips();
-    bool isCondition(int slot, ConstTableRow crystal) const;
-    int eligibleCount() const;
     void onSlotTap(int slot);
-    void openPop();
-    void closePop();
-    void updatePop();
-    void updateList();
-    void updateByCryRow();
-    void onSelectCry(std::size_t cell);
-    void onPopSelect();
-    void onPopClear();
+    void fillSlot(Id cid);
+    void clearSlot();
     void selectTone(int tone);
     void autoSelectByColor();
     void toUp();
@@ -58,17 +50,14 @@ private:
     void playAnimation();
     void actionEnd();
 
-    InnerPanel _pop;  // the picker of crystals
+    CrystalPicker _picker;
     CrystalSlots _selectcrys{};
-    int _crypos = 0;
-    Id _cryid = 0;
+    int _crypos = 0;  // the slot that the picker fills
     int _selectTone = 1;
     bool _inProgress = false;
     bool _expUp = false;
     Long _oldLevel = 0;
-    std::vector<Handle<Widget>> _citems;  // the picker's cells, the empty ones too
-    std::vector<Id> _cellCrystals;        // the crystal of each cell that shows one, from the first
-    Handle<Skeleton> _spine;              // the burst over the target, until the screen ends
+    Handle<Skeleton> _spine;  // the burst over the target, until the screen ends
 };
 
 }  // namespace qelt

@@ -4,6 +4,7 @@
 
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
+#include "framework/screen.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "state/config/item_rows.h"
@@ -66,6 +67,15 @@ void addLine(Widget& column, std::string_view name, std::string_view value) {
 void addEffectLine(Widget& column, int effect, Long amount) {
     const EffectRow* row = dd.cfgEffect.find(effect);
     addLine(column, row ? langString(row->name) : "", effectValueText(effect, amount));
+}
+
+void showCrystalFrame(ItemSlot& slot, std::string_view picture, int colour) {
+    slot.setItem(picture, std::clamp(colour, 1, kBestColour) - 1);
+    if (picture == kNoPicture) slot.setSkin("well");
+}
+
+std::string effectUnit(const EffectRow* effect) {
+    return effect && effect->tips2 != 0 ? langString(effect->tips2) : "";
 }
 
 }  // namespace qelt

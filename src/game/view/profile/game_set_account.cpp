@@ -227,8 +227,7 @@ void gameSetLayer::loginBack() {
 }
 
 void gameSetLayer::setMail() {
-    show("mask", true);
-    show("bind_mail", true);
+    _bindMail.show();
     for (const char* box : {kMailBox, kAgainBox}) child<EditBox>(box).setEnabled(true);
 }
 

@@ -73,7 +73,12 @@ void gameSetLayer::get_google_login_callback(const std::string& account) {
 }
 
 void gameSetLayer::onCreate() {
-    _giftPop.attach(child<Widget>("giftPop"), {.rise = InnerPanel::Rise::None});
+    _giftPop.attach(child<Widget>("giftPop"),
+                    {.rise = InnerPanel::Rise::None, .close = &child<Widget>("giftPop/close")});
+    _bindMail.attach(child<Widget>("bind_mail"), {.rise = InnerPanel::Rise::None,
+                                                  .shade = &child<Widget>("mask"),
+                                                  .onBack = [this] { closeBindMail(); },
+                                                  .close = &child<Widget>("bind_mail/close")});
     onTap("main/warn", [this] { showPage(Page::Warnings, "警报"); });
     onTap("main/sound", [this] { showPage(Page::Sound, "音效"); });
     onTap("main/push", [this] { showPage(Page::Push, "推送"); });
@@ -88,7 +93,6 @@ void gameSetLayer::onCreate() {
     onTap("connect/google_conn/google/changeBtn", [this] { changeGoogle(); });
     onTap("connect/mainArea/set_mail/setBtn", [this] { setMail(); });
     onTap("bind_mail/sureBtn", [this] { doBind(); });
-    onTap("bind_mail/close", [this] { closeBindMail(); });
     setText("connect/mainArea/google/name", langString(qz.phone.isIos() ? "Game Center" : "Google Play 游戏"));
     onTap("serverPage/mainArea/myServer/restart", [this] { clearGame(); });
     child<RowTable>("serverPage/mainArea/server_list")
@@ -98,7 +102,6 @@ void gameSetLayer::onCreate() {
     onTap("main/terms", [] { platform_openUrl(qz.service.addressOf(service_host::kSite) + "terms.html"); });
     onTap("main/privacy",
           [] { platform_openUrl(qz.service.addressOf(service_host::kSite) + "Corvalent_privacy.html"); });
-    onTap("giftPop/close", [this] { _giftPop.hide(); });
     onTap("giftPop/send", [this] { sendGiftCode(); });
     for (int topic = 1; topic <= int(std::size(kTopics)); ++topic) {
         onTap(fmt::format("feedPage/{}", kTopics[topic - 1]), [this, topic] { feedback(topic); });

@@ -90,7 +90,8 @@ private:
     enum class Poll { None, Bind, Switch };
     std::shared_ptr<SignInSlot> _signIn = std::make_shared<SignInSlot>();
     Poll _poll = Poll::None;
-    InnerPanel _giftPop;  // where a gift code is typed in
+    InnerPanel _giftPop;   // where a gift code is typed in
+    InnerPanel _bindMail;  // where the mail to bind is typed in, twice
 };
 
 }  // namespace qelt

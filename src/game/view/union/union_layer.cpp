@@ -54,16 +54,18 @@ void unionLayer::onCreate() {
             }
         }
     }
-    const InnerPanel::Options box{.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask")};
-    _notice.attach(child<Widget>("noticePanel"), box);
-    _advert.attach(child<Widget>("adPanel"), box);
+    _notice.attach(child<Widget>("noticePanel"), {.rise = InnerPanel::Rise::Effect,
+                                                  .shade = &child<Widget>("mask"),
+                                                  .onBack = [this] { closeNotice(); },
+                                                  .close = &child<Widget>("noticePanel/close")});
+    _advert.attach(
+        child<Widget>("adPanel"),
+        {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .close = &child<Widget>("adPanel/close")});
     cards().onTap("notice/area", [this] { showNotice(); });
     cards().onTap("notice/edit", [this] { showNotice(); });
     cards().onTap("info/ad", [this] { showAD(); });
-    onTap("noticePanel/close", [this] { closeNotice(); });
     onTap("noticePanel/clear", [this] { clearNotice(); });
     onTap("noticePanel/save", [this] { saveNotice(); });
-    onTap("adPanel/close", [this] { closeAD(); });
     onTap("adPanel/clear", [this] { clearAd(); });
     onTap("adPanel/save", [this] { saveAd(); });
     onTap("adPanel/send", [this] { adUnion(); });

@@ -72,7 +72,6 @@ private:
     void saveNotice();
     void onEditAllyBBS(Code code);
     void showAD();
-    void closeAD();
     void clearAd();
     void saveAd();
     void adUnion();

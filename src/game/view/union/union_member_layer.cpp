@@ -46,7 +46,9 @@ std::string lastLogin(Seconds time) {
 
 void unionMemberLayer::onCreate() {
     _card.attach(child<Widget>("card"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
-    _rights.attach(child<Widget>("rightsPanel"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
+    _rights.attach(child<Widget>("rightsPanel"), {.rise = InnerPanel::Rise::None,
+                                                  .shade = &child<Widget>("mask"),
+                                                  .close = &child<Widget>("rightsPanel/close")});
     for (Long rank = 1; rank <= kRanks; ++rank) {
         section(rank).onTap("head", [this, rank] { onShowRank(rank, false); });
     }
@@ -61,7 +63,6 @@ void unionMemberLayer::onCreate() {
     }
     onTap("rights", [this] { showRights(); });
     onTap("mail", [this] { mailAll(); });
-    onTap("rightsPanel/close", [this] { closeRights(); });
     bindCardButtons();
     for (const Long rank : {6, 5, 4}) {  // open at first
         section(rank).show("content", true);

@@ -78,11 +78,6 @@ void unionLayer::showAD() {
     _advert.show();
 }
 
-// The countdown goes on.
-void unionLayer::closeAD() {
-    _advert.hide();
-}
-
 void unionLayer::clearAd() {
     setText("adPanel/input", "");
 }

@@ -36,9 +36,13 @@ void rankTooLow(bool withTab = true) {
 }  // namespace
 
 void unionOptionLayer::onCreate() {
-    _dismiss.attach(child<Widget>("dismiss"), {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask")});
-    _apply.attach(child<Widget>("apply"), {.rise = InnerPanel::Rise::None});
-    _mark.attach(child<Widget>("mark"), {.rise = InnerPanel::Rise::None});
+    _dismiss.attach(
+        child<Widget>("dismiss"),
+        {.rise = InnerPanel::Rise::None, .shade = &child<Widget>("mask"), .close = &child<Widget>("dismiss/close")});
+    _apply.attach(
+        child<Widget>("apply"),
+        {.rise = InnerPanel::Rise::None, .onBack = [this] { onCloseApply(); }, .close = &child<Widget>("apply/close")});
+    _mark.attach(child<Widget>("mark"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("mark/close")});
     onTap("list/row1", [this] { showLeave(); });
     onTap("list/row2", [this] { showHistory(); });
     onTap("list/row3", [this] { switchTo(3, kCaptainRank); });
@@ -46,9 +50,7 @@ void unionOptionLayer::onCreate() {
     onTap("list/row5", [this] { showDismiss(); });
     onTap("list/row6", [this] { showApplyInfo(); });
     onTap("list/row7", [this] { changeUnionMark(); });
-    onTap("dismiss/close", [this] { closeDismiss(); });
     onTap("dismiss/sure", [this] { onSureDismiss(); });
-    onTap("apply/close", [this] { onCloseApply(); });
     child<RowTable>("apply/entries")
         .setRows({.count = [this] { return int(applyList.size()); },
                   .fill = [this](Widget& entry, int index) { fillApplication(entry, std::size_t(index)); }});
@@ -77,7 +79,6 @@ void unionOptionLayer::onCreate() {
     onTap("rename/checkShort", [this] { checkUnionShort(); });
     onTap("rename/save", [this] { changeUnionName(); });
     setText("rename/save/count", getFormatMoney(changeGold));
-    onTap("mark/close", [this] { onCloseChangeMark(); });
     onTap("mark/save", [this] { saveMark(); });
 }
 

@@ -84,7 +84,7 @@ void mapnpcLayer::showNpc() {
     const CellXY at = MapidToXY(_param.cid);
     setText("view/info/chu_name", known ? nameLevel(textOf(_npc.name), _npc.level) : "");
     setText("view/info/tips", textOf(_npc.tips));
-    setText("view/info/cid", fmt::format("[{},{}]", at.x, at.y));
+    setText("view/info/cid", squarePlaceText(at));
     setPicture("view/icon", known ? fmt::format("images/world/icon/npc/{}.png", _npc.image) : "");
     setPicture("view/droplists/item1", firstDropIcon(_id));
 }

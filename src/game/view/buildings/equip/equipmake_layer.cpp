@@ -54,8 +54,10 @@ void equipmakeLayer::onCreate() {
     _rule.attach(child<Widget>("pop2"),
                  {.seconds = kSlide, .shade = &child<Widget>("show"), .below = kRuleBelow, .sinks = true});
     // The picker rises with its detail out of sight, which the choice of a material raises.
-    _picker.attach(child<Widget>("multools"),
-                   {.seconds = kSlide, .box = &child<Widget>("multools/view"), .stopsShort = kDetailHeight});
+    _picker.attach(child<Widget>("multools"), {.seconds = kSlide,
+                                               .box = &child<Widget>("multools/view"),
+                                               .stopsShort = kDetailHeight,
+                                               .close = &child<Widget>("multools/view/close")});
     onTap("pop2/close2", [this] { openPop2(); });
     onTap("multools/view/detail/sure", [this] { confirmPick(); });
 }

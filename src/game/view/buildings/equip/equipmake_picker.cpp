@@ -45,7 +45,6 @@ void equipmakeLayer::onShowMulTools(int type, [[maybe_unused]] int value, std::f
     view.show("detail", false);
     _picked = std::move(callback);
     _pickerItem = 0;
-    view.onTap("close", [this] { closeMulTools(); });
 
     for (const int id : items) {
         const PropRow& item = dd.cfgProp[id];
