@@ -94,6 +94,23 @@ TEST_F(HeroScreensTest, TheSheetsBonusesTakeTheirWholeLine) {
     EXPECT_NEAR(value.x + value.width, zombies.x + zombies.width, 0.5F);
 }
 
+// The well of bonuses against players is as tall as they are, with as much room under the last as over the first,
+// rather than keeping empty lines at its foot.
+TEST_F(HeroScreensTest, TheSheetsWellFitsItsBonuses) {
+    hero(1, 1).set("arms1", 1);
+    dd.myArms.upsert("tid", 1).set("aid", kWrench);
+    pop.onShowPopDialog(screen::heroInfo, std::int64_t{1});
+    wait(1);
+    Widget& sheet = *pop.getDialog(screen::heroInfo);
+    const Node& well = sheet.child("pvp");
+    std::size_t shown = 0;
+    for (const auto& line : well.content().children()) shown += line->isVisible() ? 1 : 0;
+    ASSERT_GT(shown, 0U);
+    const Rect box = well.screenBounds(), first = placeAt(sheet, "pvp/#1").screenBounds();
+    const Rect last = placeAt(sheet, "pvp/#" + std::to_string(shown)).screenBounds();
+    EXPECT_NEAR(last.y - box.y, box.top() - first.top(), 0.5F) << shown << " bonuses";
+}
+
 using HeroGeometryTest = AtPhoneHeights<HeroScreensTest>;
 
 // The tree is 305 shorter than the screen; a tree of three rows is as high as it, with its top row 154 below the top.

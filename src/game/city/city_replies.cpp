@@ -4,7 +4,6 @@
 #include "framework/net_layer.h"
 #include "framework/platform.h"
 #include "framework/popups.h"
-#include "framework/screens/alliance.h"
 #include "framework/screens/economy.h"
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
@@ -20,6 +19,7 @@
 #include "game/guide/lessons.h"
 #include "game/hud/queues/build_notice.h"
 #include "game/hud/queues/queue_panel.h"
+#include "game/view/union/alliance_left.h"
 #include "message/build_message.h"
 #include "message/city/affairs.h"
 #include "message/city_message.h"
@@ -166,16 +166,6 @@ void onBuilding(const BuildingActionResult& result) {
 void onUnLock(const UnlockLandResult& result) {
     if (refuse(result.code)) return;
     if (auto* plot = city().findPlot(result.pos)) plot->unLock();
-}
-
-void onAllyQuit(Code code) {
-    if (refuse(code)) return;
-    if (auto* home = pop.getDialog<UnionView>(screen::union_)) {
-        home->forgetMessages();
-        home->onClose();
-        pop.onClosePopDialog(screen::union_);
-    }
-    tip("您已经退出了联盟");
 }
 
 }  // namespace

@@ -12,10 +12,8 @@
 #include "framework/cloud.h"
 #include "framework/net_layer.h"
 #include "framework/popups.h"
-#include "framework/screens/alliance.h"
 #include "framework/upward/hud_alerts.h"
 #include "framework/upward/hud_bars.h"
-#include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "framework/world_grid.h"
 #include "game/guide/lessons.h"
@@ -23,6 +21,7 @@
 #include "game/hud/music.h"
 #include "game/hud/queues/queue_panel.h"
 #include "game/hud/world_strip.h"
+#include "game/view/union/alliance_left.h"
 #include "game/world/overview_chart.h"
 #include "game/world/world_control.h"
 #include "game/world/world_map_layer.h"
@@ -105,15 +104,6 @@ void readSkeletonsAhead(std::vector<int> zombies) {
         zombies.pop_back();
         readSkeletonsAhead(std::move(zombies));
     });
-}
-
-void onAllyQuit(Code code) {
-    if (auto* home = code.ok() ? pop.getShowing<UnionView>(screen::union_) : nullptr) {
-        home->forgetMessages();
-        home->onClose();
-        pop.onClosePopDialog(screen::union_);
-    }
-    toasts().onShowTips("\t" + (code.ok() ? langString("您已经退出了联盟") : errorCode(code)));
 }
 
 }  // namespace

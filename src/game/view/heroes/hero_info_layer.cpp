@@ -209,8 +209,21 @@ void heroInfoLayer::updatePvpList(int row) {
         // A bonus takes the whole line, its value at the line's end; only the zombie figures stand two to a line.
         line.show("half2", false);
     }
+    fitWell(list, sorted.size());
     show("none", sorted.empty());
     list.scrollToTop();
+}
+
+void heroInfoLayer::fitWell(ScrollView& list, std::size_t lines) {
+    if (_tallestWell == 0) _tallestWell = list.size().height;
+    list.setVisible(lines > 0);
+    if (lines == 0) return;
+    // As tall as its bonuses, with the room above the first under the last too; a long list keeps the layout's height
+    // and scrolls.
+    const auto& rows = list.content().children();
+    const float top = list.innerSize().height;
+    const float above = top - rows.front()->bounds().top(), used = top - rows[lines - 1]->bounds().y;
+    list.setHeight(std::min(_tallestWell, used + above));
 }
 
 void heroInfoLayer::updatePveList(int row) {

@@ -9,6 +9,8 @@
 
 namespace qelt {
 
+class ScrollView;
+
 class heroInfoLayer : public Screen {
 public:
     void onShowHeroInfoLayer(std::int64_t hid);
@@ -34,8 +36,11 @@ private:
     void addEffectParam(int effect, double value);
     const SkillLevel* getEffectParamBy(int skill, int level);
     Widget& listRow(Widget& list, std::size_t index);
+    void fitWell(ScrollView& list, std::size_t lines);
 
     int _row = 0;
+    // The height that the layout gives the bonuses' well, the most it takes before it scrolls.
+    float _tallestWell = 0;
     std::map<int, Sum> _pvparr;
     // Shared by every opening: a skill's level is asked of the database once.
     static std::map<int, std::map<int, SkillLevel>> _cfgheroskillup;
