@@ -307,6 +307,14 @@ bool Lessons::placesZombies() {
     return isFightStep(control().step());
 }
 
+std::optional<Rect> Lessons::wordsBox() {
+    const GuideControl& tutorial = control();
+    GuideLayer* layer = tutorial.isStepShowing() ? tutorial.stepLayer() : nullptr;
+    const Node* words = layer ? layer->infoView() : nullptr;
+    if (!words || !words->isShown()) return std::nullopt;
+    return words->screenBounds();
+}
+
 bool Lessons::centresTargetOnWorldEntry() {
     return control().step() == kGatheringStep;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/geometry.h"
 #include "game/guide/guide_step.h"
 #include "native/numbers.h"
 
@@ -50,6 +51,8 @@ public:
     static bool opensShopTab();              // the shop opens on its shop tab, whichever was shown last
     static bool opensFirstForgePage();       // the forge opens on its first page and type
     static bool placesZombies();  // the zombie field's fight: zombies stand on fixed spots, the field centred
+    // Where the drawn step's words stand on the screen, while they show: a field keeps its figures from under them.
+    static std::optional<Rect> wordsBox();
     static bool centresTargetOnWorldEntry();  // the world map centres the cell that it was opened on
     // The item that a picker lists first, for the step that points at it.
     enum class Picker { Resources, Items, SpeedUps };
