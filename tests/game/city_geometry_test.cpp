@@ -490,6 +490,24 @@ TEST_P(CityGeometry, WholeScreensTakeTheWholeHeight) {
     expectPlaces(open(screen::Attendance), {{"", whole}});
 }
 
+// The march's hero list is as tall as its rows, so that one hero leaves no empty box under it; many scroll in five
+// rows, and in the extra height of a taller phone.
+TEST_P(CityGeometry, TheMarchsHeroListIsAsTallAsItsRows) {
+    Widget& march = open(screen::chuzhen, MarchTarget{.kind = MarchKind::Gather, .cid = 2});
+    const auto listHeight = [&] {
+        tap(march.child("hero/slot"));
+        wait(0.5F);
+        const float shown = march.child("heroes/list").size().height;
+        tap(march.child("heroes/close"));
+        wait(0.5F);
+        return shown;
+    };
+    dd.heros.upsert("hid", 1).set("id", 1).set("level", 5);
+    EXPECT_EQ(listHeight(), 128);
+    for (Id hid = 2; hid <= 12; ++hid) dd.heros.upsert("hid", hid).set("id", 1).set("level", 5);
+    EXPECT_EQ(listHeight(), heightMinus(1280) + 640);
+}
+
 // The overview map's picture is 2048 by 1280, in a canvas as wide, seen through a view of the screen's size; it
 // stands flush with the screen's top, a taller phone's extra height left under it.
 TEST_P(CityGeometry, TheOverviewMapIs2048By1280) {

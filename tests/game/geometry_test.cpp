@@ -641,6 +641,12 @@ TEST_P(ScreenGeometry, TheRewardsCellsStandOnTheirGrid) {
     // With the sharing strip the grid and the panel are 40 higher.
     Widget& shared = open(screen::reward, RewardArgs{.gifts = {gifts.begin(), gifts.begin() + 3}, .share = true});
     expectPlaces(shared, {{"view", {0, 214, 720, 380 + 165 + 40}}, {"view/list", {kAny, kAny, 720, 165 + 40}}});
+    // The cells stand midway between the title bar and the button, with no empty band under them.
+    Widget& one = open(screen::reward, RewardArgs{.gifts = {gifts.begin(), gifts.begin() + 3}});
+    const Rect list = one.child("view/list").screenBounds();
+    const float above = one.child("view/title").parent()->screenBounds().y - list.top();
+    const float below = list.y - one.child("view/sure").screenBounds().top();
+    EXPECT_NEAR(above, below, 4);
 }
 
 // The items of the speed-up, buying and picking dialogs stand 144 apart, and the chosen one's box points at the

@@ -145,6 +145,16 @@ TEST_F(ConfigContentTest, HasWhatTheLogicCountsOn) {
     }
 }
 
+// Hero experience and VIP points are picked from rows of slots that write no amount on them, and an item's picture
+// carries no figure: the sizes of each differ by what their pictures show, not by the plate's colour alone.
+TEST_F(ConfigContentTest, HeroExperienceAndVipPointItemsOfEachSizeLookTheirOwn) {
+    for (const int showtype : {19, 24}) {
+        EXPECT_EQ(cells(fmt::format("select count(distinct emoji) from cfg_props where showtype = {}", showtype)),
+                  cells(fmt::format("select count(*) from cfg_props where showtype = {}", showtype)))
+            << showtype;
+    }
+}
+
 TEST_F(ConfigContentTest, EveryNoticeIsTranslated) {
     for (Long key = 51; key <= 142; ++key) {
         if (key == 61) continue;

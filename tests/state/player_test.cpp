@@ -86,6 +86,9 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
     EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 Lv.5");
     EXPECT_EQ(placeText({3, 4}), "X:3,Y:4");
+    // The world bar's and a zombie's card's own forms.
+    EXPECT_EQ(barPlaceText({210, 204}), "X:210 Y:204");
+    EXPECT_EQ(squarePlaceText({12, 640}), "[12,640]");
     EXPECT_EQ(countText(7), "×7");
     // Texts that the game's messages write with their own count read as the one form does.
     EXPECT_EQ(nameCount("金币", 500), "金币 ×500");

@@ -1,7 +1,11 @@
 // What a player does and sees.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "engine/gfx/hole_node.h"
+#include "engine/gfx/sprite.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
@@ -238,8 +242,34 @@ void expectColour(Rig& rig, Step& step) {
     if (!rig.waitUntil(drawn)) throw Error("{}", why);
 }
 
-// A label's text against the first solid skin behind it. The kit's green button with its light caption, at 2.5 to 1,
-// is the palest pair that the look allows.
+Color dimmed(Color color, double light) {
+    const auto channel = [light](std::uint8_t value) { return std::uint8_t(std::lround(value * light)); };
+    return {channel(color.r), channel(color.g), channel(color.b), color.a};
+}
+
+// What the tutorial's dims leave of the light at a point: each outside its hole darkens it by its cover's opacity.
+double lightAt(Vec2 point) {
+    double light = 1;
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        if (!node.isVisible()) return;
+        if (const auto* dim = dynamic_cast<const HoleNode*>(&node)) {
+            const Vec2 from = dim->toScreen(dim->hole().origin());
+            const Rect hole{from.x, from.y, dim->hole().width, dim->hole().height};
+            if (hole.contains(point)) return;
+            for (const Ref<Node>& cover : dim->children()) {
+                if (cover->isVisible() && dynamic_cast<const ColorNode*>(cover.get()))
+                    light *= 1 - cover->opacity() / 255.0;
+            }
+            return;
+        }
+        for (const Ref<Node>& child : node.children()) visit(*child);
+    };
+    visit(director().scene());
+    return light;
+}
+
+// A label's text against the first solid skin behind it, both as a dim of the tutorial leaves them. The kit's green
+// button with its light caption, at 2.5 to 1, is the palest pair that the look allows.
 void readable(Rig& rig, Step& step) {
     constexpr double kLeast = 2.4;
     const Target target(step);
@@ -248,11 +278,12 @@ void readable(Rig& rig, Step& step) {
         const std::vector<Seen> found = target.matches(rig.look());
         const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
         if (!label) return false;
-        const Color ink = inkOf(*label);
+        const double light = lightAt(label->screenBounds().centre());
+        const Color ink = dimmed(inkOf(*label), light);
         for (const Node* node = label; node; node = node->parent()) {
             const auto* widget = dynamic_cast<const Widget*>(node);
             if (!widget || widget->shownSkin().top.a == 0) continue;
-            const Color behind = mixed(widget->shownSkin().top, widget->shownSkin().bottom);
+            const Color behind = dimmed(mixed(widget->shownSkin().top, widget->shownSkin().bottom), light);
             const double ratio = contrast(ink, behind);
             if (ratio >= kLeast) return true;
             why = fmt::format("its text #{:02x}{:02x}{:02x} on #{:02x}{:02x}{:02x} of {} has a contrast of {:.2f}",

@@ -314,6 +314,14 @@ bool Lessons::holdsZombies() {
     return step >= kFirstFightStep && step <= kLastFightPanelStep;
 }
 
+std::optional<Rect> Lessons::wordsBox() {
+    const GuideControl& tutorial = control();
+    GuideLayer* layer = tutorial.isStepShowing() ? tutorial.stepLayer() : nullptr;
+    const Node* words = layer ? layer->infoView() : nullptr;
+    if (!words || !words->isShown()) return std::nullopt;
+    return words->screenBounds();
+}
+
 bool Lessons::centresTargetOnWorldEntry() {
     return control().step() == kGatheringStep;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 
+#include "engine/base/geometry.h"
 #include "game/guide/guide_step.h"
 #include "native/numbers.h"
 
@@ -51,6 +52,8 @@ public:
     static bool opensFirstForgePage();       // the forge opens on its first page and type
     static bool placesZombies();  // the zombie field's fight: zombies stand on fixed spots, the field centred
     static bool holdsZombies();   // the field's walkers stand, from the first fight to the way back to the city
+    // Where the drawn step's words stand on the screen, while they show: a field keeps its figures from under them.
+    static std::optional<Rect> wordsBox();
     static bool centresTargetOnWorldEntry();  // the world map centres the cell that it was opened on
     // The item that a picker lists first, for the step that points at it.
     enum class Picker { Resources, Items, SpeedUps };

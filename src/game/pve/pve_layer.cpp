@@ -195,6 +195,7 @@ void pveLayer::showPve() {
             timedelte = 0;
         }
         timedelte += seconds;
+        keepFiguresClearOfWords();
     });
     schedule(
         *this, [this] { update(); }, kPlacementSeconds);
@@ -278,6 +279,21 @@ void pveLayer::arrive(Sprite& figure, int facing, bool mirrored) {
                 self, [this](Node& me) { updateMove(static_cast<Sprite&>(me)); }, kNextWalkCheck);
         },
         kRestAfterWalk);
+}
+
+// While the tutorial's words stand over the field, a figure that reaches under them hides, so that no level badge
+// peeks out half covered at their edge; one wholly under them is hidden by them anyway.
+void pveLayer::keepFiguresClearOfWords() {
+    const std::optional<Rect> words = Lessons::wordsBox();
+    for (const auto& [id, held] : spr) {
+        Sprite* figure = held.get();
+        if (!figure) continue;
+        bool under = words && words->intersects(figure->screenBounds());
+        if (const Node* badge = figure->findChild(Tag(kZombieBadgeTag)); words && badge) {
+            for (const Ref<Node>& part : badge->children()) under = under || words->intersects(part->screenBounds());
+        }
+        if (figure->isVisible() == under) figure->setVisible(!under);
+    }
 }
 
 Sprite* pveLayer::figureOf(Id zombie) const {

@@ -67,6 +67,7 @@ private:
     void forget(Id zombie);
     void updateMove(Sprite& figure);
     void arrive(Sprite& figure, int facing, bool mirrored);
+    void keepFiguresClearOfWords();
 
     Claim touchBegan(const Touch& touch);
     void touchEnded(const Touch& touch);

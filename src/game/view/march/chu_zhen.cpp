@@ -1,5 +1,6 @@
 #include "game/view/march/chu_zhen.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/ui/button.h"
@@ -26,6 +27,8 @@ namespace qelt {
 namespace {
 
 constexpr Tag kBlink = 1;
+constexpr float kHeroRowGap = 8;            // as the layout parts the hero list's rows
+constexpr float kHeroListMostAt1280 = 640;  // five rows; a taller phone gives the list its extra height
 constexpr Long kFullFavour = 1000, kLeastFavour = 100;
 constexpr Seconds kFavourPointLasts = 1000;
 constexpr Long kAlchemistAway = 1;
@@ -158,7 +161,12 @@ void chuZhen::blinkHeroSlot(bool blinks) {
 }
 
 void chuZhen::showHeroList() {
-    child<RowTable>("heroes/list").refresh();
+    // The dialog is as tall as its rows, so that one hero does not stand at the top of an empty box.
+    auto& list = child<RowTable>("heroes/list");
+    const float rows = float(dd.heros.rowCount());
+    const float most = kHeroListMostAt1280 + std::max(0.F, float(qz.height) - 1280);
+    list.setHeight(std::min(most, rows * list.model().size().height + std::max(0.F, rows - 1) * kHeroRowGap));
+    list.refresh();
     show("heroes/none", dd.heros.empty());
     show("heroes/list", !dd.heros.empty());
     _heroes.show();
