@@ -1,5 +1,7 @@
 #include "message/login_message.h"
 
+#include <chrono>
+
 #include "engine/base/preferences.h"
 #include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
@@ -35,6 +37,7 @@ namespace {
 constexpr Code kNoPlayerYet = 2;
 constexpr int kSession = 1;
 constexpr float kPollInterval = 0.1f;
+constexpr std::chrono::seconds kLongestWaitForPictures{1};
 constexpr Millis kConnectLimit = 60'000;
 constexpr Color kFailureColour = Color::hex(0xff0000);
 
@@ -242,6 +245,34 @@ void login_ok(const LoadingStep& step) {
     initCity();
 }
 
+namespace {
+
+void enterCity() {
+    traceStart("initCity");
+    if (scenes().runCityScene) scenes().runCityScene(!qz.restart);
+    // The HUD is shown now, and its pictures decode while the panels are made and the loading screen shows once more,
+    // ready for the city's first frame.
+    if (dd.mainUI) pictures().prepareDrawing(dialogs().node());
+    // The city's first requests show the spinner, one of the larger pictures, a few frames later.
+    if (pictures().preparesAhead()) initWating().preparePictures();
+    pop.initAllDialog();
+    platform_getLastError();
+}
+
+// Where pictures are decoded on threads and uploaded ahead, the loading screen stays until those that the city's first
+// frame draws are in the window, for a second at most: that frame would otherwise hand them over all at once, which on
+// a slower machine takes tens of milliseconds. The threads decode in real time, whatever the game's clock says.
+void enterCityWhenPicturesAreUp(std::chrono::steady_clock::time_point until) {
+    if (pictures().uploadsPending() && std::chrono::steady_clock::now() < until) {
+        performWithDelay(
+            dd.currentLayer->node(), [until] { enterCityWhenPicturesAreUp(until); }, 0);
+        return;
+    }
+    enterCity();
+}
+
+}  // namespace
+
 void initCity() {
     dd.initImages = isImagesInited();
     if (!dd.initImages) {
@@ -255,13 +286,10 @@ void initCity() {
             preloadSheet(sheet);
         }
     }
-    traceStart("initCity");
-    if (scenes().runCityScene) scenes().runCityScene(!qz.restart);
-    // The HUD is shown now, and its pictures decode while the panels are made and the loading screen shows once more,
-    // ready for the city's first frame.
-    if (dd.mainUI) pictures().prepareDrawing(dialogs().node());
-    pop.initAllDialog();
-    platform_getLastError();
+    if (pictures().preparesAhead()) {
+        return enterCityWhenPicturesAreUp(std::chrono::steady_clock::now() + kLongestWaitForPictures);
+    }
+    enterCity();
 }
 
 }  // namespace qelt

@@ -41,20 +41,25 @@ Bitmap decodeToShow(const Path& file) {
     return bitmap;
 }
 
-void uploadSome(std::deque<Ref<Texture>>& queue) {
+void uploadSome(UploadQueue& queue) {
     const double start = threadMillis();
     std::size_t bytes = 0;
-    double lastPart = 0;
-    // The next part costs about as much as the last.
-    while (!queue.empty() && bytes < kUploadBytesPerFrame &&
-           threadMillis() - start + lastPart < kUploadMillisPerFrame) {
+    // A part that makes a band of a large texture costs more than one that fills rows of a band made before, so the
+    // next part is expected to cost as much as the costliest of this frame and the last, not as the part before it.
+    // The first of a frame goes whatever it may cost, so that the queue empties.
+    double costliest = std::exchange(queue.costliestPart, 0);
+    for (bool first = true; !queue.textures.empty() && bytes < kUploadBytesPerFrame &&
+                            (first || threadMillis() - start + costliest < kUploadMillisPerFrame);
+         first = false) {
         const double before = threadMillis();
-        const PartUploaded sent = director().window().preloadPart(queue.front(), kUploadPartBytes);
-        lastPart = threadMillis() - before;
+        const PartUploaded sent = director().window().preloadPart(queue.textures.front(), kUploadPartBytes);
+        const double part = threadMillis() - before;
+        costliest = std::max(costliest, part);
+        queue.costliestPart = std::max(queue.costliestPart, part);
         // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
         bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next part.
-        if (!sent.more) queue.pop_front();
+        if (!sent.more) queue.textures.pop_front();
     }
 }
 

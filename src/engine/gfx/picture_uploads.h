@@ -13,9 +13,15 @@ namespace qelt {
 // Off the main thread, and ready to be uploaded.
 Bitmap decodeToShow(const Path& file);
 
+// Pictures decoded ahead but not yet in the window.
+struct UploadQueue {
+    std::deque<Ref<Texture>> textures;
+    double costliestPart = 0;  // in milliseconds of the thread's own time, of the frame before
+};
+
 // Hands the window the front of the queue, a part at a time, until the frame has spent its share; a large sheet's
 // rest waits for the next frame.
-void uploadSome(std::deque<Ref<Texture>>& queue);
+void uploadSome(UploadQueue& queue);
 
 // Paints and uploads a few of the painted textures, such as texts, that a scene will draw.
 void paintSome(std::deque<Ref<Texture>>& queue);

@@ -76,7 +76,7 @@ struct Pictures::State {
     std::vector<Preparing> preparing;
     // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded a few
     // a frame, so that the frame that shows them needn't.
-    std::deque<Ref<Texture>> toUpload;
+    UploadQueue toUpload;
     // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
     std::deque<Ref<Texture>> toPaint;
     Loading loading = Loading::Inline;
@@ -110,8 +110,8 @@ struct Pictures::State {
 
     void queueUpload(const Ref<Texture>& texture) {
         if (texture && texture->primed() && texture->uploads() == 0 &&
-            std::ranges::find(toUpload, texture) == toUpload.end()) {
-            toUpload.push_back(texture);
+            std::ranges::find(toUpload.textures, texture) == toUpload.textures.end()) {
+            toUpload.textures.push_back(texture);
         }
     }
 
@@ -333,7 +333,7 @@ std::size_t Pictures::pendingLoads() const {
 }
 
 bool Pictures::uploadsPending() const {
-    return pendingLoads() > 0 || !_state->toUpload.empty() || !_state->toPaint.empty();
+    return pendingLoads() > 0 || !_state->toUpload.textures.empty() || !_state->toPaint.empty();
 }
 
 bool Pictures::preparesAhead() const {
@@ -347,7 +347,7 @@ void Pictures::setLoading(Loading loading) {
 void Pictures::finishLoads(Uploads uploads) {
     std::erase_if(_state->preparing, [this](Preparing& batch) {
         if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
-        for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.push_back(std::move(texture));
+        for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.textures.push_back(std::move(texture));
         return true;
     });
     if (uploads == Uploads::AFew) {

@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/preferences.h"
 #include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
 #include "engine/scene/director.h"
@@ -37,6 +38,7 @@
 #include "native/vellamor_scroll_view.h"
 #include "state/dd.h"
 #include "state/qz.h"
+#include "state/split.h"
 
 namespace qelt {
 namespace {
@@ -49,6 +51,26 @@ constexpr int kGuideLayerOrder = 21;
 constexpr float kNarrowestFrame = 200;
 constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist",
                                                   "images/city/city_armys.plist"};
+
+// The files of the buildings' pictures, a line each, that the last entry after a login showed: a later start decodes
+// and uploads them while it waits for the server to tell what stands on the plots.
+constexpr std::string_view kLastEntrysBuildings = "city_pictures";
+
+std::vector<Ref<Texture>> lastEntrysBuildings() {
+    std::vector<Ref<Texture>> textures;
+    for (const std::string& file : Split(preferences().getString(kLastEntrysBuildings), "\n")) {
+        if (!file.empty()) textures.push_back(pictures().findTexture(file));
+    }
+    return textures;
+}
+
+void rememberBuildings() {
+    std::string files;
+    for (const Ref<Texture>& texture : BuildingSprite::builtPictures()) {
+        if (texture && texture->file()) files += fmt::format("{}\n", texture->file()->string());
+    }
+    if (files != preferences().getString(kLastEntrysBuildings)) preferences().setString(kLastEntrysBuildings, files);
+}
 
 // The scene that the city goes into; null when the city is in it already.
 Ref<Node> makeRoom(bool first) {
@@ -107,8 +129,12 @@ void prepareCityPictures() {
         for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {
             pictures().prepareSheetImage(sheet);
         }
-        // Once the data load has told what stands on the plots, their buildings too.
-        if (pictures().preparesAhead()) pictures().prepare(BuildingSprite::builtPictures());
+        // Once the data load has told what stands on the plots, their buildings too; until then, those that stood
+        // there when the city was last entered, as they mostly still do for a player who comes back.
+        if (pictures().preparesAhead()) {
+            pictures().prepare(BuildingSprite::builtPictures());
+            pictures().prepare(lastEntrysBuildings());
+        }
         return;
     }
     // Seen as the entry will show it, which centres a city that was dragged elsewhere before it was left.
@@ -234,6 +260,7 @@ void CityLayer::enterFinish() {
         *this, [this] { checkEntry(); }, 0.5F);
 
     if (_firstEntry) {
+        if (pictures().preparesAhead()) rememberBuildings();
         finishLoading();
         platform_showGame();
         performWithDelay(
