@@ -73,6 +73,23 @@ public:
         });
     }
 
+    // Where pictures are decoded on threads, runs `then` once those prepared ahead are decoded and up, or after
+    // `longest` seconds: at once where they are not.
+    void afterPictures(float longest, std::function<void()> then) {
+        if (!pictures().preparesAhead() || !pictures().uploadsPending()) return then();
+        stopAction(_waiting);
+        auto left = std::make_shared<float>(longest);
+        _waiting = schedule(
+            *this,
+            [this, left, then = std::move(then)] {
+                *left -= kFrameSeconds;
+                if (pictures().uploadsPending() && *left > 0) return;
+                stopAction(std::exchange(_waiting, {}));
+                then();
+            },
+            kFrameSeconds);
+    }
+
     void open() {
         _covers = false;
         unscheduleUpdate();
@@ -90,8 +107,11 @@ protected:
     }
 
 private:
+    static constexpr float kFrameSeconds = 1.0F / 60;
+
     Skeleton& _animation;
     bool _covers = false;  // from the end of its closing to the start of its opening
+    ActionId _waiting{};
 };
 
 Cloud* findCloud() {
@@ -141,7 +161,9 @@ void leaveScreens(SceneKind target, bool keepScreens) {
 }
 
 // The city zooms out while the cloud closes, and brings its outer ground tiles into sight. Seen ahead as the zoom will
-// end, they are decoded on the loading threads and not in the frames that first show them.
+// end, they are decoded on the loading threads and not in the frames that first show them. Those threads give way to
+// the frames, so the zoom waits for them a little: a frame that drew the tiles first would wait for a thread that
+// gives way to it, which on a busy machine took the frames after the tap tens of milliseconds.
 void prepareCityZoom(CityScene& city, float scale) {
     if (!pictures().preparesAhead()) return;
     const Vec2 offset = city.mapOffset();
@@ -153,9 +175,12 @@ void prepareCityZoom(CityScene& city, float scale) {
 
 void zoomAway(SceneKind target) {
     constexpr float kCityAway = 0.5F;
+    constexpr float kLongestWaitForTiles = 0.15F;
     if ((target == SceneKind::World || target == SceneKind::Pve) && dd.cityLayer) {
         prepareCityZoom(*dd.cityLayer, kCityAway);
-        dd.cityLayer->setZoomScale(mapCentre(), 0.5F, kCityAway);
+        findCloud()->afterPictures(kLongestWaitForTiles, [] {
+            if (dd.cityLayer) dd.cityLayer->setZoomScale(mapCentre(), 0.5F, kCityAway);
+        });
     }
     if (target == SceneKind::City && dd.worldLayer) dd.worldLayer->setZoomScale(mapCentre(), 0.5F, 0.65F);
 }

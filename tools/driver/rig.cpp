@@ -248,6 +248,8 @@ void Rig::frame() {
             _watch->longestOwnUploads = uploads.ownUploadingMillis;
             _watch->longestPainting = uploads.paintingMillis;
             _watch->longestMade = uploads.madeBytes;
+            _watch->longestTexture = uploads.longest;
+            _watch->longestTextureMillis = uploads.longestMillis;
         }
         _watch->longest = std::max(_watch->longest, wall);
         _watch->uploads = std::max(_watch->uploads, uploads.uploadingMillis);

@@ -110,6 +110,8 @@ public:
         double longestOwnUploads = 0;
         double longestPainting = 0;
         std::size_t longestMade = 0;
+        std::string longestTexture;  // of the longest frame's, by its painting and uploading, and what it cost
+        double longestTextureMillis = 0;
         // The textures larger than a part that went up in one piece, as a frame that draws them before their parts
         // are in must.
         int atOnce = 0;

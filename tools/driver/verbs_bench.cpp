@@ -178,6 +178,11 @@ void timeChange(Journey& journey, Step& step) {
             "{:<44}{}\n", "",
             fmt::format("over 1 MB in one piece: {}, {:.1f} MB; pixels made: {:.1f} ms, most {:.1f}", watched.atOnce,
                         double(watched.atOnceBytes) / kMiB, watched.longestPainting, watched.painting));
+        if (!watched.longestTexture.empty()) {
+            fmt::print("{:<44}{}\n", "",
+                       fmt::format("its costliest texture: {}, {:.1f} ms", watched.longestTexture,
+                                   watched.longestTextureMillis));
+        }
     }
 }
 
