@@ -169,6 +169,21 @@ void apart(Rig& rig, Step& step) {
     }
 }
 
+// The first stands wholly to the left of the second: one order for a pair of buttons everywhere.
+void leftOf(Rig& rig, Step& step) {
+    const Target first(step), second(step);
+    std::string why = "they are not both on the screen";
+    const auto inOrder = [&] {
+        const std::vector<Seen> left = first.matches(rig.look()), right = second.matches(rig.look());
+        if (left.empty() || right.empty()) return false;
+        const Rect a = left.back().area, b = right.back().area;
+        if (a.right() <= b.x) return true;
+        why = fmt::format("it runs from {} to {}, and the other starts at {}", a.x, a.right(), b.x);
+        return false;
+    };
+    if (!rig.waitUntil(inOrder)) throw Error("{}", why);
+}
+
 // Where a label's text is drawn across its box, by its alignment; any other widget's whole box.
 std::pair<float, float> drawnAcross(const Seen& seen) {
     const auto* label = dynamic_cast<const Label*>(seen.node);
@@ -353,6 +368,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
+    verbs["left-of"] = [](Journey& journey, Step& step) { leftOf(journey.rig(), step); };
     verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
     verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };
     verbs["shot"] = [](Journey& journey, Step& step) {
