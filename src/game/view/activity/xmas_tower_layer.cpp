@@ -62,12 +62,12 @@ void TowerXmasLayer::onCreate() {
     onTap("chapterView/bell", [this] { onOpenPop2(); });
     child<PageView>("pop2/pages").onPageTurned([this](PageView& view) { showItemByIndex(view.currentPage()); });
     onTap("pop2/sure", [this] { onSure(); });
-    _rewards.attach(child<Widget>("pop2"), {.rise = InnerPanel::Rise::None});
-    _win.attach(child<Widget>("win"), {.rise = InnerPanel::Rise::None});
-    _lose.attach(child<Widget>("lose"), {.rise = InnerPanel::Rise::None});
-    onTap("pop2/close2", [this] { _rewards.hide(); });
-    onTap("win/closeWin", [this] { onCloseWin(); });
-    onTap("lose/closeLose", [this] { _lose.hide(); });
+    _rewards.attach(child<Widget>("pop2"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("pop2/close2")});
+    // The won fight's ✕ walks the way to the next stage; the back key (`onReturn`) only draws the stages again.
+    _win.attach(
+        child<Widget>("win"),
+        {.rise = InnerPanel::Rise::None, .onBack = [this] { onCloseWin(); }, .close = &child<Widget>("win/closeWin")});
+    _lose.attach(child<Widget>("lose"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("lose/closeLose")});
     const auto tips = [this](Widget& slot) { onShowTips(static_cast<GiftSlot&>(slot)); };
     for (int k = 1; k <= kDrops; ++k) child<GiftSlot>(fmt::format("pop1/drop{}", k)).onTap(tips);
     for (int k = 1; k <= kAwards; ++k) child<GiftSlot>(fmt::format("win/award{}", k)).onTap(tips);

@@ -47,9 +47,10 @@ void vipLayer::onCreate() {
     _cfgvip = vipLevels(qz.dbmanager);
     child<RowTable>("list").setRows({.count = [this] { return int(std::max(_effects.size(), _extras.size())); },
                                      .fill = [this](Widget& row, int index) { fillEffects(row, index); }});
-    _help.attach(child<Widget>("mask"), {.rise = InnerPanel::Rise::Effect, .box = &child<Widget>("mask/helpView")});
+    _help.attach(child<Widget>("mask"), {.rise = InnerPanel::Rise::Effect,
+                                         .box = &child<Widget>("mask/helpView"),
+                                         .close = &child<Widget>("mask/helpView/helpClose")});
     onTap("info/help", [this] { showHelp(true); });
-    onTap("mask/helpView/helpClose", [this] { showHelp(false); });
     onTap("info/addpoint", [] {
         if (dd.myinfo["vip"] >= kVipMax) return toasts().onShowTips(langString("VIP已达最高等级"));
         dialogs().onShowMulTools(dialogs().node(), {.showtype = kPointItems});

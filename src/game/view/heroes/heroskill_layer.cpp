@@ -36,9 +36,10 @@ std::string effectValue(int effect, Long amount) {
 }  // namespace
 
 void heroskillLayer::onCreate() {
-    _pop.attach(child<Widget>("pop"),
-                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .backKey = this});
-    onTap("pop/box/close", [this] { closePop(); });
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::Effect,
+                                       .shade = &child<Widget>("mask"),
+                                       .backKey = this,
+                                       .close = &child<Widget>("pop/box/close")});
     onTap("pop/box/minus", [this] { onMinus(); });
     onTap("pop/box/plus", [this] { onAdd(); });
     onTap("pop/box/save", [this] { onSave(); });

@@ -41,16 +41,16 @@ ConstTableRow heroAt(int row) {
 }  // namespace
 
 void heroskillLayerEx::onCreate() {
-    _pop.attach(child<Widget>("pop"),
-                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .backKey = this, .onBack = [this] {
-                     closePop();
-                 }});
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::Effect,
+                                       .shade = &child<Widget>("mask"),
+                                       .backKey = this,
+                                       .onBack = [this] { closePop(); },
+                                       .close = &child<Widget>("pop/box/close")});
     for (const Attribute& a : kAttributes) {
         child<Widget>(a.widget).onTap([this](Widget& item) { onSelect(int(item.tag())); });
     }
     onTap("pop/box/minus", [this] { onMinu(); });
     onTap("pop/box/plus", [this] { onadd(); });
-    onTap("pop/box/close", [this] { closePop(); });
     onTap("pop/box/save", [this] { onSave(); });
     onTap("reset", [this] { onReset(); });
 }

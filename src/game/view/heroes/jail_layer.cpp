@@ -42,7 +42,8 @@ int percentBetween(Seconds start, Seconds end, Seconds now) {
 }  // namespace
 
 void JailLayer::onCreate() {
-    _help.attach(child<Widget>("helpView"), {.rise = InnerPanel::Rise::None});
+    _help.attach(child<Widget>("helpView"),
+                 {.rise = InnerPanel::Rise::None, .close = &child<Widget>("helpView/close")});
     // Another tab is drawn at once from what is held; the chosen one is only asked for again.
     for (const int type : {kCorpseTab, kPrisonTab}) {
         child<Widget>(fmt::format("tabs/type{}", type)).onTap([this, type] {
@@ -55,7 +56,6 @@ void JailLayer::onCreate() {
         setText("helpView/text", langString(kHowToPlay) + langString(kMind));
         _help.show();
     });
-    onTap("helpView/close", [this] { _help.hide(); });
 
     // A prison row is as tall as its card, which grows by the actions' bar while they are open.
     child<RowTable>("prisons").setRows({.count = [this] { return prisonRows(); },

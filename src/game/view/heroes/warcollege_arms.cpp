@@ -19,7 +19,6 @@ namespace {}  // namespace
 
 void warcollegeLayer::initPop() {
     _grid.emplace(*this, child<Widget>("show/list"), "arm_boxs_");
-    onTap("show/close", [this] { closePop(); });
     child<Widget>("aitem").onTap([this](Widget& cell) { selectArm(cell); });
     onTap("card/wear", [this] { wearOrTakeOff(); });
 }

@@ -68,9 +68,7 @@ void warcollegeLayer::initExpPop() {
         }
     }
     show("heroexp/empty", _toolId == 0);
-    onTap("heroexp/close", [this] { closePop2(); });
     onTap("heroexp/use", [this] { useExpItem(); });
-    onTap("panel_buyItem/box/close", [this] { closePop4(); });
     onTap("panel_buyItem/box/sure", [this] {
         setQuantity(std::floor(curNum));
         requestUseMessage(_buyItem, Count(curNum));
@@ -86,7 +84,6 @@ void warcollegeLayer::initHPPop() {
     auto& slot = tools.addClone<ItemSlot>(child<Widget>("toolitem"));
     slot.setTag(kHealthItem);
     slot.setTouchable(false);
-    onTap("heroehp/close", [this] { closePop3(); });
     onTap("heroehp/use", [this] {
         if (const auto hero = selectedHero())
             qz.net->rpc(addHeroHealthRequest(hero["hid"], kHealthItem, 1), Mask::Clear);

@@ -52,12 +52,21 @@ void warcollegeLayer::onCreate() {
     onTap("points", [this] { pop.onShowPopDialog(screen::heroskillEx, _selectIndex); });
     onTap("tomb/reborn", [this] { reborn(); });
     auto& shade = child<Widget>("masking");
-    const InnerPanel::Options dialog{.rise = InnerPanel::Rise::Effect, .shade = &shade};
-    _arms.attach(child<Widget>("show"), dialog);
-    _exp.attach(child<Widget>("heroexp"), dialog);
-    _health.attach(child<Widget>("heroehp"), dialog);
-    _buyView.attach(child<Widget>("panel_buyItem"),
-                    {.seconds = 0.5F, .box = &child<Widget>("panel_buyItem/box"), .shade = &shade});
+    // The back key closes these in an order of its own (`onReturn`); their ✕ close them as it would.
+    const auto dialog = [&](std::string_view name, std::function<void()> closes) {
+        return InnerPanel::Options{.rise = InnerPanel::Rise::Effect,
+                                   .shade = &shade,
+                                   .onBack = std::move(closes),
+                                   .close = &child<Widget>(name).child<Widget>("close")};
+    };
+    _arms.attach(child<Widget>("show"), dialog("show", [this] { closePop(); }));
+    _exp.attach(child<Widget>("heroexp"), dialog("heroexp", [this] { closePop2(); }));
+    _health.attach(child<Widget>("heroehp"), dialog("heroehp", [this] { closePop3(); }));
+    _buyView.attach(child<Widget>("panel_buyItem"), {.seconds = 0.5F,
+                                                     .box = &child<Widget>("panel_buyItem/box"),
+                                                     .shade = &shade,
+                                                     .onBack = [this] { closePop4(); },
+                                                     .close = &child<Widget>("panel_buyItem/box/close")});
     initPop();
     child<Widget>("toolitem").onTap([this](Widget& cell) { selectTool(int(cell.tag())); });
 }

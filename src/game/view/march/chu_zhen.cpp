@@ -76,8 +76,7 @@ void chuZhen::onCreate() {
     child<RowTable>("heroes/list")
         .setRows({.count = [] { return dd.heros.rowCount(); },
                   .fill = [this](Widget& row, int index) { fillHeroRow(row, dd.heros.row(index + 1)); }});
-    _heroes.attach(child<Widget>("heroes"), {.rise = InnerPanel::Rise::None});
-    onTap("heroes/close", [this] { _heroes.hide(); });
+    _heroes.attach(child<Widget>("heroes"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("heroes/close")});
     onTap("figures/tools",
           [] { dialogs().onShowMulTools(dialogs().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
     onTap("btns/powerful", [this] { onPowerful(); });

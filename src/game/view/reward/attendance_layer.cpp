@@ -64,10 +64,10 @@ std::string cellName(int day) {
 }  // namespace
 
 void AttendanceLayer::onCreate() {
-    _help.attach(child<Widget>("helpPanel"), {.rise = InnerPanel::Rise::None});
+    _help.attach(child<Widget>("helpPanel"),
+                 {.rise = InnerPanel::Rise::None, .close = &child<Widget>("helpPanel/close")});
     onTap("sign", [this] { sign(); });
     onTap("help", [this] { _help.show(); });
-    onTap("helpPanel/close", [this] { _help.hide(); });
     child<GiftRow>("day/gifts").onGiftTap([this](GiftSlot& slot) {
         auto& balloon = child<GiftBalloon>("tips");
         balloon.showOver(slot, kBalloonLeftEdge);

@@ -77,12 +77,11 @@ void onlineRewardLayer::onCreate() {
     setPanelName("onlineReward");
     child<Tabs>("topNavi").onSelect([this](int index) { showByType(Tab(index + 1)); });
     for (std::size_t i = 0; i < kOverlays.size(); ++i) {
-        _overlays[i].attach(child<Widget>(kOverlays[i]), {.box = &child<Widget>(kOverlays[i]).child<Widget>("box")});
+        Widget& overlay = child<Widget>(kOverlays[i]);
+        _overlays[i].attach(overlay,
+                            {.box = &overlay.child<Widget>("box"), .close = &overlay.child<Widget>("box/close")});
     }
     onTap("top/help", [this] { openPop(); });
-    onTap("pop/box/close", [this] { closeOverlay("pop"); });
-    onTap("pop2/box/close", [this] { closeOverlay("pop2"); });
-    onTap("pop3/box/close", [this] { closeOverlay("pop3"); });
 
     for (int k = 1; k <= kStarChests; ++k) {
         onTap(boxName(k) + "/icon", [this, k] {

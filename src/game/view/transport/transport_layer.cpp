@@ -57,9 +57,10 @@ void transportLayer::onCreate() {
     onTap("cancel", [this] { reset(); });
     onTap("go", [this] { onGo(); });
     onTap("info", [this] { openPop(); });
-    _tax.attach(child<Widget>("taxPop"),
-                {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("taxMask"), .backKey = this});
-    onTap("taxPop/closeTax", [this] { closePop(); });
+    _tax.attach(child<Widget>("taxPop"), {.rise = InnerPanel::Rise::Effect,
+                                          .shade = &child<Widget>("taxMask"),
+                                          .backKey = this,
+                                          .close = &child<Widget>("taxPop/closeTax")});
     child<Label>("title").setOutline(3, Color::hex(0x000000));
     initCfg();
     child<RowTable>("taxPop/taxList")

@@ -37,10 +37,13 @@ constexpr const char* kStages[]{"dianliangshengdanshu1_play", "dianliangshengdan
 
 void ChristmasTreeLayer::onCreate() {
     setPanelName("ChristmasTree");
-    const InnerPanel::Options box{.rise = InnerPanel::Rise::Effect, .effect = Effect::None};
-    _rewards.attach(child<Widget>("pop2"), box);
-    _help.attach(child<Widget>("pop1"), box);
-    onTap("pop2/close", [this] { onClosePop(); });
+    const auto box = [&](std::string_view name) {
+        return InnerPanel::Options{.rise = InnerPanel::Rise::Effect,
+                                   .effect = Effect::None,
+                                   .close = &child<Widget>(name).child<Widget>("close")};
+    };
+    _rewards.attach(child<Widget>("pop2"), box("pop2"));
+    _help.attach(child<Widget>("pop1"), box("pop1"));
     onTap("pop2/ok", [this] { onClosePop(); });
     onTap("pop2/left", [this] {
         auto& pages = child<PageView>("pop2/pages");
@@ -52,7 +55,6 @@ void ChristmasTreeLayer::onCreate() {
     });
     child<PageView>("pop2/pages").onPageTurned([this](PageView&) { exchangePage(); });
     onTap("help", [this] { onHelp(); });
-    onTap("pop1/close", [this] { onClosePop1(); });
 }
 
 // The reward pages wait for their panel, so that the tree itself opens at once.
@@ -201,10 +203,6 @@ void ChristmasTreeLayer::onClosePop() {
 
 void ChristmasTreeLayer::onHelp() {
     _help.show();
-}
-
-void ChristmasTreeLayer::onClosePop1() {
-    _help.hide();
 }
 
 }  // namespace qelt

@@ -41,7 +41,6 @@ private:
     void onOpenPop2();
     void onClosePop();
     void onHelp();
-    void onClosePop1();
 
     std::map<Long, Level> _reward;  // by level
     std::optional<XmasTree> _info;

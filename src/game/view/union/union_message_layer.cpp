@@ -42,9 +42,8 @@ void umessageLayer::onCreate() {
         showWaiting(true, "waitBottom");
         peakUnionMessage(Page::Older);
     });
-    _compose.attach(child<Widget>("compose"), {.seconds = kSlideSeconds});
+    _compose.attach(child<Widget>("compose"), {.seconds = kSlideSeconds, .close = &child<Widget>("compose/close")});
     onTap("write", [this] { showNewUnionMessage(); });
-    onTap("compose/close", [this] { closeUMessage(); });
     onTap("compose/send", [this] { sendUnionMessage(); });
 }
 
@@ -144,10 +143,6 @@ void umessageLayer::showWaiting(bool play, const char* place) {
 void umessageLayer::showNewUnionMessage() {
     _compose.show();
     platform_setMultilinePro(5, 6);
-}
-
-void umessageLayer::closeUMessage() {
-    _compose.hide();
 }
 
 void umessageLayer::sendUnionMessage() {

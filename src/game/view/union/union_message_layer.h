@@ -39,7 +39,6 @@ private:
     bool waiting() const;
     void showNewUnionMessage();
     void sendUnionMessage();
-    void closeUMessage();
     void onSendAllyComment(Code code);
 
     Id _unionid = 0;

@@ -39,11 +39,10 @@ int techPercent(Long level, Count exp, Count nextexp) {
 
 void StrongholdInfoEEXLayer::onCreate() {
     child<Tabs>("topNavi").onSelect([this](int index) { selectType(index + 1); });
-    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
-    _techInfo.attach(child<Widget>("masking"), {.box = &child<Widget>("masking/utecinfo")});
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view"), .close = &child<Widget>("pop/view/shut")});
+    _techInfo.attach(child<Widget>("masking"),
+                     {.box = &child<Widget>("masking/utecinfo"), .close = &child<Widget>("masking/utecinfo/shut")});
     onTap("info/help", [this] { _rules.show(); });
-    onTap("pop/view/shut", [this] { _rules.hide(); });
-    onTap("masking/utecinfo/shut", [this] { _techInfo.hide(); });
     onTap("masking/utecinfo/btn_res",
           [this] { qz.net->rpc(districtTechRequest(_id, DistrictTechAction::Donate, _shownTech), Mask::Clear); });
     onTap("oper/join", [this] { join(); });

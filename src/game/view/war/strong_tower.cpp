@@ -24,9 +24,8 @@ const char* districtName(int district) {
 }
 
 void StrongTowerLayer::onCreate() {
-    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view"), .close = &child<Widget>("pop/view/shut")});
     onTap("info/help", [this] { _rules.show(); });
-    onTap("pop/view/shut", [this] { _rules.hide(); });
     setText("pop/view/content",
             langString("如何占领其他联盟的城区") + "\n" +
                 langString("敌对联盟城区的任意一座哨塔被摧毁后，在守卫恢复之前，城区内的玩家城市都可以被攻击。") +

@@ -64,9 +64,8 @@ void StrongholdInfoLayer::onCreate() {
                                       .fitted = true});
     auto& tabs = child<Tabs>("topNavi");
     tabs.onSelect([this](int index) { selectType(index + 1); });
-    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view")});
+    _rules.attach(child<Widget>("pop"), {.box = &child<Widget>("pop/view"), .close = &child<Widget>("pop/view/shut")});
     onTap("info/help", [this] { openPop(); });
-    onTap("pop/view/shut", [this] { _rules.hide(); });
     onTap("oper/join", [this] { onJoin(); });
 }
 

@@ -58,12 +58,10 @@ void AlchemistLayer::wireFavour() {
     amount().setSlide(AmountSlider::Slide::Up);
     amount().child<EditBox>("edit").setMaxLength(5);
     onTap("haogan/gold", [this] { onZengsong(); });
-    onTap("haogan/close", [this] { _haogan.hide(); });
 
     for (int duration = 1; duration <= 3; ++duration) {
         onTap(fmt::format("zhanbo/time{}", duration), [this, duration] { onZhanTime(duration); });
     }
-    onTap("zhanbo/close", [this] { _zhanbo.hide(); });
 
     child<RowTable>("list2").setRows({.count = [this] { return int(_synthesis.size()); },
                                       .fill =

@@ -82,14 +82,13 @@ void AlchemistLayer::onCreate() {
     level.child<Widget>("pro/shengji").onTouch(listTap([this](Widget&) { onTupo(); }));
     page.child<Widget>("wupo").onTouch(listTap([this](Widget&) { onShuxing(); }));
 
-    _tupo.attach(child<Widget>("tupo"), {.rise = InnerPanel::Rise::None});
-    _shuxing.attach(child<Widget>("shuxing"), {.rise = InnerPanel::Rise::None});
-    _haogan.attach(child<Widget>("haogan"), {.rise = InnerPanel::Rise::None});
-    _zhanbo.attach(child<Widget>("zhanbo"), {.rise = InnerPanel::Rise::None});
+    _tupo.attach(child<Widget>("tupo"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("tupo/close")});
+    _shuxing.attach(child<Widget>("shuxing"),
+                    {.rise = InnerPanel::Rise::None, .close = &child<Widget>("shuxing/close")});
+    _haogan.attach(child<Widget>("haogan"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("haogan/close")});
+    _zhanbo.attach(child<Widget>("zhanbo"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("zhanbo/close")});
     _help.attach(child<Widget>("help"), {.rise = InnerPanel::Rise::None});
-    onTap("tupo/close", [this] { _tupo.hide(); });
     onTap("tupo/gold", [this] { onTuGold(); });
-    onTap("shuxing/close", [this] { _shuxing.hide(); });
     child<Widget>("help/close").onTouch(listTap([this](Widget&) { _help.hide(); }));
     wireFavour();
 }

@@ -42,10 +42,9 @@ void TrainingRoomLayer::onCreate() {
         onTap(fmt::format("area/donations/{}", donation.button), [this, r = donation.resource] { onJuanRes(r); });
     }
     onTap("area/block/juan", [this] { onJuan(); });
-    _help.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::None});
+    _help.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("pop/close")});
     _speedUp.attach(child<Widget>("besure"), {.rise = InnerPanel::Rise::None});
     onTap("bar/info", [this] { _help.show(); });
-    onTap("pop/close", [this] { _help.hide(); });
     onTap("area/cd/jiasu", [this] { _speedUp.show(); });
     onTap("besure/cancel", [this] { _speedUp.hide(); });
     onTap("besure/sure", [this] { onJiasu(); });

@@ -65,9 +65,10 @@ std::string equipmentLines(int id) {
 void bankLayer::onCreate() {
     setPanelName("bankLayer");
     child<Tabs>("types/type").onSelect([this](int index) { selectType(index + 1); });
-    _pop.attach(child<Widget>("pop"),
-                {.rise = InnerPanel::Rise::Effect, .backKey = this, .outside = &child<Widget>("pop/shade")});
-    onTap("pop/view/close", [this] { _pop.hide(); });
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::Effect,
+                                       .backKey = this,
+                                       .close = &child<Widget>("pop/view/close"),
+                                       .outside = &child<Widget>("pop/shade")});
     onTap("pop/view/pay", [this] { buyJJ(); });
     auto& funds = child<RowTable>("types/list");
     funds.setRows(

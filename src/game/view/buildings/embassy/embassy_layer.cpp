@@ -57,13 +57,14 @@ Count soldiersOf(ConstTableRow troop) {
 }  // namespace
 
 void embassyLayer::onCreate() {
-    _detail.attach(child<Widget>("detail"), {.rise = InnerPanel::Rise::None});
+    _detail.attach(
+        child<Widget>("detail"),
+        {.rise = InnerPanel::Rise::None, .onBack = [this] { closeDetail(); }, .close = &child<Widget>("detail/close")});
     onTap("info/help", [] { pop.onShowPopDialog(screen::embassy_help); });
     onTap("sendall", [this] { sendAllBack(); });
     child<RowTable>("troops").setRows({.count = [this] { return enforceInfo.rowCount(); },
                                        .fill = [this](Widget& card, int index) { fillTroop(card, index + 1); }});
     onTap("detail", [this] { closeDetail(); });
-    onTap("detail/close", [this] { closeDetail(); });
     onTap("detail/sendback", [this] { qz.net->rpc(reinforceSendBackRequest(_detailed), Mask::Clear); });
 }
 

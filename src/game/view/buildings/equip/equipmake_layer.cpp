@@ -51,14 +51,16 @@ void equipmakeLayer::onCreate() {
         return Claim::Decline;
     }});
     // The rule rises from a little under the screen's edge, and sinks back there as it closes.
-    _rule.attach(child<Widget>("pop2"),
-                 {.seconds = kSlide, .shade = &child<Widget>("show"), .below = kRuleBelow, .sinks = true});
+    _rule.attach(child<Widget>("pop2"), {.seconds = kSlide,
+                                         .shade = &child<Widget>("show"),
+                                         .below = kRuleBelow,
+                                         .sinks = true,
+                                         .close = &child<Widget>("pop2/close2")});
     // The picker rises with its detail out of sight, which the choice of a material raises.
     _picker.attach(child<Widget>("multools"), {.seconds = kSlide,
                                                .box = &child<Widget>("multools/view"),
                                                .stopsShort = kDetailHeight,
                                                .close = &child<Widget>("multools/view/close")});
-    onTap("pop2/close2", [this] { openPop2(); });
     onTap("multools/view/detail/sure", [this] { confirmPick(); });
 }
 

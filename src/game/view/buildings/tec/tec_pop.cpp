@@ -99,8 +99,8 @@ void tecLayer::onInitPop() {
                                        .effect = Effect::RiseAboveBar,
                                        .backKey = this,
                                        .onBack = [this] { closePop(); },
+                                       .close = &child<Widget>("pop/view/close"),
                                        .newbie = true});
-    onTap("pop/view/close", [this] { closePop(); });
     onTap("pop/masking", [this] { closePop(); });
     onTap("pop/view/lentec/sure", [this] { studyTec(); });
     onTap("pop/view/lentec/gold", [this] { onGold(); });

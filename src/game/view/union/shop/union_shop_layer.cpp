@@ -41,10 +41,10 @@ void setLit(Widget& button, bool lit) {
 void UnionShopLayer::onCreate() {
     child<Tabs>("tabs").onSelect([this](int index) { selectCategory(index + 1); });
     onTap("bar/btn_info", [this] { showHelp(); });
-    _buyView.attach(child<Widget>("panel_buyItem"), {.seconds = kSlide});
+    _buyView.attach(child<Widget>("panel_buyItem"),
+                    {.seconds = kSlide, .close = &child<Widget>("panel_buyItem/btn_close")});
     _help.attach(child<Widget>("pop"),
                  {.rise = InnerPanel::Rise::Steady, .seconds = kHelpSlide, .shade = &child<Widget>("mask")});
-    onTap("panel_buyItem/btn_close", [this] { closeBuyView(); });
     onTap("panel_buyItem/btn_commit", [this] { commit(); });
     auto& amount = child<AmountSlider>("panel_buyItem/amount");
     amount.setSlide(AmountSlider::Slide::ShareOfMost);
