@@ -7,6 +7,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/city_rows.h"
 #include "state/rules/equipment_power.h"
+#include "state/user_event.h"
 
 namespace qelt::server {
 namespace {
@@ -124,6 +125,23 @@ void Player::addItem(Id item, Count count) {
 Count Player::addSoldiers(Id soldier, Count count) {
     const bool wall = isWallUnit(server.config.cfgSoldier[soldier]);
     return addClamped(wall ? myWall.upsert("wallid", soldier) : soliders.upsert("soldierid", soldier), "count", count);
+}
+
+void Player::addHeroExperience(Id hid, Count experience) {
+    const Config& config = server.config;
+    const TableRow hero = heros.findRow("hid", hid);
+    require(bool(hero));
+    const int star = config.cfgHero[hero["id"]].star;
+    Count exp = hero["heroexp"] + experience;
+    int level = hero.as<int>("level");
+    while (const HeroLevelRow* next = config.cfgHeroUp.find(star, level + 1)) {
+        if (exp < next->levelupexp) break;
+        exp -= next->levelupexp;
+        ++level;
+    }
+    hero.set("heroexp", exp).set("level", level);
+    const Count lord = power();
+    send(userEvent(UserEvent::HeroExp, {hid, experience, level, exp, hero["power"], lord}));
 }
 
 TableRow Player::addHero(Id kind, int level) {

@@ -85,6 +85,8 @@ public:
     void addItem(Id item, Count count);
     Count addSoldiers(Id soldier, Count count);  // to the city or, by its kind, the wall; gives the new count
     TableRow addHero(Id kind, int level = 1);
+    // Levels by the hero's star; at the top the experience just grows. The client hears of it at once.
+    void addHeroExperience(Id hid, Count experience);
     TableRow addEquipment(Id kind);
     TableRow addCrystal(Id kind);
     void setBuilding(Long plot, Id building, int level);

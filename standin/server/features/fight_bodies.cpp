@@ -2,12 +2,21 @@
 #include "protocol/pushes.h"
 
 #include "standin/server/server.h"
+#include "state/config/army_rows.h"
 #include "state/split.h"
 
 namespace qelt::server {
 namespace {
 
 constexpr int kName = 15, kTag = 3;
+
+constexpr SavedTable kFightTroops{
+    "fightTroops", [] {
+        return NetTable::plain({superLongCol("report"), "uid", "soldier", "count", "hurt"});
+    }};
+constexpr SavedTable kFightHeroes{"fightHeroes", [] {
+                                      return NetTable::plain({superLongCol("report"), "uid", "hero", "level", "exp"});
+                                  }};
 
 void writeSide(Message& m, const FightRecord::Side& side) {
     m.add(0).addString(side.alliance, kName).addString(side.tag, kTag).add(side.leader);
@@ -41,7 +50,75 @@ Player* named(Server& server, const std::string& name) {
     return nullptr;
 }
 
+// Each player whose figures were kept brings what they sent and lost, and each side the hero of its leader. Without
+// figures the player's own side at least has the hero the player has.
+void applyFigures(Player& player, Id report, FightRecord& r) {
+    const Config& config = player.server.config;
+    const NetTable& troops = player.table(kFightTroops);
+    const NetTable& heroes = player.table(kFightHeroes);
+    const bool kept = bool(troops.findRow("report", report)) || bool(heroes.findRow("report", report));
+    for (FightRecord::Side* side : {&r.A, &r.B}) {
+        for (FightRecord::Who& who : side->who) {
+            bool found = false;
+            for (const ConstTableRow row : troops) {
+                if (row["report"] != report || row["uid"] != who.uid) continue;
+                if (!found) std::erase_if(r.troops, [&](const FightRecord::Troops& t) { return t.uid == who.uid; });
+                if (!found) who.power = who.lost = 0;
+                found = true;
+                const Count fighting = config.cfgSoldier[row["soldier"]].fighting;
+                r.troops.push_back({who.uid, row["soldier"], row["count"], row["hurt"], row["hurt"]});
+                who.power += row["count"] * fighting;
+                who.lost += row["hurt"] * fighting;
+            }
+        }
+        if (side->who.empty()) continue;
+        const Id leader = side->who.front().uid;
+        if (kept) {
+            side->hero = side->heroLevel = side->heroExp = 0;
+            for (const ConstTableRow row : heroes) {
+                if (row["report"] != report || row["uid"] != leader) continue;
+                side->hero = row["hero"];
+                side->heroLevel = row["level"];
+                side->heroExp = row["exp"];
+            }
+        } else if (leader == player.uid()) {
+            const bool any = player.heros.rowCount() > 0;
+            side->hero = any ? Id(player.heros.row(1)["id"]) : 0;
+            side->heroLevel = any ? Long(player.heros.row(1)["level"]) : 0;
+        }
+    }
+}
+
 }  // namespace
+
+void keepFigures(Player& owner, Id report, const FightFigures& figures) {
+    NetTable& troops = owner.table(kFightTroops);
+    NetTable& heroes = owner.table(kFightHeroes);
+    for (const FightFigures::Party& party : figures.parties) {
+        for (const FightFigures::Troop& t : party.troops) {
+            troops.append()
+                .set("report", report)
+                .set("uid", party.uid)
+                .set("soldier", t.soldier)
+                .set("count", t.count)
+                .set("hurt", t.hurt);
+        }
+        if (party.hero != 0) {
+            heroes.append()
+                .set("report", report)
+                .set("uid", party.uid)
+                .set("hero", party.hero)
+                .set("level", party.heroLevel)
+                .set("exp", party.heroExp);
+        }
+    }
+}
+
+void forgetFigures(Player& owner, Id report) {
+    for (NetTable* table : {&owner.table(kFightTroops), &owner.table(kFightHeroes)}) {
+        table->removeRowsIf([&](ConstTableRow row) { return row["report"] == report; });
+    }
+}
 
 void writeFightBody(Message& m, const FightRecord& r) {
     m.add(r.time, r.cell, r.type, r.result);
@@ -165,6 +242,7 @@ FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seco
         r.defenceBefore = 12000;
         r.defenceLost = 2600;
     }
+    applyFigures(player, report, r);
     return r;
 }
 

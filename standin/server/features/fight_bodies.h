@@ -51,6 +51,25 @@ struct FightRecord {
     Long captured = 0;                         // 1 side A's hero, 2 side B's
 };
 
+// What a fight did to each player in it, kept beside the report so that the report tells what was sent, what fell
+// and what the hero gained. A report without them, as a grown city's past ones are, tells a made-up fight.
+struct FightFigures {
+    struct Troop {
+        Id soldier = 0;
+        Count count = 0, hurt = 0;  // nobody dies: the hurt go to hospital
+    };
+    struct Party {
+        Id uid = 0;
+        Id hero = 0;  // the hero's kind; 0 without one
+        Long heroLevel = 0;
+        Count heroExp = 0;
+        std::vector<Troop> troops;
+    };
+    std::vector<Party> parties;
+};
+void keepFigures(Player& owner, Id report, const FightFigures& figures);
+void forgetFigures(Player& owner, Id report);
+
 void writeFightBody(Message& m, const FightRecord& record);
 // The fight that a report row of the player tells of. The same row always gives the same fight.
 FightRecord fightOfRow(Player& player, Id report, std::string_view content, Seconds time);

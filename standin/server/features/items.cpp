@@ -15,24 +15,6 @@ constexpr Long kDropFromItem = 2;
 constexpr Long kHeroExperience = 19;  // the showtype of experience items
 constexpr Long kPassItems = 31;       // and of VIP passes
 
-// Levels by the hero's star; at the top the experience just grows. The client hears of it before the reply.
-void giveExperience(Player& player, Id hid, Count experience) {
-    const Config& config = player.server.config;
-    const TableRow hero = player.heros.findRow("hid", hid);
-    require(bool(hero));
-    const int star = config.cfgHero[hero["id"]].star;
-    Count exp = hero["heroexp"] + experience;
-    int level = hero.as<int>("level");
-    while (const HeroLevelRow* next = config.cfgHeroUp.find(star, level + 1)) {
-        if (exp < next->levelupexp) break;
-        exp -= next->levelupexp;
-        ++level;
-    }
-    hero.set("heroexp", exp).set("level", level);
-    const Count lord = player.power();
-    player.send(player.userEvent(UserEvent::HeroExp, {hid, experience, level, exp, hero["power"], lord}));
-}
-
 Count priceOf(Server& server, Id item, Count count) {
     const PropRow* prop = server.config.cfgProp.find(item);
     require(prop && prop->value > 0);
@@ -86,7 +68,7 @@ void use(Request& r, const UseProp& a) {
     const Count missing = buysMissing ? std::max<Count>(count - player.itemCount(item), 0) : 0;
     player.charge(
         {.gold = missing > 0 ? priceOf(r.server, item, missing) : 0, .item = item, .itemCount = count - missing});
-    if (experience) giveExperience(player, hero, does["amount"] * count);
+    if (experience) player.addHeroExperience(hero, does["amount"] * count);
     r.ok(PropUsed{{int(item), player.itemCount(item)}, 0, player.held(Resource::Gold)});
 
     giveRewards(player, giftPack(does.text("reward")), count);

@@ -111,10 +111,12 @@ void actOnRows(Request& r, const ReportAction& a) {
         if (!row) continue;
         if (op == kDelete) {
             require(row["awardTime"] != kAwaiting, 1);
+            forgetFigures(r.player, id);
             rows.delRow(row.number());
         } else if (op == kSetState) {
             row.set("state", state);
         } else {
+            forgetFigures(r.player, id);
             rows.delRow(row.number());  // a kind's list cleared
         }
         done.ids.push_back({id});

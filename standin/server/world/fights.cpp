@@ -112,6 +112,32 @@ void reportMonster(March member, Id npc, const Army& before, bool won, const std
                             award, first ? 1 : 0));
 }
 
+FightFigures::Party figuresOf(const Player& owner, const Army& before, const Army& after) {
+    FightFigures::Party party{.uid = owner.uid()};
+    for (const auto& [soldier, count] : before) {
+        const auto left = after.find(soldier);
+        party.troops.push_back({soldier, count, count - (left == after.end() ? 0 : left->second)});
+    }
+    return party;
+}
+
+Count hurtIn(const FightFigures::Party& party) {
+    Count hurt = 0;
+    for (const auto& t : party.troops) hurt += t.hurt;
+    return hurt;
+}
+
+// A march's hero gains one experience for each foe that its side put out of the fight.
+void rewardHero(March march, FightFigures::Party& party, Count foesHurt) {
+    const Id hid = march.row["hid"];
+    if (hid == 0 || !march.owner->heros.findRow("hid", hid)) return;
+    march.owner->addHeroExperience(hid, foesHurt);
+    const ConstTableRow hero = march.owner->heros.findRow("hid", hid);
+    party.hero = hero["id"];
+    party.heroLevel = hero["level"];
+    party.heroExp = foesHurt;
+}
+
 void plunder(March march, Player& victim) {
     const Count each = carryOf(march, {}) / Count(kCityResources.size());
     for (const Resource resource : kCityResources) {
@@ -153,12 +179,22 @@ void fightNpc(March march, Spot npc) {
 void raidCity(March march, Player& defender) {
     std::vector<March> helpers = Realm(defender).marches();
     std::erase_if(helpers, [&](March m) { return m.state() != MarchState::Reinforcing || m.to() != march.to(); });
+    const std::vector<March> party = partyOf(march);
+    std::vector<Army> sent;
+    for (const March& member : party) sent.push_back(armyOf(member));
+    const Army garrison = garrisonOf(defender);
     const Outcome outcome = clash(march, powerOf(defender.server.config, garrisonOf(defender)) + strengthOf(helpers));
     march.owner->myinfo.add(
         "kills", woundGarrison(defender, outcome.defendersFalling) + wound(helpers, outcome.defendersFalling));
     for (const March& helper : helpers) pushMarch(helper);
     showFight(march);
-    const std::vector<March> party = partyOf(march);
+    FightFigures figures;
+    figures.parties.push_back(figuresOf(defender, garrison, garrisonOf(defender)));
+    const Count defendersHurt = hurtIn(figures.parties.front());
+    for (std::size_t n = 0; n < party.size(); ++n) {
+        figures.parties.push_back(figuresOf(*party[n].owner, sent[n], armyOf(party[n])));
+        rewardHero(party[n], figures.parties.back(), defendersHurt);
+    }
     if (outcome.won) {
         for (const March& member : party) plunder(member, defender);
     }
@@ -168,10 +204,14 @@ void raidCity(March march, Player& defender) {
     for (const March& member : party) {
         Player& attacker = *member.owner;
         const std::string content = fightContent(true, outcome.won, 0, party.size(), leader, tag, defender.name());
-        pushFight(attacker, writeReport(attacker, kFightReport, content), content);
+        const Id report = writeReport(attacker, kFightReport, content);
+        keepFigures(attacker, report, figures);
+        pushFight(attacker, report, content);
     }
     const std::string content = fightContent(false, !outcome.won, 0, party.size(), leader, tag, defender.name());
-    pushFight(defender, writeReport(defender, kFightReport, content), content);
+    const Id report = writeReport(defender, kFightReport, content);
+    keepFigures(defender, report, figures);
+    pushFight(defender, report, content);
 }
 
 bool driveOff(March march, March occupant) {
@@ -189,14 +229,23 @@ bool driveOff(March march, March occupant) {
 void stormSite(March march, SiteHold hold) {
     constexpr Long kStronghold = 14;
     showFight(march);
-    const bool won = clash(march, kSiteGuards).won;
+    const std::vector<March> party = partyOf(march);
+    std::vector<Army> sent;
+    for (const March& member : party) sent.push_back(armyOf(member));
+    const Outcome outcome = clash(march, kSiteGuards);
+    const bool won = outcome.won;
+    FightFigures figures;
+    for (std::size_t n = 0; n < party.size(); ++n) {
+        figures.parties.push_back(figuresOf(*party[n].owner, sent[n], armyOf(party[n])));
+        rewardHero(party[n], figures.parties.back(), kSiteGuards * outcome.defendersFalling / kWhole);
+    }
     const std::vector<Player*> holders =
         hold.alliance != 0 ? membersOf(march.owner->server, hold.alliance) : std::vector<Player*>();
     const std::string holderTag = holders.empty() ? "" : holders.front()->myUnion.text("unionflag");
-    const std::vector<March> party = partyOf(march);
     for (const March& member : party) {
-        writeReport(*member.owner, kFightReport,
-                    fightContent(true, won, kStronghold, party.size(), *march.owner, holderTag, ""));
+        const Id report = writeReport(*member.owner, kFightReport,
+                                      fightContent(true, won, kStronghold, party.size(), *march.owner, holderTag, ""));
+        keepFigures(*member.owner, report, figures);
     }
     // The site's side is the alliance that holds it: each of its members has the report of the defence.
     const std::string defence = fightContent(false, !won, kStronghold, party.size(), *march.owner, holderTag, "");
