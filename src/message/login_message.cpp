@@ -1,7 +1,5 @@
 #include "message/login_message.h"
 
-#include <chrono>
-
 #include "engine/base/preferences.h"
 #include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
@@ -37,7 +35,6 @@ namespace {
 constexpr Code kNoPlayerYet = 2;
 constexpr int kSession = 1;
 constexpr float kPollInterval = 0.1f;
-constexpr std::chrono::seconds kLongestWaitForPictures{1};
 constexpr Millis kConnectLimit = 60'000;
 constexpr Color kFailureColour = Color::hex(0xff0000);
 
@@ -259,18 +256,6 @@ void enterCity() {
     platform_getLastError();
 }
 
-// Where pictures are decoded on threads and uploaded ahead, the loading screen stays until those that the city's first
-// frame draws are in the window, for a second at most: that frame would otherwise hand them over all at once, which on
-// a slower machine takes tens of milliseconds. The threads decode in real time, whatever the game's clock says.
-void enterCityWhenPicturesAreUp(std::chrono::steady_clock::time_point until) {
-    if (pictures().uploadsPending() && std::chrono::steady_clock::now() < until) {
-        performWithDelay(
-            dd.currentLayer->node(), [until] { enterCityWhenPicturesAreUp(until); }, 0);
-        return;
-    }
-    enterCity();
-}
-
 }  // namespace
 
 void initCity() {
@@ -285,9 +270,6 @@ void initCity() {
         for (const char* sheet : {"images/builds.plist", "images/mv/citymov.plist", "images/city/city_armys.plist"}) {
             preloadSheet(sheet);
         }
-    }
-    if (pictures().preparesAhead()) {
-        return enterCityWhenPicturesAreUp(std::chrono::steady_clock::now() + kLongestWaitForPictures);
     }
     enterCity();
 }
