@@ -56,14 +56,14 @@ void CrystalPicker::refresh(const CrystalSlots& slots, int slot) {
     std::vector<ConstTableRow> shown;
     if (slot > 0) {
         for (const auto crystal : dd.myCrystals) {
-            if (crystalEligible(dd, dd.myCrystals, slots, slot, crystal)) shown.push_back(crystal);
+            if (isCondition(slots, slot, crystal)) shown.push_back(crystal);
         }
     }
     picker.setText("count", std::to_string(shown.size()));
     const std::size_t count = std::max(shown.size(), kLeastCells);
     while (_citems.size() < count) {
         Widget& made = cells.addClone(picker.child<Widget>("itemmode"));
-        made.onTouch(listTap([this, cell = _citems.size()](Widget&) { look(cell); }));
+        made.onTouch(listTap([this, cell = _citems.size()](Widget&) { onSelectCry(cell); }));
         _citems.emplace_back(made);
     }
     for (std::size_t i = 0; i < count; ++i) {
@@ -83,7 +83,11 @@ void CrystalPicker::refresh(const CrystalSlots& slots, int slot) {
     _cryid = shown.empty() ? 0 : shown.front()["cid"];
     if (!shown.empty()) _citems.front()->show("tick");
     picker.show("nothing", shown.empty());
-    showDetail();
+    updateByCryRow();
+}
+
+bool CrystalPicker::isCondition(const CrystalSlots& slots, int slot, ConstTableRow crystal) {
+    return crystalEligible(dd, dd.myCrystals, slots, slot, crystal);
 }
 
 void CrystalPicker::freePictures() {
@@ -93,7 +97,7 @@ void CrystalPicker::freePictures() {
 }
 
 // Its name, with the hero who wears it, its effects at its level, and its experience.
-void CrystalPicker::showDetail() {
+void CrystalPicker::updateByCryRow() {
     Widget& picker = _panel.panel();
     Widget& lines = picker.child<Widget>("bline/clist2");
     lines.removeAllChildren();
@@ -127,13 +131,13 @@ void CrystalPicker::showDetail() {
     addRow(fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], threshold), "");
 }
 
-void CrystalPicker::look(std::size_t chosen) {
+void CrystalPicker::onSelectCry(std::size_t chosen) {
     if (chosen >= _cellCrystals.size()) return;
     for (std::size_t cell = 0; cell < _citems.size(); ++cell) {
         if (_citems[cell]) _citems[cell]->show("tick", cell == chosen);
     }
     _cryid = _cellCrystals[chosen];
-    showDetail();
+    updateByCryRow();
 }
 
 void CrystalPicker::select() {

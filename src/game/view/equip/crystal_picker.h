@@ -38,8 +38,10 @@ public:
     void freePictures();
 
 private:
-    void showDetail();
-    void look(std::size_t cell);
+    // May this crystal go into `slot`, beside those in `slots`?
+    static bool isCondition(const CrystalSlots& slots, int slot, ConstTableRow crystal);
+    void updateByCryRow();
+    void onSelectCry(std::size_t cell);
     void select();
 
     InnerPanel _panel;

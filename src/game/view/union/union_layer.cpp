@@ -58,9 +58,10 @@ void unionLayer::onCreate() {
                                                   .shade = &child<Widget>("mask"),
                                                   .onBack = [this] { closeNotice(); },
                                                   .close = &child<Widget>("noticePanel/close")});
-    _advert.attach(
-        child<Widget>("adPanel"),
-        {.rise = InnerPanel::Rise::Effect, .shade = &child<Widget>("mask"), .close = &child<Widget>("adPanel/close")});
+    _advert.attach(child<Widget>("adPanel"), {.rise = InnerPanel::Rise::Effect,
+                                              .shade = &child<Widget>("mask"),
+                                              .onBack = [this] { closeAD(); },
+                                              .close = &child<Widget>("adPanel/close")});
     cards().onTap("notice/area", [this] { showNotice(); });
     cards().onTap("notice/edit", [this] { showNotice(); });
     cards().onTap("info/ad", [this] { showAD(); });

@@ -72,6 +72,7 @@ private:
     void saveNotice();
     void onEditAllyBBS(Code code);
     void showAD();
+    void closeAD();
     void clearAd();
     void saveAd();
     void adUnion();

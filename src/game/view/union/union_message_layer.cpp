@@ -42,7 +42,9 @@ void umessageLayer::onCreate() {
         showWaiting(true, "waitBottom");
         peakUnionMessage(Page::Older);
     });
-    _compose.attach(child<Widget>("compose"), {.seconds = kSlideSeconds, .close = &child<Widget>("compose/close")});
+    _compose.attach(
+        child<Widget>("compose"),
+        {.seconds = kSlideSeconds, .onBack = [this] { closeUMessage(); }, .close = &child<Widget>("compose/close")});
     onTap("write", [this] { showNewUnionMessage(); });
     onTap("compose/send", [this] { sendUnionMessage(); });
 }
@@ -70,6 +72,10 @@ void umessageLayer::onEnd() {
 
 bool umessageLayer::onReturn() {
     return _compose.closeOnBack();
+}
+
+void umessageLayer::closeUMessage() {
+    _compose.hide();
 }
 
 void umessageLayer::peakUnionMessage(Page page) {

@@ -38,6 +38,7 @@ private:
     void showWaiting(bool play, const char* place = nullptr);
     bool waiting() const;
     void showNewUnionMessage();
+    void closeUMessage();
     void sendUnionMessage();
     void onSendAllyComment(Code code);
 

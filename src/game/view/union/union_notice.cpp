@@ -72,6 +72,11 @@ void unionLayer::onEditAllyBBS(Code code) {
     if (code.ok()) cards().setText("notice/area/text", dd.myUnion.text("nAllyBBS"));
 }
 
+// Hides the panel and its mask at once; its countdown goes on.
+void unionLayer::closeAD() {
+    _advert.hide();
+}
+
 void unionLayer::showAD() {
     qz.net->rpc(advertRequest(AdvertAction::Read), Mask::Clear);
     child("adPanel").stopAllActions();  // the countdown starts again with the answer
