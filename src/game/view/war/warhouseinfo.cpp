@@ -35,8 +35,10 @@ constexpr Id kSlotEffect = 1006;
 constexpr float kSlideSeconds = 0.5F;
 constexpr const char* kNextPicture = "public/img01_next.png";
 
+// The war hall's own form of a cell, with a blank where the others have a comma.
 std::string cellText(Id cell) {
-    return placeInBrackets(MapidToXY(cell));
+    const CellXY at = MapidToXY(cell);
+    return langString("(X:{0} Y:{1})", at.x, at.y);
 }
 
 // The word alone when there is no name to follow it: a target without one must not read "Target:".
