@@ -64,7 +64,7 @@ std::vector<TypeSize> loadingTypeSizes() {
 
 // True when the app wants to be started again. A stand-in server that could not be made ends it at the next frame,
 // with its reason: its ports are served from the start, so the client would otherwise wait for it without end.
-bool runClient(ClientSetup setup, const server::LocalServer* standIn) {
+bool runClient(ClientSetup setup, Size windowSize, const server::LocalServer* standIn) {
     // The loading screen's first frame would decode its background after the window has opened.
     std::optional<PictureAhead> background;
     if (const auto file = Files(setup.home).find(kLoadingBackground))
@@ -72,7 +72,7 @@ bool runClient(ClientSetup setup, const server::LocalServer* standIn) {
     // The window opens beside the launch's first steps and waits, which need none. The sound starts first, since no
     // two parts of SDL may start at once.
     audio().openDevice();
-    auto window = openWindowAside(kWindowTitle, qz.frame_width, qz.frame_height);
+    auto window = openWindowAside(kWindowTitle, int(windowSize.width), int(windowSize.height));
     Client client(setup, std::move(window), makeCurlHttp(UrlPolicy(setup.service.allAddresses())));
     pictures().setLoading(Pictures::Loading::Threaded);
     if (!client.start()) throw Error("the game could not start");
@@ -104,7 +104,8 @@ void play(Options options) {
         const int port = standIn->gamePort();
         options.client.service = {.address = standIn->address(), .gamePort = port, .secondGamePort = port};
     }
-    while (runClient(options.client, standIn.get())) continue;
+    const Size windowSize{float(options.windowWidth), float(options.windowHeight)};
+    while (runClient(options.client, windowSize, standIn.get())) continue;
 }
 
 }  // namespace

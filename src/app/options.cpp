@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/base/diagnostics.h"
@@ -29,6 +30,7 @@ Options parseOptions(int argc, char** argv) {
     std::string platform = "android";
     std::string home;
     std::string service;
+    std::string size;
 
     CLI::App app;
     app.set_help_flag();  // ./play has the help, so that it needs no build
@@ -37,6 +39,7 @@ Options parseOptions(int argc, char** argv) {
     app.add_option("--lang", options.client.language);
     app.add_option("--home", home);
     app.add_option("--service", service);
+    app.add_option("--size", size);
     app.add_flag("--test-build", options.client.testBuild);
     try {
         app.parse(argc, argv);
@@ -47,6 +50,13 @@ Options parseOptions(int argc, char** argv) {
     options.grownCity = city == "grown";
     options.client.platform = kPlatforms.at(platform);
     options.client.home = home.empty() ? defaultHome(city) : std::filesystem::absolute(home);
+    if (!size.empty()) {
+        char end = 0;
+        if (std::sscanf(size.c_str(), "%dx%d%c", &options.windowWidth, &options.windowHeight, &end) != 2 ||
+            options.windowWidth < 200 || options.windowHeight < 200) {
+            throw Error("--size takes a width and a height, such as 720x1600");
+        }
+    }
     options.ownServer = service.empty();
     if (!options.ownServer) {
         if (!service.starts_with("http://") && !service.starts_with("https://")) {

@@ -11,6 +11,8 @@ struct Options {
     ClientSetup client;
     bool grownCity = false;
     bool ownServer = true;  // false: `client.service` names somebody else's
+    int windowWidth = 540;  // the window's first size, whose shape is the phone's screen
+    int windowHeight = 960;
 };
 
 // Throws at a bad option.
