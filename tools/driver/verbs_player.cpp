@@ -215,6 +215,29 @@ void centred(Rig& rig, Step& step) {
     if (!rig.waitUntil(stands)) throw Error("{}", why);
 }
 
+// A label whose text its line limit cuts with an ellipsis: the whole text, wrapped at the label's width, would take
+// more lines than it shows.
+void whole(Rig& rig, Step& step) {
+    const Target target(step);
+    std::string why = "it is not on the screen";
+    const auto shows = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        const auto* label = found.empty() ? nullptr : dynamic_cast<const Label*>(found.back().node);
+        if (!label) return false;
+        const Insets& padding = label->flow().padding;
+        TextBlock block{.runs = {TextRun{.text = label->text()}},
+                        .style = label->style(),
+                        .wrapWidth = std::max(label->size().width - padding.left - padding.right, 1.0F)};
+        block.style.size = label->drawnFontSize();
+        const float needed = measureText(block).height;
+        if (needed <= label->textSize().height + 0.5F) return true;
+        why = fmt::format("\"{}\" is cut: it shows {:.0f} of the {:.0f} high that it needs at {:.0f} wide",
+                          label->text(), label->textSize().height, needed, block.wrapWidth);
+        return false;
+    };
+    if (!rig.waitUntil(shows)) throw Error("{}", why);
+}
+
 // WCAG's relative luminance, and the ratio of two.
 double luminance(Color color) {
     const auto channel = [](std::uint8_t value) {
@@ -368,6 +391,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["not-see"] = [](Journey& journey, Step& step) { see(journey.rig(), step, false); };
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
+    verbs["whole"] = [](Journey& journey, Step& step) { whole(journey.rig(), step); };
     verbs["left-of"] = [](Journey& journey, Step& step) { leftOf(journey.rig(), step); };
     verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
     verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };

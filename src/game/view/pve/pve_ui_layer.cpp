@@ -117,13 +117,14 @@ void pveUILayer::onInit(Id zombie) {
     sureHero(_hid, true, false);
 }
 
-// On a taller stage the zombie grows to the stage's height, as far as its words keep a third of the stage's width.
+// On a taller stage the zombie grows to the stage's height, as far as its words keep two fifths of the stage's width:
+// the longest name with its level and the longest words need that much.
 void pveUILayer::fitZombie() {
     Widget& zombie = child<Widget>("choose/zombie");
     const auto& words = static_cast<const Widget&>(*child<Widget>("choose/name").parent());
     const float room = zombie.size().width + words.size().width;
     const float height = zombie.size().height;
-    zombie.setSize({std::min(height, room * 2 / 3), height});
+    zombie.setSize({std::min(height, room * 3 / 5), height});
 }
 
 void pveUILayer::onStart() {
