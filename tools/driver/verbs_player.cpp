@@ -238,6 +238,25 @@ void whole(Rig& rig, Step& step) {
     if (!rig.waitUntil(shows)) throw Error("{}", why);
 }
 
+// `centred-in TARGET BOX`: once both are on the screen, what the first shows stands in the middle of the second's box,
+// across and down, within two points: a caption left alone on a button that can carry a second line.
+void centredIn(Rig& rig, Step& step) {
+    const Target target(step), box(step);
+    std::string why = "they are not both on the screen";
+    const auto stands = [&] {
+        const std::vector<Seen> inner = target.matches(rig.look()), outer = box.matches(rig.look());
+        if (inner.empty() || outer.empty()) return false;
+        const auto [left, right] = drawnAcross(inner.back());
+        const Rect shown = inner.back().area, around = outer.back().area;
+        const float across = (left + right) / 2 - around.centre().x;
+        const float down = shown.centre().y - around.centre().y;
+        if (right - left > 0 && std::abs(across) <= 2 && std::abs(down) <= 2) return true;
+        why = fmt::format("its middle is {} across and {} down off the box's", across, down);
+        return false;
+    };
+    if (!rig.waitUntil(stands)) throw Error("{}", why);
+}
+
 // WCAG's relative luminance, and the ratio of two.
 double luminance(Color color) {
     const auto channel = [](std::uint8_t value) {
@@ -392,6 +411,7 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["apart"] = [](Journey& journey, Step& step) { apart(journey.rig(), step); };
     verbs["centred"] = [](Journey& journey, Step& step) { centred(journey.rig(), step); };
     verbs["whole"] = [](Journey& journey, Step& step) { whole(journey.rig(), step); };
+    verbs["centred-in"] = [](Journey& journey, Step& step) { centredIn(journey.rig(), step); };
     verbs["left-of"] = [](Journey& journey, Step& step) { leftOf(journey.rig(), step); };
     verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
     verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };

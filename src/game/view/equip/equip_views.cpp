@@ -54,12 +54,11 @@ void addLine(Widget& column, std::string_view name, std::string_view value) {
     auto line = makeNode<RichText>();
     line->setFontSize(kLineFont);
     line->setWrap(true);
-    // "Troop attack: +0.4%", the value in green.
+    // "Troop attack +0.4%", the value in green, as the equipment picker writes a piece's effects.
     if (value.empty()) {
         line->setRuns({{std::string(name), palette::kMuted}});
     } else {
-        line->setRuns(
-            {{labelCaption(name, Colon::Narrow), palette::kMuted}, {" " + std::string(value), palette::kGood}});
+        line->setRuns({{std::string(name), palette::kMuted}, {" " + std::string(value), palette::kGood}});
     }
     column.addChild(line);
 }

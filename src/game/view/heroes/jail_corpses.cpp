@@ -56,9 +56,10 @@ void JailLayer::drawCorpse(Widget& row, const BuffZombie& corpse) {
     row.show("yanjiu", !studied);
     row.show("rengdiao", !studied);
     row.show("openSlot", studied);
+    // With no price under it, the caption stands alone in the middle of the button.
     row.setText("openSlot/label", langString("放弃"));
     row.show("openSlot/icon", false);
-    row.setText("openSlot/count", "");
+    row.show("openSlot/count", false);
     row.child("frame").setVisible(true);
     row.child<Widget>("frame").setSkin(studied ? "none" : "well");
     row.show("state", false);
@@ -116,6 +117,7 @@ void JailLayer::drawCorpseRow(Widget& row, Long slot) {
         row.setText("state", langString("未解锁"));
         row.setText("openSlot/label", langString("解锁"));
         row.show("openSlot/icon");
+        row.show("openSlot/count");
         row.setText("openSlot/count", getFormatMoney(kSlotPrices[std::size_t(slot)]));
         return;
     }
@@ -128,6 +130,7 @@ void JailLayer::drawCorpseRow(Widget& row, Long slot) {
     if (offered) {
         row.setText("openSlot/label", langString("立即研究"));
         row.show("openSlot/icon");
+        row.show("openSlot/count");
         row.setText("openSlot/count", getFormatMoney(kStudyNowPrice));
     }
 }
