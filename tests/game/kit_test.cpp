@@ -5,6 +5,7 @@
 #include "engine/gfx/bitmap.h"
 #include "engine/ui/button.h"
 #include "engine/ui/edit_box.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/page_view.h"
@@ -87,6 +88,29 @@ TEST(Layouts, EveryRowOfTabsLooksTheSame) {
         });
     }
     EXPECT_GT(rows, 20);
+}
+
+// A portrait is a square picture with rounded corners: on a round frame its corners stand out of the circle, so every
+// frame that holds one rounds its corners no more than a quarter of its side, as the kit's face does.
+TEST(Layouts, EveryPortraitStandsOnASquareFrame) {
+    test::Stage stage(720, 1280);
+    int portraits = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
+        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        guarded([&] {
+            const Ref<Widget> root = loadLayout(name);
+            forEachBelow<Image>(*root, [&](Image& picture) {
+                auto* frame = dynamic_cast<Widget*>(picture.parent());
+                if ((picture.name() != "face" && picture.name() != "head") || !frame) return;
+                if (frame->skin().top == palette::kClear && frame->skin().border == palette::kClear) return;
+                ++portraits;
+                const Size side = frame->size();
+                EXPECT_LE(frame->skin().radius, std::min(side.width, side.height) / 4) << name << ": " << frame->path();
+            });
+        });
+    }
+    EXPECT_GT(portraits, 15);
 }
 
 class Gallery : public testing::Test, public test::Stage {

@@ -188,6 +188,15 @@ TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
     expectPlaces(screen, {{"", {0, 0, 720, float(height())}}, {"list", {0, 0, 720, heightMinus(110)}}});
 }
 
+// A fight report's banner spans its head card over the outcome, as large as its picture is drawn, rather than standing
+// a third as wide beside it and leaving a taller phone's foot empty.
+TEST_P(ReportGeometry, AFightReportsBannerSpansItsHead) {
+    const Node& head = open(screen::fightRep, FightReportArgs{.id = 9}).child("head");
+    const Size banner = head.child("titleIcon").size();
+    EXPECT_EQ(banner.width, head.size().width);
+    EXPECT_EQ(banner.height, 186);
+}
+
 // A page that comes when ten rows or more are held moves the list's content 20 up in 0.5 s; one that comes to
 // fewer leaves it where it stands.
 TEST_P(ReportGeometry, ALaterPageMovesTheList20Up) {

@@ -244,6 +244,21 @@ TEST_P(TroopGeometry, AReinforcementsCardsTakeOneRowOrTwo) {
     }
 }
 
+// The wall's firmness card takes the room that the list leaves under the rules, its walled city the larger for it, so
+// that a taller phone's extra height stands in the card rather than empty under the rules.
+TEST_P(TroopGeometry, TheWallsCityTakesTheRoomUnderTheRules) {
+    openPlot(kWall);
+    tap(part("tabs/type2"));
+    receive(Qmb_CityFirmnessAction, 0, Long{0}, Long{50000}, Long{0}, Long{1510}, Long{2900});
+    wait(0.6F);
+    const auto& list = static_cast<RowTable&>(part("list"));
+    ASSERT_TRUE(list.findRow(0) && list.findRow(1));
+    constexpr float kPadBelow = 12;
+    EXPECT_NEAR(list.findRow(1)->screenBounds().y, list.screenBounds().y + kPadBelow, 0.5F);
+    const Size city = list.findRow(0)->child("castle").size();
+    EXPECT_GT(city.height, 168 + 0.9F * float(height() - 1280)) << "at height " << height();
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, TroopGeometry, testing::ValuesIn(kPhoneHeights));
 
 }  // namespace

@@ -47,6 +47,7 @@ void RowTable::setRows(Rows rows) {
         }
         return extent.size->units;
     };
+    if (rows.roomy) length = roomyLength(std::move(rows.roomy), rows.count, std::move(length));
     setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
@@ -59,6 +60,25 @@ void RowTable::setRows(Rows rows) {
                        Widget& row = rowIn(holder, index);
                        if (_fill) _fill(row, index);
                    }});
+}
+
+// The room of the view less the padding, the gaps and the other rows' lengths, as the table will part them.
+std::function<float(int)> RowTable::roomyLength(std::function<bool(int)> roomy, std::function<int()> count,
+                                                std::function<float(int)> length) {
+    return [this, roomy = std::move(roomy), count = std::move(count), length = std::move(length)](int index) {
+        const float own = length(index);
+        if (!roomy(index)) return own;
+        const bool vertical = axis() != ScrollAxis::Horizontal;
+        const Widget& inner = innerContainer();
+        const Insets& pad = inner.flow().padding;
+        const int rows = count();
+        float left = vertical ? size().height - pad.top - pad.bottom : size().width - pad.left - pad.right;
+        left -= float(std::max(rows - 1, 0)) * inner.flow().gap;
+        for (int other = 0; other < rows; ++other) {
+            if (other != index) left -= length(other);
+        }
+        return std::max(own, left);
+    };
 }
 
 // The row is measured as a flowing list lays it out: in a column, as wide as the table gives its rows less its

@@ -1,6 +1,7 @@
 // A long list that makes widgets only for the rows in view and reuses them as the player scrolls.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -37,6 +38,10 @@ public:
         // The tag of the holder of the row, by which a path names it; by default its place from 1. For rows that
         // a hand-made list named otherwise, as one that came before the first that it counted.
         std::function<Tag(int index)> tag;
+        // Whether the row takes the room that the others leave in the view, when that is more than its own length:
+        // at most one row, a card whose content grows with a taller phone rather than leave the view's foot empty
+        // under a short list.
+        std::function<bool(int index)> roomy;
     };
 
     // Shows the first row.
@@ -67,6 +72,8 @@ private:
     const Widget& modelOf(int index) const { return model(_modelName ? _modelName(index) : std::string()); }
     Widget& rowIn(Widget& holder, int index) const;
     float fittedLength(const Widget& model, int index);
+    std::function<float(int)> roomyLength(std::function<bool(int)> roomy, std::function<int()> count,
+                                          std::function<float(int)> length);
 
     std::vector<Ref<Widget>> _models;
     std::function<std::string(int)> _modelName;

@@ -41,7 +41,9 @@ void barrackLayer::onCreate() {
                                              }
                                          },
                                      .model = [this](int index) { return listModel(index); },
-                                     .fitted = true});
+                                     .fitted = true,
+                                     // The wall's castle grows into the room under the rules, on a taller phone most.
+                                     .roomy = [this](int index) { return _bid == building::Wall && index == 0; }});
 }
 
 bool barrackLayer::onBefore() {
