@@ -108,6 +108,25 @@ TEST_F(InnerPanels, OneThatSinksGoesDownBeforeItHidesAndTakesNoTouchOnTheWay) {
     EXPECT_TRUE(shade().isVisible());
 }
 
+TEST_F(InnerPanels, OneThatFadesInDoesSoAsItRisesAndOneThatSinksSteadilyGoesDownAtOneSpeed) {
+    panel.attach(shade(), {.seconds = 0.5F, .box = &box(), .sinks = true, .sinksSteadily = true, .fadesFrom = 100});
+    panel.show();
+    EXPECT_EQ(box().opacity(), 100);
+    wait(0.25F);
+    EXPECT_GT(box().opacity(), 100);
+    EXPECT_LT(box().opacity(), 255);
+    wait(0.35F);
+    EXPECT_EQ(box().opacity(), 255);
+    EXPECT_EQ(box().position().y, 50);
+
+    panel.sink();
+    wait(0.25F);
+    EXPECT_NEAR(box().position().y, 0, 2) << "halfway down at half the time";
+    wait(0.35F);
+    EXPECT_FALSE(shade().isVisible());
+    EXPECT_EQ(box().position().y, -50);
+}
+
 // A screen whose panel comes with one of the popup manager's effects, beside a twin that the popup manager moves
 // itself.
 class EffectPanels : public test::PhoneFixture {

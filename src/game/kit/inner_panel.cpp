@@ -19,6 +19,8 @@ void InnerPanel::attach(Widget& panel, Options options) {
     _below = options.below;
     _stopsShort = options.stopsShort;
     _sinks = options.sinks;
+    _sinksSteadily = options.sinksSteadily;
+    _fadesFrom = options.fadesFrom;
     _sinking = false;
     _effect = options.effect;
     _newbie = options.newbie;
@@ -49,8 +51,14 @@ void InnerPanel::show() {
     const Vec2 place = box.position();
     _place = place;
     box.Node::setPosition(place - Vec2{0, box.size().height + _below});
-    const Action rise = act::moveTo(_seconds, place - Vec2{0, _stopsShort});
-    box.run(_rise == Rise::Eased ? act::expoOut(rise) : rise);
+    const Action move = act::moveTo(_seconds, place - Vec2{0, _stopsShort});
+    const Action rise = _rise == Rise::Eased ? act::expoOut(move) : move;
+    if (!_fadesFrom) {
+        box.run(rise);
+        return;
+    }
+    box.setOpacity(*_fadesFrom);
+    box.run(act::parallel(rise, act::fadeIn(_seconds)));
 }
 
 void InnerPanel::hide() {
@@ -74,7 +82,8 @@ void InnerPanel::sink() {
     _sinking = true;
     const Action fall = act::moveTo(_seconds, _place - Vec2{0, box.size().height + _below});
     Widget& panel = *_panel;
-    box.run(act::sequence(_rise == Rise::Eased ? act::expoOut(fall) : fall, act::call([handle = Handle<Widget>(panel)] {
+    const bool eased = _rise == Rise::Eased && !_sinksSteadily;
+    box.run(act::sequence(eased ? act::expoOut(fall) : fall, act::call([handle = Handle<Widget>(panel)] {
                               if (Widget* shown = handle.get()) shown->setVisible(false);
                           })));
 }

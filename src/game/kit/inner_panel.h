@@ -2,8 +2,10 @@
 // closes before the screen: a buy box over a shop, a rules box over a list, the compose box over a board.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
@@ -35,6 +37,10 @@ public:
         float below = 0;
         // The back key lets it sink rather than hide at once.
         bool sinks = false;
+        // A sink goes at one speed, however the box rose.
+        bool sinksSteadily = false;
+        // For `Rise::Steady` and `Rise::Eased`: the box fades in from this opacity as it rises.
+        std::optional<std::uint8_t> fadesFrom;
         // How far under its place a rise ends: a box that shows only its top until the screen raises the rest.
         float stopsShort = 0;
         // For `Rise::Effect`: the popup manager's effect that the box comes with.
@@ -84,6 +90,8 @@ private:
     float _below = 0;
     float _stopsShort = 0;
     bool _sinks = false;
+    bool _sinksSteadily = false;
+    std::optional<std::uint8_t> _fadesFrom;
     bool _sinking = false;
     bool _untouchable = false;  // a sink took the box's touches away
     Vec2 _place;                // where the last rise ended

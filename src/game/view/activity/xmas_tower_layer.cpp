@@ -58,10 +58,13 @@ void TowerXmasLayer::onCreate() {
     onTap("chapterView/left", [this] { onLeft(); });
     onTap("chapterView/right", [this] { onRight(); });
     onTap("pop1/fight", [this] { onFightButton(); });
-    onTap("pop1/close1", [this] { onClosePop1(); });
     onTap("chapterView/bell", [this] { onOpenPop2(); });
     child<PageView>("pop2/pages").onPageTurned([this](PageView& view) { showItemByIndex(view.currentPage()); });
     onTap("pop2/sure", [this] { onSure(); });
+    _stage.attach(child<Widget>("pop1"), {.rise = InnerPanel::Rise::Effect,
+                                          .effect = Effect::None,
+                                          .onBack = [this] { onClosePop1(); },
+                                          .close = &child<Widget>("pop1/close1")});
     _rewards.attach(child<Widget>("pop2"), {.rise = InnerPanel::Rise::None, .close = &child<Widget>("pop2/close2")});
     // The won fight's ✕ walks the way to the next stage; the back key (`onReturn`) only draws the stages again.
     _win.attach(
@@ -87,8 +90,7 @@ void TowerXmasLayer::InitData() {
     _record.clear();
     _list.clear();
     _isShow = false;
-    show("pop1", false);
-    for (InnerPanel* panel : {&_rewards, &_win, &_lose}) panel->hide();
+    for (InnerPanel* panel : {&_stage, &_rewards, &_win, &_lose}) panel->hide();
     show("bubble", false);
 
     _christmas.clear();
@@ -145,7 +147,7 @@ void TowerXmasLayer::onEnd() {
 
 // The back button and the back key close the first panel that shows, and only then the screen.
 bool TowerXmasLayer::onReturn() {
-    if (child("pop1").isVisible()) {
+    if (_stage.isShown()) {
         onClosePop1();
         return true;
     }
@@ -268,8 +270,6 @@ void TowerXmasLayer::onSendArmy(int stage) {
     showPop1(stage);
 }
 
-// The stage box stays by hand, not a kit panel: it doubles as the fight's count, which shows it again with no effect
-// and runs on the box's own actions.
 void TowerXmasLayer::showPop1(int stage) {
     const Long id = xmasStageId(_zhang, _Difficulty, stage);
     Widget& popup = child<Widget>("pop1");
@@ -293,7 +293,7 @@ void TowerXmasLayer::showPop1(int stage) {
     popup.setText("countdown", "");
     popup.show("countdown", false);
     popup.show("fight", state == StageState::Open);
-    pop.showPopEffect(Effect::None, popup);
+    _stage.show();
 }
 
 void TowerXmasLayer::onFightButton() {
@@ -317,18 +317,19 @@ void TowerXmasLayer::onFight(const MarchChoice& troops) {
 
 // A closed stage panel stops the count of a fight under way, whose result then never shows.
 void TowerXmasLayer::onClosePop1() {
-    Widget& popup = child<Widget>("pop1");
+    Widget& popup = _stage.panel();
     popup.stopAllActions();
-    popup.setVisible(false);
+    _stage.hide();
     popup.setText("status", "");
     popup.setText("countdown", "");
     popup.show("fight", true);
     if (_isShow) showList();
 }
 
-// Three, two, one on the stage panel, then the result.
+// Three, two, one on the stage panel, then the result. The count shows the panel again as it stands, with no effect,
+// and runs on the panel's own actions, which a close stops.
 void TowerXmasLayer::showWin() {
-    Widget& popup = child<Widget>("pop1");
+    Widget& popup = _stage.panel();
     popup.stopAllActions();
     popup.setVisible(true);
     popup.show("fight", false);
@@ -343,7 +344,7 @@ void TowerXmasLayer::showWin() {
             auto& panel = static_cast<Widget&>(node);
             if (++*ticks < 3) return panel.setText("countdown", fmt::format("({})", 3 - *ticks));
             panel.stopAllActions();
-            panel.setVisible(false);
+            _stage.hide();
             panel.setText("status", "");
             panel.setText("countdown", "");
             panel.show("fight", true);

@@ -88,6 +88,7 @@ private:
     Handle<Widget> _chapter;
     std::array<Handle<Skeleton>, 4> _markers;  // each stage's on the chapter's panel
     Handle<Skeleton> _bell;
+    InnerPanel _stage;                 // the stage tapped, which also counts down a fight sent from it
     InnerPanel _rewards, _win, _lose;  // the tiers' rewards, and a fight's result
 };
 

@@ -32,6 +32,8 @@ constexpr float kHeroListMostAt1280 = 640;  // five rows; a taller phone gives t
 constexpr Long kFullFavour = 1000, kLeastFavour = 100;
 constexpr Seconds kFavourPointLasts = 1000;
 constexpr Long kAlchemistAway = 1;
+constexpr float kSlideSeconds = 0.5F;
+constexpr std::uint8_t kWaitingFadesFrom = 100;
 
 std::string_view battlePicture(const MarchTarget& target) {
     using enum MarchKind;
@@ -81,7 +83,14 @@ void chuZhen::onCreate() {
           [] { dialogs().onShowMulTools(dialogs().node(), {.showtype = kTroopCapItems, .closeAfterUse = true}); });
     onTap("btns/powerful", [this] { onPowerful(); });
     onTap("btns/go", [this] { gogogo(); });
-    onTap("waiting/view/close", [this] { hideWaitingTime(); });
+    // It rises as it fades in, and its ✕ lets it go down at one speed. The back key goes past it to the screen.
+    _waiting.attach(child<Widget>("waiting"), {.rise = InnerPanel::Rise::Eased,
+                                               .seconds = kSlideSeconds,
+                                               .box = &child<Widget>("waiting/view"),
+                                               .sinks = true,
+                                               .sinksSteadily = true,
+                                               .fadesFrom = kWaitingFadesFrom,
+                                               .close = &child<Widget>("waiting/view/close")});
     onTap("waiting/view/sure", [this] { startRally(); });
 }
 
@@ -89,7 +98,7 @@ void chuZhen::onShowWarChuZhen(const MarchTarget& target) {
     _params = target;
     _choice = {};
     _UsePower = false;
-    show("waiting", false);
+    _waiting.hide();
     _heroes.hide();
     listen();
 

@@ -47,7 +47,6 @@ private:
     bool refuse(std::optional<std::string_view> refusal);
     void dispatch();
     void showWaitingTime();
-    void hideWaitingTime();
     void startRally();
     void onExpedition(const ExpeditionResult& result);
     void onChuZhenLimit(const ReinforceRoom& room);
@@ -59,6 +58,7 @@ private:
     Count _max = 0;
     bool _UsePower = false;  // auto-fill has been used, so an empty hero slot blinks
     InnerPanel _heroes;      // the heroes to lead the march
+    InnerPanel _waiting;     // a rally's waiting time
 };
 
 }  // namespace qelt

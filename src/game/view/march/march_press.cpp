@@ -27,7 +27,6 @@ namespace qelt {
 namespace {
 constexpr int kUsualActionPoints = 12;
 constexpr Seconds kWaitingTimes[]{300, 600, 3600};
-constexpr float kSlideSeconds = 0.5F;
 
 MarchType typeOnTheWire(MarchKind kind) {
     if (kind == MarchKind::AttackNpc) return MarchType::Attack;
@@ -96,21 +95,9 @@ void chuZhen::dispatch() {
 }
 
 void chuZhen::showWaitingTime() {
-    if (child("waiting").isVisible()) return;
-    show("waiting");
+    if (_waiting.isShown()) return;
     child<Tabs>("waiting/view/times").select(0);
-    Node& view = child("waiting/view");
-    view.stopAllActions();
-    view.setPosition(0, -view.size().height);
-    view.setOpacity(100);
-    view.run(act::parallel(act::expoOut(act::moveTo(kSlideSeconds, {0, 0})), act::fadeIn(kSlideSeconds)));
-}
-
-void chuZhen::hideWaitingTime() {
-    Node& view = child("waiting/view");
-    view.stopAllActions();
-    view.run(act::sequence(act::moveTo(kSlideSeconds, {0, -view.size().height}),
-                           act::call([this] { show("waiting", false); })));
+    _waiting.show();
 }
 
 void chuZhen::startRally() {

@@ -63,10 +63,6 @@ std::string heroName(ConstTableRow hero) {
 
 void pveUILayer::onCreate() {
     setPanelName("pve");
-    onTap("choose/close", [this] {
-        close();
-        tutorial().GuideCheck();
-    });
     onTap("choose/fight", [this] { onBattle(); });
     onTap("choose/giveup", [this] { onGiveUp(); });
     onTap("battle/detail/attack", [this] { onAttack(); });
@@ -92,6 +88,16 @@ void pveUILayer::foldTips() {
         box.stopAllActions();
         box.run(act::sequence(act::scaleTo(0.1F, 0), act::hide(), act::scaleTo(0, 1)));
     }
+}
+
+bool pveUILayer::onReturn() {
+    onClose();
+    return true;
+}
+
+void pveUILayer::onClose() {
+    close();
+    tutorial().GuideCheck();
 }
 
 void pveUILayer::onShowPve(const PveArgs& args) {

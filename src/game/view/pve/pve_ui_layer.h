@@ -35,6 +35,9 @@ private:
     void onCreate() override;
     void onStart() override;
     void onEnd() override;
+    // The choice's ‹, the one way back: the popup has no back key of its own.
+    bool onReturn() override;
+    void onClose();
 
     // The choice of hero.
     void onInit(Id zombie);

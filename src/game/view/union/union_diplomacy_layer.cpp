@@ -56,7 +56,11 @@ void unionDiplomacyLayer::onCreate() {
         if (selKey == 0 || selKey > _history.size()) return;
         qz.net->rpc(allyRelationRequest(_history[selKey - 1].unionid, selRelation), Mask::Clear);
     });
-    onTap("pop/closeBtn", [this] { closePop(); });
+    // The home keeps the back key while the panel shows: it closes the home, panel and all.
+    _pop.attach(child<Widget>("pop"), {.rise = InnerPanel::Rise::None,
+                                       .shade = &child<Widget>("mask"),
+                                       .onBack = [this] { closePop(); },
+                                       .close = &child<Widget>("pop/closeBtn")});
 }
 
 void unionDiplomacyLayer::onShowUnionDiplomacy() {}
@@ -169,8 +173,7 @@ void unionDiplomacyLayer::rowTapped(std::size_t index) {
     if (dd.myUnion["unionofficial"] < kDiplomatRank) {
         return tip("您没有足够的联盟权限设置外交关系！");
     }
-    show("pop", true);
-    show("mask", true);
+    _pop.show();
     selKey = index;
     updatePop();
     playSound(sound::Pick);
@@ -190,9 +193,8 @@ void unionDiplomacyLayer::selectRelation(UnionRelation relation) {
 }
 
 void unionDiplomacyLayer::closePop() {
-    if (!child("pop").isVisible()) return;
-    show("pop", false);
-    show("mask", false);
+    if (!_pop.isShown()) return;
+    _pop.hide();
     selKey = 0;
 }
 

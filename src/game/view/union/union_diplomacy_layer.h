@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/screen.h"
+#include "game/kit/inner_panel.h"
 #include "game/kit/spinner.h"
 #include "message/union/lists.h"
 #include "message/union/perks.h"
@@ -44,6 +45,7 @@ private:
     std::size_t selKey = 0;  // from 1; 0 while the panel is closed
     UnionRelation selRelation = UnionRelation::Neutral;
     Spinner _spinner;
+    InnerPanel _pop;  // the relation of the row tapped, over the mask
 };
 
 }  // namespace qelt

@@ -66,7 +66,11 @@ View& filled(const Selection& selection) {
 
 void DetailView::onCreate() {
     setVisible(false);
-    onTap("detail/close", [] { worldControl().hideDetails(); });
+}
+
+bool DetailView::onReturn() {
+    worldControl().hideDetails();
+    return true;
 }
 
 void DetailView::slideIn() {

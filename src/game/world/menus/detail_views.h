@@ -15,6 +15,8 @@ public:
 
 protected:
     void onCreate() override;
+    // Its ✕ hides every view at once. The world's back key, which never reaches a view, slides them away.
+    bool onReturn() override;
     Widget& card() const { return child<Widget>("detail"); }
 };
 

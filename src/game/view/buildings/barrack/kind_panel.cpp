@@ -16,7 +16,6 @@
 namespace qelt {
 namespace {
 
-constexpr float kSlideSeconds = 0.5F;
 constexpr int kMostStars = 6;
 constexpr int kStoneLevel = 11;  // the lord's level from which these two are shown
 constexpr int kIronLevel = 15;
@@ -24,20 +23,6 @@ constexpr float kNoticeFont = 24;
 constexpr float kProminentNoticeFont = 30;
 
 }  // namespace
-
-bool KindPanel::slideIn() {
-    _root.stopAllActions();
-    if (isShowing() && _root.position() == Vec2{}) return false;
-    _root.setVisible(true);
-    _root.setPosition(0, -_root.size().height);
-    _root.run(act::expoOut(act::moveTo(kSlideSeconds, {})));
-    return true;
-}
-
-void KindPanel::hide() {
-    _root.stopAllActions();
-    _root.setVisible(false);
-}
 
 void KindPanel::showKind(const TroopJob& job, const SoldierRow& kind) {
     _root.setPicture("icon", getArmyIcon(kind.soldierid));

@@ -1,5 +1,6 @@
-// The panel that slides up for the chosen kind: its figures, and under them an order, a running job or a lock.
-// It only shows; what its buttons do is its screen's business.
+// What the panel that slides up for the chosen kind shows: its figures, and under them an order, a running job or a
+// lock. It only fills the panel; its screen shows and hides it, as an inner panel of its own, and decides what its
+// buttons do.
 #pragma once
 
 #include <string>
@@ -16,11 +17,6 @@ class Countdown;
 class KindPanel {
 public:
     explicit KindPanel(Widget& root) : _root(root) {}
-
-    bool isShowing() const { return _root.isVisible(); }
-    // False when it was in place already.
-    bool slideIn();
-    void hide();
 
     void showKind(const TroopJob& job, const SoldierRow& kind);
 

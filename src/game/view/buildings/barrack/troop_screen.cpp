@@ -24,10 +24,14 @@ namespace qelt {
 namespace {
 
 constexpr float kScrollSeconds = 0.2F;
+constexpr float kSlideSeconds = 0.5F;  // the kind's panel, eased
 
 }  // namespace
 
 void TroopScreen::onCreate() {
+    _detail.attach(
+        child<Widget>("detail"),
+        {.seconds = kSlideSeconds, .onBack = [this] { closePop(); }, .close = &child<Widget>("detail/close")});
     bindButtons();
     // The least bit of sliding asks for one soldier more, and the knob shows the count's share rounded up.
     panel().amount().setSlide(AmountSlider::Slide::Up);
@@ -96,7 +100,7 @@ void TroopScreen::onEnd() {
 }
 
 bool TroopScreen::onReturn() {
-    if (!panel().isShowing()) return false;
+    if (!_detail.isShown()) return false;
     closePop();
     return true;
 }
@@ -135,7 +139,10 @@ void TroopScreen::onMakeArmys() {
     setNum(count() == before ? before : 1);
 
     showLowerPart(kind);
-    if (panel().slideIn()) tellTutorial(Moment::PanelSlidesIn);
+    // A panel that stands in its place stays there; one still rising starts again from the bottom.
+    if (_detail.isShown() && _detail.panel().position() == Vec2{}) return;
+    _detail.show();
+    tellTutorial(Moment::PanelSlidesIn);
 }
 
 void TroopScreen::showLowerPart(const SoldierRow& kind) {
@@ -194,7 +201,7 @@ void TroopScreen::showPrice() {
 }
 
 void TroopScreen::hidePanel() {
-    panel().hide();
+    _detail.hide();
     _cards.select(0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "framework/screen.h"
 #include "framework/screens/buildings.h"
+#include "game/kit/inner_panel.h"
 #include "game/view/buildings/barrack/kind_cards.h"
 #include "game/view/buildings/barrack/kind_panel.h"
 #include "native/net_table.h"
@@ -41,7 +42,7 @@ protected:
     void setNum(Count count);
 
     const TroopJob& job() const { return troopJobOf(_bid); }
-    KindPanel panel() const { return KindPanel(child<Widget>("detail")); }
+    KindPanel panel() const { return KindPanel(_detail.panel()); }
     // By type, then by step.
     std::vector<const SoldierRow*> kindsMadeBy(QueueType maker) const;
 
@@ -87,6 +88,7 @@ private:
     Mode _type = Mode::Job;
     Availability _show = Availability::Open;
     bool _followsJob = false;
+    InnerPanel _detail;  // the chosen kind's, which `panel()` fills
 };
 
 }  // namespace qelt

@@ -34,7 +34,6 @@ bool isFinished(QueueType type) {
 void TroopScreen::bindButtons() {
     panel().amount().child<EditBox>("edit").setMaxLength(kCountDigits);
     onTap("info/help", [this] { showHelp(); });
-    onTap("detail/close", [this] { closePop(); });
     onTap("detail/order/sure", [this] { onSure(); });
     onTap("detail/order/goldsure", [this] { onGoldSure(); });
     onTap("detail/order/dismiss", [this] { onDismis(); });
