@@ -470,8 +470,9 @@ TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
 
 // The zombie stands beside its name and words on a stage that takes a taller screen's room, over the room that its
 // rewards' tips rise into, and the heroes stay clear over the buttons at the foot. The room goes to what the screen
-// shows: the zombie is as tall as its stage, or as wide as two thirds of it, and where the rewards' list has room,
-// each reward's name stands under it, so that the gap over the heroes' heading is the tutorial's words' and no more.
+// shows: the zombie is as tall as its stage, or as wide as three fifths of it (its name and words keep the rest), and
+// where the rewards' list has room, each reward's name stands under it, so that the gap over the heroes' heading is the
+// tutorial's words' and no more.
 TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     dd.myZombie = tables::myZombie();
     dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
@@ -480,7 +481,7 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     const Rect picture = popup.child("choose/zombie").screenBounds();
     const Rect stage = popup.child("choose/zombie").parent()->screenBounds();
     EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 220 : 458);
-    EXPECT_FLOAT_EQ(picture.width, std::min(picture.height, (stage.width - 44) * 2 / 3)) << "at height " << height();
+    EXPECT_FLOAT_EQ(picture.width, std::min(picture.height, (stage.width - 44) * 3 / 5)) << "at height " << height();
     const auto& rewards = popup.child<Widget>("choose/rewards");
     const Node& name = placeAt(rewards, "#1").child("title");
     EXPECT_EQ(name.isVisible(), height() > 1280);
