@@ -101,6 +101,21 @@ TEST_F(Widgets, ACheckBoxTurnsOverAfterItsHandler) {
     EXPECT_EQ(told, true);
 }
 
+// A page's dot shows by its skin which page is up; a tick on it would read as "done".
+TEST_F(Widgets, ACheckThatDoesNotTickDrawsItsCheckedSkinAlone) {
+    root->removeFromParent();
+    const auto quadsOf = [this](std::string_view layout) {
+        const Ref<Widget> shown = buildLayout(layout);
+        dynamic_cast<CheckBox&>(*shown).setChecked(true);
+        scene().addChild(shown);
+        const std::size_t quads = director().buildDrawList().quads().size();
+        shown->removeFromParent();
+        return quads;
+    };
+    const std::size_t ticked = quadsOf(R"({"check": "dot", "size": 24})");
+    EXPECT_EQ(quadsOf(R"({"check": "dot", "size": 24, "tick": false})"), ticked - 1);
+}
+
 TEST_F(Widgets, InAListASliderKeepsItsDragAndAButtonLosesIt) {
     auto& slider = root->child<Slider>("list/slider");
     std::optional<double> told;

@@ -104,6 +104,7 @@ void CheckBox::configure(const LayoutProperties& properties) {
     if (!_ticks && properties.has("text") && !properties.has("font")) label().setFontSize(kFontSize - 2);
     _checkedSkin = properties.skin("checkedSkin").value_or(_checkedSkin);
     _checked = properties.flag("checked").value_or(false);
+    _marked = properties.flag("tick").value_or(_ticks);
 }
 
 Size CheckBox::naturalSize(std::optional<float> width) {
@@ -124,7 +125,7 @@ void CheckBox::touched(TouchPhase phase) {
 
 void CheckBox::draw(DrawList& list) {
     Button::draw(list);
-    if (!_checked || !_ticks) return;
+    if (!_checked || !_marked) return;
     const float side = size().height;
     list.picture(emojiFrame(kTick, side, director().pixelsPerUnit()), {(size().width - side) / 2, 0, side, side});
 }

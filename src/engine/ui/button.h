@@ -56,6 +56,8 @@ private:
     bool _checked = false;
     bool _toggles = true;
     bool _ticks = true;
+    // A page's dot shows which page is up by its skin alone: a tick there would read as "done".
+    bool _marked = true;
 };
 
 }  // namespace qelt
