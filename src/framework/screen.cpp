@@ -63,22 +63,24 @@ void Screen::catchBackKey() {
 
 namespace {
 
-void wireMarkedWaysBack(Screen& screen, const Node& node) {
+void wireMarkedWaysBack(const Node& node, const std::function<void()>& back) {
     for (const Ref<Node>& child : node.children()) {
-        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->goesBack()) {
-            widget->onTap([&screen] { screen.goBack(); });
-        }
-        wireMarkedWaysBack(screen, *child);
+        if (auto* widget = dynamic_cast<Widget*>(child.get()); widget && widget->goesBack()) widget->onTap(back);
+        wireMarkedWaysBack(*child, back);
     }
 }
 
 }  // namespace
 
-void wireWaysBack(Screen& screen) {
+void wireWaysBack(Node& root, const std::function<void()>& back) {
     for (const char* name : {"close", "return"}) {
-        if (auto* button = screen.findChild<Widget>(name)) button->onTap([&screen] { screen.goBack(); });
+        if (auto* button = root.findChild<Widget>(name)) button->onTap(back);
     }
-    wireMarkedWaysBack(screen, screen);
+    wireMarkedWaysBack(root, back);
+}
+
+void wireWaysBack(Screen& screen) {
+    wireWaysBack(screen, [&screen] { screen.goBack(); });
 }
 
 OwnerWatch::OwnerWatch(Node& owner) : _owner(owner) {

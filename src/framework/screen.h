@@ -95,5 +95,7 @@ private:
 // builds the screen wires them once, before its `onCreate`: the popup manager for the screens of its rows, the HUD for
 // its elements that are no dialogs. So a screen wires none of its own.
 void wireWaysBack(Screen& screen);
+// The same ways back, each calling `back`: the HUD's dialogs close by their own routine.
+void wireWaysBack(Node& root, const std::function<void()>& back);
 
 }  // namespace qelt

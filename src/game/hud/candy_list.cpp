@@ -10,10 +10,6 @@
 
 namespace qelt {
 
-void CandyList::onCreate() {
-    onTap("view/close", [this] { dismiss(); });
-}
-
 void CandyList::initEvent() {
     keep(qz.net->registerEvent(Qmb_GetLuckyGoldDetail,
                                [this](const LuckyGoldDetail& detail) { onGetLuckyGoldDetail(detail); }));

@@ -20,7 +20,6 @@ public:
     void showEmpty();
 
 private:
-    void onCreate() override;
     void initEvent() override;
     void onGetLuckyGoldDetail(const LuckyGoldDetail& detail);
 };

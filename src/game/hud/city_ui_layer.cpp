@@ -87,10 +87,10 @@ HudElement& CityUILayer::addElement(const HudSlot& slot, Ref<HudElement> element
     (slot.within.empty() ? *this : child(slot.within)).addChild(element, int(slot.depth));
     _elements.push_back(element);
 
-    // A dialog's ✕ is its close routine; any other element's ways back are its back key, as a screen's are.
+    // A dialog's ways back are its close routine; any other element's are its back key, as a screen's are.
     if (auto* dialog = dynamic_cast<HudDialog*>(element.get())) {
         dialog->setVisible(false);
-        if (auto* close = dialog->findChild<Widget>("close")) close->onTap([dialog] { dialog->dismiss(); });
+        wireWaysBack(*dialog, [dialog] { dialog->dismiss(); });
     } else {
         wireWaysBack(*element);
     }

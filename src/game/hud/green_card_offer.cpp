@@ -16,7 +16,6 @@ constexpr float kRestingY = 500;
 }  // namespace
 
 void GreenCardOffer::onCreate() {
-    onTap("view/close", [this] { dismiss(); });
     onTap("view/sure", [this] { onToolSure(); });
 }
 
