@@ -17,7 +17,7 @@ namespace qelt {
 namespace {
 
 std::string pointsOf(const Firmness& firmness, Seconds now) {
-    return getFormatMoney(firmness.points(now)) + "/" + getFormatMoney(firmness.most);
+    return partOf(firmness.points(now), firmness.most);
 }
 
 void showFirmnessBar(Widget& row) {
