@@ -55,7 +55,7 @@ void barrackLayer::updateCityFirmnessAction() {
 void barrackLayer::showFirmnessPoints() {
     const Firmness firmness = Firmness::of(dd.myinfo);
     const Seconds now = getServerTime();
-    setText("tabs/type2/points", "(" + pointsOf(firmness, now) + ")");
+    setText("tabs/type2/points", langString("({0})", pointsOf(firmness, now)));
     setText("repair/fix/count", std::to_string(firmness.repairPrice(now)));
     if (auto* row = firmnessRow()) showFirmnessBar(*row);
 }
