@@ -104,7 +104,7 @@ std::string countdownTo(Seconds end) {
     std::string left = getLeftTime(end - getServerTime());
     for (std::size_t at = left.find(' '); at != std::string::npos; at = left.find(' ', at))
         left.replace(at, 1, "\u00a0");
-    return "(" + left + ")";
+    return langString("({0})", left);
 }
 
 bool isRunning(Seconds start, Seconds end) {

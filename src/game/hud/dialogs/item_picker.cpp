@@ -35,7 +35,7 @@ std::vector<int> itemsToOffer(int showtype) {
 
 void offerTasks(Resource lacking) {
     dialogs().onShowSure(dialogs().node(),
-                         {.title = fmt::format("{} {}", getGiftsTips(GiftKind(lacking), 0, 0).name, langString("不足")),
+                         {.title = langString("{0} 不足", getGiftsTips(GiftKind(lacking), 0, 0).name),
                           .text = langString("您没有可以使用的资源道具.\n完成任务可以获得大量资源奖励，是否前往?"),
                           .onConfirm = [] { pop.onShowPopDialog(screen::task, {}); },
                           .warningIcon = true,

@@ -29,7 +29,7 @@ void BuildNotice::onShowQueQueTips(int bid, Long level) {
     constexpr float kSkeletonHeight = 90;
     showBuildingPicture(box.child<Widget>("icon"), bid, skeletal ? int(level) : 1, 0, kSkeletonHeight);
     const bool isNew = level == 1;
-    box.setText(langString(dd.cfgBuilding[bid].name) + " " + langString(isNew ? "建造完成!" : "升级完成!已经升级到"));
+    box.setText(langString(isNew ? "{0} 建造完成!" : "{0} 升级完成!已经升级到", langString(dd.cfgBuilding[bid].name)));
     box.show("level_image", !isNew);
     box.setText("level_image/level", std::to_string(level));
 

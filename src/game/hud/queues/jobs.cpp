@@ -65,7 +65,7 @@ std::string titleOf(ConstTableRow job) {
     switch (job["type"]) {
         case queue::Vip: return langString("VIP激活");
         case queue::GemTrade: return langString("宝石交易");
-        case queue::Heal: return langString("治疗") + " " + subjectOf(job);
+        case queue::Heal: return langString("治疗 {0}", subjectOf(job));
         default: return subjectOf(job);
     }
 }

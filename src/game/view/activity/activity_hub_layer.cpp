@@ -89,11 +89,11 @@ void hideEmptyLines(Widget& item) {
 }
 
 std::string notStarted() {
-    return langString(kNotStarted) + ": ";
+    return labelValue(langString(kNotStarted), "", Colon::Spaced);
 }
 
 std::string endsIn() {
-    return langString(kEndsIn) + ": ";
+    return labelValue(langString(kEndsIn), "", Colon::Spaced);
 }
 
 }  // namespace

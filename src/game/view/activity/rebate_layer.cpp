@@ -37,10 +37,10 @@ bool ActivityneiExxLayer::onBefore() {
 void ActivityneiExxLayer::update() {
     if (!runningEnd()) return;
     // The spent label follows its caption: ":200", and in a language that spaces its colon ": 200".
-    setText("info/spent", labelValue("", std::to_string(dd.GoldActivity["xiaofeijinbi"]), Colon::Narrow));
+    setText("info/spent", labelValue("", getFormatMoney(dd.GoldActivity["xiaofeijinbi"]), Colon::Narrow));
     setText("info/reward",
             labelValue(langString("活动奖励"),
-                       std::to_string(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])),
+                       getFormatMoney(goldRebate(dd.GoldActivity["xiaofeijinbi"], dd.GoldActivity["qianfenbi"])),
                        Colon::Narrow));
 }
 

@@ -11,6 +11,7 @@
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
 #include "state/dd.h"
+#include "state/formats.h"
 #include "state/heroes.h"
 #include "state/icons.h"
 #include "state/lang.h"
@@ -128,7 +129,7 @@ void CrystalPicker::updateByCryRow() {
                fmt::format("+{}{}", crystalEffect(amounts.first, amounts.second, level), effectUnit(row)));
     }
     const Count threshold = nextThreshold(dd, kind->color, level).value_or(kNoThreshold);
-    addRow(fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], threshold), "");
+    addRow(labelValue(levelText(level), partOf(crystal["curexp"], threshold), Colon::Spaced), "");
 }
 
 void CrystalPicker::onSelectCry(std::size_t chosen) {

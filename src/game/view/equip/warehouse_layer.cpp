@@ -301,7 +301,7 @@ void warehouseLayer::showCryTips(int row, int position) {
     const Long level = crystal["level"];
     const int colour = kind ? kind->color : 0;
     const Count next = nextThreshold(dd, colour, level).value_or(kNoNextLevel);
-    addLine(left, fmt::format("{}: {}/{}", levelText(level), crystal["curexp"], next));
+    addLine(left, labelValue(levelText(level), partOf(crystal["curexp"], next), Colon::Spaced));
     if (kind) {
         const std::pair<int, std::pair<Long, Long>> effects[]{{kind->param1, {kind->value1, kind->addvalue1}},
                                                               {kind->param2, {kind->value2, kind->addvalue2}}};

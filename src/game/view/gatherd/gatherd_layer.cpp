@@ -58,10 +58,6 @@ Count soldiersInAll() {
     return total;
 }
 
-std::string outOf(Count part, Count whole) {
-    return getFormatMoney(part) + "/" + getFormatMoney(whole);
-}
-
 void showKind(Widget& host, Id kind) {
     host.setPicture("icon", getArmyIcon(kind));
     host.setText("name", langString(dd.cfgSoldier[kind].soldierName));
@@ -124,8 +120,8 @@ void gatherdLayer::updateTop() {
     line("troops", "部队总数", getFormatMoney(soldiersInAll()));
     line("queues", "出战队列", partOf(dd.myTroops.rowCount(), effect(kMarchQueuesEffect)));
     line("upkeep", "消耗总计", getFormatMoney(dd.myResOut["keepfood"]) + "/h");
-    line("defences", "城防总数", outOf(dd.myWall.sum("count"), totalCap(queue::Wall, dd.myeffect)));
-    line("wounded", "受伤士兵", outOf(dd.soliders.sum("hurtcount"), batchCap(queue::Heal, dd.myeffect)));
+    line("defences", "城防总数", partOf(dd.myWall.sum("count"), totalCap(queue::Wall, dd.myeffect)));
+    line("wounded", "受伤士兵", partOf(dd.soliders.sum("hurtcount"), batchCap(queue::Heal, dd.myeffect)));
 }
 
 // By hand rather than through the kit's table: a section's lines stand under the summary and the other sections in
@@ -148,7 +144,7 @@ void gatherdLayer::showRow(Widget& row, QueueType section, Id kind) const {
     const Count held = heldCount(myForces(), section, kind);
     row.setTag(Tag(kind));
     showKind(row, kind);
-    row.setText("count", section == queue::Training ? outOf(countInCity(myForces(), section, kind), held)
+    row.setText("count", section == queue::Training ? partOf(countInCity(myForces(), section, kind), held)
                                                     : getFormatMoney(held));
     row.show("upkeep", section != queue::Wall);
     row.setText("upkeep", showKM(foodUpkeep(dd.cfgSoldier[kind], held, _plus)) + "/h");

@@ -168,7 +168,7 @@ void JailLayer::countPrisoner(Widget& row, int slot) {
         };
     };
     auto& rest = row.child<Countdown>("prisoner/time");
-    rest.setFormat([](Seconds time) { return "(" + getLeftTime(time) + ")"; });
+    rest.setFormat([](Seconds time) { return langString("({0})", getLeftTime(time)); });
     rest.countWhileOpen(*this, [this, slot]() -> std::optional<Seconds> {
         const Prisoner* p = prisoner(slot);
         if (!p) return std::nullopt;

@@ -101,7 +101,7 @@ void gameSetLayer::showSocialStatus(SocialKind kind) {
         button.setSkin("blue");
         button.setText("chu_Label_138", langString("立即绑定"));
     } else {
-        status.setText(langString("已绑定") + " " + alias);
+        status.setText(langString("已绑定 {0}", {playerText(alias)}));
         status.setColor(palette::kGood);
         button.setSkin("red");
         button.setText("chu_Label_138", langString("解除绑定"));

@@ -16,7 +16,7 @@ namespace {
 std::string openedOn(const AnswerPairs& server) {
     std::string date = showData(server.number("birthday").value_or(0));
     std::replace(date.begin(), date.end(), '/', '-');
-    return date + " " + langString("开服");
+    return langString("{0} 开服", date);
 }
 
 void showServerName(Widget& place, const AnswerPairs& server) {

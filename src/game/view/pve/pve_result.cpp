@@ -70,8 +70,7 @@ void pveUILayer::ShowWin() {
         _exp.step();
         child<ProgressBar>("win/inner/expBar")
             .setPercent(_exp.need > 0 ? 100 * double(_exp.value) / double(_exp.need) : 0);
-        child<Widget>("win/inner/expBar/expText")
-            .setText(getFormatMoney(_exp.shown()) + "/" + getFormatMoney(_exp.need));
+        child<Widget>("win/inner/expBar/expText").setText(partOf(_exp.shown(), _exp.need));
         if (_exp.done()) child("win/inner/expBar").stopAllActions();
     };
     bar.stopAllActions();

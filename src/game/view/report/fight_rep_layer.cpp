@@ -278,7 +278,7 @@ void fightRepLayer::drawTotals(Widget& list, bool aLeft) {
         card.setPicture("hero/portrait/head", getHeroIcon(side.hero_ID));
         const HeroRow* row = dd.cfgHero.find(side.hero_ID);
         card.setText("hero/name", nameLevel(row ? langString(row->name) : std::string(), side.hero_level));
-        card.setText("hero/exp", langString("经验 +{0}", std::to_string(side.hero_exp)));
+        card.setText("hero/exp", langString("经验 +{0}", getFormatMoney(side.hero_exp)));
     };
     hero(cardA, r.A);
     hero(cardB, r.B);

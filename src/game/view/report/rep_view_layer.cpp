@@ -295,7 +295,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.child<Widget>("enemy").setColor(won ? kBeaten : kWinner);
             showResult(head, won);
             const auto award = giftPack(field(f, 8));
-            head.setText("exp", langString("经验 +{0}", std::to_string(experience(award).value_or(0))));
+            head.setText("exp", langString("经验 +{0}", getFormatMoney(experience(award).value_or(0))));
             toggles(head, hasNonExperience(award));
             if (!expanded) break;
             if (std::ranges::any_of(
@@ -328,7 +328,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.child<Widget>("enemy").setColor(won ? kBeaten : kWinner);
             const auto award = giftPack(field(f, 8));
             const auto exp = experience(award);
-            head.setText("exp", exp ? langString("经验 +{0}", std::to_string(*exp)) : "");
+            head.setText("exp", exp ? langString("经验 +{0}", getFormatMoney(*exp)) : "");
             const bool more = hasNonExperience(award);
             toggles(head, more);
             if (number(f, 9) == 1 && (expanded || !more)) {
@@ -366,7 +366,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.setText("time", showData(report.time));
             const bool gc = _type == ReportKind::Gc;
             head.setText("name",
-                         langString(gc ? "百鬼来袭" : "地下城堡") + " " + langString("第{0}波", field(f, gc ? 9 : 7)));
+                         langString("{0} 第{1}波", {langString(gc ? "百鬼来袭" : "地下城堡"), field(f, gc ? 9 : 7)}));
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             head.child<Widget>("name").setColor(won ? kBeaten : kWinner);

@@ -77,7 +77,7 @@ void scoutRepLayer::InitData(const ScoutReportArgs& args) {
             setText("message/text", langString("目标已经转移"));
         } else {
             setText("head/place", placeText(target));
-            setText("message/text", textField(f, 6) + " " + langString("的间谍被抓走了"));
+            setText("message/text", langString("{0} 的间谍被抓走了", {playerText(textField(f, 6))}));
         }
     } else if (role == 2 && result == 1) {
         show("message", true);

@@ -377,7 +377,7 @@ void onlineRewardLayer::addTaskItem(Widget& row, int index) {
     reward.onTap([this](Widget& slot) { showTips(static_cast<GiftSlot&>(slot)); });
     auto& bar = row.child<ProgressBar>("progress");
     bar.setPercent(goalPercent(goal.progress, goal.curgoal));
-    bar.setText(getFormatMoney(goal.progress) + "/" + getFormatMoney(goal.curgoal));
+    bar.setText(partOf(goal.progress, goal.curgoal));
 
     auto& claim = row.child<Widget>("getbtn");
     claim.onTap([index] { qz.net->rpc(dailyRewardRequest(index), Mask::Clear); });

@@ -238,7 +238,7 @@ void unionInnerRankLayer::freshMyRank() {
 void unionInnerRankLayer::updateCD() {
     if (sType == RankingPeriod::AllTime) return;
     auto& status = child<Countdown>("status");
-    status.setLead(langString("重置时间") + ": ");
+    status.setLead(labelValue(langString("重置时间"), "", Colon::Spaced));
     status.setFormat([](Seconds left) { return getTimeStr2(std::max<Seconds>(left, 0)); });
     status.showUntil(cd);
 }

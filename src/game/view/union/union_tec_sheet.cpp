@@ -68,7 +68,7 @@ void unionTecLayer::onUpUnionTec(const Donation& result) {
         const Node& bar = child("utecinfo/progress");
         const Vec2 at = bar.toScreen(bar.size().centre());
         toasts().showGiftNotice({GiftKind::UnionContribution, 0, result.pointsGained}, at);
-        tipText(langString("捐献成功") + " " + langString("获得联盟贡献x{0}", result.pointsGained), TipStyle::Good);
+        tipText(langString("捐献成功 获得联盟贡献x{0}", result.pointsGained), TipStyle::Good);
     }
     updateMainPage();
     updateTecInfo();

@@ -144,9 +144,7 @@ void StrongholdInfoEEXLayer::showGarrison(Widget& head) {
     if (_info->hold.unionid > 0) {
         head.setText("union", "[" + _info->hold.tag.value + "]");
         head.setText("name", _info->hold.name.value + langString("占领中"));
-        head.setText("zbd",
-                     labelValue(langString("当前驻守"),
-                                getFormatMoney(_info->soldiers) + "/" + getFormatMoney(_info->room), Colon::Narrow));
+        head.setText("zbd", labelValue(langString("当前驻守"), partOf(_info->soldiers, _info->room), Colon::Narrow));
     } else {
         head.setText("union", "");
         head.setText("name", langString("无人占领"));
@@ -229,8 +227,7 @@ void StrongholdInfoEEXLayer::showTechInfo(int tech) {
                                                     : langString(config->second.tipSource, {value}));
     }
     panel.setText("level", levelText(row.level));
-    panel.setText("progress",
-                  row.level >= kTopLevel ? "" : getFormatMoney(row.exp) + "/" + getFormatMoney(row.nextexp));
+    panel.setText("progress", row.level >= kTopLevel ? "" : partOf(row.exp, row.nextexp));
     panel.child<ProgressBar>("progress_1").setPercent(techPercent(row.level, row.exp, row.nextexp));
     // Filled again in place while it shows.
     if (!_techInfo.isShown()) _techInfo.show();

@@ -71,7 +71,7 @@ void StrongTowerLayer::fillRow(Widget& row, int index) {
     }
     row.setText("name", langString(kGuard));
     row.setPicture("ico/ico", getPlayerIcon(kGuardFace));
-    row.setText("info", getFormatMoney(_info->nowbing) + "/" + getFormatMoney(_info->maxbing));
+    row.setText("info", partOf(_info->nowbing, _info->maxbing));
 }
 
 }  // namespace qelt

@@ -144,8 +144,7 @@ void StrongholdInfoLayer::showHolder(Widget& block) {
     if (info.hold.unionid > 0) {
         block.setText("union", "[" + info.hold.tag.value + "]");
         block.setText("name", info.hold.name.value + langString("占领中"));
-        block.setText("zbd", labelValue(langString("总兵力"),
-                                        getFormatMoney(info.army) + "/" + getFormatMoney(info.room), Colon::Narrow));
+        block.setText("zbd", labelValue(langString("总兵力"), partOf(info.army, info.room), Colon::Narrow));
         block.setText("power", langString("Power:") + getFormatMoney(info.power));
     } else {
         block.setText("union", "");

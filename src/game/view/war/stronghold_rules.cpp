@@ -40,8 +40,8 @@ bool StrongholdInfoShowLayer::onBefore() {
     if (_type != kArena) return true;
     child<Countdown>("oper/time")
         .countPeriodWhileOpen(
-            *this, [this] { return battlefield(); }, langString("活动尚未开始") + ": ",
-            langString("距离活动结束") + ": ");
+            *this, [this] { return battlefield(); }, labelValue(langString("活动尚未开始"), "", Colon::Spaced),
+            labelValue(langString("距离活动结束"), "", Colon::Spaced));
     eachSecond([this] { update(false); });
     return true;
 }

@@ -116,7 +116,7 @@ void warHouse::fillRow(Widget& row, ConstTableRow war, Seconds now) {
 
     const char* state = stateText(war["status"]);
     row.setText("state", state ? langString(state) : std::string());
-    row.setText("troops", getFormatMoney(war["currentSoldiers"]) + "/" + getFormatMoney(war["maxSoldiers"]));
+    row.setText("troops", partOf(war["currentSoldiers"], war["maxSoldiers"]));
     row.show("attackBar", war["type"] == kRally);
     row.show("defenceBar", war["type"] != kRally);
     const WarBar bar = warBar(war["status"], war["statusStart"], war["statusEnd"], now);

@@ -158,7 +158,7 @@ void warhouseinfo::initWarInfo() {
     setText("contain2/info/chu_power", langString("Power:") + getFormatMoney(war.fighting));
     if (_type == WarType::Rally) {
         if (war.status == WarStatus::Garrison) {
-            setText("contain2/info/attacklabel", langString("联合驻守") + ": " + langString("据点"));
+            setText("contain2/info/attacklabel", labelValue(langString("联合驻守"), langString("据点"), Colon::Spaced));
             setText("contain2/info/chu_power", "");
         } else {
             setText("contain2/info/attacklabel",
@@ -206,7 +206,7 @@ void warhouseinfo::drawWarDetail(Widget& slot) {
     slot.setText("panelname/uLevel", std::to_string(head ? head->unionJob : 0));
     slot.setText("numrow/nums", getFormatMoney(getArmysCount(1)));
     slot.setPicture("box/icon", getPlayerIcon(head ? int(head->face) : 0));
-    const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
+    const std::string cap = partOf(war.currentSoldiers, war.maxSoldiers);
     const bool defence = _type == WarType::Defence;
     slot.show("panel/bg/progress", !defence);
     slot.show("panel/bg/progress1", defence);
@@ -306,7 +306,7 @@ void warhouseinfo::showState(Widget& slot, int number) {
     const bool waiting = war.status == WarStatus::Waiting;
     const WarBar formula = warBar(war.statusStart, war.statusEnd, getServerTime());
     WarBar bar = waiting ? WarBar{} : formula;
-    const std::string cap = getFormatMoney(war.currentSoldiers) + "/" + getFormatMoney(war.maxSoldiers);
+    const std::string cap = partOf(war.currentSoldiers, war.maxSoldiers);
     if (number == 1 && _type == WarType::Rally) {
         slot.setText("zengyuan", labelValue(langString("进攻部队上线"), cap, Colon::Narrow));
         slot.setText("panel/state/label", langString(state));

@@ -155,7 +155,7 @@ void GatheringDetail::stopProgress() {
 void GatheringDetail::setProgress() {
     const Gathering& field = worldControl()._cache.field;
     const Seconds now = getServerTime();
-    card().setText("pg/progress/count", getFormatMoney(field.gathered(now)) + "/" + getFormatMoney(field.total()));
+    card().setText("pg/progress/count", partOf(field.gathered(now), field.total()));
     auto& bar = card().child<ProgressBar>("pg/progress");
     bar.setPercent(field.percent(now));
     // The tag stands on the bar's top at the end of the part filled.

@@ -199,7 +199,8 @@ void AlchemistLayer::showZhanbo() {
     const bool idle = state == Divination::Idle;
     std::string text =
         langString("占卜是获得水晶球的重要途径，同时也会获取其他道具，炼金术士的好感值越高，获得水晶球的概率越大。");
-    if (!idle) text = langString("正在窥探你的命运……") + "\n(" + timeUntil(alchemy::column("zhanbuCD")) + ")";
+    if (!idle)
+        text = langString("正在窥探你的命运……") + "\n" + langString("({0})", timeUntil(alchemy::column("zhanbuCD")));
     setText("zhanbo/info1", text);
     for (int duration = 1; duration <= 3; ++duration) show(fmt::format("zhanbo/time{}", duration), idle);
 }

@@ -17,7 +17,7 @@ namespace qelt {
 namespace {
 
 std::string pointsOf(const Firmness& firmness, Seconds now) {
-    return getFormatMoney(firmness.points(now)) + "/" + getFormatMoney(firmness.most);
+    return partOf(firmness.points(now), firmness.most);
 }
 
 void showFirmnessBar(Widget& row) {
@@ -55,7 +55,7 @@ void barrackLayer::updateCityFirmnessAction() {
 void barrackLayer::showFirmnessPoints() {
     const Firmness firmness = Firmness::of(dd.myinfo);
     const Seconds now = getServerTime();
-    setText("tabs/type2/points", "(" + pointsOf(firmness, now) + ")");
+    setText("tabs/type2/points", langString("({0})", pointsOf(firmness, now)));
     setText("repair/fix/count", std::to_string(firmness.repairPrice(now)));
     if (auto* row = firmnessRow()) showFirmnessBar(*row);
 }

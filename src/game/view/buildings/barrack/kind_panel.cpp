@@ -35,7 +35,8 @@ void KindPanel::showKind(const TroopJob& job, const SoldierRow& kind) {
     showStars("life", kind.hpstar, bonus.life);
     showStars("speed", kind.spdstar, bonus.speed);
     _root.setText("load", labelValue(langString("负载"), getFormatMoney(kind.count), Colon::Spaced));
-    _root.setText("upkeep", fmt::format("{}: {}/h", langString("消耗总计"), TextParam(kind.keepFood / 100.0).text));
+    _root.setText("upkeep",
+                  labelValue(langString("消耗总计"), langString("{0}/h", kind.keepFood / 100.0), Colon::Spaced));
 }
 
 void KindPanel::showStars(std::string_view line, int stars, Long bonus) {

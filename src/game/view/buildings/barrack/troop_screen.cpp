@@ -157,7 +157,7 @@ void TroopScreen::showLowerPart(const SoldierRow& kind) {
             return panel().showLockPart(langString("只能从活动中获得"), true, kind.conditions != 0);
         case Availability::NeedsResearch: {
             const TecRow& tec = dd.cfgTec[dd.cfgTecLv[kind.conditions].tec_id];
-            return panel().showLockPart(langString("需要科技") + " " + langString(tec.tec_name), false, true);
+            return panel().showLockPart(langString("需要科技 {0}", langString(tec.tec_name)), false, true);
         }
     }
 }

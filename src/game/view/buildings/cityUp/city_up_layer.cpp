@@ -189,7 +189,8 @@ void cityUpLayer::showTips(const Widget& gift, const Gift& shown) {
         runs.push_back({propName(item) + "\n" + langString(item.tips, item.tips1_lan), qualityTextColor(item.color)});
     } else {
         const KindLook* look = lookOf(shown.kind);
-        runs.push_back({(look ? langString(look->name) : "") + "+" + showKM(shown.count), qualityTextColor(1)});
+        runs.push_back(
+            {langString("{0}+{1}", {look ? langString(look->name) : "", showKM(shown.count)}), qualityTextColor(1)});
     }
     auto& tips = child<Widget>("tips");
     tips.setText("tip", "");
