@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/base/preferences.h"
 #include "engine/text/text.h"
+#include "engine/text/words.h"
 #include "engine/ui/layout.h"
 #include "framework/error_report.h"
 #include "framework/net_layer.h"
@@ -77,6 +78,7 @@ Client::Client(const ClientSetup& setup, std::unique_ptr<Window> window, std::un
     _wiring.add(guardErrors());
     _wiring.add(useTranslator([](const std::string& source) { return langString(source); }));
     _wiring.add(useTitleTranslator([](const std::string& source) { return langTitle(source); }));
+    _wiring.add(useWholeWords([]() -> const WordList& { return qz.texts.words(); }));
     _wiring.add(_director.scheduler().eachFrame([this](float) { _http->poll(); }));
     // One a frame from the second on, while the loading scene mostly waits for the server, after the frame's timers:
     // the login's polls, which end in one, needn't wait for it.

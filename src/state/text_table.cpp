@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/text/utf8.h"
 #include "native/database.h"
 
 namespace qelt {
@@ -12,6 +13,26 @@ Id idOf(const std::string& text) {
     Long id = 0;
     std::from_chars(text.data(), text.data() + text.size(), id);
     return Id(id);
+}
+
+// A language without spaces names its things in short texts, and a text that names one in a sentence puts it in
+// quotes: "铁匠铺", "建造加速（1小时）", "点击“建造”。". Their runs of ideographs are its words; a longer text is a
+// sentence, whose runs are not.
+constexpr std::size_t kShortText = 6;  // ideographs
+
+void addWordsOf(WordList& words, std::string_view text) {
+    const std::vector<std::string_view> runs = ideographRuns(text);
+    std::size_t ideographs = 0;
+    for (const std::string_view run : runs) ideographs += utf8::length(run);
+    if (ideographs <= kShortText) {
+        for (const std::string_view run : runs) words.add(run);
+    }
+    for (std::size_t open = text.find("“"); open != std::string_view::npos; open = text.find("“", open + 1)) {
+        const std::size_t from = open + std::string_view("“").size();
+        const std::size_t close = text.find("”", from);
+        if (close == std::string_view::npos) break;
+        words.add(text.substr(from, close - from));
+    }
 }
 
 }  // namespace
@@ -32,7 +53,8 @@ void TextTable::setLang(const Database& database, int language) {
     // The texts are moved out of the rows, which go right after.
     _texts.reserve(std::size_t(texts.rowCount()));
     for (int row = 0; row < texts.rowCount(); ++row) {
-        _texts.emplace(idOf(texts.at(row, 0)), std::move(texts.cells[std::size_t(row) * 2 + 1]));
+        const auto added = _texts.emplace(idOf(texts.at(row, 0)), std::move(texts.cells[std::size_t(row) * 2 + 1]));
+        addWordsOf(_words, added.first->second);
     }
     _lan.reserve(std::size_t(sources.rowCount()));
     for (int row = 0; row < sources.rowCount(); ++row) {
@@ -41,6 +63,7 @@ void TextTable::setLang(const Database& database, int language) {
 }
 
 void TextTable::add(Id id, std::string text, std::string source) {
+    addWordsOf(_words, text);
     _texts[id] = std::move(text);
     if (!source.empty()) _lan[std::move(source)] = id;
 }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/text/words.h"
 #include "native/numbers.h"
 
 namespace qelt {
@@ -28,6 +29,8 @@ public:
     std::string_view getString(Id id) const;
     // The id of a source text.
     std::optional<Id> lan(std::string_view source) const;
+    // The names and short terms of a language written without spaces between words, which wrapping keeps whole.
+    const WordList& words() const { return _words; }
 
 private:
     // Looked up by a view of the source text, without making a string of it.
@@ -39,6 +42,7 @@ private:
     std::unordered_map<Id, std::string> _texts;
     // Every translated text is looked up here by its source, so one hash beats a walk down a tree of long strings.
     std::unordered_map<std::string, Id, SourceHash, std::equal_to<>> _lan;
+    WordList _words;
 };
 
 }  // namespace qelt

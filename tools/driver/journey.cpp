@@ -75,7 +75,11 @@ void Journey::run(Step& step, bool complaintIsNext) {
     if (const auto spills = sight.spills(); !spills.empty()) throw Error("{}", fmt::join(spills, "\n  "));
     if (const auto strays = sight.strays(); !strays.empty()) throw Error("{}", fmt::join(strays, "\n  "));
     if (const auto formulas = sight.formulas(); !formulas.empty()) throw Error("{}", fmt::join(formulas, "\n  "));
-    if (qz.lang != kEnglish) return;
+    if (qz.lang != kEnglish) {
+        if (const auto broken = sight.brokenWords(qz.texts.words()); !broken.empty())
+            throw Error("{}", fmt::join(broken, "\n  "));
+        return;
+    }
     if (const auto glues = sight.glues(); !glues.empty()) throw Error("{}", fmt::join(glues, "\n  "));
 }
 

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "engine/scene/director.h"
+#include "engine/text/utf8.h"
+#include "engine/text/words.h"
 #include "engine/ui/edit_box.h"
 #include "engine/ui/label.h"
 #include "state/split.h"
@@ -197,6 +199,49 @@ std::vector<std::string> Sight::formulas() const {
         const bool formula = shown.find("$(") != std::string::npos || shown.find("$\uff08") != std::string::npos;
         if (formula && !_origins->cameFromOutside(shown))
             lines.push_back(fmt::format("\"{}\" in {} shows a formula", shown, seen.node->path()));
+    }
+    return lines;
+}
+
+namespace {
+
+// The longest of the words that begin before `start` and end after it, or nothing.
+std::optional<std::string_view> wordAcross(std::string_view text, std::size_t start, const WordList& words) {
+    std::optional<std::string_view> longest;
+    std::size_t from = start;
+    for (std::size_t back = 1; back < WordList::kLongest && from > 0; ++back) {
+        from = utf8::previous(text, from);
+        for (std::size_t length = back + 1; length <= WordList::kLongest; ++length) {
+            const std::string_view word = utf8::prefix(text.substr(from), length);
+            if (utf8::length(word) < length) break;
+            if (words.contains(word) && (!longest || word.size() > longest->size())) longest = word;
+        }
+    }
+    return longest;
+}
+
+}  // namespace
+
+std::vector<std::string> Sight::brokenWords(const WordList& words) const {
+    std::vector<std::string> lines;
+    if (words.empty()) return lines;
+    for (const Seen& seen : _seen) {
+        const auto* label = dynamic_cast<const Label*>(seen.node);
+        if (!label || seen.node->path().starts_with("phone/")) continue;
+        const std::string shown = label->text();
+        const TextStyle drawn{.size = label->drawnFontSize(), .bold = label->style().bold};
+        // Only a text of two lines or more is laid out again.
+        if (label->textSize().height < 1.5F * drawn.size * label->style().lineHeight || ideographRuns(shown).empty())
+            continue;
+        for (const std::size_t start : label->lineStarts()) {
+            if (start == 0 || start >= shown.size() || shown[start - 1] == '\n') continue;
+            const auto word = wordAcross(shown, start, words);
+            if (!word || measureText({.runs = {{std::string(*word)}}, .style = drawn}).width > label->size().width)
+                continue;
+            const std::size_t before = start - std::size_t(word->data() - shown.data());
+            lines.push_back(fmt::format("\"{}\" in {} breaks \"{}\" at a line's end: \"{}|{}\"", shown,
+                                        seen.node->path(), *word, word->substr(0, before), word->substr(before)));
+        }
     }
     return lines;
 }

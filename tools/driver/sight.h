@@ -9,7 +9,8 @@
 
 namespace qelt {
 class Node;
-}
+class WordList;
+}  // namespace qelt
 
 namespace qelt::drive {
 
@@ -44,6 +45,8 @@ public:
     // One line for each label that shows a config table's formula as it stands, "$(" or "$（" and all: in any
     // language, since a translation may break one that the English fills in.
     std::vector<std::string> formulas() const;
+    // One line for each label that breaks one of these words across two lines, but for a word too wide for its line.
+    std::vector<std::string> brokenWords(const WordList& words) const;
     // The named nodes and the texts, indented.
     std::string tree() const;
 

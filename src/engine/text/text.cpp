@@ -9,6 +9,7 @@
 #include "engine/text/canvas.h"
 #include "engine/text/recent_cache.h"
 #include "engine/text/utf8.h"
+#include "engine/text/words.h"
 
 #ifdef __SANITIZE_ADDRESS__
 // Fontconfig reaches its tables by offsets instead of pointers, so the leak checker takes them for lost.
@@ -28,6 +29,7 @@ constexpr std::string_view kAsEmoji = "\uFE0F";
 constexpr std::size_t kMeasuresKept = 8192;
 constexpr std::size_t kPixelsKept = 12'000'000;
 constexpr int kLargestSide = 8192;
+constexpr float kTolerance = 0.5F;  // of a width, in units
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -75,7 +77,84 @@ std::string wellFormed(std::string text) {
     return text;
 }
 
-void setRuns(PangoLayout* layout, const TextBlock& block) {
+// Printable ASCII, line breaks and no-break spaces.
+bool isPlain(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at).starts_with(kNoBreakSpace)) {
+            at += kNoBreakSpace.size() - 1;
+        } else if ((text[at] < ' ' || text[at] > '~') && text[at] != '\n') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string joined(const TextBlock& block) {
+    std::string text;
+    for (const TextRun& run : block.runs) text += wellFormed(run.text);
+    return text;
+}
+
+// About how wide a character is, in type sizes: an ideograph or a full-width mark one, any other less. Only a word's
+// neighbours that may not part from it are measured so, and a guess that errs wide only lets a word break sooner.
+float widthOf(gunichar c) {
+    constexpr float kNarrow = 0.6F;
+    return g_unichar_iswide(c) ? 1 : kNarrow;
+}
+
+// The language's words that a wrapped text keeps on one line. The script already forbids a break beside some of its
+// characters: before "，" or "。", on either side of a quotation mark. So a word kept whole takes its neighbours with
+// it, and where that piece is wider than a line, the layout would have to break it wherever it could, at a place the
+// script forbids, or let it stick out: such a word breaks instead, as the script allows. A word that is all that the
+// text holds is kept whole at any width, so that its label rather shrinks than breaks it.
+std::vector<TextSpan> wordsKeptWhole(const TextBlock& block) {
+    if (block.wrapWidth <= 0 || std::ranges::all_of(block.runs, [](const TextRun& run) { return isPlain(run.text); }))
+        return {};
+    const WordList& words = wholeWords();
+    if (words.empty()) return {};
+    const std::string text = joined(block);
+    std::vector<TextSpan> found = words.find(text);
+    if (found.empty()) return {};
+
+    // By character: where each begins, and whether a line may break before it.
+    std::vector<std::size_t> starts;
+    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
+        starts.push_back(std::size_t(at - text.data()));
+    starts.push_back(text.size());
+    std::vector<PangoLogAttr> breaks(starts.size());
+    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_context_get_language(context()), breaks.data(),
+                        int(breaks.size()));
+    const auto characterAt = [&](std::size_t offset) {
+        return std::size_t(std::ranges::lower_bound(starts, offset) - starts.begin());
+    };
+    const auto onlyMarks = [&](std::size_t from, std::size_t to) {
+        for (std::size_t c = from; c < to; ++c) {
+            if (g_unichar_isalnum(g_utf8_get_char(text.data() + starts[c]))) return false;
+        }
+        return true;
+    };
+    const std::size_t last = starts.size() - 1;
+    const float line = block.wrapWidth / block.style.size + kTolerance / block.style.size;
+
+    std::vector<TextSpan> kept;
+    for (const TextSpan& word : found) {
+        const std::size_t first = characterAt(word.begin), end = characterAt(word.end);
+        if (!onlyMarks(0, first) || !onlyMarks(end, last)) {
+            std::size_t from = first, to = end;
+            while (from > 0 && !breaks[from].is_line_break) --from;
+            while (to < last && !breaks[to].is_line_break) ++to;
+            float wide = 0;
+            for (std::size_t c = from; c < to; ++c) wide += widthOf(g_utf8_get_char(text.data() + starts[c]));
+            if (wide > line) continue;
+        }
+        for (std::size_t c = first + 1; c < end; ++c) breaks[c].is_line_break = false;
+        kept.push_back(word);
+    }
+    return kept;
+}
+
+void setRuns(PangoLayout* layout, const TextBlock& block, const std::vector<TextSpan>& keptWhole) {
     constexpr int kTo16Bits = 257;
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes,
@@ -92,6 +171,12 @@ void setRuns(PangoLayout* layout, const TextBlock& block) {
         if (run.bold) mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         if (run.whole) mark(pango_attr_allow_breaks_new(false));
         text += wellFormed(run.text);
+    }
+    for (const TextSpan& word : keptWhole) {
+        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
+        whole->start_index = guint(word.begin);
+        whole->end_index = guint(word.end);
+        pango_attr_list_insert(attributes, whole);
     }
     pango_layout_set_text(layout, text.data(), int(text.size()));
     pango_layout_set_attributes(layout, attributes);
@@ -135,7 +220,7 @@ void keepLastWordsCompany(PangoLayout* layout) {
     pango_attr_list_unref(glued);
 }
 
-Shaped shapeIn(PangoContext* context, const TextBlock& block) {
+Shaped shapeIn(PangoContext* context, const TextBlock& block, const std::vector<TextSpan>& keptWhole = {}) {
     Shaped shaped(pango_layout_new(context));
     PangoLayout* layout = shaped.get();
 
@@ -157,13 +242,13 @@ Shaped shapeIn(PangoContext* context, const TextBlock& block) {
         pango_layout_set_ellipsize(layout, PANGO_ELLIPSIZE_END);
         pango_layout_set_height(layout, toPango((block.maxLines + 0.5F) * block.style.size * block.style.lineHeight));
     }
-    setRuns(layout, block);
+    setRuns(layout, block, keptWhole);
     if (block.wrapWidth > 0) keepLastWordsCompany(layout);
     return shaped;
 }
 
 Shaped shape(const TextBlock& block) {
-    return shapeIn(context(), block);
+    return shapeIn(context(), block, wordsKeptWhole(block));
 }
 
 // Every line counts as equally high, an empty one too; y is downwards.
@@ -177,6 +262,7 @@ Rect extents(PangoLayout* layout, const TextStyle& style) {
 std::string shapeKey(const TextBlock& block) {
     std::string key;
     appendToKey(key, block.style.size, block.style.bold, block.style.lineHeight, block.wrapWidth, block.maxLines);
+    if (block.wrapWidth > 0) appendToKey(key, wholeWords().version());
     for (const TextRun& run : block.runs) {
         appendToKey(key, run.bold, run.whole, run.text.size());
         key += run.text;
@@ -192,19 +278,6 @@ std::string pictureKey(const TextBlock& block, float density) {
     return key;
 }
 
-// Printable ASCII, line breaks and no-break spaces.
-bool isPlain(std::string_view text) {
-    constexpr std::string_view kNoBreakSpace = "\u00a0";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at).starts_with(kNoBreakSpace)) {
-            at += kNoBreakSpace.size() - 1;
-        } else if ((text[at] < ' ' || text[at] > '~') && text[at] != '\n') {
-            return false;
-        }
-    }
-    return true;
-}
-
 // The first family's figures are as wide as a zero, whatever plain character stands beside them, so a plain text
 // measures as it does with every figure a zero: a countdown is measured once rather than each second.
 std::string measureKey(const TextBlock& block) {
@@ -216,9 +289,10 @@ std::string measureKey(const TextBlock& block) {
     return shapeKey(zeros);
 }
 
-Bitmap paintText(const TextBlock& block, int width, int height, float density) {
+// With the words kept whole when it was measured, should the language change before it is painted.
+Bitmap paintText(const TextBlock& block, const std::vector<TextSpan>& keptWhole, int width, int height, float density) {
     const TextStyle& style = block.style;
-    const Shaped shaped = shape(block);
+    const Shaped shaped = shapeIn(context(), block, keptWhole);
     const Rect box = extents(shaped.get(), style);
     const Vec2 origin = Vec2{textMargin(style), textMargin(style)} - box.origin();
 
@@ -291,6 +365,15 @@ Size measureText(const TextBlock& block) {
     return measures.add(std::move(key), extents(shape(block).get(), block.style).size());
 }
 
+std::vector<std::size_t> lineStarts(const TextBlock& block) {
+    const Shaped shaped = shape(block);
+    std::vector<std::size_t> starts;
+    GSList* lines = pango_layout_get_lines_readonly(shaped.get());
+    for (GSList* at = lines ? lines->next : nullptr; at; at = at->next)
+        starts.push_back(std::size_t(static_cast<const PangoLayoutLine*>(at->data)->start_index));
+    return starts;
+}
+
 float textMargin(const TextStyle& style) {
     return std::ceil(style.size / 4 + style.outline);
 }
@@ -301,7 +384,8 @@ Ref<Texture> textTexture(const TextBlock& block, float density) {
     const Size size = measureText(block);
     const int width = pixelsFor(size.width + 2 * textMargin(block.style), density);
     const int height = pixelsFor(size.height + 2 * textMargin(block.style), density);
-    auto texture = Texture::painted(width, height, [=] { return paintText(block, width, height, density); });
+    auto texture = Texture::painted(
+        width, height, [=, kept = wordsKeptWhole(block)] { return paintText(block, kept, width, height, density); });
     return textures().add(std::move(key), std::move(texture), std::size_t(width) * height);
 }
 

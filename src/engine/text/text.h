@@ -58,6 +58,9 @@ void lookUpTypeSize(const TypeSize& type);
 // Cached, and needs no window. An empty text is one line high.
 Size measureText(const TextBlock& block);
 
+// Where each line but the first begins, as a byte offset: after a line break in the text, or where wrapping broke it.
+std::vector<std::size_t> lineStarts(const TextBlock& block);
+
 // Glyphs may reach outside their lines, so a text's picture is larger than its measure by this on every side.
 float textMargin(const TextStyle& style);
 // At `density` pixels per unit, painted when first shown. A cache of bounded size owns it: hold it weakly.

@@ -170,6 +170,10 @@ float Label::drawnFontSize() const {
     return fitted().block.style.size;
 }
 
+std::vector<std::size_t> Label::lineStarts() const {
+    return qelt::lineStarts(fitted().block);
+}
+
 bool Label::spills() const {
     const Fitted& text = fitted();
     return text.size.width > 0 && _block.maxLines == 0 && !fitsIn(text.size, textBox().size(), text.block.style);

@@ -34,6 +34,8 @@ public:
     bool spills() const;
     // The type size it is drawn at: its own, or less where its box makes it shrink.
     float drawnFontSize() const;
+    // Where its lines but the first begin as it is drawn, in bytes of `text()`.
+    std::vector<std::size_t> lineStarts() const;
 
 protected:
     Ref<Node> copy() const override { return makeNode<Label>(*this); }
