@@ -58,6 +58,8 @@ struct Load {
     Ref<Texture> texture;
     std::future<Bitmap> pixels;
     bool started = false;
+    // A frame drew it before the load was done, and decoded it itself: a file that proves bad was reported there.
+    bool drawnFirst = false;
 
     bool ready() const {
         return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -81,12 +83,17 @@ struct Pictures::State {
     std::deque<Ref<Texture>> toPaint;
     Loading loading = Loading::Inline;
 
-    // Whether a thread decodes the texture with no others, so that waiting for it costs no more than its own decoding.
+    // Whether a thread of the frames' priority decodes the texture with no others, or has done so, so that waiting for
+    // it costs no more than its own decoding.
     bool preparedAlone(const Texture& texture) const {
         return std::ranges::any_of(preparing, [&](const Preparing& batch) {
-            return batch.textures.size() == 1 && batch.textures.front().get() == &texture;
+            return batch.textures.size() == 1 && batch.textures.front().get() == &texture && awaitable(batch);
         });
     }
+
+    // A frame never waits for a thread that gives way to the frames: on a busy machine that thread gets a core only
+    // when nothing else wants one, and the frame would wait as long. What it has done is taken, though.
+    static bool awaitable(const Preparing& batch) { return !batch.givesWay || batch.ready(); }
 
     bool beingPrepared(const Texture& texture) const {
         return std::ranges::any_of(preparing, [&](const Preparing& batch) {
@@ -243,10 +250,15 @@ void Pictures::decodeDrawn(const DrawList& list) {
     }
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    // A background load that is decoding one of them is waited for rather than decoded again beside it.
+    // A background load that has decoded one of them hands it over. One still decoding is left to go on: its thread
+    // gives way to the frames, so the frame decodes the picture again at its own priority, beside the others.
     std::erase_if(wanted, [&](const Ref<Texture>& texture) {
         Load* const load = _state->loadDecoding(*texture);
         if (!load) return false;
+        if (!load->ready()) {
+            load->drawnFirst = true;
+            return false;
+        }
         const bool sound = guarded([&] {
             Bitmap pixels = load->pixels.get();
             if (needsPixels(*texture)) texture->prime(std::move(pixels));
@@ -258,11 +270,13 @@ void Pictures::decodeDrawn(const DrawList& list) {
     });
     // One picture is decoded as soon here as on another thread, unless a thread has begun it already.
     if (wanted.empty() || (wanted.size() == 1 && !_state->preparedAlone(*wanted.front()))) return;
-    // Those on their way already come from there.
+    // Those on their way already come from there, unless their thread gives way to the frames and is not done: then
+    // they are decoded again here, and that thread's pixels find them in the window.
     std::vector<Preparing> awaited;
     std::erase_if(_state->preparing, [&](Preparing& batch) {
-        if (std::ranges::none_of(batch.textures,
-                                 [&](const auto& held) { return std::ranges::binary_search(wanted, held); }))
+        if (!State::awaitable(batch) || std::ranges::none_of(batch.textures, [&](const auto& held) {
+                return std::ranges::binary_search(wanted, held);
+            }))
             return false;
         awaited.push_back(std::move(batch));
         return true;
@@ -346,7 +360,7 @@ void Pictures::setLoading(Loading loading) {
 
 void Pictures::finishLoads(Uploads uploads) {
     std::erase_if(_state->preparing, [this](Preparing& batch) {
-        if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!batch.ready()) return false;
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.textures.push_back(std::move(texture));
         return true;
     });
@@ -377,7 +391,15 @@ void Pictures::finishLoads(Uploads uploads) {
             Bitmap pixels = load.pixels.get();
             if (load.texture->uploads() == 0) load.texture->prime(std::move(pixels));
         };
-        if (load.pixels.valid() && !guarded(prime)) load.texture.reset();
+        if (load.pixels.valid() && load.drawnFirst) {
+            try {
+                prime();
+            } catch (const std::exception&) {
+                load.texture.reset();
+            }
+        } else if (load.pixels.valid() && !guarded(prime)) {
+            load.texture.reset();
+        }
         // Then it goes up in parts over the next frames, as those decoded ahead for a scene do, rather than whole in
         // the frame that first draws it.
         _state->queueUpload(load.texture);
