@@ -648,27 +648,32 @@ TEST(PicturesDecodedAhead, AFrameThatMeetsAPictureBeingLoadedTakesItOrDecodesItO
     files() = before;
 }
 
-// A file that proves bad while a frame draws it and its load decodes it is reported once, and its load still answers
-// with none.
+// A file that proves bad while a frame draws it, whether its load is done by then or not, is reported once, and its
+// load still answers with none.
 TEST(PicturesDecodedAhead, AFrameThatMeetsABadLoadLeavesItsAnswerEmpty) {
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
     create_directories(home / "images");
     savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/bad.png");
     resize_file(home / "images/bad.png", 60);  // its size can be read, its pixels not
-    std::vector<std::vector<std::size_t>> frames;
-    {
+    for (const auto drawnAfter : {std::chrono::milliseconds(0), std::chrono::milliseconds(300)}) {
+        SCOPED_TRACE(fmt::format("drawn {} ms after the load began", drawnAfter.count()));
+        std::vector<std::vector<std::size_t>> frames;
         test::Complaints complaints;
         Director director(std::make_unique<UploadingWindow>(frames));
         pictures().setLoading(Pictures::Loading::Threaded);
         std::vector<bool> answers;
         pictures().loadInBackground("bad.png", [&](const Ref<Texture>& texture) { answers.push_back(bool(texture)); });
         director.step();  // the load begins
+        std::this_thread::sleep_for(drawnAfter);
         director.scene().add<Sprite>("bad.png");
         const DrawList& list = director.buildDrawList();
         pictures().decodeDrawn(list);
         director.window().paint(list);
-        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) director.step();
+        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            director.step();
+        }
         EXPECT_THAT(answers, testing::ElementsAre(false));
         EXPECT_EQ(complaints.errors.size(), 1U);
         pictures().setLoading(Pictures::Loading::Inline);

@@ -263,8 +263,12 @@ void Pictures::decodeDrawn(const DrawList& list) {
             Bitmap pixels = load->pixels.get();
             if (needsPixels(*texture)) texture->prime(std::move(pixels));
         });
-        // As the load would have: a file that is no good reaches its callback as none.
-        if (!sound) load->texture.reset();
+        // As the load would have: a file that is no good reaches its callback as none. Reported once, it is shown as
+        // nothing, as a texture whose pixels cannot be made is, rather than decoded again by the frame.
+        if (!sound) {
+            load->texture.reset();
+            texture->prime(Bitmap::filled(texture->width(), texture->height(), {0, 0, 0, 0}));
+        }
         if (texture->primed()) director().window().preload(texture);
         return true;
     });
