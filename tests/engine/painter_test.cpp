@@ -681,6 +681,50 @@ TEST(PicturesDecodedAhead, AFrameThatMeetsABadLoadLeavesItsAnswerEmpty) {
     files() = before;
 }
 
+// A window that has shown nothing yet shows its first frame once the pictures decoded ahead for it are in, in parts,
+// as the loading screen's background is while the window opens, rather than upload them whole in that frame.
+TEST(PicturesDecodedAhead, AWindowsFirstFrameWaitsForItsPicturesToGoUpInParts) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    constexpr int kSide = 1024;
+    savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), home / "images/background.png");
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        PictureAhead ahead("background.png", home / "images/background.png");
+        ahead.wait();
+        const Ref<Texture> texture = director.scene().add<Sprite>("background.png").frame().texture();
+        pictures().adopt(std::move(ahead));
+        int held = 0;
+        for (int frame = 0; frame < 2000; ++frame) {
+            director.step();
+            frames.emplace_back();
+            const DrawList& list = director.buildDrawList();
+            if (!pictures().holdsFirstFrame(list)) {
+                director.window().paint(list);
+                break;
+            }
+            ++held;
+        }
+        EXPECT_GE(held, 1);
+        EXPECT_EQ(texture->uploads(), 1);
+        std::size_t sent = 0;
+        for (const auto& frame : frames) {
+            for (const std::size_t part : frame) {
+                EXPECT_LE(part, kMegabyte);
+                sent += part;
+            }
+        }
+        EXPECT_EQ(sent, std::size_t(kSide) * kSide * sizeof(Color));
+        // Only the first frame waits.
+        EXPECT_FALSE(pictures().holdsFirstFrame(director.buildDrawList()));
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
 // The frame that shows a new scene has its own pictures to upload: those decoded ahead wait for the next.
 TEST(PicturesDecodedAhead, WaitOutTheFirstFrameOfANewScene) {
     test::TempFolder home;

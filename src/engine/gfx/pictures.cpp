@@ -81,7 +81,12 @@ struct Pictures::State {
     UploadQueue toUpload;
     // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
     std::deque<Ref<Texture>> toPaint;
+    // Those of the toUpload queue that go up first, as the next scene's.
+    std::vector<Ref<Texture>> firsts;
     Loading loading = Loading::Inline;
+    // While the window's first frame waits for its pictures, since when; and whether it has been shown.
+    std::optional<std::chrono::steady_clock::time_point> firstFrameHeld;
+    bool firstFrameShown = false;
 
     // Whether a thread of the frames' priority decodes the texture with no others, or has done so, so that waiting for
     // it costs no more than its own decoding.
@@ -198,14 +203,20 @@ bool Pictures::addSheet(std::string_view name) {
 
 void Pictures::prepareSheetImage(std::string_view name) {
     if (!preparesAhead()) return;
+    if (const Ref<Texture> image = findSheetImage(name)) prepare(image);
+}
+
+Ref<Texture> Pictures::findSheetImage(std::string_view name) {
     if (const auto added = _state->sheetImages.find(name); added != _state->sheetImages.end()) {
-        return prepare(_state->textureOf(added->second));
+        return _state->textureOf(added->second);
     }
     // A sheet that is missing or malformed is for `addSheet` to report.
     const auto file = findPictureFile(name);
     const auto json = nlohmann::json::parse(file ? readFile(*file).value_or("") : "", nullptr, false);
-    if (!json.is_object() || !json.contains("image") || !json["image"].is_string()) return;
-    guarded([&] { prepare(_state->textureOf(imageOfSheet(*file, json))); });
+    if (!json.is_object() || !json.contains("image") || !json["image"].is_string()) return nullptr;
+    Ref<Texture> image;
+    guarded([&] { image = _state->textureOf(imageOfSheet(*file, json)); });
+    return image;
 }
 
 void Pictures::loadSheetInBackground(std::string_view name) {
@@ -240,6 +251,23 @@ void Pictures::adopt(PictureAhead ahead) {
     if (!texture || !texture->file() || texture->file()->lexically_normal() != ahead._file) return;
     if (!needsPixels(*texture) || _state->beingDecoded(*texture)) return;
     _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
+}
+
+bool Pictures::holdsFirstFrame(const DrawList& list) {
+    constexpr std::chrono::milliseconds kLongestHold{500};
+    if (_state->firstFrameShown || !preparesAhead()) return false;
+    std::vector<Ref<Texture>> drawn;
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && batch.texture->file()) drawn.push_back(batch.texture);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (onTheirWay(drawn) && now < _state->firstFrameHeld.value_or(now) + kLongestHold) {
+        if (!_state->firstFrameHeld) _state->firstFrameHeld = now;
+        sendFirst(drawn);
+        return true;
+    }
+    _state->firstFrameShown = true;
+    return false;
 }
 
 void Pictures::decodeDrawn(const DrawList& list) {
@@ -305,12 +333,30 @@ void Pictures::decodeDrawn(const DrawList& list) {
 }
 
 void Pictures::prepareDrawing(Node& node) {
+    prepare(drawnBy(node));
+}
+
+std::vector<Ref<Texture>> Pictures::drawnBy(Node& node) {
     DrawList list;
     list.reset(director().screenSize());
     guarded([&] { node.render(list); });
     std::vector<Ref<Texture>> textures;
-    for (const Batch& batch : list.batches()) textures.push_back(batch.texture);
-    prepare(std::move(textures));
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && std::ranges::find(textures, batch.texture) == textures.end())
+            textures.push_back(batch.texture);
+    }
+    return textures;
+}
+
+bool Pictures::onTheirWay(const std::vector<Ref<Texture>>& textures) {
+    return std::ranges::any_of(textures, [&](const Ref<Texture>& texture) {
+        return texture && (_state->beingDecoded(*texture) ||
+                           std::ranges::find(_state->toUpload.textures, texture) != _state->toUpload.textures.end());
+    });
+}
+
+void Pictures::sendFirst(const std::vector<Ref<Texture>>& textures) {
+    _state->firsts = textures;
 }
 
 void Pictures::paintAhead(Node& node) {
@@ -368,6 +414,13 @@ void Pictures::finishLoads(Uploads uploads) {
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.textures.push_back(std::move(texture));
         return true;
     });
+    // Until they are all up; those decoded meanwhile join them at the head.
+    if (!_state->firsts.empty()) {
+        std::ranges::stable_partition(_state->toUpload.textures, [&](const Ref<Texture>& texture) {
+            return std::ranges::find(_state->firsts, texture) != _state->firsts.end();
+        });
+        std::erase_if(_state->firsts, [&](const Ref<Texture>& texture) { return !onTheirWay({texture}); });
+    }
     if (uploads == Uploads::AFew) {
         uploadSome(_state->toUpload);
         paintSome(_state->toPaint);
