@@ -1,5 +1,10 @@
 #include <SDL.h>
 
+#include <sys/stat.h>
+
+#include <atomic>
+#include <fstream>
+#include <future>
 #include <map>
 #include <numeric>
 #include <thread>
@@ -358,6 +363,60 @@ TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {
     EXPECT_FALSE(first.frame().texture()->primed());
 }
 
+// Pictures decoded ahead for later give way to the frames, and on a busy machine their threads get a core only when
+// no other thread wants one. A frame that draws one of them decodes it again itself, rather than wait behind them: here
+// behind pictures whose files are pipes that nothing writes to until the frame has been drawn.
+TEST_F(Painter, AFrameNeverWaitsForPicturesDecodedForLater) {
+    ASSERT_TRUE(renderer);
+    savePng(Bitmap::filled(30, 20, {200, 40, 10, 255}), home.path() / "images/other.png");
+    auto& first = scene().add<Sprite>("picture.png");
+    auto& second = scene().add<Sprite>("other.png");
+    first.setAnchor({});
+    second.setAnchor({});
+    second.setPosition(400, 0);
+    for (const bool both : {true, false}) {
+        SCOPED_TRACE(both ? "two pictures drawn" : "one picture drawn");
+        second.setVisible(both);
+        pictures().setLoading(Pictures::Loading::Inline);
+        painter.emplace(*renderer, kBudget);
+        const std::vector<std::uint8_t> shown = paint();
+
+        // Each drawn picture shares a thread with a larger one, which that thread decodes first.
+        std::vector<Ref<Texture>> ahead;
+        std::vector<Path> pipes;
+        for (int i = 0; i < 3; ++i) {
+            pipes.push_back(home.path() / fmt::format("images/larger{}{}.png", i, both));
+            savePng(Bitmap::filled(64, 64, {10, 10, 10, 255}), pipes.back());
+            ahead.push_back(pictures().findTexture(pipes.back().filename().string()));
+            remove(pipes.back());
+            ASSERT_EQ(mkfifo(pipes.back().c_str(), 0600), 0);
+        }
+        ahead.push_back(first.frame().texture());
+        ahead.push_back(second.frame().texture());
+        painter.emplace(*renderer, kBudget);  // a window that holds none of them
+        pictures().setLoading(Pictures::Loading::Threaded);
+        pictures().prepare(ahead);
+
+        std::atomic<bool> written = false;
+        std::promise<void> drawn;
+        std::thread writer([&, done = drawn.get_future()] {
+            done.wait_for(std::chrono::seconds(5));
+            written = true;
+            // An empty file, which the threads find is no picture.
+            for (const Path& pipe : pipes) std::ofstream{pipe};
+        });
+        pictures().decodeDrawn(director().buildDrawList());
+        const std::vector<std::uint8_t> painted = paint();
+        EXPECT_FALSE(written);
+        drawn.set_value();
+        writer.join();
+        EXPECT_EQ(painted, shown);
+        for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+        EXPECT_EQ(first.frame().texture()->uploads(), 1);
+        EXPECT_FALSE(first.frame().texture()->primed());
+    }
+}
+
 // As the loading screen's background is decoded while the window opens: the first frame that draws it waits for that
 // thread, even alone, and shows what it would have decoded itself.
 TEST_F(Painter, APictureDecodedBeforeTheDirectorIsTakenByItsName) {
@@ -415,9 +474,15 @@ public:
 
     Size frameSize() const override { return {720, 1280}; }
     std::vector<InputEvent> poll(Size) override { return {}; }
-    void paint(const DrawList&) override {}
+    // What the list draws and the window does not hold goes up whole, its pixels made here unless made ahead.
+    void paint(const DrawList& list) override {
+        for (const Batch& batch : list.batches()) {
+            if (batch.texture && batch.texture->uploads() == 0) preload(batch.texture);
+        }
+    }
     std::string renderer() const override { return "counting"; }
     void preload(const Ref<Texture>& texture) override {
+        (void)texture->pixels();
         texture->countUpload(1);
         frames.back().push_back(std::size_t(texture->width()) * texture->height() * sizeof(Color));
     }
@@ -542,53 +607,119 @@ TEST(PicturesDecodedAhead, ASheetLoadedInTheBackgroundIsDecodedOnceAndGoesUpInPa
     files() = before;
 }
 
-// A frame that draws a picture while a background load decodes it waits for that load instead of decoding it again.
-TEST(PicturesDecodedAhead, AFrameThatMeetsAPictureBeingLoadedWaitsForTheLoad) {
+// A background load gives way to the frames, so a frame that draws its picture before it is done decodes the picture
+// itself, alone or beside others, rather than wait for it; one that is done hands its pixels over. Either way the
+// picture goes up once.
+TEST(PicturesDecodedAhead, AFrameThatMeetsAPictureBeingLoadedTakesItOrDecodesItOnce) {
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
     create_directories(home / "images");
     savePng(Bitmap::filled(512, 512, {40, 90, 30, 255}), home / "images/sheet.png");
+    savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/beside.png");
     writeFileAtomically(home / "images/sheet.json", R"({"image": "sheet.png", "frames": {"corner": [0, 0, 8, 8]}})");
-    std::vector<std::vector<std::size_t>> frames;
-    {
-        Director director(std::make_unique<UploadingWindow>(frames));
-        pictures().setLoading(Pictures::Loading::Threaded);
-        pictures().loadSheetInBackground("sheet.json");
-        director.step();  // the load begins
-        const Ref<Texture> texture = director.scene().add<Sprite>("corner").frame().texture();
-        pictures().decodeDrawn(director.buildDrawList());
-        EXPECT_EQ(texture->uploads(), 1);
-        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) director.step();
-        EXPECT_EQ(pictures().pendingLoads(), 0U);
-        director.step();
-        EXPECT_EQ(texture->uploads(), 1);
-        EXPECT_THAT(frames.back(), testing::ElementsAre(512 * 512 * sizeof(Color)));
-        pictures().setLoading(Pictures::Loading::Inline);
+    for (const bool alone : {true, false}) {
+        SCOPED_TRACE(alone ? "alone" : "beside another");
+        std::vector<std::vector<std::size_t>> frames;
+        {
+            Director director(std::make_unique<UploadingWindow>(frames));
+            pictures().setLoading(Pictures::Loading::Threaded);
+            pictures().loadSheetInBackground("sheet.json");
+            director.step();  // the load begins
+            const Ref<Texture> texture = director.scene().add<Sprite>("corner").frame().texture();
+            if (!alone) director.scene().add<Sprite>("beside.png");
+            const DrawList& list = director.buildDrawList();
+            pictures().decodeDrawn(list);
+            director.window().paint(list);
+            EXPECT_EQ(texture->uploads(), 1);
+            for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                director.step();
+            }
+            EXPECT_EQ(pictures().pendingLoads(), 0U);
+            director.step();
+            EXPECT_EQ(texture->uploads(), 1);
+            EXPECT_FALSE(texture->primed());
+            std::size_t sent = 0;
+            for (const auto& frame : frames) sent += std::ranges::count(frame, 512 * 512 * sizeof(Color));
+            EXPECT_EQ(sent, 1U);
+            pictures().setLoading(Pictures::Loading::Inline);
+        }
     }
     files() = before;
 }
 
-// A file that proves bad while a frame waits for its load is reported once, and its load still answers with none.
-TEST(PicturesDecodedAhead, AFrameThatWaitsForABadLoadLeavesItsAnswerEmpty) {
+// A file that proves bad while a frame draws it, whether its load is done by then or not, is reported once, and its
+// load still answers with none.
+TEST(PicturesDecodedAhead, AFrameThatMeetsABadLoadLeavesItsAnswerEmpty) {
     test::TempFolder home;
     const Files before = std::exchange(files(), Files(home.path()));
     create_directories(home / "images");
     savePng(Bitmap::filled(64, 64, {40, 90, 30, 255}), home / "images/bad.png");
     resize_file(home / "images/bad.png", 60);  // its size can be read, its pixels not
-    std::vector<std::vector<std::size_t>> frames;
-    {
+    for (const auto drawnAfter : {std::chrono::milliseconds(0), std::chrono::milliseconds(300)}) {
+        SCOPED_TRACE(fmt::format("drawn {} ms after the load began", drawnAfter.count()));
+        std::vector<std::vector<std::size_t>> frames;
         test::Complaints complaints;
         Director director(std::make_unique<UploadingWindow>(frames));
         pictures().setLoading(Pictures::Loading::Threaded);
         std::vector<bool> answers;
         pictures().loadInBackground("bad.png", [&](const Ref<Texture>& texture) { answers.push_back(bool(texture)); });
         director.step();  // the load begins
+        std::this_thread::sleep_for(drawnAfter);
         director.scene().add<Sprite>("bad.png");
-        pictures().decodeDrawn(director.buildDrawList());
-        EXPECT_EQ(complaints.errors.size(), 1U);
-        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) director.step();
+        const DrawList& list = director.buildDrawList();
+        pictures().decodeDrawn(list);
+        director.window().paint(list);
+        for (int frame = 0; frame < 2000 && pictures().pendingLoads() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            director.step();
+        }
         EXPECT_THAT(answers, testing::ElementsAre(false));
         EXPECT_EQ(complaints.errors.size(), 1U);
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
+// A window that has shown nothing yet shows its first frame once the pictures decoded ahead for it are in, in parts,
+// as the loading screen's background is while the window opens, rather than upload them whole in that frame.
+TEST(PicturesDecodedAhead, AWindowsFirstFrameWaitsForItsPicturesToGoUpInParts) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    constexpr int kSide = 1024;
+    savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), home / "images/background.png");
+    std::vector<std::vector<std::size_t>> frames;
+    {
+        Director director(std::make_unique<UploadingWindow>(frames));
+        pictures().setLoading(Pictures::Loading::Threaded);
+        PictureAhead ahead("background.png", home / "images/background.png");
+        ahead.wait();
+        const Ref<Texture> texture = director.scene().add<Sprite>("background.png").frame().texture();
+        pictures().adopt(std::move(ahead));
+        int held = 0;
+        for (int frame = 0; frame < 2000; ++frame) {
+            director.step();
+            frames.emplace_back();
+            const DrawList& list = director.buildDrawList();
+            if (!pictures().holdsFirstFrame(list)) {
+                director.window().paint(list);
+                break;
+            }
+            ++held;
+        }
+        EXPECT_GE(held, 1);
+        EXPECT_EQ(texture->uploads(), 1);
+        std::size_t sent = 0;
+        for (const auto& frame : frames) {
+            for (const std::size_t part : frame) {
+                EXPECT_LE(part, kMegabyte);
+                sent += part;
+            }
+        }
+        EXPECT_EQ(sent, std::size_t(kSide) * kSide * sizeof(Color));
+        // Only the first frame waits.
+        EXPECT_FALSE(pictures().holdsFirstFrame(director.buildDrawList()));
         pictures().setLoading(Pictures::Loading::Inline);
     }
     files() = before;

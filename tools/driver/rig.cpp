@@ -279,7 +279,7 @@ void Rig::frame() {
 
 void Rig::draw() {
     const DrawList& list = director().buildDrawList();
-    if (!options.uploads) return;
+    if (!options.uploads || pictures().holdsFirstFrame(list)) return;
     pictures().decodeDrawn(list);
     director().window().present(list);
 }

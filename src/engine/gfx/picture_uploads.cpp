@@ -104,7 +104,7 @@ std::vector<Preparing> decodeInShares(std::vector<Ref<Texture>> textures, std::s
             }
             return decoded;
         };
-        batches.push_back({std::move(share), std::async(std::launch::async, std::move(decode))});
+        batches.push_back({std::move(share), std::async(std::launch::async, std::move(decode)), givesWay});
     }
     return batches;
 }

@@ -2,6 +2,7 @@
 // size, and handed to the window a few parts a frame, so that no frame waits long for either.
 #pragma once
 
+#include <chrono>
 #include <deque>
 #include <future>
 #include <vector>
@@ -31,6 +32,9 @@ void paintSome(std::deque<Ref<Texture>>& queue);
 struct Preparing {
     std::vector<Ref<Texture>> textures;
     std::future<std::vector<Bitmap>> pixels;
+    bool givesWay = false;  // to the frames, so that a frame must not wait for it
+
+    bool ready() const { return pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 };
 
 // Decoded on up to `threads` threads, shared out by their sizes so that the threads end at about the same time. Those

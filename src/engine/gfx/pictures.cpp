@@ -58,6 +58,8 @@ struct Load {
     Ref<Texture> texture;
     std::future<Bitmap> pixels;
     bool started = false;
+    // A frame drew it before the load was done, and decoded it itself: a file that proves bad was reported there.
+    bool drawnFirst = false;
 
     bool ready() const {
         return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
@@ -79,14 +81,24 @@ struct Pictures::State {
     UploadQueue toUpload;
     // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
     std::deque<Ref<Texture>> toPaint;
+    // Those of the toUpload queue that go up first, as the next scene's.
+    std::vector<Ref<Texture>> firsts;
     Loading loading = Loading::Inline;
+    // While the window's first frame waits for its pictures, since when; and whether it has been shown.
+    std::optional<std::chrono::steady_clock::time_point> firstFrameHeld;
+    bool firstFrameShown = false;
 
-    // Whether a thread decodes the texture with no others, so that waiting for it costs no more than its own decoding.
+    // Whether a thread of the frames' priority decodes the texture with no others, or has done so, so that waiting for
+    // it costs no more than its own decoding.
     bool preparedAlone(const Texture& texture) const {
         return std::ranges::any_of(preparing, [&](const Preparing& batch) {
-            return batch.textures.size() == 1 && batch.textures.front().get() == &texture;
+            return batch.textures.size() == 1 && batch.textures.front().get() == &texture && awaitable(batch);
         });
     }
+
+    // A frame never waits for a thread that gives way to the frames: on a busy machine that thread gets a core only
+    // when nothing else wants one, and the frame would wait as long. What it has done is taken, though.
+    static bool awaitable(const Preparing& batch) { return !batch.givesWay || batch.ready(); }
 
     bool beingPrepared(const Texture& texture) const {
         return std::ranges::any_of(preparing, [&](const Preparing& batch) {
@@ -191,14 +203,20 @@ bool Pictures::addSheet(std::string_view name) {
 
 void Pictures::prepareSheetImage(std::string_view name) {
     if (!preparesAhead()) return;
+    if (const Ref<Texture> image = findSheetImage(name)) prepare(image);
+}
+
+Ref<Texture> Pictures::findSheetImage(std::string_view name) {
     if (const auto added = _state->sheetImages.find(name); added != _state->sheetImages.end()) {
-        return prepare(_state->textureOf(added->second));
+        return _state->textureOf(added->second);
     }
     // A sheet that is missing or malformed is for `addSheet` to report.
     const auto file = findPictureFile(name);
     const auto json = nlohmann::json::parse(file ? readFile(*file).value_or("") : "", nullptr, false);
-    if (!json.is_object() || !json.contains("image") || !json["image"].is_string()) return;
-    guarded([&] { prepare(_state->textureOf(imageOfSheet(*file, json))); });
+    if (!json.is_object() || !json.contains("image") || !json["image"].is_string()) return nullptr;
+    Ref<Texture> image;
+    guarded([&] { image = _state->textureOf(imageOfSheet(*file, json)); });
+    return image;
 }
 
 void Pictures::loadSheetInBackground(std::string_view name) {
@@ -235,6 +253,23 @@ void Pictures::adopt(PictureAhead ahead) {
     _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
 }
 
+bool Pictures::holdsFirstFrame(const DrawList& list) {
+    constexpr std::chrono::milliseconds kLongestHold{500};
+    if (_state->firstFrameShown || !preparesAhead()) return false;
+    std::vector<Ref<Texture>> drawn;
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && batch.texture->file()) drawn.push_back(batch.texture);
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (onTheirWay(drawn) && now < _state->firstFrameHeld.value_or(now) + kLongestHold) {
+        if (!_state->firstFrameHeld) _state->firstFrameHeld = now;
+        sendFirst(drawn);
+        return true;
+    }
+    _state->firstFrameShown = true;
+    return false;
+}
+
 void Pictures::decodeDrawn(const DrawList& list) {
     if (!preparesAhead()) return;
     std::vector<Ref<Texture>> wanted;
@@ -243,26 +278,37 @@ void Pictures::decodeDrawn(const DrawList& list) {
     }
     std::ranges::sort(wanted);
     wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    // A background load that is decoding one of them is waited for rather than decoded again beside it.
+    // A background load that has decoded one of them hands it over. One still decoding is left to go on: its thread
+    // gives way to the frames, so the frame decodes the picture again at its own priority, beside the others.
     std::erase_if(wanted, [&](const Ref<Texture>& texture) {
         Load* const load = _state->loadDecoding(*texture);
         if (!load) return false;
+        if (!load->ready()) {
+            load->drawnFirst = true;
+            return false;
+        }
         const bool sound = guarded([&] {
             Bitmap pixels = load->pixels.get();
             if (needsPixels(*texture)) texture->prime(std::move(pixels));
         });
-        // As the load would have: a file that is no good reaches its callback as none.
-        if (!sound) load->texture.reset();
+        // As the load would have: a file that is no good reaches its callback as none. Reported once, it is shown as
+        // nothing, as a texture whose pixels cannot be made is, rather than decoded again by the frame.
+        if (!sound) {
+            load->texture.reset();
+            texture->prime(Bitmap::filled(texture->width(), texture->height(), {0, 0, 0, 0}));
+        }
         if (texture->primed()) director().window().preload(texture);
         return true;
     });
     // One picture is decoded as soon here as on another thread, unless a thread has begun it already.
     if (wanted.empty() || (wanted.size() == 1 && !_state->preparedAlone(*wanted.front()))) return;
-    // Those on their way already come from there.
+    // Those on their way already come from there, unless their thread gives way to the frames and is not done: then
+    // they are decoded again here, and that thread's pixels find them in the window.
     std::vector<Preparing> awaited;
     std::erase_if(_state->preparing, [&](Preparing& batch) {
-        if (std::ranges::none_of(batch.textures,
-                                 [&](const auto& held) { return std::ranges::binary_search(wanted, held); }))
+        if (!State::awaitable(batch) || std::ranges::none_of(batch.textures, [&](const auto& held) {
+                return std::ranges::binary_search(wanted, held);
+            }))
             return false;
         awaited.push_back(std::move(batch));
         return true;
@@ -287,12 +333,30 @@ void Pictures::decodeDrawn(const DrawList& list) {
 }
 
 void Pictures::prepareDrawing(Node& node) {
+    prepare(drawnBy(node));
+}
+
+std::vector<Ref<Texture>> Pictures::drawnBy(Node& node) {
     DrawList list;
     list.reset(director().screenSize());
     guarded([&] { node.render(list); });
     std::vector<Ref<Texture>> textures;
-    for (const Batch& batch : list.batches()) textures.push_back(batch.texture);
-    prepare(std::move(textures));
+    for (const Batch& batch : list.batches()) {
+        if (batch.texture && std::ranges::find(textures, batch.texture) == textures.end())
+            textures.push_back(batch.texture);
+    }
+    return textures;
+}
+
+bool Pictures::onTheirWay(const std::vector<Ref<Texture>>& textures) {
+    return std::ranges::any_of(textures, [&](const Ref<Texture>& texture) {
+        return texture && (_state->beingDecoded(*texture) ||
+                           std::ranges::find(_state->toUpload.textures, texture) != _state->toUpload.textures.end());
+    });
+}
+
+void Pictures::sendFirst(const std::vector<Ref<Texture>>& textures) {
+    _state->firsts = textures;
 }
 
 void Pictures::paintAhead(Node& node) {
@@ -346,10 +410,17 @@ void Pictures::setLoading(Loading loading) {
 
 void Pictures::finishLoads(Uploads uploads) {
     std::erase_if(_state->preparing, [this](Preparing& batch) {
-        if (batch.pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        if (!batch.ready()) return false;
         for (Ref<Texture>& texture : primeBatch(batch)) _state->toUpload.textures.push_back(std::move(texture));
         return true;
     });
+    // Until they are all up; those decoded meanwhile join them at the head.
+    if (!_state->firsts.empty()) {
+        std::ranges::stable_partition(_state->toUpload.textures, [&](const Ref<Texture>& texture) {
+            return std::ranges::find(_state->firsts, texture) != _state->firsts.end();
+        });
+        std::erase_if(_state->firsts, [&](const Ref<Texture>& texture) { return !onTheirWay({texture}); });
+    }
     if (uploads == Uploads::AFew) {
         uploadSome(_state->toUpload);
         paintSome(_state->toPaint);
@@ -377,7 +448,15 @@ void Pictures::finishLoads(Uploads uploads) {
             Bitmap pixels = load.pixels.get();
             if (load.texture->uploads() == 0) load.texture->prime(std::move(pixels));
         };
-        if (load.pixels.valid() && !guarded(prime)) load.texture.reset();
+        if (load.pixels.valid() && load.drawnFirst) {
+            try {
+                prime();
+            } catch (const std::exception&) {
+                load.texture.reset();
+            }
+        } else if (load.pixels.valid() && !guarded(prime)) {
+            load.texture.reset();
+        }
         // Then it goes up in parts over the next frames, as those decoded ahead for a scene do, rather than whole in
         // the frame that first draws it.
         _state->queueUpload(load.texture);

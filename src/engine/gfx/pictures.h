@@ -58,6 +58,8 @@ public:
     void loadSheetInBackground(std::string_view name);
     // Decodes a sheet's image as `prepare` does, without adding the sheet.
     void prepareSheetImage(std::string_view name);
+    // A sheet's image, whether the sheet is added or not; null when there is none, or the sheet is no good.
+    Ref<Texture> findSheetImage(std::string_view name);
     // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
     // made. Only where loads are threaded. Their threads give way to the frames, unless a frame will soon wait for
     // them, as the next few frames draw the cloud that begins to close.
@@ -69,10 +71,20 @@ public:
     void adopt(PictureAhead ahead);
     // Every texture that the node and all below it would draw now.
     void prepareDrawing(Node& node);
+    std::vector<Ref<Texture>> drawnBy(Node& node);
+    // Whether any of them is still being decoded ahead, or waits to go up to the window, so that a frame that drew it
+    // now would decode or upload it whole itself.
+    bool onTheirWay(const std::vector<Ref<Texture>>& textures);
+    // They go up to the window before the others decoded ahead, once decoded.
+    void sendFirst(const std::vector<Ref<Texture>>& textures);
     // Paints the texts and emoji that the node and all below it would draw were it shown, and uploads them, a few a
     // frame, so that the frame that first shows them needn't: one emoji takes milliseconds. Only where loads are
     // threaded.
     void paintAhead(Node& node);
+    // Whether a window that has shown nothing yet should leave this frame unshown: pictures that it draws are still
+    // on their way, decoded ahead, and would go up whole in it. They go up first meanwhile, for half a second at most.
+    // A window is empty until its first frame anyway, so showing that frame a few frames later, whole, flashes nothing.
+    bool holdsFirstFrame(const DrawList& list);
     // Decodes the pictures that the list draws and no window holds, on the decoding threads together, so that a frame
     // that meets many of them, as the first of a scene does, needn't decode them one after another. Only where loads
     // are threaded.

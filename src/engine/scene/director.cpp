@@ -150,13 +150,18 @@ void Director::run(LoopClock& clock) {
         for (const InputEvent& event : _window->poll(_screen)) handle(event);
         moments.mark(FrameTiming::Polled, clock.now());
         step(std::min(std::chrono::duration<float>(due - std::exchange(last, due)).count(), kLongestFrame));
+        // A window's first frame may wait for its pictures, which go up meanwhile.
+        const DrawList* list = nullptr;
         if (!_inBackground && _window->isOpen()) {
             moments.mark(FrameTiming::Stepped, clock.now());
-            const DrawList& list = buildDrawList();
+            list = &buildDrawList();
+            if (_pictures->holdsFirstFrame(*list)) list = nullptr;
+        }
+        if (list) {
             moments.mark(FrameTiming::Listed, clock.now());
-            _pictures->decodeDrawn(list);
+            _pictures->decodeDrawn(*list);
             moments.mark(FrameTiming::Drawn, clock.now());
-            _window->paint(list);
+            _window->paint(*list);
             moments.mark(FrameTiming::Painted, clock.now());
             _window->show();
             moments.mark(FrameTiming::Shown, clock.now());
