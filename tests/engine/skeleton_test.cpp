@@ -99,6 +99,40 @@ TEST_F(SkeletonTest, IsDrawnAroundItsPositionWhateverItsAnchor) {
     }
 }
 
+// A picture that paints the whole screen opaquely drops what was drawn before it, which nobody would see: a window
+// without a graphics card would fill every pixel of it. Not when anything of what lies under it could show.
+TEST_F(SkeletonTest, AnOpaquePictureOverTheWholeScreenDropsWhatIsUnderIt) {
+    Bitmap holed = Bitmap::filled(8, 8, {});
+    holed.at(7, 0).a = 254;
+    const struct {
+        const char* what;
+        Bitmap picture;
+        float scale;
+        std::uint8_t opacity;
+        bool dropsUnder;
+    } cases[]{
+        {"opaque over the screen", Bitmap::filled(8, 8, {}), 400, 255, true},
+        {"one pixel not quite opaque", holed, 400, 255, false},
+        {"its edge's pixels on the screen", Bitmap::filled(8, 8, {}), 180, 255, false},
+        {"faded by its node", Bitmap::filled(8, 8, {}), 400, 250, false},
+    };
+    for (const auto& each : cases) {
+        auto data = std::make_shared<SkeletonData>();
+        data->size = {8, 8};
+        data->bones.push_back({.frame = Texture::fromBitmap(each.picture), .corner = {-4, -4}});
+        auto& veil = scene().add<Skeleton>(std::move(data));
+        veil.setPosition(360, 700);
+        veil.setScale(each.scale);
+        veil.setOpacity(each.opacity);
+        DrawList list;
+        list.reset({720, 1280});
+        list.fill({0, 0, 720, 1280}, {40, 90, 30, 255});
+        veil.render(list);
+        EXPECT_EQ(list.batches().size(), each.dropsUnder ? 1U : 2U) << each.what;
+        veil.removeFromParent();
+    }
+}
+
 TEST_F(SkeletonTest, AMalformedFileIsNamed) {
     const test::TempFolder folder;
     savePng(Bitmap::filled(1, 1, {}), folder / "bad.png");

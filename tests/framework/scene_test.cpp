@@ -97,8 +97,9 @@ TEST_F(Cloud, WaitsForTheScenesPicturesToBeDecoded) {
     pictures().setLoading(Pictures::Loading::Inline);
 }
 
-// Closed, the cloud's veil covers the whole screen, so a window draws nothing of the scene behind it until it opens:
-// the frames that wait there for the next scene's pictures then cost the window little more than the cloud.
+// Once the cloud's veil covers the whole screen, before the clouds come to rest, and while it stays closed, a window
+// draws nothing of the scene behind it until it opens: the frames that wait there for the next scene's pictures then
+// cost the window little more than the cloud.
 TEST_F(Cloud, WhileClosedOnlyTheCloudIsDrawn) {
     const Ref<Texture> ground = Texture::fromBitmap(Bitmap::filled(4, 4, {40, 90, 30, 255}));
     scene().add<Sprite>(Frame(ground));
@@ -112,12 +113,17 @@ TEST_F(Cloud, WhileClosedOnlyTheCloudIsDrawn) {
     yunClose(SceneKind::World);
     step();
     EXPECT_TRUE(drawn().contains(ground.get()));
+    const Ref<Texture> cloud = dynamic_cast<const Skeleton&>(scene().child(9988).child(1)).textures().at(0);
+    wait(0.42F);
+    EXPECT_TRUE(isCloudy());
+    EXPECT_TRUE(built.empty());
+    EXPECT_EQ(drawn(), std::set<const Texture*>{cloud.get()});
     wait(1);
     ASSERT_THAT(built, ElementsAre("world"));
-    const Ref<Texture> cloud = dynamic_cast<const Skeleton&>(scene().child(9988).child(1)).textures().at(0);
     EXPECT_EQ(drawn(), std::set<const Texture*>{cloud.get()});
 
     yunOpen();
+    step();
     EXPECT_TRUE(drawn().contains(ground.get()));
     wait(1);
     EXPECT_FALSE(isCloudy());

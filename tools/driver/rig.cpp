@@ -1,6 +1,8 @@
 #include "tools/driver/rig.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <thread>
@@ -8,7 +10,9 @@
 #include "engine/base/files.h"
 #include "engine/base/stack_trace.h"
 #include "engine/base/thread_clock.h"
+#include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
+#include "engine/gfx/transform.h"
 #include "engine/platform/window.h"
 #include "engine/scene/node.h"
 #include "framework/error_report.h"
@@ -165,10 +169,31 @@ void Rig::inject(Message message) {
 
 namespace {
 
-struct Spent {
-    double wall = 0;
-    double own = 0;  // by the thread's clock
-};
+// How many screens the shapes of a frame's list cover, each pixel counted as often as it is painted. A shape's area
+// within its clip is taken as its share of its bounds that lie there.
+double fillOf(const DrawList& list) {
+    const Rect screen{0, 0, list.screen().width, list.screen().height};
+    double covered = 0;
+    for (const Batch& batch : list.batches()) {
+        const Rect clip = overlap(batch.clip, screen);
+        for (const Quad& quad : list.quads(batch)) {
+            double twice = 0;
+            float left = quad[0].position.x, right = left, bottom = quad[0].position.y, top = bottom;
+            for (std::size_t i = 0; i < quad.size(); ++i) {
+                const Vec2 a = quad[i].position, b = quad[(i + 1) % quad.size()].position;
+                twice += double(a.x) * b.y - double(b.x) * a.y;
+                left = std::min(left, a.x), right = std::max(right, a.x);
+                bottom = std::min(bottom, a.y), top = std::max(top, a.y);
+            }
+            const Rect bounds{left, bottom, right - left, top - bottom};
+            const double whole = double(bounds.width) * bounds.height;
+            if (whole <= 0) continue;
+            const Rect shown = overlap(bounds, clip);
+            covered += std::abs(twice) / 2 * (double(shown.width) * shown.height / whole);
+        }
+    }
+    return covered / (double(screen.width) * screen.height);
+}
 
 // Its time, less that of the stand-in server's work within it.
 Spent clientTime(const Rig& rig, const std::function<void()>& work) {
@@ -201,16 +226,15 @@ Rig::FrameWatch Rig::endWatch() {
 
 // A piece of work within another is the inner one's alone.
 void Rig::timed(bool isFrame, const std::function<void()>& work) {
-    const double serverBefore = serverMillis();
-    const auto start = std::chrono::steady_clock::now();
-    _innerMillis.push_back(0);
-    work();
-    const double inner = _innerMillis.back();
-    _innerMillis.pop_back();
-    const double millis = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() -
-                          (serverMillis() - serverBefore);
-    if (!_innerMillis.empty()) _innerMillis.back() += millis;
-    options.screenTimes->add(millis - inner, isFrame);
+    _inner.emplace_back();
+    const Spent spent = clientTime(*this, work);
+    const Spent inner = _inner.back();
+    _inner.pop_back();
+    if (!_inner.empty()) {
+        _inner.back().wall += spent.wall;
+        _inner.back().own += spent.own;
+    }
+    options.screenTimes->add({.wall = spent.wall - inner.wall, .own = spent.own - inner.own}, isFrame);
 }
 
 double Rig::serverMillis() const {
@@ -259,6 +283,9 @@ void Rig::frame() {
         _watch->atOnce += uploads.atOnce;
         _watch->atOnceBytes += uploads.atOnceBytes;
         _watch->longestOwn = std::max(_watch->longestOwn, spent.own + std::exchange(_watch->ownInputs, 0));
+        const DrawList& list = *_drawn;
+        _watch->mostFill = std::max(_watch->mostFill, fillOf(list));
+        _watch->mostBatches = std::max(_watch->mostBatches, int(list.batches().size()));
         ++_watch->frames;
     } else if (options.screenTimes) {
         const bool batches = options.screenTimes->awaitsFrame();
@@ -279,6 +306,7 @@ void Rig::frame() {
 
 void Rig::draw() {
     const DrawList& list = director().buildDrawList();
+    _drawn = &list;
     if (!options.uploads || pictures().holdsFirstFrame(list)) return;
     pictures().decodeDrawn(list);
     director().window().present(list);

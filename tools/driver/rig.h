@@ -116,6 +116,11 @@ public:
         // are in must.
         int atOnce = 0;
         std::size_t atOnceBytes = 0;
+        // What the most demanding frame asked of the rasteriser: the pixels that its shapes cover, counted as often
+        // as they are painted over, in screens, and its draw calls. With no graphics card a frame's cost beyond its
+        // own thread grows with both, and a busy machine does not change them.
+        double mostFill = 0;
+        int mostBatches = 0;
     };
     void watchFrames() { _watch.emplace(); }
     FrameWatch endWatch();
@@ -138,8 +143,9 @@ private:
     std::chrono::steady_clock::time_point _due;  // of the next frame, where frames keep a window's pace
     double _pastServerMillis = 0;                // of the connections that have gone
     double _pastServerThreadMillis = 0;
-    std::vector<double> _innerMillis;  // of the work timed inside each piece of timed work
+    std::vector<Spent> _inner;  // of the work timed inside each piece of timed work
     std::optional<FrameWatch> _watch;
+    const DrawList* _drawn = nullptr;  // the last frame's
 };
 
 }  // namespace qelt::drive

@@ -11,6 +11,12 @@
 
 namespace qelt::drive {
 
+// Milliseconds of the client's work.
+struct Spent {
+    double wall = 0;
+    double own = 0;  // by the thread's clock, which leaves out the waits for a core
+};
+
 class ScreenTimes {
 public:
     ScreenTimes();
@@ -20,7 +26,7 @@ public:
     // Whether the next frame should be batched too, as it is the first to show a screen.
     bool awaitsFrame() const { return !_awaitingFrame.empty(); }
     // Ends a piece of work that the rig timed.
-    void add(double millis, bool isFrame);
+    void add(Spent spent, bool isFrame);
     void print() const;
 
 private:
@@ -29,7 +35,7 @@ private:
     struct Opening {
         std::string key;
         bool first = false;
-        double millis = 0;
+        Spent spent;
     };
 
     Subscription _listening;

@@ -166,6 +166,9 @@ void timeChange(Journey& journey, Step& step) {
                fmt::format("longest {:.1f} ms of {} frames ({:.1f} on its thread)", watched.longest, watched.frames,
                            watched.longestOwn),
                goal);
+    fmt::print("{:<44}{}\n", "",
+               fmt::format("most asked of the rasteriser in a frame: {:.1f} screens of pixels, {} draw calls",
+                           watched.mostFill, watched.mostBatches));
     if (rig.options.uploads) {
         constexpr double kMiB = 1 << 20;
         fmt::print("{:<44}{:<52}goal: under 4 ms\n", "",

@@ -1,8 +1,11 @@
 #include "engine/anim/skeleton.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/gfx/transform.h"
 
 namespace qelt {
 namespace {
@@ -18,6 +21,35 @@ BonePose blend(const BonePose& from, const BonePose& to, float share) {
 
 Rect pictureRect(const SkeletonData::Bone& bone) {
     return {bone.corner.x, bone.corner.y, bone.frame.size().width, bone.frame.size().height};
+}
+
+// Whether every pixel of the frame is opaque.
+bool isOpaque(const Frame& frame) {
+    const Texture& texture = *frame.texture();
+    const Rect& uv = frame.uv();
+    const int left = int(std::lround(uv.x * float(texture.width())));
+    const int top = int(std::lround(uv.y * float(texture.height())));
+    const int right = left + int(std::lround(uv.width * float(texture.width())));
+    const int bottom = top + int(std::lround(uv.height * float(texture.height())));
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (texture.alphaAt(x, y) != 255) return false;
+        }
+    }
+    return right > left && bottom > top;
+}
+
+// Whether `point` lies inside the convex quad, whichever way round its corners go.
+bool inside(const std::array<Vec2, 4>& quad, Vec2 point) {
+    int side = 0;
+    for (std::size_t i = 0; i < quad.size(); ++i) {
+        const Vec2 a = quad[i], b = quad[(i + 1) % quad.size()];
+        const float cross = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
+        const int now = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (now == 0 || (side != 0 && now != side)) return false;
+        side = now;
+    }
+    return true;
 }
 
 }  // namespace
@@ -130,11 +162,41 @@ std::vector<Skeleton::PlacedBone> Skeleton::placeBones() const {
 void Skeleton::draw(DrawList& list) {
     const Transform toScreen = list.pen.transform;
     for (std::size_t index = 0; const PlacedBone& placed : placeBones()) {
-        const SkeletonData::Bone& bone = _data->bones[index++];
+        const std::size_t number = index++;
+        const SkeletonData::Bone& bone = _data->bones[number];
         if (!bone.frame || placed.alpha == 0) continue;
         list.pen.transform = toScreen * placed.transform;
-        list.picture(bone.frame, pictureRect(bone), Color{.a = std::uint8_t(placed.alpha * 255)});
+        const Color color{.a = std::uint8_t(placed.alpha * 255)};
+        if (coversScreen(list, number, color)) list.coverEarlier();
+        list.picture(bone.frame, pictureRect(bone), color);
     }
+}
+
+// A window without a graphics card would otherwise fill every pixel of what lies under it, such as a scene under the
+// veil of a closing cloud. Its pictures' edges stay a pixel off the screen, where a window's filtering may mix in the
+// sheet's neighbouring pixels.
+bool Skeleton::coversScreen(const DrawList& list, std::size_t number, Color color) {
+    const Pen& pen = list.pen;
+    if (pen.look != Look::Normal || pen.blend != Blend::Alpha || modulate(pen.tint, color).a != 255) return false;
+    const Rect screen{0, 0, list.screen().width, list.screen().height};
+    if (overlap(list.clip(), screen) != screen) return false;
+    const SkeletonData::Bone& bone = _data->bones[number];
+    const Rect picture = pictureRect(bone);
+    const Size pixels{float(bone.frame.texture()->width()) * bone.frame.uv().width,
+                      float(bone.frame.texture()->height()) * bone.frame.uv().height};
+    const Vec2 pixel{picture.width / pixels.width, picture.height / pixels.height};
+    const Rect within{picture.x + pixel.x, picture.y + pixel.y, picture.width - 2 * pixel.x,
+                      picture.height - 2 * pixel.y};
+    const std::array<Vec2, 4> quad{
+        pen.transform.apply(within.origin()), pen.transform.apply({within.right(), within.y}),
+        pen.transform.apply({within.right(), within.top()}), pen.transform.apply({within.x, within.top()})};
+    for (const Vec2 corner : {screen.origin(), Vec2{screen.right(), screen.y}, Vec2{screen.right(), screen.top()},
+                              Vec2{screen.x, screen.top()}}) {
+        if (!inside(quad, corner)) return false;
+    }
+    if (_opaque.size() != _data->bones.size()) _opaque.assign(_data->bones.size(), std::nullopt);
+    if (!_opaque[number]) _opaque[number] = isOpaque(bone.frame);
+    return *_opaque[number];
 }
 
 std::vector<Ref<Texture>> Skeleton::textures() const {

@@ -67,6 +67,8 @@ private:
         float alpha = 1;
     };
 
+    // Whether the bone's picture, drawn next in `color`, paints the whole screen opaquely.
+    bool coversScreen(const DrawList& list, std::size_t bone, Color color);
     Playback playbackOf(std::string_view name, Repeat repeat) const;
     void start(Playback playback);
     void complete(float length);
@@ -81,6 +83,7 @@ private:
     std::function<void(const std::string&)> _onComplete;
     bool _playing = false;
     bool _paused = false;
+    std::vector<std::optional<bool>> _opaque;  // whether each bone's picture is, once asked
 };
 
 }  // namespace qelt
