@@ -374,8 +374,11 @@ TEST_F(Painter, AFrameNeverWaitsForPicturesDecodedForLater) {
     first.setAnchor({});
     second.setAnchor({});
     second.setPosition(400, 0);
-    for (const bool both : {true, false}) {
-        SCOPED_TRACE(both ? "two pictures drawn" : "one picture drawn");
+    // Or asked for soon, as the next scene's are, it is decoded again at the frames' priority.
+    enum class Way { TwoDrawn, OneDrawn, AskedSoon };
+    for (const Way way : {Way::TwoDrawn, Way::OneDrawn, Way::AskedSoon}) {
+        SCOPED_TRACE(int(way));
+        const bool both = way == Way::TwoDrawn;
         second.setVisible(both);
         pictures().setLoading(Pictures::Loading::Inline);
         painter.emplace(*renderer, kBudget);
@@ -385,7 +388,7 @@ TEST_F(Painter, AFrameNeverWaitsForPicturesDecodedForLater) {
         std::vector<Ref<Texture>> ahead;
         std::vector<Path> pipes;
         for (int i = 0; i < 3; ++i) {
-            pipes.push_back(home.path() / fmt::format("images/larger{}{}.png", i, both));
+            pipes.push_back(home.path() / fmt::format("images/larger{}{}.png", i, int(way)));
             savePng(Bitmap::filled(64, 64, {10, 10, 10, 255}), pipes.back());
             ahead.push_back(pictures().findTexture(pipes.back().filename().string()));
             remove(pipes.back());
@@ -405,7 +408,16 @@ TEST_F(Painter, AFrameNeverWaitsForPicturesDecodedForLater) {
             // An empty file, which the threads find is no picture.
             for (const Path& pipe : pipes) std::ofstream{pipe};
         });
-        pictures().decodeDrawn(director().buildDrawList());
+        if (way == Way::AskedSoon) {
+            pictures().prepare(first.frame().texture(), Pictures::Need::Soon);
+            for (int frame = 0; frame < 4000 && !first.frame().texture()->primed(); ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                step();
+            }
+            EXPECT_TRUE(first.frame().texture()->primed());
+        } else {
+            pictures().decodeDrawn(director().buildDrawList());
+        }
         const std::vector<std::uint8_t> painted = paint();
         EXPECT_FALSE(written);
         drawn.set_value();
@@ -692,6 +704,8 @@ TEST(PicturesDecodedAhead, AWindowsFirstFrameWaitsForItsPicturesToGoUpInParts) {
     std::vector<std::vector<std::size_t>> frames;
     {
         Director director(std::make_unique<UploadingWindow>(frames));
+        // A part costs a millisecond, as on a slower machine, so that two go up in a frame.
+        static_cast<UploadingWindow&>(director.window()).perPart = 1;
         pictures().setLoading(Pictures::Loading::Threaded);
         PictureAhead ahead("background.png", home / "images/background.png");
         ahead.wait();

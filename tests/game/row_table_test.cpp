@@ -152,6 +152,28 @@ TEST_F(RowTables, PaddingInsetsTheRowsAndLengthensTheContent) {
     EXPECT_EQ(rows.findRow(4)->screenBounds().y, 4);
 }
 
+// A roomy row takes what the others, the gaps and the padding leave of the view, never less than its own length, and
+// follows the view's height when the table is laid out again.
+TEST_F(RowTables, ARoomyRowTakesTheRoomThatTheOthersLeave) {
+    const Ref<Widget> padded = buildLayout(R"({"kit/table": "t", "size": 400, "pad": [6, 15, 4, 15], "gap": 6,
+        "children": [{"row": "item", "h": 100, "children": [{"label": "name"}]}]})");
+    scene().addChild(padded);
+    padded->setPosition({});
+    auto& rows = static_cast<RowTable&>(*padded);
+    int shown = 2;
+    rows.setRows({.count = [&] { return shown; }, .fill = nullptr, .roomy = [](int index) { return index == 0; }});
+    step();
+    EXPECT_EQ(rows.findRow(0)->screenBounds().height, 400 - 6 - 4 - 6 - 100);
+    EXPECT_EQ(rows.findRow(1)->screenBounds().height, 100);
+    padded->setSize({400, 600});
+    step();
+    EXPECT_EQ(rows.findRow(0)->screenBounds().height, 600 - 6 - 4 - 6 - 100);
+    shown = 6;
+    rows.refresh();
+    step();
+    EXPECT_EQ(rows.findRow(0)->screenBounds().height, 100) << "its own length, where the others fill the view";
+}
+
 // Rows fitted to their content stand as the same rows stand in a flowing list of that width, each as long as its
 // text at the width that the table gives it, and measure again when the content or the width changes.
 TEST_F(RowTables, FittedRowsAreAsLongAsTheirContentAsInAFlowingList) {

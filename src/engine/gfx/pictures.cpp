@@ -106,6 +106,20 @@ struct Pictures::State {
         });
     }
 
+    // Whether a thread of the frames' priority decodes it, or a thread has done so already.
+    bool decodedInTime(const Texture& texture) {
+        return std::ranges::any_of(preparing,
+                                   [&](const Preparing& batch) {
+                                       return awaitable(batch) &&
+                                              std::ranges::any_of(batch.textures, [&](const auto& held) {
+                                                  return held.get() == &texture;
+                                              });
+                                   }) ||
+               std::ranges::any_of(loads, [&](const Load& load) {
+                   return load.texture.get() == &texture && load.pixels.valid() && load.ready();
+               });
+    }
+
     // A background load that decodes it now.
     Load* loadDecoding(const Texture& texture) {
         const auto found = std::ranges::find_if(
@@ -238,8 +252,11 @@ void Pictures::prepare(std::vector<Ref<Texture>> textures, Need need) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (!preparesAhead()) return;
     for (const Ref<Texture>& texture : textures) _state->queueUpload(texture);
+    // One that a frame will soon wait for is decoded again at the frames' priority when only threads that give way to
+    // them have it.
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
-        return !texture || !needsPixels(*texture) || _state->beingDecoded(*texture);
+        if (!texture || !needsPixels(*texture)) return true;
+        return need == Need::Soon ? _state->decodedInTime(*texture) : _state->beingDecoded(*texture);
     });
     for (Preparing& batch : decodeInShares(std::move(textures), kDecodingThreads, need == Need::Later))
         _state->preparing.push_back(std::move(batch));
@@ -350,7 +367,8 @@ std::vector<Ref<Texture>> Pictures::drawnBy(Node& node) {
 
 bool Pictures::onTheirWay(const std::vector<Ref<Texture>>& textures) {
     return std::ranges::any_of(textures, [&](const Ref<Texture>& texture) {
-        return texture && (_state->beingDecoded(*texture) ||
+        // Once its pixels are made, another thread that decodes it too no longer matters.
+        return texture && ((needsPixels(*texture) && _state->beingDecoded(*texture)) ||
                            std::ranges::find(_state->toUpload.textures, texture) != _state->toUpload.textures.end());
     });
 }

@@ -47,7 +47,9 @@ void RowTable::setRows(Rows rows) {
         }
         return extent.size->units;
     };
-    if (rows.roomy) length = roomyLength(std::move(rows.roomy), rows.count, std::move(length));
+    _roomy = bool(rows.roomy);
+    _roomyAt = vertical ? size().height : size().width;
+    if (_roomy) length = roomyLength(std::move(rows.roomy), rows.count, std::move(length));
     setSource({.count = [this, count = std::move(rows.count)] { return _dropped ? 0 : count(); },
                .length = std::move(length),
                .makeCell = [] { return makeNode<Widget>(); },
@@ -113,11 +115,16 @@ float RowTable::fittedLength(const Widget& model, int index) {
     return (vertical ? row.size().height : row.size().width) + margins(along);
 }
 
-// Fitted rows change their length with the width that they are given, before the content's size follows them.
+// Fitted rows change their length with the width that they are given, before the content's size follows them; a
+// roomy row with the view's length.
 void RowTable::sizeChildren() {
     TableView::sizeChildren();
-    if (!_fitted || size().width == _fittedAt) return;
+    const float room = axis() != ScrollAxis::Horizontal ? size().height : size().width;
+    const bool narrowed = _fitted && size().width != _fittedAt;
+    const bool shortened = _roomy && room != _roomyAt;
+    if (!narrowed && !shortened) return;
     _fittedAt = size().width;
+    _roomyAt = room;
     reloadData();
 }
 

@@ -84,6 +84,8 @@ private:
     std::map<std::string, Ref<Widget>, std::less<>> _measures;  // a row of each fitted model, to measure
     bool _fitted = false;
     float _fittedAt = 0;  // the width that the fitted rows were measured at
+    bool _roomy = false;
+    float _roomyAt = 0;  // the view's length that the roomy row was given its room in
     bool _dropped = false;
 };
 
