@@ -348,10 +348,11 @@ void mailLayer::fillAggregateRow(Widget& row, std::size_t index) {
             break;
         }
         case ReportKind::Gc:
-            row.setText("name", langString("{0} 第{1}波", {langString("百鬼来袭"), field(f, 9)}));
+            // The event's name and its wave are texts of their own, a blank between them.
+            row.setText("name", langString("百鬼来袭") + " " + langString("第{0}波", field(f, 9)));
             break;
         case ReportKind::Zb:
-            row.setText("name", langString("{0} 第{1}波", {langString("地下城堡"), field(f, 7)}));
+            row.setText("name", langString("地下城堡") + " " + langString("第{0}波", field(f, 7)));
             second = fromCell(f, 2);
             break;
         default:

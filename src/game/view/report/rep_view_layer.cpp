@@ -366,7 +366,7 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
             head.setText("time", showData(report.time));
             const bool gc = _type == ReportKind::Gc;
             head.setText("name",
-                         langString("{0} 第{1}波", {langString(gc ? "百鬼来袭" : "地下城堡"), field(f, gc ? 9 : 7)}));
+                         langString(gc ? "百鬼来袭" : "地下城堡") + " " + langString("第{0}波", field(f, gc ? 9 : 7)));
             const bool won = number(f, 1) == 1;
             showResult(head, won);
             head.child<Widget>("name").setColor(won ? kBeaten : kWinner);
