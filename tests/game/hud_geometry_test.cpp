@@ -40,18 +40,18 @@ protected:
     HudGeometry() { registerScreens(); }
 };
 
-// A gain floats over its slot 100 under the top, silver in the first slot that the player's level leaves free, gold at
-// (600, H − 60), a resource's with its slot's icon after it; a found item falls from the middle of the screen, at 0.6
-// of its size.
+// A gain floats over its slot, under the top bar and the city's notice line (171 under the top), silver in the first
+// slot that the player's level leaves free, gold at (600, H − 60), a resource's with its slot's icon after it; a found
+// item falls from the middle of the screen, at 0.6 of its size.
 TEST_P(HudGeometry, GainsStartWhereTheyShould) {
     const struct {
         Resource resource;
         int level;
         Vec2 fromTop;  // x, and how far under the top
     } cases[]{
-        {Resource::Wood, 15, {175, 140}},   {Resource::Food, 15, {300, 140}},   {Resource::Stone, 15, {420, 140}},
-        {Resource::Iron, 15, {535, 140}},   {Resource::Silver, 15, {655, 140}}, {Resource::Silver, 14, {535, 140}},
-        {Resource::Silver, 10, {420, 140}}, {Resource::Stone, 10, {420, 140}},  {Resource::Gold, 15, {600, 60}},
+        {Resource::Wood, 15, {175, 171}},   {Resource::Food, 15, {300, 171}},   {Resource::Stone, 15, {420, 171}},
+        {Resource::Iron, 15, {535, 171}},   {Resource::Silver, 15, {655, 171}}, {Resource::Silver, 14, {535, 171}},
+        {Resource::Silver, 10, {420, 171}}, {Resource::Stone, 10, {420, 171}},  {Resource::Gold, 15, {600, 60}},
     };
     for (const auto& [resource, level, fromTop] : cases) {
         dd.myinfo.set("level", level);
@@ -66,8 +66,9 @@ TEST_P(HudGeometry, GainsStartWhereTheyShould) {
         if (resource == Resource::Gold) {
             EXPECT_EQ(icon, nullptr);
         } else {
-            // Wholly under the top bar, whose power pill a gain over it read as.
-            EXPECT_LT(gain.screenBounds().top(), heightMinus(HudBars::kTopBarHeight)) << columnOf(resource);
+            // Wholly under the top bar, whose power pill a gain over it read as, and under the notice line, whose words
+            // it hid.
+            EXPECT_LT(gain.screenBounds().top(), hudElement<NoticeBar>().screenBounds().y) << columnOf(resource);
             ASSERT_NE(icon, nullptr) << columnOf(resource) << " at level " << level;
             EXPECT_EQ(icon->picture(), hudElement<TopBar>().icon(resource).picture());
             EXPECT_FALSE(icon->picture().empty());

@@ -8,6 +8,7 @@
 #include "framework/upward/building_menu.h"
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/hud_layers.h"
+#include "game/hud/notice_bar.h"
 #include "game/hud/toast_lane.h"
 #include "game/hud/top_bar.h"
 #include "state/dd.h"
@@ -56,26 +57,29 @@ private:
     bool _move = false;
 };
 
-// Each slot's label stands under its figure, below the whole top bar: the power pill lies between the figures and
-// the bar's foot, and a gain that floated over it read as power. Silver takes the first slot that oil and steel leave
-// free, so its label follows the player's level; gold's stands over its own box.
+// Each slot's label stands under its figure, below the whole top bar and the notice line that hangs under it in the
+// city: the power pill lies between the figures and the bar's foot, where a gain read as power, and over the line it
+// hid the ticker's words. Silver takes the first slot that oil and steel leave free, so its label follows the
+// player's level; gold's stands over its own box.
 Vec2 gainLabelPlace(Resource resource) {
     constexpr float kSlotX[]{175, 300, 420, 535, 655};
     constexpr Vec2 kGold{600, -60};
-    constexpr float kFromTop = -(HudBars::kTopBarHeight + 28);
+    const NoticeBar* notices = findHudElement<NoticeBar>();
+    const float noticeLine = notices && notices->isVisible() ? notices->size().height : 0;
+    const float fromTop = -(HudBars::kTopBarHeight + noticeLine + 28);
     const float top = float(qz.height);
     switch (resource) {
         case Resource::Gold: return {kGold.x, top + kGold.y};
-        case Resource::Wood: return {kSlotX[0], top + kFromTop};
-        case Resource::Food: return {kSlotX[1], top + kFromTop};
-        case Resource::Stone: return {kSlotX[2], top + kFromTop};
-        case Resource::Iron: return {kSlotX[3], top + kFromTop};
+        case Resource::Wood: return {kSlotX[0], top + fromTop};
+        case Resource::Food: return {kSlotX[1], top + fromTop};
+        case Resource::Stone: return {kSlotX[2], top + fromTop};
+        case Resource::Iron: return {kSlotX[3], top + fromTop};
         default: break;
     }
     const auto level = dd.myinfo["level"];
     const std::size_t slot = 2 + std::size_t(level >= firstLevelWith(Resource::Stone)) +
                              std::size_t(level >= firstLevelWith(Resource::Iron));
-    return {kSlotX[slot], top + kFromTop};
+    return {kSlotX[slot], top + fromTop};
 }
 
 }  // namespace
