@@ -189,11 +189,14 @@ TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
 }
 
 // A fight report's banner spans its head card over the outcome, as large as its picture is drawn, rather than standing
-// a third as wide beside it and leaving a taller phone's foot empty.
+// a third as wide beside it and leaving a taller phone's foot empty; it stands 8 inside the card, so that its square
+// corners clear the card's rounded ones and its border, which it covered.
 TEST_P(ReportGeometry, AFightReportsBannerSpansItsHead) {
     const Node& head = open(screen::fightRep, FightReportArgs{.id = 9}).child("head");
-    const Size banner = head.child("titleIcon").size();
-    EXPECT_EQ(banner.width, head.size().width);
+    const Rect banner = head.child("titleIcon").bounds();
+    EXPECT_EQ(banner.x, 8);
+    EXPECT_EQ(banner.width, head.size().width - 16);
+    EXPECT_EQ(head.size().height - banner.top(), 8);
     EXPECT_EQ(banner.height, 186);
 }
 
