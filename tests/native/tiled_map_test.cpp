@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/anim/skeleton_data.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/pictures.h"
 #include "native/vellamor_tiled_map.h"
@@ -310,6 +312,37 @@ TEST_F(TiledMap, SitesAndWildLandCannotBeSelectedButMostLandCan) {
     EXPECT_GT(cells[terrain_index::Open], 6500);
     for (const int wild : {terrain_index::Forest, terrain_index::Mountain, terrain_index::Lake}) {
         EXPECT_GT(cells[wild], 300) << wild;
+    }
+}
+
+// The map stands a site's picture on the centre of its top cell. The citadel must stand on the site's middle: across
+// its square and with its front wall in the lower half of the southmost cell, so that the keep is over the site's
+// cells, whether the site is two cells wide or the room's three.
+TEST(SitePictures, StandOnTheirWholeSquareOfCells) {
+    test::Stage stage;
+    struct Case {
+        Sites sites;
+        int effect;  // of the first; the room's count on from it
+        bool inRoom;
+    };
+    for (const auto& [sites, effect, inRoom] : {Case{strongholdSites(false), map_effect::Stronghold, false},
+                                                Case{districtCores(), map_effect::DistrictCore, false},
+                                                Case{strongholdSites(true), map_effect::RoomStronghold + 1, true}}) {
+        int next = effect;
+        for (const Site& site : sites) {
+            const int shown = inRoom ? next++ : effect;
+            const Ref<const SkeletonData> data = SkeletonData::load(fmt::format("images/world/effects/{}", shown));
+            ASSERT_FALSE(data->bones.empty()) << shown;
+            const SkeletonData::Bone& body = data->bones.front();
+            const MapPlan plan{site.worldWidth, [inRoom](CellXY at) { return terrainAt(at, inRoom); }};
+            const Vec2 top = plan.centreOf(site.anchor);
+            const CellXY last = site.anchor + CellXY{site.size - 1, site.size - 1};
+            const float middle = (plan.centreOf(site.anchor).y + plan.centreOf(last).y) / 2;
+            const float front = top.y + body.corner.y;
+            EXPECT_NEAR(body.corner.x + body.frame.size().width / 2, 0, 2) << shown;
+            EXPECT_LT(front, plan.centreOf(last).y) << "site " << site.id << " leaves its front cells bare";
+            EXPECT_GT(front, middle - float(site.size) * MapPlan::kTileHeight / 2) << "site " << site.id;
+        }
     }
 }
 
