@@ -59,8 +59,9 @@ std::string fillText(std::string text, const TextParams& params);
 // The same in one pass, for parameters that players typed: a "{1}" or a backslash-n in them stays as it is.
 std::string fillTextOnce(std::string_view text, const TextParams& params);
 
-// How the Chinese text writes a label's colon: full width, as ":", as ": " or as " : ", as a screen's own text has
-// it. Every other language has its own one form. A caption alone takes the narrow form for the last two.
+// How the Chinese text writes a label's colon. Full width is the game's own form, and every caption that the code
+// composes takes it; the other three are for the screens whose own text writes the colon as ":", ": " or " : ".
+// Every other language has its one form whatever is asked. A caption alone takes the narrow form for the last two.
 enum class Colon { Wide, Narrow, Spaced, Padded };
 // "Status: Idle": a label that is already shown, the language's colon ("状态：空闲"), then the value. Both are
 // filled in as they stand, so a player's name may be either.

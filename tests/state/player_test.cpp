@@ -72,7 +72,9 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue("Sly {1}", "{0}"), "Sly {1}: {0}");
     for (const Colon colon : {Colon::Narrow, Colon::Spaced, Colon::Padded}) {
         EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), colon), "Status: Idle");
+        EXPECT_EQ(labelCaption(langString("状态"), colon), "Status:");
     }
+    EXPECT_EQ(labelCaption(langString("状态")), "Status:");
     EXPECT_EQ(levelText(5), "Lv.5");
     EXPECT_EQ(nameLevel("Sly {1}", "12"), "Sly {1} Lv.12");
     EXPECT_EQ(placeInBrackets({215, 8}), "(X:215,Y:8)");
@@ -84,6 +86,11 @@ TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Narrow), "状态:空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Spaced), "状态: 空闲");
     EXPECT_EQ(labelValue(langString("状态"), langString("空闲"), Colon::Padded), "状态 : 空闲");
+    // A caption that the code composes writes the full-width colon, as the game's own captions mostly do.
+    EXPECT_EQ(labelCaption(langString("状态")), "状态：");
+    for (const Colon colon : {Colon::Narrow, Colon::Spaced, Colon::Padded}) {
+        EXPECT_EQ(labelCaption(langString("状态"), colon), "状态:");
+    }
     EXPECT_EQ(nameLevel("拾荒者", 5), "拾荒者 Lv.5");
     EXPECT_EQ(placeText({3, 4}), "X:3,Y:4");
     // The world bar's and a zombie's card's own forms.

@@ -9,6 +9,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/label.h"
 #include "engine/ui/theme.h"
+#include "state/fixed_lists.h"
+#include "state/qz.h"
 #include "tools/driver/journey.h"
 
 namespace qelt::drive {
@@ -127,16 +129,23 @@ void type(Rig& rig, const std::string& text) {
     send(rig, input::Text{text});
 }
 
-// `see TARGET [is "text"] [times N] [within TIME]`
+// `see TARGET [is "text" | shows "text"] [times N] [within TIME]`: `is` names the text in English; `shows` as the
+// label writes it in another language, for a form that only that language has, such as the Chinese colon. A journey
+// plays in every language, so in English a `shows` asks only that the target is there.
 void see(Rig& rig, Step& step, bool wanted) {
     const Target target(step);
-    const auto text = step.accept("is") ? std::optional(step.text()) : std::nullopt;
+    const bool inEnglish = step.accept("is"), asShown = !inEnglish && step.accept("shows");
+    const auto shown = asShown ? std::optional(step.text()) : std::nullopt;
+    const auto text = inEnglish ? std::optional(step.text()) : qz.lang == kEnglish ? std::nullopt : shown;
     const auto times = step.accept("times") ? std::optional(step.number()) : std::nullopt;
     const Millis longest = step.accept("within") ? step.duration() : Rig::kPatience;
     std::vector<std::string> texts;
     const auto holds = [&] {
         texts.clear();
-        for (const Seen& seen : target.matches(rig.look())) texts.push_back(seen.text);
+        for (const Seen& seen : target.matches(rig.look())) {
+            const auto* label = asShown ? dynamic_cast<const Label*>(seen.node) : nullptr;
+            texts.push_back(label ? label->text() : seen.text);
+        }
         const auto count = text ? std::count(texts.begin(), texts.end(), *text) : std::ssize(texts);
         return (times ? count == *times : count > 0) == wanted;
     };

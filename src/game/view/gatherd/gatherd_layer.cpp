@@ -113,7 +113,7 @@ void gatherdLayer::updates() {
 void gatherdLayer::updateTop() {
     auto& summary = child<Widget>("roll/summary");
     const auto line = [&](const char* name, const char* caption, const std::string& value) {
-        summary.child<Widget>(name).setText("caption", labelCaption(langString(caption), Colon::Narrow));
+        summary.child<Widget>(name).setText("caption", labelCaption(langString(caption)));
         summary.child<Widget>(name).setText("value", value);
     };
     summary.setPicture("face", getPlayerIcon(dd.myinfo.as<int>("face")));

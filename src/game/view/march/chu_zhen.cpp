@@ -256,7 +256,7 @@ void chuZhen::setNum(Id soldier, Count wanted, Source source) {
     showFigures();
 
     row->setText("edit", std::to_string(count));
-    row->setText("name", labelValue(langString(dd.cfgSoldier[soldier].soldierName), partOf(count, own), Colon::Narrow));
+    row->setText("name", labelValue(langString(dd.cfgSoldier[soldier].soldierName), partOf(count, own)));
     // A slider stays under the finger unless the count had to be cut.
     if (own > 0 && (source == Source::Input || count != wanted))
         row->child<Slider>("slider").setPercent(double(count * 100 / own));

@@ -103,7 +103,7 @@ void TrainingRoomLayer::OnTrainingRoomAction(const TrainingRoomResult& result) {
 }
 
 void TrainingRoomLayer::refreshUI(const TrainingRoomResult& r) {
-    setText("area/block/luck", labelValue(langString("幸运值"), partOf(r.nowLuck, r.MaxLuck), Colon::Narrow));
+    setText("area/block/luck", labelValue(langString("幸运值"), partOf(r.nowLuck, r.MaxLuck)));
     // No maximum reads as none of it filled.
     child<ProgressBar>("area/block/luckBar")
         .setPercent(r.MaxLuck > 0 ? 100.0 * double(r.nowLuck) / double(r.MaxLuck) : 0);
