@@ -392,7 +392,10 @@ TEST_F(Scene, MovesCanBeSwitchedOffAndALeaverIsCancelled) {
     drag({0, 0}, {100, 0});
     director().touches().setMovesEnabled(true);
     press({0, 0});
+    // It hears at once, while whatever handles it is still there, and of nothing after: its screen may be gone by the
+    // time the finger lifts.
     node.removeFromParent();
+    EXPECT_THAT(log, ElementsAre("a?", "a ended", "a?", "a cancelled"));
     step();
     release({50, 0});
     EXPECT_THAT(log, ElementsAre("a?", "a ended", "a?", "a cancelled"));

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/gfx/draw_list.h"
+#include "engine/scene/director.h"
 #include "engine/scene/node_state.h"
 
 namespace qelt {
@@ -316,6 +317,8 @@ void Node::exit() {
     for (const auto& child : std::vector(_children)) {
         if (child->_parent == this) child->exit();
     }
+    // A touch that this node holds ends for it now, while the screen that handles it is still there to hear it.
+    if (Director* running = findDirector()) running->touches().left(*this);
     raise(NodeEvent::Exit);
 }
 

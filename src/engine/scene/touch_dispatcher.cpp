@@ -103,6 +103,12 @@ void TouchDispatcher::finish(Phase phase) {
     for (const auto& taker : std::exchange(_takers, {})) tell(*taker, phase);
 }
 
+void TouchDispatcher::left(const Node& node) {
+    for (const auto& taker : std::vector(_takers)) {
+        if (taker->node.get() == &node) tell(*taker, Phase::Cancelled);
+    }
+}
+
 void TouchDispatcher::takeOver(const Node& node) {
     _takenOver = true;
     for (const auto& taker : std::vector(_takers)) {

@@ -25,6 +25,10 @@ public:
     // `node` keeps the touch for itself: every other node's is cancelled. Listeners go on hearing of it.
     void takeOver(const Node& node);
 
+    // `node` has left the scene: the touch that it holds is cancelled for it at once, and no later phase reaches it,
+    // since what handles that phase may be gone by then.
+    void left(const Node& node);
+
     // While off, nobody hears of moves.
     void setMovesEnabled(bool enabled) { _movesEnabled = enabled; }
     bool movesEnabled() const { return _movesEnabled; }

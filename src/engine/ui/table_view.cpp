@@ -37,8 +37,10 @@ void TableView::reloadData() {
     const auto before = _shown;
     const float length = (_ends.empty() ? 0 : _ends.back() - gap) + lead() + trail();
     setInnerSize(isVertical() ? Size{0, length} : Size{length, 0});
+    // Setting the size can lay the table out again, and refill it, while the rows it showed are still there: a row
+    // that the count no longer holds is not filled.
     for (const auto& [row, cell] : before) {
-        if (findCell(row) == cell.get()) guarded([&] { _source.fill(*cell, row); });
+        if (row < rowCount() && findCell(row) == cell.get()) guarded([&] { _source.fill(*cell, row); });
     }
 }
 
