@@ -414,6 +414,22 @@ TEST_P(AllianceGeometry, ARenamesGoldFloatsFromTheMiddle) {
     EXPECT_EQ(notices.back()->position(), (Vec2{360, float(height()) / 2} - Vec2{60, 0}));
 }
 
+// The badge panel keeps 160 above and below it whatever the height, so that a taller phone shows more of its sixty
+// badges rather than an empty band under a panel of a short phone's size.
+TEST_P(AllianceGeometry, TheBadgePanelGrowsWithThePhone) {
+    dd.myUnion.set("unionid", 9).set("unionofficial", 6).set("totem", 3);
+    pop.onShowPopDialog(screen::unionOption);
+    wait(1);
+    Widget* option = pop.getDialog(screen::unionOption);
+    ASSERT_NE(option, nullptr);
+    receive(Qmb_union_EditAllyCondition, 1, 0);  // refusals lift the waiting overlay too
+    receive(Qmb_AllyNameAction, 1);
+    tap(option->child<Widget>("list/row7"));
+    wait(0.1F);
+    ASSERT_TRUE(option->child<Widget>("mark").isVisible());
+    expectPlacesIn(*option, {{"mark", {20, 160, 680, heightMinus(320)}}});
+}
+
 // The transport to an ally takes the whole screen.
 TEST_P(AllianceGeometry, TheTransportTakesTheWholeScreen) {
     pop.onShowPopDialog(screen::transport, TransportReceiver{.touid = 8, .level = 20, .name = "Ada", .cid = 700});
