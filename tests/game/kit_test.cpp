@@ -113,6 +113,35 @@ TEST(Layouts, EveryPortraitStandsOnASquareFrame) {
     EXPECT_GT(portraits, 15);
 }
 
+// Page dots, the row of checks between a pager's "left" and "right" arrows, say which page is up by their skin: a
+// green tick on one would read as "done".
+TEST(Layouts, EveryPageDotShowsItsPageWithoutATick) {
+    test::Stage stage(720, 1280);
+    int rows = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
+        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        guarded([&] {
+            const Ref<Widget> root = loadLayout(name);
+            forEachBelow<Widget>(*root, [&](Widget& row) {
+                std::vector<CheckBox*> dots;
+                for (const auto& child : row.children()) {
+                    auto* dot = dynamic_cast<CheckBox*>(child.get());
+                    if (dot && !dot->isTouchable()) dots.push_back(dot);
+                }
+                const Node* pager = row.parent();
+                const auto arrows = [](const Node* node) {
+                    return node && node->findChild("left") && node->findChild("right");
+                };
+                if (dots.size() < 2 || (!arrows(&row) && !arrows(pager))) return;
+                ++rows;
+                for (const CheckBox* dot : dots) EXPECT_FALSE(dot->drawsTick()) << name << ": " << dot->path();
+            });
+        });
+    }
+    EXPECT_GE(rows, 3);
+}
+
 class Gallery : public testing::Test, public test::Stage {
 protected:
     Gallery() : Stage(540, 960) { scene().addChild(root); }

@@ -41,6 +41,8 @@ public:
     void onToggle(std::function<void(CheckBox& sender, bool checked)> handler) { _toggled = std::move(handler); }
     // Off: only code changes its state.
     void setToggles(bool toggles) { _toggles = toggles; }
+    // Off for a page's dot, which shows its state by its skin alone.
+    bool drawsTick() const { return _marked; }
 
 protected:
     Ref<Node> copy() const override { return makeNode<CheckBox>(*this); }
