@@ -160,6 +160,20 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
 }
 
+// A scout report that the content alone tells, a failure, a target that moved or the player's own city scouted,
+// gives the screen under its head to that message, down to the screen's foot, at both heights.
+TEST_P(ReportGeometry, AScoutReportsMessageTakesTheScreenUnderItsHead) {
+    for (const std::string content : {"1\\0", "1\\2", "2\\1"}) {
+        SCOPED_TRACE(content);
+        Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = content, .time = 1000});
+        wait(0.5F);
+        const Rect message = screen.child("message").screenBounds();
+        EXPECT_NEAR(message.y, screen.screenBounds().y + 16, 0.5F);
+        EXPECT_NEAR(screen.child("head").screenBounds().y - message.top(), 10, 0.5F);
+        close(screen::scoutRep);
+    }
+}
+
 // A scouted troop reads its name, " : " and its count, and "???" for a count the scouts did not learn; in Chinese,
 // which takes the form as it stands, the colon keeps its blanks.
 TEST_P(ReportGeometry, AScoutedTroopsCountStandsAfterASpacedColon) {
