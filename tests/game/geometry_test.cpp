@@ -368,7 +368,8 @@ TEST_P(ScreenGeometry, AFusionsInputFliesOntoTheOutput) {
     EXPECT_NEAR(from.x + 467, onto.x, 1);
 }
 
-// The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between. A text has
+// The reader fills the screen: 105 of title, 190 of recipient, 170 of buttons and the notice between, on one card
+// 690 wide down to the buttons however short the notice, as a mail stands in its reader. A text has
 // 655 by ceil((bytes - 1) / 60) lines of 30 and 30 a break, at least 150; 35 bytes a line in Chinese; a level-up 500,
 // a login award 300.
 TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
@@ -380,6 +381,7 @@ TEST_P(ScreenGeometry, TheNoticeReaderGivesATextTheRoomOfItsLength) {
                      notice(ReportKind(112), "5"), notice(ReportKind(117), "4\\0\\500")};
     Widget& reader = open(screen::notice, MailPlace{.index = 1, .count = 4});
     expectPlaces(reader, {{"list", {0, 170, 720, heightMinus(105 + 190 + 170)}},
+                          {"backing", {15, 170, 690, heightMinus(105 + 190 + 170)}},
                           {"bar", {0, 0, 720, 170}},
                           {"list/#1/text", {kAny, kAny, 655, 4 * 30 + 60}}});
     const auto reopen = [&](std::size_t index) {

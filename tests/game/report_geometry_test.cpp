@@ -160,6 +160,20 @@ TEST_P(ReportGeometry, AScoutReportsPanelsStandInRowsOf96And50) {
     EXPECT_EQ(researched.front()->bounds(), (Rect{0, 50, 700, 50}));
 }
 
+// A scout report that the content alone tells, a failure, a target that moved or the player's own city scouted,
+// gives the screen under its head to that message, down to the screen's foot, at both heights.
+TEST_P(ReportGeometry, AScoutReportsMessageTakesTheScreenUnderItsHead) {
+    for (const std::string content : {"1\\0", "1\\2", "2\\1"}) {
+        SCOPED_TRACE(content);
+        Widget& screen = open(screen::scoutRep, ScoutReportArgs{.report = 9, .content = content, .time = 1000});
+        wait(0.5F);
+        const Rect message = screen.child("message").screenBounds();
+        EXPECT_NEAR(message.y, screen.screenBounds().y + 16, 0.5F);
+        EXPECT_NEAR(screen.child("head").screenBounds().y - message.top(), 10, 0.5F);
+        close(screen::scoutRep);
+    }
+}
+
 // A scouted troop reads its name, " : " and its count, and "???" for a count the scouts did not learn; in Chinese,
 // which takes the form as it stands, the colon keeps its blanks.
 TEST_P(ReportGeometry, AScoutedTroopsCountStandsAfterASpacedColon) {
@@ -193,11 +207,54 @@ TEST_P(ReportGeometry, TheComparisonsListIsTheScreenLess110) {
 // corners clear the card's rounded ones and its border, which it covered.
 TEST_P(ReportGeometry, AFightReportsBannerSpansItsHead) {
     const Node& head = open(screen::fightRep, FightReportArgs{.id = 9}).child("head");
-    const Rect banner = head.child("titleIcon").bounds();
+    const Rect banner = head.child("banner").bounds();
     EXPECT_EQ(banner.x, 8);
     EXPECT_EQ(banner.width, head.size().width - 16);
     EXPECT_EQ(head.size().height - banner.top(), 8);
     EXPECT_EQ(banner.height, 186);
+    EXPECT_EQ(head.child("banner/titleIcon").bounds(), (Rect{0, 0, banner.width, 186}));
+}
+
+// A fight report shorter than the screen leaves no room under its totals: the sky over its banner takes it, as far
+// as the sky is drawn; a longer one scrolls under a banner of its own height. A rout, which has nothing in its list,
+// gives the room to its notice, down to the screen's foot.
+TEST_P(ReportGeometry, AFightReportLeavesNoRoomUnderItsTotals) {
+    const auto record = [](bool loot) {
+        auto r = std::make_shared<FightReport>();
+        r->result = FightSideId::B;
+        r->A.info = {{.type = FightParticipant::Type::Player, .id = 11, .name = "Aldric", .ico = 1001}};
+        r->B.info = {{.type = FightParticipant::Type::Player, .id = dd.uid, .name = "Brenna", .ico = 1002}};
+        r->amyInfo = {{11, 1, 100, 10, 5}, {Id(dd.uid), 1, 80, 8, 4}};
+        if (loot) r->resInfo = {{11, GiftKind::Item, 1001, 2}, {11, GiftKind(3), 0, 500}, {11, GiftKind(5), 0, 900}};
+        return r;
+    };
+    const auto roomUnder = [](const Widget& list) {
+        float lowest = list.content().size().height;
+        for (const auto& item : list.content().children())
+            if (item->isVisible()) lowest = std::min(lowest, item->bounds().y);
+        return lowest;
+    };
+    // The head's height before a report has come: the banner alone, with the outcome under it.
+    const float bare = open(screen::fightRep, FightReportArgs{.id = 9}).child("head").size().height;
+    close(screen::fightRep);
+    for (const bool loot : {false, true}) {
+        SCOPED_TRACE(loot ? "with loot" : "a defence");
+        Widget& screen = open(screen::fightRep, FightReportArgs{.id = 9, .record = record(loot)});
+        wait(0.5F);
+        const Widget& list = screen.child<Widget>("list");
+        const float sky = screen.child("head").size().height - bare;
+        ASSERT_GE(sky, -0.5F);
+        if (sky < 469 - 0.5F) {
+            EXPECT_NEAR(roomUnder(list), 0, 0.5F) << "sky " << sky;
+        }
+        if (list.content().size().height > list.size().height + 0.5F) {
+            EXPECT_NEAR(sky, 0, 0.5F);
+        }
+        close(screen::fightRep);
+    }
+    Widget& routed = open(screen::fightRep, FightReportArgs{.id = 9, .isAll = 3, .record = record(false)});
+    wait(0.5F);
+    EXPECT_NEAR(routed.child("strinfo").screenBounds().y, routed.screenBounds().y + 16, 0.5F);
 }
 
 // A page that comes when ten rows or more are held moves the list's content 20 up in 0.5 s; one that comes to

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/skeleton.h"
+#include "engine/gfx/bitmap.h"
 #include "engine/gfx/pictures.h"
 #include "tests/support/stage.h"
 #include "tests/support/temp_folder.h"
@@ -128,6 +129,23 @@ TEST(BuiltArt, EveryBuildingLevelHasBothFormsAsWideAsItsPlot) {
             EXPECT_TRUE(moving->hasAnimation(fmt::format("{}_{}_animation", bid, n)));
         }
     }
+}
+
+// The loading picture stands on its foot at every height, the taller phone showing more of its sky: so its lower
+// third, under the city, is the land in front of the walls, which the bars and notices lie over, and not a night that
+// a taller phone showed as a dark third of the screen.
+TEST(BuiltArt, TheLoadingPicturesLowerThirdIsLand) {
+    const test::Stage stage;
+    const Bitmap picture = loadBitmap(bundledDataFolder() / "images/loading/bg.png");
+    ASSERT_EQ(picture.height, 1600);
+    int lit = 0, all = 0;
+    for (int y = picture.height * 2 / 3; y < picture.height - 80; y += 2) {
+        for (int x = 0; x < picture.width; x += 2, ++all) {
+            const Color c = picture.at(x, y);
+            if (int(c.r) + c.g + c.b > 3 * 32) ++lit;
+        }
+    }
+    EXPECT_GT(lit, all * 3 / 4) << lit << " of " << all << " pixels are more than night";
 }
 
 // The art has no language: outside the braces of an expression, and in the texts quoted inside them, a recipe's

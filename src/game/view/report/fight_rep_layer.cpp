@@ -1,5 +1,7 @@
 #include "game/view/report/fight_rep_layer.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/ui/button.h"
@@ -29,7 +31,11 @@ constexpr int kGuardianFace = 1005;
 constexpr int kDefaultFace = 1001;
 constexpr const char* kWinIcon = "images/icon/battle/type/win.png";
 constexpr const char* kLossIcon = "images/icon/battle/type/loss.png";
+constexpr const char* kWinSky = "images/report/sky_win.png";
+constexpr const char* kLossSky = "images/report/sky_loss.png";
 constexpr Long kOilLevel = 11, kSteelLevel = 15;
+// The banner as its picture is drawn, and the most of its sky that a taller phone may show above it.
+constexpr float kBannerHigh = 186, kSkyHigh = 469;
 
 std::string place(Id cell) {
     return " " + placeInBrackets(MapidToXY(cell));
@@ -51,6 +57,14 @@ int soldierType(Id soldier) {
 int soldierStep(Id soldier) {
     const SoldierRow* row = dd.cfgSoldier.find(soldier);
     return row ? row->step : 0;
+}
+
+// What a list leaves empty under its last item.
+float roomUnder(const ListView& list) {
+    float lowest = list.innerSize().height;
+    for (const auto& item : list.content().children())
+        if (item->isVisible()) lowest = std::min(lowest, item->bounds().y);
+    return lowest;
 }
 
 std::string gained(Count amount) {
@@ -98,8 +112,10 @@ void fightRepLayer::onEnd() {
     setText("head/title", "");
     setText("head/place", "");
     setText("head/time", "");
-    setPicture("head/titleIcon", kNoPicture);
+    setPicture("head/banner/titleIcon", kNoPicture);
     child<ListView>("list").removeAllChildren();
+    child<Widget>("head/banner").setHeight(kBannerHigh);
+    show("list", true);
 }
 
 void fightRepLayer::hideShareCover() {
@@ -120,11 +136,20 @@ void fightRepLayer::onReport(const FightReportResult& result) {
 }
 
 void fightRepLayer::drawReport() {
+    child<Widget>("head/banner").setHeight(kBannerHigh);
+    show("list", _isAll == 0);
     if (_isAll != 0) {
         drawRouted();
     } else {
         drawFull();
+        giveRoomToSky();
     }
+}
+
+// A report shorter than the screen shows the sky over its banner in the room it leaves under the totals.
+void fightRepLayer::giveRoomToSky() {
+    const float room = roomUnder(child<ListView>("list"));
+    child<Widget>("head/banner").setHeight(kBannerHigh + std::clamp(room, 0.0F, kSkyHigh));
 }
 
 // The troops were wiped out: nothing came back but the outcome.
@@ -132,7 +157,7 @@ void fightRepLayer::drawRouted() {
     show("strinfo", true);
     show("head/red", true);
     show("head/green", false);
-    setPicture("head/titleIcon", kLossIcon);
+    setPicture("head/banner/titleIcon", kLossIcon);
     setText("head/title", langString("你溃败了") + "!");
     setText("head/time", showData(_info->time));
     setText("head/place", langString("战斗坐标") + place(_info->pos));
@@ -216,7 +241,8 @@ void fightRepLayer::drawSides(Widget& list, bool aLeft) {
     }
     show("head/green", green);
     show("head/red", !green);
-    setPicture("head/titleIcon", green ? kWinIcon : kLossIcon);
+    setPicture("head/banner/titleIcon", green ? kWinIcon : kLossIcon);
+    setPicture("head/banner/sky", green ? kWinSky : kLossSky);
     setText("head/title", langString(title));
     setText("head/time", showData(r.time));
     setText("head/place", langString("战斗坐标") + place(r.pos));

@@ -29,6 +29,7 @@ private:
     void drawLoot(Widget& list);
     void drawSides(Widget& list, bool aLeft);
     void drawTotals(Widget& list, bool aLeft);
+    void giveRoomToSky();
     void deleteReport();
     void openCompare();
     void share();

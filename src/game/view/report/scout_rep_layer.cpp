@@ -91,6 +91,8 @@ void scoutRepLayer::InitData(const ScoutReportArgs& args) {
         show("head/red", false);
         show("head/green", true);
     }
+    // What the content tells stands alone, over the rest of the screen; the details come only with a success.
+    show("details", !child("message").isVisible());
 }
 
 void scoutRepLayer::onStart() {
