@@ -118,6 +118,10 @@ bool refuse(Code code) {
     return true;
 }
 
+void offerTopUp() {
+    toasts().onShowCodeTips(Code::kNotEnoughGold);
+}
+
 bool isCurrentScene(SceneKind kind) {
     return dd.currentLayer && dd.currentLayer->kind() == kind;
 }

@@ -95,8 +95,9 @@ bool vipLayer::onBefore() {
 
 void vipLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(Qmb_vip_Activation,
-                                [this](Code code) { code.ok() ? updates() : toasts().onShowCodeTips(code); }));
+    whileOpen(net.registerEvent(Qmb_vip_Activation, [this](Code code) {
+        if (!refuse(code)) updates();
+    }));
     whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (code.ok()) updates();
     }));

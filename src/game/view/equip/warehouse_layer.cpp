@@ -7,7 +7,6 @@
 #include "framework/upward/dialogs.h"
 #include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
@@ -409,7 +408,7 @@ void warehouseLayer::onGetMyPropsInfo(const PropList& result) {
 }
 
 void warehouseLayer::onGetMyCrystalInfo(const PropList& result) {
-    if (!result.code.ok()) showCodeTips(result.code);
+    refuse(result.code);
 }
 
 }  // namespace qelt

@@ -14,7 +14,6 @@
 #include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
-#include "game/hud/tips.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -190,7 +189,7 @@ void PropShopLayer::darwItem(Widget& cell, int idx) {
 }
 
 void PropShopLayer::onBuy(Widget& button, int item) {
-    if (propData[item].cost > dd.gold()) return showCodeTips(Code::kNotEnoughGold);
+    if (propData[item].cost > dd.gold()) return offerTopUp();
     pos = button.screenBounds().centre();
     showBuyView(QuantityDialog::Mode::Buy, item);
 }
@@ -282,7 +281,7 @@ void PropShopLayer::responPropBuy(const PropResult& result) {
 }
 
 void PropShopLayer::responPropUse(const PropResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     loadPropData();
     initPropList();
     // A tutorial step on the dialog's "Use" has moved on and put its mask up, and waits for the outcome.
