@@ -48,7 +48,7 @@ void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
 }
 
 void showCodeTips(Code code) {
-    if (code != Code::kNotEnoughGold) return hud().onShowTips("\t" + errorCode(code));
+    if (code != Code::kNotEnoughGold) return hud().onShowTips(errorCode(code));
     offerTheStore();
 }
 

@@ -46,10 +46,6 @@ const char* hammerAnimation(int item) {
     }
 }
 
-void showTip(const std::string& text, TipStyle style = TipStyle::Warning) {
-    toasts().onShowTips("\t" + text, style);
-}
-
 }  // namespace
 
 Skeleton* PropShopLayer::findHammer() {
@@ -237,10 +233,10 @@ void PropShopLayer::UseHammer(int item) {
     if (_isplaying) return;
     const PropRow& prop = dd.cfgProp[item];
     if (!hammerAnimation(item)) {
-        if (getToolsCount(kThankYouLetter) < 1) return showTip(langString("缺少感恩的信"));
+        if (getToolsCount(kThankYouLetter) < 1) return tip("缺少感恩的信");
         return qz.net->rpc(itemExchangeRequest(prop.drop), Mask::Clear);
     }
-    if (getToolsCount(kEgg) < 1) return showTip(langString("没有彩蛋"));
+    if (getToolsCount(kEgg) < 1) return tip("没有彩蛋");
 
     Skeleton* hammer = findHammer();
     if (!hammer) {
@@ -268,10 +264,10 @@ void PropShopLayer::endHammer() {
 }
 
 void PropShopLayer::responPropBuy(const PropResult& result) {
-    if (!result.code.ok()) return showTip(langString("道具购买失败 ！"));
+    if (!result.code.ok()) return tip("道具购买失败 ！");
     const Count count = _dialog->quantity();
     const int item = result.item;
-    showTip(langString("成功购买{0}个{1}道具 ！", count, getGiftsTips(GiftKind::Item, item, 1).name), TipStyle::Good);
+    tip("成功购买{0}个{1}道具 ！", {count, getGiftsTips(GiftKind::Item, item, 1).name}, TipStyle::Good);
     // The shop may have changed its offer meanwhile: then it shows no price paid.
     if (const auto sold = propData.find(item); sold != propData.end()) {
         toasts().showGiftNotice({GiftKind::Gold, 0, saturatingMul(count, sold->second.cost)},
