@@ -210,7 +210,7 @@ void switchBehindCloud(SceneKind target, const std::function<void()>& build) {
 
 void yunClose(SceneKind target, SceneChange change) {
     if (const std::string refusal = change.keepScreens ? "" : refusalOf(target); !refusal.empty()) {
-        toasts().onShowTips("\t" + refusal);
+        tipText(refusal);
         return hudBars().showMask(false);
     }
     std::function<void()> build = builderOf(target, change);

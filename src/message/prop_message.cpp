@@ -46,7 +46,7 @@ PropResult onBuyPropAction(Message& m) {
 PropResult onUsePropAction(Message& m) {
     const Code code = m.getCode();
     if (!code.ok()) {
-        if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + errorCode(code));
+        tipCode(code);
         return {code};
     }
     const auto used = decode<PropUsed>(m);

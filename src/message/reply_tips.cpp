@@ -12,7 +12,7 @@ void showSuccess(std::string_view source) {
 
 Code getCodeWithTip(Message& m) {
     const Code code = m.getCode();
-    if (Toasts* shown = sceneToasts(); shown && !code.ok()) shown->onShowCodeTips(code);
+    refuse(code);
     return code;
 }
 

@@ -141,7 +141,7 @@ TEST_F(Cloud, ARefusalChangesNothingButTheMask) {
         EXPECT_FALSE(fakeHud->masked || isCloudy());
     }
     EXPECT_THAT(fakeHud->tips,
-                ElementsAre(FakeHud::Tip{"\t司令部等级3级才能前往世界地图"}, FakeHud::Tip{"\t军事学院等级不足"}));
+                ElementsAre(FakeHud::Tip{"司令部等级3级才能前往世界地图"}, FakeHud::Tip{"军事学院等级不足"}));
     EXPECT_EQ(complaints.diagnostics.size(), 1U);  // no scene was installed for the battle
 
     yunClose(SceneKind::World, {.keepScreens = true});
@@ -304,17 +304,17 @@ TEST_F(SharedViews, ATipIsLookedUpAndACodeToldOnlyWhenItRefuses) {
     tipText("as it stands");
     EXPECT_FALSE(refuse(Code()));
     EXPECT_TRUE(refuse(Code(12)));
-    const std::vector<FakeHud::Tip> told{{"\t" + langString("司令部等级达{0}级开放", 7), TipStyle::Good},
-                                         {"\tas it stands"}};
+    offerTopUp();  // the want of gold that a screen finds itself, as the server's code would say it
+    const std::vector<FakeHud::Tip> told{{langString("司令部等级达{0}级开放", 7), TipStyle::Good}, {"as it stands"}};
     EXPECT_EQ(fakeHud->tips, told);
-    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12"));
+    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12", "onShowCodeTips 10"));
 
     // A reply that comes in with no scene to show it tells nobody, and still refuses.
     dd.currentLayer = {};
     tip("司令部等级达{0}级开放", {8});
     EXPECT_TRUE(refuse(Code(12)));
     EXPECT_EQ(fakeHud->tips, told);
-    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12"));
+    EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 12", "onShowCodeTips 10"));
 }
 
 TEST_F(SharedViews, FontSizesMapToWholePixels) {

@@ -58,7 +58,7 @@ TEST_F(EventMessages, SuccessesShowTheirTipAndStoreTheirItem) {
         setToolCount(kItem, 9);
         fakeHud->tips.clear();
         pump(c.reply);
-        EXPECT_EQ(fakeHud->tips.empty() ? "" : fakeHud->tips[0].text, c.tip ? "\t" + langString(c.tip) : "");
+        EXPECT_EQ(fakeHud->tips.empty() ? "" : fakeHud->tips[0].text, c.tip ? langString(c.tip) : "");
         EXPECT_EQ(getToolsCount(kItem), c.held);
     }
 }

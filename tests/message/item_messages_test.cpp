@@ -41,7 +41,7 @@ TEST_F(ItemMessages, ARefusalIsOnlyItsCodeAndFiveReadersTellOfIt) {
     for (const Cmd reply : {0x1143, 0x1144, 0x114f, 0x1180}) pump(Message(reply, 12));
     EXPECT_EQ(fakeHud->calls.size(), 4u);
     EXPECT_EQ(receive(Qmb_prop_use, 12).code, 12);
-    EXPECT_EQ(fakeHud->tips.at(0).text, "\t" + errorCode(12));
+    EXPECT_EQ(fakeHud->tips.at(0).text, errorCode(12));
 }
 
 TEST_F(ItemMessages, EachReplyStoresItsGoldSilverAndItemCount) {

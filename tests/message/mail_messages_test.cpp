@@ -109,8 +109,7 @@ TEST_F(MailMessages, RepliesTellWhatWasDone) {
     for (const auto& [reply, tip] : cases) {
         fakeHud->tips.clear();
         pump(reply);
-        EXPECT_EQ(fakeHud->tips.empty() ? "" : fakeHud->tips[0].text, tip ? "\t" + langString(tip) : "")
-            << describe(reply);
+        EXPECT_EQ(fakeHud->tips.empty() ? "" : fakeHud->tips[0].text, tip ? langString(tip) : "") << describe(reply);
     }
 
     for (const Cmd silent : {0x1E0A, 0x1E0B, 0x1E0C, 0x1F09, 0x1F0A, 0x1136, 0x1029, 0x1027}) pump(Message(silent, 3));

@@ -261,7 +261,7 @@ TEST_F(SocialMessages, RefusalsAreOnlyTheirCodeAndTheSmallRepliesTellTheirOutcom
     receive(Qmb_InviteToGroup, 4);
     receive(Qmb_InviteToGroup, 0);
     EXPECT_THAT(fakeHud->calls, ElementsAre("onShowCodeTips 3", "onShowCodeTips 4"));
-    EXPECT_THAT(fakeHud->tips, ElementsAre(test::FakeHud::Tip{"\t" + langString("邀请成功"), TipStyle::Good}));
+    EXPECT_THAT(fakeHud->tips, ElementsAre(test::FakeHud::Tip{langString("邀请成功"), TipStyle::Good}));
     receive(Qmb_GoogleRate, 0);
     EXPECT_TRUE(dd.openGameStar->isget);
     const Translation translation = receive(Qmb_Lang_trans, 0, text("oui", 511), text("fr"), text("yes", 511), 12);

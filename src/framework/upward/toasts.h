@@ -49,5 +49,8 @@ void tipCode(Code code, TipStyle style = TipStyle::Warning);
 // `Toasts::onShowCodeTips` does, and gives true:
 //     if (refuse(result.code)) return;
 bool refuse(Code code);
+// For want of gold, found by the client before it asks: the box that says so and offers the top-up store, as `refuse`
+// gives it for the server's code.
+void offerTopUp();
 
 }  // namespace qelt

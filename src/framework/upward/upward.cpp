@@ -101,11 +101,11 @@ void tip(std::string_view source, TipStyle style) {
 }
 
 void tip(std::string_view source, const TextParams& params, TipStyle style) {
-    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + langString(source, params), style);
+    if (Toasts* shown = sceneToasts()) shown->onShowTips(langString(source, params), style);
 }
 
 void tipText(const std::string& text, TipStyle style) {
-    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + text, style);
+    if (Toasts* shown = sceneToasts()) shown->onShowTips(text, style);
 }
 
 void tipCode(Code code, TipStyle style) {
@@ -116,6 +116,10 @@ bool refuse(Code code) {
     if (code.ok()) return false;
     if (Toasts* shown = sceneToasts()) shown->onShowCodeTips(code);
     return true;
+}
+
+void offerTopUp() {
+    toasts().onShowCodeTips(Code::kNotEnoughGold);
 }
 
 bool isCurrentScene(SceneKind kind) {

@@ -125,7 +125,7 @@ void CityObjects::addFj(bool landing) {
 bool CityObjects::onFly() {
     const auto college = dd.mybuilds.findRow("bid", building::WarCollege);
     if (college && college["level"] < kLeastCollegeToFly) {
-        toasts().onShowTips(langString("军事学院等级不足"));
+        tip("军事学院等级不足");
         return false;
     }
     Lessons::planeTapped();

@@ -122,10 +122,7 @@ void showCollected(const QueueActionResult& result) {
 }
 
 void onQueueAction(const QueueActionResult& result) {
-    if (!result.code.ok()) {
-        if (result.code != kQuietRefusal) toasts().onShowCodeTips(result.code);
-        return;
-    }
+    if (result.code == kQuietRefusal || refuse(result.code)) return;
     if (result.action == QueueActionCode::Collect) return showCollected(result);
     const bool ended = result.start == 0;
     if (result.action == QueueActionCode::Cancel) {

@@ -140,8 +140,7 @@ void makeEffects(int pos, Vec2 point) {
 
 void onResourceGain(const ResourceGain& gain) {
     const int pos = int(gain.pos);
-    if (!gain.code.ok()) {
-        toasts().onShowCodeTips(gain.code);
+    if (refuse(gain.code)) {
         city().markers().restoreResTag(pos);
         return;
     }

@@ -11,7 +11,16 @@
 namespace qelt {
 namespace {
 constexpr Tag kFrame = 1;
-constexpr int kNotEnoughGold = 10;
+
+void offerTheStore() {
+    hud().onShowSure(hud().node(), {.title = langString("金币不足"),
+                                    .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
+                                    .onConfirm = onPay,
+                                    .warningIcon = true,
+                                    .redTitle = true,
+                                    .buttons = SureButtons::Offer,
+                                    .offerLabel = langString("充值")});
+}
 
 }  // namespace
 
@@ -39,18 +48,8 @@ void Tips::onShowTips(const std::string& text, TipStyle style, float seconds) {
 }
 
 void showCodeTips(Code code) {
-    if (code != kNotEnoughGold) return hud().onShowTips("\t" + errorCode(code));
-    offerTopUp();
-}
-
-void offerTopUp() {
-    hud().onShowSure(hud().node(), {.title = langString("金币不足"),
-                                    .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
-                                    .onConfirm = onPay,
-                                    .warningIcon = true,
-                                    .redTitle = true,
-                                    .buttons = SureButtons::Offer,
-                                    .offerLabel = langString("充值")});
+    if (code != Code::kNotEnoughGold) return hud().onShowTips(errorCode(code));
+    offerTheStore();
 }
 
 }  // namespace qelt

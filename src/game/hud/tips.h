@@ -16,8 +16,8 @@ private:
     void onCreate() override;
 };
 
+// What `Toasts::onShowCodeTips` does: the toast of the code's text, or for want of gold the box that offers the top-up
+// store. Everywhere outside the HUD says `refuse` or `offerTopUp` (`framework/upward/toasts.h`).
 void showCodeTips(Code code);
-// "Not enough gold": the box that offers the top-up store.
-void offerTopUp();
 
 }  // namespace qelt

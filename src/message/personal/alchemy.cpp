@@ -20,9 +20,7 @@ AlchemistResult onAlchemistAction(Message& m) {
     if (!done.code.ok()) return done;
     dd.gold(done.gold);
     ItemCount{done.item}.apply();
-    if (Toasts* shown = sceneToasts(); shown && done.action == kAlchemistSkillUsed) {
-        shown->onShowTips(langString("技能使用成功"), TipStyle::Good);
-    }
+    if (done.action == kAlchemistSkillUsed) tip("技能使用成功", TipStyle::Good);
     return done;
 }
 

@@ -59,7 +59,7 @@ void onSNKFRoomInfo(Message& m) {
     setRoom(0);
     if (over && isCurrentScene(SceneKind::World)) {
         yunClose(SceneKind::City);
-        toasts().onShowTips(langString("活动已结束"));
+        tip("活动已结束");
     }
 }
 

@@ -96,8 +96,8 @@ Code onAllyDismiss(Message& m) {
     const Code code = m.getCode();
     if (code.ok()) {
         forgetAlliance();
-    } else if (Toasts* shown = sceneToasts()) {
-        shown->onShowTips("\t" + errorCode(code));
+    } else {
+        tipCode(code);
     }
     return code;
 }

@@ -160,7 +160,7 @@ void BuyResources::showPrice() {
 }
 
 void BuyResources::pay() {
-    if (dd.gold() < price()) return toasts().onShowCodeTips(Code::kNotEnoughGold);
+    if (dd.gold() < price()) return offerTopUp();
     if (const auto callback = _callback) {
         playSound(sound::Spend);
         callback();

@@ -131,7 +131,7 @@ void SpeedUpDialog::onQueueAction() {
 }
 
 void SpeedUpDialog::pay() {
-    if (dd.gold() < _price) return toasts().onShowCodeTips(Code::kNotEnoughGold);
+    if (dd.gold() < _price) return offerTopUp();
     if (const auto callback = _callback) {
         playSound(sound::Spend);
         callback();

@@ -88,10 +88,14 @@ int plotOf(int bid) {
     return pos;
 }
 
+// The server's refusal of an upgrade; a VIP time too short for it offers the VIP screen.
 void showRefusal(Code code) {
     constexpr int kVipTimeShort = 111;
     static constexpr int kVipTimePage = 1;
-    if (code != kVipTimeShort) return toasts().onShowCodeTips(code);
+    if (code != kVipTimeShort) {
+        refuse(code);
+        return;
+    }
     warn("VIP时间不足", errorCode(code), [] { pop.onShowPopDialog(screen::vip, kVipTimePage); });
 }
 

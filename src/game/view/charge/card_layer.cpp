@@ -135,7 +135,7 @@ void cardLayer::onTakePrepaidCard(const GainResult& result) {
     if (refuse(result.code)) return;
     updateOperate();
     toasts().showGiftNotice({GiftKind::Gold, 0, result.gained}, {180, 250});
-    toasts().onShowTips(langString("领取成功"), TipStyle::Good);
+    tip("领取成功", TipStyle::Good);
 }
 
 void cardLayer::onCardNotify() {
@@ -144,7 +144,7 @@ void cardLayer::onCardNotify() {
 
 void cardLayer::onSNCharge(const Topup& topup) {
     if (topup.charge != 401 && topup.charge != 402) return;
-    toasts().onShowTips(langString(_operate == Operate::Buy ? "购买成功" : "续费成功"), TipStyle::Good);
+    tip(_operate == Operate::Buy ? "购买成功" : "续费成功", TipStyle::Good);
     updateOperate();
 }
 

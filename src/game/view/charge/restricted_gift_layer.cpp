@@ -204,9 +204,7 @@ void RestrictedGiftLayer::update() {
 }
 
 void RestrictedGiftLayer::join(int pack) {
-    if (pack > 1 && packRow(pack - 1)["havechong"] < 1) {
-        return toasts().onShowTips(langString(kNeedsEarlier[pack - 1]));
-    }
+    if (pack > 1 && packRow(pack - 1)["havechong"] < 1) return tip(kNeedsEarlier[pack - 1]);
     _asked = pack;
     setText("warning/besure/info", langString(kQuestions[pack - 1]));
     show("warning");

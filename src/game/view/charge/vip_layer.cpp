@@ -52,7 +52,7 @@ void vipLayer::onCreate() {
                                          .close = &child<Widget>("mask/helpView/helpClose")});
     onTap("info/help", [this] { showHelp(true); });
     onTap("info/addpoint", [] {
-        if (dd.myinfo["vip"] >= kVipMax) return toasts().onShowTips(langString("VIP已达最高等级"));
+        if (dd.myinfo["vip"] >= kVipMax) return tip("VIP已达最高等级");
         dialogs().onShowMulTools(dialogs().node(), {.showtype = kPointItems});
     });
     onTap("ext/openext", [] {
@@ -62,12 +62,12 @@ void vipLayer::onCreate() {
                                                     }});
     });
     onTap("page/left", [this] {
-        if (_selectlv <= 1) return toasts().onShowTips(langString("没有更多"));
+        if (_selectlv <= 1) return tip("没有更多");
         --_selectlv;
         onUpdateSelect();
     });
     onTap("page/right", [this] {
-        if (_selectlv >= kVipMax) return toasts().onShowTips(langString("没有更多"));
+        if (_selectlv >= kVipMax) return tip("没有更多");
         ++_selectlv;
         onUpdateSelect();
     });
@@ -95,8 +95,9 @@ bool vipLayer::onBefore() {
 
 void vipLayer::onStart() {
     NetLayer& net = *qz.net;
-    whileOpen(net.registerEvent(Qmb_vip_Activation,
-                                [this](Code code) { code.ok() ? updates() : toasts().onShowCodeTips(code); }));
+    whileOpen(net.registerEvent(Qmb_vip_Activation, [this](Code code) {
+        if (!refuse(code)) updates();
+    }));
     whileOpen(net.registerEvent(Qmb_charge_TestCharge, [this](Code code) {
         if (code.ok()) updates();
     }));

@@ -10,7 +10,6 @@
 #include "framework/sounds.h"
 #include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
@@ -316,7 +315,7 @@ void crystalUpLayer::onCrystalUpgrade(Code code) {
 }
 
 void crystalUpLayer::onGetMyCrystalInfo(const PropList& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     updates();
 }
 

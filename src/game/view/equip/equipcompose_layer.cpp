@@ -12,7 +12,6 @@
 #include "framework/platform.h"
 #include "framework/sounds.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
@@ -372,7 +371,7 @@ void equipcomposeLayer::okEvent() {
 
 // The fusion shows once; the lists follow the bag, and the pane follows whatever now stands at the chosen place.
 void equipcomposeLayer::onGemsCompose(Code code) {
-    if (!code.ok()) return showCodeTips(code);
+    if (refuse(code)) return;
     playFusion();
     onGetGemsInfo();
     if (_index > 0) {

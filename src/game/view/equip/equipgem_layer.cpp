@@ -10,7 +10,6 @@
 #include "framework/screens/heroes.h"
 #include "framework/sounds.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
@@ -324,7 +323,7 @@ void equipgemLayer::gemDown() {
 }
 
 void equipgemLayer::onSetGems(const SetGemResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     onEquipChoice();
     onGetGemsInfo();
     if (result.action != GemAction::Inlay) return;

@@ -7,7 +7,6 @@
 #include "framework/upward/dialogs.h"
 #include "framework/upward/toasts.h"
 #include "game/city/open_plot.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/list_tap.h"
 #include "game/view/equip/equip_views.h"
@@ -41,10 +40,6 @@ constexpr const char* kViews[] = {"view", "view2", "view3", "view4"};
 int typeOf(Long item) {
     const PropRow* prop = dd.cfgProp.find(item);
     return prop ? prop->type : 0;
-}
-
-void toast(const std::string& text, TipStyle style = TipStyle::Warning) {
-    if (Toasts* shown = sceneToasts()) shown->onShowTips("\t" + text, style);
 }
 
 }  // namespace
@@ -376,8 +371,7 @@ void warehouseLayer::onDecompose(Long gem) {
 void warehouseLayer::onSell(Long tid) {
     dialogs().onShowSure(*this,
                          {.title = langString("警告"), .text = langString("确定要分解该装备吗？"), .onConfirm = [tid] {
-                              if (tid == kUnsellable)
-                                  return toast(langString("装备分解失败，请卸下装备并摘除装备上的宝石"));
+                              if (tid == kUnsellable) return tip("装备分解失败，请卸下装备并摘除装备上的宝石");
                               qz.net->rpc(equipSellRequest(tid), Mask::Clear);
                           }});
 }
@@ -391,13 +385,13 @@ void warehouseLayer::onEquip() {
 
 void warehouseLayer::onGemDecompose(const GainResult& result) {
     if (!result.code.ok()) return;
-    toast(langString("分解成功，获得{0}合金粉末", result.gained), TipStyle::Good);
+    tip("分解成功，获得{0}合金粉末", {result.gained}, TipStyle::Good);
     updateList();
 }
 
 void warehouseLayer::onEquipSell(Code code) {
     if (!code.ok()) return;
-    toast(langString("分解成功，获得{0}银币", _sell_silver), TipStyle::Good);
+    tip("分解成功，获得{0}银币", {_sell_silver}, TipStyle::Good);
     updateList();
 }
 
@@ -409,7 +403,7 @@ void warehouseLayer::onGetMyPropsInfo(const PropList& result) {
 }
 
 void warehouseLayer::onGetMyCrystalInfo(const PropList& result) {
-    if (!result.code.ok()) showCodeTips(result.code);
+    refuse(result.code);
 }
 
 }  // namespace qelt

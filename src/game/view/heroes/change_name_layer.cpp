@@ -83,7 +83,7 @@ void changeNameLayer::change() {
     const std::string name = child<EditBox>("name").text();
     if (name.empty() || name == _oldname) return tip(hintOf(_type));
     if (child("gold").isVisible() && Count(child("gold").tag()) > dd.gold()) {
-        return toasts().onShowCodeTips(Code(Code::kNotEnoughGold));
+        return offerTopUp();
     }
     qz.net->rpc(isCity(_type) ? changeCityNameRequest(name) : changeLordNameRequest(name), Mask::Clear);
 }

@@ -110,9 +110,9 @@ void selectHeroLayer::dismiss(Id hid) {
 
 // After a replacement two answers come: only the appointment's own tells that it worked.
 void selectHeroLayer::onSetHeroPosition(const HeroOfficeResult& result) {
-    if (!result.code.ok()) {
+    if (refuse(result.code)) {
         _appointed = 0;
-        return toasts().onShowCodeTips(result.code);
+        return;
     }
     if (_lastAct == 1 && (result.hid != _appointed || result.office != HeroOffice(_type))) return;
     close();

@@ -44,7 +44,7 @@ private:
     // Sending: march_press.cpp
     void listen();
     void gogogo();
-    bool refuse(std::optional<std::string_view> refusal);
+    bool refuseMarch(std::optional<std::string_view> refusal);
     void dispatch();
     void showWaitingTime();
     void startRally();

@@ -54,7 +54,7 @@ void chuZhen::listen() {
 
 // The tutorial's march step has moved on by the time the press is handled: a refused march checks again, which gives
 // the screen back while this screen stays.
-bool chuZhen::refuse(std::optional<std::string_view> refusal) {
+bool chuZhen::refuseMarch(std::optional<std::string_view> refusal) {
     if (!refusal) return false;
     tip(*refusal);
     tutorial().GuideCheck();
@@ -70,15 +70,15 @@ void chuZhen::gogogo() {
                                      .redTitle = true});
     };
 
-    if (refuse(refusalToMarch(_params, _choice))) return;
+    if (refuseMarch(refusalToMarch(_params, _choice))) return;
     if (mustDropProtection(_params)) {
         return ask("解除保护", "您目前处于保护状态,无法出兵.\n是否解除保护?", [this] {
-            if (refuse(refusalOfKind(_params, _choice))) return;
+            if (refuseMarch(refusalOfKind(_params, _choice))) return;
             qz.net->rpc(removeProtectionRequest(), Mask::Clear);
             dispatch();
         });
     }
-    if (refuse(refusalOfKind(_params, _choice))) return;
+    if (refuseMarch(refusalOfKind(_params, _choice))) return;
     if (yieldsNoPlunder(_params))
         return ask("警告", "攻击6级以下玩家不会获得资源，是否仍要攻击？", [this] { dispatch(); });
     dispatch();
@@ -105,8 +105,7 @@ void chuZhen::startRally() {
 }
 
 void chuZhen::onExpedition(const ExpeditionResult& result) {
-    if (!result.code.ok()) {
-        toasts().onShowCodeTips(result.code);
+    if (refuse(result.code)) {
         tutorial().GuideCheck();
         return;
     }
@@ -119,9 +118,9 @@ void chuZhen::onExpedition(const ExpeditionResult& result) {
 }
 
 void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
-    if (!room.code.ok()) {
+    if (refuse(room.code)) {
         child<Button>("btns/go").setActive(false);
-        return toasts().onShowCodeTips(room.code);
+        return;
     }
     if (room.uid != _params.uid) return;
     _params.maxarmys = room.capacity;

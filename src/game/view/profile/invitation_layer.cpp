@@ -8,7 +8,6 @@
 #include "framework/popups.h"
 #include "framework/screens/store.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "state/config/event_queries.h"
@@ -102,7 +101,7 @@ void InvitationLayer::selectTab(int tab) {
 }
 
 void InvitationLayer::getInvitationMessage(const InvitationInfo& info) {
-    if (!info.code.ok()) return showCodeTips(info.code);
+    if (refuse(info.code)) return;
     _info = info;
     child<Widget>("topNavi/navi1")
         .setText(langString("{0}（{1}）", {langString("我的积分"), getFormatMoney(_info.nowji)}));
@@ -112,7 +111,7 @@ void InvitationLayer::getInvitationMessage(const InvitationInfo& info) {
 }
 
 void InvitationLayer::getUseInvitationCode(const UsedInvitation& used) {
-    if (!used.code.ok()) return showCodeTips(used.code);
+    if (refuse(used.code)) return;
     for (OwnInvitation& own : _info.info) {
         if (own.ma == used.ma) own.used = used.used;
     }
@@ -123,7 +122,7 @@ void InvitationLayer::getUseInvitationCode(const UsedInvitation& used) {
 }
 
 void InvitationLayer::getFriendMessage(const InviteeEvents& events) {
-    if (!events.code.ok()) return showCodeTips(events.code);
+    if (refuse(events.code)) return;
     _friendId = events.cursor;
     _isGet = false;
     for (const auto& [id, event] : events.byId) _friendDate[id] = event;

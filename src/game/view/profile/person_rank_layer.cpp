@@ -11,7 +11,6 @@
 #include "framework/sounds.h"
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
 #include "message/events/activities.h"
@@ -250,7 +249,7 @@ void personRankLayer::getRankData() {
 }
 
 void personRankLayer::showMyRanks(const MyRanks& ranks) {
-    if (!ranks.code.ok()) return showCodeTips(ranks.code);
+    if (refuse(ranks.code)) return;
     setText("mainInfo/prank/pfrank_text", rankText(ranks.fightRank));
     setText("mainInfo/prank/pkrank_text", rankText(ranks.killRank));
     setText("mainInfo/urank/ufrank_text", rankText(ranks.unionFightRank));
@@ -259,9 +258,9 @@ void personRankLayer::showMyRanks(const MyRanks& ranks) {
 
 // A page of another list, asked before the player moved on, is not this list's.
 void personRankLayer::backGetRankUser(const RankPage& page) {
-    if (!page.code.ok()) {
+    if (refuse(page.code)) {
         showWaiting(false);
-        return showCodeTips(page.code);
+        return;
     }
     if (crossServer() || !playerView() || page.type != rankingOf(state)) return;
     ifLastPage = page.ifLast;
@@ -281,9 +280,9 @@ void personRankLayer::backGetRankUser(const RankPage& page) {
 }
 
 void personRankLayer::backGetRankAlly(const UnionRankPage& page) {
-    if (!page.code.ok()) {
+    if (refuse(page.code)) {
         showWaiting(false);
-        return showCodeTips(page.code);
+        return;
     }
     if (crossServer() || playerView() || page.filter != UnionRelation::Any ||
         page.ranking != UnionRanking(rankingOf(state)))
@@ -298,9 +297,9 @@ void personRankLayer::backGetRankAlly(const UnionRankPage& page) {
 }
 
 void personRankLayer::GetKFActivityRank(const RoomRankPage& page) {
-    if (!page.code.ok()) {
+    if (refuse(page.code)) {
         showWaiting(false);
-        return showCodeTips(page.code);
+        return;
     }
     if (!crossServer() || int(page.type) != int(state)) return;
     ifLastPage = page.ifLast;

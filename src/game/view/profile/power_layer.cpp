@@ -10,7 +10,6 @@
 #include "framework/upward/dialogs.h"
 #include "framework/upward/toasts.h"
 #include "game/hud/shortcuts.h"
-#include "game/hud/tips.h"
 #include "game/kit/countdown.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -177,7 +176,7 @@ void powerLayer::onInitUnion() {
 
 // The player card asks for other players' records with the same reply; this screen wants only the player's own.
 void powerLayer::onDetails(const UserInfoResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     if (result.player._uid != dd.uid) return;
     _userInfo = result.player;
     const PlayerDetails& p = result.player;

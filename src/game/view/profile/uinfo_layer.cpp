@@ -5,7 +5,6 @@
 #include "framework/screens/alliance.h"
 #include "framework/screens/social.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "message/city/affairs.h"
 #include "message/sns_message.h"
 #include "message/social/friends.h"
@@ -121,7 +120,7 @@ void uinfolayer::onDetails(const UserInfoResult& result) {
 }
 
 void uinfolayer::onFriendSetting(const FriendSettingResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     switch (result.operation) {
         case FriendOperation::Block:
         case FriendOperation::Unblock:

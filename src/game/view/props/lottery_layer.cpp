@@ -11,7 +11,6 @@
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
-#include "game/hud/tips.h"
 #include "message/prop_message.h"
 #include "state/config/army_rows.h"
 #include "state/config/item_rows.h"
@@ -184,7 +183,7 @@ void lotteryLayer::openBuyView() {
                     .budget = gold,
                     .onConfirm =
                         [price, gold](Count count) {
-                            if (count * price > gold) return showCodeTips(Code::kNotEnoughGold);
+                            if (count * price > gold) return offerTopUp();
                             qz.net->rpc(buyPropRequest(kChip, count), Mask::Clear);
                         },
                     .closesOnConfirm = false,
@@ -194,7 +193,7 @@ void lotteryLayer::openBuyView() {
 }
 
 void lotteryLayer::Buylistener(const PropResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     showCounts();
     _buyView->slideAway();
 }
@@ -244,9 +243,9 @@ void lotteryLayer::MessageListener(const SlotMachineResult& result) {
         isRolling = false;
         return tip("筹码不足");
     }
-    if (!result.code.ok()) {
+    if (refuse(result.code)) {
         isRolling = false;
-        return showCodeTips(result.code);
+        return;
     }
     showCounts();
     if (result.kind != 0 && result.kind != 1) return;

@@ -10,7 +10,6 @@
 #include "framework/upward/hud_bars.h"
 #include "framework/upward/toasts.h"
 #include "framework/view_helpers.h"
-#include "game/hud/tips.h"
 #include "game/kit/countdown.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
@@ -274,9 +273,9 @@ void lotterypaidLayer::sendDraw(WheelAction action, int type) {
 }
 
 void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
-    if (!result.code.ok()) {
+    if (refuse(result.code)) {
         show("blocker", false);
-        return showCodeTips(result.code);
+        return;
     }
     // Nothing won, as for the list: the wheel is free again.
     if (result.count == 0) {
@@ -297,7 +296,7 @@ void lotterypaidLayer::onGetRetInfo(const WheelResult& result) {
 }
 
 void lotterypaidLayer::onGetInfo(Code code) {
-    if (!code.ok()) return showCodeTips(code);
+    if (refuse(code)) return;
     showAward();
 }
 

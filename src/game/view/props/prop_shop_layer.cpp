@@ -14,7 +14,6 @@
 #include "framework/upward/toasts.h"
 #include "framework/upward/tutorial.h"
 #include "game/guide/lessons.h"
-#include "game/hud/tips.h"
 #include "game/kit/gifts.h"
 #include "game/kit/kit.h"
 #include "game/kit/row_table.h"
@@ -45,10 +44,6 @@ const char* hammerAnimation(int item) {
         case 1203: return "muchuizi_play";
         default: return nullptr;
     }
-}
-
-void showTip(const std::string& text, TipStyle style = TipStyle::Warning) {
-    toasts().onShowTips("\t" + text, style);
 }
 
 }  // namespace
@@ -190,7 +185,7 @@ void PropShopLayer::darwItem(Widget& cell, int idx) {
 }
 
 void PropShopLayer::onBuy(Widget& button, int item) {
-    if (propData[item].cost > dd.gold()) return showCodeTips(Code::kNotEnoughGold);
+    if (propData[item].cost > dd.gold()) return offerTopUp();
     pos = button.screenBounds().centre();
     showBuyView(QuantityDialog::Mode::Buy, item);
 }
@@ -238,10 +233,10 @@ void PropShopLayer::UseHammer(int item) {
     if (_isplaying) return;
     const PropRow& prop = dd.cfgProp[item];
     if (!hammerAnimation(item)) {
-        if (getToolsCount(kThankYouLetter) < 1) return showTip(langString("缺少感恩的信"));
+        if (getToolsCount(kThankYouLetter) < 1) return tip("缺少感恩的信");
         return qz.net->rpc(itemExchangeRequest(prop.drop), Mask::Clear);
     }
-    if (getToolsCount(kEgg) < 1) return showTip(langString("没有彩蛋"));
+    if (getToolsCount(kEgg) < 1) return tip("没有彩蛋");
 
     Skeleton* hammer = findHammer();
     if (!hammer) {
@@ -269,10 +264,10 @@ void PropShopLayer::endHammer() {
 }
 
 void PropShopLayer::responPropBuy(const PropResult& result) {
-    if (!result.code.ok()) return showTip(langString("道具购买失败 ！"));
+    if (!result.code.ok()) return tip("道具购买失败 ！");
     const Count count = _dialog->quantity();
     const int item = result.item;
-    showTip(langString("成功购买{0}个{1}道具 ！", count, getGiftsTips(GiftKind::Item, item, 1).name), TipStyle::Good);
+    tip("成功购买{0}个{1}道具 ！", {count, getGiftsTips(GiftKind::Item, item, 1).name}, TipStyle::Good);
     // The shop may have changed its offer meanwhile: then it shows no price paid.
     if (const auto sold = propData.find(item); sold != propData.end()) {
         toasts().showGiftNotice({GiftKind::Gold, 0, saturatingMul(count, sold->second.cost)},
@@ -282,7 +277,7 @@ void PropShopLayer::responPropBuy(const PropResult& result) {
 }
 
 void PropShopLayer::responPropUse(const PropResult& result) {
-    if (!result.code.ok()) return showCodeTips(result.code);
+    if (refuse(result.code)) return;
     loadPropData();
     initPropList();
     // A tutorial step on the dialog's "Use" has moved on and put its mask up, and waits for the outcome.

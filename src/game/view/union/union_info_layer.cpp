@@ -137,10 +137,7 @@ void unionInfoLayer::queryMember(Long rank) {
 }
 
 void unionInfoLayer::onNetGetUnionOverView(const UnionOverview& overview) {
-    if (!overview.code.ok()) {
-        if (Toasts* shown = sceneToasts()) shown->onShowCodeTips(overview.code);
-        return;
-    }
+    if (refuse(overview.code)) return;
     _overview = overview;
     setText("short", "[" + _tag + "]");
     setText("name", overview._name);

@@ -29,8 +29,8 @@ Long myRank() {
     return dd.myUnion["unionofficial"];
 }
 
-void rankTooLow(bool withTab = true) {
-    toasts().onShowTips((withTab ? "\t" : "") + langString("您的联盟权限不足"));
+void rankTooLow() {
+    tip("您的联盟权限不足");
 }
 
 }  // namespace
@@ -156,7 +156,7 @@ void unionOptionLayer::showIndexPanel(bool shown) {
 }
 
 void unionOptionLayer::switchTo(int index, Long rankNeeded) {
-    if (myRank() < rankNeeded) return rankTooLow(false);
+    if (myRank() < rankNeeded) return rankTooLow();
     closeIndex();
     _index = index;
     showIndex();

@@ -8,7 +8,6 @@
 #include "framework/screens/store.h"
 #include "framework/sounds.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/view/union/badge_grid.h"
 #include "game/view/union/union_option_layer.h"
 #include "state/config/city_rows.h"

@@ -106,9 +106,7 @@ void warhouseinfo::onShowWarInfo(const RallyArgs& args) {
     whileOpen(net.registerEvent(Qmb_getUnionWarInfo, [this](const WarDetail& r) { geUnionWarInfoBack(r); }));
     whileOpen(net.registerEvent(Qmb_unlockUnionWarSite, [this](const WarSlotResult& r) { unlockUnionWarSiteBack(r); }));
     whileOpen(net.registerEvent(Qmb_unionWarAddItemNotify, [this](const WarSlotNotice& r) { addItemNotify(r); }));
-    whileOpen(net.registerEvent(Qmb_unionWarAllyWarReturn, [](const WarReturnResult& r) {
-        if (!r.code.ok()) toasts().onShowCodeTips(r.code);
-    }));
+    whileOpen(net.registerEvent(Qmb_unionWarAllyWarReturn, [](const WarReturnResult& r) { refuse(r.code); }));
     whileOpen(net.registerEvent(Qmb_unionWarNotify, [this](const WarNotice& r) { exitBattle(r); }));
     if (args.warType > 0 && args.leader > 0) net.rpc(warDetailRequest(_type, _leader), Mask::Clear);
 }

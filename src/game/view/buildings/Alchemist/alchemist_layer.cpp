@@ -224,7 +224,7 @@ void AlchemistLayer::onJuan(int button) {
     if (!isOpen() || button < 1 || button > 6) return;
     if (button > 4) {
         const Count count = kDust[button - 5];
-        if (getToolsCount(alchemy::kDust) < count) return toasts().onShowTips(langString("材料不足！"));
+        if (getToolsCount(alchemy::kDust) < count) return tip("材料不足！");
         return alchemy::send(alchemistRequest(alchemy::DonateDust, count));
     }
     const Count amount = kSteel[button - 1];

@@ -12,7 +12,6 @@
 #include "framework/screens/store.h"
 #include "framework/upward/scene_layer.h"
 #include "framework/upward/toasts.h"
-#include "game/hud/tips.h"
 #include "game/kit/row_table.h"
 #include "message/global_message.h"
 #include "state/config/item_rows.h"

@@ -96,9 +96,7 @@ void TrainingRoomLayer::OnTrainingRoomAction(const TrainingRoomResult& result) {
     update();
     if (result.type == TrainingRoomAction::DonateResource) showCrit(result.itemGet);
     if (result.type == TrainingRoomAction::DonateBadges) {
-        toasts().onShowTips(
-            langString(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10"),
-            TipStyle::Good);
+        tip(result.nowLuck == 0 ? "捐献大成功，特训室升级，幸运值清零" : "捐献成功，幸运值+10", TipStyle::Good);
     }
 }
 

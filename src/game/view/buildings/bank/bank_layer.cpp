@@ -238,7 +238,7 @@ void bankLayer::openPop(int type) {
 
 void bankLayer::buyJJ() {
     if (_pay == PayFace::Close) return _pop.hide();
-    if (_lv < _Cfg_growthFund[_jjType].banklv) return toasts().onShowTips(langString("银行等级不足"));
+    if (_lv < _Cfg_growthFund[_jjType].banklv) return tip("银行等级不足");
     send(growthFundRequest(_jjType));
 }
 

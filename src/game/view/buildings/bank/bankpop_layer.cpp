@@ -89,7 +89,7 @@ void bankpopLayer::buyJJ() {
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.
     auto answer = std::make_shared<Subscription>();
     *answer = qz.net->registerEvent(Qmb_ActiveGrowthFund, [answer](Code code) {
-        if (!code.ok()) toasts().onShowCodeTips(code);
+        refuse(code);
         *answer = {};
     });
     qz.net->rpc(growthFundRequest(_jjType), Mask::Clear);

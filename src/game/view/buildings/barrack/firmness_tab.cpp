@@ -30,7 +30,7 @@ void showFirmnessBar(Widget& row) {
 }  // namespace
 
 void barrackLayer::onCityFirmnessAction(Code code) {
-    code.ok() ? showList() : toasts().onShowCodeTips(code);
+    if (!refuse(code)) showList();
 }
 
 // The first row of the list.

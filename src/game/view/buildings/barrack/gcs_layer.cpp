@@ -18,9 +18,7 @@ void gcsLayer::onShowGCS(const PlotArgs& plot) {
 
 bool gcsLayer::onBefore() {
     listenToJobs();
-    whileOpen(qz.net->registerEvent(Qmb_GetSoldierTech, [](const SoldierTechs& result) {
-        if (!result.code.ok()) toasts().onShowCodeTips(result.code);
-    }));
+    whileOpen(qz.net->registerEvent(Qmb_GetSoldierTech, [](const SoldierTechs& result) { refuse(result.code); }));
     qz.net->rpc(soldierTechRequest(), Mask::Clear);
     return false;
 }

@@ -65,8 +65,7 @@ bool ProductionPanel::onBefore() {
 }
 
 void ProductionPanel::backResourceGain(const ResourceGain& gain) {
-    if (gain.code.ok()) return onGain(gain);
-    toasts().onShowCodeTips(gain.code);
+    if (!refuse(gain.code)) onGain(gain);
 }
 
 void ProductionPanel::onCreate() {

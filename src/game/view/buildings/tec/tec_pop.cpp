@@ -17,7 +17,6 @@
 #include "framework/upward/tutorial.h"
 #include "game/hud/hud_element.h"
 #include "game/hud/queue_dialogs.h"
-#include "game/hud/tips.h"
 #include "game/kit/countdown.h"
 #include "game/view/buildings/builds_list_layer.h"
 #include "game/view/buildings/tec/tec_layer.h"
