@@ -4,6 +4,7 @@
 
 #include "engine/text/utf8.h"
 #include "native/database.h"
+#include "state/fixed_lists.h"
 
 namespace qelt {
 namespace {
@@ -19,6 +20,7 @@ Id idOf(const std::string& text) {
 // quotes: "铁匠铺", "建造加速（1小时）", "点击“建造”。". Their runs of ideographs are its words; a longer text is a
 // sentence, whose runs are not.
 constexpr std::size_t kShortText = 6;  // ideographs
+constexpr std::string_view kWordsTable = "text_words";
 
 void addWordsOf(WordList& words, std::string_view text) {
     const std::vector<std::string_view> runs = ideographRuns(text);
@@ -59,6 +61,12 @@ void TextTable::setLang(const Database& database, int language) {
     _lan.reserve(std::size_t(sources.rowCount()));
     for (int row = 0; row < sources.rowCount(); ++row) {
         _lan.emplace(std::move(sources.cells[std::size_t(row) * 2]), idOf(sources.at(row, 1)));
+    }
+    // The game's words that are no text of their own are words of the source texts, which only Chinese shows. A
+    // database from before the list has none.
+    if (language == kSimplifiedChinese && database.hasTable(kWordsTable)) {
+        const SqlTexts words = database.sql_fetch_texts(fmt::format("select word from {}", kWordsTable));
+        for (int row = 0; row < words.rowCount(); ++row) _words.add(words.at(row, 0));
     }
 }
 

@@ -11,6 +11,7 @@
 #include "state/gift_list.h"
 #include "state/rules/guide_steps.h"
 #include "state/split.h"
+#include "state/text_table.h"
 #include "tests/support/game_config.h"
 
 namespace qelt {
@@ -226,6 +227,19 @@ TEST_F(ConfigContentTest, ChineseWordsStandInWideBrackets) {
             EXPECT_FALSE(opens || closes) << text;
         }
     }
+}
+
+// The Chinese texts name the headquarters' officer 工程师 in a sentence alone; wrapping keeps such a word whole only
+// when the Chinese table knows it. The English one has no use for Chinese words.
+TEST_F(ConfigContentTest, TheGamesOwnWordsAreWordsOfTheChineseTexts) {
+    TextTable chinese;
+    chinese.setLang(database, kSimplifiedChinese);
+    for (const std::string_view word : {"工程师", "僵尸", "特别任务", "铁匠铺"})
+        EXPECT_TRUE(chinese.words().contains(word)) << word;
+    TextTable english;
+    english.setLang(database, kEnglish);
+    EXPECT_FALSE(english.words().contains("工程师"));
+    EXPECT_FALSE(english.words().contains("铁匠铺"));
 }
 
 TEST_F(ConfigContentTest, PlotsLieOnTheMapWithoutOverlapping) {

@@ -38,6 +38,23 @@ class BuildConfigTest(unittest.TestCase):
                          [("乙", "Pinned", "Pinned", 1), ("甲", "First", "First", 0)])
         self.assertEqual(self.query("select l0 from t join cfg_lang on cfg_lang.id = name_lan"), [("Own",)])
 
+    def test_the_games_own_words_are_used_by_texts_and_no_texts_themselves(self):
+        texts = "设置工程师后 | Once one is appointed\n工程 | Works\n"
+        self.assertEqual(self.build({"texts/a.txt": texts, "texts/words.txt": "# Words.\n工程师 | the officer\n"}), "")
+        self.assertEqual(self.query("select word from text_words"), [("工程师",)])
+        self.assertEqual(self.query("select count(*) from cfg_lan where source like '工程师%'"), [(0,)])
+        for words, message in [
+            ("工程 | works", "a text of its own"),
+            ("程师后设 | nothing", "no text uses"),
+            ("工程师 | the officer\n工程师 | again", "already a word"),
+            ("工 | one", "two to eight ideographs"),
+            ("设置A | mixed", "two to eight ideographs"),
+            ("工程师", "expected"),
+        ]:
+            with self.subTest(message):
+                error = self.build({"texts/a.txt": texts, "texts/words.txt": "\n\n" + words})
+                self.assertRegex(error, f"words.txt:{2 + words.count(chr(10)) + 1}: error: .*{message}")
+
     def test_the_version_follows_the_content_alone(self):
         def version(table):
             self.build({"config/t.txt": table})

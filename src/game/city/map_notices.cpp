@@ -100,11 +100,25 @@ std::optional<Vec2> clearPlace(Node& bubble, Vec2 home, const std::vector<Taken>
 }
 
 // Its spaces do not break, so a narrow bubble wraps before the countdown and not inside it.
-std::string countdownTo(Seconds end) {
+std::string timeLeftTo(Seconds end) {
     std::string left = getLeftTime(end - getServerTime());
     for (std::size_t at = left.find(' '); at != std::string::npos; at = left.find(' ', at))
         left.replace(at, 1, "\u00a0");
-    return langString("({0})", left);
+    return left;
+}
+
+std::string countdownTo(Seconds end) {
+    return langString("({0})", timeLeftTo(end));
+}
+
+// A bubble's words and the countdown in brackets after them, a blank between them where the words do not end in a
+// mark of their own.
+std::string titledCountdown(std::string_view title, Seconds end) {
+    return langString("{0} ({1})", langString(title), timeLeftTo(end));
+}
+
+std::string markedCountdown(std::string_view title, Seconds end) {
+    return langString("{0}({1})", langString(title), timeLeftTo(end));
 }
 
 bool isRunning(Seconds start, Seconds end) {
@@ -115,7 +129,7 @@ Text specialTask() {
     if (dd.myinfo["TaskNewbieId"] == 0) return std::nullopt;
     const Seconds end = dd.myinfo["TaskNewbieTime"];
     if (end <= getServerTime()) return langString("任务已完成，请领取你的奖励！");
-    return langString("Commander,Here is a Special Task for you") + " " + countdownTo(end);
+    return titledCountdown("Commander,Here is a Special Task for you", end);
 }
 
 Text bankRewards() {
@@ -159,14 +173,13 @@ Text activityNotice(ConstTableRow activity) {
 Text holidayLottery() {
     if (dd.LotteryPaidTimeActive == 0 || !isRunning(dd.LotteryPaidTimeActive, dd.LotteryPaidTimeEndActive))
         return std::nullopt;
-    return langString("感恩狂欢已开启！") + countdownTo(dd.LotteryPaidTimeEndActive);
+    return markedCountdown("感恩狂欢已开启！", dd.LotteryPaidTimeEndActive);
 }
 
 Text crossServerEvent() {
     if (dd.KFRoomInfo.empty()) return std::nullopt;
     const auto room = dd.KFRoomInfo.row(dd.KFRoomInfo.rowCount());
-    if (room["startime"] >= getServerTime())
-        return langString("跨服战场活动正在报名中") + countdownTo(room["startime"]);
+    if (room["startime"] >= getServerTime()) return markedCountdown("跨服战场活动正在报名中", room["startime"]);
     return room["endtime"] >= getServerTime() ? Text(langString("跨服战场活动已经开始")) : std::nullopt;
 }
 
@@ -248,8 +261,7 @@ void MapNotices::showOffer(const Offer& offer, std::string_view title, OfferKind
                            std::string_view animation) {
     const Seconds end = dd.mygifts[offer.timeColumn];
     const bool runs = dd.mygifts[offer.idColumn] != 0 && end > getServerTime();
-    showBubble({offer.idColumn, {2077, 1287}, 1},
-               runs ? Text(langString(title) + " " + countdownTo(end)) : std::nullopt);
+    showBubble({offer.idColumn, {2077, 1287}, 1}, runs ? Text(titledCountdown(title, end)) : std::nullopt);
 
     Node* shown = findChild(offer.area);
     if (shown && !runs) shown->removeFromParent();

@@ -226,6 +226,20 @@ void donateCommand(Command& c) {
     }
 }
 
+// server alliance level TEC LEVEL: the alliance's technology stands at that level, as if officers had raised it.
+void levelCommand(Command& c) {
+    Player& p = c.player();
+    const Id tec = c.number();
+    const Long level = c.number();
+    const Id alliance = p.myUnion["unionid"];
+    if (alliance <= 0) throw std::invalid_argument("alliance level: the player has no alliance");
+    const TableRow row = tecRow(c.server, alliance, tec).set("level", level);
+    for (Player* member : membersOf(c.server, alliance)) {
+        copyTecs(*member);
+        member->push(kAllianceTecPush, tecFields(row).fields());
+    }
+}
+
 }  // namespace
 
 std::vector<UnionTecRecord> allianceTechnologies(Server& server, Id alliance) {
@@ -249,6 +263,7 @@ void alliance_tech(Server& server) {
     server.onSeed(City::Grown, seedPlayer);
     server.onLoad(copyTecs);
     server.command("alliance donate", donateCommand);
+    server.command("alliance level", levelCommand);
 }
 
 }  // namespace qelt::server

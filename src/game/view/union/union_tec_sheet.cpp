@@ -165,8 +165,8 @@ void unionTecLayer::showOffers(int percent) {
             button.setText("value", getFormatMoney(offer.count));
         }
         setBtnLight(button, offered && percent < 100);
-        setText(offerPath(i, "gifts/pt_value"), std::to_string(offer.fund));
-        setText(offerPath(i, "gifts/exp_value"), std::to_string(offer.exp));
+        setText(offerPath(i, "gifts/pt_value"), getFormatMoney(offer.fund));
+        setText(offerPath(i, "gifts/exp_value"), getFormatMoney(offer.exp));
     }
 }
 
@@ -194,7 +194,7 @@ void unionTecLayer::onDonationAttempt(int option) {
 }
 
 void unionTecLayer::openBesure() {
-    setText("besure/warning/sure/count", std::to_string(coolDownResetGold(_cdtime - getServerTime())));
+    setText("besure/warning/sure/count", getFormatMoney(coolDownResetGold(_cdtime - getServerTime())));
     _resetCoolDown.show();
 }
 
