@@ -239,12 +239,14 @@ void WorldUILayer::initStronghold() {
     }
     for (const Site& core : inRoom() ? Sites() : districtCores())
         map().addEffect(core.gid1(), map_effect::DistrictCore);
+    if (!inRoom()) map().addEffect(capitalSite().gid1(), map_effect::Capital);
 }
 
 void WorldUILayer::releaseStronghold() {
     for (const Sites sites : {strongholdSites(inRoom()), inRoom() ? Sites() : districtCores()}) {
         for (const Site& site : sites) map().addEffect(site.gid1(), map_effect::None);
     }
+    if (!inRoom()) map().addEffect(capitalSite().gid1(), map_effect::None);
 }
 
 // A restart or the app's end may have taken the HUD, the connection or all of `dd` before it.
