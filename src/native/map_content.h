@@ -49,6 +49,7 @@ enum Id : int {
     Battle = 3,
     Stronghold = 9000001,
     DistrictCore = 9000002,
+    Capital = 9000010,
     RoomStronghold = 9000100,  // plus its place in the table, from 1
     NpcFightFront = 10000001,
     NpcFightBack = 10000002,

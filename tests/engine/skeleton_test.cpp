@@ -96,7 +96,12 @@ TEST_F(SkeletonTest, IsDrawnAroundItsPositionWhateverItsAnchor) {
         square.render(list);
         ASSERT_EQ(list.quads().size(), 1U);
         EXPECT_EQ(lerp(list.quads()[0][0].position, list.quads()[0][2].position, 0.5F), square.position());
+        // What it shows is round its position too, where its bounds run up and right from it.
+        EXPECT_EQ(square.toScreenTransform().bounds(square.drawnBounds()), (Rect{295, 395, 10, 10}));
     }
+    square.play("hold");
+    wait(0.1F);
+    EXPECT_EQ(square.toScreenTransform().bounds(square.drawnBounds()), (Rect{495, 395, 10, 10}));
 }
 
 // A picture that paints the whole screen opaquely drops what was drawn before it, which nobody would see: a window

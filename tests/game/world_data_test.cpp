@@ -359,8 +359,8 @@ TEST_F(WorldDataTest, UnderstandsTheServer) {
 }
 
 // Over a cell's point, (360, 640) here: a district core's state 181 by 70 at 150 above (a stronghold's at 220), its
-// texts in boxes of 180 by 36; the holder 206 by 30 at 220 below, its name in 200 by 36; a tower's repair 206 by 100
-// at 60 below; a held hero 100 above a city. Each at the depth 100000000 + its cell.
+// texts in boxes of 180 by 36; the holder 206 by 30 at 220 below (of a 3 by 3 site, 360), its name in 200 by 36; a
+// tower's repair 206 by 100 at 60 below; a held hero 100 above a city. Each at the depth 100000000 + its cell.
 TEST_F(WorldDataTest, MarkersStandAboveAndBelowTheirCells) {
     const auto newest = [&](std::string_view name) -> const Node& {
         const Node* found = nullptr;
@@ -388,6 +388,14 @@ TEST_F(WorldDataTest, MarkersStandAboveAndBelowTheirCells) {
     pushSite(kCore, 0, 0);
     pushSite(kStronghold, 2, kTheirs);
     expectAt("site_marker", {360, 860}, {181, 70}, kStronghold);
+    expectAt("holder_marker", {360, 420}, {206, 30}, kStronghold);
+    // The room's big stronghold is 3 by 3: its name stands a cell's height further down, under its front cell.
+    pushSite(kStronghold, 0, 0);
+    setRoom(1);
+    data = createMapData(map);
+    pushSite(19900, 2, kTheirs);
+    expectAt("site_marker", {360, 860}, {181, 70}, 19900);
+    expectAt("holder_marker", {360, 280}, {206, 30}, 19900);
     pushTower(8, 0);
     expectAt("repair_marker", {360, 580}, {206, 100}, kTower);
     pushCity(0, kCaptiveAvatar);

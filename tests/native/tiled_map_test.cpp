@@ -327,7 +327,8 @@ TEST(SitePictures, StandOnTheirWholeSquareOfCells) {
     };
     for (const auto& [sites, effect, inRoom] : {Case{strongholdSites(false), map_effect::Stronghold, false},
                                                 Case{districtCores(), map_effect::DistrictCore, false},
-                                                Case{strongholdSites(true), map_effect::RoomStronghold + 1, true}}) {
+                                                Case{strongholdSites(true), map_effect::RoomStronghold + 1, true},
+                                                Case{Sites(&capitalSite(), 1), map_effect::Capital, false}}) {
         int next = effect;
         for (const Site& site : sites) {
             const int shown = inRoom ? next++ : effect;

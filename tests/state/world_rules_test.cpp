@@ -44,6 +44,18 @@ TEST(WorldSites, StandWhereTheServerHasThem) {
     int strongSpace = 0;
     for (int cid = 130'000; cid < 140'000; ++cid) strongSpace += districtOfStrongSpace(cid) != nullptr;
     EXPECT_EQ(strongSpace, 2 * 28);
+
+    // The capital that the overview shows at (320, 320), with the cells its walls reach over, holds nothing, and a tap
+    // on it is not a site's; the room has none.
+    EXPECT_EQ(capitalSite().gid1(), 204480);
+    for (const auto& [x, y, terrain] : {std::tuple{319, 319, Terrain::Stronghold},
+                                        {321, 321, Terrain::Stronghold},
+                                        {318, 322, Terrain::Stronghold},
+                                        {317, 320, Terrain::Open}}) {
+        EXPECT_EQ(terrainAt({x, y}, false), terrain) << x << " " << y;
+    }
+    EXPECT_EQ(siteAnchor(204481, false), 204481);
+    EXPECT_FALSE(isSiteCell(cellId({119, 119}, kRoomWorldWidth), true));
 }
 
 EffectTotal effects(std::map<Id, Long> values) {

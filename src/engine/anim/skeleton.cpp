@@ -220,4 +220,21 @@ bool Skeleton::hitTest(Vec2 local) const {
     return false;
 }
 
+Rect Skeleton::drawnBounds() const {
+    std::optional<Rect> box;
+    for (std::size_t index = 0; const PlacedBone& placed : placeBones()) {
+        const SkeletonData::Bone& bone = _data->bones[index++];
+        if (!bone.frame) continue;
+        const Rect picture = placed.transform.bounds(pictureRect(bone));
+        if (!box) {
+            box = picture;
+            continue;
+        }
+        const float left = std::min(box->x, picture.x), bottom = std::min(box->y, picture.y);
+        box = Rect{left, bottom, std::max(box->right(), picture.right()) - left,
+                   std::max(box->top(), picture.top()) - bottom};
+    }
+    return box.value_or(Rect{});
+}
+
 }  // namespace qelt

@@ -44,6 +44,9 @@ public:
 
     // Whether a point of the node's own space lies on something drawn.
     bool hitTest(Vec2 local) const;
+    // The box round its pictures in the pose it stands in, in the node's own space: a skeleton is drawn round its
+    // position, so this is where it shows, where `screenBounds` holds only its content size.
+    Rect drawnBounds() const;
 
 protected:
     void tick(float seconds) override;

@@ -15,7 +15,6 @@ namespace qelt {
 namespace {
 
 // The middle of the home world has no site, but it is marked like one.
-constexpr OverviewSite kCapital{.id = 10, .cid = cellId({319, 319}, kHomeWorldWidth), .isCapital = true};
 constexpr std::size_t kPlainRoomSites = 2;  // the first of a room have no rich land
 
 constexpr Color kMeadow = Color::hex(0x6a9a4c), kPasture = Color::hex(0x9cbb62), kSteppe = Color::hex(0xc9bd7a);
@@ -162,7 +161,7 @@ int OverviewChart::cellAt(Vec2 point) const {
 std::vector<OverviewSite> OverviewChart::sites() const {
     std::vector<OverviewSite> all;
     if (!_inRoom) {
-        all.push_back(kCapital);
+        all.push_back({.id = capitalSite().id, .cid = capitalSite().gid1(), .isCapital = true});
         for (const Site& core : districtCores()) all.push_back({core.id, core.gid1()});
     }
     for (const Site& site : strongholdSites(_inRoom)) {

@@ -22,7 +22,9 @@ constexpr float kCaptiveHeight = 100;
 constexpr float kRepairHeight = -60;
 constexpr float kCoreStateHeight = 150;
 constexpr float kStrongholdStateHeight = 220;
-constexpr float kHolderHeight = -220;
+// The holder's name stands under the site's front cell, 220 below the top cell of a square of 2 by 2; a bigger square's
+// citadel comes a cell's height further forward for each cell more, and its name with it, off the citadel's walls.
+constexpr float kHolderHeight = -220, kCellHeight = 140;
 
 // Past every layer of the map, nearer cells over farther ones. A cell id out of every map (a spoilt message) is held
 // at the ends of the range rather than wrapping round into the map's own layers.
@@ -71,7 +73,7 @@ void SiteMarkers::showTower(int cid, const TowerRecord& tower) {
     obtain(Kind::Repair, cid, "world/repair_marker", kRepairHeight).child<Countdown>("time").countTo(tower.time);
 }
 
-void SiteMarkers::showStronghold(int cid, const StrongholdRecord& site) {
+void SiteMarkers::showStronghold(int cid, const StrongholdRecord& site, int cells) {
     if (site.state == SiteState::NotOpen || site.state == SiteState::SignUp) return hideStronghold(cid);
     const bool contested = site.state == SiteState::Contest;
     // A state that we don't know keeps the markers that are there, and makes none.
@@ -86,7 +88,8 @@ void SiteMarkers::showStronghold(int cid, const StrongholdRecord& site) {
         if (isCore) time.setText("-- / --");
     });
 
-    Widget& holder = obtain(Kind::Holder, cid, "world/holder_marker", kHolderHeight);
+    const float holderHeight = kHolderHeight - float(std::max(0, cells - 2)) * kCellHeight;
+    Widget& holder = obtain(Kind::Holder, cid, "world/holder_marker", holderHeight);
     holder.setText("name", site.unionname.size() > 1 ? site.unionname : langString("无人占领"));
 }
 

@@ -19,7 +19,8 @@ public:
 
     void showCaptive(int cid, bool held);
     void showTower(int cid, const TowerRecord& tower);
-    void showStronghold(int cid, const StrongholdRecord& site);
+    // `cells` along a side of the site's square.
+    void showStronghold(int cid, const StrongholdRecord& site, int cells);
     void hideStronghold(int cid);
     void clear();
 

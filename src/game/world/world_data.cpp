@@ -182,7 +182,8 @@ void WorldData::mapStronghold(const StrongholdUpdate& update) {
     dd.sites._Stronghold[update.cid] = update.record;
     updateHeldStrongholds(_host.heldStrongholds(), update);
     if (update.reason == MapReason::Removed) return _markers->hideStronghold(update.cid);
-    _markers->showStronghold(update.cid, update.record);
+    const Site* square = findSite(Stronghold, update.cid);  // a district core is 2 by 2, as most strongholds
+    _markers->showStronghold(update.cid, update.record, square ? square->size : 2);
 }
 
 // Sites

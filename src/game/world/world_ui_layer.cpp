@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/skeleton.h"
 #include "engine/anim/skeleton_data.h"
 #include "engine/gfx/grid_node.h"
 #include "engine/gfx/kept_uploads.h"
@@ -238,12 +239,14 @@ void WorldUILayer::initStronghold() {
     }
     for (const Site& core : inRoom() ? Sites() : districtCores())
         map().addEffect(core.gid1(), map_effect::DistrictCore);
+    if (!inRoom()) map().addEffect(capitalSite().gid1(), map_effect::Capital);
 }
 
 void WorldUILayer::releaseStronghold() {
     for (const Sites sites : {strongholdSites(inRoom()), inRoom() ? Sites() : districtCores()}) {
         for (const Site& site : sites) map().addEffect(site.gid1(), map_effect::None);
     }
+    if (!inRoom()) map().addEffect(capitalSite().gid1(), map_effect::None);
 }
 
 // A restart or the app's end may have taken the HUD, the connection or all of `dd` before it.
@@ -409,9 +412,12 @@ std::vector<Rect> WorldUILayer::holdingAreas(std::optional<int> cell) const {
                 continue;
             for (const Ref<Node>& picture : child->children()) {
                 if (!picture->isVisible()) continue;
-                // A picture leaves some clear room round what it shows.
-                constexpr float kMargin = 0.15F;
-                Rect flat = picture->screenBounds();
+                // A picture leaves some clear room round what it shows; a skeleton, such as a zombie pack, is drawn
+                // round its position from pictures cut to what they show.
+                const auto* figure = dynamic_cast<const Skeleton*>(picture.get());
+                const float kMargin = figure ? 0 : 0.15F;
+                Rect flat =
+                    figure ? figure->toScreenTransform().bounds(figure->drawnBounds()) : picture->screenBounds();
                 flat.x += shift.x + kMargin * flat.width;
                 flat.y += shift.y + kMargin * flat.height;
                 flat.width *= 1 - 2 * kMargin;

@@ -24,7 +24,17 @@ bool isNear(Sites sites, CellXY at) {
     });
 }
 
+// The capital's walls reach over the cells round its own, so nothing stands on those either.
+bool isCapitalGround(int cid, bool inRoom) {
+    constexpr int kGrounds = 1;
+    const Site& capital = capitalSite();
+    const CellXY at = cellXY(cid, kHomeWorldWidth);
+    const auto within = [&](int offset) { return offset >= -kGrounds && offset < capital.size + kGrounds; };
+    return !inRoom && within(at.x - capital.anchor.x) && within(at.y - capital.anchor.y);
+}
+
 Terrain siteTerrain(int cid, bool inRoom) {
+    if (isCapitalGround(cid, inRoom)) return Terrain::Stronghold;
     if (!isSiteCell(cid, inRoom)) return Terrain::Open;
     if (districtOfTower(cid)) return Terrain::Tower;
     return districtOfStrongSpace(cid) ? Terrain::StrongSpace : Terrain::Stronghold;
@@ -36,6 +46,7 @@ const std::vector<Site>& sitesOf(bool inRoom) {
         std::vector<Site> sites(strongholdSites(room).begin(), strongholdSites(room).end());
         if (!room) {
             sites.insert(sites.end(), districts().begin(), districts().end());
+            sites.push_back(capitalSite());
             sites.insert(sites.end(), std::begin(kStartingLand), std::end(kStartingLand));
         }
         return sites;

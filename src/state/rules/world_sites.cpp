@@ -18,6 +18,8 @@ constexpr Site kRoomStrongholds[]{
     {24, {150, 50}, 2, kRoomWorldWidth}, {25, {150, 150}, 2, kRoomWorldWidth},
 };
 
+constexpr Site kCapital{10, {319, 319}, 3};
+
 constexpr Site kCores[]{{20, {213, 213}}, {50, {425, 213}}, {30, {425, 425}}, {40, {213, 425}}};
 
 constexpr Site kDistricts[]{
@@ -41,6 +43,10 @@ Sites districts() {
     return kDistricts;
 }
 
+const Site& capitalSite() {
+    return kCapital;
+}
+
 const Site* findSite(Sites sites, int cid) {
     const auto site = std::ranges::find_if(sites, [cid](const Site& each) { return each.contains(cid); });
     return site == sites.end() ? nullptr : &*site;
@@ -62,7 +68,7 @@ int siteAnchor(int cid, bool inRoom) {
 }
 
 bool isSiteCell(int cid, bool inRoom) {
-    return findSite(strongholdSites(inRoom), cid) || findSite(districts(), cid);
+    return findSite(strongholdSites(inRoom), cid) || findSite(districts(), cid) || (!inRoom && kCapital.contains(cid));
 }
 
 }  // namespace qelt

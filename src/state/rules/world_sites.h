@@ -34,12 +34,15 @@ Sites strongholdSites(bool inRoom);
 // No cell id of a room reaches these two.
 Sites districtCores();
 Sites districts();  // the towers are their `corners`
+// The home world's capital in its middle, which the overview shows: a landmark of the land, as a mountain is, that
+// nothing can be put on or sent to.
+const Site& capitalSite();
 
 const Site* findSite(Sites sites, int cid);  // the first that holds the cell
 const Site* districtOfTower(int cid);
 const Site* districtOfStrongSpace(int cid);
 // A tap on any cell of a stronghold or a district core centres the map on this one. Any other cell is its own.
 int siteAnchor(int cid, bool inRoom);
-bool isSiteCell(int cid, bool inRoom);  // of a stronghold or a district
+bool isSiteCell(int cid, bool inRoom);  // of a stronghold, a district or the capital
 
 }  // namespace qelt

@@ -49,12 +49,14 @@ constexpr float kTitleClearance = 10, kMarkWeight = 10'000, kNearMarkWeight = 10
 // The title stands over the ring. Where a neighbour's name or a site's badge lies under it, it rises a little or moves
 // to one side, to the nearest place where it covers nothing (or, in a crowd, the least), never up into the top bars.
 // A wide title that finds no such place there may come down onto the ring's band, above its subject: the buttons
-// that it meets there move round it.
+// that it meets there move round it. Last, where the top bars leave the room, it rises higher, over a neighbour that
+// stands right above the ring, as a zombie pack or a mine may in the tilted look, whose rows stand closer together.
 constexpr Vec2 kTitleShifts[]{
     {0, 0},     {0, 16},   {-48, 0},   {48, 0},   {0, 32},    {-48, 16},  {48, 16},  {-96, 0},  {96, 0},
     {0, 48},    {-96, 16}, {96, 16},   {-144, 0}, {144, 0},   {-144, 16}, {144, 16}, {-96, 32}, {96, 32},
     {-144, 32}, {144, 32}, {-192, 0},  {192, 0},  {-192, 16}, {192, 16},  {0, -16},  {0, -32},  {-48, -32},
-    {48, -32},  {0, -48},  {-48, -48}, {48, -48}, {0, -64},   {-48, -64}, {48, -64}, {0, -80},  {0, -96}};
+    {48, -32},  {0, -48},  {-48, -48}, {48, -48}, {0, -64},   {-48, -64}, {48, -64}, {0, -80},  {0, -96},
+    {0, 64},    {-48, 64}, {48, 64},   {0, 80},   {-96, 64},  {96, 64},   {0, 96}};
 constexpr float kUnderTopBars = 180;  // the world's resources, power and search row
 
 Vec2 usualSeat(std::string_view button) {
