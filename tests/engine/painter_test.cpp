@@ -716,7 +716,7 @@ TEST(PicturesDecodedAhead, AWindowsFirstFrameWaitsForItsPicturesToGoUpInParts) {
             director.step();
             frames.emplace_back();
             const DrawList& list = director.buildDrawList();
-            if (!pictures().holdsFirstFrame(list)) {
+            if (!pictures().holdsFrame(list)) {
                 director.window().paint(list);
                 break;
             }
@@ -733,7 +733,75 @@ TEST(PicturesDecodedAhead, AWindowsFirstFrameWaitsForItsPicturesToGoUpInParts) {
         }
         EXPECT_EQ(sent, std::size_t(kSide) * kSide * sizeof(Color));
         // Only the first frame waits.
-        EXPECT_FALSE(pictures().holdsFirstFrame(director.buildDrawList()));
+        EXPECT_FALSE(pictures().holdsFrame(director.buildDrawList()));
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    files() = before;
+}
+
+// A scene revealed behind the last frame shown, as the city behind the loading screen, enters at once, but the window
+// goes on showing that frame until the scene's pictures are in, in parts: those decoded ahead on a thread that gives
+// way to the frames, and those that nobody decoded, which the frames then decode. A scene switched to at once shows
+// its first frame, as before.
+TEST(PicturesDecodedAhead, AScenesFirstFrameRevealedBehindTheLastWaitsForItsPicturesToGoUpInParts) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    constexpr int kSide = 1024;
+    savePng(Bitmap::filled(kSide, kSide, {40, 90, 30, 255}), home / "images/ground.png");
+    const struct {
+        const char* name;
+        Director::Reveal reveal;
+        bool prepared;
+        bool held;
+    } cases[] = {
+        {"decoded ahead", Director::Reveal::Behind, true, true},
+        {"decoded by nobody", Director::Reveal::Behind, false, true},
+        {"switched to at once", Director::Reveal::AtOnce, true, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        std::vector<std::vector<std::size_t>> frames;
+        Director director(std::make_unique<UploadingWindow>(frames));
+        static_cast<UploadingWindow&>(director.window()).perPart = 1;
+        pictures().setLoading(Pictures::Loading::Threaded);
+        // The window has shown its first frame.
+        director.step();
+        ASSERT_FALSE(pictures().holdsFrame(director.buildDrawList()));
+        const Ref<Node> scene = makeNode();
+        const Ref<Texture> texture = scene->add<Sprite>("ground.png").frame().texture();
+        if (each.prepared) pictures().prepare(texture);
+        director.replaceScene(scene, each.reveal);
+        frames.clear();
+        int held = 0;
+        for (int frame = 0; frame < 2000; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            frames.emplace_back();
+            director.step();
+            EXPECT_EQ(&director.scene(), scene.get());
+            const DrawList& list = director.buildDrawList();
+            if (!pictures().holdsFrame(list)) {
+                pictures().decodeDrawn(list);
+                director.window().paint(list);
+                break;
+            }
+            ++held;
+        }
+        EXPECT_EQ(held > 0, each.held);
+        EXPECT_EQ(texture->uploads(), 1);
+        if (each.held) {
+            std::size_t sent = 0;
+            for (const auto& frame : frames) {
+                for (const std::size_t part : frame) {
+                    EXPECT_LE(part, kMegabyte);
+                    sent += part;
+                }
+            }
+            EXPECT_EQ(sent, std::size_t(kSide) * kSide * sizeof(Color));
+        }
+        // Only the scene's first frame waits.
+        EXPECT_FALSE(pictures().holdsFrame(director.buildDrawList()));
+        for (; pictures().pendingLoads() > 0; std::this_thread::yield()) director.step();
         pictures().setLoading(Pictures::Loading::Inline);
     }
     files() = before;

@@ -307,7 +307,7 @@ void Rig::frame() {
 void Rig::draw() {
     const DrawList& list = director().buildDrawList();
     _drawn = &list;
-    if (!options.uploads || pictures().holdsFirstFrame(list)) return;
+    if (!options.uploads || pictures().holdsFrame(list)) return;
     pictures().decodeDrawn(list);
     director().window().present(list);
 }

@@ -81,12 +81,15 @@ struct Pictures::State {
     UploadQueue toUpload;
     // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
     std::deque<Ref<Texture>> toPaint;
-    // Those of the toUpload queue that go up first, as the next scene's.
+    // Those of the toUpload queue that go up first, as the next scene's; and next, those asked for soon.
     std::vector<Ref<Texture>> firsts;
+    std::vector<Ref<Texture>> soon;
     Loading loading = Loading::Inline;
-    // While the window's first frame waits for its pictures, since when; and whether it has been shown.
-    std::optional<std::chrono::steady_clock::time_point> firstFrameHeld;
+    // While the window's first frame, or a scene's revealed behind the last one shown, waits for its pictures, since
+    // when; whether the window has shown a frame, and whether a scene waits to be revealed.
+    std::optional<std::chrono::steady_clock::time_point> frameHeld;
     bool firstFrameShown = false;
+    bool revealing = false;
 
     // Whether a thread of the frames' priority decodes the texture with no others, or has done so, so that waiting for
     // it costs no more than its own decoding.
@@ -215,9 +218,9 @@ bool Pictures::addSheet(std::string_view name) {
     return true;
 }
 
-void Pictures::prepareSheetImage(std::string_view name) {
+void Pictures::prepareSheetImage(std::string_view name, Need need) {
     if (!preparesAhead()) return;
-    if (const Ref<Texture> image = findSheetImage(name)) prepare(image);
+    if (const Ref<Texture> image = findSheetImage(name)) prepare(image, need);
 }
 
 Ref<Texture> Pictures::findSheetImage(std::string_view name) {
@@ -251,7 +254,12 @@ void Pictures::prepare(const Ref<Texture>& texture, Need need) {
 void Pictures::prepare(std::vector<Ref<Texture>> textures, Need need) {
     // Inline there is nothing to gain from decoding early: a run without a window may never need the pixels.
     if (!preparesAhead()) return;
-    for (const Ref<Texture>& texture : textures) _state->queueUpload(texture);
+    for (const Ref<Texture>& texture : textures) {
+        _state->queueUpload(texture);
+        // A frame will wait for it, so it goes up before those that one may draw later.
+        if (need == Need::Soon && texture && std::ranges::find(_state->soon, texture) == _state->soon.end())
+            _state->soon.push_back(texture);
+    }
     // One that a frame will soon wait for is decoded again at the frames' priority when only threads that give way to
     // them have it.
     std::erase_if(textures, [&](const Ref<Texture>& texture) {
@@ -270,21 +278,41 @@ void Pictures::adopt(PictureAhead ahead) {
     _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
 }
 
-bool Pictures::holdsFirstFrame(const DrawList& list) {
-    constexpr std::chrono::milliseconds kLongestHold{500};
-    if (_state->firstFrameShown || !preparesAhead()) return false;
+bool Pictures::holdsFrame(const DrawList& list) {
+    constexpr std::chrono::milliseconds kLongestFirstHold{500};
+    constexpr std::chrono::milliseconds kLongestSceneHold{300};
+    constexpr std::size_t kSceneFrameTakesOver = std::size_t(1) << 20;
+    if ((_state->firstFrameShown && !_state->revealing) || !preparesAhead()) return false;
     std::vector<Ref<Texture>> drawn;
     for (const Batch& batch : list.batches()) {
-        if (batch.texture && batch.texture->file()) drawn.push_back(batch.texture);
+        if (batch.texture && batch.texture->file() && std::ranges::find(drawn, batch.texture) == drawn.end())
+            drawn.push_back(batch.texture);
     }
+    // Those that nobody decodes ahead, or only a thread that gives way to the frames, would be decoded by the frame
+    // that shows them, and go up whole in it.
+    if (_state->revealing) prepare(drawn, Need::Soon);
+    // A scene's frame may hand over the last few small ones itself, as any frame hands over its share.
+    std::size_t left = 0;
+    for (const Ref<Texture>& texture : drawn) {
+        if (onTheirWay({texture})) left += std::size_t(texture->width()) * texture->height() * sizeof(Color);
+    }
+    const std::size_t allowed = _state->firstFrameShown ? kSceneFrameTakesOver : 0;
     const auto now = std::chrono::steady_clock::now();
-    if (onTheirWay(drawn) && now < _state->firstFrameHeld.value_or(now) + kLongestHold) {
-        if (!_state->firstFrameHeld) _state->firstFrameHeld = now;
+    const auto longest = _state->firstFrameShown ? kLongestSceneHold : kLongestFirstHold;
+    if (left > allowed && now < _state->frameHeld.value_or(now) + longest) {
+        if (!_state->frameHeld) _state->frameHeld = now;
         sendFirst(drawn);
         return true;
     }
+    _state->frameHeld.reset();
     _state->firstFrameShown = true;
+    _state->revealing = false;
     return false;
+}
+
+void Pictures::revealBehind() {
+    _state->revealing = true;
+    _state->frameHeld.reset();
 }
 
 void Pictures::decodeDrawn(const DrawList& list) {
@@ -418,6 +446,10 @@ bool Pictures::uploadsPending() const {
     return pendingLoads() > 0 || !_state->toUpload.textures.empty() || !_state->toPaint.empty();
 }
 
+bool Pictures::uploadsQueued() const {
+    return !_state->toUpload.textures.empty();
+}
+
 bool Pictures::preparesAhead() const {
     return _state->loading == Loading::Threaded;
 }
@@ -433,11 +465,12 @@ void Pictures::finishLoads(Uploads uploads) {
         return true;
     });
     // Until they are all up; those decoded meanwhile join them at the head.
-    if (!_state->firsts.empty()) {
+    for (std::vector<Ref<Texture>>* ahead : {&_state->soon, &_state->firsts}) {
+        if (ahead->empty()) continue;
         std::ranges::stable_partition(_state->toUpload.textures, [&](const Ref<Texture>& texture) {
-            return std::ranges::find(_state->firsts, texture) != _state->firsts.end();
+            return std::ranges::find(*ahead, texture) != ahead->end();
         });
-        std::erase_if(_state->firsts, [&](const Ref<Texture>& texture) { return !onTheirWay({texture}); });
+        std::erase_if(*ahead, [&](const Ref<Texture>& texture) { return !onTheirWay({texture}); });
     }
     if (uploads == Uploads::AFew) {
         uploadSome(_state->toUpload);

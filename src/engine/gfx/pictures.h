@@ -56,14 +56,15 @@ public:
     // Adds the sheet now, and decodes its image as `loadInBackground` does, so that its first drawing needn't wait.
     // A sheet added before has its image decoded again when a window has let go of it.
     void loadSheetInBackground(std::string_view name);
+    // How soon a frame will draw what is decoded ahead.
+    enum class Need { Later, Soon };
     // Decodes a sheet's image as `prepare` does, without adding the sheet.
-    void prepareSheetImage(std::string_view name);
+    void prepareSheetImage(std::string_view name, Need need = Need::Later);
     // A sheet's image, whether the sheet is added or not; null when there is none, or the sheet is no good.
     Ref<Texture> findSheetImage(std::string_view name);
     // Decodes textures read from files ahead of their next drawing, unless a window holds them or their pixels are
     // made. Only where loads are threaded. Their threads give way to the frames, unless a frame will soon wait for
     // them, as the next few frames draw the cloud that begins to close.
-    enum class Need { Later, Soon };
     void prepare(const Ref<Texture>& texture, Need need = Need::Later);
     void prepare(std::vector<Ref<Texture>> textures, Need need = Need::Later);
     // The picture decoded ahead becomes that of its name, if the name still leads to its file and nothing has made
@@ -81,10 +82,15 @@ public:
     // frame, so that the frame that first shows them needn't: one emoji takes milliseconds. Only where loads are
     // threaded.
     void paintAhead(Node& node);
-    // Whether a window that has shown nothing yet should leave this frame unshown: pictures that it draws are still
-    // on their way, decoded ahead, and would go up whole in it. They go up first meanwhile, for half a second at most.
-    // A window is empty until its first frame anyway, so showing that frame a few frames later, whole, flashes nothing.
-    bool holdsFirstFrame(const DrawList& list);
+    // Whether the window should leave this frame unshown: one that has shown nothing yet, or one that shows a scene
+    // revealed behind the last frame shown, meets pictures still on their way that would go up whole in it. Those
+    // that no thread decodes in time are decoded now, and they go up first meanwhile, in parts, for half a second at
+    // most before a window's first frame and a third of one before a scene's. A window is empty until its first
+    // frame anyway, and the frame before a scene revealed behind it is one that shows nothing moving, such as the
+    // loading screen, so showing the next a few frames later, whole, flashes nothing.
+    bool holdsFrame(const DrawList& list);
+    // The scene that has just entered is revealed behind the last frame shown: `holdsFrame` holds its first frames.
+    void revealBehind();
     // Decodes the pictures that the list draws and no window holds, on the decoding threads together, so that a frame
     // that meets many of them, as the first of a scene does, needn't decode them one after another. Only where loads
     // are threaded.
@@ -92,6 +98,8 @@ public:
     std::size_t pendingLoads() const;
     // Whether pictures decoded or painted ahead still wait to be decoded or uploaded.
     bool uploadsPending() const;
+    // Whether some are decoded and wait only to be uploaded.
+    bool uploadsQueued() const;
     // Whether `prepare` decodes anything: only where loads are threaded.
     bool preparesAhead() const;
     // Inline, the default, finishes every load on the next frame.

@@ -79,9 +79,10 @@ float Director::pixelsPerUnit() const {
     return std::min(frame.width / _screen.width, frame.height / _screen.height);
 }
 
-void Director::replaceScene(Ref<Node> scene) {
+void Director::replaceScene(Ref<Node> scene, Reveal reveal) {
     if (!scene || scene->parent()) throw Error("a scene must be a node without a parent");
     _nextScene = std::move(scene);
+    _nextReveal = reveal;
 }
 
 void Director::switchScene(Ref<Node> next) {
@@ -101,7 +102,10 @@ void Director::switchScene(Ref<Node> next) {
 void Director::step(float seconds) {
     ++_frame;
     const bool switching = _nextScene != nullptr;
-    if (switching) switchScene(std::exchange(_nextScene, nullptr));
+    if (switching) {
+        switchScene(std::exchange(_nextScene, nullptr));
+        if (std::exchange(_nextReveal, Reveal::AtOnce) == Reveal::Behind) _pictures->revealBehind();
+    }
     // A scene's first frame has its own pictures to upload; those decoded ahead for later can wait for the next.
     _pictures->finishLoads(switching ? Pictures::Uploads::Held : Pictures::Uploads::AFew);
     _scheduler.step(seconds);
@@ -147,15 +151,23 @@ void Director::run(LoopClock& clock) {
     while (!_quitting) {
         FrameTiming::Moments moments;
         moments.mark(FrameTiming::Start, clock.now());
-        for (const InputEvent& event : _window->poll(_screen)) handle(event);
+        for (const InputEvent& event : _window->poll(_screen)) {
+            // While the window shows the scene before, a finger on it touches nothing of the one behind.
+            const bool touches =
+                std::holds_alternative<input::FingerDown>(event) || std::holds_alternative<input::Wheel>(event);
+            if (!(_frameHeld && touches)) handle(event);
+        }
         moments.mark(FrameTiming::Polled, clock.now());
         step(std::min(std::chrono::duration<float>(due - std::exchange(last, due)).count(), kLongestFrame));
-        // A window's first frame may wait for its pictures, which go up meanwhile.
+        // A window's first frame, or a scene's revealed behind the last shown, may wait for its pictures, which go up
+        // meanwhile.
         const DrawList* list = nullptr;
+        _frameHeld = false;
         if (!_inBackground && _window->isOpen()) {
             moments.mark(FrameTiming::Stepped, clock.now());
             list = &buildDrawList();
-            if (_pictures->holdsFirstFrame(*list)) list = nullptr;
+            _frameHeld = _pictures->holdsFrame(*list);
+            if (_frameHeld) list = nullptr;
         }
         if (list) {
             moments.mark(FrameTiming::Listed, clock.now());
@@ -170,6 +182,15 @@ void Director::run(LoopClock& clock) {
             const UploadTally uploads = _window->takeUploadTally();
             if (!timing) timing = FrameTiming::fromEnvironment(*_window);
             if (timing) timing->frameShown(moments, uploads);
+        } else {
+            // What a frame left unshown uploaded belongs to none that is shown.
+            _window->takeUploadTally();
+        }
+        // A frame left unshown waits for no screen: while there is more to upload, the next begins at once, and moves
+        // the game on by the time that has passed.
+        if (_frameHeld && _pictures->uploadsQueued()) {
+            due = clock.now();
+            continue;
         }
         const auto period = std::chrono::microseconds(1'000'000 / std::max(_framesPerSecond, 1));
         due += period;

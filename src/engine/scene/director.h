@@ -37,8 +37,11 @@ public:
     float pixelsPerUnit() const;
 
     Node& scene() const { return *_scene; }
-    // Takes effect at the start of the next frame. A scene without a size gets the screen's.
-    void replaceScene(Ref<Node> scene);
+    // Takes effect at the start of the next frame. A scene without a size gets the screen's. One revealed `Behind` the
+    // last frame shown enters then too, but the window goes on showing that frame while the pictures that the new
+    // scene draws go up, in parts: as the city does behind the loading screen, which shows nothing that moves.
+    enum class Reveal { AtOnce, Behind };
+    void replaceScene(Ref<Node> scene, Reveal reveal = Reveal::AtOnce);
     // Between frames only: an empty scene takes over at once, and every node that nobody holds is destroyed.
     void leaveScene();
 
@@ -107,6 +110,8 @@ private:
     Size _screen;
     Ref<Node> _scene;
     Ref<Node> _nextScene;
+    Reveal _nextReveal = Reveal::AtOnce;
+    bool _frameHeld = false;  // the last frame was not shown, and a finger on it touched nothing
     // The nodes that have something to advance, in the order they woke: each node's runs in the order they started,
     // then the node itself, for its update and tick. A frame walks it once, so a run that goes on costs no look-up
     // through its node. The node's own entry is folded into its last run's, which then carries `kNode`: a sprite

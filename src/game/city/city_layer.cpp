@@ -76,7 +76,8 @@ void rememberBuildings() {
 Ref<Node> makeRoom(bool first) {
     if (first) {
         const Ref<Node> scene = makeNode();
-        director().replaceScene(scene);
+        // Built behind the loading screen, which stays until the city's pictures are in the window.
+        director().replaceScene(scene, Director::Reveal::Behind);
         dd.currentScene = scene;
         return scene;
     }
@@ -122,18 +123,21 @@ void prepareCityPictures() {
     if (const auto alarm = currentAlarm()) prepareAlarm(*alarm);
     if (!dd._cityLayer) {
         // Before the first entry there is no layer to look at, but its ground's middle and its sheets are always shown.
-        // So are the plots' markers in a grown city, and theirs is the largest picture of its first frame.
+        // So are the plots' markers in a grown city, and theirs is the largest picture of its first frame. The loading
+        // screen waits for them to be in the window before it shows the city, and meanwhile waits for the login: so
+        // they are decoded at the frames' priority, and go up while it waits.
+        constexpr auto kSoon = Pictures::Need::Soon;
         std::vector<Ref<Texture>> tiles;
         for (const std::string& file : CityTiles::middleFiles()) tiles.push_back(pictures().findTexture(file));
-        pictures().prepare(std::move(tiles));
+        pictures().prepare(std::move(tiles), kSoon);
         for (const auto sheet : std::array{kSheets[0], kSheets[1], kSheets[2], PlotMarkers::kSheet}) {
-            pictures().prepareSheetImage(sheet);
+            pictures().prepareSheetImage(sheet, kSoon);
         }
         // Once the data load has told what stands on the plots, their buildings too; until then, those that stood
         // there when the city was last entered, as they mostly still do for a player who comes back.
         if (pictures().preparesAhead()) {
-            pictures().prepare(BuildingSprite::builtPictures());
-            pictures().prepare(lastEntrysBuildings());
+            pictures().prepare(BuildingSprite::builtPictures(), kSoon);
+            pictures().prepare(lastEntrysBuildings(), kSoon);
         }
         return;
     }
