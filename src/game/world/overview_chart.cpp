@@ -14,7 +14,6 @@
 namespace qelt {
 namespace {
 
-// The middle of the home world has no site, but it is marked like one.
 constexpr std::size_t kPlainRoomSites = 2;  // the first of a room have no rich land
 
 constexpr Color kMeadow = Color::hex(0x6a9a4c), kPasture = Color::hex(0x9cbb62), kSteppe = Color::hex(0xc9bd7a);

@@ -415,13 +415,13 @@ std::vector<Rect> WorldUILayer::holdingAreas(std::optional<int> cell) const {
                 // A picture leaves some clear room round what it shows; a skeleton, such as a zombie pack, is drawn
                 // round its position from pictures cut to what they show.
                 const auto* figure = dynamic_cast<const Skeleton*>(picture.get());
-                const float kMargin = figure ? 0 : 0.15F;
+                const float margin = figure ? 0 : 0.15F;
                 Rect flat =
                     figure ? figure->toScreenTransform().bounds(figure->drawnBounds()) : picture->screenBounds();
-                flat.x += shift.x + kMargin * flat.width;
-                flat.y += shift.y + kMargin * flat.height;
-                flat.width *= 1 - 2 * kMargin;
-                flat.height *= 1 - 2 * kMargin;
+                flat.x += shift.x + margin * flat.width;
+                flat.y += shift.y + margin * flat.height;
+                flat.width *= 1 - 2 * margin;
+                flat.height *= 1 - 2 * margin;
                 areas.push_back(dd.openGrid && dd.worldGrid3D ? dd.worldGrid3D->warpedBounds(flat) : flat);
             }
         }
