@@ -111,8 +111,8 @@ std::string countdownTo(Seconds end) {
     return langString("({0})", timeLeftTo(end));
 }
 
-// A bubble's words and the countdown in brackets after them, a blank between them where the words do not end in a
-// mark of their own.
+// A bubble's words and the countdown in brackets after them: with a blank between in every language, or, as the
+// feast's and the cross-server sign-up's Chinese have it, with none, where English still takes one.
 std::string titledCountdown(std::string_view title, Seconds end) {
     return langString("{0} ({1})", langString(title), timeLeftTo(end));
 }
