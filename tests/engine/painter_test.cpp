@@ -7,6 +7,7 @@
 #include <future>
 #include <map>
 #include <numeric>
+#include <span>
 #include <thread>
 
 #include "engine/base/thread_clock.h"
@@ -326,6 +327,8 @@ TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
     } parts[] = {{8, 1, 7}, {13, 4, 0}, {13, 5, 8}, {2, 1, 0}};
     for (const auto& [asked, sent, made] : parts) {
         SCOPED_TRACE(fmt::format("{} rows asked", asked));
+        // As the frames that share out the parts are told beforehand.
+        EXPECT_EQ(painter->nextPartMakes(*texture), made * kRow);
         EXPECT_EQ(painter->preloadPart(texture, asked * kRow).bytes, sent * kRow);
         EXPECT_EQ(painter->takeTally().madeBytes, made * kRow);
     }
@@ -334,6 +337,7 @@ TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
     EXPECT_EQ(painter->takeTally().madeBytes, 11 * kRow);
     EXPECT_EQ(texture->uploads(), 1);
     EXPECT_EQ(painter->heldBytes(), 20 * kRow);
+    EXPECT_EQ(painter->nextPartMakes(*texture), 0U);
 }
 
 TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {
@@ -570,6 +574,112 @@ TEST(PicturesDecodedAhead, GoUpAFewAFrameAndALargeOneInParts) {
             }
         }
         EXPECT_EQ(uploads, total) << perPart << " ms a part";
+    }
+    files() = before;
+}
+
+// As a window without a graphics card does: memory made for a band of a texture's rows, which its first part and any
+// that begins a band make whole, costs much more than filling as many bytes of it.
+class BandingWindow final : public Window {
+public:
+    static constexpr std::size_t kBand = 2 * kMegabyte;
+    static constexpr double kMakingPerMegabyte = 1;  // milliseconds of the thread's own time
+    static constexpr double kFilling = 0.1;          // a part
+
+    std::vector<double> frames{0};  // what each frame's parts cost, which the test starts
+    std::vector<int> parts{0};
+    std::map<std::uint64_t, std::size_t> done;
+
+    Size frameSize() const override { return {720, 1280}; }
+    std::vector<InputEvent> poll(Size) override { return {}; }
+    void paint(const DrawList&) override {}
+    std::string renderer() const override { return "banding"; }
+    PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
+        const std::size_t size = std::size_t(texture->width()) * texture->height() * sizeof(Color);
+        const std::size_t row = std::size_t(texture->width()) * sizeof(Color);
+        if (!done.contains(texture->id())) {
+            if (!texture->primed() || texture->uploads() > 0) return {};
+            texture->countUpload(1);
+            done[texture->id()] = 0;
+        }
+        std::size_t& sent = done[texture->id()];
+        const std::size_t made = nextPartMakes(*texture);
+        const std::size_t bandEnd = std::min((sent / kBand + 1) * kBand, size);
+        const std::size_t left = std::max(bytes - std::min(bytes, made), row);
+        const std::size_t now = std::min(left / row * row, bandEnd - sent);
+        const double cost = kFilling + kMakingPerMegabyte * double(made) / double(kMegabyte);
+        for (const double start = threadMillis(); threadMillis() - start < cost;) {
+        }
+        sent += now;
+        frames.back() += cost;
+        ++parts.back();
+        return {.bytes = now, .more = sent < size, .made = made};
+    }
+    std::size_t nextPartMakes(const Texture& texture) const override {
+        const std::size_t size = std::size_t(texture.width()) * texture.height() * sizeof(Color);
+        const auto found = done.find(texture.id());
+        const std::size_t sent = found == done.end() ? 0 : found->second;
+        return sent < size && sent % kBand == 0 ? std::min(kBand, size - sent) : 0;
+    }
+    void startTextInput(const Rect&, Size) override {}
+    void stopTextInput() override {}
+    std::string clipboard() const override { return {}; }
+    void setClipboard(const std::string&) override {}
+};
+
+// A part that makes a band of a large sheet is expected to cost what such parts have cost for each byte they make, so
+// a frame that has handed over small pictures leaves the sheet's next band to the next frame rather than take twice
+// its share; a frame whose first part alone takes more than the share hands over nothing else.
+TEST(PicturesDecodedAhead, AFrameLeavesABandThatItCannotAffordToTheNext) {
+    test::TempFolder home;
+    const Files before = std::exchange(files(), Files(home.path()));
+    create_directories(home / "images");
+    std::vector<std::string> names;
+    for (int i = 0; i < 12; ++i) {
+        names.push_back(fmt::format("images/small{}.png", i));
+        savePng(Bitmap::filled(128, 128, {40, 90, 30, 255}), home / names.back());
+    }
+    names.emplace_back("images/sheet.png");
+    savePng(Bitmap::filled(1024, 2048, {40, 90, 30, 255}), home / names.back());
+    std::vector<double> frames;
+    std::vector<int> parts;
+    {
+        Director director(std::make_unique<BandingWindow>());
+        auto& window = static_cast<BandingWindow&>(director.window());
+        pictures().setLoading(Pictures::Loading::Threaded);
+        std::vector<Ref<Texture>> textures;
+        for (const std::string& name : names) textures.push_back(pictures().findTexture(name));
+        // The small ones first in the queue, and the sheet behind them.
+        for (const auto& ahead : {std::span(textures).first(12), std::span(textures).last(1)}) {
+            pictures().prepare(std::vector(ahead.begin(), ahead.end()));
+            for (int frame = 0; frame < 4000 && pictures().pendingLoads() > 0; ++frame) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                pictures().finishLoads(Pictures::Uploads::Held);
+            }
+        }
+        window.frames = {0};
+        window.parts = {0};
+        for (int frame = 0; frame < 200 && !std::ranges::all_of(textures,
+                                                                [&](const auto& texture) {
+                                                                    return window.done.contains(texture->id()) &&
+                                                                           window.done[texture->id()] ==
+                                                                               std::size_t(texture->width()) *
+                                                                                   texture->height() * sizeof(Color);
+                                                                });
+             ++frame) {
+            director.step();
+            window.frames.push_back(0);
+            window.parts.push_back(0);
+        }
+        frames = window.frames;
+        parts = window.parts;
+        pictures().setLoading(Pictures::Loading::Inline);
+    }
+    // The share is 2.5 ms; a part's own cost may pass it by its filling.
+    for (std::size_t frame = 0; frame < frames.size(); ++frame) {
+        if (parts[frame] > 1) {
+            EXPECT_LE(frames[frame], 2.5 + BandingWindow::kFilling) << "frame " << frame;
+        }
     }
     files() = before;
 }

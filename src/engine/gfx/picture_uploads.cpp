@@ -44,18 +44,25 @@ Bitmap decodeToShow(const Path& file) {
 void uploadSome(UploadQueue& queue) {
     const double start = threadMillis();
     std::size_t bytes = 0;
-    // A part that makes a band of a large texture costs more than one that fills rows of a band made before, so the
-    // next part is expected to cost as much as the costliest of this frame and the last, not as the part before it.
-    // The first of a frame goes whatever it may cost, so that the queue empties.
+    // A part that makes memory, as a texture's first part or one that begins a band of a large one's rows does, costs
+    // much more than one that fills rows of a band made before. So the next part is expected to cost as much as the
+    // costliest of this frame and the last, not as the part before it, and one that makes memory at least what the
+    // last such part did for each byte that it makes: a sheet's first band behind small textures would otherwise take
+    // the frame far past its share. The first of a frame goes whatever it may cost, so that the queue empties.
+    Window& window = director().window();
+    const auto expected = [&](double costliest) {
+        return std::max(costliest, queue.millisPerMadeByte * double(window.nextPartMakes(*queue.textures.front())));
+    };
     double costliest = std::exchange(queue.costliestPart, 0);
     for (bool first = true; !queue.textures.empty() && bytes < kUploadBytesPerFrame &&
-                            (first || threadMillis() - start + costliest < kUploadMillisPerFrame);
+                            (first || threadMillis() - start + expected(costliest) < kUploadMillisPerFrame);
          first = false) {
         const double before = threadMillis();
-        const PartUploaded sent = director().window().preloadPart(queue.textures.front(), kUploadPartBytes);
+        const PartUploaded sent = window.preloadPart(queue.textures.front(), kUploadPartBytes);
         const double part = threadMillis() - before;
         costliest = std::max(costliest, part);
         queue.costliestPart = std::max(queue.costliestPart, part);
+        if (sent.made > 0) queue.millisPerMadeByte = part / double(sent.made);
         // Without a graphics card, the memory of a texture, or of a band of a large one, is made and cleared first.
         bytes += sent.bytes + sent.made;
         // The rest of a large one waits for the next part.

@@ -17,7 +17,8 @@ Bitmap decodeToShow(const Path& file);
 // Pictures decoded ahead but not yet in the window.
 struct UploadQueue {
     std::deque<Ref<Texture>> textures;
-    double costliestPart = 0;  // in milliseconds of the thread's own time, of the frame before
+    double costliestPart = 0;      // in milliseconds of the thread's own time, of the frame before
+    double millisPerMadeByte = 0;  // of the last part that made memory
 };
 
 // Hands the window the front of the queue, a part at a time, until the frame has spent its share; a large sheet's

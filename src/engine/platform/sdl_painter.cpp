@@ -191,6 +191,27 @@ PartUploaded SdlPainter::preloadPart(const Ref<Texture>& texture, std::size_t by
     return {.bytes = sent, .more = !upload.whole(), .made = _tally.madeBytes - madeBefore};
 }
 
+std::size_t SdlPainter::nextPartMakes(const Texture& texture) const {
+    const std::size_t rowBytes = std::size_t(std::max(texture.width(), 1)) * sizeof(Color);
+    const auto found = _uploads.find(texture.id() * 2);
+    if (found == _uploads.end()) {
+        // Its first band, made by the part that begins it.
+        if (!texture.primed()) return 0;
+        const BandRows first =
+            bandsOf(texture.height(), int(std::max<std::size_t>(_budget.bandBytes / rowBytes, 1))).front();
+        return std::size_t(first.end - first.first) * rowBytes;
+    }
+    // The band in whose rows the next part begins, unless it is made; a part stops short of the next.
+    const Upload& upload = found->second;
+    if (upload.whole()) return 0;
+    for (std::size_t band = 0; band < upload.bands.size(); ++band) {
+        const BandRows held = upload.bands[band];
+        if (held.first <= upload.rowsDone && upload.rowsDone < held.end && !upload.textures[band])
+            return std::size_t(held.end - held.first) * rowBytes;
+    }
+    return 0;
+}
+
 bool SdlPainter::begin(Upload& upload, const Texture& texture, Bitmap bitmap) {
     const std::size_t rowBytes = std::size_t(std::max(bitmap.width, 1)) * sizeof(Color);
     upload.bands = bandsOf(bitmap.height, int(std::max<std::size_t>(_budget.bandBytes / rowBytes, 1)));

@@ -104,6 +104,8 @@ public:
     // and finishes it first when it is drawn before. Nothing goes up when it is up already, or its pixels were not made
     // ahead. The texture counts as uploaded from the first part, since the pixels are then here.
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes);
+    // What the next `preloadPart` of the texture will make of its bands.
+    std::size_t nextPartMakes(const Texture& texture) const;
     // Uploads what the list would draw, and draws nothing: what a frame costs a window besides the drawing.
     void uploadOnly(const DrawList& list, const Letterbox& box);
 

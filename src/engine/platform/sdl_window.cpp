@@ -143,6 +143,7 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return _painter.preloadPart(texture, bytes);
     }
+    std::size_t nextPartMakes(const Texture& texture) const override { return _painter.nextPartMakes(texture); }
     UploadTally takeUploadTally() override { return _painter.takeTally(); }
 
     // An OpenGL renderer's context is current on one thread at a time, and its next drawing makes it current on the

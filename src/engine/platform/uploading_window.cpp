@@ -28,6 +28,7 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return _painter->preloadPart(texture, bytes);
     }
+    std::size_t nextPartMakes(const Texture& texture) const override { return _painter->nextPartMakes(texture); }
     UploadTally takeUploadTally() override { return _painter->takeTally(); }
     void startTextInput(const Rect&, Size) override {}
     void stopTextInput() override {}

@@ -62,6 +62,9 @@ public:
     // Uploads about `bytes` more of a texture decoded ahead, so that a large one can go up over several frames; it is
     // drawn only once whole. Nothing goes up when there is nothing to upload to, or the pixels weren't made ahead.
     virtual PartUploaded preloadPart(const Ref<Texture>& /*texture*/, std::size_t /*bytes*/) { return {}; }
+    // The bytes of memory that the texture's next part will make, which cost more than the upload of as many: a
+    // large texture's first part, or one that begins a band of its rows, makes more than a part's worth at once.
+    virtual std::size_t nextPartMakes(const Texture& /*texture*/) const { return 0; }
     // Since the last call; nothing where there is nothing to upload to.
     virtual UploadTally takeUploadTally() { return {}; }
 

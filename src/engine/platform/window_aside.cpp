@@ -44,6 +44,9 @@ public:
     PartUploaded preloadPart(const Ref<Texture>& texture, std::size_t bytes) override {
         return open() ? _window->preloadPart(texture, bytes) : PartUploaded{.bytes = bytes, .more = true};
     }
+    std::size_t nextPartMakes(const Texture& texture) const override {
+        return open() ? _window->nextPartMakes(texture) : 0;
+    }
     UploadTally takeUploadTally() override { return open() ? _window->takeUploadTally() : UploadTally{}; }
     void startTextInput(const Rect& field, Size screen) override { opened().startTextInput(field, screen); }
     void stopTextInput() override { opened().stopTextInput(); }
