@@ -100,9 +100,10 @@ void fillSlots(Widget& block, const std::vector<Gift>& award, bool stopAtFull, b
         }
         block.show(fmt::format("a{}", n));
         auto& slot = block.child<ItemSlot>(fmt::format("a{0}/item{0}", n));
-        slot.setItem(getGiftsIcon(g.kind, g.id), 0);
+        // The count in the slot's corner and the name under it, as every cell of loot reads.
+        slot.setItem(getGiftsIcon(g.kind, g.id), 0, std::to_string(g.count));
         if (g.kind == GiftKind::Item) slot.setGrant(grantOf(g.id));
-        block.setText(fmt::format("a{0}/count{0}", n), std::to_string(g.count));
+        block.setText(fmt::format("a{0}/name{0}", n), getGiftsTips(g.kind, g.id, g.count).name);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "state/dd.h"
 #include "state/fixed_lists.h"
 #include "state/formats.h"
+#include "state/gift_display.h"
 #include "state/icons.h"
 #include "state/lang.h"
 #include "state/qz.h"
@@ -196,14 +197,15 @@ void scoutRepLayer::addItems(Widget& into) {
         const std::string slot = fmt::format("i{}", n + 1);
         auto& icon = row.child<ItemSlot>(slot + "/slot");
         if (n < items.size()) {
-            icon.setItem(getToolsIcon(items[n].id), 0);
+            // The count in the slot's corner and the name under it, as every cell of loot reads.
+            icon.setItem(getToolsIcon(items[n].id), 0, showKM(items[n].count));
             icon.setGrant(grantOf(int(items[n].id)));
-            row.setText(slot + "/count", showKM(items[n].count));
+            row.setText(slot + "/name", getGiftsTips(GiftKind::Item, int(items[n].id), items[n].count).name);
         } else {
             // A cell with nothing in it draws no frame, so that the row reads as the items that were seen.
             icon.setItem(kNoPicture, 0);
             icon.setSkin("none");
-            row.setText(slot + "/count", "");
+            row.setText(slot + "/name", "");
         }
     }
 }
