@@ -58,10 +58,11 @@ bool isAlnum(char c) {
     return isLetter(c) || isDigit(c);
 }
 
-// What may follow a digit at once: the short forms of thousands, millions and billions ("1.2K"), the units of time
-// and distance ("1d 02:00:00", "Speed-up (5m)", "1h ago", "6km") and the endings of an ordinal ("2nd").
+// What may follow a digit at once: the short forms of thousands, millions and billions ("1.2K", and the research's
+// "999k..." that stands for no next level), the units of time and distance ("1d 02:00:00", "Speed-up (5m)", "1h ago",
+// "6km") and the endings of an ordinal ("2nd").
 bool isUnitAfter(std::string_view text, std::size_t at) {
-    for (const std::string_view unit : {"K", "M", "B", "d", "h", "m", "s", "km", "st", "nd", "rd", "th"}) {
+    for (const std::string_view unit : {"K", "k", "M", "B", "d", "h", "m", "s", "km", "st", "nd", "rd", "th"}) {
         const std::size_t end = at + unit.size();
         if (text.substr(at).starts_with(unit) && (end >= text.size() || !isLetter(text[end]))) return true;
     }

@@ -168,7 +168,7 @@ void unionTecLayer::updateInfo() {
         setText("mtec/exppro/exp", partOf(main.exp, *need));
         mainBar.setPercent(researchPercent(main.exp, *need));
     } else {
-        setText("mtec/exppro/exp", fmt::format("{}/0", main.exp));
+        setText("mtec/exppro/exp", fmt::format("{}/0", getFormatMoney(main.exp)));
         mainBar.setPercent(0);
     }
     setPicture("mtec/tec101/icon", getUnionTecIcon(alliance_tec::kCharter));

@@ -91,7 +91,7 @@ void unionTecLayer::updateTecInfo() {
         percent = full ? 100 : researchPercent(exp, *need);
         setBtnLight(upgrade, full);
     } else {
-        setText("utecinfo/progress/exp", fmt::format("{}/999k...", exp));
+        setText("utecinfo/progress/exp", fmt::format("{}/999k...", getFormatMoney(exp)));
         setBtnLight(upgrade, false);
     }
     const UnionTecRow* config = dd.cfgUnionTec.find(_tid);
