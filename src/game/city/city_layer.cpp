@@ -134,10 +134,11 @@ void prepareCityPictures() {
             pictures().prepareSheetImage(sheet, kSoon);
         }
         // Once the data load has told what stands on the plots, their buildings too; until then, those that stood
-        // there when the city was last entered, as they mostly still do for a player who comes back.
+        // there when the city was last entered, as they mostly still do for a player who comes back. They are many,
+        // and most stand out of the first frame's sight: asked for soon, they would go up before the ground.
         if (pictures().preparesAhead()) {
-            pictures().prepare(BuildingSprite::builtPictures(), kSoon);
-            pictures().prepare(lastEntrysBuildings(), kSoon);
+            pictures().prepare(BuildingSprite::builtPictures());
+            pictures().prepare(lastEntrysBuildings());
         }
         return;
     }
