@@ -123,6 +123,11 @@ Verdict forgeListOpen(const GuideStep&) {
 Verdict blacksmithOpen(const GuideStep&) {
     return showsOr(dd.buildingListWidget && dd.buildingListWidget->node().isShown(), 6015);
 }
+// The way back from the bag where the pass was used, so that the tutorial hands over in the city, where the tasks
+// lead on; a bag that is not open (after a restart, say) is passed by.
+Verdict bagOpen(const GuideStep&) {
+    return showsOr(pop.isShowing(screen::propShop), 9000);
+}
 // The VIP pass's lesson, once the headquarters is near its level: while the pass is held and unused.
 Verdict vipPassUnused(const GuideStep& step) {
     if (getBuildLevel(step.factorId) < step.factorLv - 1) return {};
@@ -172,6 +177,7 @@ const Lesson& Lessons::of(int step) {
         {.step = 7120, .test = forgeListOpen, .checkedAtOnce = 7130},
         {.step = 7130, .test = blacksmithOpen, .checkedAtOnce = 6015},
         {.step = 6015, .test = vipPassUnused, .nextWithoutQueues = 6020},
+        {.step = 6095, .test = bagOpen, .checkedAtOnce = 9000},
     };
     static constexpr Lesson kPlain{};
     for (const Lesson& lesson : kLessons) {
