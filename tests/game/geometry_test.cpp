@@ -980,7 +980,8 @@ TEST_P(ScreenGeometry, TheStoresOffersStand613Apart) {
 }
 
 // An offer that brings nothing beyond its gold keeps its card of 528 and gives the room of the missing rewards to its
-// picture, rather than leaving the card's middle empty: the well and the buy button take most of the card.
+// picture, rather than leaving the card's middle empty: the well takes the card's height, and the buy button stands
+// beside it under the gold, with no empty foot under them.
 TEST_P(ScreenGeometry, AGoldOnlyOffersPictureTakesItsCardsRoom) {
     Widget& store = open(screen::charge);
     receive(Qmb_charge_GetTopupLists, 0, 1, 1, std::vector<Long>{901, 1, 0, 0});
@@ -988,8 +989,12 @@ TEST_P(ScreenGeometry, AGoldOnlyOffersPictureTakesItsCardsRoom) {
     const Node& card = placeAt(store.child<ScrollView>("list").innerContainer(), "#1");
     ASSERT_FALSE(card.child("gifts").isVisible()) << "the Handful of Gold brings gold alone";
     const Rect well = card.child("icon").screenBounds(), buy = card.child("buy").screenBounds();
-    EXPECT_EQ(well.width, well.height);
-    EXPECT_GE(well.height + buy.height, 0.8F * card.size().height);
+    EXPECT_GE(well.height, 0.9F * card.size().height);
+    EXPECT_GE(buy.x, well.right()) << "the button stands beside the picture";
+    EXPECT_GE(buy.y, well.y);
+    EXPECT_LE(buy.top(), well.top());
+    const Rect gold = card.child("gold").screenBounds();
+    EXPECT_LE(buy.top(), gold.y) << "and under the gold";
     const Node& icon = card.child("icon");
     EXPECT_EQ(icon.children().front()->position(), (icon.size().centre() + Vec2{0, 40}));
 }

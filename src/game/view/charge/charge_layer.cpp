@@ -31,8 +31,11 @@ namespace {
 constexpr std::size_t kCells = 5;
 constexpr std::size_t kBuiltAtOnce = 3;
 constexpr Id kBank = 35;
-// An offer that brings nothing beyond its gold gives its card's room to its picture, which grows with its well.
-constexpr float kIconSide = 230, kBareIconSide = 360;
+// An offer that brings nothing beyond its gold gives its card's room to its picture, whose well takes the card's
+// whole height, and to its button, which stands under the gold where the card's foot would leave half of it empty.
+constexpr float kIconSide = 230;
+constexpr Size kBareWell{300, 500};
+constexpr float kBareScale = 360 / kIconSide;
 
 // Kinds 1 to 4 are store rows; the timed offers of the HUD come as 0 and are not listed here.
 bool isStoreRow(const OfferList::Offer& offer) {
@@ -182,17 +185,22 @@ void chargeLayer::addItem(Widget& row, const OfferList::Offer& offer, const Char
     auto& strip = row.child<GiftRow>("gifts");
     std::vector<Gift> gifts = contentsOf(config);
     if (gifts.size() > kCells) gifts.resize(kCells);
+    const bool bare = gifts.empty() && !struck;
     row.show("caption", !gifts.empty());
     strip.setVisible(!gifts.empty());
-    const float side = gifts.empty() ? kBareIconSide : kIconSide;
-    icon.setSize({side, side});
+    icon.setSize(bare ? kBareWell : Size{kIconSide, kIconSide});
     auto& spine = icon.child<Node>(Tag(pic));
     spine.setPosition(icon.size().centre() + Vec2{0, 40});
-    spine.setScale(side / kIconSide);
+    spine.setScale(bare ? kBareScale : 1);
     strip.setGifts(gifts, kCells);
     strip.onGiftTap([this, id = offer.id](GiftSlot&) { showGifts(id); });
     row.onTap("info", [this, id = offer.id] { showGifts(id); });
     auto& buy = row.child<Widget>("buy");
+    // Pooled rows change their offer, so the button goes back to the foot as readily as it leaves it.
+    Node& foot = *row.child("prices").parent();
+    Node& side = *row.child("time").parent();
+    if (Node& home = bare ? side : foot; buy.parent() != &home) home.addChild(buy.detach());
+    foot.setVisible(!bare);
     buy.onTap([this, id = offer.id, &buy] { onCharge(id, buy); });
 }
 
