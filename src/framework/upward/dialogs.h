@@ -22,13 +22,20 @@ enum class SureButtons {
     OkOnly,
 };
 
+// How the confirm box looks. A step that costs or loses something is asked as a `Warning`.
+enum class SureLook {
+    Plain,
+    Warning,   // the warning sign over a red title
+    RedTitle,  // a red title alone
+    SignOnly,  // the warning sign over a calm title
+};
+
 // The confirm box. Its texts are shown as they are given.
 struct Sure {
     std::string title;
     std::string text;
     std::function<void()> onConfirm = nullptr;
-    bool warningIcon = false;
-    bool redTitle = false;
+    SureLook look = SureLook::Plain;
     SureButtons buttons = SureButtons::OkCancel;
     std::string offerLabel = {};
 };

@@ -146,8 +146,7 @@ void onBuilding(const BuildingActionResult& result) {
         return dialogs().onShowSure(dialogs().node(), {.title = langString("VIP时间不足"),
                                                        .text = errorCode(result.code),
                                                        .onConfirm = [] { pop.onShowPopDialog(screen::vip, 0); },
-                                                       .warningIcon = true,
-                                                       .redTitle = true});
+                                                       .look = SureLook::Warning});
     }
     if (refuse(result.code)) return;
     using enum BuildingActionCode;

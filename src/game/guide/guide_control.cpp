@@ -93,7 +93,7 @@ void showEmulatorGiftNotice() {
                                                     preferences().setInteger(kGiftSeen, 1);
                                                     pop.onShowPopDialog(screen::mail, MailTab::Notices);
                                                 },
-                                            .redTitle = true,
+                                            .look = SureLook::RedTitle,
                                             .buttons = SureButtons::OkOnly});
 }
 

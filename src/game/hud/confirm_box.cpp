@@ -12,9 +12,10 @@ void ConfirmBox::onShowSure(Sure box) {
     auto& warning = child<Widget>("warning");
     showButtons(box);
     warning.setText("title", box.title);
-    warning.child("title").setColor(box.redTitle ? palette::kBad : kCalmTitle);
+    const bool redTitle = box.look == SureLook::Warning || box.look == SureLook::RedTitle;
+    warning.child("title").setColor(redTitle ? palette::kBad : kCalmTitle);
     warning.setText("text", box.text);
-    warning.show("icon", box.warningIcon);
+    warning.show("icon", box.look == SureLook::Warning || box.look == SureLook::SignOnly);
     _callback = std::move(box.onConfirm);
 
     setVisible(true);

@@ -16,8 +16,7 @@ void offerTheStore() {
     hud().onShowSure(hud().node(), {.title = langString("金币不足"),
                                     .text = langString("充值可以让你立即拥有大量金币.\n是否现在就去?"),
                                     .onConfirm = onPay,
-                                    .warningIcon = true,
-                                    .redTitle = true,
+                                    .look = SureLook::Warning,
                                     .buttons = SureButtons::Offer,
                                     .offerLabel = langString("充值")});
 }

@@ -38,8 +38,7 @@ void offerTasks(Resource lacking) {
                          {.title = langString("{0} 不足", getGiftsTips(GiftKind(lacking), 0, 0).name),
                           .text = langString("您没有可以使用的资源道具.\n完成任务可以获得大量资源奖励，是否前往?"),
                           .onConfirm = [] { pop.onShowPopDialog(screen::task, {}); },
-                          .warningIcon = true,
-                          .redTitle = true,
+                          .look = SureLook::Warning,
                           .buttons = SureButtons::Offer,
                           .offerLabel = langString("去看看")});
 }
@@ -49,8 +48,7 @@ void warnOfPrisoners(std::function<void()> goOn) {
                          {.title = langString("警告"),
                           .text = langString("此时开启保护，将自动释放监狱中所有俘虏，是否仍要开启？"),
                           .onConfirm = std::move(goOn),
-                          .warningIcon = true,
-                          .redTitle = true,
+                          .look = SureLook::Warning,
                           .buttons = SureButtons::Offer,
                           .offerLabel = langString("使用")});
 }

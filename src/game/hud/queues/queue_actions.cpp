@@ -102,8 +102,7 @@ void onStop(QueueType type) {
                                                 [type] {
                                                     if (jobOf(type)) send(QueueActionCode::Cancel, type);
                                                 },
-                                            .warningIcon = true,
-                                            .redTitle = true});
+                                            .look = SureLook::Warning});
 }
 
 void onGoAction(QueueType type) {

@@ -346,8 +346,7 @@ void towerfightLayer::onAddT() {
                          {.title = langString("警告"),
                           .text = langString("你的水饺不足，是否使用{0}金币回复耐力", dumplings ? dumplings->value : 0),
                           .onConfirm = [this] { send(ClimbAction::Refill); },
-                          .warningIcon = true,
-                          .redTitle = true});
+                          .look = SureLook::Warning});
 }
 
 void towerfightLayer::update() {

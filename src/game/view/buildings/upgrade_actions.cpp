@@ -26,17 +26,6 @@ namespace {
 
 constexpr int kHeadquartersPlot = 101;
 
-// With `offer`, a button of that name confirms and OK only closes.
-void warn(std::string_view title, std::string text, std::function<void()> onConfirm, std::string_view offer = {}) {
-    dialogs().onShowSure(dialogs().node(), {.title = langString(title),
-                                            .text = std::move(text),
-                                            .onConfirm = std::move(onConfirm),
-                                            .warningIcon = true,
-                                            .redTitle = true,
-                                            .buttons = offer.empty() ? SureButtons::OkCancel : SureButtons::Offer,
-                                            .offerLabel = offer.empty() ? "" : langString(offer)});
-}
-
 void send(const Message& message) {
     qz.net->rpc(message, Mask::Clear);
 }
@@ -71,9 +60,12 @@ std::optional<RowKind> firstUnmet(const BuildingLevelRow& level) {
 }
 
 void offerGoldBars() {
-    warn(
-        "金条不足", langString("金条不足，充值金币 \n 可获取金条。是否前往？"),
-        [] { pop.onShowPopDialog(screen::charge); }, "充值");
+    dialogs().onShowSure(dialogs().node(), {.title = langString("金条不足"),
+                                            .text = langString("金条不足，充值金币 \n 可获取金条。是否前往？"),
+                                            .onConfirm = [] { pop.onShowPopDialog(screen::charge); },
+                                            .look = SureLook::Warning,
+                                            .buttons = SureButtons::Offer,
+                                            .offerLabel = langString("充值")});
 }
 
 // That of the highest building of that id, the first among equals.
@@ -96,7 +88,10 @@ void showRefusal(Code code) {
         refuse(code);
         return;
     }
-    warn("VIP时间不足", errorCode(code), [] { pop.onShowPopDialog(screen::vip, kVipTimePage); });
+    dialogs().onShowSure(dialogs().node(), {.title = langString("VIP时间不足"),
+                                            .text = errorCode(code),
+                                            .onConfirm = [] { pop.onShowPopDialog(screen::vip, kVipTimePage); },
+                                            .look = SureLook::Warning});
 }
 
 // The queue panel opens by itself for a job that becomes free, unless that job has been marked.
@@ -121,12 +116,20 @@ void warnOfExpiringItems() {
         if (!constructionOn(kHeadquartersPlot)) return;
         next == kProtectionEnds ? yunClose(SceneKind::World) : offerSpeedUp(kHeadquartersPlot);
     };
+    std::string text;
     if (next == kProtectionEnds) {
-        warn("道具即将过期", langString("司令部达到7级时，你将失去新手保护\n状态，新手迁徙道具也将消失。"), use,
-             "使用");
+        text = langString("司令部达到7级时，你将失去新手保护\n状态，新手迁徙道具也将消失。");
     } else if (next >= kFirstVanishing && holdsSpeedUpVanishingAt(next)) {
-        warn("道具即将过期", langString("您有可以使用的道具即将过期.\n是否现在就使用?"), use, "使用");
+        text = langString("您有可以使用的道具即将过期.\n是否现在就使用?");
+    } else {
+        return;
     }
+    dialogs().onShowSure(dialogs().node(), {.title = langString("道具即将过期"),
+                                            .text = std::move(text),
+                                            .onConfirm = use,
+                                            .look = SureLook::Warning,
+                                            .buttons = SureButtons::Offer,
+                                            .offerLabel = langString("使用")});
 }
 
 }  // namespace
@@ -183,8 +186,11 @@ void upgradeLayer::onUnionHelp() {
 
 void upgradeLayer::onStop() {
     if (_level == 0) return tip("不能取消本次升级");
-    warn("建造取消确认", langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
-         [pos = _pos] { sendQueueAction(QueueActionCode::Cancel, pos); });
+    dialogs().onShowSure(dialogs().node(),
+                         {.title = langString("建造取消确认"),
+                          .text = langString("您确认要取消本次操作吗？\n取消建造不会返还任何资源"),
+                          .onConfirm = [pos = _pos] { sendQueueAction(QueueActionCode::Cancel, pos); },
+                          .look = SureLook::Warning});
 }
 
 void upgradeLayer::onChange(RowKind kind, int id) {

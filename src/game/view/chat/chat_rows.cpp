@@ -154,7 +154,7 @@ void chatLayer::goMap(Widget& button, LinkKind kind, Long target) {
                     dialogs().onShowSure(link, {.title = langTitle("加入联盟"),
                                                 .text = langString("是否申请加入该联盟。\n点击后申请，取消返回"),
                                                 .onConfirm = [target] { cmd::joinToGroup(target); },
-                                                .warningIcon = true});
+                                                .look = SureLook::SignOnly});
                 },
                 kLinkDelay);
             break;

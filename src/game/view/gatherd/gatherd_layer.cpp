@@ -189,7 +189,7 @@ void gatherdLayer::onSureDismis() {
     dialogs().onShowSure(*this, {.title = langString("是否确认要解散"),
                                  .text = langString("解散部队不会退还资源，请慎重考虑"),
                                  .onConfirm = [order] { qz.net->rpc(order, Mask::Clear); },
-                                 .redTitle = true});
+                                 .look = SureLook::RedTitle});
 }
 
 void gatherdLayer::onArmyAction(const TroopActionResult& result) {

@@ -63,11 +63,9 @@ bool chuZhen::refuseMarch(std::optional<std::string_view> refusal) {
 
 void chuZhen::gogogo() {
     const auto ask = [this](std::string_view title, std::string_view text, auto then) {
-        dialogs().onShowSure(*this, {.title = langString(title),
-                                     .text = langString(text),
-                                     .onConfirm = then,
-                                     .warningIcon = true,
-                                     .redTitle = true});
+        dialogs().onShowSure(
+            *this,
+            {.title = langString(title), .text = langString(text), .onConfirm = then, .look = SureLook::Warning});
     };
 
     if (refuseMarch(refusalToMarch(_params, _choice))) return;

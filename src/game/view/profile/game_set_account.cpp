@@ -202,7 +202,7 @@ void gameSetLayer::onChangeGoogle(SocialKind kind) {
                 .text = langString(ios ? "切换其他账号将放弃当前进度，如需保留当前进度请绑定GameCenter账号。"
                                        : "切换其他账号将放弃当前进度，如需保留当前进度请绑定Google Play账号。"),
                 .onConfirm = start,
-                .redTitle = true});
+                .look = SureLook::RedTitle});
 }
 
 void gameSetLayer::loginBack() {

@@ -83,7 +83,7 @@ void gameSetLayer::clearGame() {
                                                              langString("重置成功，点击确认按钮后游戏将自动重启。"),
                                                              DialogCode::RestartOrCancel);
                                      },
-                                 .redTitle = true});
+                                 .look = SureLook::RedTitle});
 }
 
 }  // namespace qelt

@@ -252,8 +252,7 @@ void lotterypaidLayer::offerGoldFor(Count coins, WheelAction action, int type) {
         return dialogs().onShowSure(*this, {.title = langString("警告"),
                                             .text = langString("道具不足提示"),
                                             .onConfirm = onPay,
-                                            .warningIcon = true,
-                                            .redTitle = true,
+                                            .look = SureLook::Warning,
                                             .buttons = SureButtons::Offer,
                                             .offerLabel = langString("充值")});
     }
@@ -262,8 +261,7 @@ void lotterypaidLayer::offerGoldFor(Count coins, WheelAction action, int type) {
     dialogs().onShowSure(*this, {.title = langString("纪念币不足"),
                                  .text = langString("纪念币不足，将使用{0}金币.\n是否继续？", coins * price),
                                  .onConfirm = [this, action, type] { sendDraw(action, type); },
-                                 .warningIcon = true,
-                                 .redTitle = true});
+                                 .look = SureLook::Warning});
 }
 
 void lotterypaidLayer::sendDraw(WheelAction action, int type) {

@@ -313,7 +313,7 @@ void pveUILayer::onGiveUp() {
     dialogs().onShowSure(*this, {.title = langString("放弃确认"),
                                  .text = langString("放弃后会重新生成一个僵尸，\n是否确认要放弃战斗"),
                                  .onConfirm = [this] { qz.net->rpc(replaceZombieRequest(_id), Mask::Clear); },
-                                 .redTitle = true});
+                                 .look = SureLook::RedTitle});
 }
 
 void pveUILayer::onFreshCityZombie(Code code) {

@@ -126,7 +126,7 @@ void fightRepLayer::onReport(const FightReportResult& result) {
     if (!isOpen()) return;
     if (!result.code.ok()) {
         close();
-        toasts().onShowTips(langString("该战报已被删除"));
+        tip("该战报已被删除");
         return;
     }
     _info = std::make_shared<FightReport>(result.report);

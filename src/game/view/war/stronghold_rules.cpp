@@ -168,8 +168,7 @@ void StrongholdInfoShowLayer::onJoin() {
                                         {.title = langString("警告"),
                                          .text = langString("是否确定进入跨服战场？请注意期间不可中途退出活动。"),
                                          .onConfirm = [] { qz.net->rpc(enterRoomRequest(), Mask::Clear); },
-                                         .warningIcon = true,
-                                         .redTitle = true});
+                                         .look = SureLook::Warning});
         }
         if (!isCurrentScene(SceneKind::World)) yunClose(SceneKind::World);
         return;

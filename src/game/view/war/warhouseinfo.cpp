@@ -345,8 +345,7 @@ void warhouseinfo::unlock() {
     dialogs().onShowSure(*this, {.title = langString("道具不足提示"),
                                  .text = langString("您的道具不足，但可以直接花费金币完成?\n确定要直接使用金币吗?"),
                                  .onConfirm = [leader = _leader] { unlockUnionWarSite(leader, SlotPayment::Gold); },
-                                 .warningIcon = true,
-                                 .redTitle = true});
+                                 .look = SureLook::Warning});
 }
 
 void warhouseinfo::unlockUnionWarSiteBack(const WarSlotResult& result) {

@@ -113,7 +113,7 @@ void changeSkinLayer::onUse(AvatarAction action, Id skin) {
     dialogs().onShowSure(*this, {.title = langString("警告"),
                                  .text = child<RowTable>("scrollview").model("block4").child<Widget>("heroname").text(),
                                  .onConfirm = [action, skin] { sendMsg(action, skin); },
-                                 .warningIcon = true});
+                                 .look = SureLook::SignOnly});
 }
 
 void changeSkinLayer::onSetAvatar(const AvatarResult& result) {

@@ -45,10 +45,6 @@ std::string textOf(TextId id) {
     return id != 0 ? langString(id) : "";
 }
 
-void refuse(const std::string& reason) {
-    toasts().onShowTips("\t" + reason);
-}
-
 }  // namespace
 
 void mapnpcLayer::onCreate() {
@@ -214,11 +210,11 @@ void mapnpcLayer::offerStamina() {
 }
 
 void mapnpcLayer::startRally() {
-    if (dd.myUnion["unionid"] <= 0) return refuse(langString("必须先加入联盟，才能发起联合攻击。"));
+    if (dd.myUnion["unionid"] <= 0) return tip("必须先加入联盟，才能发起联合攻击。");
     const ConstTableRow hall = dd.mybuilds.findRow("bid", building::JointOperations);
-    if (!hall) return refuse(langString("必须先建造 战争会所"));
+    if (!hall) return tip("必须先建造 战争会所");
     const int opensAt = dd.cfgPos[hall["pos"]].lv;
-    if (dd.myinfo["level"] < opensAt) return refuse(langString("司令部等级达{0}级开放", opensAt));
+    if (dd.myinfo["level"] < opensAt) return tip("司令部等级达{0}级开放", {opensAt});
     _param.maxarmys = dd.cfgBuildingUp[building::JointOperations][hall["level"]].value1;
     march(MarchKind::RallyNpc);
 }

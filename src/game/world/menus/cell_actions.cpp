@@ -32,10 +32,6 @@ const Selection& selected() {
     return worldControl()._cache;
 }
 
-void refuse(const std::string& text) {
-    toasts().onShowTips("\t" + text);
-}
-
 template <class Args>
 void leaveFor(ScreenKey<Args> key, const std::type_identity_t<Args>& args) {
     pop.onShowPopDialog(key, args);
@@ -62,7 +58,7 @@ void showScoutingCard() {
 
 void scout() {
     if (selected().protect) {
-        refuse(langString("对方处于保护中，无法被侦查。"));
+        tip("对方处于保护中，无法被侦查。");
     } else if (dd.myinfo["state"] == kProtectedState || dd.myplus.findRow("id", kProtectionBoost)) {
         const auto onSure = [] {
             qz.net->rpc(removeProtectionRequest());
@@ -71,8 +67,7 @@ void scout() {
         dialogs().onShowSure(dialogs().node(), {.title = langString("解除保护"),
                                                 .text = langString("您目前处于保护状态,无法出兵.\n是否解除保护?"),
                                                 .onConfirm = onSure,
-                                                .warningIcon = true,
-                                                .redTitle = true});
+                                                .look = SureLook::Warning});
     } else {
         showScoutingCard();
     }
@@ -80,11 +75,11 @@ void scout() {
 }
 
 void rally() {
-    if (dd.myUnion["unionid"] <= 0) return refuse(langString("必须先加入联盟，才能发起联合攻击。"));
+    if (dd.myUnion["unionid"] <= 0) return tip("必须先加入联盟，才能发起联合攻击。");
     const ConstTableRow centre = dd.mybuilds.findRow("bid", building::JointOperations);
-    if (!centre) return refuse(langString("必须先建造 战争会所"));
+    if (!centre) return tip("必须先建造 战争会所");
     if (const int opensAt = dd.cfgPos[centre["pos"]].lv; dd.myinfo["level"] < opensAt) {
-        return refuse(langString("司令部等级达{0}级开放", opensAt));
+        return tip("司令部等级达{0}级开放", {opensAt});
     }
     MarchTarget target = selected().marchTarget();
     if (target.kind != MarchKind::RallyStronghold) target.kind = MarchKind::Rally;
@@ -102,7 +97,7 @@ void joinGarrison() {
 
 void moveCity(int itemKind) {
     for (const auto troop : dd.myTroops) {
-        if (troop["type"] != kTroopInCity) return refuse(langString("有部队在城市外，无法迁徙"));
+        if (troop["type"] != kTroopInCity) return tip("有部队在城市外，无法迁徙");
     }
     const auto goCity = [](int item) {
         qz.net->rpc(cityMoveRequest(item, selected().cell()), Mask::Clear);

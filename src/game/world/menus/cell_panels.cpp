@@ -48,7 +48,7 @@ void WorldControl::showPannel(const CellRecord& cell, Vec2, bool showImage) {
     playSound(sound::Click);
     if (closeOpenMenu() || !terrain_index::isSelectable(terrainOf(cell.cid))) return;
     Selection selection = selectionOf(cell, _worldUILayer->map().getCidImage(cell.cid - 1));
-    if (isTooEarlyFor(selection)) return toasts().onShowTips(langString("司令部等级不足"));
+    if (isTooEarlyFor(selection)) return tip("司令部等级不足");
 
     _cache = std::move(selection);
     hudElement<ActionMenu>().open({.subject = cell.cid,

@@ -83,7 +83,7 @@ void bankpopLayer::buyJJ() {
         dialogs().onShowSure(dialogs().node(), {.title = langTitle("银行等级不足"),
                                                 .text = langString("购买基金需要升级银行，是否前往？"),
                                                 .onConfirm = goToBank,
-                                                .redTitle = true});
+                                                .look = SureLook::RedTitle});
         return;
     }
     // Kept until the answer, which may come after the popup has closed: a refusal is still reported.

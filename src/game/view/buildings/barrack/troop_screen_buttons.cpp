@@ -101,8 +101,7 @@ void TroopScreen::onStop() {
     dialogs().onShowSure(*this, {.title = langString("训练取消确认"),
                                  .text = langString("您确认要取消本次操作吗？\n取消训练不会返还任何资源"),
                                  .onConfirm = cancel,
-                                 .warningIcon = true,
-                                 .redTitle = true});
+                                 .look = SureLook::Warning});
 }
 
 void TroopScreen::showHelp() const {

@@ -312,7 +312,7 @@ void equipmakeLayer::makeEquip() {
     dialogs().onShowSure(*this, {.title = langString("警告"),
                                  .text = langString("你有高品质材料无法发挥作用，是否确认打造?"),
                                  .onConfirm = [this] { sendForge(); },
-                                 .redTitle = true});
+                                 .look = SureLook::RedTitle});
 }
 
 void equipmakeLayer::sendForge() {

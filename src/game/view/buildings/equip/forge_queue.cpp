@@ -33,8 +33,7 @@ void cancelForging() {
         {.title = langString("铸造取消提示"),
          .text = langString("取消锻造并不会返还之前资源。\n你确定要取消吗？"),
          .onConfirm = [] { qz.net->rpc(queueActionRequest(QueueActionCode::Cancel, 0, queue::Forge), Mask::Clear); },
-         .warningIcon = true,
-         .redTitle = true});
+         .look = SureLook::Warning});
 }
 
 }  // namespace qelt
