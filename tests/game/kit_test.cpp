@@ -54,6 +54,18 @@ void forEachBelow(Node& node, const std::function<void(T&)>& visit) {
     }
 }
 
+// Loads every screen's layout (the kit's styles aside) and hands it over with its "group/name".
+void forEachLayout(const std::function<void(const std::string& name, Widget& root)>& visit) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
+        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
+        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
+        guarded([&] {
+            const Ref<Widget> root = loadLayout(name);
+            visit(name, *root);
+        });
+    }
+}
+
 // Tabs look one way on every screen: those not chosen stand on the same face with the same muted caption, and only
 // a row whose screen gives its captions colours of its own takes a tint. Tabs with an icon are menu bars, as the HUD's.
 TEST(Layouts, EveryRowOfTabsLooksTheSame) {
@@ -63,30 +75,24 @@ TEST(Layouts, EveryRowOfTabsLooksTheSame) {
                                              "union/noUnion",      "war/StrongholdInfoEEX", "reward/onlineReward",
                                              "bank/bank",          "Alchemist/Alchemist"};
     int rows = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
-        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
-        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
-        guarded([&] {
-            const Ref<Widget> root = loadLayout(name);
-            forEachBelow<Tabs>(*root, [&](Tabs& tabs) {
-                if (tabs.tint() != Tabs::Tint::None) {
-                    EXPECT_TRUE(givenColours.contains(name)) << name << " tints its tabs";
-                    return;
-                }
-                ++rows;
-                forEachBelow<CheckBox>(tabs, [&](CheckBox& tab) {
-                    if (tab.isChecked() || tab.findChild("icon")) return;
-                    auto* caption = tab.findChild<Label>("label");
-                    if (!caption) caption = tab.findChild<Label>("Label_100");
-                    ASSERT_TRUE(caption) << name << ": " << tab.path();
-                    const Color shown =
-                        caption->color() == Color{} ? tab.skin().text.value_or(Color{}) : caption->color();
-                    EXPECT_EQ(tab.skin(), themeSkin("off")) << name << ": " << tab.path();
-                    EXPECT_EQ(shown, palette::kMuted) << name << ": " << tab.path();
-                });
+    forEachLayout([&](const std::string& name, Widget& root) {
+        forEachBelow<Tabs>(root, [&](Tabs& tabs) {
+            if (tabs.tint() != Tabs::Tint::None) {
+                EXPECT_TRUE(givenColours.contains(name)) << name << " tints its tabs";
+                return;
+            }
+            ++rows;
+            forEachBelow<CheckBox>(tabs, [&](CheckBox& tab) {
+                if (tab.isChecked() || tab.findChild("icon")) return;
+                auto* caption = tab.findChild<Label>("label");
+                if (!caption) caption = tab.findChild<Label>("Label_100");
+                ASSERT_TRUE(caption) << name << ": " << tab.path();
+                const Color shown = caption->color() == Color{} ? tab.skin().text.value_or(Color{}) : caption->color();
+                EXPECT_EQ(tab.skin(), themeSkin("off")) << name << ": " << tab.path();
+                EXPECT_EQ(shown, palette::kMuted) << name << ": " << tab.path();
             });
         });
-    }
+    });
     EXPECT_GT(rows, 20);
 }
 
@@ -95,21 +101,16 @@ TEST(Layouts, EveryRowOfTabsLooksTheSame) {
 TEST(Layouts, EveryPortraitStandsOnASquareFrame) {
     test::Stage stage(720, 1280);
     int portraits = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
-        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
-        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
-        guarded([&] {
-            const Ref<Widget> root = loadLayout(name);
-            forEachBelow<Image>(*root, [&](Image& picture) {
-                auto* frame = dynamic_cast<Widget*>(picture.parent());
-                if ((picture.name() != "face" && picture.name() != "head") || !frame) return;
-                if (frame->skin().top == palette::kClear && frame->skin().border == palette::kClear) return;
-                ++portraits;
-                const Size side = frame->size();
-                EXPECT_LE(frame->skin().radius, std::min(side.width, side.height) / 4) << name << ": " << frame->path();
-            });
+    forEachLayout([&](const std::string& name, Widget& root) {
+        forEachBelow<Image>(root, [&](Image& picture) {
+            auto* frame = dynamic_cast<Widget*>(picture.parent());
+            if ((picture.name() != "face" && picture.name() != "head") || !frame) return;
+            if (frame->skin().top == palette::kClear && frame->skin().border == palette::kClear) return;
+            ++portraits;
+            const Size side = frame->size();
+            EXPECT_LE(frame->skin().radius, std::min(side.width, side.height) / 4) << name << ": " << frame->path();
         });
-    }
+    });
     EXPECT_GT(portraits, 15);
 }
 
@@ -118,27 +119,22 @@ TEST(Layouts, EveryPortraitStandsOnASquareFrame) {
 TEST(Layouts, EveryPageDotShowsItsPageWithoutATick) {
     test::Stage stage(720, 1280);
     int rows = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(files().bundled() / "layouts")) {
-        if (entry.path().extension() != ".json" || entry.path().stem() == "styles") continue;
-        const std::string name = entry.path().parent_path().filename().string() + "/" + entry.path().stem().string();
-        guarded([&] {
-            const Ref<Widget> root = loadLayout(name);
-            forEachBelow<Widget>(*root, [&](Widget& row) {
-                std::vector<CheckBox*> dots;
-                for (const auto& child : row.children()) {
-                    auto* dot = dynamic_cast<CheckBox*>(child.get());
-                    if (dot && !dot->isTouchable()) dots.push_back(dot);
-                }
-                const Node* pager = row.parent();
-                const auto arrows = [](const Node* node) {
-                    return node && node->findChild("left") && node->findChild("right");
-                };
-                if (dots.size() < 2 || (!arrows(&row) && !arrows(pager))) return;
-                ++rows;
-                for (const CheckBox* dot : dots) EXPECT_FALSE(dot->drawsTick()) << name << ": " << dot->path();
-            });
+    forEachLayout([&](const std::string& name, Widget& root) {
+        forEachBelow<Widget>(root, [&](Widget& row) {
+            std::vector<CheckBox*> dots;
+            for (const auto& child : row.children()) {
+                auto* dot = dynamic_cast<CheckBox*>(child.get());
+                if (dot && !dot->isTouchable()) dots.push_back(dot);
+            }
+            const Node* pager = row.parent();
+            const auto arrows = [](const Node* node) {
+                return node && node->findChild("left") && node->findChild("right");
+            };
+            if (dots.size() < 2 || (!arrows(&row) && !arrows(pager))) return;
+            ++rows;
+            for (const CheckBox* dot : dots) EXPECT_FALSE(dot->drawsTick()) << name << ": " << dot->path();
         });
-    }
+    });
     EXPECT_GE(rows, 3);
 }
 
