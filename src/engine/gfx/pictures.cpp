@@ -1,28 +1,22 @@
 #include "engine/gfx/pictures.h"
 
 #include <array>
-#include <chrono>
-#include <deque>
-#include <future>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/thread_priority.h"
 #include "engine/gfx/draw_list.h"
 #include "engine/gfx/picture_uploads.h"
+#include "engine/gfx/pictures_state.h"
 #include "engine/scene/director.h"
 #include "engine/scene/node.h"
 
 namespace qelt {
+
+using namespace pictures_detail;
+
 namespace {
 
 constexpr std::string_view kPictureFolders[] = {"", "images/", "images/ui/"};
-constexpr std::size_t kDecodingThreads = 3;
-// For the pictures of one frame, which waits for them.
-constexpr std::size_t kDrawnThreads = 6;
-
-template <class Value>
-using ByName = std::map<std::string, Value, std::less<>>;
 
 std::optional<Path> findPictureFile(std::string_view name) {
     if (name.empty()) return std::nullopt;
@@ -48,108 +42,7 @@ Path imageOfSheet(const Path& sheet, const nlohmann::json& json) {
     return (sheet.parent_path() / json.at("image").get<std::string>()).lexically_normal();
 }
 
-bool needsPixels(const Texture& texture) {
-    return texture.file() && texture.uploads() == 0 && !texture.primed();
-}
-
-struct Load {
-    std::string name;
-    std::function<void(Ref<Texture>)> done;
-    Ref<Texture> texture;
-    std::future<Bitmap> pixels;
-    bool started = false;
-    // A frame drew it before the load was done, and decoded it itself: a file that proves bad was reported there.
-    bool drawnFirst = false;
-
-    bool ready() const {
-        return !pixels.valid() || pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-    }
-};
-
 }  // namespace
-
-struct Pictures::State {
-    ByName<Ref<Texture>> textures;   // by file
-    ByName<std::string> fileOfName;  // spares the search on disk
-    ByName<ByName<Frame>> sheets;
-    ByName<Path> sheetImages;
-    ByName<Frame> frames;
-    std::deque<Load> loads;
-    std::vector<Preparing> preparing;
-    // Decoded ahead but not yet in the window, such as the sheets loaded while another scene was shown: uploaded a few
-    // a frame, so that the frame that shows them needn't.
-    UploadQueue toUpload;
-    // Painted textures, such as texts, that a scene will draw: painted and uploaded a few a frame.
-    std::deque<Ref<Texture>> toPaint;
-    // Those of the toUpload queue that go up first, as the next scene's; and next, those asked for soon.
-    std::vector<Ref<Texture>> firsts;
-    std::vector<Ref<Texture>> soon;
-    Loading loading = Loading::Inline;
-    // While the window's first frame, or a scene's revealed behind the last one shown, waits for its pictures, since
-    // when; whether the window has shown a frame, and whether a scene waits to be revealed.
-    std::optional<std::chrono::steady_clock::time_point> frameHeld;
-    bool firstFrameShown = false;
-    bool revealing = false;
-
-    // Whether a thread of the frames' priority decodes the texture with no others, or has done so, so that waiting for
-    // it costs no more than its own decoding.
-    bool preparedAlone(const Texture& texture) const {
-        return std::ranges::any_of(preparing, [&](const Preparing& batch) {
-            return batch.textures.size() == 1 && batch.textures.front().get() == &texture && awaitable(batch);
-        });
-    }
-
-    // A frame never waits for a thread that gives way to the frames: on a busy machine that thread gets a core only
-    // when nothing else wants one, and the frame would wait as long. What it has done is taken, though.
-    static bool awaitable(const Preparing& batch) { return !batch.givesWay || batch.ready(); }
-
-    bool beingPrepared(const Texture& texture) const {
-        return std::ranges::any_of(preparing, [&](const Preparing& batch) {
-            return std::ranges::any_of(batch.textures, [&](const auto& held) { return held.get() == &texture; });
-        });
-    }
-
-    // Whether a thread of the frames' priority decodes it, or a thread has done so already.
-    bool decodedInTime(const Texture& texture) {
-        return std::ranges::any_of(preparing,
-                                   [&](const Preparing& batch) {
-                                       return awaitable(batch) &&
-                                              std::ranges::any_of(batch.textures, [&](const auto& held) {
-                                                  return held.get() == &texture;
-                                              });
-                                   }) ||
-               std::ranges::any_of(loads, [&](const Load& load) {
-                   return load.texture.get() == &texture && load.pixels.valid() && load.ready();
-               });
-    }
-
-    // A background load that decodes it now.
-    Load* loadDecoding(const Texture& texture) {
-        const auto found = std::ranges::find_if(
-            loads, [&](const Load& load) { return load.texture.get() == &texture && load.pixels.valid(); });
-        return found == loads.end() ? nullptr : &*found;
-    }
-
-    // Whether a thread decodes it now, or a background load of a sheet's image waits to.
-    bool beingDecoded(const Texture& texture) {
-        return beingPrepared(texture) || std::ranges::any_of(loads, [&](const Load& load) {
-                   return load.texture.get() == &texture && (load.pixels.valid() || !load.started);
-               });
-    }
-
-    void queueUpload(const Ref<Texture>& texture) {
-        if (texture && texture->primed() && texture->uploads() == 0 &&
-            std::ranges::find(toUpload.textures, texture) == toUpload.textures.end()) {
-            toUpload.textures.push_back(texture);
-        }
-    }
-
-    Ref<Texture> textureOf(const Path& file) {
-        const std::string key = file.lexically_normal();
-        if (const auto known = textures.find(key); known != textures.end()) return known->second;
-        return textures[key] = Texture::fromFile(file);
-    }
-};
 
 PictureAhead::PictureAhead(std::string name, const Path& file)
     : _name(std::move(name)), _file(file.lexically_normal()), _pixels(std::async(std::launch::async, [file] {
@@ -276,105 +169,6 @@ void Pictures::adopt(PictureAhead ahead) {
     if (!texture || !texture->file() || texture->file()->lexically_normal() != ahead._file) return;
     if (!needsPixels(*texture) || _state->beingDecoded(*texture)) return;
     _state->preparing.push_back({{texture}, std::move(ahead._pixels)});
-}
-
-bool Pictures::holdsFrame(const DrawList& list) {
-    constexpr std::chrono::milliseconds kLongestFirstHold{500};
-    constexpr std::chrono::milliseconds kLongestSceneHold{300};
-    constexpr std::size_t kSceneFrameTakesOver = std::size_t(1) << 20;
-    if ((_state->firstFrameShown && !_state->revealing) || !preparesAhead()) return false;
-    std::vector<Ref<Texture>> drawn;
-    for (const Batch& batch : list.batches()) {
-        if (batch.texture && batch.texture->file() && std::ranges::find(drawn, batch.texture) == drawn.end())
-            drawn.push_back(batch.texture);
-    }
-    // Those that nobody decodes ahead, or only a thread that gives way to the frames, would be decoded by the frame
-    // that shows them, and go up whole in it.
-    if (_state->revealing) prepare(drawn, Need::Soon);
-    // A scene's frame may hand over the last few small ones itself, as any frame hands over its share.
-    std::size_t left = 0;
-    for (const Ref<Texture>& texture : drawn) {
-        if (onTheirWay({texture})) left += std::size_t(texture->width()) * texture->height() * sizeof(Color);
-    }
-    const std::size_t allowed = _state->firstFrameShown ? kSceneFrameTakesOver : 0;
-    const auto now = std::chrono::steady_clock::now();
-    const auto longest = _state->firstFrameShown ? kLongestSceneHold : kLongestFirstHold;
-    if (left > allowed && now < _state->frameHeld.value_or(now) + longest) {
-        if (!_state->frameHeld) _state->frameHeld = now;
-        sendFirst(drawn);
-        return true;
-    }
-    _state->frameHeld.reset();
-    _state->firstFrameShown = true;
-    _state->revealing = false;
-    return false;
-}
-
-void Pictures::revealBehind() {
-    _state->revealing = true;
-    _state->frameHeld.reset();
-}
-
-void Pictures::decodeDrawn(const DrawList& list) {
-    if (!preparesAhead()) return;
-    std::vector<Ref<Texture>> wanted;
-    for (const Batch& batch : list.batches()) {
-        if (batch.texture && needsPixels(*batch.texture)) wanted.push_back(batch.texture);
-    }
-    std::ranges::sort(wanted);
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    // A background load that has decoded one of them hands it over. One still decoding is left to go on: its thread
-    // gives way to the frames, so the frame decodes the picture again at its own priority, beside the others.
-    std::erase_if(wanted, [&](const Ref<Texture>& texture) {
-        Load* const load = _state->loadDecoding(*texture);
-        if (!load) return false;
-        if (!load->ready()) {
-            load->drawnFirst = true;
-            return false;
-        }
-        const bool sound = guarded([&] {
-            Bitmap pixels = load->pixels.get();
-            if (needsPixels(*texture)) texture->prime(std::move(pixels));
-        });
-        // As the load would have: a file that is no good reaches its callback as none. Reported once, it is shown as
-        // nothing, as a texture whose pixels cannot be made is, rather than decoded again by the frame.
-        if (!sound) {
-            load->texture.reset();
-            texture->prime(Bitmap::filled(texture->width(), texture->height(), {0, 0, 0, 0}));
-        }
-        if (texture->primed()) director().window().preload(texture);
-        return true;
-    });
-    // One picture is decoded as soon here as on another thread, unless a thread has begun it already.
-    if (wanted.empty() || (wanted.size() == 1 && !_state->preparedAlone(*wanted.front()))) return;
-    // Those on their way already come from there, unless their thread gives way to the frames and is not done: then
-    // they are decoded again here, and that thread's pixels find them in the window.
-    std::vector<Preparing> awaited;
-    std::erase_if(_state->preparing, [&](Preparing& batch) {
-        if (!State::awaitable(batch) || std::ranges::none_of(batch.textures, [&](const auto& held) {
-                return std::ranges::binary_search(wanted, held);
-            }))
-            return false;
-        awaited.push_back(std::move(batch));
-        return true;
-    });
-    std::erase_if(wanted, [&](const Ref<Texture>& texture) {
-        return std::ranges::any_of(awaited, [&](const Preparing& batch) {
-            return std::ranges::find(batch.textures, texture) != batch.textures.end();
-        });
-    });
-    for (Preparing& batch : decodeInShares(std::move(wanted), kDrawnThreads, false))
-        awaited.push_back(std::move(batch));
-    // Meanwhile the texts and the other painted pictures of the frame are made and uploaded here, rather than one by
-    // one as they are drawn. A window draws nothing of a batch clipped away.
-    for (const Batch& batch : list.batches()) {
-        const bool shown = batch.clip.width > 0 && batch.clip.height > 0;
-        if (shown && batch.texture && !batch.texture->file() && batch.texture->uploads() == 0 &&
-            batch.look == Look::Normal) {
-            director().window().preload(batch.texture);
-        }
-    }
-    for (Preparing& batch : awaited) uploadNow(batch);
 }
 
 void Pictures::prepareDrawing(Node& node) {
