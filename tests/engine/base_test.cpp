@@ -106,5 +106,21 @@ TEST(Files, TheNewestSearchPathWins) {
     EXPECT_FALSE(found.exists("b"));
 }
 
+// What is kept across starts names a file as `find` takes it, so a moved folder still finds it.
+TEST(Files, NameAFileBelowASearchPathAsFindTakesIt) {
+    const test::TempFolder home, bundled, elsewhere;
+    std::filesystem::create_directories(bundled / "images/city");
+    writeFileAtomically(bundled / "images/city/farm.png", "farm");
+    writeFileAtomically(home / "a", "a");
+    const Files found(home.path(), bundled.path());
+    EXPECT_EQ(found.nameOf(bundled / "images/city/farm.png"), "images/city/farm.png");
+    EXPECT_EQ(found.nameOf(bundled / "images/ui/../city/./farm.png"), "images/city/farm.png");
+    EXPECT_EQ(found.read(*found.nameOf(bundled / "images/city/farm.png")), "farm");
+    EXPECT_EQ(found.nameOf(home / "a"), "a");
+    for (const Path& outside : {elsewhere / "a", bundled / "../a", bundled.path(), Path("images/city/farm.png")}) {
+        EXPECT_EQ(found.nameOf(outside), std::nullopt) << outside;
+    }
+}
+
 }  // namespace
 }  // namespace qelt

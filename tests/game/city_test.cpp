@@ -1,6 +1,9 @@
 #include <functional>
 
+#include "engine/base/preferences.h"
 #include "engine/gfx/pictures.h"
+#include "game/city/building_sprite.h"
+#include "game/city/city_layer.h"
 #include "game/city/city_soldiers.h"
 #include "game/city/city_tick.h"
 #include "game/city/city_tiles.h"
@@ -8,7 +11,9 @@
 #include "game/city/store_prices.h"
 #include "game/guide/guide_control.h"
 #include "game/guide/lessons.h"
+#include "state/config/ids.h"
 #include "state/config/item_rows.h"
+#include "state/split.h"
 #include "state/tables/tables.h"
 #include "state/time_units.h"
 #include "tests/support/complaints.h"
@@ -220,6 +225,27 @@ TEST_F(City, AnEntryResumesTheTutorialFromTheCitysState) {
         Lessons::catchUp(false);
         EXPECT_EQ(guide().step(), c.resumed) << c.saved << " " << c.queue;
     }
+}
+
+// A start decodes the buildings that the last one showed: kept as this install's paths, they would find nothing once
+// it moves, as a phone's app folder does with an update.
+TEST_F(City, TheLastEntrysBuildingsAreKeptByNamesThatAMovedInstallStillFinds) {
+    dd.mybuilds = tables::mybuilds();
+    dd.mybuilds.append().set("pos", 101).set("bid", building::Headquarters).set("level", 5);
+    dd.mybuilds.append().set("pos", 111).set("bid", building::Farm).set("level", 3);
+    rememberBuildings();
+    const auto kept = Split(preferences().getString("city_pictures"), "\n");
+    std::vector<Ref<Texture>> shown;
+    for (const auto& texture : BuildingSprite::builtPictures()) {
+        if (texture) shown.push_back(texture);
+    }
+    ASSERT_FALSE(shown.empty());
+    for (const std::string& name : kept) EXPECT_TRUE(name.empty() || Path(name).is_relative()) << name;
+    EXPECT_EQ(lastEntrysBuildings(), shown);
+
+    // What an older start kept still serves, until the next entry keeps it anew.
+    preferences().setString("city_pictures", shown.front()->file()->string() + "\n");
+    EXPECT_EQ(lastEntrysBuildings(), std::vector{shown.front()});
 }
 
 TEST_F(City, MarkersOfAPlotNumberFromTheEdgeOfAnIntStayApart) {

@@ -96,6 +96,15 @@ std::optional<Path> Files::find(std::string_view name) const {
     return std::nullopt;
 }
 
+std::optional<std::string> Files::nameOf(const Path& file) const {
+    const Path normal = file.lexically_normal();
+    for (const Path& folder : _searchPaths) {
+        const Path name = normal.lexically_relative(folder.lexically_normal());
+        if (!name.empty() && name != "." && *name.begin() != "..") return name.generic_string();
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> Files::read(std::string_view name) const {
     const auto path = find(name);
     return path ? readFile(*path) : std::nullopt;

@@ -38,6 +38,9 @@ public:
 
     // An absolute name is taken as it is.
     std::optional<Path> find(std::string_view name) const;
+    // The name of a file below a search folder, as `find` takes it: one that a moved home or data folder still finds,
+    // where the file's own path would not. Empty for a file outside them.
+    std::optional<std::string> nameOf(const Path& file) const;
     bool exists(std::string_view name) const { return find(name).has_value(); }
     std::optional<std::string> read(std::string_view name) const;
 

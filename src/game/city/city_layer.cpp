@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/base/files.h"
 #include "engine/base/preferences.h"
 #include "engine/base/start_trace.h"
 #include "engine/gfx/pictures.h"
@@ -52,25 +53,31 @@ constexpr float kNarrowestFrame = 200;
 constexpr std::array<std::string_view, 3> kSheets{kBuildsSheet, "images/mv/citymov.plist",
                                                   "images/city/city_armys.plist"};
 
-// The files of the buildings' pictures, a line each, that the last entry after a login showed: a later start decodes
-// and uploads them while it waits for the server to tell what stands on the plots.
+// The buildings' pictures, a line each, by the names that the search folders give them: the paths of this install's
+// files would lead nowhere once it moves, and would pass over a newer picture that an update brings.
 constexpr std::string_view kLastEntrysBuildings = "city_pictures";
+
+}  // namespace
 
 std::vector<Ref<Texture>> lastEntrysBuildings() {
     std::vector<Ref<Texture>> textures;
     for (const std::string& file : Split(preferences().getString(kLastEntrysBuildings), "\n")) {
-        if (!file.empty()) textures.push_back(pictures().findTexture(file));
+        if (const Ref<Texture> texture = file.empty() ? nullptr : pictures().findTexture(file))
+            textures.push_back(texture);
     }
     return textures;
 }
 
 void rememberBuildings() {
-    std::string files;
+    std::string names;
     for (const Ref<Texture>& texture : BuildingSprite::builtPictures()) {
-        if (texture && texture->file()) files += fmt::format("{}\n", texture->file()->string());
+        if (const auto name = texture && texture->file() ? files().nameOf(*texture->file()) : std::nullopt)
+            names += fmt::format("{}\n", *name);
     }
-    if (files != preferences().getString(kLastEntrysBuildings)) preferences().setString(kLastEntrysBuildings, files);
+    if (names != preferences().getString(kLastEntrysBuildings)) preferences().setString(kLastEntrysBuildings, names);
 }
+
+namespace {
 
 // The scene that the city goes into; null when the city is in it already.
 Ref<Node> makeRoom(bool first) {

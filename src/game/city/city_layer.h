@@ -1,6 +1,7 @@
 // The city scene: the map in its view, and the life of one visit. What is on the map lives in classes of its own.
 #pragma once
 
+#include "engine/gfx/texture.h"
 #include "engine/scene/node.h"
 #include "game/city/city_map.h"
 
@@ -98,6 +99,10 @@ private:
 void runCityScene(bool first);
 // Before a return to the kept city: decodes again what it shows and its sheets, where the window has let go of them.
 void prepareCityPictures();
+// The pictures of the buildings that the first entry after a login shows, kept for a later start to decode while it
+// waits for the server to tell what stands on the plots; and those that the last such entry kept.
+void rememberBuildings();
+std::vector<Ref<Texture>> lastEntrysBuildings();
 
 // Null outside the city.
 CityLayer* findCity();
