@@ -70,10 +70,13 @@ void forEachLayout(const std::function<void(const std::string& name, Widget& roo
 // a row whose screen gives its captions colours of its own takes a tint. Tabs with an icon are menu bars, as the HUD's.
 TEST(Layouts, EveryRowOfTabsLooksTheSame) {
     test::Stage stage(720, 1280);
-    const std::set<std::string> givenColours{"props/propShop",     "profile/personRank",    "profile/powerInfo",
-                                             "profile/Invitation", "kit/gallery",           "union/union",
-                                             "union/noUnion",      "war/StrongholdInfoEEX", "reward/onlineReward",
-                                             "bank/bank",          "Alchemist/Alchemist"};
+    const std::set<std::string> givenColours{"props/propShop",      "profile/personRank",
+                                             "profile/powerInfo",   "profile/Invitation",
+                                             "kit/gallery",         "union/union",
+                                             "union/noUnion",       "war/StrongholdInfoEEX",
+                                             "reward/onlineReward", "bank/bank",
+                                             "Alchemist/Alchemist", "build/builds",
+                                             "equip/warehouse",     "tec/tec"};
     int rows = 0;
     forEachLayout([&](const std::string& name, Widget& root) {
         forEachBelow<Tabs>(root, [&](Tabs& tabs) {

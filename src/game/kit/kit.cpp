@@ -51,7 +51,7 @@ std::vector<CheckBox*> Tabs::tabs() const {
 
 void Tabs::configure(const LayoutProperties& properties) {
     Widget::configure(properties);
-    _tint = properties.choice<Tint>("tint", {"none", "warm", "cool", "slate"}).value_or(Tint::None);
+    _tint = properties.choice<Tint>("tint", {"none", "warm", "cool", "slate", "frost"}).value_or(Tint::None);
 }
 
 void Tabs::ready() {
@@ -79,8 +79,11 @@ void Tabs::select(int index) {
     struct Captions {
         Color lit, dark;
     };
-    constexpr Captions kByTint[]{
-        {}, {{239, 223, 223}, {135, 89, 89}}, {{233, 239, 244}, {99, 124, 130}}, {{233, 239, 244}, {97, 117, 123}}};
+    constexpr Captions kByTint[]{{},
+                                 {{239, 223, 223}, {135, 89, 89}},
+                                 {{233, 239, 244}, {99, 124, 130}},
+                                 {{233, 239, 244}, {97, 117, 123}},
+                                 {{223, 239, 244}, {97, 117, 123}}};
     _selected = index;
     for (CheckBox* tab : tabs()) {
         const bool chosen = index-- == 0;

@@ -20,10 +20,10 @@ std::string starLine(int full, int outOf = 0);
 
 // A row of tabs, counted from 0, of which one is chosen: at first the first. Every row looks the same, the others muted
 // beside the chosen one, but for the few screens whose captions are given colours of their own: with a `"tint"` in its
-// layout, "warm", "cool" or "slate", the chosen tab's caption is light and the others' dark, in that tint.
+// layout, "warm", "cool", "slate" or "frost", the chosen tab's caption is light and the others' dark, in that tint.
 class Tabs : public Widget {
 public:
-    enum class Tint { None, Warm, Cool, Slate };
+    enum class Tint { None, Warm, Cool, Slate, Frost };
 
     Tint tint() const { return _tint; }
     int selected() const { return _selected; }
