@@ -203,6 +203,28 @@ TEST_P(HeroGeometryTest, AnOfficesHeroesStand130Apart) {
                         {"#3", {kAny, content - 2 * 130 - 120, kAny, 120}}});
 }
 
+// An office's picture is a banner (688 by 284) that spans its card in its own shape, where the defence office's
+// stood squeezed into a small square; the holder's seat stands on its left, clear of the glyph on its right, and
+// under it the list has room for all five heroes that a player can have.
+TEST_P(HeroGeometryTest, AnOfficesBannerSpansItsCardOverTheHeroes) {
+    for (Id hid = 1; hid <= 5; ++hid) hero(hid, int(hid));
+    for (const int office : {2, 4}) {
+        pop.onShowPopDialog(screen::selectHero, office);
+        wait(1);
+        const Rect banner = offices("office/picture").screenBounds();
+        const Rect card = offices("office").screenBounds();
+        EXPECT_GE(banner.width, card.width - 40) << "office " << office;
+        EXPECT_NEAR(banner.height / banner.width, 284.0F / 688, 0.005F) << "office " << office;
+        const Rect seat = offices("office/empty").parent()->screenBounds();
+        EXPECT_GE(seat.y, banner.y);
+        EXPECT_LE(seat.top(), banner.top());
+        EXPECT_LE(seat.right(), banner.centre().x) << "office " << office;
+        EXPECT_GE(offices("list").screenBounds().height, 5 * 130 - 10) << "office " << office;
+        pop.onClosePopDialog(screen::selectHero);
+        wait(1);
+    }
+}
+
 // The attribute sheet, the points screen, the picker, the offices and the portraits take the whole screen; the points
 // screen's shade leaves its title bar of 92 to its back and gold buttons. The sheet's list of few bonuses is as high as
 // its view.

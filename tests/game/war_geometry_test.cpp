@@ -471,8 +471,8 @@ TEST_P(WarGeometry, AZombieFightsHeroSlotGivesALongNameTwoLines) {
 // The zombie stands beside its name and words on a stage that takes a taller screen's room, over the room that its
 // rewards' tips rise into, and the heroes stay clear over the buttons at the foot. The room goes to what the screen
 // shows: the zombie is as tall as its stage, or as wide as three fifths of it (its name and words keep the rest), and
-// where the rewards' list has room, each reward's name stands under it, so that the gap over the heroes' heading is the
-// tutorial's words' and no more.
+// each reward's name stands under it at either height, so that the gap over the heroes' heading is the tutorial's
+// words' and no more.
 TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     dd.myZombie = tables::myZombie();
     dd.myZombie.upsert("id", 1).set("info", 1).set("level", 5).set("show", std::string_view("1^20101^2"));
@@ -480,12 +480,12 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
     Widget& popup = openZombieFight();
     const Rect picture = popup.child("choose/zombie").screenBounds();
     const Rect stage = popup.child("choose/zombie").parent()->screenBounds();
-    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 220 : 458);
+    EXPECT_FLOAT_EQ(picture.height, height() == 1280 ? 210 : 458);
     EXPECT_FLOAT_EQ(picture.width, std::min(picture.height, (stage.width - 44) * 3 / 5)) << "at height " << height();
     const auto& rewards = popup.child<Widget>("choose/rewards");
     const Node& name = placeAt(rewards, "#1").child("title");
-    EXPECT_EQ(name.isVisible(), height() > 1280);
-    const float foot = name.isVisible() ? name.screenBounds().y : placeAt(rewards, "#1").screenBounds().y;
+    EXPECT_TRUE(name.isVisible()) << "at height " << height();
+    const float foot = name.screenBounds().y;
     const float heroesHeading = popup.child("choose/heroesTitle").screenBounds().top();
     EXPECT_LE(foot - heroesHeading, 0.11F * float(height())) << "empty over the heroes, at height " << height();
     for (const char* words : {"choose/name", "choose/disc", "choose/exp"}) {
@@ -494,9 +494,9 @@ TEST_P(WarGeometry, TheZombiesPictureTakesATallerScreensRoom) {
         EXPECT_GE(beside.y, picture.y) << words;
         EXPECT_LE(beside.top(), picture.top()) << words;
     }
-    // Between the stage and the rewards' heading lies the room kept for a tip.
+    // Between the stage and the rewards lies the room kept for a tip of three lines, which rises from 24 over them.
     const Rect heading = popup.child("choose/rewardsTitle").screenBounds();
-    EXPECT_GE(picture.y - 15 - heading.top(), 90);
+    EXPECT_GE(picture.y - 15 - placeAt(rewards, "#1").screenBounds().top(), 24 + 105) << "at height " << height();
     EXPECT_LE(popup.child("choose/rewards").screenBounds().top(), heading.y);
     const Rect heroes = popup.child("choose/heroes").screenBounds();
     const Rect fight = popup.child("choose/fight").screenBounds();

@@ -35,8 +35,7 @@ constexpr float kTipSeconds = 2;
 constexpr Vec2 kWeakTipOffset{73, 98}, kRewardTipOffset{200, 130};
 constexpr int kTipsPerBox = 3;
 constexpr Id kExpBonusEffect = 7;
-constexpr float kLockedLabelDrop = 12;      // a locked button's label sits lower, over its countdown
-constexpr float kNamedRewardsHeight = 170;  // a reward list this tall has room for names under the rewards
+constexpr float kLockedLabelDrop = 12;  // a locked button's label sits lower, over its countdown
 
 Health healthOf(ConstTableRow hero) {
     return {hero["PVEHpMax"], hero["PVEHpNow"], hero["PVEHpTime"]};
@@ -205,7 +204,7 @@ Widget& pveUILayer::addRewardSlot(Widget& list, const Gift& gift, int position) 
     if (icon.empty()) return slot;  // shown bare, and no tip
     slot.setItem(icon, pve_looks::rewardQuality(gift), showKM(gift.count));
     const bool choice = &list == &child<Widget>("choose/rewards");
-    if (choice && list.size().height >= kNamedRewardsHeight) {
+    if (choice) {
         slot.setText("title", pve_looks::rewardName(gift));
         slot.show("title");
     }
