@@ -79,7 +79,7 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     page(216, {"1\\0\\123400\\5000\\300\\200\\12000\\50\\3"});
     expectPlaces(row(waves, 0), {{"", {kAny, kAny, 700, 160}}});
     expectPlaces(row(waves, 1), {{"", {kAny, kAny, 700, 180}}});
-    tap(row(waves, 1).child("head/open"));
+    tap(row(waves, 1).child("head/toggle/open"));
     wait(0.1F);
     expectPlaces(row(waves, 1), {{"", {kAny, kAny, 700, 180 + 340}}});
     EXPECT_EQ(gapsOver(waves.child<Widget>("scrollview")), (std::vector<float>{0, 5}));
@@ -89,7 +89,7 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     Widget& heroes = open(screen::repView, 211);
     page(211, {"1\\5\\0\\1\\0\\0\\1\\1^10101^2|15^101^1\\0\\0\\0"});
     expectPlaces(row(heroes, 0), {{"", {kAny, kAny, 700, 140}}});
-    tap(row(heroes, 0).child("head/open"));
+    tap(row(heroes, 0).child("head/toggle/open"));
     wait(0.1F);
     expectPlaces(row(heroes, 0), {{"", {kAny, kAny, 700, 140 + 215 + 200}}});
     close(screen::repView);
@@ -105,7 +105,7 @@ TEST_P(ReportGeometry, AKindsRowsAreTheSumOfTheirBlocks) {
     page(217, {"1\\123400\\500\\400\\100\\1^10101^2\\3\\7"});
     expectPlaces(row(castle, 0), {{"", {kAny, kAny, 700, 160}}});
     expectPlaces(row(castle, 1), {{"", {kAny, kAny, 700, 180}}});
-    tap(row(castle, 1).child("head/open"));
+    tap(row(castle, 1).child("head/toggle/open"));
     wait(0.1F);
     expectPlaces(row(castle, 1), {{"", {kAny, kAny, 700, 180 + 200 + 215}}});
 }

@@ -60,6 +60,8 @@ void helpAll(Request& r) {
     p.myUnion.add("unionpoint", helped * kPointsPerHelp);
     const TableRow u = r.server.world.table(kAlliances).findRow("unionid", alliance);
     if (u) u.add("nAllyFunds", helped * kPointsPerHelp);
+    // Every member's copy of the alliance takes the funds, which later answers read from it.
+    for (Player* member : membersOf(r.server, alliance)) refreshAlliance(*member);
     r.ok(HelpedAll{p.myUnion["unionpoint"], u ? u["nAllyFunds"] : 0});
 }
 

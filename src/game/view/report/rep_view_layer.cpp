@@ -270,13 +270,13 @@ void repViewLayer::fillRow(Widget& row, std::size_t index, bool expanded) {
         block.setText("power", number(f, 7) > 0 ? "-" + amount(f, 7) : amount(f, 7));
     };
     const auto toggles = [&](Widget& head, bool can) {
-        head.show("open", can && !expanded);
-        head.show("down", can && expanded);
-        head.child<Widget>("open").setActive(can && !expanded);
-        head.child<Widget>("down").setActive(can && expanded);
+        head.show("toggle/open", can && !expanded);
+        head.show("toggle/down", can && expanded);
+        head.child<Widget>("toggle/open").setActive(can && !expanded);
+        head.child<Widget>("toggle/down").setActive(can && expanded);
         head.child<Widget>("touch").setActive(can);
-        head.onTap("open", [this, index] { openItems(index); });
-        head.onTap("down", [this, index] { closeItems(index); });
+        head.onTap("toggle/open", [this, index] { openItems(index); });
+        head.onTap("toggle/down", [this, index] { closeItems(index); });
         head.onTap("touch", [this, index, expanded] { expanded ? closeItems(index) : openItems(index); });
     };
 
