@@ -65,6 +65,18 @@ TEST_F(PlayerState, SpansAreWrittenInTheirLargestWholeUnit) {
     for (const auto& [span, english, chinese] : cases) EXPECT_EQ(spanText(span), chinese) << span;
 }
 
+// How long ago a line was written, as the chat and the alliance's cards show it: in its largest unit, a minute begun
+// counting whole, in each language's form.
+TEST_F(PlayerState, AgesAreWrittenInTheirLargestUnitInEachLanguage) {
+    const std::tuple<Seconds, std::string, std::string> cases[] = {
+        {0, "1 min or less", "1分钟内"},  {60, "1 min or less", "1分钟内"}, {61, "2 min ago", "2分钟前"},
+        {3599, "60 min ago", "60分钟前"}, {3600, "1h ago", "1小时前"},      {2 * 86'400 + 5, "2d ago", "2天前"},
+    };
+    for (const auto& [ago, english, chinese] : cases) EXPECT_EQ(getTimeTips(ago), english) << ago;
+    qz.texts.setLang(qz.dbmanager, 1);
+    for (const auto& [ago, english, chinese] : cases) EXPECT_EQ(getTimeTips(ago), chinese) << ago;
+}
+
 // Every screen joins a label to its value, a name to its level, place or count the same way, in the language's own
 // form.
 TEST_F(PlayerState, LabelsAndLevelsJoinInTheLanguagesForm) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/text/canvas.h"
+#include "engine/text/line_breaks.h"
 #include "engine/text/recent_cache.h"
 #include "engine/text/utf8.h"
 #include "engine/text/words.h"
@@ -29,7 +30,6 @@ constexpr std::string_view kAsEmoji = "\uFE0F";
 constexpr std::size_t kMeasuresKept = 8192;
 constexpr std::size_t kPixelsKept = 12'000'000;
 constexpr int kLargestSide = 8192;
-constexpr float kTolerance = 0.5F;  // of a width, in units
 
 struct Unref {
     void operator()(gpointer object) const { g_object_unref(object); }
@@ -70,90 +70,6 @@ PangoContext* context() {
     return shared;
 }
 
-// A text cut to a field's width may end in half a character. Each stray byte becomes one "?", so offsets hold.
-std::string wellFormed(std::string text) {
-    const char* stray = text.data();
-    while (!g_utf8_validate_len(stray, text.data() + text.size() - stray, &stray)) text[stray - text.data()] = '?';
-    return text;
-}
-
-// Printable ASCII, line breaks and no-break spaces.
-bool isPlain(std::string_view text) {
-    constexpr std::string_view kNoBreakSpace = "\u00a0";
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text.substr(at).starts_with(kNoBreakSpace)) {
-            at += kNoBreakSpace.size() - 1;
-        } else if ((text[at] < ' ' || text[at] > '~') && text[at] != '\n') {
-            return false;
-        }
-    }
-    return true;
-}
-
-std::string joined(const TextBlock& block) {
-    std::string text;
-    for (const TextRun& run : block.runs) text += wellFormed(run.text);
-    return text;
-}
-
-// About how wide a character is, in type sizes: an ideograph or a full-width mark one, any other less. Only a word's
-// neighbours that may not part from it are measured so, and a guess that errs wide only lets a word break sooner.
-float widthOf(gunichar c) {
-    constexpr float kNarrow = 0.6F;
-    return g_unichar_iswide(c) ? 1 : kNarrow;
-}
-
-// The language's words that a wrapped text keeps on one line. The script already forbids a break beside some of its
-// characters: before "，" or "。", on either side of a quotation mark. So a word kept whole takes its neighbours with
-// it, and where that piece is wider than a line, the layout would have to break it wherever it could, at a place the
-// script forbids, or let it stick out: such a word breaks instead, as the script allows. A word that is all that the
-// text holds is kept whole at any width, so that its label rather shrinks than breaks it.
-std::vector<TextSpan> wordsKeptWhole(const TextBlock& block) {
-    if (block.wrapWidth <= 0 || std::ranges::all_of(block.runs, [](const TextRun& run) { return isPlain(run.text); }))
-        return {};
-    const WordList& words = wholeWords();
-    if (words.empty()) return {};
-    const std::string text = joined(block);
-    std::vector<TextSpan> found = words.find(text);
-    if (found.empty()) return {};
-
-    // By character: where each begins, and whether a line may break before it.
-    std::vector<std::size_t> starts;
-    for (const char* at = text.data(); at < text.data() + text.size(); at = g_utf8_next_char(at))
-        starts.push_back(std::size_t(at - text.data()));
-    starts.push_back(text.size());
-    std::vector<PangoLogAttr> breaks(starts.size());
-    pango_get_log_attrs(text.data(), int(text.size()), -1, pango_context_get_language(context()), breaks.data(),
-                        int(breaks.size()));
-    const auto characterAt = [&](std::size_t offset) {
-        return std::size_t(std::ranges::lower_bound(starts, offset) - starts.begin());
-    };
-    const auto onlyMarks = [&](std::size_t from, std::size_t to) {
-        for (std::size_t c = from; c < to; ++c) {
-            if (g_unichar_isalnum(g_utf8_get_char(text.data() + starts[c]))) return false;
-        }
-        return true;
-    };
-    const std::size_t last = starts.size() - 1;
-    const float line = block.wrapWidth / block.style.size + kTolerance / block.style.size;
-
-    std::vector<TextSpan> kept;
-    for (const TextSpan& word : found) {
-        const std::size_t first = characterAt(word.begin), end = characterAt(word.end);
-        if (!onlyMarks(0, first) || !onlyMarks(end, last)) {
-            std::size_t from = first, to = end;
-            while (from > 0 && !breaks[from].is_line_break) --from;
-            while (to < last && !breaks[to].is_line_break) ++to;
-            float wide = 0;
-            for (std::size_t c = from; c < to; ++c) wide += widthOf(g_utf8_get_char(text.data() + starts[c]));
-            if (wide > line) continue;
-        }
-        for (std::size_t c = first + 1; c < end; ++c) breaks[c].is_line_break = false;
-        kept.push_back(word);
-    }
-    return kept;
-}
-
 void setRuns(PangoLayout* layout, const TextBlock& block, const std::vector<TextSpan>& keptWhole) {
     constexpr int kTo16Bits = 257;
     PangoAttrList* attributes = pango_attr_list_new();
@@ -170,7 +86,7 @@ void setRuns(PangoLayout* layout, const TextBlock& block, const std::vector<Text
             mark(pango_attr_foreground_new(c->r * kTo16Bits, c->g * kTo16Bits, c->b * kTo16Bits));
         if (run.bold) mark(pango_attr_weight_new(PANGO_WEIGHT_BOLD));
         if (run.whole) mark(pango_attr_allow_breaks_new(false));
-        text += wellFormed(run.text);
+        text += utf8::wellFormed(run.text);
     }
     for (const TextSpan& word : keptWhole) {
         PangoAttribute* whole = pango_attr_allow_breaks_new(false);
@@ -181,43 +97,6 @@ void setRuns(PangoLayout* layout, const TextBlock& block, const std::vector<Text
     pango_layout_set_text(layout, text.data(), int(text.size()));
     pango_layout_set_attributes(layout, attributes);
     pango_attr_list_unref(attributes);
-}
-
-// Ideographs break between any two of them, so a paragraph may end in one alone on its last line ("位。"), which
-// reads as a slip. Such a character is glued to the one before it, and both move down.
-bool endsAlone(std::string_view line) {
-    int letters = 0;
-    gunichar last = 0;
-    for (const char* at = line.data(); at < line.data() + line.size(); at = g_utf8_next_char(at)) {
-        const gunichar c = g_utf8_get_char(at);
-        if (g_unichar_isspace(c) || g_unichar_ispunct(c)) continue;
-        ++letters;
-        last = c;
-    }
-    return letters == 1 && g_unichar_iswide(last);
-}
-
-void keepLastWordsCompany(PangoLayout* layout) {
-    const char* text = pango_layout_get_text(layout);
-    PangoAttrList* glued = nullptr;
-    const PangoLayoutLine* above = nullptr;
-    for (GSList* at = pango_layout_get_lines_readonly(layout); at; at = at->next) {
-        const PangoLayoutLine* line = static_cast<const PangoLayoutLine*>(at->data);
-        const bool endsParagraph = !at->next || static_cast<const PangoLayoutLine*>(at->next->data)->is_paragraph_start;
-        const PangoLayoutLine* before = std::exchange(above, line);
-        if (line->is_paragraph_start || !endsParagraph || !before) continue;
-        // In a box a few characters wide the pair could not fit on a line of its own.
-        if (g_utf8_strlen(text + before->start_index, before->length) < 4) continue;
-        if (!endsAlone({text + line->start_index, std::size_t(line->length)})) continue;
-        if (!glued) glued = pango_attr_list_copy(pango_layout_get_attributes(layout));
-        PangoAttribute* whole = pango_attr_allow_breaks_new(false);
-        whole->start_index = g_utf8_prev_char(text + line->start_index) - text;
-        whole->end_index = line->start_index + line->length;
-        pango_attr_list_insert(glued, whole);
-    }
-    if (!glued) return;
-    pango_layout_set_attributes(layout, glued);
-    pango_attr_list_unref(glued);
 }
 
 Shaped shapeIn(PangoContext* context, const TextBlock& block, const std::vector<TextSpan>& keptWhole = {}) {
@@ -248,7 +127,7 @@ Shaped shapeIn(PangoContext* context, const TextBlock& block, const std::vector<
 }
 
 Shaped shape(const TextBlock& block) {
-    return shapeIn(context(), block, wordsKeptWhole(block));
+    return shapeIn(context(), block, wordsKeptWhole(block, pango_context_get_language(context())));
 }
 
 // Every line counts as equally high, an empty one too; y is downwards.
@@ -281,7 +160,8 @@ std::string pictureKey(const TextBlock& block, float density) {
 // The first family's figures are as wide as a zero, whatever plain character stands beside them, so a plain text
 // measures as it does with every figure a zero: a countdown is measured once rather than each second.
 std::string measureKey(const TextBlock& block) {
-    if (!std::ranges::all_of(block.runs, [](const TextRun& run) { return isPlain(run.text); })) return shapeKey(block);
+    if (!std::ranges::all_of(block.runs, [](const TextRun& run) { return utf8::isPlain(run.text); }))
+        return shapeKey(block);
     TextBlock zeros = block;
     for (TextRun& run : zeros.runs)
         std::ranges::replace_if(
@@ -384,8 +264,10 @@ Ref<Texture> textTexture(const TextBlock& block, float density) {
     const Size size = measureText(block);
     const int width = pixelsFor(size.width + 2 * textMargin(block.style), density);
     const int height = pixelsFor(size.height + 2 * textMargin(block.style), density);
-    auto texture = Texture::painted(
-        width, height, [=, kept = wordsKeptWhole(block)] { return paintText(block, kept, width, height, density); });
+    auto texture =
+        Texture::painted(width, height, [=, kept = wordsKeptWhole(block, pango_context_get_language(context()))] {
+            return paintText(block, kept, width, height, density);
+        });
     return textures().add(std::move(key), std::move(texture), std::size_t(width) * height);
 }
 

@@ -1,5 +1,7 @@
 #include "engine/text/utf8.h"
 
+#include <glib.h>
+
 #include <algorithm>
 
 namespace qelt::utf8 {
@@ -33,6 +35,24 @@ std::size_t previous(std::string_view text, std::size_t offset) {
     while (offset > 0 && continues(text[--offset])) {
     }
     return offset;
+}
+
+std::string wellFormed(std::string text) {
+    const char* stray = text.data();
+    while (!g_utf8_validate_len(stray, text.data() + text.size() - stray, &stray)) text[stray - text.data()] = '?';
+    return text;
+}
+
+bool isPlain(std::string_view text) {
+    constexpr std::string_view kNoBreakSpace = "\u00a0";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text.substr(at).starts_with(kNoBreakSpace)) {
+            at += kNoBreakSpace.size() - 1;
+        } else if ((text[at] < ' ' || text[at] > '~') && text[at] != '\n') {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace qelt::utf8

@@ -7,7 +7,6 @@
 #include "state/config/item_rows.h"
 #include "state/dd.h"
 #include "state/gift_display.h"
-#include "state/lang.h"
 #include "state/qz.h"
 
 namespace qelt {
@@ -65,9 +64,9 @@ void SynthesisDialog::onHeChengPopSure() {
     const SynthesisRow* row = dd.cfgPropsynthersis.find(_recipe);
     if (!row) return;
     const bool madeOnce = row->target_id == kRangerPortrait || row->target_id == kCountPortrait;
-    if (madeOnce && getToolsCount(row->target_id) > 0) return toasts().onShowTips(langString("该道具只可合成一件"));
+    if (madeOnce && getToolsCount(row->target_id) > 0) return tip("该道具只可合成一件");
     for (const Material& material : materialsOf(*row)) {
-        if (material.isShort()) return toasts().onShowTips(langString("材料不足！"));
+        if (material.isShort()) return tip("材料不足！");
     }
     qz.net->rpc(itemExchangeRequest(_recipe), Mask::Clear);
     dismiss();

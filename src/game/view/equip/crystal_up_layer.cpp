@@ -309,7 +309,7 @@ void crystalUpLayer::checkSpine() {
 }
 
 void crystalUpLayer::onCrystalUpgrade(Code code) {
-    if (!code.ok()) return tipText(errorCode(code));
+    if (!code.ok()) return tipCode(code);
     playSound(sound::Spend);
     playAnimation();
 }

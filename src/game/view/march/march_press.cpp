@@ -125,7 +125,7 @@ void chuZhen::onChuZhenLimit(const ReinforceRoom& room) {
     showFigures();
     if (room.capacity != 0) return;
     child<Button>("btns/go").setActive(false);
-    tipText(langString("对方尚未建造") + langString(dd.cfgBuilding[building::Embassy].name));
+    tip("对方尚未建造{0}", {langString(dd.cfgBuilding[building::Embassy].name)});
 }
 
 void chuZhen::onchulimit(const DistrictCoreDetail& core) {
