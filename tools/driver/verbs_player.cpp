@@ -308,6 +308,22 @@ void expectColour(Rig& rig, Step& step) {
     if (!rig.waitUntil(drawn)) throw Error("{}", why);
 }
 
+// Drawn through the grey look, its own or an ancestor's, as a control that the screen has switched off is.
+void expectGrey(Rig& rig, Step& step, bool wanted) {
+    const Target target(step);
+    const auto holds = [&] {
+        const std::vector<Seen> found = target.matches(rig.look());
+        if (found.empty()) return false;
+        bool grey = false;
+        for (const Node* node = found.back().node; node && !grey; node = node->parent()) {
+            const auto* widget = dynamic_cast<const Widget*>(node);
+            grey = widget && widget->isGrey();
+        }
+        return grey == wanted;
+    };
+    if (!rig.waitUntil(holds)) throw Error("{}", wanted ? "it is not drawn grey" : "it is drawn grey");
+}
+
 Color dimmed(Color color, double light) {
     const auto channel = [light](std::uint8_t value) { return std::uint8_t(std::lround(value * light)); };
     return {channel(color.r), channel(color.g), channel(color.b), color.a};
@@ -424,6 +440,8 @@ void addPlayerVerbs(Verbs& verbs) {
     verbs["left-of"] = [](Journey& journey, Step& step) { leftOf(journey.rig(), step); };
     verbs["readable"] = [](Journey& journey, Step& step) { readable(journey.rig(), step); };
     verbs["colour"] = [](Journey& journey, Step& step) { expectColour(journey.rig(), step); };
+    verbs["grey"] = [](Journey& journey, Step& step) { expectGrey(journey.rig(), step, true); };
+    verbs["not-grey"] = [](Journey& journey, Step& step) { expectGrey(journey.rig(), step, false); };
     verbs["shot"] = [](Journey& journey, Step& step) {
         const std::string file = step.text();
         if (!step.accept("now")) journey.rig().wait(kLongestEffect);

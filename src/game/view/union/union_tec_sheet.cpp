@@ -46,7 +46,9 @@ bool unionTecLayer::isSheetOpen() const {
 }
 
 void unionTecLayer::setBtnLight(Widget& button, bool light, bool greyLabel) {
+    // Switched off, a button is drawn grey too: an offer card would otherwise look as pressable as a lit one.
     button.setActive(light);
+    button.setGrey(!light);
     if (auto* label = button.findChild<Widget>("chu_label")) {
         label->setColor(light || !greyLabel ? palette::kText : kGreyLabel);
     }
