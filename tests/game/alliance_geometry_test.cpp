@@ -167,7 +167,7 @@ TEST_P(AllianceGeometry, TheBoardsOlderPostsMoveTheList20Up) {
 }
 
 // Without an alliance: the screen above the bottom bar, its pages all but the title, their main areas 522 shorter
-// than the screen (the confirmation's 622); the badges three a line, 220
+// than the screen (the confirmation's 622, which its card fills); the badges three a line, 220
 // apart from 140, in lines of 200 from 120 under the top of a grid of 4000 that leaves 203 of its page; the join
 // page's tabs 85 at its top, its lists 720 by H − 538 from 127 above its foot, the recommended rows 145 apart and
 // the invitations 110 apart, both from 15, the refresh button's middle at (360, 50), and the ranking 720 by H − 418.
@@ -189,6 +189,17 @@ TEST_P(AllianceGeometry, TheJoinPagesListsLeaveTabsAndRefresh) {
         expectPlacesIn(*screen, {{std::string(page) + "/#2", {0, float(foot), 720, heightMinus(float(main))}}});
         screen->show(page, false);
     }
+    // The confirmation's card fills its main area down to the button's foot: the badge's band and the four rows of
+    // settings share the taller phone's room, the band four parts and each row one.
+    screen->show("union_1", false);
+    screen->show("union_5", true);
+    wait(0.1F);
+    const float spare = heightMinus(1280);
+    expectPlacesIn(*screen, {{"union_5/#2/#1", {16, 215, 688, heightMinus(622)}},
+                             {"union_5/#2/#1/#1", {36, kAny, 648, 282 + spare / 2}},
+                             {"union_5/#2/#1/#5", {36, 235, 648, 68 + spare / 8}},
+                             {"union_5/mark", {kAny, kAny, 150, 150}}});
+    screen->show("union_5", false);
     screen->show("union_1", true);
     wait(0.1F);
     tap(screen->child<Widget>("union_1/create"));
