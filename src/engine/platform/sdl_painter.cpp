@@ -3,10 +3,6 @@
 #include <SDL.h>
 
 #include <malloc.h>
-#if defined(__unix__) || defined(__APPLE__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 #include <algorithm>
 #include <array>
@@ -15,6 +11,7 @@
 
 #include "engine/base/thread_clock.h"
 #include "engine/gfx/kept_uploads.h"
+#include "engine/gfx/pages.h"
 #include "engine/gfx/rasterizer.h"
 
 namespace qelt {
@@ -248,20 +245,6 @@ std::shared_ptr<SDL_Texture> SdlPainter::make(int width, int height) {
     return {made, SDL_DestroyTexture};
 }
 
-namespace {
-
-// The pages that lie wholly within these pixels go back to the system, and what they held with them.
-void giveBack(std::span<Color> pixels) {
-#if defined(__unix__) || defined(__APPLE__)
-    static const auto kPage = std::uintptr_t(sysconf(_SC_PAGESIZE));
-    const auto first = (reinterpret_cast<std::uintptr_t>(pixels.data()) + kPage - 1) / kPage * kPage;
-    const auto end = reinterpret_cast<std::uintptr_t>(pixels.data() + pixels.size()) / kPage * kPage;
-    if (end > first) madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-#endif
-}
-
-}  // namespace
-
 void SdlPainter::fill(Upload& upload, int rows) {
     const Bitmap& pixels = upload.pending;
     const int from = upload.rowsDone, to = std::min(from + rows, pixels.height);
@@ -284,14 +267,13 @@ void SdlPainter::fill(Upload& upload, int rows) {
         SDL_UpdateTexture(texture.get(), &part, &pixels.pixels[std::size_t(first) * width], width * int(sizeof(Color)));
     }
     upload.rowsDone = to;
-    if (upload.rowsDone == pixels.height) {
-        upload.pending = {};
-        return;
-    }
     // The rows in the renderer are not read again. Freeing the pixels gives their pages back to the system at about a
     // quarter of a millisecond a megabyte, 3 ms for the world's largest sheet, unforeseen by the frame that sends the
-    // last part: each part gives back those of its own rows instead, and costs that much more.
-    giveBack(std::span(upload.pending.pixels).subspan(std::size_t(from) * width, std::size_t(to - from) * width));
+    // last part: each part gives back those of its own rows instead, and costs that much more. A picture sent whole
+    // gives back its own too, which freeing alone may leave to the allocator, to give back with others' all at once
+    // when a later free, of whatever size, has it trim its heap.
+    giveBackPages(&upload.pending.pixels[std::size_t(from) * width], std::size_t(to - from) * width * sizeof(Color));
+    if (upload.rowsDone == pixels.height) upload.pending = {};
 }
 
 namespace {
