@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <malloc.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 
 #include <atomic>
@@ -338,6 +340,90 @@ TEST_F(Painter, ABandIsMadeWhenItsFirstRowGoesUp) {
     EXPECT_EQ(texture->uploads(), 1);
     EXPECT_EQ(painter->heldBytes(), 20 * kRow);
     EXPECT_EQ(painter->nextPartMakes(*texture), 0U);
+}
+
+// Freeing a large picture's decoded pixels gives their pages back to the system, at about a quarter of a millisecond a
+// megabyte: a frame's whole share of uploads for a large sheet, were it all paid by the part that ends it. Set against
+// what freeing as many pixels costs here.
+TEST_F(Painter, ALargePictureGivesBackItsPixelsPartByPartRatherThanAllWithItsLastPart) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer's own bookkeeping makes a free cost as much whatever its pages hold";
+#endif
+    ASSERT_TRUE(renderer);
+    // Every large block is mapped on its own and given back to the system when freed, in pages of the usual size, as
+    // where the system has no huge ones to spare: then each page costs. As they were, afterwards.
+    struct PlainPages {
+        PlainPages() {
+            prctl(PR_SET_THP_DISABLE, 1, 0, 0, 0);
+            mallopt(M_MMAP_THRESHOLD, 1 << 20);
+        }
+        ~PlainPages() {
+            mallopt(M_MMAP_THRESHOLD, 128 << 10);  // glibc's first threshold
+            prctl(PR_SET_THP_DISABLE, 0, 0, 0, 0);
+        }
+    } const plainPages;
+    constexpr int kWidth = 4096, kHeight = 2048;  // 32 MB
+    savePng(Bitmap::filled(kWidth, kHeight, {40, 90, 30, 255}), home.path() / "images/sheet.png");
+    const Ref<Texture> texture = scene().add<Sprite>("sheet.png").frame().texture();
+    painter.emplace(*renderer, UploadBudget{});
+    pictures().setLoading(Pictures::Loading::Threaded);
+    pictures().prepare(texture);
+    for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+    ASSERT_TRUE(texture->primed());
+    double last = 0;
+    for (PartUploaded part{.more = true}; part.more;) {
+        const double start = threadMillis();
+        part = painter->preloadPart(texture, kMegabyte);
+        last = threadMillis() - start;
+    }
+    EXPECT_EQ(texture->uploads(), 1);
+
+    // Made on another thread, as the decoded pixels were.
+    std::vector<Color> same = std::async(std::launch::async, [] {
+                                  return std::vector<Color>(std::size_t(kWidth) * kHeight, Color{40, 90, 30, 255});
+                              }).get();
+    const double start = threadMillis();
+    std::vector<Color>().swap(same);
+    const double freeing = threadMillis() - start;
+    if (freeing < 1) GTEST_SKIP() << "freeing 32 MB costs " << freeing << " ms here: nothing to tell apart";
+    EXPECT_LT(last, freeing / 2) << "freeing costs " << freeing << " ms";
+}
+
+// Only whole pages of rows already in the renderer go back: a picture whose rows and parts end in the middle of pages
+// shows the same as one uploaded whole, here a pixel of the window for each of its own.
+TEST_F(Painter, APictureThatGaveBackItsPagesShowsWhole) {
+    constexpr int kWidth = 720, kHeight = 200;  // as the stage, and rows of 2880 bytes
+    Bitmap rows = Bitmap::filled(kWidth, kHeight, {0, 0, 0, 255});
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) rows.at(x, y) = Color{std::uint8_t(x * 7), std::uint8_t(y * 13), 90, 255};
+    }
+    savePng(rows, home.path() / "images/rows.png");
+    auto& sprite = scene().add<Sprite>("rows.png");
+    sprite.setAnchor({});
+    const Ref<Texture> texture = sprite.frame().texture();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> window{
+        SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface};
+    const std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> software{SDL_CreateSoftwareRenderer(window.get()),
+                                                                          SDL_DestroyRenderer};
+    ASSERT_TRUE(software);
+    const auto shown = [&] {
+        painter->paint(director().buildDrawList(), Letterbox({kWidth, kHeight}, director().screenSize()));
+        SDL_RenderFlush(software.get());
+        const auto* bytes = static_cast<const std::uint8_t*>(window->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + std::ptrdiff_t(window->pitch) * window->h);
+    };
+    painter.emplace(*software, UploadBudget{});
+    const std::vector<std::uint8_t> whole = shown();
+
+    painter.emplace(*software, UploadBudget{});
+    pictures().setLoading(Pictures::Loading::Threaded);
+    pictures().prepare(texture);
+    for (; pictures().pendingLoads() > 0; std::this_thread::yield()) step();
+    ASSERT_TRUE(texture->primed());
+    int parts = 0;
+    for (PartUploaded part{.more = true}; part.more; ++parts) part = painter->preloadPart(texture, 37 * kWidth * 4);
+    EXPECT_EQ(parts, 7);  // a row with the picture's memory, then 37 rows a part
+    EXPECT_EQ(shown(), whole);
 }
 
 TEST_F(Painter, TheManyPicturesOfAFrameAreDecodedTogetherAndShownAsOneByOne) {

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/base/diagnostics.h"
+#include "engine/gfx/pages.h"
 
 namespace qelt {
 namespace {
@@ -68,11 +69,19 @@ Size readPictureSize(const Path& file) {
 
 Bitmap loadBitmap(const Path& file) {
     startDecoders();
-    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // The decoded surfaces give their pages back here, on this thread, as they are freed. Left in the heap, they went
+    // back all at once later, when a frame freed the pixels of a picture uploaded beside them: 2 ms for a few of the
+    // world's pictures decoded one after another.
+    const auto letGo = [](SDL_Surface* surface) {
+        if (surface && !SDL_MUSTLOCK(surface) && !(surface->flags & SDL_PREALLOC))
+            giveBackPages(surface->pixels, std::size_t(surface->pitch) * surface->h);
+        SDL_FreeSurface(surface);
+    };
+    std::unique_ptr<SDL_Surface, decltype(letGo)> rgba(IMG_Load(file.c_str()), letGo);
     // Most pictures come in the right order already, and a copy of a large one costs as much as a third of decoding it.
     if (rgba &&
         (rgba->format->format != SDL_PIXELFORMAT_RGBA32 || SDL_MUSTLOCK(rgba.get()) || SDL_HasColorKey(rgba.get()))) {
-        const Surface loaded = std::move(rgba);
+        const auto loaded = std::move(rgba);
         rgba.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
     }
     if (!rgba) throw Error("{}: {}", file.string(), SDL_GetError());

@@ -11,6 +11,7 @@
 
 #include "engine/base/thread_clock.h"
 #include "engine/gfx/kept_uploads.h"
+#include "engine/gfx/pages.h"
 #include "engine/gfx/rasterizer.h"
 
 namespace qelt {
@@ -266,6 +267,12 @@ void SdlPainter::fill(Upload& upload, int rows) {
         SDL_UpdateTexture(texture.get(), &part, &pixels.pixels[std::size_t(first) * width], width * int(sizeof(Color)));
     }
     upload.rowsDone = to;
+    // The rows in the renderer are not read again. Freeing the pixels gives their pages back to the system at about a
+    // quarter of a millisecond a megabyte, 3 ms for the world's largest sheet, unforeseen by the frame that sends the
+    // last part: each part gives back those of its own rows instead, and costs that much more. A picture sent whole
+    // gives back its own too, which freeing alone may leave to the allocator, to give back with others' all at once
+    // when a later free, of whatever size, has it trim its heap.
+    giveBackPages(&upload.pending.pixels[std::size_t(from) * width], std::size_t(to - from) * width * sizeof(Color));
     if (upload.rowsDone == pixels.height) upload.pending = {};
 }
 
