@@ -105,8 +105,9 @@ std::vector<Ref<Texture>> BuildingSprite::builtPictures() {
         if (!form) continue;
         if (form->isSkeletal()) {
             try {
-                for (const auto& bone : SkeletonData::load(skeletonBase(bid, form->picture()))->bones)
-                    textures.push_back(bone.frame.texture());
+                // Held while its bones are read: the loop would otherwise walk those of a skeleton that nobody keeps.
+                const auto skeleton = SkeletonData::load(skeletonBase(bid, form->picture()));
+                for (const auto& bone : skeleton->bones) textures.push_back(bone.frame.texture());
             } catch (const std::exception&) {
                 continue;
             }

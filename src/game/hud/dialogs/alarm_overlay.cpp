@@ -32,7 +32,9 @@ void showAlarm(Node& mapArea, Alarm alarm) {
 void prepareAlarm(Alarm alarm) {
     if (!isShown(alarm) || !pictures().preparesAhead()) return;
     std::vector<Ref<Texture>> textures;
-    for (const SkeletonData::Bone& bone : SkeletonData::load(kGlow)->bones) textures.push_back(bone.frame.texture());
+    // Held while its bones are read, as nobody else may keep it yet.
+    const auto glow = SkeletonData::load(kGlow);
+    for (const SkeletonData::Bone& bone : glow->bones) textures.push_back(bone.frame.texture());
     pictures().prepare(std::move(textures));
 }
 
